@@ -9,6 +9,7 @@
 #include "login/sdk/ServiceSettings.h"
 #include "login/voice/DesktopVoiceKit.h"
 #include "login/voice/VoiceSDK.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/VoiceRelay.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -92,7 +93,10 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
   ChatMgr::Inst().RequestGM("voice", {"Tomas Reed", "3", "1"});
   ASSERT_TRUE(RunUntil([&] { return Voices().Count() == 2; }, 5));
   const Ptr<ChatItem> heard = Voices().Last();
+  const Ptr<SandboxPerson> tomas = SandboxPeople::Of(server).Named("Tomas Reed");
   EXPECT_EQ(heard->name, "Tomas Reed");
+  EXPECT_EQ(heard->vocation, tomas->profession);
+  EXPECT_EQ(heard->sex, tomas->sex);
   EXPECT_EQ(heard->duration, 3);
   EXPECT_TRUE(heard->isPlay);
   bool completed = false;

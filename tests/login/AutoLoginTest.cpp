@@ -18,6 +18,8 @@ TEST_F(AutoLoginTest, AnAccountWithoutRolesEntersAsANewRoleNamedAfterIt) {
   const Ptr<SandboxAccount> account = server.State<Accounts>().Named("newcomer");
   ASSERT_EQ(account->roles.Count(), 1);
   EXPECT_EQ(account->roles.First()->info.playername(), "newcomer");
+  EXPECT_EQ(account->roles.First()->Summary().prof(), 1) << "a warrior";
+  EXPECT_EQ(account->roles.First()->Summary().sex(), 1) << "a man";
   EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
 }
 

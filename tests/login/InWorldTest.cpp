@@ -2,6 +2,7 @@
 #include "tests/support/InWorld.h"
 
 #include "core/GlobalSettings.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "login/LoginMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -35,6 +36,9 @@ TEST_F(InWorld, ARememberedServerSwitchIsOfferedOnTheNextLoginScreen) {
   Await("the news", [&] { return player.CanTap("Close"); });
   player.Tap("Close");
   EXPECT_TRUE(player.CanTap("localBtn"));
+  EXPECT_TRUE(player.Sees("Sandbox")) << "the login server's name";
+  // The account panel offers the account that logged in last.
+  EXPECT_EQ(player.Find("Account")->GetComponent<TextInput>()->GetText(), kAccount);
 }
 
 }  // namespace

@@ -121,6 +121,22 @@ TEST_F(Login, ALoginServerThatNeverAnswersTimesOutAfterTwoMinutes) {
   EXPECT_FALSE(IsBusy());
 }
 
+// An entry that the game server never answers is given up after twenty seconds.
+TEST_F(Login, AnEntryThatIsNeverAnsweredIsGivenUpAfterTwentySeconds) {
+  const uint64_t id = Role().info.playerId();
+  ChooseServer();
+  server.Mute<EnterGame>();
+  login.RequestEnterRole(id);
+  const EnterGame asked = server.Expect<EnterGame>();
+  EXPECT_EQ(asked.charId(), id);
+  EXPECT_EQ(asked.uid(), Account().uid);
+  LetTimePass(19);
+  EXPECT_EQ(player.Alert(), "");
+  LetTimePass(1.5f);
+  EXPECT_EQ(player.Alert(), "The connection has failed. Check your network and try again.");
+  EXPECT_FALSE(IsBusy());
+}
+
 TEST_F(Login, TheQueueOutlastsTheTimeOut) {
   List<uint32_t> places;
   GameEvent::Inst().AddEventListener(enumGameEvent::Login_Event, [&](const Any& argument) {
@@ -241,6 +257,14 @@ TEST_F(Login, AGateInfoReplyLeadsToThatGate) {
   EnterWorld();
   server.ForgetRequests();
   server.Mute<ClientLoginGateReq>();
+  // A refusal is told in the server's words, and leads to no gate.
+  ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST), .content = "Not here."});
+  ClientGateInfoRsp refused;
+  refused.set_retCode(RET_LOGIN_ILLEGAL_REQUEST);
+  server.Peer()->Send(refused);
+  Await("the refusal", [&] { return player.Alert() == "Not here."; });
+  EXPECT_EQ(server.Unexpected<ClientLoginGateReq>(), 0);
+
   ClientGateInfoRsp gate;
   gate.set_ip(SandboxServer::kHost);
   gate.set_port(server.Ports().game);

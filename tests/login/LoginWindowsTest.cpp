@@ -15,6 +15,7 @@
 #include "login/windows/LoginUI.h"
 #include "login/wwwLoad.h"
 #include "protocol/Login.h"
+#include "resources/ABResMgr.h"
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -52,12 +53,49 @@ TEST_F(LoginWindows, EachChannelHasItsOwnButtons) {
     for (const auto& [other, button] : buttonOfChannel) EXPECT_EQ(player.CanTap(button), other == channel) << button;
     EXPECT_FALSE(player.CanTap("Account"));
   }
+  // The messengers' buttons remember which was chosen.
+  GlobalSettings::platformType = 13;
+  for (const auto& [button, kind] : {std::pair("WeChat", 2), {"QQ", 1}}) {
+    Window()->SetUI(true);
+    player.Tap(button);
+    EXPECT_EQ(Preferences::GetInt(LoginUI::loginPlatform), kind) << button;
+  }
+  // The version stands in its corner.
+  EXPECT_EQ(player.Find("curVersionObj")->GetComponent<sp2dUILabel>()->GetText(), ABResMgr::inst->gamever_url);
+  EXPECT_EQ(player.Find("newVersionObj")->GetComponent<sp2dUILabel>()->GetText(), ABResMgr::inst->gamever_url);
+}
+
+// Back at the login, a channel's kit logs in by itself: its own way, or on some channels only the way that the player
+// chose before, and not at all after a switch of account.
+TEST_F(LoginWindows, BackAtTheLoginAChannelLogsInAsTheLastTime) {
+  const struct {
+    int channel;
+    int lastKind;
+    bool switched;
+    bool logsIn;
+  } cases[] = {
+      {2, 0, false, true},   {13, 0, false, false}, {13, 1, false, true},
+      {24, 0, false, false}, {24, 2, false, true},  {2, 0, true, false},
+  };
+  for (const auto& [channel, lastKind, switched, logsIn] : cases) {
+    GlobalSettings::platformType = channel;
+    Window()->SetUI(true);
+    Preferences::SetInt(LoginUI::loginPlatform, lastKind);
+    SDKService::Instance().isChangeLogin = switched;
+    ASSERT_FALSE(player.CanTap("Account"));
+    LoginEventParam::Dispatch(LoginEventType::RetnToLogin);
+    RunFrames(2);
+    // The desktop's kit hands every login to the account panel.
+    EXPECT_EQ(player.CanTap("Account"), logsIn) << channel << " " << lastKind << " " << switched;
+    EXPECT_FALSE(SDKService::Instance().isChangeLogin);
+  }
 }
 
 TEST_F(LoginWindows, AGuestIsWarnedAndLaterOfferedALink) {
   GlobalSettings::platformType = 24;
   Window()->SetUI(true);
   player.Tap("Play as a guest");
+  EXPECT_TRUE(player.CanTap("Account")) << "the kit was asked, and the desktop's hands it to the account panel";
   SDKService::Instance().LoginBindCallback();
   EXPECT_THAT(player.Alert(), HasSubstr("Play as a guest all the same?"));
   EXPECT_EQ(Preferences::GetInt(LoginUI::loginPlatform), 1);
@@ -120,6 +158,8 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.CanTap("Log in"));
 
   ReachServerPanel();
+  EXPECT_FALSE(player.CanTap("Use an account")) << "the login's own panel gives way to the server's";
+  EXPECT_FALSE(player.CanTap("Log in"));
   EXPECT_FALSE(player.Sees("No server yet"));
   EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Kelmford");
   EXPECT_EQ(player.Find("m_arenaName")->GetComponent<sp2dUILabel>()->GetText(), ToText(LoginSite::kMainServer));

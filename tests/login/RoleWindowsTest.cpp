@@ -203,6 +203,15 @@ TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {
   EXPECT_TRUE(player.CanTap("Log in"));
 }
 
+TEST_F(RoleWindows, TheHeroesBackLeadsToTheLogin) {
+  AddRole("Keeper");
+  ReachRoleView();
+  ASSERT_TRUE(player.CanTap("Enter the world"));
+  player.Tap("‹ Back");
+  Await("the login panel", [&] { return player.CanTap("Log in"); });
+  EXPECT_FALSE(player.CanTap("Enter the world"));
+}
+
 TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {
   ReachRoleView();
   const Ref<CreateRoleCamera> stage = CreateRoleCamera::get();
@@ -269,10 +278,25 @@ TEST_F(RoleWindows, TheEntrancesEffectsGoWithTheNewHero) {
   EXPECT_EQ(effects(), 0);
   player.Tap("+  New hero");
   Await("the entrance's effects", [&] { return effects() > 0; });
+  const auto entranceHeard = [] {
+    for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+      if (channel && channel->GetNode()->Name() == "Audio/step") return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(entranceHeard());
+  // The first hero offered is a man of the first class, whose entrance has a second effect on his body.
+  std::vector<std::string> paths;
+  for (const Ref<CommonLoaderScript>& loader : Scene::FindComponents<CommonLoaderScript>()) {
+    if (loader->GetNode()->Name() == "scriptEffect") paths.push_back(loader->loadPath);
+  }
+  EXPECT_THAT(paths, testing::UnorderedElementsAre("Effect/Player/Create/Efx_clothing_create_01_m_0",
+                                                   "Effect/Player/Create/Efx_clothing_create_01_m_0_1"));
   player.Tap("‹ Back");
   Await("the roles", [&] { return player.CanTap("+  New hero"); });
   RunFrames(2);
   EXPECT_EQ(effects(), 0);
+  EXPECT_FALSE(entranceHeard()) << "the entrance's sound stops with it";
 }
 
 TEST(CreateRoleCamera, TurnsTheShortWayRound) {

@@ -10,6 +10,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
@@ -21,6 +22,7 @@
 #include "login/qr/QRExchange.h"
 #include "login/sdk/SDKService.h"
 #include "login/sdk/ServiceSettings.h"
+#include "login/sdk/UIVorskLogin.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "protocol/Login.h"
 #include "protocol/Trade.h"
@@ -92,6 +94,40 @@ TEST_F(LoggingIn, ThePublishersRefusalsAreToldInTheirOwnWords) {
     told(outcome);
     RunSeconds(4);
   }
+}
+
+// The publisher's panel logs in only with a name and a password, its other panels lead back to it, and it offers the
+// account that logged in last.
+TEST_F(LoggingIn, ThePublishersPanelNeedsBothFieldsAndOffersTheLastAccount) {
+  AccountService::Serve(http);
+  ServiceSettings::accountService = http.Url();
+  player.Find("noticeObj")->SetActive(false);
+  VorskSDKManager& publisher = VorskSDKManager::Inst();
+  publisher.ShowUI();
+  player.Type("l_pwd", "hunter2").Press(Key::Return);
+  RunFrames(3);
+  EXPECT_TRUE(player.CanTap("Forgot password")) << "no name, no login";
+  for (const char* other : {"Register", "Forgot password"}) {
+    player.Tap(other);
+    EXPECT_FALSE(player.CanTap("Facebook")) << other;
+    player.Tap("Close");
+    EXPECT_TRUE(player.CanTap("Facebook")) << other;
+  }
+  player.Tap("Register").Type("r_uid", "ann").Type("r_pwd", "hunter2").Type("r_rpwd", "hunter2").Tap("Create account");
+  Await("the account", [&] { return player.Sees("Register Success."); });
+  EXPECT_TRUE(player.CanTap("Facebook")) << "back at the login panel";
+  player.Type("l_uid", "ann").Type("l_pwd", "hunter2").Press(Key::Return);
+  Await("the login", [&] { return !publisher.uid.empty(); });
+  EXPECT_FALSE(player.CanTap("Facebook"));
+
+  // A new panel, as at the next start.
+  publisher.Logout();
+  publisher.vorsklogin->GetNode()->Destroy();
+  publisher.vorsklogin = nullptr;
+  publisher.ShowUI();
+  Await("the panel", [&] { return player.CanTap("Facebook"); });
+  EXPECT_EQ(player.Find("l_uid")->GetComponent<TextInput>()->GetText(), "ann");
+  EXPECT_EQ(player.Find("l_pwd")->GetComponent<TextInput>()->GetText(), "hunter2");
 }
 
 // The publisher's service hears of a login through a social site, with the kit's profile, and of each new role, with

@@ -1,3 +1,4 @@
+#include "base/Digest.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
@@ -6,30 +7,36 @@
 #include "config/tables/Item.h"
 #include "config/tables/Login.h"
 #include "config/tables/Mount.h"
+#include "config/tables/Msg.h"
 #include "config/tables/Notice.h"
 #include "config/tables/Share.h"
 #include "config/tables/Ui.h"
 #include "core/GlobalSettings.h"
 #include "core/utility/Texts.h"
 #include "engine/platform/Credentials.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
 #include "engine/render/Texture.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "login/LoginProcessor.h"
+#include "login/LoginRet.h"
 #include "login/notifications/LocalPushMgr.h"
 #include "login/payment/ChargeMgr.h"
 #include "login/payment/PayQRCode.h"
 #include "login/qr/QRCam.h"
 #include "login/qr/QRExchange.h"
+#include "login/sdk/AnalyticsKits.h"
 #include "login/sdk/LogInfo.h"
 #include "login/sdk/SDKService.h"
 #include "login/sdk/SDKService_Android.h"
 #include "login/sdk/SDKService_PC.h"
 #include "login/sdk/SDKService_iOS.h"
 #include "login/sdk/ServiceSettings.h"
+#include "login/sdk/TrackingSdk.h"
 #include "login/sdk/VorskSDKManager.h"
+#include "login/sdk/WWWUpload.h"
 #include "login/sharing/ShareMgr.h"
 #include "login/sharing/UIShare.h"
 #include "login/voice/VoiceSDK.h"
@@ -98,6 +105,12 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
   const Operation askInfo = [](SDKService& service) { service.GetSDKInfo(); };
   const Operation missed = [](SDKService& service) { service.MissingPay(""); };
   const Operation user = [](SDKService& service) { service.SubmitUserInfo("{}"); };
+  const Operation share = [](SDKService& service) { service.ShareImage("/p.png"); };
+  const Operation light = [](SDKService& service) { service.SetLight(0.5f); };
+  const Operation center = [](SDKService& service) { service.ShowCenter(1); };
+  const Operation notify = [](SDKService& service) { service.ScheduleNotification("t", "m", "60", "1"); };
+  const Operation unnotify = [](SDKService& service) { service.CanselNotification("1"); };
+  const Operation leave = [](SDKService& service) { service.ExitSDK(); };
   const std::tuple<SDKService*, int, Operation, const char*> cases[] = {
       {&android, 1, login, ""},
       {&android, 2, login, "SDKServiceLogin"},
@@ -116,6 +129,13 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
       {&android, 31, missed, "SDKServiceMissingPay"},
       {&android, 13, user, ""},
       {&android, 11, user, "SetAccount SDKServiceUserInfo"},
+      {&android, 1, share, "ShareImage"},
+      {&android, 1, light, ""},
+      {&android, 2, light, "SDKServiceSetLight"},
+      {&android, 2, center, "SDKServiceShowCenter"},
+      {&android, 2, notify, "SDKServiceScheduleNotification"},
+      {&android, 2, unnotify, "SDKServiceCanselNotification"},
+      {&android, 2, leave, "SDKServiceExitSDK"},
       {&ios, 1, login, "SDKServiceLogin"},
       {&ios, 30, login, "SDKServiceLogin_Platform"},
       {&ios, 1, logout, ""},
@@ -135,6 +155,49 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
 
   android.OnInitCallback("success,10005");
   EXPECT_EQ(GlobalSettings::platformType, 10008);
+}
+
+// The game's analytics hear of every start; the install attribution only on the publisher's standalone channels, with
+// channel 9's own key, and of each registration, login and purchase there.
+TEST_F(EngineTest, TheAnalyticsKitsHearWhatTheirChannelsReport) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  ServiceSettings::gameAnalyticsAppId = "app";
+  ServiceSettings::attributionKey = "key";
+  ServiceSettings::attributionKeyOfChannel9 = "key9";
+  // The arguments of the kit's calls of that method.
+  const auto told = [&](const char* kit, const char* method) {
+    std::vector<std::vector<NativeValue>> arguments;
+    for (const NativeCall& call : phone->CallsOf(method)) {
+      if (call.target == kit) arguments.push_back(call.arguments);
+    }
+    return arguments;
+  };
+  const auto reportAll = [](int channel) {
+    GlobalSettings::platformType = channel;
+    AnalyticsKits::Open();
+    AnalyticsKits::ReportRegistration("ann");
+    AnalyticsKits::ReportLogin("ann");
+    AnalyticsKits::ReportPurchase("o1", 6);
+  };
+  reportAll(2);
+  ASSERT_EQ(told("GameAnalytics", "Start").size(), 1u);
+  EXPECT_EQ(told("GameAnalytics", "Start")[0], std::vector<NativeValue>({"app", "2"}));
+  EXPECT_TRUE(told("InstallAttribution", "Start").empty());
+  EXPECT_TRUE(told("InstallAttribution", "Login").empty());
+  EXPECT_TRUE(told("InstallAttribution", "SetOrder").empty());
+
+  reportAll(9);
+  reportAll(503);
+  const auto starts = told("InstallAttribution", "Start");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0], std::vector<NativeValue>({"key9", "9"}));
+  EXPECT_EQ(starts[1], std::vector<NativeValue>({"key", "503"}));
+  for (const char* method : {"Register", "Login", "SetOrder", "SetPaymentStart"}) {
+    const auto calls = told("InstallAttribution", method);
+    ASSERT_EQ(calls.size(), 2u) << method;
+    EXPECT_TRUE(calls[0].at(0) == NativeValue("ann") || calls[0].at(0) == NativeValue("o1")) << method;
+  }
+  EXPECT_EQ(told("InstallAttribution", "SetPaymentStart")[0].at(1), NativeValue("weixinpay"));
 }
 
 TEST_F(EngineTest, TheKitsRecordKeepsWhatWasReadBeforeTheDamage) {
@@ -164,6 +227,15 @@ TEST(QRExchange, MessagesMakeTheRoundTripAndDamagedOnesThrow) {
                                                 "a\x01"),
                Fault);
   for (const char* damaged : {"", "9;0;0;a", "3;0;0;a,b", "-1;0;0;"}) EXPECT_THROW(PayData::Decode(damaged), Fault);
+
+  // A session's length fits in a byte, and a hand-over's in two.
+  const std::string longest(0xff, 's');
+  EXPECT_EQ(SessionMessage::Decode(SessionMessage{"c", longest}.Encode()).session, longest);
+  EXPECT_THROW((SessionMessage{"c", longest + 's'}.Encode()), Fault);
+  const std::string longText(0x7fff, 't');
+  EXPECT_EQ(LoginHandOver::decode_login_data(LoginHandOver{"r", longText, "s"}.encode_login_data()).handOverText,
+            longText);
+  EXPECT_THROW((LoginHandOver{"r", longText + 't', "s"}.encode_login_data()), Fault);
 }
 
 TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
@@ -225,6 +297,56 @@ TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
   EXPECT_THAT(errors, ElementsAre(std::pair(9, IMModuleType::DOWNLOAD)));
 }
 
+// The voice kit's filter, its rooms and its microphone, as the chat asks for them.
+TEST_F(EngineTest, TheVoiceKitFiltersJoinsRoomsUntilItIsLoggedOutAndSaysWhenThereIsNoMicrophone) {
+  VoiceSDK& voice = VoiceSDK::Instance();
+  std::optional<MicrophoneStatus> microphone;
+  voice.GetMicrophoneStatus([&](MicrophoneStatus status) { microphone = status; });
+  EXPECT_EQ(microphone, MicrophoneStatus::NoPermission) << "without a kit";
+
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  List<std::pair<int, IMModuleType>> errors;
+  voice.IMErrorLsn += [&](int code, IMModuleType step) { errors.Add({code, step}); };
+  int level = 7;
+  phone->Answer("GetFilterText", R"({"code":0,"level":2,"text":"***"})");
+  EXPECT_EQ(voice.GetFilterText("bad", level), "***");
+  EXPECT_EQ(level, 2);
+  phone->Answer("GetFilterText", R"({"code":3})");
+  EXPECT_EQ(voice.GetFilterText("plain", level), "plain");
+  EXPECT_EQ(level, 2);
+
+  phone->Answer("JoinRoom", int64_t{0});
+  voice.roomList = {"a", "b"};
+  voice.JoinAllRoom();
+  EXPECT_EQ(phone->CallsOf("JoinRoom").size(), 2u);
+  EXPECT_TRUE(voice.roomList.IsEmpty());
+  phone->Answer("JoinRoom", int64_t{VoiceSDK::kNotLoggedIn});
+  voice.roomList = {"c", "d"};
+  voice.JoinAllRoom();
+  EXPECT_EQ(phone->CallsOf("JoinRoom").size(), 3u) << "a kit that is not logged in joins nothing more";
+  EXPECT_TRUE(errors.IsEmpty());
+
+  NativeBridge::Send("VoiceSDK", "OnJoinRoom", R"({"code":8,"roomID":"e"})");
+  NativeBridge::Deliver();
+  EXPECT_THAT(errors, ElementsAre(std::pair(8, IMModuleType::ONJOINROOM)));
+  EXPECT_FALSE(voice.RoomLib.GetRoomData("e")) << "a room that was not joined";
+  NativeBridge::Send("VoiceSDK", "OnJoinRoom", R"({"code":0,"roomID":"f"})");
+  NativeBridge::Deliver();
+  EXPECT_TRUE(voice.RoomLib.GetRoomData("f"));
+  NativeBridge::Send("VoiceSDK", "OnLeaveRoom", R"({"code":0,"roomID":"f"})");
+  NativeBridge::Deliver();
+  EXPECT_FALSE(voice.RoomLib.GetRoomData("f")) << "a room that was left";
+
+  // Playback is stopped only while something plays.
+  phone->Answer("GetPlayback", R"({"playing":false})");
+  voice.StopPlayAudio();
+  EXPECT_TRUE(phone->CallsOf("StopPlayAudio").empty());
+  phone->Answer("GetPlayback", R"({"playing":true})");
+  phone->Answer("StopPlayAudio", int64_t{0});
+  voice.StopPlayAudio();
+  EXPECT_EQ(phone->CallsOf("StopPlayAudio").size(), 1u);
+}
+
 TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
   // Without a balance the order is asked for at once, for the channel's product and the account.
   ChargeMgr::Inst().balance = 0;
@@ -269,6 +391,58 @@ TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
   store.LoginReceiptCheck();
   EXPECT_EQ(server.Unexpected<GamePayReq>(), 0);
   EXPECT_EQ(ChargeMgr::Inst().balance, 5);
+}
+
+// The server's refusals of an order and of a payment are told by their codes, and the balance is the server's.
+TEST_F(InWorld, TheServersRefusalsOfAPurchaseAreToldAndTheBalanceIsItsOwn) {
+  ConfigMgr::Inst().MsgError.Put({.id = 3803, .content = "There is no such offer."});
+  ConfigMgr::Inst().MsgError.Put({.id = 3801, .content = "The payment is not valid."});
+  server.Push(WithReturnCode<GamePayOrderRsp>(ERetCode::RET_PAY_REQ_ODER_CONF_ERR));
+  RunFrames(3);
+  EXPECT_EQ(player.Alert(), "There is no such offer.");
+  RunSeconds(4);
+
+  ChargeMgr::Inst().balance = 30;
+  GamePayRsp refused;
+  refused.set_payRet(3801);
+  refused.set_payRspString(R"({"balance":0})");
+  server.Push(refused);
+  RunFrames(3);
+  EXPECT_EQ(player.Alert(), "The payment is not valid.");
+  EXPECT_EQ(ChargeMgr::Inst().balance, 30);
+  RunSeconds(4);
+
+  YYBcxRsp balance;
+  balance.set_balance(70);
+  server.Push(balance);
+  RunFrames(3);
+  ChargeMgr::Inst().ReqCharge(1);
+  EXPECT_THAT(player.Alert(), HasSubstr("balance of 7"));
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<GamePayOrderReq>(), 0) << "the player kept the balance";
+
+  // Only the channel that keeps a balance asks for it, with the platform's login.
+  ChargeMgr::Inst().RequestBalance();
+  EXPECT_EQ(server.Unexpected<YYBcxReq>(), 0);
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"Ann","token":"t"})");
+  const int channel = std::exchange(GlobalSettings::platformType, 13);
+  ChargeMgr::Inst().RequestBalance();
+  GlobalSettings::platformType = channel;
+  EXPECT_EQ(server.Expect<YYBcxReq>().cxString(), GlobalSettings::LoginDetailInfo->jsonStr);
+}
+
+// On entering, only the publisher's own phones ask for the payments that the store made while the game was away.
+TEST_F(InWorld, ThePublishersPhoneAsksForThePaymentsMadeWhileItWasAway) {
+  SDKService& android = Make<SDKService_Android>();
+  const int channel = GlobalSettings::platformType;
+  android.EnterGame();
+  EXPECT_EQ(server.Unexpected<ClientToCenterPayResultReq>(), 0);
+  GlobalSettings::platformType = 31;
+  android.EnterGame();
+  GlobalSettings::platformType = channel;
+  const ClientToCenterPayResultReq asked = server.Expect<ClientToCenterPayResultReq>();
+  EXPECT_EQ(asked.channel(), 31);
+  EXPECT_EQ(Json::Parse(asked.parma())["uid"].AsInteger(), static_cast<int64_t>(LoginProcessor::Inst().m_accountUID));
 }
 
 TEST_F(InWorld, AStoreReceiptOutlastsARestartUntilItIsConfirmed) {
@@ -527,7 +701,9 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   wwwLoad::msInst->loginErrorTable->Put({.id = 10000, .content = http.Url() + "/log"});
   std::vector<Json> reports;
   http.Route("/log", [&](const HttpRequest& request) {
-    reports.push_back(Json::Parse(request.parameters.find("api")->second));
+    const std::string api = request.parameters.find("api")->second;
+    EXPECT_EQ(request.parameters.find("sig")->second, Md5(ServiceSettings::logSigningSecret + api)) << "signed";
+    reports.push_back(Json::Parse(api));
     return HttpReply{"ok"};
   });
   GlobalSettings::platformType = 1;
@@ -536,7 +712,14 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
   const Json device = reports[0]["param"].Items()[0];
   EXPECT_EQ(device["chanid"].AsInteger(), 1);
+  EXPECT_EQ(device["devno"].AsString(), Device::Facts().uniqueId);
   EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
+  // After a login the report names the account.
+  reports.clear();
+  WWWUpload::Instance().UpLoadSystem("77");
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jiqihuoyue");
+  EXPECT_EQ(reports[0]["param"].Items()[0]["uid"].AsString(), "77");
 
   // The channels that keep a device log send it as well.
   reports.clear();
@@ -549,6 +732,54 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
 }
 
 // A platform layer that fails to start stops the start-up with its reason.
+// Where the maker's analytics are switched on, each page and each step of a purchase is reported with the session's
+// key.
+TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsKey) {
+  ServiceSettings::pageAnalytics = true;
+  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  ServiceSettings::analyticsSecret = "s3";
+  std::vector<Json> reports;
+  int sessions = 0;
+  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+    EXPECT_EQ(request.parameters.find("secret")->second, "s3");
+    if (request.method == "GET") {
+      ++sessions;
+      return HttpReply{R"({"data":{"access_key":"k9"}})"};
+    }
+    reports.push_back(Json::Parse(request.body));
+    return HttpReply{"ok"};
+  });
+  TrackingSdk tracking;
+  tracking.Init();
+  ASSERT_TRUE(RunUntil([&] { return sessions == 1; }));
+  RunFrames(3);
+  // The service reads ASCII only.
+  tracking.NormalTrack("Bag/Héros");
+  ASSERT_TRUE(RunUntil([&] { return reports.size() == 1; }));
+  EXPECT_EQ(reports[0]["access_key"].AsString(), "k9");
+  EXPECT_EQ(reports[0]["type"].AsString(), "pageview");
+  EXPECT_EQ(reports[0]["page"].AsString(), "page/Bag/H?ros");
+
+  tracking.TrackPayStart("o1", "gems60", "Gems", 6, 2);
+  tracking.TrackPayDone("success");
+  ASSERT_TRUE(RunUntil([&] { return reports.size() == 4; }));
+  std::map<std::string, Json> steps;
+  for (const Json& report : std::span(reports).subspan(1)) {
+    EXPECT_EQ(report["type"].AsString(), "comerce");
+    for (const char* step : {"addTransaction", "addItem", "closePurchase"}) {
+      if (!report.Find(step).IsNull()) steps.emplace(step, report[step]);
+    }
+  }
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps["addTransaction"]["id"].AsString(), "o1");
+  EXPECT_EQ(steps["addItem"]["idItem"].AsString(), "gems60");
+  EXPECT_EQ(steps["addItem"]["price"].AsInteger(), 6);
+  EXPECT_EQ(steps["addItem"]["qty"].AsInteger(), 2);
+  EXPECT_EQ(steps["closePurchase"]["id"].AsString(), "o1");
+  EXPECT_EQ(steps["closePurchase"]["status"].AsString(), "success");
+  ServiceSettings::pageAnalytics = false;
+}
+
 TEST_F(StartedClient, APlatformLayerThatFailsToStartSaysWhy) {
   ASSERT_TRUE(DynUpdate::msInst);
   SDKService::Instance().OnInitCallback("fail,42");
