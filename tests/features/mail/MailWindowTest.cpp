@@ -961,6 +961,20 @@ TEST_F(MailWindow, TheChosenLetterStaysMarkedWhenOneAboveItGoes) {
     EXPECT_EQ(row->mailID, 3);
   }
   EXPECT_EQ(marked, 1);
+
+  // A new list that no longer holds the chosen letter leaves no row marked when the rows are bound again.
+  Deliver({Head(2, kPlayer, "Second", Now() - 200, true)});
+  ProtoBuf::WCNewMailNotify notice;
+  notice.set_mailHead(Head(4, kPlayer, "Fourth", Now()));
+  server.Push(notice);
+  server.Settle();
+  int shown = 0;
+  for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
+    if (!row->GetNode()->IsActiveInHierarchy()) continue;
+    ++shown;
+    EXPECT_FALSE(row->bgsel->IsActiveSelf()) << row->mailID;
+  }
+  EXPECT_EQ(shown, 2);
 }
 
 // Only goods that may be traded are offered: bound ones stay in the bag.
@@ -992,7 +1006,11 @@ TEST_F(MailWindow, TheCountStaysBetweenOneAndTheStack) {
   const Ref<MailWrite> page = WritePage();
   player.Tap("Slot1/item");
   page->addItem->SelIndex(0, mails.GetItemByGid(kIronOrePlace));
+  player.Tap("+").Tap("+");
+  EXPECT_EQ(page->addItem->num->GetText(), "3");
   player.Tap("-");
+  EXPECT_EQ(page->addItem->num->GetText(), "2");
+  player.Tap("-").Tap("-");
   EXPECT_EQ(page->addItem->num->GetText(), "1");
   player.Tap("CountField").Tap("KeyClear").Tap("Key0");
   EXPECT_EQ(page->addItem->num->GetText(), "0");
