@@ -40,6 +40,11 @@ TEST_F(Prompts, TheSmallestPriorityShowsAndTheOthersWait) {
   const auto hurry = Post(MainBtnType::EscortSpeeding, 30);
   tips.AddButtonId(MainBtnType::Fishing, 1, {}, nullptr, 0);
   EXPECT_TRUE(player.Sees("Hurry"));
+  // What shows and what waits counts as offered already; nothing else does.
+  for (const int offered : {MainBtnType::Mining, MainBtnType::EscortSpeeding}) {
+    EXPECT_TRUE(tips.IsQueued(offered)) << offered;
+  }
+  EXPECT_FALSE(tips.IsQueued(MainBtnType::Peeling));
 
   hurry->beginCDTime = 0;
   player.Tap("Prompt").Tap("Prompt");
