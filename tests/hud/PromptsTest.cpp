@@ -141,8 +141,11 @@ TEST_F(Prompts, AnOfferMadeDuringABrokenProgressCanBePressed) {
       MainBtnType::EscortSpeeding, 1, {}, [this](const Any&, MainBtnState state) { heard.push_back(state); }, 0);
   tips.Break();
   RunFrames(5);
+  EXPECT_FALSE(player.Find("waitTimeObj")) << "the broken action's ring is gone with it";
   player.Tap("Prompt");
   EXPECT_THAT(heard, ElementsAre(Click, Break, Click));
+  RunSeconds(4);
+  EXPECT_THAT(heard, ElementsAre(Click, Break, Click)) << "nothing is left running";
 }
 
 // A timed action breaks when the player sets off, and one that is closed while it runs reports nothing more.
