@@ -38,6 +38,7 @@ TEST_F(BuffList, StaysOnScreenCountsDownAndClosesWithTheLastBuff) {
     const auto buff = Hero()->BUFFBagDict.Set(id, New<BuffInstData>());
     buff->BuffStateBagId = id;
     buff->Duration = id == 1 ? kEndless : 90'900;
+    buff->Num = id == 2 ? 3 : 1;
     buff->InitTime = Clock::RealTime();
   }
   const auto param = New<BuffListParam>();
@@ -50,6 +51,9 @@ TEST_F(BuffList, StaysOnScreenCountsDownAndClosesWithTheLastBuff) {
   EXPECT_NEAR(back.Max().y, 300, 1);
   EXPECT_NEAR(back.size.y, 8 * 56 + 20, 1);
   EXPECT_TRUE(player.Sees("for ever"));
+  // Only a buff stacked more than once shows its count.
+  EXPECT_TRUE(player.Sees("x3"));
+  EXPECT_FALSE(player.Sees("x1"));
   // 90.9 s show as 90 and tick once a second.
   EXPECT_TRUE(player.Sees("00:01:30"));
   RunSeconds(1.9f);

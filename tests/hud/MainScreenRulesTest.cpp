@@ -117,7 +117,8 @@ TEST_F(InWorld, TheHornButtonWithoutAHornOpensNoInput) {
 // With the sandbox's unlocks, an entry of the main screen opens a window that is built, tells the player that its
 // function is not open yet, or does nothing. None asks for a template that is not there, which would log an error,
 // but for the tracker's tab, which opens the task window with the tracker's choice (Tracker's tests have it).
-// Once their functions are open, the ranks and the friends open their windows, and the events ask for theirs.
+// Once their functions are open, the ranks, the friends and the mail open their windows, and the events ask for
+// theirs.
 TEST_F(InWorld, TheRanksFriendsAndEventsEntriesOpenWhatTheyName) {
   using enum ProtoBuf::FunctionUnlock_ID_TYPE;
   OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_RANKINGLIST));
@@ -128,6 +129,10 @@ TEST_F(InWorld, TheRanksFriendsAndEventsEntriesOpenWhatTheyName) {
   player.Tap("Friends");
   EXPECT_TRUE(player.Shows(WinID::Social));
   player.Close(WinID::Social);
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_MAIL));
+  player.Tap("Mail");
+  EXPECT_TRUE(player.Shows(WinID::Mail));
+  player.Close(WinID::Mail);
   OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_WEAL_ACT));
   server.Mute<ProtoBuf::PlayerRankingListIndexReq>();
   player.Tap("Events");

@@ -40,6 +40,11 @@ TEST_F(Prompts, TheSmallestPriorityShowsAndTheOthersWait) {
   const auto hurry = Post(MainBtnType::EscortSpeeding, 30);
   tips.AddButtonId(MainBtnType::Fishing, 1, {}, nullptr, 0);
   EXPECT_TRUE(player.Sees("Hurry"));
+  // What shows and what waits counts as offered already; nothing else does.
+  for (const int offered : {MainBtnType::Mining, MainBtnType::EscortSpeeding}) {
+    EXPECT_TRUE(tips.IsQueued(offered)) << offered;
+  }
+  EXPECT_FALSE(tips.IsQueued(MainBtnType::Peeling));
 
   hurry->beginCDTime = 0;
   player.Tap("Prompt").Tap("Prompt");
@@ -136,8 +141,11 @@ TEST_F(Prompts, AnOfferMadeDuringABrokenProgressCanBePressed) {
       MainBtnType::EscortSpeeding, 1, {}, [this](const Any&, MainBtnState state) { heard.push_back(state); }, 0);
   tips.Break();
   RunFrames(5);
+  EXPECT_FALSE(player.Find("waitTimeObj")) << "the broken action's ring is gone with it";
   player.Tap("Prompt");
   EXPECT_THAT(heard, ElementsAre(Click, Break, Click));
+  RunSeconds(4);
+  EXPECT_THAT(heard, ElementsAre(Click, Break, Click)) << "nothing is left running";
 }
 
 // A timed action breaks when the player sets off, and one that is closed while it runs reports nothing more.
