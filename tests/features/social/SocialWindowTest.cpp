@@ -924,6 +924,20 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
   EXPECT_TRUE(made->online);
   EXPECT_EQ(made->name, "Someone New");
   EXPECT_EQ(made->recentTime, GameData::Inst().CurTime());
+  player.Settle();
+  EXPECT_EQ(social.currentUserID, 4242u) << "the window turns to him";
+  EXPECT_EQ(window->childIndex, 1);
+
+  // With the window closed, talking to somebody new by name opens it on the recent contacts.
+  player.Close(WinID::Social);
+  server.Settle();
+  social.OpenSocial(4343, "Another One");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  EXPECT_EQ(player.Window<SocialUI>(WinID::Social)->childIndex, 1);
+  EXPECT_EQ(social.CacheType(), SocialType::Temporary);
+  EXPECT_EQ(social.currentUserID, 4343u);
 }
 
 TEST_F(SocialWindow, TheRelationRequestsCarryWhatTheyAreGiven) {

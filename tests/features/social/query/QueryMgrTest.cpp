@@ -189,6 +189,11 @@ TEST_F(Query, ARobotSheetComesFromItsRowWithStatsOfItsLevel) {
     EXPECT_EQ(record.equipLib->GetItemCount(), 2);
     const auto piece = As<EquipItem>(record.equipLib->GetItemById(kMilitiaSword, ItemBindType::All));
     ASSERT_TRUE(piece);
+    // A robot's pieces are known ones: the sheet finds each at its place, and their tips show what they give.
+    EXPECT_TRUE(piece->identified);
+    EXPECT_EQ(record.equipLib->GetFirstEquipByPos(
+                  static_cast<ProtoBuf::EEquipPos>(ConfigMgr::GetEquipEquipCfg(kMilitiaSword)->position)),
+              piece);
     ASSERT_EQ(piece->baseAttrList.Count(), 1);
     EXPECT_EQ(piece->baseAttrList[0].AttrNum(), 9u);
     EXPECT_EQ(piece->baseAttrList[0].Attrvalue(), 10u);
