@@ -129,6 +129,15 @@ TEST_F(BagLibraries, ItemsSortByQualityThenIdAndEquipmentByItsOwnKeys) {
   const auto bow = MakeBagItem<EquipItem>(kBow, 1, 2);
   EXPECT_LT(EquipRefineCmp()(bow, sword), 0);
   EXPECT_LT(EquipRecyleCmp()(bow, sword), 0);
+  EXPECT_GT(EquipRefineCmp()(sword, bow), 0);
+  EXPECT_GT(EquipRecyleCmp()(sword, bow), 0);
+  // An item is level with itself under every order.
+  const auto ore = Stack(kOre, 1);
+  EXPECT_EQ(ItemCmp()(ore, ore), 0);
+  EXPECT_EQ(EquipCmp()(bow, bow), 0);
+  EXPECT_EQ(EquipComatCmp()(bow, bow), 0);
+  EXPECT_EQ(EquipRecyleCmp()(bow, bow), 0);
+  EXPECT_EQ(EquipRefineCmp()(bow, bow), 0);
 }
 
 TEST_F(BagLibraries, LibrariesShareObjectsAndGiveOnlyTheirOwnBackToThePool) {

@@ -300,6 +300,22 @@ TEST_F(BagDecisions, AnItemForOneMapOrAreaIsOfferedForUseOnlyThere) {
   UseItemTipsUI::TryClose(0);
 }
 
+// A usable item that comes into the bag is offered for quick use; a piece of equipment and an emptied stack are not.
+TEST_F(BagDecisions, OnlyAUsableItemThatComesIsOfferedForQuickUse) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Scroll", .itemType = 1, .isCanUse = 1, .isPop = 1});
+  UseItemTipsUI::TryClose(0);
+  Push({Record(kSword, 1, 30)});
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "a piece of equipment";
+  Push({Record(kUnknown, 1, 31)});
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::ElementsAre(bag.GetBagItemFromGID(31)));
+  UseItemTipsUI::TryClose(0);
+  const Ptr<BagItem> scroll = bag.GetBagItemFromGID(31);
+  scroll->num = 0;
+  decisions.AddAreaTipsID(scroll);
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "an emptied stack";
+  UseItemTipsUI::TryClose(0);
+}
+
 TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {
   ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Torch", .itemType = 1, .otherRequest = "1"});
   ConfigMgr::Inst().ItemItem.Put({.id = kUnknown + 1, .name = "Map", .itemType = 1, .otherRequest = "2,x"});
@@ -370,6 +386,20 @@ TEST_F(BagDecisions, TheOneKeyDressTakesTheStrongerOfTwoPiecesAndTheWornSetIsRea
   server.Settle();
   EXPECT_EQ(decisions.GetCurEquipSuitInfo(),
             (std::map<EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kSword}, {EEquipPos::EEquipPos_ring, kRing}}));
+}
+
+// Of pieces equally strong, the one-key dress takes the first in the bag's order.
+TEST_F(BagDecisions, OfEquallyStrongPiecesTheOneKeyDressTakesTheFirst) {
+  const Ptr<BagItem> first = bag.GetBagItemFromID(kSword, ItemBindType::All);
+  const int place = static_cast<int>(first->gid);
+  Push({Record(kSword, 1, place), Record(kSword, 1, 30), Record(kSword, 1, 31), Record(kSword, 1, 32)});
+  ASSERT_EQ(bag.EquipLibrary()->GetAllItemById(kSword, ItemBindType::All).Count(), 4);
+  ASSERT_EQ(bag.EquipLibrary()->GetAllItemById(kSword, ItemBindType::All).First(), first);
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  BagOperateDataMgr::DressPlan plan;
+  decisions.DressOperate(plan, *GameData::playerProperty());
+  ASSERT_TRUE(plan.count(EEquipPos::EEquipPos_weapon));
+  EXPECT_EQ(plan[EEquipPos::EEquipPos_weapon], first);
 }
 
 // A feature that needs an item either finds it in the bag or offers the shop.

@@ -26,6 +26,8 @@
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
@@ -344,6 +346,20 @@ TEST_F(BagList, EachTabListsItsOwnKindAndKeepsToItOnAChange) {
   player.Tap("All");
   EXPECT_EQ(shownLabels(), (std::set{EPackageLabel::EPackageLabel_daily, EPackageLabel::EPackageLabel_material,
                                      EPackageLabel::EPackageLabel_equip}));
+}
+
+// Opening the bag's list, in a host that leaves the main screen up, takes away the better-piece prompt waiting there.
+TEST_F(BagList, OpeningTheListTakesAwayTheBetterPiecePrompt) {
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
+  ASSERT_TRUE(
+      RunUntil([] { return BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All) != nullptr; }));
+  player.Settle();
+  const Ref<Node> offer = player.Find("Offer");
+  ASSERT_TRUE(offer) << "the prompt offers the iron sword";
+  const auto gifts = New<BagShowParam>();
+  gifts->type = BagShowType::GiftBag;
+  player.Open(WinID::BagShow, gifts);
+  EXPECT_FALSE(offer->IsActiveSelf());
 }
 
 // A forced guide step points at a cell: the grid must stay at its top and not be swiped away from it.

@@ -68,6 +68,16 @@ TEST_F(NumberChoice, TypingIsBoundedAndLettersAreUndone) {
   player.Tap("Confirm");
   EXPECT_EQ(chosen, 1);
   EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+
+  // The one that an emptied field shows once it is left is the count confirmed.
+  OpenFor(7, ItemOperate::kCallBack, [this](int count) { chosen = count; });
+  player.Type("m_TxtInput", "3");
+  player.Type("m_TxtInput", "");
+  player.Find("m_TxtInput")->GetComponent<TextInput>()->SetFocus(false);
+  RunFrames();
+  ASSERT_EQ(Field(), "1");
+  player.Tap("Confirm");
+  EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(NumberChoice, SellingAndUsingAskTheServerForTheChosenCount) {
