@@ -413,6 +413,12 @@ TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
     GameEvent::Inst().DispatchEvent(enumGameEvent::SceneLoad, Any());
     EXPECT_EQ(bool(player.Find("Tracker/gift")), shown) << above;
   }
+  // A tap on the gift tells what it brings, and a tap on the mask around it puts that away.
+  EXPECT_FALSE(player.Find("Tracker/gift/tip"));
+  player.Tap("btnGift");
+  EXPECT_TRUE(player.Find("Tracker/gift/tip"));
+  player.Tap("btnMask");
+  EXPECT_FALSE(player.Find("Tracker/gift/tip"));
 }
 
 TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
