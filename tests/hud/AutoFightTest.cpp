@@ -180,6 +180,10 @@ TEST_F(AutoFighting, TheCardsPanelSaysWhenThereAreNoneAndItsCloseHidesIt) {
   cards->SetPosition({0, 0, InterfaceDepth::kPopups});
   RunFrames(2);
   EXPECT_TRUE(player.Sees("You have no cards."));
+  // Where cards are to be had: the auctions, on their cards.
+  player.Tap("Auction house");
+  EXPECT_TRUE(player.Shows(WinID::AuctionHouse));
+  player.Close(WinID::AuctionHouse);
   player.Tap("Close");
   EXPECT_FALSE(cards->IsActiveSelf());
   EXPECT_FALSE(player.Sees("You have no cards."));

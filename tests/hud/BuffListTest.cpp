@@ -34,7 +34,10 @@ TEST_F(BuffList, StaysOnScreenCountsDownAndClosesWithTheLastBuff) {
   constexpr int kBuffs = 11;
   constexpr uint64_t kEndless = (60 * 24 * 3600 + 1) * 1000ull;
   for (int id = 1; id <= kBuffs; ++id) {
-    ConfigMgr::Inst().SkillBuff.Put({.stateBagID = id, .stateBagName = "Blessing", .stateBagIcon = "skill_mend"});
+    // The third has no icon, and is not listed.
+    ConfigMgr::Inst().SkillBuff.Put({.stateBagID = id,
+                                     .stateBagName = id == 3 ? "Unseen" : "Blessing",
+                                     .stateBagIcon = id == 3 ? "" : "skill_mend"});
     const auto buff = Hero()->BUFFBagDict.Set(id, New<BuffInstData>());
     buff->BuffStateBagId = id;
     buff->Duration = id == 1 ? kEndless : 90'900;
@@ -54,6 +57,7 @@ TEST_F(BuffList, StaysOnScreenCountsDownAndClosesWithTheLastBuff) {
   // Only a buff stacked more than once shows its count.
   EXPECT_TRUE(player.Sees("x3"));
   EXPECT_FALSE(player.Sees("x1"));
+  EXPECT_FALSE(player.Sees("Unseen"));
   // 90.9 s show as 90 and tick once a second.
   EXPECT_TRUE(player.Sees("00:01:30"));
   RunSeconds(1.9f);

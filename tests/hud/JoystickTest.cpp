@@ -82,5 +82,11 @@ TEST_F(JoystickKeys, LettingGoDuringARollLeavesThePlayerStandingAfterIt) {
   EXPECT_NE(hero->GetCurrentState(), enumActorState::RUN);
 }
 
+// The ride button beside the pad mounts the player; without a mount it says so.
+TEST_F(JoystickKeys, TheRideButtonWithoutAMountSaysSo) {
+  player.Tap("Ride");
+  EXPECT_EQ(player.Alert(), "You have no mount yet.");
+}
+
 }  // namespace
 }  // namespace kelm

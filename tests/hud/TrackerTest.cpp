@@ -40,6 +40,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/states/enumPlayerStateKey.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -238,6 +239,13 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   BindTaskAndTeamData::updateTrackerData(2);
   RunFrames(2);
   EXPECT_EQ(actions, 2);
+
+  // While the player follows his leader a tap runs nothing, and says why.
+  GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
+  player.Tap(CellOf(5)->GetNode());
+  EXPECT_EQ(actions, 2);
+  EXPECT_EQ(player.Alert(), "You are following your leader.");
+  GameData::playerProperty()->stateKey.remove(enumPlayerStateKey::Follow);
 }
 
 // Each tap on the entry of a task that wants an item shows that item's tip again.
@@ -413,6 +421,12 @@ TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
     GameEvent::Inst().DispatchEvent(enumGameEvent::SceneLoad, Any());
     EXPECT_EQ(bool(player.Find("Tracker/gift")), shown) << above;
   }
+  // A tap on the gift tells what it brings, and a tap on the mask around it puts that away.
+  EXPECT_FALSE(player.Find("Tracker/gift/tip"));
+  player.Tap("btnGift");
+  EXPECT_TRUE(player.Find("Tracker/gift/tip"));
+  player.Tap("btnMask");
+  EXPECT_FALSE(player.Find("Tracker/gift/tip"));
 }
 
 TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
