@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "config/tables/Msg.h"
 #include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
@@ -294,6 +295,17 @@ TEST_F(Login, APingSetsTheClockByHalfItsRoundTrip) {
   server.Reply(ServerToClientCmd::SERVER_TO_CLIENT_PING, pong);
   EXPECT_NEAR(GameData::Inst().socketFPS, 2100, 150);
   EXPECT_NEAR(ServerClock::CurMilliTime() - pong.currentmsTime(), 1100, 150);
+}
+
+// Giving up on a lost connection ends the automatic fight, and its log says so.
+TEST_F(Login, ALostConnectionEndsTheAutomaticFightAndItsLogSaysSo) {
+  EnterWorld();
+  AutoFightSetMgr& fight = AutoFightSetMgr::Inst();
+  fight.StartAutoFight();
+  login.ReConnectLogic();
+  EXPECT_EQ(player.Alert(), "The connection to the server is lost. Try again?");
+  ASSERT_FALSE(fight.infos.IsEmpty());
+  EXPECT_THAT(fight.infos.First()->content, HasSubstr("Lost the connection after"));
 }
 
 // The OK comes while the map is still loading.

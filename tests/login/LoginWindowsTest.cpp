@@ -344,5 +344,20 @@ TEST_F(LoginWindows, TheTermsNeedBothRequiredChoices) {
   EXPECT_FALSE(player.Shows(WinID::LoginTerm));
 }
 
+// The terms have a scroll bar only when they are longer than their page.
+TEST_F(LoginWindows, TheTermsScrollOnlyWhenTheyAreLongerThanThePage) {
+  const Ptr<LoginTermIndexParam> param = New<LoginTermIndexParam>();
+  param->callBack = [](const Any&) {};
+  player.Open(WinID::LoginTerm, param).Tap("m_personalArrow");
+  EXPECT_TRUE(player.Sees("The sandbox keeps your account"));
+  EXPECT_FALSE(player.Find("m_contentListContainer/Bar")) << "a short text fits its page";
+  // The site's privacy text grows longer than its page.
+  List<std::string> lines;
+  for (int i = 0; i < 30; ++i) lines.Add(Format("Line {0} of the privacy text.", i));
+  wwwLoad::msInst->loginErrorTable->Put({.id = 10001, .content = Join(lines, "\n")});
+  player.Tap("Back").Tap("m_personalArrow");
+  EXPECT_TRUE(player.Find("m_contentListContainer/Bar"));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -164,6 +164,7 @@ TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
   ReachRoleView();
   EXPECT_TRUE(player.Sees("Keeper"));
   EXPECT_TRUE(player.Sees("Commands fire and frost")) << "the magician's words";
+  EXPECT_TRUE(player.Sees("Magician") && !player.Sees("Assassin") && !player.Sees("Warrior")) << "the magician's crest";
   EXPECT_EQ(player.Find("m_lvObj")->GetComponent<sp2dUILabel>()->GetText(), ToText(keeper->Summary().level()));
   EXPECT_TRUE(player.CanTap("+  New hero"));
   EXPECT_FALSE(player.Find("m_DelTimingObj"));

@@ -10,6 +10,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/toolkit/controls/ScrollBar.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialItem.h"
@@ -251,6 +252,12 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   player.Open(WinID::Share);
   RunSeconds(1);
   EXPECT_LT(orbit->_distance, distance);
+  // The slider moves the camera away, as far as the slider goes.
+  const float near = orbit->_distance;
+  player.Drag("viewBar/Rail/Thumb", {120, 0});
+  const float slid = player.Find("viewBar")->GetComponent<ScrollBar>()->Value();
+  EXPECT_GT(orbit->_distance, near);
+  EXPECT_NEAR(orbit->_distance, orbit->minDistance + (orbit->maxDistance - orbit->minDistance) * slid, 0.01f);
   player.Shot("share_capture");
   player.Tap("Take picture");
   RunFrames(3);
