@@ -138,6 +138,13 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   EXPECT_TRUE(player.Sees("Tomas Reed"));
   EXPECT_FALSE(player.Sees("Ada Brook"));
   EXPECT_THAT(player.Texts(WinID::Instance), testing::IsSupersetOf({"Server best", "4", "Tomas Reed"}));
+
+  // With every floor passed the server names no floor: the top one is current, with the tick of a tower climbed.
+  EXPECT_FALSE(player.Find("AllPassed")) << "floors are left to climb";
+  Duplicate_LadderUpdate climbed;
+  climbed.mutable_ladder_update().set_history_layer(4);
+  server.Push(climbed);
+  EXPECT_TRUE(player.Find("AllPassed"));
 }
 
 }  // namespace

@@ -56,7 +56,11 @@ class Arena : public InterfaceTest {
 TEST_F(Arena, OpponentsComeFromTheReplyOrTheRobotTableAndARefreshReplacesThemAll) {
   ProtoBuf::WCArenaUpdateOpponentInfoRsp reply;
   reply.set_rank(40);
-  reply.arenaRankInfo().Add(Entry(5001, 1, 30, "Ada Brook"));
+  ArenaRankInfo ada = Entry(5001, 1, 30, "Ada Brook");
+  ada.set_fight(4321);
+  ada.set_sex(2);
+  ada.set_prof(3);
+  reply.arenaRankInfo().Add(ada);
   reply.arenaRankInfo().Add(Entry(kRobot, 2, 20));
   reply.arenaRankInfo().Add(Entry(999999, 2, 25));  // a robot that no table knows is left out
   arena.ArenaRefreshOppResponse(reply);
@@ -64,6 +68,9 @@ TEST_F(Arena, OpponentsComeFromTheReplyOrTheRobotTableAndARefreshReplacesThemAll
   const Ptr<ArenaItem> player = arena.Lib()->mList[0];
   EXPECT_EQ(player->name, "Ada Brook");
   EXPECT_EQ(player->level, 30);
+  EXPECT_EQ(player->fightforce, 4321) << "the card's power";
+  EXPECT_EQ(player->sex, 2);
+  EXPECT_EQ(player->vocation, 3);
   EXPECT_FALSE(player->facade);
   const Ptr<ArenaItem> robot = arena.Lib()->mList[1];
   EXPECT_EQ(robot->name, "Training dummy");

@@ -5,7 +5,9 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Ui.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
+#include "features/instances/InstanceData.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
 #include "features/instances/ladder/SingleChellengeItem.h"
@@ -16,6 +18,7 @@
 #include "protocol/Instances.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -43,9 +46,12 @@ class Panels : public InterfaceTest {
 };
 
 TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
+  // Only the stage that has a picture shows one.
   for (const int id : {3005, 3001, 3003, 3004}) {
-    ConfigMgr::Inst().DuplicateDuplicate.Put(
-        {.duplicateID = id, .duplicateName = std::to_string(id), .duplicateType = 63});
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = id,
+                                              .duplicateName = std::to_string(id),
+                                              .duplicateType = 63,
+                                              .smallPic = id == 3003 ? "crypt" : ""});
   }
   Reach(2, 3004);
   player.Open(WinID::SingleChallenge);
@@ -57,6 +63,11 @@ TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
     marks.push_back(Shown(cell->GetNode(), "spass") ? "passed" : Shown(cell->GetNode(), "slock") ? "locked" : "next");
   }
   EXPECT_THAT(marks, ElementsAre("passed", "passed", "next", "locked"));
+  for (int i = 0; i < 4; ++i) {
+    const Ref<BaseItem> cell = stages->getBaseItem(i);
+    EXPECT_EQ(cell->GetNode()->GetComponentsInChildren<PicLoadUI>().Count(), i == 1 ? 1 : 0) << i;
+  }
+
   EXPECT_EQ(stages->clickSelIndex, 2);
   EXPECT_TRUE(player.Sees("3004"));
 
@@ -163,6 +174,29 @@ TEST_F(Panels, ANewTipReplacesTheShownOneAndKeepsItsOwnTime) {
   Tip(2, 3);
   Tip(99, 3);
   EXPECT_FALSE(content->GetNode()->IsActiveSelf());
+}
+
+// Back from the background, the goal panel shows the time left at once, not at its next second.
+TEST_F(Panels, TheTimeLeftIsShownAtOnceWhenTheGameComesBack) {
+  const Ref<Node> scene = As<Node>(LoadAndWait("UI/Prefab/Instance/InstanceScene"));
+  ASSERT_TRUE(scene);
+  const Ref<Node> bosses = scene->FindInTree("Bosses");
+  bosses->SetActive(true);
+  const Ref<sp2dUILabel> time = bosses->FindInTree("timeText")->GetComponent<sp2dUILabel>();
+  ProtoBuf::Duplicate_EnterRsp enter;
+  enter.set_duplicate_id(7200201);
+  enter.set_dup_sec(90);
+  InstanceMgr::Inst().InstanceEnterRetn(enter);
+  ASSERT_TRUE(RunUntil([&] { return time->GetText() == "01:30"; }, 1.5f)) << time->GetText();
+  RunSeconds(0.3f);
+  Application::SetPaused(true);
+  // The server's count went on while the game was away.
+  const Ptr<InstanceData> run = InstanceMgr::Inst().CurInstanceData();
+  run->dataTime = GameData::Inst().CurTime();
+  run->setInstanceLeftTime(60);
+  Application::SetPaused(false);
+  EXPECT_EQ(time->GetText(), "01:00");
+  scene->Destroy();
 }
 
 TEST_F(Panels, ADurationIsMinutesAndSeconds) {

@@ -149,6 +149,13 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
 }
 
 // A team instance's gift for helpers shows only to a player at least the helpers' margin above its level.
+// Opened at a group, as a link opens it, the window shows that group's instances at once.
+TEST_F(InstanceWindow, OpenedAtAGroupShowsItAtOnce) {
+  player.Open(WinID::Instance, Listing(0, kMineGroup));
+  EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
+  EXPECT_FALSE(player.Sees("Choose an instance on the left to see what waits inside."));
+}
+
 TEST_F(InstanceWindow, TheHelpersGiftShowsOnlyToThoseWellAboveTheLevel) {
   KnowInstanceGroups({7200302});  // the Fort Cellars, of level 10, whose helpers must be 20 above it
   for (const auto& [level, shown] : {std::pair{29u, false}, std::pair{30u, true}}) {
