@@ -8,6 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
+#include "hud/minimap/MapPoint.h"
+#include "hud/minimap/MapTravel.h"
 #include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorLogicState.h"
@@ -91,6 +93,23 @@ TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
   EXPECT_NEAR(Travelled(), 5, 0.1f);
   EXPECT_FALSE(hero->CanRockerMove(true));
   EXPECT_EQ(player.Alert(), "You are following your leader.");
+}
+
+// Taking the joystick, or a dash, wipes the route of a walk from the minimap.
+TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
+  for (const bool dash : {true, false}) {
+    MapTravel::Go({100001, kRoad + Vec3(20, 0, 0), enumMapFindCrossType::MapPoint, 0});
+    RunFrames(2);
+    ASSERT_FALSE(MapPoint::Inst().GetPoints().IsEmpty());
+    if (dash) {
+      moves.Skill_SetMoveData(hero, hero->GetPosition() + Vec3(0, 0, 3), 12);
+    } else {
+      Steer(State::Forward);
+    }
+    RunFrames(2);
+    EXPECT_TRUE(MapPoint::Inst().GetPoints().IsEmpty()) << dash;
+    if (dash) ASSERT_TRUE(ComesToRest(hero, 2));
+  }
 }
 
 TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
