@@ -21,6 +21,7 @@
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -481,6 +482,18 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   RunSeconds(2);
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
   GlobalSettings::LoginAccount = account;
+}
+
+// Another player's steps are heard while it walks, and not while it catches up with the place of its stop.
+TEST_F(Movement, AnotherPlayersStepsAreHeardWalkingButNotAfterItsStop) {
+  const auto& steps = AudioMgr::Inst().group(AudioMgr::Type7_move)._list;
+  const Ref<Actor> other = Meet(world.AddPlayer("Wren", 2, 2, kRoad));
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, kRoad);
+  EXPECT_TRUE(RunUntil([&] { return !steps.IsEmpty(); }, 2)) << "walking";
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition() + Vec3(3, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return steps.IsEmpty(); }, 3));
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition() + Vec3(3, 0, 0));
+  EXPECT_FALSE(RunUntil([&] { return !steps.IsEmpty(); }, 1)) << "catching up after the stop";
 }
 
 TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {
