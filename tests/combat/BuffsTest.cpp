@@ -294,6 +294,24 @@ TEST_F(Buffs, AMagicBallNoticeRingsItsBearer) {
   LetTimePass(5);
 }
 
+// The ring of another player who leaves the view stops working with him.
+TEST_F(Buffs, AMagicBallRingStopsWhenItsBearerLeaves) {
+  const auto ring = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
+  };
+  const Ref<Actor> other = AddPlayer({0, 0, 3});
+  NotifyUseMagicBallSkill notice;
+  notice.set_charId(other->GetActorId());
+  notice.set_skillId(kSamples + SkillProcess::Ball);
+  server.Push(notice);
+  ASSERT_TRUE(ring());
+  Remove(other);
+  RunFrames();
+  EXPECT_FALSE(ring());
+  LetTimePass(5);
+}
+
 TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
   using enum enumDamageType;
   for (const enumDamageType type : {damage, cirtDamage, hure, immune, selfImmune, block}) {

@@ -22,9 +22,11 @@
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
+#include "resources/loaders/CommonLoaderScript.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
@@ -39,6 +41,7 @@
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
 #include "world/presentation/model/EquipEffect.h"
+#include "world/presentation/model/ResAnchor.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
@@ -314,6 +317,28 @@ TEST_F(Actors, AWindowsFigureShowsItsMountOnlyWhileAllowed) {
 
   copy->SetRide(false);
   EXPECT_FALSE(copy->hasRide());
+}
+
+// A window's stand-in that shows the player's record wears its mail with the mail's glow at its feet.
+TEST_F(Actors, AWindowsStandInShowsTheGlowOfThePlayersMail) {
+  constexpr int kMail = 903;
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const std::string mail = Format("Model/player/clothing_create_0{0}_", me->prof());
+  ConfigMgr::Inst().EquipEquip.Put({.id = kMail, .displayModelM = mail + "m_0", .displayModelW = mail + "w_0"});
+  const FacadeIds before{.cloth = me->f_cloth.id, .weapon = me->f_weapon.id};
+  me->SetFacade(true, me->prof(), me->sex(), {.cloth = kMail, .weapon = me->f_weapon.id, .bodyEffect = 3});
+  ASSERT_FALSE(me->res_eft_cloth.empty());
+
+  const Ref<Actor> standIn = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  standIn->prevView(me, false);
+  Await("the stand-in in its mail", [&] { return standIn->loadPath() == me->resBody && standIn->GetAnimator(); });
+  RunFrames();
+  const Ref<Node> feet = standIn->GetAnchorTransForm(static_cast<int>(enumResAnchor::foot));
+  const Ref<CommonLoaderScript> glow = feet ? feet->GetComponent<CommonLoaderScript>() : nullptr;
+  ASSERT_TRUE(glow) << "no glow at the feet";
+  EXPECT_EQ(glow->loadPath, me->res_eft_cloth);
+  actors.RemoveActorUI(standIn);
+  me->SetFacade(true, me->prof(), me->sex(), before);
 }
 
 // The settings hide the plates of other players and of monsters, each on its own; an invisible one's never shows.

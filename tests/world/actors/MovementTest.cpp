@@ -8,6 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
+#include "hud/minimap/MapPoint.h"
+#include "hud/minimap/MapTravel.h"
 #include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorLogicState.h"
@@ -19,6 +21,7 @@
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -91,6 +94,23 @@ TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
   EXPECT_NEAR(Travelled(), 5, 0.1f);
   EXPECT_FALSE(hero->CanRockerMove(true));
   EXPECT_EQ(player.Alert(), "You are following your leader.");
+}
+
+// Taking the joystick, or a dash, wipes the route of a walk from the minimap.
+TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
+  for (const bool dash : {true, false}) {
+    MapTravel::Go({100001, kRoad + Vec3(20, 0, 0), enumMapFindCrossType::MapPoint, 0});
+    RunFrames(2);
+    ASSERT_FALSE(MapPoint::Inst().GetPoints().IsEmpty());
+    if (dash) {
+      moves.Skill_SetMoveData(hero, hero->GetPosition() + Vec3(0, 0, 3), 12);
+    } else {
+      Steer(State::Forward);
+    }
+    RunFrames(2);
+    EXPECT_TRUE(MapPoint::Inst().GetPoints().IsEmpty()) << dash;
+    if (dash) ASSERT_TRUE(ComesToRest(hero, 2));
+  }
 }
 
 TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
@@ -462,6 +482,18 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   RunSeconds(2);
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
   GlobalSettings::LoginAccount = account;
+}
+
+// Another player's steps are heard while it walks, and not while it catches up with the place of its stop.
+TEST_F(Movement, AnotherPlayersStepsAreHeardWalkingButNotAfterItsStop) {
+  const auto& steps = AudioMgr::Inst().group(AudioMgr::Type7_move)._list;
+  const Ref<Actor> other = Meet(world.AddPlayer("Wren", 2, 2, kRoad));
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, kRoad);
+  EXPECT_TRUE(RunUntil([&] { return !steps.IsEmpty(); }, 2)) << "walking";
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition() + Vec3(3, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return steps.IsEmpty(); }, 3));
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition() + Vec3(3, 0, 0));
+  EXPECT_FALSE(RunUntil([&] { return !steps.IsEmpty(); }, 1)) << "catching up after the stop";
 }
 
 TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {

@@ -12,6 +12,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/NPCProperty.h"
+#include "world/presentation/model/EquipEffect.h"
 
 namespace kelm {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(Records, AFashionCoversTheClothesUntilItIsTakenOff) {
   Property record;
   record.SetAttr(P_PROF, 1);
   record.SetAttr(P_GENDER, 2);
-  record.SetFacade(false, 1, 2, {.cloth = kMail});
+  record.SetFacade(false, 1, 2, {.cloth = kMail, .bodyEffect = 3, .weaponEffect = 3});
   ASSERT_EQ(record.resBody, "mail_w");
   const std::string weapon = record.resWeapon;
 
@@ -181,6 +182,13 @@ TEST_F(Records, AFashionCoversTheClothesUntilItIsTakenOff) {
   EXPECT_EQ(record.resWeapon, "gown_w");
   EXPECT_EQ(record.resIntWeapon, 0u);
   EXPECT_EQ(record.res_eft_weapon, "");
+  // Taken off, the fashion gives the weapon its glow back.
+  record.setFashion(kKeep, 0);
+  EXPECT_EQ(record.resWeapon, weapon);
+  EXPECT_EQ(record.resIntWeapon, 3u);
+  EXPECT_EQ(record.res_eft_weapon, EquipEffect::getEfxWeapon(3, 1));
+  EXPECT_FALSE(record.res_eft_weapon.empty());
+  record.setFashion(kKeep, kGown);
 
   // A horse preview takes the rider's look over first.
   Property window;

@@ -725,6 +725,7 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
   EXPECT_EQ(reward->icon, "UI/Texture/Fame/own");
   EXPECT_EQ(reward->itemName, ConfigMgr::GetEquipEquipCfg(BagRows::kIronSword)->name);
   EXPECT_FALSE(reward->itemName.empty());
+  EXPECT_EQ(reward->state(), FameRewardState::Unmet) << "not reached yet";
   List<FameRewardState> changes;
   reward->OnStateChange += [&](FameRewardState state) { changes.Add(state); };
 
@@ -736,6 +737,9 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
   claimed.set_fetch_id(901);
   server.Reply(claimed);
   EXPECT_EQ(changes, (List<FameRewardState>{FameRewardState::Claimable, FameRewardState::Claimed}));
+  world.SetPlayerAttribute(P_MISSION_PRESTIGE, 150);
+  server.Settle();
+  EXPECT_EQ(reward->state(), FameRewardState::Claimed) << "more fame leaves a claimed reward claimed";
 }
 
 TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
