@@ -57,6 +57,9 @@ TEST_F(MapRoute, DotsRunBackFromTheDestinationAtTheMapsSpacing) {
   RunSeconds(0.6f);
   EXPECT_FALSE(route.showpath);
   EXPECT_FALSE(root->IsActiveSelf());
+  // The big map's dots go with the way.
+  const auto left = overlay->m_PointContainer->getBaseItem(0);
+  EXPECT_TRUE(!left || !left->GetNode()->IsActiveInHierarchy());
 }
 
 // The spacing follows the map's picture width against 512; with no scene it is 1.
