@@ -197,6 +197,9 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   RunFrames(2);
   EXPECT_FALSE(player.Find("Skill1/icon")->GetComponent<Sprite>()->IsGrey()) << "a cost that is not mana";
   ConfigMgr::GetSkillSkillCfg(kCleave)->cost = 1;
+  SetAttribute(PlayerAttr::P_MP, 8);
+  RunFrames(2);
+  EXPECT_FALSE(player.Find("Skill1/icon")->GetComponent<Sprite>()->IsGrey()) << "exactly the 8 mana that it costs";
   SetAttribute(PlayerAttr::P_MP, 200);
 
   constexpr int kStunned = 300000001;

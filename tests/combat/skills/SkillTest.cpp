@@ -661,6 +661,10 @@ TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
   EXPECT_EQ(struck(cirit, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(doge, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(immune, false), enumActorState::ATTACK_ATTACKED);
+  // A frozen target only flashes.
+  constexpr int kFrozen = 300000002;
+  BuffMgr::Inst().AddBuffStateBag(7, kFrozen, 5000, 0, boar);
+  EXPECT_NE(struck(reduceHp, false), enumActorState::ATTACK_ATTACKED) << "frozen";
   EXPECT_EQ(struck(reduceHp, true), enumActorState::DEAD);
 }
 
