@@ -503,6 +503,17 @@ TEST_F(Skills, AWardFadesAsItRunsAndFallsWithItsBearer) {
   Finish(ward);
 }
 
+// A leap to a near point lands, with its quake, together with its hit, not as soon as it gets there.
+TEST_F(Skills, AShortLeapLandsWithItsHit) {
+  constexpr int kEarthshaker = 290000150;
+  const Ref<ISkill> skill = CastAt(kEarthshaker, Me(), {AddBoar({0, 0, 2})});
+  RunSeconds(0.4f);
+  EXPECT_FALSE(EffectOf("Effect/Skill/Quake")) << "on its way";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(EffectOf("Effect/Skill/Quake")) << "landed with the hit, half a second into the cast";
+  Finish(skill);
+}
+
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
 TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   constexpr int kStunned = 300000001;
