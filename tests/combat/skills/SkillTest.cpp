@@ -542,6 +542,17 @@ TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
   EXPECT_THAT(reports[1].targetCids(), ElementsAre(second->GetActorId()));
 
+  // A target put away off the map meanwhile is struck where it was first seen.
+  PutBack(Me());
+  const Vec3 seen = second->GetPosition();
+  const Ref<ISkill> lost = CastAt(chain, Me(), {first, second});
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<SyncSkillTargetList>() == 1; }, 1));
+  second->SetPosition({0, seen.y, seen.z});
+  Finish(lost);
+  EXPECT_LT(Length(Flat(Me()->GetPosition() - seen)), 2);
+  second->SetPosition(seen);
+  Reports();
+
   PutBack(Me());
   const Ref<ISkill> skill = CastAt(chain, Me(), {first, second});
   ASSERT_TRUE(RunUntil([&] { return server.Unexpected<SyncSkillTargetList>() == 1; }, 1));
