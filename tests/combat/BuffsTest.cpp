@@ -60,6 +60,10 @@ TEST_F(Buffs, StacksAreCountedAndEndByThemselves) {
   Remove(boar);
   RunSeconds(0.3f);
   EXPECT_EQ(changes.Count(), 5);
+  // Its instance is free again for the server to give.
+  const Ref<Actor> next = AddBoar({0, 0, 3});
+  buffs.AddBuffStateBag(3, kFrozen, 200, 0, next);
+  EXPECT_TRUE(next->HasBuffEffect(BuffMgr::frozen));
 }
 
 // The list of what each creature bears puts each buff on its own bearer, for the time that the list gives.

@@ -231,8 +231,11 @@ TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
   const Ref<Actor> boar = AddBoar({1, 0, 2});
   const Ref<Actor> fallenFriend = AddPlayer({-2, 0, 1});
   const Ref<Actor> fallenBoar = AddBoar({2, 0, 1});
+  const Ref<Actor> unseenFallen = AddPlayer({-3, 0, 1});
   fallenFriend->ToDead();
   fallenBoar->ToDead();
+  unseenFallen->ToDead();
+  unseenFallen->ToInvisible();
   const auto mate = New<InstanceCharInfoItem>();
   mate->cid = friendly->GetActorId();
   UITeamMgr::Inst().TeamInfoLib()->AddItem(mate);
@@ -253,6 +256,7 @@ TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
       {SkillType::SelfAndFriends, boar, friendly},
       {SkillType::DeadFriends, fallenFriend, fallenFriend},
       {SkillType::DeadFriends, friendly, fallenFriend},
+      {SkillType::DeadFriends, unseenFallen, fallenFriend},
       {SkillType::DeadEnemies, fallenBoar, fallenBoar},
       {SkillType::Team, Me(), Me()},
       {SkillType::Team, boar, friendly},

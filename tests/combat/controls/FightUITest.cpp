@@ -178,6 +178,22 @@ TEST_F(SkillButtons, ACastAndTheEndOfItsCooldownFlashTheButton) {
   EXPECT_FALSE(flashes(SkillData::NORMAL));
 }
 
+// A point skill steered by the finger is cast where it points, at once, even with an enemy selected beyond its reach.
+TEST_F(SkillButtons, ASteeredPointSkillIsCastWhereItPoints) {
+  const Ref<Actor> boar = AddBoar({0, 0, 15});
+  Hero()->CurrentSelectedActorId = boar->GetActorId();
+  const Vec3 start = Hero()->GetPosition();
+  HoldAndPull(4, {-100, 0});
+  const Vec3 aimed = Hero()->CurrentSelectedPoint;
+  ASSERT_GT(Length(Flat(aimed - start)), 2);
+  ReleaseMouse();
+  RunFrames(2);
+  ASSERT_EQ(server.Unexpected<UseSkillReq>(), 1);
+  const UseSkillReq cast = server.Expect<UseSkillReq>();
+  EXPECT_EQ(cast.skillId(), kEarthshaker);
+  EXPECT_THAT(Flat(ToVec3(cast.targetPos())), Near(Flat(aimed), 1));
+}
+
 // A quick tap of a skill aimed at a point, with no pull, aims at the enemy that stands within its reach.
 TEST_F(SkillButtons, AQuickTapAimsAtTheEnemyWithinReach) {
   const Ref<Actor> boar = AddBoar({4, 0, 2});
@@ -197,6 +213,9 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   RunFrames(2);
   EXPECT_FALSE(player.Find("Skill1/icon")->GetComponent<Sprite>()->IsGrey()) << "a cost that is not mana";
   ConfigMgr::GetSkillSkillCfg(kCleave)->cost = 1;
+  SetAttribute(PlayerAttr::P_MP, 8);
+  RunFrames(2);
+  EXPECT_FALSE(player.Find("Skill1/icon")->GetComponent<Sprite>()->IsGrey()) << "exactly the 8 mana that it costs";
   SetAttribute(PlayerAttr::P_MP, 200);
 
   constexpr int kStunned = 300000001;

@@ -15,6 +15,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/PlayerProperty.h"
@@ -134,6 +135,11 @@ TEST_F(SkillPanel, AnUpgradeThatTheServerRefusesLeavesTheLevel) {
     EXPECT_TRUE(player.Sees(Format("Charge, level {0}", level))) << static_cast<int>(code);
     EXPECT_EQ(GameData::Inst().m_playerSkillData->GetSkillCellDataBySkillId(kCharge)->skillLevel, level);
   }
+  // The raised skill's cell, and no other, plays the effect of an upgrade.
+  const Vec3 cell = player.Find("Charge")->Parent()->RequireChild("effectTransform")->Position();
+  const List<Ref<Node>> effects = UIEffectMgr::Inst().NoParentObj()->Children();
+  EXPECT_EQ(effects.Count(), 1);
+  EXPECT_TRUE(effects.Exists([&](const Ref<Node>& one) { return Length(Vec2(one->Position() - cell)) < 0.01f; }));
 }
 
 // A rune on the weapon lists its skill, which opens a page of its own.

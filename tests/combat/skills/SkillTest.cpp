@@ -503,6 +503,17 @@ TEST_F(Skills, AWardFadesAsItRunsAndFallsWithItsBearer) {
   Finish(ward);
 }
 
+// A leap to a near point lands, with its quake, together with its hit, not as soon as it gets there.
+TEST_F(Skills, AShortLeapLandsWithItsHit) {
+  constexpr int kEarthshaker = 290000150;
+  const Ref<ISkill> skill = CastAt(kEarthshaker, Me(), {AddBoar({0, 0, 2})});
+  RunSeconds(0.4f);
+  EXPECT_FALSE(EffectOf("Effect/Skill/Quake")) << "on its way";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(EffectOf("Effect/Skill/Quake")) << "landed with the hit, half a second into the cast";
+  Finish(skill);
+}
+
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
 TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   constexpr int kStunned = 300000001;
@@ -530,6 +541,17 @@ TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   ASSERT_EQ(reports.Count(), 2);
   EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
   EXPECT_THAT(reports[1].targetCids(), ElementsAre(second->GetActorId()));
+
+  // A target put away off the map meanwhile is struck where it was first seen.
+  PutBack(Me());
+  const Vec3 seen = second->GetPosition();
+  const Ref<ISkill> lost = CastAt(chain, Me(), {first, second});
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<SyncSkillTargetList>() == 1; }, 1));
+  second->SetPosition({0, seen.y, seen.z});
+  Finish(lost);
+  EXPECT_LT(Length(Flat(Me()->GetPosition() - seen)), 2);
+  second->SetPosition(seen);
+  Reports();
 
   PutBack(Me());
   const Ref<ISkill> skill = CastAt(chain, Me(), {first, second});
@@ -661,6 +683,10 @@ TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
   EXPECT_EQ(struck(cirit, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(doge, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(immune, false), enumActorState::ATTACK_ATTACKED);
+  // A frozen target only flashes.
+  constexpr int kFrozen = 300000002;
+  BuffMgr::Inst().AddBuffStateBag(7, kFrozen, 5000, 0, boar);
+  EXPECT_NE(struck(reduceHp, false), enumActorState::ATTACK_ATTACKED) << "frozen";
   EXPECT_EQ(struck(reduceHp, true), enumActorState::DEAD);
 }
 
