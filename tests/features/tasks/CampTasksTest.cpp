@@ -212,6 +212,18 @@ TEST_F(CampTasks, TheButtonsFollowTheChestTheHeldTaskAndTheDaysLimit) {
   EXPECT_TRUE(window->m_leftBtn->IsClickable());
 }
 
+// Opened again, the window's buttons still follow the tasks: a camp task taken while it shows turns them at once.
+TEST_F(CampTasks, OpenedAgainTheButtonsStillFollowTheTasks) {
+  OpenCards(10, 2);
+  player.Close(WinID::TaskUI_103);
+  player.Settle();
+  const auto window = OpenCards(10, 2);
+  ASSERT_TRUE(player.Shows(WinID::TaskUI_103));
+  EXPECT_NE(window->leftBtnId, 5006);
+  Hold(6000, 2);
+  EXPECT_EQ(window->leftBtnId, 5006) << "the held task can be given up";
+}
+
 TEST_F(CampTasks, ADrawIsAskedOnceAndTheSuperDiceNamesTheFirstCardMade) {
   const auto window = OpenCards();
   player.Tap("Dice");

@@ -194,6 +194,19 @@ TEST_F(DialogConditions, AGatheringPlacesItsCollectibleAndTrackingLeadsToIt) {
   task->checkMapCreat();
   ASSERT_EQ(task->m_maps.Count(), 1);
   EXPECT_TRUE(task->m_maps[0]) << "placed in Mill Farm, on the player's map";
+
+  // A record with a second gathering places a thing for each, and one that drops it again keeps one place only, for
+  // as many checks as come.
+  const auto second = Condition(304, kLeaf, 1, 0, kFrostleaf);
+  second->param2_4 = kMillFarm;
+  second->data(task.Get());
+  task->needConds.Add(second);
+  task->checkMapCreat();
+  EXPECT_EQ(task->m_maps.Count(), 2);
+  task->needConds.RemoveLast();
+  for (int check = 0; check < 3; ++check) task->checkMapCreat();
+  ASSERT_EQ(task->m_maps.Count(), 1);
+  EXPECT_TRUE(task->m_maps[0]);
   MapFindCross::Inst().reset();
   gather->logic->Dotracker(*gather);
   EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None);

@@ -269,6 +269,23 @@ TEST_F(TaskActions, TrackingFollowsTheTasksStateAndALevelBlockOnlyGuides) {
   PlayerAction::Reset(true);
 }
 
+// A choice asked on the way stops the walk and the automatic run with it: the player answers where he stands.
+TEST_F(TaskActions, AChoiceAskedOnTheWayStopsTheWalkAndTheRun) {
+  const auto task = Task(enumTaskStatus::HasGet, 1201, 9301, 9302);
+  task->config->subnpc = kBram;
+  const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, self->GetPosition() + Vec3{12, 0, 12},
+                                            enumCallModule::None));
+  PlayerAction::Start_task();
+  RunFrames(3);
+  ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(self)) << "on his way";
+  ASSERT_TRUE(task->needConds[0]->logic->TryChange(kBram, *task->needConds[0]));
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(self));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind | PlayerAction::enum_task)) << "the run is over";
+  UIMgr::Inst().CloseAll();
+  PlayerAction::Reset(true);
+}
+
 // Inside a dungeon, a task whose target lies on another map leads nowhere; tapped in the tracker it says to finish
 // the dungeon first and lets go of the selection. A target on the dungeon's own map is led to as ever.
 TEST_F(TaskActions, InsideADungeonATargetElsewhereSaysToFinishItFirst) {

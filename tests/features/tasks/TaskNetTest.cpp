@@ -3,6 +3,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Msg.h"
 #include "config/tables/Plane.h"
 #include "config/tables/Tasktype.h"
 #include "features/activities/ChoiceData.h"
@@ -181,6 +182,12 @@ TEST_F(TaskRequests, AnAnswerAndABranchGoToTheServer) {
   const auto branch = server.Expect<CGMissionSelReq>();
   EXPECT_EQ(branch.dynamicid(), 920001u);
   EXPECT_EQ(branch.sel_id(), 929701);
+
+  // A branch the server refuses says why.
+  CGMissionSelRsp refused;
+  refused.set_retcode(static_cast<int32_t>(ERetCode::RET_LEVEL_LACK));
+  server.Push(refused);
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_LEVEL_LACK))->content);
 }
 
 }  // namespace

@@ -94,19 +94,13 @@ void TaskUI_103_UIMgr::OnCreated() {
     camp->UpUIDataCallBack += {this, &TaskUI_103_UIMgr::UpdateUIData};
     camp->resetUIdataCallBack += {this, &TaskUI_103_UIMgr::ReSet};
   }
-  GameEvent::Inst().AddEventListener(enumGameEvent::Task_Update, {this, &TaskUI_103_UIMgr::UpdateBtns});
-  m_listening = true;
   if (!_script) _script = this;
   IWin::OnCreated();
 }
 
 void TaskUI_103_UIMgr::OnHidden() {
   QuickToShow();
-  // Only the first showing hears the task updates, and only it is refreshed by the card lists.
-  if (m_listening) {
-    GameEvent::Inst().RemoveEventListener(enumGameEvent::Task_Update, {this, &TaskUI_103_UIMgr::UpdateBtns});
-    m_listening = false;
-  }
+  // Only the first showing is refreshed by the card lists.
   _script = nullptr;
   IWin::OnHidden();
 }
@@ -122,10 +116,13 @@ void TaskUI_103_UIMgr::OnDestroyed() {
   if (m_leftBtn) m_leftBtn->clicked -= {this, &TaskUI_103_UIMgr::OnLeftBtn};
   if (m_rightBtn) m_rightBtn->clicked -= {this, &TaskUI_103_UIMgr::OnRightBtn};
   GameTimer::Inst().DelCallBack({this, &TaskUI_103_UIMgr::PlayCrownAnimation});
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::Task_Update, {this, &TaskUI_103_UIMgr::UpdateBtns});
   if (_script.Get() == this) _script = nullptr;
   IWin::OnDestroyed();
 }
+
+// Every showing follows the task updates: a showing after the first would otherwise keep buttons that no longer fit
+// the held task.
+void TaskUI_103_UIMgr::Register() { Listen(enumGameEvent::Task_Update, {this, &TaskUI_103_UIMgr::UpdateBtns}); }
 
 bool TaskUI_103_UIMgr::Init() {
   ReSet();

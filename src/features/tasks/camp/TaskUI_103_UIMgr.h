@@ -74,11 +74,10 @@ class TaskUI_103_UIMgr : public IWin {
  private:
   void OnCreated() override;
   void OnHidden() override;
+  void Register() override;
   void OnDestroyed() override;
   void ShowChest();
   void SetButton(const Ref<Button>& button, int id);
-
-  bool m_listening = false;  // to the task updates; only from the window's creation to its first hiding
 };
 
 // The camp category, or none.

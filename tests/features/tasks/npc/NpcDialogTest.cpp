@@ -23,6 +23,7 @@
 #include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskNet.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
@@ -329,6 +330,25 @@ TEST_F(NpcDialog, ACategorysEntryIsOfferedOnlyWhileItsCountIsUnderItsLimit) {
     player.Settle();
     EXPECT_EQ(player.Shows(WinID::NPC) && player.Sees("Loop tasks"), c.offered);
   }
+  // Tapped, the entry asks the server for a task of its kind at the NPC and says nothing more: the link's words of
+  // refusal are for an entry that could ask nothing.
+  const Row<LinkLinkConfig> entry = ConfigMgr::GetLinkLinkCfg(940100018);
+  ASSERT_TRUE(entry);
+  entry->rtnmsg = "Nothing for you today.";
+  loop->current = 0;
+  loop->max = 10;
+  NpcLogic::Inst().SelectedNpc(nullptr, true);
+  player.Close(WinID::NPC);
+  NpcLogic::Inst().SelectedNpc(Npc(kHale), true);
+  player.Settle();
+  server.Mute<CGNpcAcceptMissionReq>();
+  player.Tap("Loop tasks");
+  const auto asked = server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_EQ(asked.missiontype(), 101);
+  EXPECT_EQ(asked.npcid(), static_cast<uint32_t>(kHale));
+  EXPECT_NE(player.Alert(), "Nothing for you today.");
+  entry->rtnmsg.clear();
+  TaskNet::id2Server0(-1);
   loop->max = heldMax;
   loop->current = heldCurrent;
 

@@ -33,6 +33,8 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
@@ -422,6 +424,36 @@ TEST_F(FunctionLinkTest, NpcsOfferTheirLinksByOrderAndNamesResolveAsTheLinksDo) 
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(10002, "1"), "");
 }
 
+// Of several maps, a link takes the player's own scene, then a scene of the same map, then one of his side, and the
+// first of them when none is.
+TEST_F(FunctionLinkTest, OfSeveralMapsALinkTakesThePlayersOwnFirst) {
+  constexpr int kVale = 100002;
+  constexpr int kBarrow = 7200101;
+  const int town = SceneMgr::Inst().m_sceneID;
+  const Row<MapMapConfig> vale = ConfigMgr::GetMapMapCfg(kVale);
+  const Row<MapMapConfig> barrow = ConfigMgr::GetMapMapCfg(kBarrow);
+  ASSERT_TRUE(vale && barrow && ConfigMgr::GetMapMapCfg(town));
+  const int valeNumber = vale->mapNumber;
+  const int barrowBias = barrow->mapBias;
+  const int valeBias = vale->mapBias;
+  NpcMultiFunction& links = NpcMultiFunction::Inst();
+  EXPECT_EQ(links.FindMap(Format("{0},{1}", kBarrow, town)), town);
+  const Row<MapMapConfig> here = ConfigMgr::GetMapMapCfg(town);
+  const int townNumber = here->mapNumber;
+  here->mapNumber = 4242;
+  vale->mapNumber = 4242;
+  EXPECT_EQ(links.FindMap(Format("{0},{1}", kBarrow, kVale)), kVale) << "a scene of the town's own map";
+  vale->mapNumber = valeNumber;
+  here->mapNumber = townNumber;
+  barrow->mapBias = 0;
+  vale->mapBias = 3 - static_cast<int>(CampMgr::Inst().CampID());
+  EXPECT_EQ(links.FindMap(Format("{0},{1}", kVale, kBarrow)), kBarrow) << "the vale is the other side's";
+  vale->mapBias = 0;
+  EXPECT_EQ(links.FindMap(Format("{0},{1}", kVale, kBarrow)), kVale) << "both will do: the first";
+  vale->mapBias = valeBias;
+  barrow->mapBias = barrowBias;
+}
+
 // The dialogue of an NPC with links opens on what the NPC says: without a line it would be an empty panel.
 TEST_F(FunctionLinkTest, EveryNpcWithLinksHasSomethingToSay) {
   for (const auto& npc : ConfigMgr::Inst().NpcNpc.configs()) {
@@ -429,6 +461,22 @@ TEST_F(FunctionLinkTest, EveryNpcWithLinksHasSomethingToSay) {
     EXPECT_TRUE(npc->chatDialog.Exists([](const std::string& line) { return !line.empty(); }))
         << npc->npcTitle << " " << npc->npcName;
   }
+}
+
+// The link home to the guild's hall stops the player's walk, and the run of his task with it, before it asks.
+TEST_F(LinkTest, TheGuildHallLinkStopsTheWalkAndTheRunFirst) {
+  const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
+  const Vec3 far = self->GetPosition() + Vec3{12, 0, 12};
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, far, enumCallModule::None));
+  PlayerAction::Start_task();
+  RunFrames(3);
+  ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(self)) << "on his way";
+  Window(188);
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(self));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind | PlayerAction::enum_task));
+  const Vec3 stood = self->GetPosition();
+  RunSeconds(1);
+  EXPECT_EQ(self->GetPosition(), stood);
 }
 
 TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirstOnlyForOthers) {

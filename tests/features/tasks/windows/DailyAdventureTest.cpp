@@ -2,7 +2,9 @@
 // asks for the daily task and offers to start it.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
+#include "config/tables/Constant.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/tasks/windows/TaskUI_109_UIMgr.h"
 #include "protocol/Bag.h"
@@ -76,6 +78,20 @@ TEST_F(DailyAdventure, WithoutTheMapTheAdvancedOneIsRedAndAsksNothingOfTheServer
   player.Tap("Advanced");
   const auto request = server.Expect<CGNpcAcceptMissionReq>();
   EXPECT_EQ(request.daily_reward_type(), 2);
+}
+
+// Without the item that the advanced adventure takes, only a tap on it offers the shop that sells the item; the rewards
+// arriving offer nothing.
+TEST_F(DailyAdventure, OnlyATapOnTheAdvancedOneOffersTheShopOfItsItem) {
+  constexpr int kHunterCard = 180109036;  // an item that the shop sells
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100202, .constantdata = kHunterCard});
+  server.Push(Rewards(100, 50, 200, 100));
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::TaskUI_109));
+  EXPECT_EQ(player.Alert(), "");
+  player.Tap("Advanced");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Look for one in the shop?"));
+  EXPECT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), 0);
 }
 
 TEST_F(DailyAdventure, TheChoiceAsksForTheDailyTaskAtCorinClosesAndOffersToStart) {
