@@ -86,6 +86,18 @@ class NotingPhone : public NativeLayer {
   std::vector<std::string> methods;
 };
 
+// An order that is not paid by a scanned code goes to the platform's store: on the desktop, its pay page.
+TEST_F(EngineTest, AnOrderGoesToThePlatformsStore) {
+  Make<SDKService_PC>();
+  std::vector<std::string> opened;
+  Url::SetOpener([&](const std::string& url) { opened.push_back(url); });
+  StorePurchase order;
+  order.productId = "690301002";
+  order.extParam = R"({"payUrl":"https://pay.example/order/7"})";
+  ChargeMgr::Inst().Purchase(order);
+  EXPECT_THAT(opened, testing::ElementsAre("https://pay.example/order/7"));
+}
+
 TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
   const auto phone = std::make_shared<NotingPhone>();
   NativeBridge::Install(phone);
