@@ -57,6 +57,16 @@ class RefinePage : public InWorld {
     Await("the sword in the bag", [] { return Carried() != nullptr; });
   }
 
+  // `count` bound scrolls of luck in the bag.
+  void GainBoundScrolls(int count) {
+    ItemProtoInfo scroll;
+    scroll.set_item_id(kScroll);
+    scroll.set_item_num(count);
+    scroll.set_bind(1);
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scroll));
+    Await("the scrolls", [count] { return BagMgr::Inst().GetBagItemCount(kScroll) == count; });
+  }
+
   // An iron sword in hand and another, refined to `carriedLevel`, in the bag.
   void TwoSwords(int carriedLevel) {
     SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
@@ -353,12 +363,7 @@ TEST_F(RefinePage, RefiningWithoutItsOreNamesTheOre) {
 // A bound scroll in the slot needs bound materials allowed, whether or not it is to be used.
 TEST_F(RefinePage, ABoundScrollBlocksRefiningUntilBoundMaterialsAreAllowed) {
   TwoSwords(3);
-  ItemProtoInfo scroll;
-  scroll.set_item_id(kScroll);
-  scroll.set_item_num(1);
-  scroll.set_bind(1);
-  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scroll));
-  Await("the scroll", [] { return BagMgr::Inst().GetBagItemCount(kScroll) == 1; });
+  GainBoundScrolls(1);
   OpenRefine(Worn());
   player.Find("checkRune")->GetComponent<Toggle>()->SetOn(false);
   player.Tap("refineBtn");
@@ -379,12 +384,7 @@ TEST_F(RefinePage, ABoundScrollBlocksRefiningUntilBoundMaterialsAreAllowed) {
 // Automatic refining asks the same before its first step: no ends the chain before it starts, OK starts it.
 TEST_F(RefinePage, AutomaticRefiningWithABoundScrollAsksFirst) {
   TwoSwords(3);
-  ItemProtoInfo scroll;
-  scroll.set_item_id(kScroll);
-  scroll.set_item_num(3);
-  scroll.set_bind(1);
-  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scroll));
-  Await("the scrolls", [] { return BagMgr::Inst().GetBagItemCount(kScroll) == 3; });
+  GainBoundScrolls(3);
   OpenRefine(Worn());
   player.Find("checkRefineBind")->GetComponent<Toggle>()->SetOn(true);
   player.Tap("autoRefine").Tap("Start");
