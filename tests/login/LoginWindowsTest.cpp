@@ -20,6 +20,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"
+#include "update/DynUpdate.h"
 
 namespace kelm {
 namespace {
@@ -300,11 +301,35 @@ TEST_F(LoginWindows, ALateEntryChecksTheVersionFirst) {
   http.Inject("ncf", HttpFault::Empty, 1);
   player.Tap("Play");
   Await("an alert", [&] { return !player.Alert().empty(); });
+  EXPECT_EQ(player.Alert(), "There is a new version. The game will close: start it again to update.");
   EXPECT_TRUE(LoginMgr::Inst().isInSrvLogin);
   TakeErrors();
 
   player.Tap("OK").Tap("Play");
   AwaitText("Choose your calling");
+}
+
+// A login marks the session as a new one, so even an entry soon after the start asks whether the client is current.
+TEST_F(LoginWindows, AnEarlyEntryAfterALoginChecksTheVersionToo) {
+  ReachServerPanel();
+  ASSERT_LT(Clock::RealTime(), 600);
+  http.Inject("ncf", HttpFault::Empty, 1);
+  player.Tap("Play");
+  Await("an alert", [&] { return !player.Alert().empty(); });
+  EXPECT_EQ(player.Alert(), "There is a new version. The game will close: start it again to update.");
+  EXPECT_FALSE(player.Sees("Choose your calling"));
+  TakeErrors();
+
+  // A check that cannot reach the version service says so and goes no further.
+  player.Tap("OK");
+  http.Inject("ncf", HttpFault::NotFound, 1);
+  player.Tap("Play");
+  Await("an alert", [&] { return !player.Alert().empty(); });
+  EXPECT_EQ(player.Alert(), DynUpdate::msInst->ErrorText(errcode::load_version_file_failed));
+  TakeErrors();
+  player.Tap("OK");
+  LetTimePass(1);
+  EXPECT_FALSE(player.Sees("Choose your calling"));
 }
 
 TEST_F(LoginWindows, TheServerPanelsNewsAndLogOutLeadWhereTheySay) {
