@@ -187,6 +187,17 @@ TEST_F(JourneyReconnect, DataThatNeverComesOffersARetry) {
   EXPECT_FALSE(Application::IsQuitRequested()) << "a retry leaves the game running";
 }
 
+TEST_F(JourneyReconnect, AConnectionThatStaysLostCanEndTheGame) {
+  EnterWorld();
+  server.Mute<Duplicate_InfoReq>();
+  CutAndPing();
+  LetTimePass(25);
+  ASSERT_THAT(player.Alert(), HasSubstr(kTryAgain));
+  EXPECT_FALSE(Application::IsQuitRequested());
+  player.Tap("Quit the game");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
 TEST_F(JourneyReconnect, OnlyALongPauseEndsTheSessionAndOnlyOnce) {
   EnterWorld();
   Pause(1799);

@@ -9,12 +9,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "login/LoginMgr.h"
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "protocol/Login.h"
 #include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/models/RotateActor.h"
+#include "ui/framework/parts/SelIndex.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/presentation/audio/AudioChannel.h"
@@ -101,10 +103,19 @@ TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
 TEST_F(RoleWindows, TheChosenClassIsDescribedAndAskedForWithItsSex) {
   ReachRoleView();
   const auto name = [&] { return player.Find("Name")->GetComponent<TextInput>()->GetText(); };
+  // The class's crest and the bars of its traits.
+  const auto shown = [&](std::string_view part) {
+    const List<Ref<Node>>& looks = player.Find(part)->GetComponent<GameObjectSel>()->objs;
+    return looks.FindIndex([](const Ref<Node>& look) { return look->IsActiveSelf(); });
+  };
   EXPECT_TRUE(player.Sees("First into the fight"));
+  EXPECT_EQ(shown("m_vocationSelObj"), 0);
+  EXPECT_EQ(shown("m_propertyObj"), 0);
   player.Tap("Magician");
   EXPECT_TRUE(player.Sees("Commands fire and frost"));
   EXPECT_FALSE(player.Sees("First into the fight"));
+  EXPECT_EQ(shown("m_vocationSelObj"), 1);
+  EXPECT_EQ(shown("m_propertyObj"), 1);
   player.Tap("Woman");
   GoToTheNameStep();
   const std::string drawn = name();
@@ -166,8 +177,11 @@ TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
   EXPECT_TRUE(player.Sees("Commands fire and frost")) << "the magician's words";
   EXPECT_TRUE(player.Sees("Magician") && !player.Sees("Assassin") && !player.Sees("Warrior")) << "the magician's crest";
   EXPECT_EQ(player.Find("m_lvObj")->GetComponent<sp2dUILabel>()->GetText(), ToText(keeper->Summary().level()));
+  EXPECT_EQ(player.Find("m_nameSelObj")->GetComponent<sp2dUILabel>()->GetText(), "Keeper") << "chosen";
+  EXPECT_EQ(player.Find("iconObj")->GetComponent<Sprite>()->SpriteName(), ConfigMgrEx::GetBornConfig(2, 1)->icons);
   EXPECT_TRUE(player.CanTap("+  New hero"));
   EXPECT_FALSE(player.Find("m_DelTimingObj"));
+  EXPECT_FALSE(player.Find("delEffectObj")) << "no mark of leaving";
 
   player.Tap("Delete");
   EXPECT_THAT(player.Alert(), HasSubstr(Format("Delete Keeper, level {0}?", keeper->Summary().level())));
@@ -178,6 +192,7 @@ TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
   EXPECT_TRUE(Chimes());
   EXPECT_TRUE(player.Sees("This hero will be gone in 7d 0h 0m."));
   EXPECT_FALSE(player.CanTap("Delete"));
+  EXPECT_TRUE(player.Find("delEffectObj")) << "the cell's mark of leaving";
   MarkDeleted(0, 125);
   LetTimePass(10.5f);
   EXPECT_TRUE(player.Sees("This hero will be gone in 01:54"));
@@ -187,6 +202,28 @@ TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
   Await("the notice", [&] { return Contains(player.Alert(), "Your hero will stay."); });
   EXPECT_FALSE(player.Find("m_DelTimingObj"));
   EXPECT_TRUE(player.CanTap("Delete"));
+  EXPECT_FALSE(player.Find("delEffectObj"));
+}
+
+// Back at the heroes, the one that entered the world last is the one chosen.
+TEST_F(RoleWindows, TheHeroPlayedLastIsChosenFirst) {
+  AddRole("First");
+  const Ptr<SandboxRole> second = AddRole("Second");
+  const uint64_t id = second->info.playerId();
+  ReachRoleView();
+  EXPECT_EQ(Chosen("m_roleItemContainer"), 0);
+  player.Tap("Second").Tap("Enter the world");
+  EXPECT_EQ(server.Expect<EnterGame>().charId(), id);
+  Await("the world", IsInWorld);
+
+  LoginMgr::Inst().ReGoToLoginScene(false);
+  Await("the login scene", IsAtLoginScene);
+  ChooseServer();
+  player.Settle();
+  EXPECT_EQ(Chosen("m_roleItemContainer"), 1);
+  EXPECT_EQ(player.Find("m_nameSelObj")->GetComponent<sp2dUILabel>()->GetText(), "Second");
+  player.Tap("Enter the world");
+  EXPECT_EQ(server.Expect<EnterGame>().charId(), id);
 }
 
 TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {

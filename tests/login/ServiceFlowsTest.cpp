@@ -21,7 +21,9 @@
 #include "login/LoginRet.h"
 #include "login/qr/QRCode.h"
 #include "login/qr/QRExchange.h"
+#include "login/sdk/Channel.h"
 #include "login/sdk/SDKService.h"
+#include "login/sdk/SDKService_PC.h"
 #include "login/sdk/ServiceSettings.h"
 #include "login/sdk/UIVorskLogin.h"
 #include "login/sdk/VorskSDKManager.h"
@@ -40,6 +42,30 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+
+// On the desktop, the launcher hands the client its token on the command line; without it the client cannot log in,
+// says so, and ends.
+TEST_F(LoggingIn, TheDesktopLauncherHandsItsTokenToTheLogin) {
+  SDKService& desktop = *Node::Create("desktop")->AddComponent<SDKService_PC>();
+  GlobalSettings::platformType = 2;
+  Application::SetCommandLine({"kelm", "launcher-token-9"});
+  desktop.Init();
+  EXPECT_EQ(GlobalSettings::platformType, Channel::kDesktopLauncher);
+  desktop.Login(0);
+  const ClientLoginReq asked = server.Expect<ClientLoginReq>();
+  EXPECT_EQ(Json::Parse(asked.sdkString())["token"].AsString(), "launcher-token-9");
+  EXPECT_EQ(asked.channelId(), Channel::kDesktopLauncher);
+
+  GlobalSettings::platformType = 2;
+  Application::SetCommandLine({"kelm"});
+  desktop.Init();
+  EXPECT_EQ(GlobalSettings::platformType, 2) << "no launcher, no channel of its own";
+  desktop.Login(0);
+  EXPECT_EQ(player.Alert(), "请使用Kivrane登录器登录");
+  EXPECT_EQ(server.Unexpected<ClientLoginReq>(), 0);
+  player.Tap("OK");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
 
 TEST_F(LoggingIn, APublisherAccountIsMadeAndUsedWithoutLeavingASecret) {
   AccountService::Serve(http);

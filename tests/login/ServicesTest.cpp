@@ -136,7 +136,9 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
       {&android, 15, askExit, ""},
       {&android, 2, askExit, "isChannelHasExitDialog"},
       {&android, 89'999'999, askInfo, ""},
+      {&android, 90'000'000, askInfo, "GetSDKInfo"},
       {&android, 109'999'999, askInfo, "GetSDKInfo"},
+      {&android, 110'000'000, askInfo, ""},
       {&android, 29, missed, ""},
       {&android, 31, missed, "SDKServiceMissingPay"},
       {&android, 13, user, ""},
@@ -217,6 +219,37 @@ TEST_F(EngineTest, TheKitsRecordKeepsWhatWasReadBeforeTheDamage) {
       LogInfo::CreateFromJson(R"({"osversion":"9","macaddress":"m","udid":"u","appversionname":"1"}xx)");
   EXPECT_TRUE(info.os_ver == "9" && info.udid == "u" && info.imei.empty());
   EXPECT_TRUE(Logged("json parse error"));
+}
+
+// What a phone's kit tells of the device goes into the gate login's record and into the device log.
+TEST_F(EngineTest, TheKitsDeviceFactsReachTheGateLoginAndTheDeviceLog) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  GlobalSettings::platformType = 90'000'000;
+  phone->Answer("GetSDKInfo", R"({"osversion":"14","macaddress":"m1","udid":"u1","appversionname":"2.1",)"
+                              R"("currentchannelname":"Store","currchannel":7,"currentchannelsubname":"\\u6e20A",)"
+                              R"("currchannelsub":70,"networktype":"wifi","sdkextension":"x","sdkversion":"3",)"
+                              R"("imei":"i1","maker":"Acme"})");
+  const ClientToLogInfoProto record = LogInfo::GetLogInfoProto();
+  EXPECT_EQ(record.os_name(), "android");
+  EXPECT_EQ(record.os_ver(), "14");
+  EXPECT_EQ(record.mac_addr(), "m1");
+  EXPECT_EQ(record.udid(), "u1");
+  EXPECT_EQ(record.app_ver(), "2.1");
+  EXPECT_EQ(record.app_channel(), "渠A") << "the kit's escapes undone";
+  EXPECT_EQ(record.channel_id(), 70);
+  EXPECT_EQ(record.network(), "wifi");
+  EXPECT_EQ(record.platform_tag(), "velko");
+  EXPECT_TRUE(record.device_model().starts_with("Acme_" + Device::Facts().model + "_")) << record.device_model();
+
+  Json log;
+  LogInfo::GetLogInfoContent(log);
+  EXPECT_EQ(log["os_ver"].AsString(), "14");
+  EXPECT_EQ(log["udid"].AsString(), "u1");
+  EXPECT_EQ(log["app_channel"].AsString(), "\\u6e20A");
+  EXPECT_EQ(log["app_ver"].AsString(), "2.1");
+  EXPECT_EQ(log["network"].AsString(), "wifi");
+  EXPECT_EQ(log["channel_id"].AsInteger(), 70);
+  EXPECT_EQ(log["filename"].AsString(), "Activation");
 }
 
 TEST(QRExchange, MessagesMakeTheRoundTripAndDamagedOnesThrow) {
