@@ -1,4 +1,5 @@
 #include "base/Digest.h"
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/lifeskills/LifeSkillMgr.h"
+#include "login/LoginMgr.h"
 #include "login/LoginProcessor.h"
 #include "login/LoginRet.h"
 #include "login/notifications/LocalPushMgr.h"
@@ -79,11 +81,13 @@ class NotingPhone : public NativeLayer {
  public:
   NativeValue Invoke(const NativeCall& call) override {
     methods.push_back(call.method);
+    calls.push_back(call);
     return call.method.starts_with("is")   ? NativeValue(true)
            : call.method.ends_with("Type") ? NativeValue(int64_t{3})
                                            : NativeValue("{}");
   }
   std::vector<std::string> methods;
+  std::vector<NativeCall> calls;
 };
 
 // An order that is not paid by a scanned code goes to the platform's store: on the desktop, its pay page.
@@ -123,6 +127,8 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
   const Operation notify = [](SDKService& service) { service.ScheduleNotification("t", "m", "60", "1"); };
   const Operation unnotify = [](SDKService& service) { service.CanselNotification("1"); };
   const Operation leave = [](SDKService& service) { service.ExitSDK(); };
+  const Operation start = [](SDKService& service) { service.Init(); };
+  const Operation kind = [](SDKService& service) { service.getChannelType(); };
   const std::tuple<SDKService*, int, Operation, const char*> cases[] = {
       {&android, 1, login, ""},
       {&android, 2, login, "SDKServiceLogin"},
@@ -150,7 +156,16 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
       {&android, 2, notify, "SDKServiceScheduleNotification"},
       {&android, 2, unnotify, "SDKServiceCanselNotification"},
       {&android, 2, leave, "SDKServiceExitSDK"},
+      {&android, 24, login, "SDKServiceLogin_Platform"},
+      {&android, 31, login, "SDKServiceLogin_Platform"},
+      {&android, 10, user, "SetAccount SDKServiceUserInfo"},
+      {&android, 12, user, "SetAccount SDKServiceUserInfo"},
+      {&android, 2, start, "SDKServiceInit"},
       {&ios, 1, login, "SDKServiceLogin"},
+      {&ios, 1, share, "SDKShareImage"},
+      {&ios, 1, center, "SDKServiceShowCenter"},
+      {&ios, 1, kind, ""},
+      {&ios, 2, kind, "SDKServiceGetChannelType"},
       {&ios, 30, login, "SDKServiceLogin_Platform"},
       {&ios, 1, logout, ""},
       {&ios, 1, buy, "SDKServicePurchase"},
@@ -164,6 +179,39 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
         << TypeName(typeid(*service)) << " on channel " << channel;
   }
 
+  // Each kit of the analytics' accounts reads its own member of the login's reply.
+  const std::pair<int, int> accountKinds[] = {{10, 13}, {11, 12}, {12, 14}};
+  for (const auto& [channel, accountKind] : accountKinds) {
+    GlobalSettings::platformType = channel;
+    phone->calls.clear();
+    android.SubmitUserInfo(R"({"nickname":"n10","id":"n11","AccountID":"n12"})");
+    ASSERT_EQ(phone->calls.size(), 2u) << channel;
+    EXPECT_EQ(phone->calls[0].arguments, std::vector<NativeValue>({Format("n{0}", channel), int64_t{accountKind}}));
+    EXPECT_EQ(phone->calls[1].arguments[0], NativeValue(R"({"nickname":"n10","id":"n11","AccountID":"n12"})"));
+  }
+  // The store hears of the product, its name, the amount and count, the order and its extra: Android's as texts.
+  const StorePurchase order{
+      .productId = "gems60", .productName = "Gems", .amount = 6.5f, .count = 2, .orderIdCom = "o9", .extParam = "{}"};
+  GlobalSettings::platformType = 2;
+  phone->calls.clear();
+  android.Purchase(order);
+  ios.Purchase(order);
+  ASSERT_EQ(phone->calls.size(), 2u);
+  EXPECT_EQ(phone->calls[0].arguments, std::vector<NativeValue>({"gems60", "Gems", "6.5", "2", "o9", "{}"}));
+  EXPECT_EQ(phone->calls[1].arguments, std::vector<NativeValue>({"gems60", "Gems", 6.5, 2.0, "o9", "{}"}));
+  // And the role that is reported, as JSON.
+  phone->calls.clear();
+  android.SubmitExtendData(RoleReport{"42", "Ann", "7", "3", "Kelmford", true, 1700});
+  const Json role = Json::Parse(std::get<std::string>(phone->calls.at(0).arguments.at(0)));
+  EXPECT_EQ(role["roleId"].AsString(), "42");
+  EXPECT_EQ(role["roleName"].AsString(), "Ann");
+  EXPECT_EQ(role["roleLevel"].AsString(), "7");
+  EXPECT_EQ(role["serverId"].AsString(), "3");
+  EXPECT_EQ(role["serverName"].AsString(), "Kelmford");
+  EXPECT_TRUE(role["isCreate"].AsBool());
+  EXPECT_EQ(role["roleCreateTime"].AsString(), "1700");
+
+  phone->methods.clear();
   desktop.Purchase({.extParam = R"({"payUrl":"file:///etc/passwd"})"});
   EXPECT_TRUE(Logged("not a web address") && phone->methods.empty());
 
@@ -250,6 +298,27 @@ TEST_F(EngineTest, TheKitsDeviceFactsReachTheGateLoginAndTheDeviceLog) {
   EXPECT_EQ(log["network"].AsString(), "wifi");
   EXPECT_EQ(log["channel_id"].AsInteger(), 70);
   EXPECT_EQ(log["filename"].AsString(), "Activation");
+}
+
+// The phone that lent its login reports the role that the desktop plays, as the desktop handed it over.
+TEST_F(EngineTest, ARoleHandedOverByACodeIsReportedByThePhone) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  GlobalSettings::platformType = 2;
+  LoginMgr& login = LoginMgr::Inst();
+  login.ExtParamFromQRCode("1;42;Ann；B;7;3;Kelmford;true;1700");
+  login.ExtParamFromQRCode(R"(2;{"type":"levelUp"})");
+  login.ExtParamFromQRCode("1");
+  const auto reports = phone->CallsOf("SDKServiceSubmitExtendData");
+  ASSERT_EQ(reports.size(), 2u);
+  const Json role = Json::Parse(std::get<std::string>(reports[0].arguments.at(0)));
+  EXPECT_EQ(role["roleId"].AsString(), "42");
+  EXPECT_EQ(role["roleName"].AsString(), "Ann；B");
+  EXPECT_EQ(role["roleLevel"].AsString(), "7");
+  EXPECT_EQ(role["serverId"].AsString(), "3");
+  EXPECT_EQ(role["serverName"].AsString(), "Kelmford");
+  EXPECT_TRUE(role["isCreate"].AsBool());
+  EXPECT_EQ(role["roleCreateTime"].AsString(), "1700");
+  EXPECT_EQ(reports[1].arguments.at(0), NativeValue(R"({"type":"levelUp"})"));
 }
 
 TEST(QRExchange, MessagesMakeTheRoundTripAndDamagedOnesThrow) {
