@@ -123,6 +123,51 @@ TEST_F(LoggingIn, ThePublishersRefusalsAreToldInTheirOwnWords) {
   }
 }
 
+// The publisher's login says how it went: refused in the service's words, failed when the service cannot be reached,
+// or a success that closes the panel.
+TEST_F(LoggingIn, ThePublishersLoginSaysHowItWent) {
+  AccountService::Serve(http);
+  ServiceSettings::accountService = http.Url();
+  player.Find("noticeObj")->SetActive(false);
+  VorskSDKManager& publisher = VorskSDKManager::Inst();
+  const auto told = [&](const std::string& text) {
+    Await(text, [&] { return player.Sees(text); });
+    RunSeconds(4);
+  };
+  const auto logIn = [&](const char* password) {
+    publisher.ShowUI();
+    Await("the panel", [&] { return player.CanTap("Facebook"); });
+    player.Type("l_uid", "ann").Type("l_pwd", password).Press(Key::Return);
+  };
+  publisher.ShowUI();
+  Await("the panel", [&] { return player.CanTap("Facebook"); });
+  player.Tap("Register").Type("r_uid", "ann").Type("r_email", "ann@example.com");
+  player.Type("r_pwd", "hunter2").Type("r_rpwd", "hunter2").Tap("Create account");
+  told("Register Success.");
+  player.Tap("Close");
+
+  logIn("wrong");
+  told("Login fail: the name or the password is wrong.");
+  EXPECT_TRUE(publisher.uid.empty());
+
+  http.Inject("/api/Account", HttpFault::NotFound);
+  logIn("hunter2");
+  told("Login fail.");
+  EXPECT_TRUE(publisher.uid.empty());
+  publisher.ShowUI();
+  player.Tap("Register").Type("r_uid", "bob").Type("r_pwd", "pw").Type("r_rpwd", "pw").Tap("Create account");
+  told("Register fail.");
+  player.Tap("Close").Tap("Forgot password").Type("f_email", "ann@example.com").Tap("Send a new password");
+  told("Operation fail.");
+  player.Tap("Close").Tap("Close");
+  http.ClearFaults();
+
+  logIn("hunter2");
+  told("Login success.");
+  EXPECT_EQ(publisher.uid, "ann");
+  EXPECT_FALSE(player.CanTap("Facebook"));
+}
+
 // The publisher's panel logs in only with a name and a password, its other panels lead back to it, and it offers the
 // account that logged in last.
 TEST_F(LoggingIn, ThePublishersPanelNeedsBothFieldsAndOffersTheLastAccount) {
