@@ -43,6 +43,43 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
+// What a kit says of its login reaches the login server: on the channels whose logins only the server reads, as the kit
+// gave it, unless a link waits for it; on the others only with an account. A change of account, or a link made at
+// the login, logs in anew.
+TEST_F(LoggingIn, AKitsLoginReachesTheLoginServer) {
+  SDKService& kits = SDKService::Instance();
+  const auto noLogin = [&] {
+    RunFrames(3);
+    server.Settle();
+    return server.Unexpected<ClientLoginReq>() == 0;
+  };
+  GlobalSettings::platformType = 10;
+  kits.OnLoginCallback(R"({"sid":"s1"})");
+  const ClientLoginReq raw = server.Expect<ClientLoginReq>();
+  EXPECT_EQ(raw.sdkString(), R"({"sid":"s1"})");
+  EXPECT_EQ(raw.channelId(), 10);
+
+  int links = 0;
+  kits.LoginBindCallback = [&] { ++links; };
+  GlobalSettings::platformType = 24;
+  kits.OnLoginCallback(R"({"sid":"s2"})");
+  EXPECT_EQ(links, 1);
+  EXPECT_TRUE(noLogin()) << "the link logs in when it is made";
+  kits.curLinkType = 1;
+  kits.OnLinkingCallback("createlinksuccess");
+  EXPECT_EQ(server.Expect<ClientLoginReq>().sdkString(), R"({"sid":"s2"})");
+  EXPECT_FALSE(kits.LoginBindCallback);
+  EXPECT_FALSE(player.Sees(Utility::getMsgContentFromId(101010))) << "at the login, nothing to tell";
+  EXPECT_EQ(Preferences::GetInt(VorskSDKManager::kLoginPlatformKey), 2);
+
+  GlobalSettings::platformType = 2;
+  kits.OnLoginCallback(R"({"userid":"","username":"nobody"})");
+  kits.OnChangeLoginCallback(R"({"userid":"","username":"nobody"})");
+  EXPECT_TRUE(noLogin()) << "no account";
+  kits.OnChangeLoginCallback(R"({"userid":"8","username":"bea","token":"t"})");
+  EXPECT_EQ(Json::Parse(server.Expect<ClientLoginReq>().sdkString())["userid"].AsString(), "8");
+}
+
 // On the desktop, the launcher hands the client its token on the command line; without it the client cannot log in,
 // says so, and ends.
 TEST_F(LoggingIn, TheDesktopLauncherHandsItsTokenToTheLogin) {
