@@ -507,6 +507,57 @@ TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
   EXPECT_EQ(ChargeMgr::Inst().balance, 5);
 }
 
+// An accepted order that the balance cannot pay goes to the store for what is left, under the product's name or, from
+// channel 10001 on, its unit; one that it can pay is paid from it. A store's refusal is told.
+TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
+  ServiceSettings::pageAnalytics = true;
+  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  std::vector<Json> reports;
+  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+    if (request.method != "GET") reports.push_back(Json::Parse(request.body));
+    return HttpReply{"ok"};
+  });
+  const int ownChannel = GlobalSettings::platformType;
+  GamePayOrderRsp order;
+  order.set_productId("gems60");
+  order.set_order("o3");
+  order.set_orderString("{}");
+  const struct {
+    int channel;
+    int balance;
+    const char* name;
+    int price;  // Of the store's purchase, in whole units.
+  } cases[] = {{2, 25, "60 diamonds", 3}, {10'001, 0, "diamonds", 6}, {10'000, 0, "60 diamonds", 6}, {2, 60, "", 0}};
+  for (const auto& [channel, balance, name, price] : cases) {
+    GlobalSettings::platformType = channel;
+    ChargeMgr::Inst().balance = balance;
+    reports.clear();
+    server.Push(order);
+    RunFrames(3);
+    server.Settle();
+    EXPECT_EQ(server.Unexpected<GamePayReq>(), price == 0 ? 1 : 0) << channel << " " << balance;
+    server.ForgetRequests();
+    if (price == 0) continue;
+    ASSERT_TRUE(RunUntil([&] { return reports.size() == 2; })) << channel;
+    const Json& item = reports[1]["addItem"];
+    EXPECT_EQ(reports[0]["addTransaction"]["id"].AsString(), "o3");
+    EXPECT_EQ(item["idItem"].AsString(), "gems60");
+    EXPECT_EQ(item["name"].AsString(), name) << channel;
+    EXPECT_EQ(item["price"].AsInteger(), price) << balance;
+    EXPECT_EQ(item["qty"].AsInteger(), 1);
+  }
+  GlobalSettings::platformType = ownChannel;
+
+  reports.clear();
+  SDKService::Instance().OnPayCallback(R"({"result":"cancel","myorder":"o3","productid":"gems60"})");
+  EXPECT_EQ(player.Alert(), "The payment did not go through.");
+  ASSERT_TRUE(RunUntil([&] { return reports.size() == 1; }));
+  EXPECT_EQ(reports[0]["closePurchase"]["status"].AsString(), "cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<GamePayReq>(), 0);
+  ServiceSettings::pageAnalytics = false;
+}
+
 // The server's refusals of an order and of a payment are told by their codes, and the balance is the server's.
 TEST_F(InWorld, TheServersRefusalsOfAPurchaseAreToldAndTheBalanceIsItsOwn) {
   ConfigMgr::Inst().MsgError.Put({.id = 3803, .content = "There is no such offer."});
