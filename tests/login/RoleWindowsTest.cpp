@@ -123,9 +123,10 @@ TEST_F(RoleWindows, TheChosenClassIsDescribedAndAskedForWithItsSex) {
   player.Tap("‹ Back").Tap("Man");
   GoToTheNameStep();
   EXPECT_NE(name(), drawn);
-  player.Tap("Begin the journey");
+  // As wide as a name may be.
+  player.Type("Name", "Abcdefghijklmn").Tap("Begin the journey");
   const ClientCreateCharacterReq asked = server.Expect<ClientCreateCharacterReq>();
-  EXPECT_EQ(asked.name(), name());
+  EXPECT_EQ(asked.name(), "Abcdefghijklmn");
   EXPECT_EQ(asked.prof(), 2);
   EXPECT_EQ(asked.sex(), 1);
   EXPECT_EQ(asked.race(), 1);
@@ -245,9 +246,14 @@ TEST_F(RoleWindows, TheHeroesBackLeadsToTheLogin) {
   AddRole("Keeper");
   ReachRoleView();
   ASSERT_TRUE(player.CanTap("Enter the world"));
+  const Ref<RotateActor> turner = player.Find("rotateActor")->GetComponent<RotateActor>();
+  Await("the figure", [&] { return static_cast<bool>(As<Actor>(turner->actor())); });
+  const Ref<Actor> figure = As<Actor>(turner->actor());
   player.Tap("‹ Back");
   Await("the login panel", [&] { return player.CanTap("Log in"); });
   EXPECT_FALSE(player.CanTap("Enter the world"));
+  EXPECT_FALSE(figure) << "the hero leaves the stage";
+  EXPECT_FALSE(player.Find("roateBgBtn"));
 }
 
 TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {

@@ -19,6 +19,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
 #include "engine/render/Texture.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/equipment/EquipItem.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "login/LoginMgr.h"
@@ -797,7 +799,7 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
   shares.Put({.id = 8, .type = 8, .desc = "Wearing xxx", .pic = "share_card", .ifOpen = 1});
   shares.Put({.id = 9, .type = 9, .desc = "xxx foes down", .pic = "share_card", .param = "10,10", .ifOpen = 1});
   shares.Put({.id = 10, .type = 10, .desc = "xxx deeds done", .pic = "share_card", .param = "77", .ifOpen = 1});
-  ConfigMgr::Inst().EquipEquip.Put({.id = 901, .name = "Fine Blade", .quality = 4});
+  ConfigMgr::Inst().EquipEquip.Put({.id = 901, .gold = 2, .name = "Fine Blade", .quality = 4});
   ConfigMgr::Inst().EquipEquip.Put({.id = 902, .name = "Plain Blade", .quality = 3, .time = 30});
   ConfigMgr::Inst().ItemItem.Put({.id = 911, .functionType = 6, .itemLevel = 5});
   ConfigMgr::Inst().ItemItem.Put({.id = 912, .functionType = 6, .itemLevel = 4});
@@ -807,6 +809,18 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
   ConfigMgr::Inst().AchievementAchievement.Put({.achievementId = 77, .achievementObjectValue = 12});
   ConfigMgr::Inst().AchievementAchievement.Put({.achievementId = 78, .achievementObjectValue = 13});
   ShareMgr& sharing = ShareMgr::Inst();
+  // What comes into the bag: a piece of god equipment, which may be one that expires, or a jewel.
+  const auto godPiece = [](bool expires) {
+    const Ptr<EquipItem> piece = New<EquipItem>();
+    piece->ID = 901;
+    piece->limitGod = expires;
+    return piece;
+  };
+  const auto jewel = [] {
+    const Ptr<BagCommonItem> item = New<BagCommonItem>();
+    item->ID = 911;
+    return item;
+  };
   const struct {
     std::function<void()> reach;
     std::string offered;  // empty: none
@@ -815,6 +829,9 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
       {[&] { sharing.ShareCraftEquip(902); }, ""},
       {[&] { sharing.ShareUnique(901); }, "Found Fine Blade"},
       {[&] { sharing.ShareUnique(902); }, ""},
+      {[&] { sharing.OnNewItemAdd(godPiece(false)); }, "Found Fine Blade"},
+      {[&] { sharing.OnNewItemAdd(godPiece(true)); }, ""},
+      {[&] { sharing.OnNewItemAdd(jewel()); }, "A jewel of level 5"},
       {[&] { sharing.ShareJewelry(911); }, "A jewel of level 5"},
       {[&] { sharing.ShareJewelry(912); }, ""},
       {[&] { sharing.ShareJewelry(913); }, ""},
