@@ -70,6 +70,17 @@ TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
 
   EXPECT_EQ(stages->clickSelIndex, 2);
   EXPECT_TRUE(player.Sees("3004"));
+  // The chosen stage alone wears the frame, and the frame follows a tap.
+  const auto framed = [&] {
+    std::vector<int> on;
+    for (int i = 0; i < 4; ++i) {
+      if (Shown(stages->getBaseItem(i)->GetNode(), "sselect")) on.push_back(i);
+    }
+    return on;
+  };
+  EXPECT_THAT(framed(), ElementsAre(2));
+  player.Tap("3001");
+  EXPECT_THAT(framed(), ElementsAre(0));
 
   // A layer that the tables do not reach chooses the last stage.
   player.Close(WinID::SingleChallenge);

@@ -48,15 +48,18 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxRooms.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -490,6 +493,59 @@ class RoomsWindow : public InstanceWindow {
   }
 };
 
+// Each room of the list shows its five slots as they are: a member with his level and profession, the master with his
+// star, a free place, or one closed beyond the instance's three players; a locked room wears a lock.
+TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
+  OpenTheRooms();
+  EXPECT_FALSE(player.Sees("No rooms yet. Make one."));
+  SandboxPeople& people = SandboxPeople::Of(server);
+  std::map<std::string, std::vector<std::string>> rooms;  // by master: each slot as the player sees it
+  std::map<std::string, bool> locked;
+  for (const auto& row : Scene::FindComponents<InstanceRoomListItemUI>()) {
+    if (!row->GetNode()->IsActiveInHierarchy()) continue;
+    std::vector<std::string> slots;
+    std::string master;
+    auto cells = row->GetNode()->GetComponentsInChildren<InstanceRoomListMemItemUI>();
+    cells.Sort([](const auto& x, const auto& y) { return x->m_Index - y->m_Index; });
+    for (const auto& cell : cells) {
+      const Ref<InstanceRoomMemInfoUI> look = cell->memInfoUI;
+      std::vector<std::string> shown;
+      for (const auto& state : look->stateObjs) {
+        if (state->IsActiveSelf()) shown.push_back(state->Name());
+      }
+      ASSERT_EQ(shown.size(), 1u) << "one state a slot";
+      std::string slot = shown[0];
+      if (slot == "Taken") {
+        const std::string name = look->nameObj->GetText();
+        const SandboxPerson& person = people.Get(name);
+        EXPECT_EQ(look->lvObj->GetText(), std::to_string(person.level)) << name;
+        EXPECT_EQ(look->vocationObj->SpriteName(), UIUtility::GetIconByRoleVocation(person.profession)) << name;
+        slot = name;
+        if (look->masterObj->IsActiveSelf()) {
+          slot += "*";
+          master = name;
+        }
+      }
+      slots.push_back(slot);
+    }
+    rooms[master] = slots;
+    locked[master] = row->lockObj->IsActiveSelf();
+  }
+  EXPECT_THAT(rooms["Tomas Reed"], testing::ElementsAre("Tomas Reed*", "Lina Holt", "Free", "Closed", "Closed"));
+  EXPECT_THAT(rooms["Oskar Vane"], testing::ElementsAre("Oskar Vane*", "Free", "Free", "Closed", "Closed"));
+  EXPECT_FALSE(locked["Tomas Reed"]);
+  EXPECT_TRUE(locked["Oskar Vane"]);
+}
+
+// An instance without rooms says so, and invites the player to make one.
+TEST_F(RoomsWindow, AnInstanceWithoutRoomsSaysSo) {
+  SandboxRooms& rooms = SandboxRooms::Of(server);
+  for (const SandboxRoom* room : rooms.Rooms(server, 7300202)) rooms.Remove(*room);
+  OpenTheRooms();
+  EXPECT_TRUE(player.Sees("No rooms yet. Make one."));
+  EXPECT_FALSE(player.Find("Rooms")) << "no list";
+}
+
 // A room's link in the chat sets out for the Room Keeper, who then takes the player into that room with the link's
 // digits; a link that does not parse does nothing.
 TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
@@ -674,6 +730,19 @@ TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   const auto asked = server.Expect<ProtoBuf::CWCharacterDetailReq>();
   EXPECT_EQ(asked.charID(), tomas);
   EXPECT_EQ(asked.name(), "Tomas Reed");
+  player.Close(WinID::Query);
+
+  // A friend already is not asked again; the player's own slot has no menu.
+  const auto person = New<SocialItem>();
+  person->actorID = tomas;
+  person->name = "Tomas Reed";
+  SocialMgr::Inst().FriendLibrary()->AddItem(person);
+  player.Tap("Tomas Reed");
+  EXPECT_TRUE(player.CanTap("Details"));
+  EXPECT_FALSE(player.CanTap("Add friend"));
+  TipsMgr::Inst().Close();
+  player.Tap(GameData::playerProperty()->name);
+  EXPECT_FALSE(player.Find("Details"));
 }
 
 // Closing the window leaves the room, once, even when the window is opened again before the server has answered.
