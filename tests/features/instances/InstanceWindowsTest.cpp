@@ -141,6 +141,21 @@ TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "once";
 }
 
+// The loss says so and counts its ten seconds down, a second at a time.
+TEST_F(InstanceWindows, TheFailPanelCountsItsSecondsDown) {
+  server.Mute<Duplicate_LeaveReq>();
+  Entered();
+  Result(1);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Defeat"); }));
+  EXPECT_FALSE(player.Sees("Victory"));
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Leaving in 10 s"));
+  RunSeconds(1.1f);
+  EXPECT_TRUE(player.Sees("Leaving in 9 s"));
+  RunSeconds(7);
+  EXPECT_TRUE(player.Sees("Leaving in 2 s"));
+}
+
 // Both count from the second the result arrived: the spoils of the Barrow's fifteen seconds at ten, the leave at
 // fifteen; the leave after a loss at ten.
 TEST_F(InstanceWindows, TheCountDownsEndOnTheirSecond) {
@@ -468,6 +483,10 @@ TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   EXPECT_TRUE(player.Sees("Tomas Reed"));
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
   player.Shot("instance_result_damage");
+  panel->SetActive(false);
+  EXPECT_FALSE(player.Sees("Damage dealt"));
+  player.Tap("Damage");
+  EXPECT_TRUE(player.Sees("Damage dealt")) << "the button shows the panel again";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/instances/windows/InstanceItemUI.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
@@ -237,6 +238,33 @@ TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
   EXPECT_FALSE(player.Sees("0/5"));
 }
 
+// The description of an instance over other windows: kind 0 has no way to close it, kind 1 a close button, kind 2
+// also a backdrop that closes it; an instance without bosses lists none, though the one shown before had some.
+TEST_F(InstanceWindow, TheDescriptionOverOtherWindowsClosesAsItsKindSays) {
+  const auto instances = InstanceMgr::Inst().InstanceGroupLibrary()->getGroupItemByID(kMineGroup)->instanceLib();
+  const auto param = New<InstanceInfoParam>();
+  param->data = instances->GetItemAtIndex(0);
+  for (const auto& [kind, close, backdrop] : {std::tuple{0, false, false}, {1, true, false}, {2, true, true}}) {
+    SCOPED_TRACE(kind);
+    param->type = kind;
+    player.Open(WinID::InstanceInfo, param);
+    EXPECT_EQ(static_cast<bool>(player.Find("InfoClose")), close);
+    EXPECT_EQ(static_cast<bool>(player.Find("Backdrop")), backdrop);
+    EXPECT_TRUE(player.Sees("Crypt Lord"));
+    player.Close(WinID::InstanceInfo);
+  }
+  // Opened again over itself for an instance without bosses.
+  player.Open(WinID::InstanceInfo, param);
+  const auto roost = New<InstanceInfoParam>();
+  roost->type = 2;
+  roost->data = InstanceMgr::Inst().GetInstanceByID(7300203);
+  player.Open(WinID::InstanceInfo, roost);
+  EXPECT_TRUE(player.Sees("Fire and wings."));
+  EXPECT_FALSE(player.Sees("Crypt Lord"));
+  player.TapAt({-560, -300});  // beside the frame
+  EXPECT_FALSE(player.Shows(WinID::InstanceInfo));
+}
+
 // The team button of a leader sets the team's target to the instance's and opens the team's window.
 TEST_F(InstanceWindow, ALeadersTeamButtonSetsTheTeamsTarget) {
   UITeamMgr::Inst().RequestCreateTeam();
@@ -297,6 +325,9 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
     EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isOpen()) << card->nameObj->GetText();
   }
   EXPECT_TRUE(player.Sees("Opens at level 50."));
+  const auto barrow = cards.Find([](const auto& card) { return card->mItem->id == 7200201; });
+  ASSERT_TRUE(barrow);
+  EXPECT_EQ(barrow->levelObj->GetText(), "From level 1") << "an open card names its level";
 
   // A closed card says when it opens; an open one shows its instance, whose way there can be walked.
   player.Tap("Deeper Down");
@@ -535,6 +566,38 @@ TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
   EXPECT_THAT(rooms["Oskar Vane"], testing::ElementsAre("Oskar Vane*", "Free", "Free", "Closed", "Closed"));
   EXPECT_FALSE(locked["Tomas Reed"]);
   EXPECT_TRUE(locked["Oskar Vane"]);
+}
+
+// The group's instances stand above its rooms, each with its level: the chosen one framed, one not open yet locked
+// and grey; tapping that one keeps the rooms of the other.
+TEST_F(RoomsWindow, TheGroupsInstancesFrameTheChosenOneAndLockThoseNotOpen) {
+  auto deeper = *ConfigMgr::GetDuplicateDuplicateCfg(kCrypt);
+  deeper.duplicateID = 7300299;
+  deeper.duplicateName = "Deeper Crypt";
+  deeper.levelLimit = 40;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(deeper);
+  OpenTheRooms();
+  const auto cell = [](std::string_view name) -> Ref<InstanceListItemUI> {
+    for (const auto& cell : Scene::FindComponents<InstanceListItemUI>()) {
+      if (cell->IsShown() && cell->nameObj->GetText() == name) return cell;
+    }
+    return nullptr;
+  };
+  const Ref<InstanceListItemUI> crypt = cell("Sunken Crypt");
+  const Ref<InstanceListItemUI> closed = cell("Deeper Crypt");
+  ASSERT_TRUE(crypt && closed);
+  EXPECT_EQ(crypt->levelObj->GetText(), "1");
+  EXPECT_EQ(closed->levelObj->GetText(), "40");
+  EXPECT_TRUE(crypt->selObj->IsActiveSelf());
+  EXPECT_FALSE(closed->selObj->IsActiveSelf());
+  EXPECT_FALSE(crypt->lockObj->IsActiveSelf());
+  EXPECT_TRUE(closed->lockObj->IsActiveSelf());
+  EXPECT_FALSE(crypt->picLoadObj->IsGray());
+  EXPECT_TRUE(closed->picLoadObj->IsGray());
+  server.ForgetRequests();
+  player.Tap(closed->bgBtn->GetNode());
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ListReq>(), 0) << "no rooms of a closed instance";
+  EXPECT_TRUE(player.Sees("Tomas Reed")) << "the crypt's rooms stay";
 }
 
 // An instance without rooms says so, and invites the player to make one.
