@@ -231,6 +231,7 @@ JOURNEY(ArenaTrip, InstanceWorldBossNotice) {
   Gm("boss", {"1", "300"});
   EXPECT_TRUE(player.Sees("Old Tusk"));
   EXPECT_FALSE(player.Sees("On the field now"));
+  EXPECT_THAT(player.Texts(), testing::Contains(testing::AnyOf("05:00", "04:59"))) << "the time to its return";
   player.Shot("worldboss-returning");
   // Dead for longer: no notice.
   Gm("boss", {"1", "900"});

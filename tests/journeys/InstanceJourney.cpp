@@ -28,6 +28,7 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -176,6 +177,8 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   EXPECT_EQ(Room()->memLib->mList.Where([](const auto& slot) { return slot->isForbid; }).Count(), 2)
       << "the crypt takes three";
   EXPECT_TRUE(player.Find("MasterButtons/Begin")) << "the master's buttons";
+  EXPECT_EQ(player.Find("RoomLevel")->GetComponent<sp2dUILabel>()->GetText(), "1") << "the crypt's level";
+  EXPECT_FALSE(player.CanTap("Password")) << "a locked room only clears its password";
   player.Shot("journey/instance-room");
 
   player.Tap("Broadcast");
@@ -189,6 +192,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   player.Settle();
   EXPECT_FALSE(Room()->hasPwd());
   EXPECT_FALSE(player.Find("RoomLockMark")) << "no lock without a password";
+  EXPECT_FALSE(player.CanTap("No password"));
   player.Tap("Password");
   // The seconds are whole ones of the clock, which may have ticked over since the change.
   EXPECT_THAT(player.Alert(), testing::ContainsRegex("Wait (9|10) more seconds")) << "a change a moment ago";
@@ -209,6 +213,11 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   player.Settle();
   EXPECT_TRUE(Room()->hasPwd());
   EXPECT_TRUE(player.Find("RoomLockMark"));
+  EXPECT_TRUE(player.Sees("51"));
+  // Clearing it again waits its ten seconds as well.
+  player.Tap("No password");
+  EXPECT_THAT(player.Alert(), testing::ContainsRegex("Wait (9|10) more seconds"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_SetPwdReq>(), 0);
 
   // The question mark shows what the room's instance is.
   player.Tap("?");

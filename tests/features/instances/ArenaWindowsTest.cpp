@@ -3,10 +3,12 @@
 #include "config/tables/Arena.h"
 #include "config/tables/Constant.h"
 #include "core/events/GameEvent.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/instances/arena/CompetitionParam.h"
+#include "features/instances/arena/windows/ArenaHelpUI.h"
 #include "features/instances/arena/windows/UICompetitionReady.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
@@ -176,6 +178,56 @@ TEST_F(ArenaWindows, TheRewardOfTheRankHeldAndTheTicketsLeft) {
   ASSERT_TRUE(player.Shows(WinID::Arena));
   EXPECT_TRUE(player.Sees("Tickets"));
   EXPECT_THAT(player.Texts(WinID::Arena), testing::Contains("3"));
+}
+
+// The rank rewards list every bracket with its diamonds, gold and points, in stripes, and mark the bracket of the rank
+// held. The opponents step aside while the list is up and come back when it closes.
+TEST_F(ArenaWindows, TheRankRewardsListEveryBracketAndMarkTheOneHeld) {
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(7);
+  info.set_times(0);
+  server.Push(info);
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  ASSERT_TRUE(player.CanTap("New opponents"));
+  player.Tap("Rewards");
+  EXPECT_FALSE(player.Find("Opponents")) << "the opponents step aside";
+  const std::vector<std::string> texts = player.Texts(WinID::Arena);
+  const auto caption = std::ranges::find(texts, "Your rank");
+  ASSERT_NE(caption, texts.end());
+  ASSERT_NE(caption + 1, texts.end());
+  EXPECT_EQ(*(caption + 1), "7");
+
+  auto rows = Scene::FindComponents<ArenaHelpItemUI>().Where(
+      [](const Ref<ArenaHelpItemUI>& row) { return row->GetNode()->IsActiveInHierarchy(); });
+  rows.Sort([](const Ref<ArenaHelpItemUI>& x, const Ref<ArenaHelpItemUI>& y) { return x->m_Index - y->m_Index; });
+  const auto shown = [](const Ref<ArenaHelpItemUI>& row, std::string_view part) {
+    const Ref<Node> node = row->GetNode()->FindInTree(part);
+    return node && node->IsActiveInHierarchy();
+  };
+  const auto said = [](const Ref<ArenaHelpItemUI>& row) {
+    std::vector<std::string> out;
+    for (const auto& label : row->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy()) out.push_back(label->GetText());
+    }
+    return out;
+  };
+  // The player holds no arena points: every row's points take the colour of what is not met.
+  const struct {
+    std::vector<std::string> texts;
+    bool held;
+  } expected[] = {{{"1~3", "50", "2", "[FF0000]300[-]"}, false},
+                  {{"4~10", "20", "1", "[FF0000]200[-]"}, true},
+                  {{"21~100", "40", "[FF0000]100[-]"}, false}};
+  ASSERT_EQ(rows.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_THAT(said(rows[i]), IsSupersetOf(expected[i].texts));
+    EXPECT_EQ(shown(rows[i], "sel"), expected[i].held);
+    EXPECT_EQ(shown(rows[i], "bg1"), i % 2 == 0) << "every other row is striped";
+  }
+
+  player.Tap(Scene::FindComponents<ArenaHelpUI>().First()->GetNode()->FindInTree("Close"));
+  EXPECT_TRUE(player.CanTap("New opponents")) << "the opponents are back";
 }
 
 TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {

@@ -7,6 +7,8 @@
 #include "core/events/GameEvent.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
@@ -70,6 +72,17 @@ TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
 
   EXPECT_EQ(stages->clickSelIndex, 2);
   EXPECT_TRUE(player.Sees("3004"));
+  // The chosen stage alone wears the frame, and the frame follows a tap.
+  const auto framed = [&] {
+    std::vector<int> on;
+    for (int i = 0; i < 4; ++i) {
+      if (Shown(stages->getBaseItem(i)->GetNode(), "sselect")) on.push_back(i);
+    }
+    return on;
+  };
+  EXPECT_THAT(framed(), ElementsAre(2));
+  player.Tap("3001");
+  EXPECT_THAT(framed(), ElementsAre(0));
 
   // A layer that the tables do not reach chooses the last stage.
   player.Close(WinID::SingleChallenge);
@@ -229,6 +242,41 @@ TEST_F(Panels, StarsLightOneAfterAnotherAndNoMoreThanTheRowHas) {
   RunSeconds(2);
   EXPECT_EQ(stars->MaxCount, 3);
   EXPECT_EQ(Lit(), 3);
+}
+
+// The cards show what they hold for two seconds, turn over for two with the cards hidden under the turn, and then lie
+// face down, each offered free.
+TEST_F(Panels, TheCardsShowTheirThingsThenLieFaceDownAndFree) {
+  const Ref<Node> panels = As<Node>(LoadAndWait("UI/Prefab/Instance/EndPanels"));
+  const Ref<Node> place = panels->FindInTree("Cards");
+  const Ref<InstanceFlopUI> cards = place->GetComponent<InstanceFlopUI>();
+  List<Ptr<BagItem>> items;
+  for (const uint64_t id : {180101001u, 180101002u})
+    items.Add(BagMgr::Inst().NewBagItemFromId(id, 1, ItemBindType::OutBind));
+  cards->SetData(items);
+  RunFrames(1);
+  const auto faces = [&] {
+    std::vector<std::string> out;
+    for (const auto& card : place->GetComponentsInChildren<InstanceFlopItemUI>()) {
+      const bool front = Shown(card->GetNode(), "frontObj");
+      const bool back = Shown(card->GetNode(), "backObj");
+      out.push_back(front == back                       ? "both or neither"
+                    : front                             ? "front"
+                    : Shown(card->GetNode(), "freeObj") ? "free"
+                                                        : "back");
+    }
+    return out;
+  };
+  EXPECT_THAT(faces(), ElementsAre("front", "front"));
+  RunSeconds(1.8f);
+  EXPECT_THAT(faces(), ElementsAre("front", "front"));
+  RunSeconds(0.4f);
+  EXPECT_TRUE(faces().empty()) << "hidden while they turn";
+  RunSeconds(1.6f);
+  EXPECT_TRUE(faces().empty());
+  RunSeconds(0.4f);
+  EXPECT_THAT(faces(), ElementsAre("free", "free"));
+  panels->Destroy();
 }
 
 TEST_F(Panels, AClickDuringTheTurnShowsTheCardsAtOnceAndEndsIt) {

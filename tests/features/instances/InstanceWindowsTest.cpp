@@ -11,6 +11,7 @@
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/scene/InstanceSceneHurtUI.h"
 #include "features/instances/windows/InstanceDropUI.h"
 #include "features/instances/windows/InstanceReliveUI.h"
 #include "features/instances/windows/InstanceResultHurtUI.h"
@@ -139,6 +140,21 @@ TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils
   RunSeconds(5);
   server.Expect<Duplicate_LeaveReq>();
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "once";
+}
+
+// The loss says so and counts its ten seconds down, a second at a time.
+TEST_F(InstanceWindows, TheFailPanelCountsItsSecondsDown) {
+  server.Mute<Duplicate_LeaveReq>();
+  Entered();
+  Result(1);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Defeat"); }));
+  EXPECT_FALSE(player.Sees("Victory"));
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Leaving in 10 s"));
+  RunSeconds(1.1f);
+  EXPECT_TRUE(player.Sees("Leaving in 9 s"));
+  RunSeconds(7);
+  EXPECT_TRUE(player.Sees("Leaving in 2 s"));
 }
 
 // Both count from the second the result arrived: the spoils of the Barrow's fifteen seconds at ten, the leave at
@@ -446,17 +462,19 @@ TEST_F(InstanceWindows, ACancelledInvitationClosesTheQuestion) {
 TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   Entered();
   Duplicate_NotifyCharRsp members;
-  for (const auto& [id, name] : {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}}) {
+  for (const auto& [id, name] :
+       {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}, {9, "Lina Holt"}}) {
     DupCharProto& member = members.mutable_char_info().all_char().Emplace();
     member.set_cid(id);
     member.set_name(name);
   }
   InstanceMgr::Inst().InstanceCharNotify(members);
   Duplicate_FightDataRsp fight;
-  for (const auto& [id, dealt] : {std::pair<uint64_t, uint64_t>{7, 300}, {8, 900}}) {
+  for (const auto& [id, dealt, taken] : {std::tuple<uint64_t, uint64_t, uint64_t>{7, 300, 50}, {8, 900, 20}}) {
     DupFightDataProto& row = fight.fight_data().Emplace();
     row.set_cid(id);
     row.set_atk(dealt);
+    row.set_be_atk(taken);
   }
   InstanceMgr::Inst().InstanceFightData(fight);
   Result(0);
@@ -467,7 +485,24 @@ TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   EXPECT_EQ(panel->GetComponent<InstanceResultHurtUI>()->nameObj->GetText(), "Tomas Reed") << "under the model";
   EXPECT_TRUE(player.Sees("Tomas Reed"));
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
+  // The ranking beside it: dealt and taken, the most dealt first, and a member without a blow at the bottom.
+  auto rows = Scene::FindComponents<InstanceSceneHurtItemUI>().Where(
+      [](const Ref<InstanceSceneHurtItemUI>& row) { return row->GetNode()->IsActiveInHierarchy(); });
+  rows.Sort([](const auto& x, const auto& y) { return x->m_Index - y->m_Index; });
+  std::vector<std::vector<std::string>> ranking;
+  for (const auto& row : rows) {
+    std::vector<std::string> texts;
+    for (const auto& label : row->GetNode()->GetComponentsInChildren<sp2dUILabel>()) texts.push_back(label->GetText());
+    ranking.push_back(texts);
+  }
+  EXPECT_THAT(ranking, testing::ElementsAre(testing::ElementsAre("Tomas Reed", "900", "20"),
+                                            testing::ElementsAre("Ada Brook", "300", "50"),
+                                            testing::ElementsAre("Lina Holt", "0", "0")));
   player.Shot("instance_result_damage");
+  panel->SetActive(false);
+  EXPECT_FALSE(player.Sees("Damage dealt"));
+  player.Tap("Damage");
+  EXPECT_TRUE(player.Sees("Damage dealt")) << "the button shows the panel again";
 }
 
 }  // namespace

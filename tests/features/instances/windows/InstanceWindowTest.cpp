@@ -34,6 +34,7 @@
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/instances/windows/InstanceItemUI.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
@@ -48,15 +49,18 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxRooms.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -234,6 +238,33 @@ TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
   EXPECT_FALSE(player.Sees("0/5"));
 }
 
+// The description of an instance over other windows: kind 0 has no way to close it, kind 1 a close button, kind 2
+// also a backdrop that closes it; an instance without bosses lists none, though the one shown before had some.
+TEST_F(InstanceWindow, TheDescriptionOverOtherWindowsClosesAsItsKindSays) {
+  const auto instances = InstanceMgr::Inst().InstanceGroupLibrary()->getGroupItemByID(kMineGroup)->instanceLib();
+  const auto param = New<InstanceInfoParam>();
+  param->data = instances->GetItemAtIndex(0);
+  for (const auto& [kind, close, backdrop] : {std::tuple{0, false, false}, {1, true, false}, {2, true, true}}) {
+    SCOPED_TRACE(kind);
+    param->type = kind;
+    player.Open(WinID::InstanceInfo, param);
+    EXPECT_EQ(static_cast<bool>(player.Find("InfoClose")), close);
+    EXPECT_EQ(static_cast<bool>(player.Find("Backdrop")), backdrop);
+    EXPECT_TRUE(player.Sees("Crypt Lord"));
+    player.Close(WinID::InstanceInfo);
+  }
+  // Opened again over itself for an instance without bosses.
+  player.Open(WinID::InstanceInfo, param);
+  const auto roost = New<InstanceInfoParam>();
+  roost->type = 2;
+  roost->data = InstanceMgr::Inst().GetInstanceByID(7300203);
+  player.Open(WinID::InstanceInfo, roost);
+  EXPECT_TRUE(player.Sees("Fire and wings."));
+  EXPECT_FALSE(player.Sees("Crypt Lord"));
+  player.TapAt({-560, -300});  // beside the frame
+  EXPECT_FALSE(player.Shows(WinID::InstanceInfo));
+}
+
 // The team button of a leader sets the team's target to the instance's and opens the team's window.
 TEST_F(InstanceWindow, ALeadersTeamButtonSetsTheTeamsTarget) {
   UITeamMgr::Inst().RequestCreateTeam();
@@ -294,6 +325,9 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
     EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isOpen()) << card->nameObj->GetText();
   }
   EXPECT_TRUE(player.Sees("Opens at level 50."));
+  const auto barrow = cards.Find([](const auto& card) { return card->mItem->id == 7200201; });
+  ASSERT_TRUE(barrow);
+  EXPECT_EQ(barrow->levelObj->GetText(), "From level 1") << "an open card names its level";
 
   // A closed card says when it opens; an open one shows its instance, whose way there can be walked.
   player.Tap("Deeper Down");
@@ -490,6 +524,91 @@ class RoomsWindow : public InstanceWindow {
   }
 };
 
+// Each room of the list shows its five slots as they are: a member with his level and profession, the master with his
+// star, a free place, or one closed beyond the instance's three players; a locked room wears a lock.
+TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
+  OpenTheRooms();
+  EXPECT_FALSE(player.Sees("No rooms yet. Make one."));
+  SandboxPeople& people = SandboxPeople::Of(server);
+  std::map<std::string, std::vector<std::string>> rooms;  // by master: each slot as the player sees it
+  std::map<std::string, bool> locked;
+  for (const auto& row : Scene::FindComponents<InstanceRoomListItemUI>()) {
+    if (!row->GetNode()->IsActiveInHierarchy()) continue;
+    std::vector<std::string> slots;
+    std::string master;
+    auto cells = row->GetNode()->GetComponentsInChildren<InstanceRoomListMemItemUI>();
+    cells.Sort([](const auto& x, const auto& y) { return x->m_Index - y->m_Index; });
+    for (const auto& cell : cells) {
+      const Ref<InstanceRoomMemInfoUI> look = cell->memInfoUI;
+      std::vector<std::string> shown;
+      for (const auto& state : look->stateObjs) {
+        if (state->IsActiveSelf()) shown.push_back(state->Name());
+      }
+      ASSERT_EQ(shown.size(), 1u) << "one state a slot";
+      std::string slot = shown[0];
+      if (slot == "Taken") {
+        const std::string name = look->nameObj->GetText();
+        const SandboxPerson& person = people.Get(name);
+        EXPECT_EQ(look->lvObj->GetText(), std::to_string(person.level)) << name;
+        EXPECT_EQ(look->vocationObj->SpriteName(), UIUtility::GetIconByRoleVocation(person.profession)) << name;
+        slot = name;
+        if (look->masterObj->IsActiveSelf()) {
+          slot += "*";
+          master = name;
+        }
+      }
+      slots.push_back(slot);
+    }
+    rooms[master] = slots;
+    locked[master] = row->lockObj->IsActiveSelf();
+  }
+  EXPECT_THAT(rooms["Tomas Reed"], testing::ElementsAre("Tomas Reed*", "Lina Holt", "Free", "Closed", "Closed"));
+  EXPECT_THAT(rooms["Oskar Vane"], testing::ElementsAre("Oskar Vane*", "Free", "Free", "Closed", "Closed"));
+  EXPECT_FALSE(locked["Tomas Reed"]);
+  EXPECT_TRUE(locked["Oskar Vane"]);
+}
+
+// The group's instances stand above its rooms, each with its level: the chosen one framed, one not open yet locked
+// and grey; tapping that one keeps the rooms of the other.
+TEST_F(RoomsWindow, TheGroupsInstancesFrameTheChosenOneAndLockThoseNotOpen) {
+  auto deeper = *ConfigMgr::GetDuplicateDuplicateCfg(kCrypt);
+  deeper.duplicateID = 7300299;
+  deeper.duplicateName = "Deeper Crypt";
+  deeper.levelLimit = 40;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(deeper);
+  OpenTheRooms();
+  const auto cell = [](std::string_view name) -> Ref<InstanceListItemUI> {
+    for (const auto& cell : Scene::FindComponents<InstanceListItemUI>()) {
+      if (cell->IsShown() && cell->nameObj->GetText() == name) return cell;
+    }
+    return nullptr;
+  };
+  const Ref<InstanceListItemUI> crypt = cell("Sunken Crypt");
+  const Ref<InstanceListItemUI> closed = cell("Deeper Crypt");
+  ASSERT_TRUE(crypt && closed);
+  EXPECT_EQ(crypt->levelObj->GetText(), "1");
+  EXPECT_EQ(closed->levelObj->GetText(), "40");
+  EXPECT_TRUE(crypt->selObj->IsActiveSelf());
+  EXPECT_FALSE(closed->selObj->IsActiveSelf());
+  EXPECT_FALSE(crypt->lockObj->IsActiveSelf());
+  EXPECT_TRUE(closed->lockObj->IsActiveSelf());
+  EXPECT_FALSE(crypt->picLoadObj->IsGray());
+  EXPECT_TRUE(closed->picLoadObj->IsGray());
+  server.ForgetRequests();
+  player.Tap(closed->bgBtn->GetNode());
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ListReq>(), 0) << "no rooms of a closed instance";
+  EXPECT_TRUE(player.Sees("Tomas Reed")) << "the crypt's rooms stay";
+}
+
+// An instance without rooms says so, and invites the player to make one.
+TEST_F(RoomsWindow, AnInstanceWithoutRoomsSaysSo) {
+  SandboxRooms& rooms = SandboxRooms::Of(server);
+  for (const SandboxRoom* room : rooms.Rooms(server, 7300202)) rooms.Remove(*room);
+  OpenTheRooms();
+  EXPECT_TRUE(player.Sees("No rooms yet. Make one."));
+  EXPECT_FALSE(player.Find("Rooms")) << "no list";
+}
+
 // A room's link in the chat sets out for the Room Keeper, who then takes the player into that room with the link's
 // digits; a link that does not parse does nothing.
 TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
@@ -674,6 +793,19 @@ TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   const auto asked = server.Expect<ProtoBuf::CWCharacterDetailReq>();
   EXPECT_EQ(asked.charID(), tomas);
   EXPECT_EQ(asked.name(), "Tomas Reed");
+  player.Close(WinID::Query);
+
+  // A friend already is not asked again; the player's own slot has no menu.
+  const auto person = New<SocialItem>();
+  person->actorID = tomas;
+  person->name = "Tomas Reed";
+  SocialMgr::Inst().FriendLibrary()->AddItem(person);
+  player.Tap("Tomas Reed");
+  EXPECT_TRUE(player.CanTap("Details"));
+  EXPECT_FALSE(player.CanTap("Add friend"));
+  TipsMgr::Inst().Close();
+  player.Tap(GameData::playerProperty()->name);
+  EXPECT_FALSE(player.Find("Details"));
 }
 
 // Closing the window leaves the room, once, even when the window is opened again before the server has answered.
