@@ -94,6 +94,14 @@ TEST_F(BagLibraries, SortingSplitsStacksAboveTheirLimitAndLeavesTheLibrariesThei
     EXPECT_EQ(common->remainHPMP_value, 90);
   }
 
+  // A grid holds one piece of equipment: a record of two shows as two pieces under either order of equipment.
+  for (void (BagLibrary::*sort)() : {&BagLibrary::SortEquip, &BagLibrary::SortEquipRecyle}) {
+    BagLibrary gear;
+    gear.AddItem(MakeBagItem<EquipItem>(kSword, 2, 3));
+    (gear.*sort)();
+    EXPECT_THAT(Counts(gear).View(), ElementsAre(1, 1));
+  }
+
   ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "No limit", .itemType = 2, .stackLimit = 0});
   library.AddItem(Stack(kTens, 33, 4));
   library.SortItem();

@@ -575,6 +575,11 @@ TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
   EXPECT_FALSE(bag.IsFullInBag(kUnknown, 3));
   EXPECT_TRUE(bag.IsFullInBag(kUnknown, 4));
   EXPECT_FALSE(bag.IsFullInBag(kPelt, 99)) << "quest items take no grid";
+  // An item of no tab of the bag has no library to look in, and takes no grid either.
+  constexpr int kOfNoTab = kUnknown - 1;
+  ConfigMgr::Inst().ItemItem.Put({.id = kOfNoTab, .name = "Token", .itemType = 5, .stackLimit = 1});
+  EXPECT_FALSE(bag.IsFullInBag(kOfNoTab, 1));
+  EXPECT_TRUE(Logged("GetLibRes type error =5"));
   EXPECT_FALSE(bag.IsFullInBag({kUnknown, kOre}, {3, 1})) << "both fit into their stacks";
   EXPECT_TRUE(bag.IsFullInBag({kUnknown, kOre}, {4, 1}));
   EXPECT_FALSE(bag.IsFullInBag({kPelt, kUnknown}, {99, 3})) << "the quest item takes no grid here either";

@@ -91,6 +91,15 @@ TEST_F(Gifts, ThePlusOffersTheMonthCardsPage) {
   player.Tap("Cancel");
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
+  // The offer has a close button of its own, which only closes it.
+  player.Tap("btnAdd");
+  const Ref<Node> close =
+      player.Window<IWin>(WinID::Alert)->GetNode()->RequireChild("commonObj")->RequireChild("Close");
+  EXPECT_TRUE(close->IsActiveSelf());
+  player.Tap(close);
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
   player.Tap("btnAdd");
   player.Tap("Go");
   EXPECT_EQ(server.Expect<ProtoBuf::PlayerRankingListIndexReq>().cid(), GameData::playerProperty()->id)
