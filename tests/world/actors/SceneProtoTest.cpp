@@ -16,6 +16,7 @@
 #include "features/bag/BagLibrary.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/mounts/fashion/FashionData.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -25,6 +26,7 @@
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
+#include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
@@ -848,6 +850,29 @@ TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
   server.Expect<PlayerEquipInfoReq>();
   RunSeconds(21);
   EXPECT_TRUE(Logged("dont Get Player EquipData"));
+}
+
+// The equipment's reply brings what else the role wears: its fashions, the looks that it chose and its god pieces.
+TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
+  constexpr uint32_t kHuntersGarb = 7600204;
+  constexpr int kForEver = -10000;
+  SandboxFashion& fashion = Role().State<SandboxFashion>();
+  fashion.owned.Emplace().set_fashion_id(kHuntersGarb);
+  fashion.owned.Last().set_left_time(kForEver);
+  fashion.weaponLook = 1;
+  fashion.clothesLook = 2;
+  ItemProtoInfo crown;
+  crown.set_item_id(BagRows::kIronSword);
+  crown.set_item_num(1);
+  crown.set_index(3);
+  fashion.godWorn[3] = crown;
+  EnterWorld();
+  EXPECT_TRUE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+  EXPECT_EQ(FashionData::CurDipW, 1u);
+  EXPECT_EQ(FashionData::CurDipC, 2u);
+  const Ptr<BagItem> worn = GameData::playerProperty()->GEquipLib->GetItemByGid(3);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->id(), BagRows::kIronSword);
 }
 
 // Once its equipment has come, an entering role asks each feature for its own data.
