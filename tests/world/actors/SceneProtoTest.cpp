@@ -42,6 +42,7 @@
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/presentation/screen/ae_blackwhite.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
@@ -578,17 +579,27 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   GameEvent::Inst().AddEventListener(enumGameEvent::Player_Die, [&](const Any&) { ++deaths; });
   const uint64_t boar = world.AddMonster(kBoar, hero->GetPosition() + Vec3(3, 0, 0))->id;
   server.Settle();
+  const auto grey = [] {
+    const Ref<ae_blackwhite> effect = CameraEffect::get<ae_blackwhite>();
+    return effect ? effect->Strength() : 0.0f;
+  };
   Find(boar)->Selected(false);
   ASSERT_EQ(hero->CurrentSelectedActorId, boar);
+  hero->attackList->Add(boar);
   hero->ToDead();
   EXPECT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(hero->CurrentSelectedActorId, 0u) << "the dead let their target go";
+  EXPECT_FALSE(hero->attackList->IsContain(boar)) << "and their attackers";
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 1, 0.01f) << "the world fades to grey in a second";
   hero->ToReLive();
   EXPECT_FALSE(player.Shows(WinID::WildRelive));
   ASSERT_EQ(revival().Count(), 1);
   EXPECT_LT(GroundDistance(hero, revival()[0]->GetPosition()), 0.01f);
-  RunSeconds(2.9f);
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 0, 0.01f) << "and its colours come back as quickly";
+  RunSeconds(1.8f);
   EXPECT_EQ(revival().Count(), 1);
   RunSeconds(0.2f);
   EXPECT_TRUE(revival().IsEmpty());
