@@ -886,6 +886,21 @@ TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
   EXPECT_EQ(worn->id(), BagRows::kIronSword);
 }
 
+// The entry tells which functions the role has opened; a function that opens later is added.
+TEST_F(LoggingIn, TheEntryKnowsOnlyTheFunctionsThatAreOpen) {
+  constexpr auto kAuction = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_AUCTIONEER);
+  constexpr auto kTitles = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_TITLE);
+  FunctionUnlockData closed;
+  closed.set_functionId(kTitles);
+  closed.set_isUnlock(false);
+  Role().info.mutable_unlockInfo().unlockInfo().Add(closed);
+  EnterWorld();
+  EXPECT_TRUE(GameData::Inst().IsUnlocked(kAuction));
+  EXPECT_FALSE(GameData::Inst().IsUnlocked(kTitles));
+  OpenFunction(kTitles);
+  EXPECT_TRUE(GameData::Inst().IsUnlocked(kTitles));
+}
+
 // Once its equipment has come, an entering role asks each feature for its own data.
 TEST_F(LoggingIn, TheEntryAsksEachFeatureForItsData) {
   EnterWorld();
