@@ -418,6 +418,16 @@ TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   actors.UpdateWidthNPCSign();
   RunFrames();
   EXPECT_TRUE(actors.FindActor(id)->visible());
+
+  // Back out of the plane it hides again, and the player's choice of it goes with it.
+  actors.FindActor(id)->SelectedEvent();
+  player.Settle();
+  ASSERT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, id);
+  GameData::playerProperty()->plane_id = 0;
+  actors.UpdateWidthNPCSign();
+  RunFrames();
+  EXPECT_FALSE(actors.FindActor(id)->visible());
+  EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, 0u);
 }
 
 // Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
