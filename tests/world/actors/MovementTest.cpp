@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
 #include "protocol/Combat.h"
@@ -210,6 +211,31 @@ TEST_F(Movement, BindingEffectsHoldThePlayer) {
     hero->BBUFF = {};
   }
   EXPECT_TRUE(hero->CanRockerMove(false));
+}
+
+// Confusion, death, a plot and a scene that waits for the server's word hold the joystick as well.
+TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
+  const struct {
+    const char* what;
+    std::function<void()> hold, release;
+  } holds[] = {
+      {"confused",
+       [&] {
+         const int bit = BuffMgr::chaos - 1;
+         hero->BBUFF[bit / 64] |= uint64_t{1} << (bit % 64);
+       },
+       [&] { hero->BBUFF = {}; }},
+      {"dead", [&] { hero->ToDead(); }, [&] { hero->ToReLive(); }},
+      {"in a plot", [] { PlotTimeLine::IsRun = true; }, [] { PlotTimeLine::IsRun = false; }},
+      {"waiting for the server", [] { SceneMgr::Inst().sendCMDTime = Clock::RealTime(); },
+       [] { SceneMgr::Inst().sendCMDTime = 0; }},
+  };
+  for (const auto& [what, hold, release] : holds) {
+    hold();
+    EXPECT_FALSE(hero->CanRockerMove(false)) << what;
+    release();
+    EXPECT_TRUE(hero->CanRockerMove(false)) << what;
+  }
 }
 
 // A stun outlasts nothing: it stops even a roll where the player is, and the server hears of the stop at once.
