@@ -75,6 +75,7 @@ JOURNEY(Mirror, Looks) {
   world.SendPlayerLooks();
   EXPECT_GT(CountChanges(*glowing, *ShotAfter(1, "mounted"), kFigure), 2000);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::RIDE_IDLE);
+  EXPECT_NEAR(hero->GetRes()->getRideHeight(), 0.6f, 0.001f) << "the saddle's height of the mount's row";
 }
 
 }  // namespace

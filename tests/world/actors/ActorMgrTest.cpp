@@ -5,14 +5,19 @@
 
 #include "base/CrowdHeap.h"
 #include "base/Format.h"
+#include "combat/GameHelper.h"
+#include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/skills/SkillDB.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
@@ -56,6 +61,7 @@ constexpr int kTown = 100001;
 constexpr int kField = 100002;
 constexpr int kBoar = 150100001;
 constexpr int kElder = 140100001;
+constexpr int kStrike = 290000111;
 
 class Actors : public InWorld {
  protected:
@@ -412,6 +418,16 @@ TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   actors.UpdateWidthNPCSign();
   RunFrames();
   EXPECT_TRUE(actors.FindActor(id)->visible());
+
+  // Back out of the plane it hides again, and the player's choice of it goes with it.
+  actors.FindActor(id)->SelectedEvent();
+  player.Settle();
+  ASSERT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, id);
+  GameData::playerProperty()->plane_id = 0;
+  actors.UpdateWidthNPCSign();
+  RunFrames();
+  EXPECT_FALSE(actors.FindActor(id)->visible());
+  EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, 0u);
 }
 
 // Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
@@ -440,6 +456,34 @@ TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   EXPECT_TRUE(actors.RemoveActorUI(copy));
   EXPECT_TRUE(main->AutoFight());
   EXPECT_EQ(main->GetActorId(), world.PlayerId());
+}
+
+// Where players may fight, an automatic fight that the player started, or that follows a task, leaves other players
+// alone; one that only follows up the player's own blow, or none at all, lets the player's attacks seek them.
+TEST_F(Actors, AnAutomaticFightOfItsOwnSparesOtherPlayers) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Ref<Actor> rival = AddPlayer();
+  SceneMgr::Inst().mapConfig->mapPk = 1;
+  me->GetProperty()->set_campID(1);
+  me->GetProperty()->pkModeId = static_cast<uint32_t>(PkMode::Camp);
+  rival->GetProperty()->set_campID(2);
+  for (const Ref<Actor>& one : {Ref<Actor>(me), rival}) one->GetProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  const Ptr<SkillDB> blow = New<SkillDB>(kStrike);
+  using Mode = FightHelper::AutoFightMode;
+  const struct {
+    Mode mode;
+    bool on;
+    bool seeksPlayers;
+  } cases[] = {{Mode::Intelligence, true, false},
+               {Mode::Mission, true, false},
+               {Mode::Normal, true, true},
+               {Mode::Intelligence, false, true}};
+  for (const auto& [mode, on, seeksPlayers] : cases) {
+    FightHelper::Inst().CurrentAFM = mode;
+    me->set_AutoFight(on);
+    EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(me, blow, 5, false) == rival, seeksPlayers)
+        << static_cast<int>(mode) << (on ? " on" : " off");
+  }
 }
 
 // On the map a figure eases round; one in a window, or one that a skill moves, faces its new way at once.

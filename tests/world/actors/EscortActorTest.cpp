@@ -19,6 +19,8 @@ class Escorts : public StatesTest {
  protected:
   static constexpr int kCart = 4711;
   static constexpr int kSpeedUp = 570130006;
+  static constexpr int kTreasuryWagon = 480100003;
+  static constexpr int kToTheDepot = 480200001;
 
   Escorts() {
     const GuildescortEscortConfig run{.teamConvoy = 2, .minguardRadius = 2000, .maxguardRadius = 8000};
@@ -84,6 +86,19 @@ TEST_F(Escorts, TheOwnCartOffersItsSpeedUpWithinItsRadius) {
   EffectsAt(2);
   RunSeconds(1.1f);
   EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+
+  // A cart that dies on its run takes the offer with it at once, before its body has gone.
+  EscortLibrary& runs = EscortMgr::Inst().EscortLib();
+  const Ptr<EscortItem> underWay = runs.NewItemToEnd();
+  underWay->configid = kTreasuryWagon;
+  underWay->pathid = kToTheDepot;
+  underWay->time = GameData::Inst().CurTime();
+  cart->ToDead();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+  RunFrames(3);
+  EXPECT_TRUE(cart);
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+  runs.ClearAllToCache();
 }
 
 }  // namespace

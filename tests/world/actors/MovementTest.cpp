@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "combat/ActorSkill.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Battlenpc.h"
 #include "config/tables/Npc.h"
@@ -8,14 +10,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
+#include "protocol/Combat.h"
 #include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Property.h"
+#include "world/actors/RoleVocation.h"
 #include "world/actors/movement/MoveByMap.h"
 #include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/movement/MoveBySkill.h"
@@ -206,6 +211,31 @@ TEST_F(Movement, BindingEffectsHoldThePlayer) {
     hero->BBUFF = {};
   }
   EXPECT_TRUE(hero->CanRockerMove(false));
+}
+
+// Confusion, death, a plot and a scene that waits for the server's word hold the joystick as well.
+TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
+  const struct {
+    const char* what;
+    std::function<void()> hold, release;
+  } holds[] = {
+      {"confused",
+       [&] {
+         const int bit = BuffMgr::chaos - 1;
+         hero->BBUFF[bit / 64] |= uint64_t{1} << (bit % 64);
+       },
+       [&] { hero->BBUFF = {}; }},
+      {"dead", [&] { hero->ToDead(); }, [&] { hero->ToReLive(); }},
+      {"in a plot", [] { PlotTimeLine::IsRun = true; }, [] { PlotTimeLine::IsRun = false; }},
+      {"waiting for the server", [] { SceneMgr::Inst().sendCMDTime = Clock::RealTime(); },
+       [] { SceneMgr::Inst().sendCMDTime = 0; }},
+  };
+  for (const auto& [what, hold, release] : holds) {
+    hold();
+    EXPECT_FALSE(hero->CanRockerMove(false)) << what;
+    release();
+    EXPECT_TRUE(hero->CanRockerMove(false)) << what;
+  }
 }
 
 // A stun outlasts nothing: it stops even a roll where the player is, and the server hears of the stop at once.
@@ -494,6 +524,64 @@ TEST_F(Movement, AnotherPlayersStepsAreHeardWalkingButNotAfterItsStop) {
   ASSERT_TRUE(RunUntil([&] { return steps.IsEmpty(); }, 3));
   moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition() + Vec3(3, 0, 0));
   EXPECT_FALSE(RunUntil([&] { return !steps.IsEmpty(); }, 1)) << "catching up after the stop";
+}
+
+// An archer shoots on the run: while a shot of his aims at a target, his upper body turns to it and his legs keep to
+// the way that he is steered.
+class Archer : public LoggingIn {
+ protected:
+  static constexpr int kShot = 290000411;
+  static constexpr int kBoar = 150100001;
+
+  Archer() : LoggingIn(LoginScene::Skipped) {
+    server.State<Accounts>().AddRole(Account(), kRoleName, static_cast<int>(RoleVocation::Shooter), 1);
+    EnterWorld();
+    server.Mute<UseSkillReq>();
+    server.Mute<SyncSkillTargetList>();
+    world.Clear();
+    server.Settle();
+    Await("the archer's model", [&] { return hero->GetAnimator() && UpperBody(); });
+    hero->SetPositionMapAuto(kRoad.x, kRoad.y, kRoad.z, true);
+    hero->LookPoint(kRoad + kRight);
+    server.ForgetRequests();
+  }
+
+  // The pivot on which the upper body turns apart from the legs.
+  Ref<Node> UpperBody() const {
+    const Ref<Node> model = hero->loadGameObject();
+    return model ? model->FindInTree("_rotup_") : nullptr;
+  }
+  bool Aims() const { return Angle(UpperBody()->LocalRotation(), kNoRotation) > 1; }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ActorMoveMgr& moves = ActorMoveMgr::Inst();
+  Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+};
+
+// A target that goes holds the aim for half a second more, in case it comes back, and then the upper body turns back to
+// the way that the archer runs, while he runs on.
+TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
+  const SandboxWorld::Creature boar = world.AddMonster(kBoar, kRoad + Vec3(4, 0, 4));
+  Await("the boar", [&] { return ActorMgr::Inst().FindActor(boar->id) != nullptr; });
+  hero->CurrentSelectedActorId = boar->id;
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
+  RunFrames(3);
+  ActorSkill& skills = *hero->GetActorSkill();
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kShot);
+  ASSERT_TRUE(skills.DoSkill());
+  // The joystick is still held to the east.
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
+  ASSERT_TRUE(RunUntil([&] { return Aims(); }, 1)) << "he turns to the boar";
+  RunSeconds(0.1f);
+  EXPECT_TRUE(Aims());
+  EXPECT_GT(hero->GetForwad().x, 0.99f) << "his legs keep to the road";
+
+  world.Remove(boar);
+  ASSERT_TRUE(RunUntil([&] { return !ActorMgr::Inst().FindActor(boar->id); }, 1));
+  const double goneAt = Clock::RealTime();
+  ASSERT_TRUE(RunUntil([&] { return !Aims(); }, 2)) << "he lets the boar go";
+  EXPECT_NEAR(Clock::RealTime() - goneAt, 0.5, 0.1);
+  EXPECT_TRUE(moves.GetMove(hero)) << "and runs on";
 }
 
 TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {

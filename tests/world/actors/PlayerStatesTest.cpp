@@ -1,9 +1,11 @@
 // The player's states, on the sandbox's figures and their controller.
 #include "engine/animation/Animator.h"
 #include "tests/world/actors/StatesTest.h"
+#include "world/actors/ActorLogicState.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/Player.h"
+#include "world/actors/Property.h"
 #include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
@@ -209,6 +211,66 @@ TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
   other->ToIdle();
   other->ToCollect(Actor::kOwnSound);
   EXPECT_EQ(sounds.Count(), 1);
+}
+
+// What a player's state answers to those who ask whether it is hurt on the run, fights on the run, casts a skill that
+// holds it, may cast, or may go on with a combo.
+TEST_F(PlayerStates, TheirQuestionsAreAnsweredAsTheRulesSay) {
+  using Logic = enumActorLogicState;
+  const Ref<Actor> warrior = AddPlayer(RoleVocation::Warrior);
+  const Ref<Actor> mage = AddPlayer(RoleVocation::Master);
+  const auto only = [](const Ref<Actor>& actor, std::initializer_list<Logic> flags) {
+    actor->GetLogicState()->Init();
+    for (const Logic flag : flags) actor->GetLogicState()->SetLogicState(flag, true);
+  };
+
+  const struct {
+    enumActorState before, now;
+    bool hurtOnTheRun;
+  } hurts[] = {{RUN, ATTACK_ATTACKED, true},      {WALK_BACK, ATTACK_ATTACKED, true},
+               {ATTACK_RUN, RIDE_ATTACKED, true}, {RIDE_RUN, ATTACK_ATTACKED, false},
+               {IDLE, ATTACK_ATTACKED, false},    {RUN, ATTACK_BACK, false}};
+  for (const auto& [before, now, hurtOnTheRun] : hurts) {
+    mage->EnforceChangeState(before, 0, false);
+    mage->EnforceChangeState(now, 0, false);
+    EXPECT_EQ(mage->InRunHurt(), hurtOnTheRun) << ToText(before) << " then " << ToText(now);
+  }
+
+  only(mage, {Logic::Attack, Logic::MoveBack});
+  EXPECT_TRUE(mage->InRunAttack());
+  only(mage, {Logic::Attack});
+  EXPECT_FALSE(mage->InRunAttack());
+  only(mage, {Logic::Move});
+  EXPECT_FALSE(mage->InRunAttack());
+  EXPECT_TRUE(mage->CanSkill()) << "on the move";
+  for (const Logic flag : {Logic::Dead, Logic::Attack, Logic::AttackSkill, Logic::Roll, Logic::RollBack}) {
+    only(mage, {flag});
+    EXPECT_FALSE(mage->CanSkill()) << static_cast<int>(flag);
+  }
+
+  // A warrior's whirl leaves him free to move; every other skill holds its caster.
+  for (const Ref<Actor>& caster : {warrior, mage}) {
+    caster->EnforceChangeState(ATTACK_SKILL03, 0, false);
+    only(caster, {Logic::AttackSkill});
+    EXPECT_EQ(caster->InOnlySkill(), caster == mage) << caster->GetProperty()->prof();
+    caster->EnforceChangeState(ATTACK_SKILL02, 0, false);
+    only(caster, {Logic::AttackSkill});
+    EXPECT_TRUE(caster->InOnlySkill()) << caster->GetProperty()->prof();
+  }
+  only(warrior, {});
+  EXPECT_FALSE(warrior->InOnlySkill());
+
+  // A combo goes on against a living target, and not under a transfiguration.
+  const Ref<Actor> boar = AddMonster({.monsterID = 150100001});
+  EXPECT_FALSE(mage->AttackCombo()) << "nothing selected";
+  mage->CurrentSelectedActorId = boar->GetActorId();
+  EXPECT_TRUE(mage->AttackCombo());
+  constexpr int kTransfiguration = 44 - 1;
+  mage->BBUFF[kTransfiguration / 64] |= uint64_t{1} << (kTransfiguration % 64);
+  EXPECT_FALSE(mage->AttackCombo());
+  mage->BBUFF = {};
+  boar->ToDead();
+  EXPECT_FALSE(mage->AttackCombo()) << "the target is dead";
 }
 
 }  // namespace

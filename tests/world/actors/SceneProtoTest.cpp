@@ -16,6 +16,7 @@
 #include "features/bag/BagLibrary.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/mounts/fashion/FashionData.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -25,6 +26,7 @@
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
+#include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
@@ -40,6 +42,7 @@
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/presentation/screen/ae_blackwhite.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
@@ -576,17 +579,27 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   GameEvent::Inst().AddEventListener(enumGameEvent::Player_Die, [&](const Any&) { ++deaths; });
   const uint64_t boar = world.AddMonster(kBoar, hero->GetPosition() + Vec3(3, 0, 0))->id;
   server.Settle();
+  const auto grey = [] {
+    const Ref<ae_blackwhite> effect = CameraEffect::get<ae_blackwhite>();
+    return effect ? effect->Strength() : 0.0f;
+  };
   Find(boar)->Selected(false);
   ASSERT_EQ(hero->CurrentSelectedActorId, boar);
+  hero->attackList->Add(boar);
   hero->ToDead();
   EXPECT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(hero->CurrentSelectedActorId, 0u) << "the dead let their target go";
+  EXPECT_FALSE(hero->attackList->IsContain(boar)) << "and their attackers";
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 1, 0.01f) << "the world fades to grey in a second";
   hero->ToReLive();
   EXPECT_FALSE(player.Shows(WinID::WildRelive));
   ASSERT_EQ(revival().Count(), 1);
   EXPECT_LT(GroundDistance(hero, revival()[0]->GetPosition()), 0.01f);
-  RunSeconds(2.9f);
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 0, 0.01f) << "and its colours come back as quickly";
+  RunSeconds(1.8f);
   EXPECT_EQ(revival().Count(), 1);
   RunSeconds(0.2f);
   EXPECT_TRUE(revival().IsEmpty());
@@ -848,6 +861,44 @@ TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
   server.Expect<PlayerEquipInfoReq>();
   RunSeconds(21);
   EXPECT_TRUE(Logged("dont Get Player EquipData"));
+}
+
+// The equipment's reply brings what else the role wears: its fashions, the looks that it chose and its god pieces.
+TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
+  constexpr uint32_t kHuntersGarb = 7600204;
+  constexpr int kForEver = -10000;
+  SandboxFashion& fashion = Role().State<SandboxFashion>();
+  fashion.owned.Emplace().set_fashion_id(kHuntersGarb);
+  fashion.owned.Last().set_left_time(kForEver);
+  fashion.weaponLook = 1;
+  fashion.clothesLook = 2;
+  ItemProtoInfo crown;
+  crown.set_item_id(BagRows::kIronSword);
+  crown.set_item_num(1);
+  crown.set_index(3);
+  fashion.godWorn[3] = crown;
+  EnterWorld();
+  EXPECT_TRUE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+  EXPECT_EQ(FashionData::CurDipW, 1u);
+  EXPECT_EQ(FashionData::CurDipC, 2u);
+  const Ptr<BagItem> worn = GameData::playerProperty()->GEquipLib->GetItemByGid(3);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->id(), BagRows::kIronSword);
+}
+
+// The entry tells which functions the role has opened; a function that opens later is added.
+TEST_F(LoggingIn, TheEntryKnowsOnlyTheFunctionsThatAreOpen) {
+  constexpr auto kAuction = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_AUCTIONEER);
+  constexpr auto kTitles = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_TITLE);
+  FunctionUnlockData closed;
+  closed.set_functionId(kTitles);
+  closed.set_isUnlock(false);
+  Role().info.mutable_unlockInfo().unlockInfo().Add(closed);
+  EnterWorld();
+  EXPECT_TRUE(GameData::Inst().IsUnlocked(kAuction));
+  EXPECT_FALSE(GameData::Inst().IsUnlocked(kTitles));
+  OpenFunction(kTitles);
+  EXPECT_TRUE(GameData::Inst().IsUnlocked(kTitles));
 }
 
 // Once its equipment has come, an entering role asks each feature for its own data.
