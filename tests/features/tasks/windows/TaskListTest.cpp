@@ -140,6 +140,13 @@ TEST_F(InWorld, TheListsHeadersLookOpenOrShutAndItsRowsSelectedOrNot) {
   player.Tap("Acceptable");
   EXPECT_THAT(headers().first, testing::ElementsAre("Kelmford")) << "the area of the tasks on offer";
   EXPECT_EQ(selectedRows(), 1);
+  const auto rows = window->GetComponentsInChildren<TaskItemUI>();
+  const auto unselected = std::ranges::find_if(
+      rows, [](const auto& r) { return r->GetNode()->IsActiveInHierarchy() && !r->m_selectBg->IsActiveSelf(); });
+  ASSERT_NE(unselected, rows.end()) << "a second task on offer";
+  player.Tap((*unselected)->GetNode());
+  EXPECT_THAT(headers().first, testing::ElementsAre("Kelmford")) << "a tap on a task leaves its area open";
+  EXPECT_EQ(selectedRows(), 1);
 }
 
 // The detail panel's two buttons by the selected task's state and row, and what a tap on each does.
