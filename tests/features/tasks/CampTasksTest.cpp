@@ -558,6 +558,7 @@ TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
       EXPECT_EQ(server.Unexpected<GetIntellReq>(), 0);
       UIMgr::Inst().ExitAllAlert();
     } else {
+      EXPECT_EQ(player.Alert(), "");
       EXPECT_EQ(server.Expect<GetIntellReq>().type(), 1);
       EXPECT_FALSE(player.Shows(WinID::EmergencyInformation));
     }

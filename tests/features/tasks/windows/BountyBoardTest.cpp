@@ -149,6 +149,7 @@ TEST_F(BountyBoard, TheRefreshCountsDownBySecondsAndAsksForTheBoardAtNought) {
   EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 0);
   RunSeconds(1);
   EXPECT_THAT(left(), testing::EndsWith("(0s)"));
+  ASSERT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 1) << "at nought";
   EXPECT_EQ(server.Expect<CGGetBountyMissionInfoReq>().npcId(), kGreta);
   RunSeconds(2);
   EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 0) << "once";
