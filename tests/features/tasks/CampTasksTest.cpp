@@ -8,6 +8,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
+#include "config/tables/Ui.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -509,6 +510,61 @@ TEST_F(CampTasks, WithAnIntelligenceTaskHeldTheChangeButtonIsGreyAndDoesNothing)
   EXPECT_EQ(server.Unexpected<GetIntellReq>(), 0) << "a broken prompt changes nothing";
   window->MainBtnCallback({}, MainBtnState::Complete);
   EXPECT_EQ(server.Expect<GetIntellReq>().type(), 2);
+}
+
+// The window's two buttons: taking one is refused while one is carried or no hand-in is left today, each time saying
+// why, and otherwise closes the window and asks for it; the change asks nothing while any of those holds. The notes of
+// the activity head the window.
+TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
+  struct Case {
+    const char* what;
+    bool carries;
+    int handedIn;
+    const char* alert;  // nothing: the request goes
+  };
+  const Case cases[] = {
+      {"free to take one", false, 0, nullptr},
+      {"no hand-in left", false, 3, "No hand-in of intelligence is left today."},
+      {"carrying one", true, 0, "Take the intelligence you carry to Rowan first."},
+  };
+  const auto intelligence = Intelligence();
+  CMissionTrack task;
+  task.set_missionId(960001);
+  task.set_dynamicid(960001);
+  task.set_status(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.carries) {
+      GCReceiveMissionNotify notice;
+      notice.receiveList().Add(task);
+      server.Push(notice);
+      BagMgr::Inst().OtherSystemAddItem(961, kFirstIntelligence, 1, false);
+      player.Settle();
+    }
+    intelligence->current = c.handedIn;
+    intelligence->max = 3;
+    player.Open(WinID::EmergencyInformation);
+    const auto window = player.Window<EmergencyInformationUIMgr>(WinID::EmergencyInformation);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->m_tips->GetText(), ConfigMgr::GetUiActivityUICfg(48)->notesContent);
+    EXPECT_EQ(Grey(window->m_getInfoBtn), c.alert != nullptr);
+    player.Tap("Take it");
+    if (c.alert) {
+      EXPECT_EQ(player.Alert(), c.alert);
+      EXPECT_EQ(server.Unexpected<GetIntellReq>(), 0);
+      EXPECT_TRUE(player.Shows(WinID::EmergencyInformation));
+      player.Tap("Change");
+      EXPECT_TRUE(player.Shows(WinID::EmergencyInformation)) << "no prompt to change it";
+      EXPECT_EQ(server.Unexpected<GetIntellReq>(), 0);
+      UIMgr::Inst().ExitAllAlert();
+    } else {
+      EXPECT_EQ(player.Alert(), "");
+      EXPECT_EQ(server.Expect<GetIntellReq>().type(), 1);
+      EXPECT_FALSE(player.Shows(WinID::EmergencyInformation));
+    }
+    player.Close(WinID::EmergencyInformation);
+    player.Settle();
+  }
 }
 
 TEST_F(CampTasks, TheRandomScrollIsNotReadWhileFollowingALeader) {

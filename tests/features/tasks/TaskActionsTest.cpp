@@ -21,6 +21,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
@@ -308,6 +309,22 @@ TEST_F(TaskActions, InsideADungeonATargetElsewhereSaysToFinishItFirst) {
     UIMgr::Inst().ExitAllAlert();
     player.Settle();
   }
+  // An item is sought where it comes from; up to level 10 the player may go from the dungeon, above it not.
+  constexpr int kFlux = 181501006;  // sold by the smith
+  for (const int level : {1, 11}) {
+    SCOPED_TRACE(level);
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, level);
+    const auto task = Task(enumTaskStatus::HasGet, 302, kFlux, 3);
+    MainTrackerMgr::selectId(task->dynamicId);
+    MainTrackerMgr::selectType = 1;
+    Track(task);
+    EXPECT_EQ(Route().type, level == 1 ? enumMapFindCrossType::NPC : enumMapFindCrossType::None);
+    if (level == 11) EXPECT_EQ(player.Alert(), "Finish the dungeon first.");
+    UIMgr::Inst().ExitAllAlert();
+    PlayerAction::Reset(true);
+    player.Settle();
+  }
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
   scene.m_sceneID = town;
   scene.mapConfig = townRow;
 }

@@ -375,7 +375,7 @@ TEST_F(NpcDialog, ACategorysEntryIsOfferedOnlyWhileItsCountIsUnderItsLimit) {
 }
 
 // A goblin of the guild's activity speaks its words to a player alone; a team's leader with a guild mate beside him
-// gets the NPC's functions instead, to start the fight.
+// gets the NPC's functions instead, to start the fight. A mate of another guild does not count.
 TEST_F(NpcDialog, TheGoblinGivesATeamLeaderWithAGuildMateItsFunctions) {
   constexpr int kWithLinks = 140100002;  // an NPC with functions, made the goblin
   constexpr uint64_t kMate = 880001;
@@ -402,17 +402,25 @@ TEST_F(NpcDialog, TheGoblinGivesATeamLeaderWithAGuildMateItsFunctions) {
     member->cid = id;
     team.TeamInfoLib()->AddItem(member);
   }
-  ActorMgr::Inst().CreatActor(kMate, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->set_unionID(kGuild);
+  const Ref<Actor> mate = ActorMgr::Inst().CreatActor(kMate, enumSceneSpriteType::REMOTEPLAYER);
   const std::string function = NpcMultiFunction::Inst().Links(kWithLinks)[0]->desc;
-  for (const bool leads : {true, false}) {
-    SCOPED_TRACE(leads ? "the leader" : "a member");
-    team.LeaderId = leads ? self->id : kMate;
+  struct Case {
+    const char* what;
+    bool leads;
+    uint32_t mateGuild;
+    bool functions;
+  };
+  for (const Case& c : {Case{"the leader", true, kGuild, true}, Case{"a member", false, kGuild, false},
+                        Case{"the leader of a mate of another guild", true, kGuild + 1, false}}) {
+    SCOPED_TRACE(c.what);
+    team.LeaderId = c.leads ? self->id : kMate;
+    mate->GetProperty()->set_unionID(c.mateGuild);
     NpcLogic::Inst().SelectedNpc(nullptr, true);
     player.Close(WinID::NPC);
     NpcLogic::Inst().SelectedNpc(npc, true);
     player.Settle();
     ASSERT_TRUE(player.Shows(WinID::NPC));
-    EXPECT_EQ(player.Sees(function), leads);
+    EXPECT_EQ(player.Sees(function), c.functions);
   }
   ActorMgr::Inst().RemoveActor(kMate);
   team.TeamInfoLib()->ClearAll();

@@ -1,15 +1,19 @@
 // The head signs over NPCs, who is needed to see them, and which chapters count as finished.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
+#include "config/tables/Npc.h"
 #include "core/collections/DataDict.h"
 #include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
 
 namespace kelm {
 namespace {
@@ -122,6 +126,25 @@ TEST_F(TaskSigns, ARemovedTaskTakesItsSignAway) {
   TaskMgr::pbRem(920005);
   RunFrames(2);
   EXPECT_EQ(TaskMgr::Inst().GetStatusWithNPC(kOsric, false), enumTaskStatus::None);
+}
+
+// An NPC who stands in the world only for tasks shows while a task needs him, and goes when none does.
+TEST_F(TaskSigns, AnNpcOfTasksShowsOnlyWhileATaskNeedsHim) {
+  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kOsric);
+  ASSERT_TRUE(row);
+  const int kind = row->npcType;
+  row->npcType = 1;
+  const Ref<NPC> osric = ActorMgr::Inst().GetNPCbyId(kOsric);
+  ASSERT_TRUE(osric);
+  Sign(kOsric);
+  RunFrames(2);
+  EXPECT_FALSE(osric->visible()) << "no task needs him";
+  const auto held = Add(920006, enumTaskStatus::Complete);
+  held->config->subnpc = kOsric;
+  Sign(kOsric);
+  RunFrames(2);
+  EXPECT_TRUE(osric->visible()) << "the task is handed in to him";
+  row->npcType = kind;
 }
 
 }  // namespace

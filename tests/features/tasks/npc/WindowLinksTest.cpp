@@ -15,7 +15,9 @@
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "features/bag/sheet/BagUI.h"
 #include "features/camp/CampMgr.h"
+#include "features/emblems/points/AttributePointsUI.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
@@ -464,6 +466,28 @@ TEST_F(FunctionLinkTest, EveryNpcWithLinksHasSomethingToSay) {
 }
 
 // The link home to the guild's hall stops the player's walk, and the run of his task with it, before it asks.
+// Both attribute links open the bag on the attributes; only the second opens the points to spend beside them.
+TEST_F(LinkTest, OnlyThePointsLinkOpensThePointsBesideTheAttributes) {
+  const auto points = [] {
+    const auto bag = UIMgr::Inst().GetWin<BagUI>(WinID::Bag);
+    const auto window = bag ? bag->GetNode()->GetComponentInChildren<AttributePointsUI>() : nullptr;
+    return window && window->GetNode()->IsActiveInHierarchy();
+  };
+  for (const int link : {129, 130}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(NpcMultiFunction::openUI(link));
+    Await("the bag", [] { return UIMgr::Inst().GetWinShow(WinID::Bag); });
+    if (link == 130) {
+      Await("the points", points);
+    } else {
+      RunSeconds(1);
+      EXPECT_FALSE(points());
+    }
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  }
+}
+
 TEST_F(LinkTest, TheGuildHallLinkStopsTheWalkAndTheRunFirst) {
   const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
   const Vec3 far = self->GetPosition() + Vec3{12, 0, 12};

@@ -19,6 +19,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -110,7 +111,10 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   EXPECT_EQ(Text("m_freeRefreshTimes"), "3");
   player.Close(WinID::TaskUI_102);
 
-  // A card shows the experience and the coins of its task's rewards, each in its own place.
+  // A card shows the experience and the coins of its task's rewards, each in its own place; the coins are a reward,
+  // not a price, so they show plain even when the player holds fewer.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 10);
+  server.Settle();
   CMissionTrack paid = Card(7001, 1, 1);
   for (const auto [attr, value] : {std::pair(106, 1200), {108, 50}}) {
     MissionAttrProto reward;
@@ -125,8 +129,30 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
       << "1,200 as a common card pays it";
   EXPECT_TRUE(card->FindInTree("m_exp")->IsActiveSelf());
   EXPECT_TRUE(card->FindInTree("m_moneyPanel")->IsActiveSelf());
+  EXPECT_EQ(card->GetComponentInChildren<CurrencyItemUI>()->copperTxt->GetText(), "60") << "plain, not red";
   EXPECT_THAT(Text("m_RefreshLeftTime"), HasSubstr("min"));
   player.Shot("bounty-board");
+}
+
+// The board counts down to its own refresh a second at a time and, at nought, asks for the board again.
+TEST_F(BountyBoard, TheRefreshCountsDownBySecondsAndAsksForTheBoardAtNought) {
+  Show({Card(7001, 1, 1)});  // the board refreshes in 75 s
+  RunFrames(1);
+  const auto left = [&] { return Text("m_RefreshLeftTime"); };
+  EXPECT_THAT(left(), HasSubstr("1 min"));
+  EXPECT_THAT(left(), testing::EndsWith("(15s)"));
+  RunSeconds(1);
+  EXPECT_THAT(left(), testing::EndsWith("(14s)"));
+  RunSeconds(73.5f);
+  EXPECT_THAT(left(), testing::EndsWith("(1s)"));
+  EXPECT_THAT(left(), testing::Not(HasSubstr("min")));
+  EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 0);
+  RunSeconds(1);
+  EXPECT_THAT(left(), testing::EndsWith("(0s)"));
+  ASSERT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 1) << "at nought";
+  EXPECT_EQ(server.Expect<CGGetBountyMissionInfoReq>().npcId(), kGreta);
+  RunSeconds(2);
+  EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 0) << "once";
 }
 
 TEST_F(BountyBoard, ACardShowsTheStatusObjectOfItsStatusAndNoneForAnOffer) {
@@ -139,6 +165,14 @@ TEST_F(BountyBoard, ACardShowsTheStatusObjectOfItsStatusAndNoneForAnOffer) {
   EXPECT_THAT(StatusShown(cards[2]), testing::ElementsAre("Failed"));
   EXPECT_THAT(StatusShown(cards[3]), testing::ElementsAre("Given up"));
   EXPECT_THAT(StatusShown(cards[4]), testing::ElementsAre("Handed in"));
+  // A card that can be taken, or that is handed in, failed or given up, names its goal; one of no status shows its
+  // progress line instead.
+  for (int i = 0; i < cards.Count(); ++i) {
+    SCOPED_TRACE(i);
+    const Ref<Node> card = cards[i]->GetNode();
+    EXPECT_EQ(card->FindInTree("m_condObj")->IsActiveSelf(), i != 0);
+    EXPECT_EQ(card->FindInTree("m_countObj")->IsActiveSelf(), i == 0);
+  }
   EXPECT_TRUE(TakeErrors().empty());
 }
 

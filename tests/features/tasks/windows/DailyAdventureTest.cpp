@@ -7,9 +7,11 @@
 #include "config/tables/Constant.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/tasks/windows/TaskUI_109_UIMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -45,6 +47,9 @@ class DailyAdventure : public InWorld {
 };
 
 TEST_F(DailyAdventure, TheReplyOpensTheWindowWithBothRewardSetsAndALaterOneChangesNothing) {
+  // The coins are a reward, not a price: they show plain even when the player holds fewer.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
+  server.Settle();
   server.Push(Rewards(1234567, 800, 0, 1600));
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::TaskUI_109));

@@ -3,9 +3,11 @@
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/bag/BagItem.h"
+#include "features/emblems/glory/UIGlory.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/kinds/TaskTypeInfo.h"
@@ -139,6 +141,13 @@ TEST_F(InWorld, TheListsHeadersLookOpenOrShutAndItsRowsSelectedOrNot) {
 
   player.Tap("Acceptable");
   EXPECT_THAT(headers().first, testing::ElementsAre("Kelmford")) << "the area of the tasks on offer";
+  EXPECT_EQ(selectedRows(), 1);
+  const auto rows = window->GetComponentsInChildren<TaskItemUI>();
+  const auto unselected = std::ranges::find_if(
+      rows, [](const auto& r) { return r->GetNode()->IsActiveInHierarchy() && !r->m_selectBg->IsActiveSelf(); });
+  ASSERT_NE(unselected, rows.end()) << "a second task on offer";
+  player.Tap((*unselected)->GetNode());
+  EXPECT_THAT(headers().first, testing::ElementsAre("Kelmford")) << "a tap on a task leaves its area open";
   EXPECT_EQ(selectedRows(), 1);
 }
 
@@ -305,7 +314,10 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   EXPECT_EQ(face->m_mapName_hasget->GetText(), "(Kelmford)");
   std::vector<std::string> targets;
   for (const Ref<RichText>& line : face->m_taskTargets_hasget) {
-    if (line->GetNode()->IsActiveSelf()) targets.push_back(line->GetText());
+    if (!line->GetNode()->IsActiveSelf()) continue;
+    targets.push_back(line->GetText());
+    // Its words stand on the line's own height.
+    for (const Ref<Node>& part : line->GetNode()->Children()) EXPECT_FLOAT_EQ(y(part), 0) << part->Name();
   }
   EXPECT_THAT(targets, testing::ElementsAre("Talk to [36ff67]Edda[-] "));
   EXPECT_FALSE(face->m_chapterRewardObj_hasget->IsActiveSelf());
@@ -332,6 +344,29 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   EXPECT_FLOAT_EQ(y(face->m_mapName_hasget->GetNode()), -42);
   EXPECT_FLOAT_EQ(y(face->m_taskAwardT_hasget), 0);
   EXPECT_FLOAT_EQ(y(face->m_chapterAwardT_hasget), -104);
+
+  // A task of a category shows no chapter's rewards, whatever the detail showed before.
+  TaskDataConfig row;
+  row.id = 950980;
+  row.name = "A test bounty";
+  row.type = 2;
+  row.subtype = 3;
+  const auto bounty = New<TaskItemData>();
+  bounty->config = ConfigMgr::Inst().Task.Put(row);
+  bounty->dynamicId = row.id;
+  bounty->SetId(row.id);
+  auto category = New<TaskdynamicTaskConfig>();
+  category->taskType = 102;
+  bounty->dynamic = Row<TaskdynamicTaskConfig>(category);
+  bounty->needConds.Add(MakeCondition(101, 150100001, 3));
+  bounty->needConds[0]->data(bounty.Get());
+  bounty->status(enumTaskStatus::HasGet);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(bounty);
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  ASSERT_EQ(player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData(), bounty);
+  EXPECT_FALSE(face->m_chapterRewardObj_hasget->IsActiveSelf());
+  EXPECT_FALSE(face->m_chapterT_hasget->IsActiveSelf());
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(bounty, false);
   story->configChapter->m_comAward.RemoveLast();
   story->config->m_sub.RemoveLast();
 
@@ -394,6 +429,18 @@ TEST_F(TaskDetail, AfterALoginTheWindowOpensOnTheAcceptedTabOnceThenOnTheLastOne
   player.Close(WinID::Task);
   player.Open(WinID::Task);
   EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived) << "the tab it was left on";
+}
+
+// The window's fame button opens the glory window on its fame page, whose way back opens the task window on the tasks
+// on offer.
+TEST_F(TaskDetail, FameLeadsToTheFamePageAndBackToTheTasksOnOffer) {
+  player.Open(WinID::Task);
+  player.Tap("Fame");
+  ASSERT_TRUE(player.Shows(WinID::Glory));
+  EXPECT_TRUE(player.Window<UIGlory>(WinID::Glory)->famePage->IsActiveInHierarchy());
+  player.Tap("Earn fame");
+  ASSERT_TRUE(player.Shows(WinID::Task));
+  EXPECT_EQ(player.Window<TaskUIMgr>(WinID::Task)->TaskUICurStatus(), TaskUIMgr::EnumTaskUIStatus::unreceived);
 }
 
 // A tab with nothing to list shows no detail beside it, not the one of the tab before.
