@@ -22,6 +22,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/settings/SettingData.h"
 #include "features/team/UITeamMgr.h"
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
@@ -1060,6 +1061,51 @@ TEST_F(Skills, AnothersChannelHoldsItsPoseToItsLastStep) {
   RunSeconds(0.2f);
   EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
   Finish(skill);
+}
+
+// The settings hide the skill effects of the player, or of everyone else: a cast's effects go by its caster, an
+// impact's by the one struck. A buff's effect goes by its bearer, under settings of their own.
+TEST_F(Skills, TheSettingsHideTheEffectsOfThePlayerOrOfOthers) {
+  constexpr int kStunned = 300000001;
+  SettingData& settings = SettingData::Inst();
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  uint32_t buff = 80;
+  for (const bool hidesOwn : {true, false}) {
+    SCOPED_TRACE(hidesOwn ? "the player's own hidden" : "the others' hidden");
+    settings.hideSelfSkillState = hidesOwn;
+    settings.hideSelfBuffState = hidesOwn;
+    settings.hideOtherSkillState = !hidesOwn;
+    settings.hideOtherBuffState = !hidesOwn;
+    for (const Ref<Actor>& caster : {Me(), other}) {
+      const bool own = caster == Me();
+      const Ref<Actor> struck = own ? boar : Me();
+      const Ref<ISkill> skill = CastAt(kSamples, caster, {struck});
+      RunSeconds(0.25f);
+      EXPECT_EQ(bool(EffectOf("Effect/Common/Slash")), own != hidesOwn) << caster->GetActorName();
+      server.Push(Damage(kSamples, caster, struck));
+      EXPECT_EQ(bool(EffectOf("Effect/Common/Hit")), own == hidesOwn) << struck->GetActorName();
+      Finish(skill);
+
+      const int effects = EffectMgr::Inst().CountUI();
+      BuffMgr::Inst().AddBuffStateBag(++buff, kStunned, 200, 0, caster);
+      EXPECT_EQ(EffectMgr::Inst().CountUI(), effects + (own != hidesOwn ? 1 : 0)) << caster->GetActorName();
+      RunSeconds(0.3f);
+    }
+  }
+}
+
+// Another player's balls, broadcast when he has no ring (its notice never came, or the ring is gone), end at once.
+TEST_F(Skills, AnothersBallsWithoutARingEndAtOnce) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  BroadcastSkillUse use = Use(kSamples + SkillProcess::Ball, other);
+  use.targetCids().Add(boar->GetActorId());
+  server.Push(use);
+  const Ref<ISkill> skill = SkillMgr::Inst().FindSkillPtr(other->GetActorId(), kSamples + SkillProcess::Ball);
+  ASSERT_TRUE(skill) << "it is cast";
+  Finish(skill);
+  EXPECT_TRUE(other->CanSkill());
 }
 
 TEST_F(Skills, AreDrawn) {
