@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Projector.h"
 #include "engine/scene/Layer.h"
+#include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
@@ -239,12 +240,14 @@ TEST_F(SkillButtons, TheButtonsCountTheirCooldownsDown) {
     EXPECT_TRUE(mask->IsActiveSelf()) << name;
     EXPECT_NEAR(mask->FillAmount(), (cooldown - 1.5f) / cooldown, 0.01f) << name;
     EXPECT_TRUE(tip->IsActiveSelf()) << name;
+    EXPECT_FALSE(button->GetComponent<PressTween>()->IsEnabled()) << name << " does not press in";
     EXPECT_EQ(tip->GetComponent<TextMesh>()->GetText(), ToText(static_cast<int>(cooldown) - 1)) << name;
     RunSeconds(cooldown - 2);
     EXPECT_EQ(tip->GetComponent<TextMesh>()->GetText(), "1") << name;
     RunSeconds(0.7f);
     EXPECT_FALSE(mask->IsActiveSelf()) << name;
     EXPECT_FALSE(tip->IsActiveSelf()) << name;
+    EXPECT_TRUE(button->GetComponent<PressTween>()->IsEnabled()) << name;
   }
 }
 
@@ -549,12 +552,12 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
     float aspect;
     float leap = 0;
   } cases[] = {
-      {12, {10, 4}, {0, 0, 5}, 6.5f, 1, 0.4f},  {4, {3, 100}, {0, 0, 0}, 4.5f, 8, 1},
-      {13, {3, 240}, {0, 0, 0}, 4.5f, 11, 1},   {13, {3, 90}, {0, 0, 0}, 4.5f, 0, 1},
-      {13, {3, 180}, {0, 0, 0}, 4.5f, 10, 1},   {51, {}, {0, 0, 2}, 4.5f, 3, 1},
-      {52, {}, {0, 0, 2}, 4.5f, 3, 1},          {22, {4, 3, 160}, {0, 0, 4}, 4.5f, 9, 1},
-      {6, {2, 4}, {0, 0, 2}, 3.5f, 1, 0.5f},    {33, {4, 2}, {0, 0, 2}, 2.5f, 1, 2},
-      {5, {3}, {0, 0, 0}, 4.5f, 3, 1},          {14, {3}, {0, 0, 0}, 4.5f, 3, 1},
+      {12, {10, 4}, {0, 0, 5}, 6.5f, 1, 0.4f}, {4, {3, 100}, {0, 0, 0}, 4.5f, 8, 1},
+      {13, {3, 240}, {0, 0, 0}, 4.5f, 11, 1},  {13, {3, 90}, {0, 0, 0}, 4.5f, 0, 1},
+      {13, {3, 180}, {0, 0, 0}, 4.5f, 10, 1},  {51, {}, {0, 0, 2}, 4.5f, 3, 1},
+      {52, {}, {0, 0, 2}, 4.5f, 3, 1},         {22, {4, 3, 160}, {0, 0, 4}, 4.5f, 9, 1},
+      {6, {2, 4}, {0, 0, 2}, 3.5f, 1, 0.5f},   {33, {4, 2}, {0, 0, 2}, 2.5f, 1, 2},
+      {5, {3}, {0, 0, 0}, 4.5f, 3, 1},         {14, {3}, {0, 0, 0}, 4.5f, 3, 1},
       {14, {3}, {0, 0, 2}, 4.5f, 3, 1, 4},
   };
   const Ptr<SkillDB> skill = SkillMgr::Inst().GetSkillDB(kCleave);
