@@ -672,8 +672,8 @@ TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
 TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
   using enum DigPerfor::Type;
   const Ref<Actor> boar = AddBoar({0, 0, 3});
-  const auto struck = [&](DigPerfor::Type kind, bool kills) {
-    UseSkillResult result = Damage(kSamples, Me(), boar, kills);
+  const auto struck = [&](DigPerfor::Type kind, bool kills, int skill = kSamples) {
+    UseSkillResult result = Damage(skill, Me(), boar, kills);
     result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(kind));
     server.Push(result);
     const enumActorState state = boar->GetCurrentState();
@@ -684,6 +684,9 @@ TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
   EXPECT_EQ(struck(cirit, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(doge, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(immune, false), enumActorState::ATTACK_ATTACKED);
+  const int bleeding = Define({.type = 1});
+  SkillMgr::Inst().GetSkillDB(bleeding)->buffblood = 1;
+  EXPECT_NE(struck(reduceHp, false, bleeding), enumActorState::ATTACK_ATTACKED) << "a blow that bleeds over time";
   // A frozen target only flashes.
   constexpr int kFrozen = 300000002;
   BuffMgr::Inst().AddBuffStateBag(7, kFrozen, 5000, 0, boar);
@@ -1017,6 +1020,40 @@ TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
   RunSeconds(0.2f);
   EXPECT_EQ(inRing(), SkillBall::kBallCount - 2);
   Finish(skill);
+}
+
+// Another player given a second ring before the first has faded keeps the second when the first fades, and his next
+// cast throws its balls.
+TEST_F(Skills, ANewerRingOutlastsTheOlder) {
+  const int balls = kSamples + SkillProcess::Ball;
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(balls);
+  NotifyUseMagicBallSkill notice;
+  notice.set_charId(other->GetActorId());
+  notice.set_skillId(balls);
+  for (const float seconds : {0.5f, 10.f}) {
+    data->prepeffecttime = {seconds};
+    server.Push(notice);
+  }
+  const auto rings = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
+  };
+  RunSeconds(1);
+  ASSERT_EQ(rings().Count(), 1);
+  const Ref<Node> ring = rings()[0]->gameObject()->Child(0);
+  const auto inRing = [&] {
+    int shown = 0;
+    for (const Ref<Node>& place : ring->Children()) shown += place->Child(0)->IsActiveSelf();
+    return shown;
+  };
+  ASSERT_EQ(inRing(), SkillBall::kBallCount);
+  BroadcastSkillUse use = Use(balls, other);
+  use.targetCids().Add(boar->GetActorId());
+  server.Push(use);
+  EXPECT_TRUE(RunUntil([&] { return inRing() < SkillBall::kBallCount; }, 2));
+  LetTimePass(4);
 }
 
 // With nobody selected, the player's ring of balls goes for the enemy that stands near.
