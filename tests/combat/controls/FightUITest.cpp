@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/controls/SkillRocker.h"
 #include "combat/controls/SkillTimer.h"
@@ -364,7 +365,12 @@ TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
 TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
   const Ref<Actor> near = AddBoar({1.5f, 0, 0});
   const Ref<Actor> far = AddBoar({0, 0, 3});
+  // Within reach, but off the side of the screen.
+  const Vec3 right = Normalized(Flat(SceneCameraMgr::Inst().camera()->GetNode()->Right()));
+  const Ref<Actor> unseen = AddBoar(right * 20.f);
   RunSeconds(0.5f);
+  ASSERT_GT(SceneCameraMgr::Inst().camera()->WorldToViewportPoint(unseen->GetPosition()).x, 1);
+  ASSERT_LT(Length(Flat(unseen->GetPosition() - Hero()->GetPosition())), AutoFightSetMgr::Inst().fightArea());
   for (const Ref<Actor>& expected : {near, far, near}) {
     player.Tap("NextTarget");
     EXPECT_EQ(Hero()->CurrentSelectedActorId, expected->GetActorId());
