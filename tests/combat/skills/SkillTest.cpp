@@ -408,13 +408,40 @@ TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
       {SkillType::Unshown, boar, true},
   };
   ActorSkill& own = *Me()->GetActorSkill();
+  const auto aimed = [&](SkillSkillConfig row) {
+    row.attackDistance = 5000;
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(Define(row));
+    return own.DoSkill();
+  };
+  Me()->CurrentSelectedActorId = 0;
+  EXPECT_FALSE(aimed({.type = 1, .rangeType = SkillRange::Target}));
+  EXPECT_TRUE(player.Sees("Choose a target first."));
   for (const auto& [type, target, casts] : cases) {
     Me()->CurrentSelectedActorId = target->GetActorId();
-    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(
-        Define({.type = type, .attackDistance = 5000, .rangeType = SkillRange::Target}));
-    own.DoSkill();
-    EXPECT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << type << " on " << target->GetActorName();
-    server.ForgetRequests();
+    aimed({.type = type, .rangeType = SkillRange::Target});
+    ASSERT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << type << " on " << target->GetActorName();
+    if (!casts) {
+      EXPECT_TRUE(player.Sees("That is no target for this skill.")) << type;
+      continue;
+    }
+    // It names the target and aims at it.
+    const UseSkillReq cast = server.Expect<UseSkillReq>();
+    EXPECT_EQ(cast.targetCids(), List<uint64_t>{target->GetActorId()}) << type;
+    EXPECT_THAT(Flat(ToVec3(cast.targetPos())), Near(Flat(target->GetPosition()), 0.05f)) << type;
+  }
+  // A leap onto the target aims where it lands; a target skill that moves the caster otherwise aims at the target.
+  const Vec3 landing = start + Vec3(1, 0, 1);
+  for (const auto& [range, displacement, lands] : {std::tuple{SkillRange::TargetLeap, "1000", true},
+                                                   {SkillRange::TargetLeap, "", false},
+                                                   {SkillRange::Target, "1000", false}}) {
+    PutBack(Me());
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    Me()->CurrentSelectedPoint = landing;
+    ASSERT_TRUE(aimed({.type = 1, .displaceDistance = displacement, .rangeType = range, .rangeTypeValue = "1000"}));
+    EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())),
+                Near(Flat(lands ? landing : boar->GetPosition()), 0.05f))
+        << range << " " << displacement;
+    LetTimePass(2);
   }
 }
 
