@@ -372,6 +372,11 @@ TEST_F(DamageNumbers, EachKindStandsInItsPlaceAboveItsTarget) {
     EXPECT_LE(offset.y, highest + 1e-4f) << index;
     RunSeconds(1.3f);
   }
+  // A tick's damage rises as a heal does, for about a second; a blow's is gone after 0.76 s.
+  numbers.ShowDamage(damage, 7, boar, true);
+  numbers.ShowDamage(damage, 8, boar, false);
+  RunSeconds(0.85f);
+  EXPECT_THAT(ShownNumbers(), ElementsAre("7"));
 }
 
 }  // namespace
