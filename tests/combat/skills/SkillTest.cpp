@@ -167,6 +167,27 @@ TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
   }
 }
 
+// In the player's fight of one kind of monster, a blow on several hits every kind around; a blow on one, after it,
+// keeps to the kind.
+TEST_F(Skills, InAFightOfOneKindABlowOnSeveralHitsEveryKind) {
+  const Ref<Actor> boar = AddBoar({1, 0, 2.5f});
+  const Ref<Actor> wolf = Arrival(world.AddMonster(kWolf, start + Vec3(0, 0, 1)));  // The nearer.
+  FightHelper::Inst().AutoFightMission(boar->GetProperty()->configId);
+  for (const auto& [most, struck] : {std::pair{6, List<uint64_t>{boar->GetActorId(), wolf->GetActorId()}},
+                                     {1, List<uint64_t>{boar->GetActorId()}}}) {
+    const int skill =
+        Define({.type = 1, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "5000", .goalMaxNum = most});
+    PutBack(Me());
+    Finish(CastAt(skill, Me(), {boar}));
+    const List<SyncSkillTargetList> reports = Reports();
+    const int index =
+        reports.FindIndex([&](const SyncSkillTargetList& one) { return std::cmp_equal(one.skillId(), skill); });
+    ASSERT_GE(index, 0) << most;
+    EXPECT_THAT(reports[index].targetCids(), UnorderedElementsAreArray(struck)) << most;
+  }
+  FightHelper::Inst().StopPlayerAutoFight();
+}
+
 // A sector of several hits strikes where it was first aimed, however the caster turns meanwhile.
 TEST_F(Skills, ASectorOfSeveralHitsKeepsItsFirstAim) {
   const Ref<Actor> ahead = AddBoar({0, 0, 2});
