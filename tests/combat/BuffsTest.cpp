@@ -23,6 +23,7 @@
 #include "world/presentation/materials/MaterialEffect.h"
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -328,6 +329,19 @@ TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
   EXPECT_THAT(ShownNumbers(), ElementsAre("+42", "Miss", "Immune", "Blocked"));
   RunSeconds(0.4f);
   EXPECT_THAT(ShownNumbers(), ElementsAre());
+}
+
+// The numbers show on the next map as well.
+TEST_F(DamageNumbers, ShowOnTheNextMapToo) {
+  DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, 5, Me());
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  SceneMgr& scene = SceneMgr::Inst();
+  world.Transfer(100002, start);
+  Await("the load", [&] { return scene.IsLoading(); });
+  Await("the map", [&] { return world.IsShown() && scene.isTranSceneCompleteAndNotSendCmd(); });
+  RunSeconds(1.5f);
+  DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, 6, Me());
+  EXPECT_TRUE(RunUntil([] { return ShownNumbers().Contains("6"); }, 2));
 }
 
 // Each kind of number stands where its kind goes above the one it concerns: a heal, mana or a tick's damage right on
