@@ -9,6 +9,7 @@
 #include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/animation/Animator.h"
@@ -987,6 +988,17 @@ TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
     EXPECT_THAT(Flat(other->GetForwad()), Near(way, 0.05f));
     Finish(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), spin));
   }
+  // A monster that never turns keeps its facing.
+  constexpr int kBoar = 150100001;
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->turnAround = 1;
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const Vec3 facing = Normalized(Flat(boar->GetForwad()));
+  BroadcastSkillUse use = Use(spin, boar);
+  use.mutable_dir() = ToMessage(-facing);
+  server.Push(use);
+  RunFrames(2);
+  EXPECT_THAT(Normalized(Flat(boar->GetForwad())), Near(facing, 0.05f));
+  Finish(SkillMgr::Inst().FindSkillPtr(boar->GetActorId(), spin));
 }
 
 // Another player's normal attack plays on through its later steps, each with its own skill, while its target lives.
