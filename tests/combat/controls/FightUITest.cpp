@@ -486,6 +486,22 @@ TEST_F(SkillButtons, ASkillNewToTheListFliesInToo) {
   EXPECT_FALSE(Shows(2, "moveIcon"));
 }
 
+// A normal attack or a stone skill that a level opens has its button at once, with no icon to fly in.
+TEST_F(SkillButtons, TheAttackAndTheStoneSkillOpenAtOnce) {
+  constexpr int kGrapple = 290000170;
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  ASSERT_FALSE(player.Find("FightUI/Attack"));
+  ASSERT_FALSE(player.Find("FightUI/StoneSkill"));
+  CreaturesLevUp levelUp;
+  levelUp.mutable_character().skills().Add(Cell(kStrike));
+  levelUp.mutable_character().skills().Add(Cell(kGrapple));
+  server.Push(levelUp);
+  RunFrames(2);
+  EXPECT_TRUE(player.Find("FightUI/Attack"));
+  EXPECT_TRUE(player.Find("FightUI/StoneSkill"));
+}
+
 // A panel hidden while an icon flies in ends the flight: shown again, the button is open and no icon flies.
 TEST_F(SkillButtons, AFlightCutShortByHidingThePanelOpensTheButtonAtOnce) {
   ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
