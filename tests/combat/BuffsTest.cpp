@@ -1,6 +1,7 @@
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "combat/effects/SkillBall.h"
+#include "combat/numbers/DamageNum.h"
 #include "combat/numbers/DamageNumMgr.h"
 #include "combat/skills/SkillData.h"
 #include "combat/targets/TargetSearch.h"
@@ -22,6 +23,7 @@
 #include "world/presentation/materials/MaterialEffect.h"
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -327,6 +329,68 @@ TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
   EXPECT_THAT(ShownNumbers(), ElementsAre("+42", "Miss", "Immune", "Blocked"));
   RunSeconds(0.4f);
   EXPECT_THAT(ShownNumbers(), ElementsAre());
+}
+
+// The numbers show on the next map as well.
+TEST_F(DamageNumbers, ShowOnTheNextMapToo) {
+  DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, 5, Me());
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  SceneMgr& scene = SceneMgr::Inst();
+  world.Transfer(100002, start);
+  Await("the load", [&] { return scene.IsLoading(); });
+  Await("the map", [&] { return world.IsShown() && scene.isTranSceneCompleteAndNotSendCmd(); });
+  RunSeconds(1.5f);
+  DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, 6, Me());
+  EXPECT_TRUE(RunUntil([] { return ShownNumbers().Contains("6"); }, 2));
+}
+
+// Each kind of number stands where its kind goes above the one it concerns: a heal, mana or a tick's damage right on
+// top, a miss a little lower, a blow up to 0.4 lower (the player's own hurt also to the left), a word to the right.
+TEST_F(DamageNumbers, EachKindStandsInItsPlaceAboveItsTarget) {
+  using enum enumDamageType;
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  DamageNumMgr& numbers = DamageNumMgr::Inst();
+  numbers.ShowDamage(damage, 1, boar);
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  RunSeconds(1.5f);
+  const Vec3 size = boar->colliderSize;
+  const Vec3 top = boar->GetPosition() + kUp * size.y;
+  const float side = size.y * size.x / 2;
+  const struct {
+    enumDamageType type;
+    bool isBuff;
+    float across;
+    float lowest;
+    float highest;
+  } cases[] = {{hure, false, 0, 0, 0},
+               {mp, false, 0, 0, 0},
+               {damage, true, 0, 0, 0},
+               {selfDamaged, true, 0, 0, 0},
+               {noHit, false, 0, -0.1f, -0.1f},
+               {immune, false, 0, -0.1f, -0.1f},
+               {damage, false, 0, -0.4f, 0},
+               {cirtDamage, false, 0, -0.4f, 0},
+               {selfrallhurt, false, 0, -0.4f, 0},
+               {selfDamaged, false, -side / 2, -0.3f, 0},
+               {block, false, side, -0.3f, -0.3f},
+               {selfShief, false, side, -0.3f, -0.3f}};
+  for (const auto& [type, isBuff, across, lowest, highest] : cases) {
+    const int index = static_cast<int>(type);
+    numbers.ShowDamage(type, 5, boar, isBuff);
+    const auto shown = numbers.Holder()->GetComponentsInChildren<DamageNum>();
+    ASSERT_EQ(shown.Count(), 1) << index;
+    const Vec3 offset = shown[0]->GetNode()->Position() - top;
+    EXPECT_NEAR(offset.x, across, 1e-4f) << index;
+    EXPECT_NEAR(offset.z, 0, 1e-4f) << index;
+    EXPECT_GE(offset.y, lowest - 1e-4f) << index;
+    EXPECT_LE(offset.y, highest + 1e-4f) << index;
+    RunSeconds(1.3f);
+  }
+  // A tick's damage rises as a heal does, for about a second; a blow's is gone after 0.76 s.
+  numbers.ShowDamage(damage, 7, boar, true);
+  numbers.ShowDamage(damage, 8, boar, false);
+  RunSeconds(0.85f);
+  EXPECT_THAT(ShownNumbers(), ElementsAre("7"));
 }
 
 }  // namespace

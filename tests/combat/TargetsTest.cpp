@@ -616,6 +616,14 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
   ASSERT_TRUE(line);
   EXPECT_THAT(line->content, testing::AllOf(testing::HasSubstr(Format("{0}[-] pieces", poor.Count())),
                                             testing::HasSubstr(AutoFightSetMgr::GetMoneyString(price))));
+  // Sales are two seconds apart at least.
+  SandboxBag::Of(server).Gain(server, sword);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "within two seconds";
+  LetTimePass(2.5f);
+  SandboxBag::Of(server).Gain(server, sword);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageSellReq>(), 1);
 }
 
 // Only the player's own fight keeps a log: a death in it is written there with its killer, one in a normal fight is

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/controls/SkillRocker.h"
 #include "combat/controls/SkillTimer.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Projector.h"
 #include "engine/scene/Layer.h"
+#include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
@@ -178,20 +181,75 @@ TEST_F(SkillButtons, ACastAndTheEndOfItsCooldownFlashTheButton) {
   EXPECT_FALSE(flashes(SkillData::NORMAL));
 }
 
-// A point skill steered by the finger is cast where it points, at once, even with an enemy selected beyond its reach.
-TEST_F(SkillButtons, ASteeredPointSkillIsCastWhereItPoints) {
+// A skill steered by the finger is cast at once, where it points, even with an enemy selected beyond its reach: a
+// point, a lane and a circle about the player.
+TEST_F(SkillButtons, ASteeredSkillIsCastAtOnceWhereItPoints) {
   const Ref<Actor> boar = AddBoar({0, 0, 15});
+  for (const auto [slot, skill] : {std::pair{4, kEarthshaker}, {2, kCharge}, {3, kWhirlwind}}) {
+    Hero()->CurrentSelectedActorId = boar->GetActorId();
+    const Vec3 start = Hero()->GetPosition();
+    HoldAndPull(slot, {-100, 0});
+    const Vec3 aimed = Hero()->CurrentSelectedPoint;
+    ReleaseMouse();
+    RunFrames(2);
+    ASSERT_EQ(server.Unexpected<UseSkillReq>(), 1) << slot;
+    const UseSkillReq cast = server.Expect<UseSkillReq>();
+    EXPECT_EQ(cast.skillId(), skill);
+    if (slot == 4) {
+      ASSERT_GT(Length(Flat(aimed - start)), 2);
+      EXPECT_THAT(Flat(ToVec3(cast.targetPos())), Near(Flat(aimed), 1));
+    }
+    RunSeconds(2.5f);
+  }
+}
+
+// A held button casts nothing before it is let go, even where the skill cast before would: here one about the player,
+// with an enemy selected beyond the held skill's reach.
+TEST_F(SkillButtons, AHeldButtonCastsNothingBeforeItIsLetGo) {
+  SkillMgr::Inst().GetSkillDB(kWhirlwind)->type = SkillType::SelfAndFriends;
+  player.Tap("Skill3");
+  EXPECT_EQ(NextCast(), kWhirlwind);
+  RunSeconds(2.5f);
+  const Ref<Actor> boar = AddBoar({0, 0, 10});
   Hero()->CurrentSelectedActorId = boar->GetActorId();
-  const Vec3 start = Hero()->GetPosition();
-  HoldAndPull(4, {-100, 0});
-  const Vec3 aimed = Hero()->CurrentSelectedPoint;
-  ASSERT_GT(Length(Flat(aimed - start)), 2);
+  MouseDownAt(ScreenPointOf(*Panel()->GetTransform(1)));
+  RunSeconds(0.5f);
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+  MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
   ReleaseMouse();
-  RunFrames(2);
-  ASSERT_EQ(server.Unexpected<UseSkillReq>(), 1);
-  const UseSkillReq cast = server.Expect<UseSkillReq>();
-  EXPECT_EQ(cast.skillId(), kEarthshaker);
-  EXPECT_THAT(Flat(ToVec3(cast.targetPos())), Near(Flat(aimed), 1));
+}
+
+// The stone skill has a button of its own, with the skill's icon. It and every skill's button count the cooldown down
+// in whole seconds, rounded up, over a mask that empties as it runs; while it runs the button does not press in.
+TEST_F(SkillButtons, TheButtonsCountTheirCooldownsDown) {
+  constexpr int kGrapple = 290000170;
+  const Ref<Node> stone = player.Find("FightUI/StoneSkill");
+  EXPECT_EQ(stone->GetComponent<Sprite>()->SpriteName(), "skill_grapple");
+  const struct {
+    const char* button;
+    int skill;
+    float cooldown;
+  } cases[] = {{"StoneSkill", kGrapple, 14}, {"Skill1", kCleave, 4}};
+  for (const auto& [name, skill, cooldown] : cases) {
+    const Ref<Node> button = player.Find(Format("FightUI/{0}", name));
+    const auto mask = button->RequireChild("mask")->GetComponent<sp2dFilledSprite>();
+    const Ref<Node> tip = button->RequireChild("tip");
+    EXPECT_FALSE(mask->IsActiveSelf()) << name;
+    player.Tap(name);
+    EXPECT_EQ(NextCast(), skill) << name;
+    RunSeconds(1.5f);
+    EXPECT_TRUE(mask->IsActiveSelf()) << name;
+    EXPECT_NEAR(mask->FillAmount(), (cooldown - 1.5f) / cooldown, 0.01f) << name;
+    EXPECT_TRUE(tip->IsActiveSelf()) << name;
+    EXPECT_FALSE(button->GetComponent<PressTween>()->IsEnabled()) << name << " does not press in";
+    EXPECT_EQ(tip->GetComponent<TextMesh>()->GetText(), ToText(static_cast<int>(cooldown) - 1)) << name;
+    RunSeconds(cooldown - 2);
+    EXPECT_EQ(tip->GetComponent<TextMesh>()->GetText(), "1") << name;
+    RunSeconds(0.7f);
+    EXPECT_FALSE(mask->IsActiveSelf()) << name;
+    EXPECT_FALSE(tip->IsActiveSelf()) << name;
+    EXPECT_TRUE(button->GetComponent<PressTween>()->IsEnabled()) << name;
+  }
 }
 
 // A quick tap of a skill aimed at a point, with no pull, aims at the enemy that stands within its reach.
@@ -235,6 +293,21 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   player.Press(Key{'l'});
   EXPECT_EQ(NextCast(), kWhirlwind);
   EXPECT_TRUE(RunUntil([&] { return !Panel()->HaveStoredSkill(); }));
+}
+
+// A skill tapped while another holds the player is remembered, and cast by itself once the player, in combat, is free
+// again; it is not cast a second time.
+TEST_F(SkillButtons, ASkillTappedDuringAnotherIsCastOnceThatEnds) {
+  Hero()->IsFightState = true;
+  player.Tap("Skill1");
+  EXPECT_EQ(NextCast(), kCleave);
+  RunSeconds(0.1f);
+  player.Tap("Skill2");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "while it cleaves";
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<UseSkillReq>() > 0; }, 3));
+  EXPECT_EQ(NextCast(), kCharge);
+  RunSeconds(7);
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
 }
 
 // A dead or rolling player casts nothing; a stunned one casts only a skill that breaks free.
@@ -292,7 +365,12 @@ TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
 TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
   const Ref<Actor> near = AddBoar({1.5f, 0, 0});
   const Ref<Actor> far = AddBoar({0, 0, 3});
+  // Within reach, but off the side of the screen.
+  const Vec3 right = Normalized(Flat(SceneCameraMgr::Inst().camera()->GetNode()->Right()));
+  const Ref<Actor> unseen = AddBoar(right * 20.f);
   RunSeconds(0.5f);
+  ASSERT_GT(SceneCameraMgr::Inst().camera()->WorldToViewportPoint(unseen->GetPosition()).x, 1);
+  ASSERT_LT(Length(Flat(unseen->GetPosition() - Hero()->GetPosition())), AutoFightSetMgr::Inst().fightArea());
   for (const Ref<Actor>& expected : {near, far, near}) {
     player.Tap("NextTarget");
     EXPECT_EQ(Hero()->CurrentSelectedActorId, expected->GetActorId());
@@ -408,6 +486,22 @@ TEST_F(SkillButtons, ASkillNewToTheListFliesInToo) {
   EXPECT_FALSE(Shows(2, "moveIcon"));
 }
 
+// A normal attack or a stone skill that a level opens has its button at once, with no icon to fly in.
+TEST_F(SkillButtons, TheAttackAndTheStoneSkillOpenAtOnce) {
+  constexpr int kGrapple = 290000170;
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  ASSERT_FALSE(player.Find("FightUI/Attack"));
+  ASSERT_FALSE(player.Find("FightUI/StoneSkill"));
+  CreaturesLevUp levelUp;
+  levelUp.mutable_character().skills().Add(Cell(kStrike));
+  levelUp.mutable_character().skills().Add(Cell(kGrapple));
+  server.Push(levelUp);
+  RunFrames(2);
+  EXPECT_TRUE(player.Find("FightUI/Attack"));
+  EXPECT_TRUE(player.Find("FightUI/StoneSkill"));
+}
+
 // A panel hidden while an icon flies in ends the flight: shown again, the button is open and no icon flies.
 TEST_F(SkillButtons, AFlightCutShortByHidingThePanelOpensTheButtonAtOnce) {
   ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
@@ -478,11 +572,15 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
     float size;
     int material;
     float aspect;
+    float leap = 0;
   } cases[] = {
-      {12, {10, 4}, {0, 0, 5}, 6.5f, 1, 0.4f},  {4, {3, 100}, {0, 0, 0}, 4.5f, 8, 1},
-      {13, {3, 240}, {0, 0, 0}, 4.5f, 11, 1},   {51, {}, {0, 0, 2}, 4.5f, 3, 1},
-      {22, {4, 3, 160}, {0, 0, 4}, 4.5f, 9, 1}, {6, {2, 4}, {0, 0, 2}, 3.5f, 1, 0.5f},
-      {5, {3}, {0, 0, 0}, 4.5f, 3, 1},
+      {12, {10, 4}, {0, 0, 5}, 6.5f, 1, 0.4f}, {4, {3, 100}, {0, 0, 0}, 4.5f, 8, 1},
+      {13, {3, 240}, {0, 0, 0}, 4.5f, 11, 1},  {13, {3, 90}, {0, 0, 0}, 4.5f, 0, 1},
+      {13, {3, 180}, {0, 0, 0}, 4.5f, 10, 1},  {51, {}, {0, 0, 2}, 4.5f, 3, 1},
+      {52, {}, {0, 0, 2}, 4.5f, 3, 1},         {22, {4, 3, 160}, {0, 0, 4}, 4.5f, 9, 1},
+      {6, {2, 4}, {0, 0, 2}, 3.5f, 1, 0.5f},   {33, {4, 2}, {0, 0, 2}, 2.5f, 1, 2},
+      {5, {3}, {0, 0, 0}, 4.5f, 3, 1},         {14, {3}, {0, 0, 0}, 4.5f, 3, 1},
+      {14, {3}, {0, 0, 2}, 4.5f, 3, 1, 4},
   };
   const Ptr<SkillDB> skill = SkillMgr::Inst().GetSkillDB(kCleave);
   skill->preptime = 0.1f;
@@ -492,6 +590,7 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
   for (const auto& test : cases) {
     skill->rangetype = test.rangeType;
     skill->rangetypevalues = test.values;
+    skill->movedis = {test.leap};
     const Ref<Node> mark = Node::Create("Warning");
     mark->AddComponent<SkillWarning>()->Init(Hero(), here + Vec3(0, 0, 2), kCleave, 3);
     EXPECT_THAT(Flat(mark->Position() - here), Near(test.centre)) << test.rangeType;

@@ -121,6 +121,15 @@ TEST_F(SkillPanel, TheUpgradePageGivesTheCostsAndWhatTheNextLevelNeeds) {
   }
 }
 
+// A description's figures follow the skill's level, on the page of this level and of the next, and the player's.
+TEST_F(SkillPanel, ADescriptionsFiguresFollowTheLevels) {
+  SetAttribute(PlayerAttr::P_LEVEL, 7);
+  ConfigMgr::GetSkillSkillCfg(kCharge)->desc = "Strikes for <1,(10,5,0)>, and <6,(0,2,0)> more.";
+  OpenPanel();
+  player.Tap("Charge");
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Strikes for 15, and 14 more.", "Strikes for 20, and 14 more."}));
+}
+
 // The server's refusal of an upgrade leaves the skill at its level; its consent raises it on the page.
 TEST_F(SkillPanel, AnUpgradeThatTheServerRefusesLeavesTheLevel) {
   OpenPanel();

@@ -9,6 +9,7 @@
 #include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/animation/Animator.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Scene.h"
+#include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "tests/combat/ShownNumbers.h"
@@ -164,6 +166,27 @@ TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
     CastAt(Define({.type = type, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "3000"}), Me(), {boar});
     EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf(hit))) << type;
   }
+}
+
+// In the player's fight of one kind of monster, a blow on several hits every kind around; a blow on one, after it,
+// keeps to the kind.
+TEST_F(Skills, InAFightOfOneKindABlowOnSeveralHitsEveryKind) {
+  const Ref<Actor> boar = AddBoar({1, 0, 2.5f});
+  const Ref<Actor> wolf = Arrival(world.AddMonster(kWolf, start + Vec3(0, 0, 1)));  // The nearer.
+  FightHelper::Inst().AutoFightMission(boar->GetProperty()->configId);
+  for (const auto& [most, struck] : {std::pair{6, List<uint64_t>{boar->GetActorId(), wolf->GetActorId()}},
+                                     {1, List<uint64_t>{boar->GetActorId()}}}) {
+    const int skill =
+        Define({.type = 1, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "5000", .goalMaxNum = most});
+    PutBack(Me());
+    Finish(CastAt(skill, Me(), {boar}));
+    const List<SyncSkillTargetList> reports = Reports();
+    const int index =
+        reports.FindIndex([&](const SyncSkillTargetList& one) { return std::cmp_equal(one.skillId(), skill); });
+    ASSERT_GE(index, 0) << most;
+    EXPECT_THAT(reports[index].targetCids(), UnorderedElementsAreArray(struck)) << most;
+  }
+  FightHelper::Inst().StopPlayerAutoFight();
 }
 
 // A sector of several hits strikes where it was first aimed, however the caster turns meanwhile.
@@ -407,13 +430,40 @@ TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
       {SkillType::Unshown, boar, true},
   };
   ActorSkill& own = *Me()->GetActorSkill();
+  const auto aimed = [&](SkillSkillConfig row) {
+    row.attackDistance = 5000;
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(Define(row));
+    return own.DoSkill();
+  };
+  Me()->CurrentSelectedActorId = 0;
+  EXPECT_FALSE(aimed({.type = 1, .rangeType = SkillRange::Target}));
+  EXPECT_TRUE(player.Sees("Choose a target first."));
   for (const auto& [type, target, casts] : cases) {
     Me()->CurrentSelectedActorId = target->GetActorId();
-    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(
-        Define({.type = type, .attackDistance = 5000, .rangeType = SkillRange::Target}));
-    own.DoSkill();
-    EXPECT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << type << " on " << target->GetActorName();
-    server.ForgetRequests();
+    aimed({.type = type, .rangeType = SkillRange::Target});
+    ASSERT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << type << " on " << target->GetActorName();
+    if (!casts) {
+      EXPECT_TRUE(player.Sees("That is no target for this skill.")) << type;
+      continue;
+    }
+    // It names the target and aims at it.
+    const UseSkillReq cast = server.Expect<UseSkillReq>();
+    EXPECT_EQ(cast.targetCids(), List<uint64_t>{target->GetActorId()}) << type;
+    EXPECT_THAT(Flat(ToVec3(cast.targetPos())), Near(Flat(target->GetPosition()), 0.05f)) << type;
+  }
+  // A leap onto the target aims where it lands; a target skill that moves the caster otherwise aims at the target.
+  const Vec3 landing = start + Vec3(1, 0, 1);
+  for (const auto& [range, displacement, lands] : {std::tuple{SkillRange::TargetLeap, "1000", true},
+                                                   {SkillRange::TargetLeap, "", false},
+                                                   {SkillRange::Target, "1000", false}}) {
+    PutBack(Me());
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    Me()->CurrentSelectedPoint = landing;
+    ASSERT_TRUE(aimed({.type = 1, .displaceDistance = displacement, .rangeType = range, .rangeTypeValue = "1000"}));
+    EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())),
+                Near(Flat(lands ? landing : boar->GetPosition()), 0.05f))
+        << range << " " << displacement;
+    LetTimePass(2);
   }
 }
 
@@ -671,8 +721,8 @@ TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
 TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
   using enum DigPerfor::Type;
   const Ref<Actor> boar = AddBoar({0, 0, 3});
-  const auto struck = [&](DigPerfor::Type kind, bool kills) {
-    UseSkillResult result = Damage(kSamples, Me(), boar, kills);
+  const auto struck = [&](DigPerfor::Type kind, bool kills, int skill = kSamples) {
+    UseSkillResult result = Damage(skill, Me(), boar, kills);
     result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(kind));
     server.Push(result);
     const enumActorState state = boar->GetCurrentState();
@@ -683,6 +733,9 @@ TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
   EXPECT_EQ(struck(cirit, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(doge, false), enumActorState::ATTACK_ATTACKED);
   EXPECT_NE(struck(immune, false), enumActorState::ATTACK_ATTACKED);
+  const int bleeding = Define({.type = 1});
+  SkillMgr::Inst().GetSkillDB(bleeding)->buffblood = 1;
+  EXPECT_NE(struck(reduceHp, false, bleeding), enumActorState::ATTACK_ATTACKED) << "a blow that bleeds over time";
   // A frozen target only flashes.
   constexpr int kFrozen = 300000002;
   BuffMgr::Inst().AddBuffStateBag(7, kFrozen, 5000, 0, boar);
@@ -935,6 +988,17 @@ TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
     EXPECT_THAT(Flat(other->GetForwad()), Near(way, 0.05f));
     Finish(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), spin));
   }
+  // A monster that never turns keeps its facing.
+  constexpr int kBoar = 150100001;
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->turnAround = 1;
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const Vec3 facing = Normalized(Flat(boar->GetForwad()));
+  BroadcastSkillUse use = Use(spin, boar);
+  use.mutable_dir() = ToMessage(-facing);
+  server.Push(use);
+  RunFrames(2);
+  EXPECT_THAT(Normalized(Flat(boar->GetForwad())), Near(facing, 0.05f));
+  Finish(SkillMgr::Inst().FindSkillPtr(boar->GetActorId(), spin));
 }
 
 // Another player's normal attack plays on through its later steps, each with its own skill, while its target lives.
@@ -1018,6 +1082,40 @@ TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
   Finish(skill);
 }
 
+// Another player given a second ring before the first has faded keeps the second when the first fades, and his next
+// cast throws its balls.
+TEST_F(Skills, ANewerRingOutlastsTheOlder) {
+  const int balls = kSamples + SkillProcess::Ball;
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(balls);
+  NotifyUseMagicBallSkill notice;
+  notice.set_charId(other->GetActorId());
+  notice.set_skillId(balls);
+  for (const float seconds : {0.5f, 10.f}) {
+    data->prepeffecttime = {seconds};
+    server.Push(notice);
+  }
+  const auto rings = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
+  };
+  RunSeconds(1);
+  ASSERT_EQ(rings().Count(), 1);
+  const Ref<Node> ring = rings()[0]->gameObject()->Child(0);
+  const auto inRing = [&] {
+    int shown = 0;
+    for (const Ref<Node>& place : ring->Children()) shown += place->Child(0)->IsActiveSelf();
+    return shown;
+  };
+  ASSERT_EQ(inRing(), SkillBall::kBallCount);
+  BroadcastSkillUse use = Use(balls, other);
+  use.targetCids().Add(boar->GetActorId());
+  server.Push(use);
+  EXPECT_TRUE(RunUntil([&] { return inRing() < SkillBall::kBallCount; }, 2));
+  LetTimePass(4);
+}
+
 // With nobody selected, the player's ring of balls goes for the enemy that stands near.
 TEST_F(Skills, ARingWithNobodySelectedGoesForAnEnemyNearThePlayer) {
   const Ref<Actor> boar = AddBoar({0, 0, 2});
@@ -1060,6 +1158,51 @@ TEST_F(Skills, AnothersChannelHoldsItsPoseToItsLastStep) {
   RunSeconds(0.2f);
   EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
   Finish(skill);
+}
+
+// The settings hide the skill effects of the player, or of everyone else: a cast's effects go by its caster, an
+// impact's by the one struck. A buff's effect goes by its bearer, under settings of their own.
+TEST_F(Skills, TheSettingsHideTheEffectsOfThePlayerOrOfOthers) {
+  constexpr int kStunned = 300000001;
+  SettingData& settings = SettingData::Inst();
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  uint32_t buff = 80;
+  for (const bool hidesOwn : {true, false}) {
+    SCOPED_TRACE(hidesOwn ? "the player's own hidden" : "the others' hidden");
+    settings.hideSelfSkillState = hidesOwn;
+    settings.hideSelfBuffState = hidesOwn;
+    settings.hideOtherSkillState = !hidesOwn;
+    settings.hideOtherBuffState = !hidesOwn;
+    for (const Ref<Actor>& caster : {Me(), other}) {
+      const bool own = caster == Me();
+      const Ref<Actor> struck = own ? boar : Me();
+      const Ref<ISkill> skill = CastAt(kSamples, caster, {struck});
+      RunSeconds(0.25f);
+      EXPECT_EQ(bool(EffectOf("Effect/Common/Slash")), own != hidesOwn) << caster->GetActorName();
+      server.Push(Damage(kSamples, caster, struck));
+      EXPECT_EQ(bool(EffectOf("Effect/Common/Hit")), own == hidesOwn) << struck->GetActorName();
+      Finish(skill);
+
+      const int effects = EffectMgr::Inst().CountUI();
+      BuffMgr::Inst().AddBuffStateBag(++buff, kStunned, 200, 0, caster);
+      EXPECT_EQ(EffectMgr::Inst().CountUI(), effects + (own != hidesOwn ? 1 : 0)) << caster->GetActorName();
+      RunSeconds(0.3f);
+    }
+  }
+}
+
+// Another player's balls, broadcast when he has no ring (its notice never came, or the ring is gone), end at once.
+TEST_F(Skills, AnothersBallsWithoutARingEndAtOnce) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  BroadcastSkillUse use = Use(kSamples + SkillProcess::Ball, other);
+  use.targetCids().Add(boar->GetActorId());
+  server.Push(use);
+  const Ref<ISkill> skill = SkillMgr::Inst().FindSkillPtr(other->GetActorId(), kSamples + SkillProcess::Ball);
+  ASSERT_TRUE(skill) << "it is cast";
+  Finish(skill);
+  EXPECT_TRUE(other->CanSkill());
 }
 
 TEST_F(Skills, AreDrawn) {
