@@ -7,7 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/activities/SevenDaysActivityMgr.h"
 #include "features/emblems/StrengthenTipMgr.h"
+#include "features/guild/GuildMgr.h"
 #include "hud/CtrolMove.h"
 #include "hud/MainUI.h"
 #include "hud/RedpointMgr.h"
@@ -266,6 +268,35 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   }
   EXPECT_THAT(opened, testing::IsSupersetOf({WinID::Bag, WinID::Equip, WinID::SystemSetting, WinID::MapUI,
                                              WinID::AutoFightSet, WinID::UIBottleSet}));
+}
+
+// What came for the events during the login is announced once the main screen shows, in order and once.
+TEST_F(InWorld, TheEventsNewsOfTheLoginIsAnnouncedOnceTheMainScreenShows) {
+  std::vector<int> heard;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Activity,
+                                     [&](const Any& notice) { heard.push_back(Cast<int>(notice)); });
+  player.Close(WinID::Main);
+  GuildMgr::Inst().GuildActivityNotifyQueue = {Any(4), Any(9)};
+  player.Open(WinID::Main);
+  EXPECT_THAT(heard, testing::ElementsAre(4, 9));
+  player.Close(WinID::Main);
+  player.Open(WinID::Main);
+  EXPECT_THAT(heard, testing::ElementsAre(4, 9));
+}
+
+// Once the goals' week is over, its news closes the goals' window and takes the entry away, for good.
+TEST_F(InWorld, TheGoalsEntryGoesWhenTheWeekIsOver) {
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Goals"); }, 2));
+  player.Open(WinID::SevenDays);
+  ASSERT_TRUE(player.Shows(WinID::SevenDays));
+  SevenDaysActivityMgr::Inst().isOverdue = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_SevenDays, {});
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays));
+  EXPECT_FALSE(player.Sees("Goals"));
+  player.Tap("Portrait");
+  player.Open(WinID::Main);
+  EXPECT_FALSE(player.Sees("Goals"));
 }
 
 }  // namespace
