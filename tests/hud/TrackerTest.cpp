@@ -23,6 +23,7 @@
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "hud/tracker/MainTeamItemUI.h"
@@ -151,7 +152,20 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   EXPECT_TRUE(player.Sees("Line 5"));
   EXPECT_FALSE(player.Sees("Line 6"));
 
-  Track({Entry(1, 3), Entry(2, 2)});
+  const auto placed = Entry(1, 3);
+  placed->typeName = "Side";
+  placed->typeTitle = "Chapter 2";
+  placed->map = "Kelmford Fields";
+  Track({placed, Entry(2, 2)});
+  // Its kind, its chapter, its name, its map and its state, each in its place.
+  for (const auto& [name, text] : {std::pair{"m_type", "Side"},
+                                   {"m_title", "Chapter 2"},
+                                   {"m_name", "Entry 1"},
+                                   {"m_map", "(Kelmford Fields)"},
+                                   {"m_state", "On the way"}}) {
+    EXPECT_EQ(CellOf(1)->GetNode()->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText(), text) << name;
+  }
+  EXPECT_EQ(CellOf(2)->GetNode()->FindInTree("m_map")->GetComponent<sp2dUILabel>()->GetText(), "");
   const Ref<MainTaskItemInfo> three = CellOf(1);
   ASSERT_TRUE(three);
   EXPECT_FLOAT_EQ(three->getHeight(), 148);
@@ -231,8 +245,15 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(MainTrackerMgr::selectId(), 5);
   EXPECT_EQ(MainTrackerMgr::selectType, 1);
+  // A tap breaks a timed action that runs.
+  const auto mining = New<MainBtnTipsParam>();
+  mining->btnType = MainBtnType::Mining;
+  MainTipsMgr::Inst().Show(mining);
+  player.Tap("Prompt");
+  ASSERT_EQ(MainTipsMgr::Inst().showStatus(), 2);
   player.Tap(CellOf(4)->GetNode());
   EXPECT_EQ(MainTrackerMgr::selectType, 2);
+  EXPECT_EQ(MainTipsMgr::Inst().showStatus(), 0);
 
   // Redrawing the list shows the selection again, but is no tap.
   player.Tap(CellOf(5)->GetNode());
