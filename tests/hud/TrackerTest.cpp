@@ -14,6 +14,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/tasks/TaskItemData.h"
@@ -623,6 +624,55 @@ TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
   EXPECT_TRUE(CellOf(1));
   EXPECT_FALSE(Light()->IsActiveInHierarchy());
   MainTrackDuplicate::Inst().id = 0;
+}
+
+// Without a team, in an instance the tab lists the instance's other members, and follows their news and departures.
+TEST_F(Tracker, InAnInstanceWithoutATeamTheTabListsItsMembers) {
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  const auto members = InstanceMgr::Inst().CharInfoLib();
+  const auto add = [&](uint64_t id, std::string name) {
+    members->mList.Add(New<InstanceCharInfoItem>(
+        InstanceCharInfoItem{.cid = id, .name = std::move(name), .level = 9, .hp = 10, .maxhp = 10}));
+  };
+  add(41, "Oswin");
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Oswin"));
+  add(42, "Wren");
+  const auto news = New<InstanceMgr::InstanceRetnObj>();
+  news->type = InstanceMgr::InstanceRetnType::CharInfo;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Instance, news);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Wren"));
+  members->mList.RemoveAt(0);
+  const auto left = New<RoomMgr::RoomRetnObj>();
+  left->type = RoomMgr::RoomRetnType::NotifyLeave;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Room, left);
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Oswin"));
+  EXPECT_TRUE(player.Sees("Wren"));
+  members->mList.Clear();
+}
+
+// The team tab's Find opens the team finder, and Stop matching asks the server to stop matching for that target.
+TEST_F(Tracker, FindOpensTheFinderAndStopMatchingAsksTheServer) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  player.Tap("FindTeam");
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
+  player.Close(WinID::FindTeam);
+  player.Settle();
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.set_IsAutoMatchTeam(true);
+  team.TeamObjectId = 3;
+  player.Find("Tracker/m_ContentTeam")->GetComponent<MainTeamUI>()->ShowAutoMatch();
+  server.Mute<WCAutoMatchReq>();
+  player.Tap("Stop matching");
+  const WCAutoMatchReq stop = server.Expect<WCAutoMatchReq>();
+  EXPECT_EQ(stop.isAutoMatch(), 0u);
+  EXPECT_EQ(stop.teamObject(), 3u);
+  team.set_IsAutoMatchTeam(false);
+  team.TeamObjectId = 0;
 }
 
 }  // namespace
