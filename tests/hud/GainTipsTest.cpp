@@ -97,10 +97,19 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   const std::string notice = "Gained " + UIUtility::GetGoldName(500);
   ASSERT_TRUE(RunUntil([&] { return Shows(notice); }, 2)) << ::testing::PrintToString(Lines());
   player.Shot("gains-gold");
-  // A line stays two seconds and fades for a tenth.
-  RunSeconds(1.9f);
+  Ref<Node> line;
+  for (const Ref<sp2dUILabel>& label :
+       GainItemTipsInst::Inst().script()->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown() && label->GetText().find("Gained") != std::string::npos) line = label->GetNode();
+  }
+  ASSERT_TRUE(line);
+  // A line stays two seconds, rising ten in the first, and fades for a tenth; then it is back in its place.
+  RunSeconds(1);
+  const float risen = line->Position().y;
+  RunSeconds(0.9f);
   EXPECT_TRUE(Shows(notice));
   EXPECT_TRUE(RunUntil([&] { return Lines().empty(); }, 0.4f));
+  EXPECT_NEAR(risen - line->Position().y, 10, 0.01f);
 
   // A fall is silent, and the next rise is counted from the lower value.
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
