@@ -8,6 +8,8 @@
 #include "engine/platform/Key.h"
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/AlphaGroup.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Combat.h"
@@ -95,6 +97,24 @@ TEST_F(AutoFighting, TheWindowEditsTheSettingsUntilTheFightRuns) {
   EXPECT_TRUE(player.Sees("1"));
   player.Tap("Return to the fight after dying");
   EXPECT_TRUE(settings.reliveToAutoFight);
+  // Shown again, the window shows each choice made.
+  player.Tap("UIAutoFightSet/Close");
+  ASSERT_FALSE(player.Shows(WinID::AutoFightSet));
+  player.Tap("AutoFightSettings");
+  for (const char* choice : {"60 paces", "Blue and better", "Green and worse", "99", "1"}) {
+    EXPECT_TRUE(player.Sees(choice)) << choice;
+  }
+  EXPECT_FALSE(player.Sees("25 paces"));
+  EXPECT_TRUE(player.Find("m_deathProgress")->GetComponentInChildren<Toggle>()->IsOn());
+  EXPECT_EQ(player.Find("m_pickupRule")->GetComponentInChildren<ToggleGroup>()->SelectedIndex(), 1);
+  // And settings changed meanwhile elsewhere show as they are now.
+  player.Tap("UIAutoFightSet/Close");
+  SettingData::Inst().reliveToAutoFight = false;
+  SettingData::Inst().pickupPriority = 0;
+  player.Tap("AutoFightSettings");
+  EXPECT_FALSE(player.Find("m_deathProgress")->GetComponentInChildren<Toggle>()->IsOn());
+  EXPECT_EQ(player.Find("m_pickupRule")->GetComponentInChildren<ToggleGroup>()->SelectedIndex(), 0);
+  player.Tap("Return to the fight after dying").Tap("Fight first");
 
   fight.StartAutoFight();
   fight.logSellInfo(2, 3, 450);

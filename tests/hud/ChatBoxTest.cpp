@@ -9,6 +9,7 @@
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Team.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/WinID.h"
@@ -120,6 +121,32 @@ TEST_F(ChatBox, ContestsHideTheBagAndAChallengeThePhoto) {
   }
   InstanceMgr::Inst().curInstanceId = 0;
   scene.mapConfig = town;
+}
+
+// With a horn in the bag the horn button opens the input; the waiting invitations and the camera open their windows.
+TEST_F(ChatBox, TheStripsButtonsOpenTheirWindows) {
+  ItemProtoInfo horn;
+  horn.set_item_id(180109004);
+  horn.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, horn);
+  player.Settle();
+  player.Tap("Horn");
+  EXPECT_TRUE(player.Shows(WinID::HornInput));
+  player.Close(WinID::HornInput);
+
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  WCInviteJoinNotify team;
+  team.mutable_inviterInfo().set_playerId(tomas.id);
+  team.mutable_inviterInfo().set_name(tomas.name);
+  team.mutable_inviterInfo().set_teamId(7);
+  server.Push(team);
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Invitations"); }, 0.3f));
+  player.Tap("Invitations");
+  EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite));
+  player.Close(WinID::RecvRoomInvite);
+
+  player.Tap("Camera");
+  EXPECT_TRUE(player.Shows(WinID::Share));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Audio.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -36,6 +38,8 @@
 #include "ui/widgets/utility/Lookups.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -93,10 +97,19 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   const std::string notice = "Gained " + UIUtility::GetGoldName(500);
   ASSERT_TRUE(RunUntil([&] { return Shows(notice); }, 2)) << ::testing::PrintToString(Lines());
   player.Shot("gains-gold");
-  // A line stays two seconds and fades for a tenth.
-  RunSeconds(1.9f);
+  Ref<Node> line;
+  for (const Ref<sp2dUILabel>& label :
+       GainItemTipsInst::Inst().script()->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown() && label->GetText().find("Gained") != std::string::npos) line = label->GetNode();
+  }
+  ASSERT_TRUE(line);
+  // A line stays two seconds, rising ten in the first, and fades for a tenth; then it is back in its place.
+  RunSeconds(1);
+  const float risen = line->Position().y;
+  RunSeconds(0.9f);
   EXPECT_TRUE(Shows(notice));
   EXPECT_TRUE(RunUntil([&] { return Lines().empty(); }, 0.4f));
+  EXPECT_NEAR(risen - line->Position().y, 10, 0.01f);
 
   // A fall is silent, and the next rise is counted from the lower value.
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
@@ -349,6 +362,35 @@ TEST_F(GainTips, PickedUpIconsLeaveOneEveryThirdOfASecondAndFlyToTheBag) {
   EXPECT_NEAR(icon->Position().x, bag->Position().x, 2);
   EXPECT_NEAR(icon->Position().y, bag->Position().y, 2);
   EXPECT_TRUE(RunUntil([&] { return !icon; }, 0.4f));
+}
+
+// A rise of gold, of diamonds or of the level each has its own sound, which cuts off the one before; a fall has none.
+TEST_F(GainTips, EachKindOfRiseHasItsSound) {
+  const auto sound = [](int id, const char* file) { ConfigMgr::Inst().AudioUi.Put({.id = id, .audioRes = file}); };
+  sound(GainTipsMgr::goldGetAudio, "Audio/camp_dusk");
+  sound(GainTipsMgr::diamondGetAudio, "Audio/camp_destiny");
+  sound(GainTipsMgr::levelUpAudio, "Audio/camp_dawn");
+  const auto playing = [] {
+    std::vector<std::string> files;
+    for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+      if (channel && channel->GetNode()->Name().starts_with("Audio/camp_")) files.push_back(channel->GetNode()->Name());
+    }
+    return files;
+  };
+  const uint32_t gold = World().PlayerAttribute(PlayerAttr::P_GOLD);
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, gold + 5);
+  ASSERT_TRUE(RunUntil([&] { return !playing().empty(); }, 1));
+  EXPECT_THAT(playing(), testing::ElementsAre("Audio/camp_dusk"));
+  World().SetPlayerAttribute(PlayerAttr::P_DIAMOND, World().PlayerAttribute(PlayerAttr::P_DIAMOND) + 5);
+  ASSERT_TRUE(RunUntil([&] { return playing() != std::vector<std::string>{"Audio/camp_dusk"}; }, 1));
+  EXPECT_THAT(playing(), testing::ElementsAre("Audio/camp_destiny"));
+  World().SetPlayerAttribute(PlayerAttr::P_LEVEL, World().PlayerAttribute(PlayerAttr::P_LEVEL) + 1);
+  ASSERT_TRUE(RunUntil([&] { return playing() != std::vector<std::string>{"Audio/camp_destiny"}; }, 1));
+  EXPECT_THAT(playing(), testing::ElementsAre("Audio/camp_dawn"));
+  RunSeconds(3);
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, gold);
+  RunFrames(10);
+  EXPECT_THAT(playing(), testing::Not(testing::Contains("Audio/camp_dusk")));
 }
 
 }  // namespace

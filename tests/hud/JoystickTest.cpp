@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/mounts/RideMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -14,6 +23,10 @@ namespace {
 class JoystickKeys : public InWorld {
  protected:
   static void Hold(char key, bool down) { Input::Post(KeyEvent{Key(key), down}); }
+  static void Touch(int finger, TouchPhase phase, Vec2 place) {
+    Input::Post(TouchEvent{finger, phase, place});
+    RunFrames(3);
+  }
   Vec3 Knob() { return player.Find("Knob")->LocalPosition(); }
 };
 
@@ -86,6 +99,77 @@ TEST_F(JoystickKeys, LettingGoDuringARollLeavesThePlayerStandingAfterIt) {
 TEST_F(JoystickKeys, TheRideButtonWithoutAMountSaysSo) {
   player.Tap("Ride");
   EXPECT_EQ(player.Alert(), "You have no mount yet.");
+}
+
+// With a mount, the ride button mounts the last one ridden and then dismounts; its picture says which it will do, and
+// it is hidden while mounts are locked.
+TEST_F(JoystickKeys, TheRideButtonMountsAndDismountsAndShowsWhichItWillDo) {
+  constexpr int kSalt = 8600003;
+  const Ref<Sprite> look = player.Find("RidePlace/Ride")->GetComponent<Sprite>();
+  PlayerGetHorseInfoRep horses;
+  horses.mutable_horse_info().set_last_horse_id(kSalt);
+  HorseItemInfo salt;
+  salt.set_horse_id(kSalt);
+  salt.set_horse_unlock(true);
+  salt.set_forever(true);
+  salt.set_level(1);
+  horses.mutable_horse_info().horse_info().Add(salt);
+  server.Push(horses);
+  server.Mute<PlayerMountHorseReq>();
+  server.Mute<PlayerDisMountHorseReq>();
+  RunFrames();
+  EXPECT_EQ(look->SpriteName(), "main_shangm");
+  player.Tap("Ride");
+  EXPECT_EQ(server.Expect<PlayerMountHorseReq>().horse_id(), static_cast<uint32_t>(kSalt));
+  GameData::playerProperty()->f_ride.id = kSalt;
+  RunFrames();
+  EXPECT_EQ(look->SpriteName(), "main_xiam");
+  player.Tap("Ride");
+  server.Expect<PlayerDisMountHorseReq>();
+  EXPECT_EQ(server.Unexpected<PlayerMountHorseReq>(), 0);
+  GameData::playerProperty()->f_ride.id = 0;
+
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_OPEN_HORSE_LEVEL),
+       .unlockLevel = 200});
+  RunFrames();
+  EXPECT_FALSE(player.Find("RidePlace/Ride"));
+}
+
+// The keys take over from whatever drove the hero: the tracker's choice is dropped and the automatic fight ends. A
+// window over the main screen stops the walk.
+TEST_F(JoystickKeys, TheKeysTakeOverAndAWindowOverTheScreenStopsTheWalk) {
+  const Ref<Player> hero = GameData::player();
+  MainTrackerMgr::selectId(5);
+  hero->set_AutoFight(true);
+  hero->Approach = true;
+  Hold('w', true);
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->IsMove());
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
+  EXPECT_FALSE(hero->AutoFight());
+  EXPECT_FALSE(hero->Approach);
+
+  UIMgr::Inst().Open(WinID::Package);
+  RunFrames(2);
+  EXPECT_FALSE(hero->IsMove());
+  UIMgr::Inst().Close(WinID::Package);
+  Hold('w', false);
+  RunFrames(2);
+
+  // A finger lifted while the window covered the pad leaves nothing driving once the screen comes back.
+  const Vec2 pad = ScreenPointOf(*player.Find("Joystick/Pad"));
+  Touch(0, TouchPhase::Began, pad);
+  Touch(0, TouchPhase::Moved, pad + Vec2(0, 60));
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->IsMove());
+  UIMgr::Inst().Open(WinID::Package);
+  RunFrames(2);
+  Touch(0, TouchPhase::Ended, pad + Vec2(0, 60));
+  UIMgr::Inst().Close(WinID::Package);
+  RunSeconds(0.3f);
+  EXPECT_FALSE(hero->IsMove());
+  EXPECT_EQ(Knob(), Vec3(0, 0, 0));
 }
 
 }  // namespace

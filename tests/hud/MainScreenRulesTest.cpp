@@ -2,18 +2,22 @@
 
 #include <set>
 
+#include "base/Json.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/activities/SevenDaysActivityMgr.h"
 #include "features/emblems/StrengthenTipMgr.h"
+#include "features/guild/GuildMgr.h"
 #include "hud/CtrolMove.h"
 #include "hud/MainUI.h"
 #include "hud/RedpointMgr.h"
 #include "hud/entries/MainDynamicEntry.h"
 #include "hud/entries/MainEntryUnlockEffect.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
+#include "login/sdk/ServiceSettings.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
@@ -266,6 +270,89 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   }
   EXPECT_THAT(opened, testing::IsSupersetOf({WinID::Bag, WinID::Equip, WinID::SystemSetting, WinID::MapUI,
                                              WinID::AutoFightSet, WinID::UIBottleSet}));
+}
+
+// What came for the events during the login is announced once the main screen shows, in order and once.
+TEST_F(InWorld, TheEventsNewsOfTheLoginIsAnnouncedOnceTheMainScreenShows) {
+  std::vector<int> heard;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Activity,
+                                     [&](const Any& notice) { heard.push_back(Cast<int>(notice)); });
+  player.Close(WinID::Main);
+  GuildMgr::Inst().GuildActivityNotifyQueue = {Any(4), Any(9)};
+  player.Open(WinID::Main);
+  EXPECT_THAT(heard, testing::ElementsAre(4, 9));
+  player.Close(WinID::Main);
+  player.Open(WinID::Main);
+  EXPECT_THAT(heard, testing::ElementsAre(4, 9));
+}
+
+// Once the goals' week is over, its news closes the goals' window and takes the entry away, for good.
+TEST_F(InWorld, TheGoalsEntryGoesWhenTheWeekIsOver) {
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Goals"); }, 2));
+  player.Open(WinID::SevenDays);
+  ASSERT_TRUE(player.Shows(WinID::SevenDays));
+  SevenDaysActivityMgr::Inst().isOverdue = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_SevenDays, {});
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays));
+  EXPECT_FALSE(player.Sees("Goals"));
+  player.Tap("Portrait");
+  player.Open(WinID::Main);
+  EXPECT_FALSE(player.Sees("Goals"));
+}
+
+// Each entry of the main screen and of the character menu opens its window, and where the analytics are switched on
+// it reports its page.
+TEST_F(InWorld, EachEntryReportsItsPageToTheAnalytics) {
+  ServiceSettings::pageAnalytics = true;
+  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  std::vector<std::string> pages;
+  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+    if (request.method == "POST") pages.push_back(Json::Parse(request.body)["page"].AsString());
+    return HttpReply{"ok"};
+  });
+  using enum ProtoBuf::FunctionUnlock_ID_TYPE;
+  for (const auto function :
+       {FunctionUnlock_ID_TYPE_ACTIVE_OPEN, FunctionUnlock_ID_TYPE_SHOPPING, FunctionUnlock_ID_TYPE_WELFARESHOP,
+        FunctionUnlock_ID_TYPE_RANKINGLIST, FunctionUnlock_ID_TYPE_COMPOUND, FunctionUnlock_ID_TYPE_FASHION_CLOTHES,
+        FunctionUnlock_ID_TYPE_BYWORK, FunctionUnlock_ID_TYPE_ACHIEVEMENT, FunctionUnlock_ID_TYPE_EMBLEM,
+        FunctionUnlock_ID_TYPE_UNION}) {
+    OpenFunction(static_cast<int>(function));
+  }
+  const Ref<MainUI> main = UIMgr::Inst().GetWin<MainUI>(WinID::Main);
+  const struct {
+    void (MainUI::*tap)();
+    const char* page;
+    WinID opens;
+  } entries[] = {
+      {&MainUI::WelfareClickEvent, "UIButton/Welfare", WinID::Welfare},
+      {&MainUI::ActivityClickEvent, "UIButton/Adventure", WinID::Activity},
+      {&MainUI::ShopClickEvent, "UIButton/Mall", WinID::Mall},
+      {&MainUI::WelfareMallClickEvent, "UIButton/Sale", WinID::WelfareMall},
+      {&MainUI::RankClickEvent, "UIButton/Rank", WinID::Ranking},
+      {&MainUI::SaleClickEvent, "UIButton/Market", WinID::AuctionHouse},
+      {&MainUI::RoleBtnEvent, "CharacterButton/Charactor", WinID::Bag},
+      {&MainUI::EquipBtnEvent, "CharacterButton/Equipment", WinID::Equip},
+      {&MainUI::RideBtnEvent, "CharacterButton/Appearance", WinID::Surface},
+      {&MainUI::FuYeBtnEvent, "CharacterButton/LifeSkill", WinID::LifeSkill},
+      {&MainUI::AchieventBtnEvent, "CharacterButton/Honor", WinID::Glory},
+      {&MainUI::CampBtnEvent, "CharacterButton/Camp", WinID::CampSelect},
+      {&MainUI::SportsBtnEvent, "CharacterButton/Arena", WinID::Emblem},
+      {&MainUI::GuildBtnEvent, "CharacterButton/Guild", WinID::MAX},
+  };
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(entry.page);
+    pages.clear();
+    ((*main).*entry.tap)();
+    ASSERT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
+    EXPECT_THAT(pages, testing::ElementsAre(std::string("page/") + entry.page));
+    RunSeconds(1);
+    player.Settle();
+    if (entry.opens != WinID::MAX) EXPECT_TRUE(player.Shows(entry.opens));
+    for (const WindowTable::Entry& window : WindowTable::All()) {
+      if (window.id != WinID::Main && player.Shows(window.id)) player.Close(window.id);
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Map.h"
+#include "config/tables/Role.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "engine/toolkit/text/TextMesh.h"
+#include "features/activities/windows/ActivityParam.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -73,6 +81,36 @@ TEST_F(PlayerPanel, InAnInstanceThePortraitOpensNothingAndTheAdviceIsHidden) {
   EXPECT_EQ(player.Alert(), "That cannot be done in an instance.");
   EXPECT_FALSE(player.Find("CharacterMenu"));
   scene.mapConfig = town;
+}
+
+// The portrait wears the face of the role and the leader's crown in a team, beside the fight power; the calendar opens
+// the day's events on their calendar, and the forum's entry stays hidden.
+TEST_F(PlayerPanel, ThePortraitsFaceCrownAndPowerAndTheCalendar) {
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(player.Find("m_HeadIconSprite")->GetComponent<Sprite>()->SpriteName(), self->config()->icons);
+  EXPECT_EQ(player.Find("fight")->GetComponent<TextMesh>()->GetText(),
+            std::to_string(self->GetAttr(PlayerAttr::P_FIGHT_POWER)));
+  EXPECT_FALSE(player.Find("Forum"));
+
+  EXPECT_FALSE(player.Find("leaderFlag"));
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.isHaveTeam = true;
+  team.LeaderId = self->id;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, UITeamMgr::TeamRetnObj{});
+  EXPECT_TRUE(player.Find("leaderFlag"));
+  team.LeaderId = self->id + 1;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, UITeamMgr::TeamRetnObj{});
+  EXPECT_FALSE(player.Find("leaderFlag"));
+  team.isHaveTeam = false;
+  team.LeaderId = 0;
+
+  OpenFunction(static_cast<int>(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ACTIVE_OPEN));
+  player.Tap("Calendar");
+  ASSERT_TRUE(player.Shows(WinID::Activity));
+  const auto page = UIMgr::Inst().GetWinParam<ActivityParam>(WinID::Activity);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->isShowCalendar);
+  EXPECT_EQ(page->m_Type, ActivityParam::kDailyPage);
 }
 
 }  // namespace

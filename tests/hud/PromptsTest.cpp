@@ -1,5 +1,6 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Button.h"
+#include "config/tables/Effect.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -9,9 +10,11 @@
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/states/IFSM.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/scene/routing/PlayerAction.h"
+#include "world/scene/triggers/BaseTrigger.h"
 
 namespace kelm {
 namespace {
@@ -169,6 +172,43 @@ TEST_F(Prompts, ATimedActionBreaksOnAStepAndAClosedOneEndsSilently) {
   EXPECT_EQ(tips.showStatus(), 0);
   RunSeconds(length + 0.2f);
   EXPECT_THAT(heard, ElementsAre(Click));
+}
+
+// A press stops the hero's walk, unless its row lets him keep moving; an action then takes its pose, and its end runs
+// the row's effects once.
+TEST_F(Prompts, APressStopsTheWalkUnlessItsRowKeepsMovingAndAnActionsEndRunsItsEffects) {
+  struct Counted : BaseTrigger {
+    void Run(const EffectEffectConfig&) override { ++runs; }
+    int runs = 0;
+  };
+  constexpr int kCountedType = 9901;
+  const auto counted = New<Counted>();
+  BaseTrigger::Scripts().TryAdd(kCountedType, counted);
+  ConfigMgr::Inst().EffectEffect.Put({.effectId = 289900001, .effectType = kCountedType});
+  ButtonButtonConfig mining = *ConfigMgr::GetButtonButtonCfg(MainBtnType::Mining);
+  mining.readEffect = "289900001";
+  ConfigMgr::Inst().ButtonButton.Put(mining);
+
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(hero->GetPosition() + Vec3(8, 0, 0), hero));
+  RunFrames(2);
+  Post(MainBtnType::EscortSpeeding, 30);
+  player.Tap("Prompt");
+  RunFrames(2);
+  EXPECT_TRUE(hero->IsMove()) << "hurrying the cart keeps the hero on his way";
+  tips.Close(MainBtnType::EscortSpeeding);
+
+  Post(MainBtnType::Mining);
+  player.Tap("Prompt");
+  RunFrames(2);
+  EXPECT_FALSE(hero->IsMove());
+  EXPECT_EQ(tips.showStatus(), 2) << "the mining runs, with the hero standing";
+  EXPECT_TRUE(hero->GetFSM()->isInState(enumActorState(mining.behavior)));
+  EXPECT_EQ(counted->runs, 0);
+  ASSERT_TRUE(RunUntil([&] { return tips.showStatus() == 0; }, 3));
+  EXPECT_EQ(counted->runs, 1);
+  EXPECT_THAT(heard, ElementsAre(Click, Click, Complete));
+  BaseTrigger::Scripts().Remove(kCountedType);
 }
 
 }  // namespace

@@ -4,17 +4,26 @@
 
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Map.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/ClippedSprite.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/settings/SettingData.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialMgr.h"
+#include "features/social/windows/WinInteractUIParam.h"
 #include "hud/panels/UISelectedActorInfo.h"
 #include "tests/combat/controls/SkillControlsTest.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -165,7 +174,14 @@ TEST_F(TargetPanel, TheTargetsBuffIconsCloseRanksAndTakeTheLastFreedPlace) {
 
 // A tap on another player's portrait opens the menu on him; an NPC shows the NPCs' portrait.
 TEST_F(TargetPanel, AnotherPlayersPortraitOpensTheMenuOnHim) {
-  const uint64_t id = World().AddPlayer("Brena", 2, 2, Hero()->GetPosition() + Vec3(3, 0, 0))->id;
+  const uint64_t id = World()
+                          .AddPlayer("Brena", 2, 2, Hero()->GetPosition() + Vec3(3, 0, 0), 0,
+                                     [](SandboxCreature& her) {
+                                       her.level = 14;
+                                       her.camp = 2;
+                                       her.team = 6;
+                                     })
+                          ->id;
   Await("Brena", [id] { return bool(ActorMgr::Inst().FindActor(id)); });
   Select(ActorMgr::Inst().FindActor(id));
   player.Settle();
@@ -178,13 +194,36 @@ TEST_F(TargetPanel, AnotherPlayersPortraitOpensTheMenuOnHim) {
     return sprites;
   };
   // Her name in a stranger's white, her level, her health, and the face of her profession.
-  EXPECT_THAT(Labels(), testing::ElementsAre("[FFFFFF]Brena[-]", "X1", "500/500", "1"));
+  EXPECT_THAT(Labels(), testing::ElementsAre("[FFFFFF]Brena[-]", "X1", "500/500", "14"));
   EXPECT_THAT(portrait(), testing::Contains("head_magician"));
   EXPECT_EQ(Bar(true)->fill->SpriteName(), "common_guaiwxt2") << "she is no enemy";
   player.Tap("TargetPortrait");
   ASSERT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_TRUE(player.Sees("Brena"));
+  // The menu is told who she is, and opens under the panel.
+  const auto menu = UIMgr::Inst().GetWinParam<WinInteractUIParam>(WinID::SocialInteract);
+  ASSERT_TRUE(menu && menu->item);
+  const SocialItem& her = *menu->item;
+  EXPECT_EQ(her.actorID, id);
+  EXPECT_EQ(her.name, "Brena");
+  EXPECT_EQ(her.level, 14u);
+  EXPECT_EQ(her.vocation, 2);
+  EXPECT_EQ(her.sex, 2);
+  EXPECT_EQ(her.campID, 2);
+  EXPECT_TRUE(her.onTeam);
+  EXPECT_TRUE(her.online);
+  EXPECT_EQ(menu->anchor, 7);
+  EXPECT_EQ(menu->interactType, static_cast<int>(SocialMgr::Inst().GetSocialInteractType(id)));
   player.Close(WinID::SocialInteract);
+  // In an arena her portrait opens nothing.
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 100010, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::Arena)});
+  InstanceMgr::Inst().curInstanceId = 100010;
+  const std::string script = std::exchange(SceneMgr::Inst().mapConfig->mapInitScript, "DuplicateScene");
+  player.Tap("TargetPortrait");
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+  SceneMgr::Inst().mapConfig->mapInitScript = script;
+  InstanceMgr::Inst().curInstanceId = 0;
 
   const uint64_t npc = World().AddNpc(240150139, Hero()->GetPosition() + Vec3(0, 0, 3))->id;
   Await("the NPC", [npc] { return bool(ActorMgr::Inst().FindActor(npc)); });

@@ -14,6 +14,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/tasks/TaskItemData.h"
@@ -23,6 +24,7 @@
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "hud/tracker/MainTeamItemUI.h"
@@ -151,7 +153,20 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   EXPECT_TRUE(player.Sees("Line 5"));
   EXPECT_FALSE(player.Sees("Line 6"));
 
-  Track({Entry(1, 3), Entry(2, 2)});
+  const auto placed = Entry(1, 3);
+  placed->typeName = "Side";
+  placed->typeTitle = "Chapter 2";
+  placed->map = "Kelmford Fields";
+  Track({placed, Entry(2, 2)});
+  // Its kind, its chapter, its name, its map and its state, each in its place.
+  for (const auto& [name, text] : {std::pair{"m_type", "Side"},
+                                   {"m_title", "Chapter 2"},
+                                   {"m_name", "Entry 1"},
+                                   {"m_map", "(Kelmford Fields)"},
+                                   {"m_state", "On the way"}}) {
+    EXPECT_EQ(CellOf(1)->GetNode()->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText(), text) << name;
+  }
+  EXPECT_EQ(CellOf(2)->GetNode()->FindInTree("m_map")->GetComponent<sp2dUILabel>()->GetText(), "");
   const Ref<MainTaskItemInfo> three = CellOf(1);
   ASSERT_TRUE(three);
   EXPECT_FLOAT_EQ(three->getHeight(), 148);
@@ -231,8 +246,15 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(MainTrackerMgr::selectId(), 5);
   EXPECT_EQ(MainTrackerMgr::selectType, 1);
+  // A tap breaks a timed action that runs.
+  const auto mining = New<MainBtnTipsParam>();
+  mining->btnType = MainBtnType::Mining;
+  MainTipsMgr::Inst().Show(mining);
+  player.Tap("Prompt");
+  ASSERT_EQ(MainTipsMgr::Inst().showStatus(), 2);
   player.Tap(CellOf(4)->GetNode());
   EXPECT_EQ(MainTrackerMgr::selectType, 2);
+  EXPECT_EQ(MainTipsMgr::Inst().showStatus(), 0);
 
   // Redrawing the list shows the selection again, but is no tap.
   player.Tap(CellOf(5)->GetNode());
@@ -602,6 +624,55 @@ TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
   EXPECT_TRUE(CellOf(1));
   EXPECT_FALSE(Light()->IsActiveInHierarchy());
   MainTrackDuplicate::Inst().id = 0;
+}
+
+// Without a team, in an instance the tab lists the instance's other members, and follows their news and departures.
+TEST_F(Tracker, InAnInstanceWithoutATeamTheTabListsItsMembers) {
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  const auto members = InstanceMgr::Inst().CharInfoLib();
+  const auto add = [&](uint64_t id, std::string name) {
+    members->mList.Add(New<InstanceCharInfoItem>(
+        InstanceCharInfoItem{.cid = id, .name = std::move(name), .level = 9, .hp = 10, .maxhp = 10}));
+  };
+  add(41, "Oswin");
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Oswin"));
+  add(42, "Wren");
+  const auto news = New<InstanceMgr::InstanceRetnObj>();
+  news->type = InstanceMgr::InstanceRetnType::CharInfo;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Instance, news);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Wren"));
+  members->mList.RemoveAt(0);
+  const auto left = New<RoomMgr::RoomRetnObj>();
+  left->type = RoomMgr::RoomRetnType::NotifyLeave;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Room, left);
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Oswin"));
+  EXPECT_TRUE(player.Sees("Wren"));
+  members->mList.Clear();
+}
+
+// The team tab's Find opens the team finder, and Stop matching asks the server to stop matching for that target.
+TEST_F(Tracker, FindOpensTheFinderAndStopMatchingAsksTheServer) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  player.Tap("FindTeam");
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
+  player.Close(WinID::FindTeam);
+  player.Settle();
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.set_IsAutoMatchTeam(true);
+  team.TeamObjectId = 3;
+  player.Find("Tracker/m_ContentTeam")->GetComponent<MainTeamUI>()->ShowAutoMatch();
+  server.Mute<WCAutoMatchReq>();
+  player.Tap("Stop matching");
+  const WCAutoMatchReq stop = server.Expect<WCAutoMatchReq>();
+  EXPECT_EQ(stop.isAutoMatch(), 0u);
+  EXPECT_EQ(stop.teamObject(), 3u);
+  team.set_IsAutoMatchTeam(false);
+  team.TeamObjectId = 0;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/loading/LoadingPointUIMgr.h"
@@ -137,6 +139,51 @@ TEST_F(LoadingScreen, TheBusyIndicatorShowsOnlyForSlowReplies) {
   LoginMgr::Inst().isLoginOut = true;
   loading.SetChrysanthemum();
   EXPECT_FALSE(player.Find("m_ChrysanthemumObj"));
+}
+
+// The start-up's download has a view of its own, with its bar, its percentage, what it does and how much is left; a
+// scene's load that follows puts it away for good.
+TEST_F(LoadingScreen, TheDownloadHasItsOwnBarWordsAndSizes) {
+  loading.SetLoadFileProgressParams();
+  loading.SetGameObjectActive(true);
+  RunFrames();
+  ASSERT_TRUE(player.Find("m_LoadingFileObj"));
+  EXPECT_FALSE(player.Find("m_NormalObj"));
+  EXPECT_TRUE(player.Find("mediaObj"));
+  const auto text = [&](std::string_view name) {
+    return Scene::FindNode("Loading")->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText();
+  };
+  loading.SetProgress(0.427f);
+  loading.SetDesc("Fetching the maps");
+  loading.SetFileSizeDesc("12 MB of 40 MB");
+  RunFrames();
+  EXPECT_EQ(text("m_ProgressValue2"), "42%");
+  EXPECT_FLOAT_EQ(player.Find("m_LoadProgressBar2")->GetComponent<ProgressBar>()->Value(), 0.427f);
+  EXPECT_EQ(text("m_TxtLoadTip2"), "Fetching the maps");
+  EXPECT_EQ(text("dlFileSize"), "12 MB of 40 MB");
+  RunSeconds(0.5f);
+  EXPECT_EQ(text("m_ProgressValue2"), "42%") << "the download's bar moves only when told";
+
+  BeginSceneLoad();
+  EXPECT_FALSE(player.Find("m_LoadingFileObj"));
+  ASSERT_TRUE(player.Find("m_NormalObj"));
+  loading.SetProgress(0.25f);
+  loading.SetDesc("Raising the walls");
+  RunFrames();
+  EXPECT_EQ(text("m_ProgressValue"), "25%");
+  EXPECT_EQ(text("m_TxtLoadTip"), "Raising the walls");
+  EXPECT_EQ(text("m_TxtLoadTip2"), "Fetching the maps");
+  // Asked for again, the download shows no scene's view, and not its own either.
+  loading.SetLoadFileProgressParams();
+  RunFrames();
+  EXPECT_FALSE(player.Find("m_NormalObj"));
+  EXPECT_FALSE(player.Find("m_LoadingFileObj"));
+  EndSceneLoad();
+  loading.SetLoadFileProgressParams();
+  loading.SetGameObjectActive(true);
+  RunFrames();
+  EXPECT_FALSE(player.Find("m_LoadingFileObj"));
+  EXPECT_FALSE(player.Find("m_NormalObj"));
 }
 
 }  // namespace
