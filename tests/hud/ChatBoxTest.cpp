@@ -44,6 +44,16 @@ class ChatBox : public InWorld {
     const Ref<Node> node = Scene::FindNode("Chat")->FindInTree(name);
     return node && node->IsActiveSelf();
   }
+
+  // Tomas asks the player into his team.
+  void InvitedToTomasTeam() {
+    const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+    WCInviteJoinNotify team;
+    team.mutable_inviterInfo().set_playerId(tomas.id);
+    team.mutable_inviterInfo().set_name(tomas.name);
+    team.mutable_inviterInfo().set_teamId(7);
+    server.Push(team);
+  }
 };
 
 // A full bag glows on its button, for as long as it stays full.
@@ -68,12 +78,7 @@ TEST_F(ChatBox, AFullBagGlowsOnItsButton) {
 // While an invitation waits, its button shows and its icon blinks every fifth of a second; in an instance it is hidden.
 TEST_F(ChatBox, TheInvitationsButtonBlinksWhileAnInvitationWaitsOutsideInstances) {
   EXPECT_FALSE(player.Find("Invitations"));
-  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
-  WCInviteJoinNotify team;
-  team.mutable_inviterInfo().set_playerId(tomas.id);
-  team.mutable_inviterInfo().set_name(tomas.name);
-  team.mutable_inviterInfo().set_teamId(7);
-  server.Push(team);
+  InvitedToTomasTeam();
   ASSERT_TRUE(RunUntil([&] { return bool(player.Find("Invitations")); }, 0.3f));
   const Ref<Node> icon = player.Find("Invitations")->GetComponentInChildren<Sprite>(Inactive::Include)->GetNode();
   std::string blinks;
@@ -134,12 +139,7 @@ TEST_F(ChatBox, TheStripsButtonsOpenTheirWindows) {
   EXPECT_TRUE(player.Shows(WinID::HornInput));
   player.Close(WinID::HornInput);
 
-  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
-  WCInviteJoinNotify team;
-  team.mutable_inviterInfo().set_playerId(tomas.id);
-  team.mutable_inviterInfo().set_name(tomas.name);
-  team.mutable_inviterInfo().set_teamId(7);
-  server.Push(team);
+  InvitedToTomasTeam();
   ASSERT_TRUE(RunUntil([&] { return player.CanTap("Invitations"); }, 0.3f));
   player.Tap("Invitations");
   EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite));

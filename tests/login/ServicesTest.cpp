@@ -92,6 +92,18 @@ class NotingPhone : public NativeLayer {
   std::vector<NativeCall> calls;
 };
 
+// The role report of player 42, level 7, created at 1700 on server 3, Kelmford, as the phone received it in JSON.
+void ExpectRole(const NativeCall& report, std::string_view name) {
+  const Json role = Json::Parse(std::get<std::string>(report.arguments.at(0)));
+  EXPECT_EQ(role["roleId"].AsString(), "42");
+  EXPECT_EQ(role["roleName"].AsString(), name);
+  EXPECT_EQ(role["roleLevel"].AsString(), "7");
+  EXPECT_EQ(role["serverId"].AsString(), "3");
+  EXPECT_EQ(role["serverName"].AsString(), "Kelmford");
+  EXPECT_TRUE(role["isCreate"].AsBool());
+  EXPECT_EQ(role["roleCreateTime"].AsString(), "1700");
+}
+
 // An order that is not paid by a scanned code goes to the platform's store: on the desktop, its pay page.
 TEST_F(EngineTest, AnOrderGoesToThePlatformsStore) {
   Make<SDKService_PC>();
@@ -204,14 +216,7 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
   // And the role that is reported, as JSON.
   phone->calls.clear();
   android.SubmitExtendData(RoleReport{"42", "Ann", "7", "3", "Kelmford", true, 1700});
-  const Json role = Json::Parse(std::get<std::string>(phone->calls.at(0).arguments.at(0)));
-  EXPECT_EQ(role["roleId"].AsString(), "42");
-  EXPECT_EQ(role["roleName"].AsString(), "Ann");
-  EXPECT_EQ(role["roleLevel"].AsString(), "7");
-  EXPECT_EQ(role["serverId"].AsString(), "3");
-  EXPECT_EQ(role["serverName"].AsString(), "Kelmford");
-  EXPECT_TRUE(role["isCreate"].AsBool());
-  EXPECT_EQ(role["roleCreateTime"].AsString(), "1700");
+  ExpectRole(phone->calls.at(0), "Ann");
 
   phone->methods.clear();
   desktop.Purchase({.extParam = R"({"payUrl":"file:///etc/passwd"})"});
@@ -312,14 +317,7 @@ TEST_F(EngineTest, ARoleHandedOverByACodeIsReportedByThePhone) {
   login.ExtParamFromQRCode("1");
   const auto reports = phone->CallsOf("SDKServiceSubmitExtendData");
   ASSERT_EQ(reports.size(), 2u);
-  const Json role = Json::Parse(std::get<std::string>(reports[0].arguments.at(0)));
-  EXPECT_EQ(role["roleId"].AsString(), "42");
-  EXPECT_EQ(role["roleName"].AsString(), "Ann；B");
-  EXPECT_EQ(role["roleLevel"].AsString(), "7");
-  EXPECT_EQ(role["serverId"].AsString(), "3");
-  EXPECT_EQ(role["serverName"].AsString(), "Kelmford");
-  EXPECT_TRUE(role["isCreate"].AsBool());
-  EXPECT_EQ(role["roleCreateTime"].AsString(), "1700");
+  ExpectRole(reports[0], "Ann；B");
   EXPECT_EQ(reports[1].arguments.at(0), NativeValue(R"({"type":"levelUp"})"));
 }
 
