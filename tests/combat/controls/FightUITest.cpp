@@ -602,6 +602,17 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
     RunSeconds(0.2f);
     EXPECT_FALSE(mark);
   }
+  // A lane runs towards its target whichever way the caster faces; a target at the caster's feet takes the facing.
+  skill->rangetype = SkillRange::Lane;
+  skill->rangetypevalues = {10, 4};
+  Hero()->LookPoint(here + kRight);
+  for (const auto& [target, along] : {std::pair{here + Vec3(0, 0, 2), Vec3(0, 0, 1)}, {here, kRight}}) {
+    const Ref<Node> mark = Node::Create("Warning");
+    mark->AddComponent<SkillWarning>()->Init(Hero(), target, kCleave, 3);
+    EXPECT_THAT(Flat(mark->Position() - here), Near(along * 5.f, 0.01f));
+    EXPECT_THAT(Flat(mark->Up()), Near(along, 0.01f));
+    RunSeconds(0.2f);
+  }
 }
 
 using SkillTimers = InterfaceTest;
