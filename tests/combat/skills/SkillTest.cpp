@@ -1001,6 +1001,25 @@ TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
   Finish(SkillMgr::Inst().FindSkillPtr(boar->GetActorId(), spin));
 }
 
+// Another player's cast on a point or on a target turns him to it as it begins.
+TEST_F(Skills, AnothersCastTurnsHimToItsPointOrItsTarget) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Vec3 there = other->GetPosition();
+  const Ref<Actor> boar = AddBoar(kLeft + Vec3(-2, 0, -2));
+  BroadcastSkillUse onPoint =
+      Use(Define({.type = 1, .rangeType = SkillRange::PointCircle, .rangeTypeValue = "1000"}), other);
+  onPoint.mutable_targetPos() = ToMessage(there + kRight * 3.f);
+  BroadcastSkillUse onTarget = Use(Define({.type = 1, .attackDistance = 5000, .rangeType = SkillRange::Target}), other);
+  onTarget.targetCids().Add(boar->GetActorId());
+  for (const auto& [use, towards] :
+       {std::pair{onPoint, kRight}, {onTarget, Normalized(Flat(boar->GetPosition() - there))}}) {
+    server.Push(use);
+    RunFrames(2);
+    EXPECT_THAT(Normalized(Flat(other->GetForwad())), Near(towards, 0.05f)) << use.skillId();
+    Finish(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), static_cast<int>(use.skillId())));
+  }
+}
+
 // Another player's normal attack plays on through its later steps, each with its own skill, while its target lives.
 TEST_F(Skills, AnothersNormalAttackPlaysItsLaterSteps) {
   constexpr int kStrike = 290000111;
