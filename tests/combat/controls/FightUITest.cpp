@@ -260,6 +260,17 @@ TEST_F(SkillButtons, AQuickTapAimsAtTheEnemyWithinReach) {
   const UseSkillReq cast = server.Expect<UseSkillReq>();
   EXPECT_EQ(cast.skillId(), kEarthshaker);
   EXPECT_LT(Length(Flat(ToVec3(cast.targetPos()) - boar->GetPosition())), 1);
+
+  // With nobody near, a quick tap of a leap about the player lands as far ahead as its circle reaches.
+  World().Remove(World().Find(boar->GetActorId()));
+  RunSeconds(2.5f);
+  SkillMgr::Inst().GetSkillDB(kWhirlwind)->movedis = {4};
+  const Vec3 here = Hero()->GetPosition();
+  const Vec3 ahead = Normalized(Flat(Hero()->GetForwad()));
+  player.Tap("Skill3");
+  const UseSkillReq leap = server.Expect<UseSkillReq>();
+  EXPECT_EQ(leap.skillId(), kWhirlwind);
+  EXPECT_THAT(Flat(ToVec3(leap.targetPos()) - here), Near(ahead * 3.5f, 0.1f));
 }
 
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
