@@ -1001,6 +1001,19 @@ TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
   Finish(SkillMgr::Inst().FindSkillPtr(boar->GetActorId(), spin));
 }
 
+// Another player's cast takes on the skill's pose, unless the skill is cast without one.
+TEST_F(Skills, AnothersCastTakesItsPoseUnlessItHasNone) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  const auto pose = static_cast<enumActorState>(SkillMgr::Inst().GetSkillDB(kSamples)->state);
+  for (const int release : {0, static_cast<int>(SkillRelease::WithoutPose)}) {
+    const Ref<ISkill> skill = CastAt(Define({.type = 1, .releaseType = release, .damageTime = "200"}), other, {boar});
+    RunFrames(2);
+    EXPECT_EQ(other->GetCurrentState() == pose, release == 0) << release;
+    Finish(skill);
+  }
+}
+
 // Another player's cast on a point or on a target turns him to it as it begins.
 TEST_F(Skills, AnothersCastTurnsHimToItsPointOrItsTarget) {
   const Ref<Actor> other = AddPlayer(kLeft);
