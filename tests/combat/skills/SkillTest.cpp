@@ -1001,6 +1001,23 @@ TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
   Finish(SkillMgr::Inst().FindSkillPtr(boar->GetActorId(), spin));
 }
 
+// A skill's effect that is bound to its caster's life goes when the caster falls; another stays its time.
+TEST_F(Skills, AnEffectBoundToTheCastersLifeGoesWhenHeFalls) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  for (const int bound : {1, 0}) {
+    SkillMgr::Inst().GetSkillDB(kSamples)->deadbreak = bound;
+    const Ref<ISkill> skill = CastAt(kSamples, other, {Me()});
+    RunSeconds(0.25f);
+    ASSERT_TRUE(EffectOf("Effect/Common/Slash")) << bound;
+    other->ToDead();
+    RunFrames(2);
+    EXPECT_EQ(bool(EffectOf("Effect/Common/Slash")), bound == 0) << bound;
+    Finish(skill);
+    other->ToReLive();
+    RunFrames(2);
+  }
+}
+
 // Another player's cast takes on the skill's pose, unless the skill is cast without one.
 TEST_F(Skills, AnothersCastTakesItsPoseUnlessItHasNone) {
   const Ref<Actor> other = AddPlayer(kLeft);
