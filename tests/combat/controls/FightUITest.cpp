@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/SandboxCombat.h"
@@ -304,6 +305,21 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   player.Press(Key{'l'});
   EXPECT_EQ(NextCast(), kWhirlwind);
   EXPECT_TRUE(RunUntil([&] { return !Panel()->HaveStoredSkill(); }));
+}
+
+// A cast breaks a timed action that the player had begun from the main screen's prompt.
+TEST_F(SkillButtons, ACastBreaksATimedAction) {
+  std::vector<MainBtnState> heard;
+  const auto mining = New<MainBtnTipsParam>();
+  mining->btnType = MainBtnType::Mining;
+  mining->callback = [&](const Any&, MainBtnState state) { heard.push_back(state); };
+  MainTipsMgr::Inst().Show(mining);
+  player.Tap("Prompt");
+  ASSERT_EQ(MainTipsMgr::Inst().showStatus(), 2);
+  player.Tap("Skill1");
+  EXPECT_EQ(NextCast(), kCleave);
+  EXPECT_EQ(MainTipsMgr::Inst().showStatus(), 0);
+  EXPECT_THAT(heard, testing::ElementsAre(MainBtnState::Click, MainBtnState::Break));
 }
 
 // A skill tapped while another holds the player is remembered, and cast by itself once the player, in combat, is free
