@@ -154,6 +154,13 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     ReleaseMouse();
     EXPECT_FALSE(outline.IsActiveSelf());
   }
+  // A skill aimed at a target has no area, and its button outlines none, after one that did.
+  SkillMgr::Inst().GetSkillDB(kCleave)->rangetype = SkillRange::Target;
+  MouseDownAt(ScreenPointOf(*Panel()->GetTransform(1)));
+  RunFrames(2);
+  EXPECT_FALSE(outline.IsActiveSelf());
+  MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+  ReleaseMouse();
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
 }
 
