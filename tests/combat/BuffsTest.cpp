@@ -68,6 +68,29 @@ TEST_F(Buffs, StacksAreCountedAndEndByThemselves) {
   EXPECT_TRUE(next->HasBuffEffect(BuffMgr::frozen));
 }
 
+// A buff's effect rides on its bearer, as large as the bearer unless the buff keeps the effect's own size, and ends
+// with the buff.
+TEST_F(Buffs, ABuffsEffectRidesOnItsBearerAtItsSize) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  SkillBuffConfig& bag = *ConfigMgr::GetSkillBuffCfg(kStunned);
+  const auto effect = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& one) { return one->loadPath() == "Effect/Buff/Stunned"; });
+  };
+  uint32_t instance = 40;
+  for (const int ownSize : {0, 1}) {
+    bag.effectScale = ownSize;
+    BuffMgr::Inst().AddBuffStateBag(++instance, kStunned, 500, 0, boar);
+    ASSERT_TRUE(effect()) << ownSize;
+    EXPECT_THAT(effect()->gameObject()->LocalScale(), Near(ownSize == 0 ? Vec3(boar->GetRadius()) : kOne, 0.01f));
+    boar->SetPosition(start + Vec3(ownSize, 0, 4));
+    RunFrames(2);
+    EXPECT_THAT(Flat(effect()->gameObject()->Position()), Near(Flat(boar->GetPosition()), 0.05f)) << ownSize;
+    RunSeconds(0.6f);
+    EXPECT_FALSE(effect()) << ownSize;
+  }
+}
+
 // The list of what each creature bears puts each buff on its own bearer, for the time that the list gives.
 TEST_F(Buffs, TheListOfBuffsPutsEachOnItsBearer) {
   const Ref<Actor> boar = AddBoar({0, 0, 3});

@@ -27,6 +27,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -103,7 +104,16 @@ TEST_F(QuickPotions, TheIntelligentFightDrinksBelowTheMarkWhileAlive) {
 
   SettingData::Inst().reliveToAutoFight = true;
   SettingData::Inst().recoveryHPvalue = 0.3f;
+  // Above the mark it does not drink; at the mark it does.
+  const uint32_t most = static_cast<uint32_t>(GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP));
+  ASSERT_EQ(most % 10, 0u);
+  SandboxWorld::Of(server).SetPlayerHealth(most * 3 / 10 + 1);
+  server.Settle();
   fight.AutoFightIntelligence(0);
+  RunSeconds(1.5f);
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "above the mark";
+  SandboxWorld::Of(server).SetPlayerHealth(most * 3 / 10);
+  server.Settle();
   const auto use = server.Expect<PackageUseReq>();
   EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All)->gid));
   server.Settle();

@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/SandboxCombat.h"
@@ -153,6 +154,13 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     ReleaseMouse();
     EXPECT_FALSE(outline.IsActiveSelf());
   }
+  // A skill aimed at a target has no area, and its button outlines none, after one that did.
+  SkillMgr::Inst().GetSkillDB(kCleave)->rangetype = SkillRange::Target;
+  MouseDownAt(ScreenPointOf(*Panel()->GetTransform(1)));
+  RunFrames(2);
+  EXPECT_FALSE(outline.IsActiveSelf());
+  MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+  ReleaseMouse();
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
 }
 
@@ -260,6 +268,17 @@ TEST_F(SkillButtons, AQuickTapAimsAtTheEnemyWithinReach) {
   const UseSkillReq cast = server.Expect<UseSkillReq>();
   EXPECT_EQ(cast.skillId(), kEarthshaker);
   EXPECT_LT(Length(Flat(ToVec3(cast.targetPos()) - boar->GetPosition())), 1);
+
+  // With nobody near, a quick tap of a leap about the player lands as far ahead as its circle reaches.
+  World().Remove(World().Find(boar->GetActorId()));
+  RunSeconds(2.5f);
+  SkillMgr::Inst().GetSkillDB(kWhirlwind)->movedis = {4};
+  const Vec3 here = Hero()->GetPosition();
+  const Vec3 ahead = Normalized(Flat(Hero()->GetForwad()));
+  player.Tap("Skill3");
+  const UseSkillReq leap = server.Expect<UseSkillReq>();
+  EXPECT_EQ(leap.skillId(), kWhirlwind);
+  EXPECT_THAT(Flat(ToVec3(leap.targetPos()) - here), Near(ahead * 3.5f, 0.1f));
 }
 
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
@@ -293,6 +312,21 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   player.Press(Key{'l'});
   EXPECT_EQ(NextCast(), kWhirlwind);
   EXPECT_TRUE(RunUntil([&] { return !Panel()->HaveStoredSkill(); }));
+}
+
+// A cast breaks a timed action that the player had begun from the main screen's prompt.
+TEST_F(SkillButtons, ACastBreaksATimedAction) {
+  std::vector<MainBtnState> heard;
+  const auto mining = New<MainBtnTipsParam>();
+  mining->btnType = MainBtnType::Mining;
+  mining->callback = [&](const Any&, MainBtnState state) { heard.push_back(state); };
+  MainTipsMgr::Inst().Show(mining);
+  player.Tap("Prompt");
+  ASSERT_EQ(MainTipsMgr::Inst().showStatus(), 2);
+  player.Tap("Skill1");
+  EXPECT_EQ(NextCast(), kCleave);
+  EXPECT_EQ(MainTipsMgr::Inst().showStatus(), 0);
+  EXPECT_THAT(heard, testing::ElementsAre(MainBtnState::Click, MainBtnState::Break));
 }
 
 // A skill tapped while another holds the player is remembered, and cast by itself once the player, in combat, is free
@@ -601,6 +635,17 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
     EXPECT_EQ(mark->GetComponent<Projector>()->ignoreLayers, ~Layer::Mask(Layer::kGround)) << "red on the ground only";
     RunSeconds(0.2f);
     EXPECT_FALSE(mark);
+  }
+  // A lane runs towards its target whichever way the caster faces; a target at the caster's feet takes the facing.
+  skill->rangetype = SkillRange::Lane;
+  skill->rangetypevalues = {10, 4};
+  Hero()->LookPoint(here + kRight);
+  for (const auto& [target, along] : {std::pair{here + Vec3(0, 0, 2), Vec3(0, 0, 1)}, {here, kRight}}) {
+    const Ref<Node> mark = Node::Create("Warning");
+    mark->AddComponent<SkillWarning>()->Init(Hero(), target, kCleave, 3);
+    EXPECT_THAT(Flat(mark->Position() - here), Near(along * 5.f, 0.01f));
+    EXPECT_THAT(Flat(mark->Up()), Near(along, 0.01f));
+    RunSeconds(0.2f);
   }
 }
 

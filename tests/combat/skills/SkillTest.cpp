@@ -1001,6 +1001,55 @@ TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
   Finish(SkillMgr::Inst().FindSkillPtr(boar->GetActorId(), spin));
 }
 
+// A skill's effect that is bound to its caster's life goes when the caster falls; another stays its time.
+TEST_F(Skills, AnEffectBoundToTheCastersLifeGoesWhenHeFalls) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  for (const int bound : {1, 0}) {
+    SkillMgr::Inst().GetSkillDB(kSamples)->deadbreak = bound;
+    const Ref<ISkill> skill = CastAt(kSamples, other, {Me()});
+    RunSeconds(0.25f);
+    ASSERT_TRUE(EffectOf("Effect/Common/Slash")) << bound;
+    other->ToDead();
+    RunFrames(2);
+    EXPECT_EQ(bool(EffectOf("Effect/Common/Slash")), bound == 0) << bound;
+    Finish(skill);
+    other->ToReLive();
+    RunFrames(2);
+  }
+}
+
+// Another player's cast takes on the skill's pose, unless the skill is cast without one.
+TEST_F(Skills, AnothersCastTakesItsPoseUnlessItHasNone) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  const auto pose = static_cast<enumActorState>(SkillMgr::Inst().GetSkillDB(kSamples)->state);
+  for (const int release : {0, static_cast<int>(SkillRelease::WithoutPose)}) {
+    const Ref<ISkill> skill = CastAt(Define({.type = 1, .releaseType = release, .damageTime = "200"}), other, {boar});
+    RunFrames(2);
+    EXPECT_EQ(other->GetCurrentState() == pose, release == 0) << release;
+    Finish(skill);
+  }
+}
+
+// Another player's cast on a point or on a target turns him to it as it begins.
+TEST_F(Skills, AnothersCastTurnsHimToItsPointOrItsTarget) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Vec3 there = other->GetPosition();
+  const Ref<Actor> boar = AddBoar(kLeft + Vec3(-2, 0, -2));
+  BroadcastSkillUse onPoint =
+      Use(Define({.type = 1, .rangeType = SkillRange::PointCircle, .rangeTypeValue = "1000"}), other);
+  onPoint.mutable_targetPos() = ToMessage(there + kRight * 3.f);
+  BroadcastSkillUse onTarget = Use(Define({.type = 1, .attackDistance = 5000, .rangeType = SkillRange::Target}), other);
+  onTarget.targetCids().Add(boar->GetActorId());
+  for (const auto& [use, towards] :
+       {std::pair{onPoint, kRight}, {onTarget, Normalized(Flat(boar->GetPosition() - there))}}) {
+    server.Push(use);
+    RunFrames(2);
+    EXPECT_THAT(Normalized(Flat(other->GetForwad())), Near(towards, 0.05f)) << use.skillId();
+    Finish(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), static_cast<int>(use.skillId())));
+  }
+}
+
 // Another player's normal attack plays on through its later steps, each with its own skill, while its target lives.
 TEST_F(Skills, AnothersNormalAttackPlaysItsLaterSteps) {
   constexpr int kStrike = 290000111;
