@@ -15,6 +15,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/shared/invites/InstanceInviteParam.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/tasks/TaskItemData.h"
@@ -23,6 +24,7 @@
 #include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
@@ -443,10 +445,19 @@ TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
     GameEvent::Inst().DispatchEvent(enumGameEvent::SceneLoad, Any());
     EXPECT_EQ(bool(player.Find("Tracker/gift")), shown) << above;
   }
+  // The gift wears its item's icon, grey while no member below its level helps, under its caption.
+  const auto text = [&](std::string_view name) {
+    return panel->GetNode()->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText();
+  };
+  const Ref<Sprite> icon = player.Find("btnGift")->GetComponent<Sprite>();
+  EXPECT_EQ(icon->SpriteName(), "potion_hp");
+  EXPECT_TRUE(icon->IsGrey());
+  EXPECT_EQ(text("lb_get"), "Helper's gift");
   // A tap on the gift tells what it brings, and a tap on the mask around it puts that away.
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
   player.Tap("btnGift");
   EXPECT_TRUE(player.Find("Tracker/gift/tip"));
+  EXPECT_EQ(text("lb_desc"), fmt::format("Bring {} members below level 2", level - 20 + 10));
   player.Tap("btnMask");
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
 }
@@ -537,7 +548,17 @@ TEST_F(Tracker, TheTeamTabOpensTheTeamsWindowOrSaysWhyNot) {
   player.Tap("TeamTab");
   EXPECT_TRUE(player.Shows(WinID::CreateTeam));
   EXPECT_FALSE(player.Shows(WinID::Team));
+  EXPECT_EQ(UIMgr::Inst().GetWinParam<CreateTeamIwinParam>(WinID::CreateTeam)->m_Type, 1) << "on the team's own page";
   ClaimTeamWindow();
+  // While an instance's invitation waits for an answer, the team's window waits too.
+  const auto question = New<InstanceInviteParam>();
+  question->instanceid = 7200202;
+  question->areaid = 7200124;
+  player.Open(WinID::InstanceInvite, question);
+  panel->ToggleTeamClickEvent();
+  EXPECT_EQ(player.Alert(), "Answer the instance's invitation first.");
+  EXPECT_FALSE(player.Shows(WinID::CreateTeam));
+  player.Close(WinID::InstanceInvite);
   player.Tap("QuestTab");
   team.isHaveTeam = false;
   SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
