@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "base/Json.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Duplicate.h"
@@ -32,6 +33,7 @@
 #include "hud/tracker/MainTeamItemUI.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "hud/tracker/PathMove.h"
+#include "login/sdk/ServiceSettings.h"
 #include "protocol/Team.h"
 #include "tests/features/team/TeamWindow.h"
 #include "tests/support/EngineTest.h"
@@ -244,9 +246,20 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   int actions = 0;
   entry->selectedAction = [&actions](const Ptr<MainTrackerData>&) { ++actions; };
   Track({Entry(4, 1), entry});
+  // Where the analytics are switched on, the tap is reported.
+  ServiceSettings::pageAnalytics = true;
+  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  std::vector<std::string> pages;
+  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+    if (request.method == "POST") pages.push_back(Json::Parse(request.body)["page"].AsString());
+    return HttpReply{"ok"};
+  });
   player.Tap(CellOf(5)->GetNode());
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(MainTrackerMgr::selectId(), 5);
+  EXPECT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
+  EXPECT_THAT(pages, testing::ElementsAre("page/Quest/QuestClick"));
+  ServiceSettings::pageAnalytics = false;
   EXPECT_EQ(MainTrackerMgr::selectType, 1);
   // A tap breaks a timed action that runs.
   const auto mining = New<MainBtnTipsParam>();
