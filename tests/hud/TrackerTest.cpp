@@ -603,6 +603,7 @@ TEST_F(Tracker, EachMembersCellShowsHisState) {
   for (const auto& row : rows) {
     members->mList.Add(New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = ++id,
                                                                       .name = row.name,
+                                                                      .vocation = 2,
                                                                       .isLeader = row.leader,
                                                                       .level = 12,
                                                                       .hp = row.hp,
@@ -641,6 +642,8 @@ TEST_F(Tracker, EachMembersCellShowsHisState) {
     EXPECT_EQ(shownText("Fallen"), row.fallen);
     EXPECT_EQ(shownText("Offline"), row.offline);
     EXPECT_FLOAT_EQ(cell->GetComponentInChildren<ProgressBar>()->Value(), row.hp / 60.f);
+    EXPECT_TRUE(shownText("12")) << "his level";
+    EXPECT_TRUE(shownSprite("head_magician")) << "his profession's face";
   }
 }
 
