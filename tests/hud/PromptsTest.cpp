@@ -209,7 +209,11 @@ TEST_F(Prompts, APressStopsTheWalkUnlessItsRowKeepsMovingAndAnActionsEndRunsItsE
   EXPECT_EQ(tips.showStatus(), 2) << "the mining runs, with the hero standing";
   EXPECT_TRUE(hero->GetFSM()->isInState(enumActorState(mining.behavior)));
   EXPECT_EQ(counted->runs, 1);
+  // Its row gives it two seconds, whatever its pose's animation lasts.
+  const double began = tips.mainBtnProgressParam()->progressBeginTime;
+  EXPECT_FLOAT_EQ(tips.mainBtnProgressParam()->ProgressTime(), 2);
   ASSERT_TRUE(RunUntil([&] { return tips.showStatus() == 0; }, 3));
+  EXPECT_NEAR(Clock::RealTime() - began, 2, 0.1);
   EXPECT_EQ(counted->runs, 2);
   EXPECT_THAT(heard, ElementsAre(Click, Click, Complete));
   BaseTrigger::Scripts().Remove(kCountedType);
