@@ -209,5 +209,28 @@ TEST_F(AutoFighting, TheCardsPanelSaysWhenThereAreNoneAndItsCloseHidesIt) {
   EXPECT_FALSE(player.Sees("You have no cards."));
 }
 
+// Killed far from his fighting place, the player is to be brought back; once he takes the joystick that is forgotten,
+// and his next fight tells of no return.
+TEST_F(AutoFighting, TheJoystickForgetsTheReturnAfterADeath) {
+  SettingData::Inst().reliveToAutoFight = true;
+  AddBoar({8, 0, 0});
+  fight.StartAutoFight();
+  ASSERT_TRUE(Runs());
+  fight.startAutofightPosition = GameData::player()->GetPosition() + Vec3(500, 0, 0);
+  fight.logDeathInfo("", kBoar, false, {});
+  ASSERT_THAT(fight.infos[0]->content, HasSubstr("going back"));
+  Input::Post(KeyEvent{Key('w'), true});
+  RunFrames(3);
+  Input::Post(KeyEvent{Key('w'), false});
+  RunFrames(3);
+  ASSERT_FALSE(Runs());
+
+  fight.StartAutoFight();
+  // As the first arrival at a monster does.
+  fight.logBackToAutofightPoint();
+  for (const auto& info : fight.infos) EXPECT_THAT(info->content, testing::Not(HasSubstr("Came back from")));
+  fight.StopAutoFight();
+}
+
 }  // namespace
 }  // namespace kelm

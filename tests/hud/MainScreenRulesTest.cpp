@@ -353,6 +353,18 @@ TEST_F(InWorld, EachEntryReportsItsPageToTheAnalytics) {
       if (window.id != WinID::Main && player.Shows(window.id)) player.Close(window.id);
     }
   }
+  // The automatic fight's settings and the calendar report theirs too.
+  for (const auto& [button, page] :
+       {std::pair{"AutoFightSettings", "page/HuntSetting"}, {"Calendar", "page/ScheduleButton"}}) {
+    SCOPED_TRACE(button);
+    pages.clear();
+    player.Tap(button);
+    ASSERT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
+    EXPECT_THAT(pages, testing::ElementsAre(page));
+    for (const WindowTable::Entry& window : WindowTable::All()) {
+      if (window.id != WinID::Main && player.Shows(window.id)) player.Close(window.id);
+    }
+  }
 }
 
 }  // namespace

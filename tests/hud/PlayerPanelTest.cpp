@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
 #include "config/tables/Map.h"
+#include "config/tables/Pkmode.h"
 #include "config/tables/Role.h"
 #include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/activities/windows/ActivityParam.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -111,6 +114,30 @@ TEST_F(PlayerPanel, ThePortraitsFaceCrownAndPowerAndTheCalendar) {
   ASSERT_TRUE(page);
   EXPECT_TRUE(page->isShowCalendar);
   EXPECT_EQ(page->m_Type, ActivityParam::kDailyPage);
+}
+
+// Once player killing is open, its sign wears the chosen mode's picture; a mode whose picture the sign cannot show, or
+// that has no row, leaves the last one.
+TEST_F(PlayerPanel, ThePkSignWearsTheChosenModesPicture) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);
+  OpenFunction(static_cast<int>(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK));
+  server.Settle();
+  const Ref<Sprite> sign = player.Find("PlayerInfo")->FindInTree("PkMode")->GetComponent<Sprite>();
+  const auto choose = [&](uint32_t mode) {
+    GameData::playerProperty()->pkModeId = mode;
+    const auto notice = New<UIPkMgr::PkModeRetnObj>();
+    notice->m_Type = UIPkMgr::PkModeRetnType::Select;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Pk_Event, notice);
+  };
+  choose(2);
+  EXPECT_EQ(sign->SpriteName(), "pk_mode_guild");
+  PkmodePkTypeConfig odd = *ConfigMgr::GetPkmodePkTypeCfg(3);
+  odd.typeIcon = "no_such_picture";
+  ConfigMgr::Inst().PkmodePkType.Put(odd);
+  choose(3);
+  EXPECT_EQ(sign->SpriteName(), "pk_mode_guild");
+  choose(9);
+  EXPECT_EQ(sign->SpriteName(), "pk_mode_guild");
 }
 
 }  // namespace

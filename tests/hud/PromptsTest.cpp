@@ -187,6 +187,7 @@ TEST_F(Prompts, APressStopsTheWalkUnlessItsRowKeepsMovingAndAnActionsEndRunsItsE
   ConfigMgr::Inst().EffectEffect.Put({.effectId = 289900001, .effectType = kCountedType});
   ButtonButtonConfig mining = *ConfigMgr::GetButtonButtonCfg(MainBtnType::Mining);
   mining.readEffect = "289900001";
+  mining.clickEffect = "289900001";
   ConfigMgr::Inst().ButtonButton.Put(mining);
 
   const Ref<Player> hero = GameData::player();
@@ -199,14 +200,21 @@ TEST_F(Prompts, APressStopsTheWalkUnlessItsRowKeepsMovingAndAnActionsEndRunsItsE
   tips.Close(MainBtnType::EscortSpeeding);
 
   Post(MainBtnType::Mining);
+  // A prompt that can be pressed glows.
+  EXPECT_TRUE(RunUntil([&] { return player.Find("Prompt")->RequireChild("effObj")->ChildCount() > 0; }, 1));
   player.Tap("Prompt");
+  EXPECT_EQ(counted->runs, 1) << "the press runs the row's effects of a click";
   RunFrames(2);
   EXPECT_FALSE(hero->IsMove());
   EXPECT_EQ(tips.showStatus(), 2) << "the mining runs, with the hero standing";
   EXPECT_TRUE(hero->GetFSM()->isInState(enumActorState(mining.behavior)));
-  EXPECT_EQ(counted->runs, 0);
-  ASSERT_TRUE(RunUntil([&] { return tips.showStatus() == 0; }, 3));
   EXPECT_EQ(counted->runs, 1);
+  // Its row gives it two seconds, whatever its pose's animation lasts.
+  const double began = tips.mainBtnProgressParam()->progressBeginTime;
+  EXPECT_FLOAT_EQ(tips.mainBtnProgressParam()->ProgressTime(), 2);
+  ASSERT_TRUE(RunUntil([&] { return tips.showStatus() == 0; }, 3));
+  EXPECT_NEAR(Clock::RealTime() - began, 2, 0.1);
+  EXPECT_EQ(counted->runs, 2);
   EXPECT_THAT(heard, ElementsAre(Click, Click, Complete));
   BaseTrigger::Scripts().Remove(kCountedType);
 }

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "base/Json.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Duplicate.h"
@@ -15,6 +16,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/shared/invites/InstanceInviteParam.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/tasks/TaskItemData.h"
@@ -23,6 +25,7 @@
 #include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
@@ -30,6 +33,7 @@
 #include "hud/tracker/MainTeamItemUI.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "hud/tracker/PathMove.h"
+#include "login/sdk/ServiceSettings.h"
 #include "protocol/Team.h"
 #include "tests/features/team/TeamWindow.h"
 #include "tests/support/EngineTest.h"
@@ -242,9 +246,20 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   int actions = 0;
   entry->selectedAction = [&actions](const Ptr<MainTrackerData>&) { ++actions; };
   Track({Entry(4, 1), entry});
+  // Where the analytics are switched on, the tap is reported.
+  ServiceSettings::pageAnalytics = true;
+  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  std::vector<std::string> pages;
+  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+    if (request.method == "POST") pages.push_back(Json::Parse(request.body)["page"].AsString());
+    return HttpReply{"ok"};
+  });
   player.Tap(CellOf(5)->GetNode());
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(MainTrackerMgr::selectId(), 5);
+  EXPECT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
+  EXPECT_THAT(pages, testing::ElementsAre("page/Quest/QuestClick"));
+  ServiceSettings::pageAnalytics = false;
   EXPECT_EQ(MainTrackerMgr::selectType, 1);
   // A tap breaks a timed action that runs.
   const auto mining = New<MainBtnTipsParam>();
@@ -443,10 +458,19 @@ TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
     GameEvent::Inst().DispatchEvent(enumGameEvent::SceneLoad, Any());
     EXPECT_EQ(bool(player.Find("Tracker/gift")), shown) << above;
   }
+  // The gift wears its item's icon, grey while no member below its level helps, under its caption.
+  const auto text = [&](std::string_view name) {
+    return panel->GetNode()->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText();
+  };
+  const Ref<Sprite> icon = player.Find("btnGift")->GetComponent<Sprite>();
+  EXPECT_EQ(icon->SpriteName(), "potion_hp");
+  EXPECT_TRUE(icon->IsGrey());
+  EXPECT_EQ(text("lb_get"), "Helper's gift");
   // A tap on the gift tells what it brings, and a tap on the mask around it puts that away.
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
   player.Tap("btnGift");
   EXPECT_TRUE(player.Find("Tracker/gift/tip"));
+  EXPECT_EQ(text("lb_desc"), fmt::format("Bring {} members below level 2", level - 20 + 10));
   player.Tap("btnMask");
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
 }
@@ -537,7 +561,17 @@ TEST_F(Tracker, TheTeamTabOpensTheTeamsWindowOrSaysWhyNot) {
   player.Tap("TeamTab");
   EXPECT_TRUE(player.Shows(WinID::CreateTeam));
   EXPECT_FALSE(player.Shows(WinID::Team));
+  EXPECT_EQ(UIMgr::Inst().GetWinParam<CreateTeamIwinParam>(WinID::CreateTeam)->m_Type, 1) << "on the team's own page";
   ClaimTeamWindow();
+  // While an instance's invitation waits for an answer, the team's window waits too.
+  const auto question = New<InstanceInviteParam>();
+  question->instanceid = 7200202;
+  question->areaid = 7200124;
+  player.Open(WinID::InstanceInvite, question);
+  panel->ToggleTeamClickEvent();
+  EXPECT_EQ(player.Alert(), "Answer the instance's invitation first.");
+  EXPECT_FALSE(player.Shows(WinID::CreateTeam));
+  player.Close(WinID::InstanceInvite);
   player.Tap("QuestTab");
   team.isHaveTeam = false;
   SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
@@ -569,6 +603,7 @@ TEST_F(Tracker, EachMembersCellShowsHisState) {
   for (const auto& row : rows) {
     members->mList.Add(New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = ++id,
                                                                       .name = row.name,
+                                                                      .vocation = 2,
                                                                       .isLeader = row.leader,
                                                                       .level = 12,
                                                                       .hp = row.hp,
@@ -607,6 +642,8 @@ TEST_F(Tracker, EachMembersCellShowsHisState) {
     EXPECT_EQ(shownText("Fallen"), row.fallen);
     EXPECT_EQ(shownText("Offline"), row.offline);
     EXPECT_FLOAT_EQ(cell->GetComponentInChildren<ProgressBar>()->Value(), row.hp / 60.f);
+    EXPECT_TRUE(shownText("12")) << "his level";
+    EXPECT_TRUE(shownSprite("head_magician")) << "his profession's face";
   }
 }
 

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
+#include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/guild/escort/EscortMgr.h"
 #include "hud/maps/CurMapUI.h"
 #include "hud/maps/GuideOrder.h"
 #include "hud/maps/MapUI.h"
@@ -258,6 +263,38 @@ TEST_F(MapGuide, TheWindowComesBackOnThePageItLeftAndCountsDownAnInstancesTime) 
   RunSeconds(2);
   EXPECT_EQ(Preferences::GetInt("DuplicateTime"), 7);
   SceneMgr::Inst().mapConfig = town;
+}
+
+// On the world page each place wears the picture of its name; the player's own glows, and a cart's wears its sign.
+TEST_F(MapGuide, OnTheWorldPageThePlayersPlaceGlowsAndACartsPlaceWearsItsSign) {
+  EscortLibrary& escorts = EscortMgr::Inst().EscortLib();
+  const Ptr<EscortItem> cart = escorts.NewItemToEnd();
+  cart->uid = 7001;
+  cart->configid = 480100001;  // a guild's cart
+  cart->mapid = 100002;
+  cart->time = GameData::Inst().CurTime();
+  // The sandbox has no such cart: its news is given here.
+  server.Mute(ClientToServerCmd::CLIENT_TO_SERVER_ESCORT_GET_INFO);
+  player.Open(WinID::MapUI).Tap("World");
+  const auto news = New<EscortMgr::EscortRetn>();
+  news->type = EscortMgr::EscortRetnType::Info;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Escort, news);
+  std::map<std::string, Ref<Node>> places;
+  for (const Ref<WorldMapItemUI>& cell : Scene::FindComponents<WorldMapItemUI>()) {
+    places[cell->GetNode()->RequireChild("Name")->GetComponent<Sprite>()->SpriteName()] = cell->GetNode();
+  }
+  ASSERT_TRUE(places.contains("map_name_town") && places.contains("map_name_field"));
+  const Ref<Node> town = places["map_name_town"], field = places["map_name_field"];
+  EXPECT_TRUE(RunUntil([&] { return town->RequireChild("Glow")->ChildCount() > 0; }, 1));
+  EXPECT_EQ(field->RequireChild("Glow")->ChildCount(), 0);
+  EXPECT_FALSE(town->RequireChild("Escort")->IsActiveSelf());
+  ASSERT_TRUE(field->RequireChild("Escort")->IsActiveSelf());
+  EXPECT_EQ(field->RequireChild("Escort")->GetComponent<Sprite>()->SpriteName(), "ditu_biaos7");
+  escorts.ClearAllToCache();
+  const auto gone = New<EscortMgr::EscortRetn>();
+  gone->type = EscortMgr::EscortRetnType::Del;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Escort, gone);
+  EXPECT_FALSE(field->RequireChild("Escort")->IsActiveSelf());
 }
 
 }  // namespace

@@ -93,7 +93,14 @@ TEST_F(MapWindow, ACartUnderWayOnThisMapShowsOnIt) {
   cart->mapid = SceneMgr::Inst().m_sceneID;
   cart->pos = GameData::player()->GetPosition();
   cart->time = GameData::Inst().CurTime();
+  constexpr auto kAskForTheCart = ClientToServerCmd::CLIENT_TO_SERVER_ESCORT_GET_INFO;
+  server.Mute(kAskForTheCart);
   player.Open(WinID::MapUI);
+  // The map asks for the cart's news at once, and again while the cart is out of sight.
+  server.Expect(kAskForTheCart);
+  server.ForgetRequests();
+  RunSeconds(2.5f);
+  EXPECT_GE(server.Unexpected(kAskForTheCart), 1);
   const Ref<Node> sign = player.Window<OneMapUI>(WinID::OneMap)->GetNode()->FindInTree("Escort");
   ASSERT_TRUE(sign);
   EXPECT_TRUE(sign->IsActiveInHierarchy());

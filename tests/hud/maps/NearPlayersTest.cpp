@@ -142,5 +142,21 @@ TEST_F(NearPlayers, ThePointsNamesLieOverTheOtherMarks) {
   EXPECT_GT(shown, 4);
 }
 
+// In a team, the map asks where the members out of sight are, and asks again every five seconds while it is open.
+TEST_F(NearPlayers, TheMapAsksWhereTheMembersOutOfSightAreEveryFiveSeconds) {
+  UITeamMgr::Inst().isHaveTeam = true;
+  server.Mute<TeamMemPosReq>();
+  player.Close(WinID::MapUI);
+  player.Open(WinID::MapUI);
+  const TeamMemPosReq asked = server.Expect<TeamMemPosReq>();
+  EXPECT_THAT(asked.charId_lst(), testing::Contains(kMember));
+  server.ForgetRequests();
+  RunSeconds(4.5f);
+  EXPECT_EQ(server.Unexpected<TeamMemPosReq>(), 0);
+  RunSeconds(1);
+  EXPECT_GE(server.Unexpected<TeamMemPosReq>(), 1);
+  UITeamMgr::Inst().isHaveTeam = false;
+}
+
 }  // namespace
 }  // namespace kelm
