@@ -541,8 +541,14 @@ TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
     server.ForgetRequests();
     if (price == 0) continue;
     ASSERT_TRUE(RunUntil([&] { return reports.size() == 2; })) << channel;
-    const Json& item = reports[1]["addItem"];
-    EXPECT_EQ(reports[0]["addTransaction"]["id"].AsString(), "o3");
+    // The two steps may arrive in either order.
+    const auto step = [&](const char* member) {
+      const auto found =
+          std::ranges::find_if(reports, [&](const Json& report) { return !report.Find(member).IsNull(); });
+      return found == reports.end() ? Json() : (*found)[member];
+    };
+    const Json item = step("addItem");
+    EXPECT_EQ(step("addTransaction")["id"].AsString(), "o3");
     EXPECT_EQ(item["idItem"].AsString(), "gems60");
     EXPECT_EQ(item["name"].AsString(), name) << channel;
     EXPECT_EQ(item["price"].AsInteger(), price) << balance;
