@@ -371,6 +371,8 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   RunFrames(3);
   player.Shot("share_preview");
   EXPECT_FALSE(player.CanTap("Take picture")) << "the preview stands in its place";
+  EXPECT_FALSE(player.Find("playerInfo")) << "the hero's card is in the picture, not over it";
+  EXPECT_FALSE(player.Find("captureLogo"));
   player.Tap("Close");
   EXPECT_FALSE(player.CanTap("Share"));
   player.Tap("Take picture");

@@ -367,6 +367,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
       {.noticeId = 5, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "11:00,20:00"});
   // Starts fourteen days and a half from now: near enough to be planned already.
   notices.Put({.noticeId = 6, .openCycle = "3", .startDay = "2024-05-30", .time = "21:00"});
+  // The platform lets notices come at night as well.
+  notices.Put({.noticeId = 7, .openCycle = "3", .time = "23:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -375,7 +377,7 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
       hours.push_back(std::get<int64_t>(call.arguments[1]) / 3'600'000);
     return hours;
   };
-  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9));
+  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9, 11));
   EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
 }
@@ -902,6 +904,11 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   EXPECT_EQ(device["chanid"].AsInteger(), 1);
   EXPECT_EQ(device["devno"].AsString(), Device::Facts().uniqueId);
   EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
+  // The developer's own layer starts at once, and so reports at once.
+  reports.clear();
+  Node::Create("kit")->AddComponent<SDKService>()->Init();
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
   // After a login the report names the account.
   reports.clear();
   WWWUpload::Instance().UpLoadSystem("77");
