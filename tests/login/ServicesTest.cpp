@@ -451,9 +451,15 @@ TEST_F(EngineTest, TheVoiceKitFiltersJoinsRoomsUntilItIsLoggedOutAndSaysWhenTher
   NativeBridge::Send("VoiceSDK", "OnJoinRoom", R"({"code":0,"roomID":"f"})");
   NativeBridge::Deliver();
   EXPECT_TRUE(voice.RoomLib.GetRoomData("f"));
+  phone->Answer("DeleteHistoryMessage", int64_t{0});
+  NativeBridge::Send("VoiceSDK", "OnRecvMessage",
+                     R"({"body":"voice","chatType":2,"receiverID":"f","senderID":"s","requestID":12,"duration":1})");
+  NativeBridge::Deliver();
   NativeBridge::Send("VoiceSDK", "OnLeaveRoom", R"({"code":0,"roomID":"f"})");
   NativeBridge::Deliver();
   EXPECT_FALSE(voice.RoomLib.GetRoomData("f")) << "a room that was left";
+  ASSERT_EQ(phone->CallsOf("DeleteHistoryMessage").size(), 1u) << "its messages' copies go with it";
+  EXPECT_EQ(phone->CallsOf("DeleteHistoryMessage")[0].arguments[0], NativeValue(int64_t{12}));
 
   // Playback is stopped only while something plays.
   phone->Answer("GetPlayback", R"({"playing":false})");
