@@ -78,6 +78,10 @@ TEST_F(LoggingIn, AKitsLoginReachesTheLoginServer) {
   EXPECT_TRUE(noLogin()) << "no account";
   kits.OnChangeLoginCallback(R"({"userid":"8","username":"bea","token":"t"})");
   EXPECT_EQ(Json::Parse(server.Expect<ClientLoginReq>().sdkString())["userid"].AsString(), "8");
+  // Where only the server reads the logins, any change goes to it as it came.
+  GlobalSettings::platformType = 11;
+  kits.OnChangeLoginCallback(R"({"sid":"s3"})");
+  EXPECT_EQ(server.Expect<ClientLoginReq>().sdkString(), R"({"sid":"s3"})");
 }
 
 // On the desktop, the launcher hands the client its token on the command line; without it the client cannot log in,

@@ -300,6 +300,39 @@ TEST_F(EngineTest, TheKitsDeviceFactsReachTheGateLoginAndTheDeviceLog) {
   EXPECT_EQ(log["network"].AsString(), "wifi");
   EXPECT_EQ(log["channel_id"].AsInteger(), 70);
   EXPECT_EQ(log["filename"].AsString(), "Activation");
+
+  // And with each order, beside the account and the role.
+  GameData::Inst().m_playerProperty = New<PlayerProperty>();
+  GameData::Inst().m_playerProperty->name = "Ann";
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"ann","token":"t"})");
+  Json order = Json::Object();
+  LogInfo::GetChargeLogInfoContent(order);
+  EXPECT_EQ(order["userid"].AsString(), "7");
+  EXPECT_EQ(order["rolename"].AsString(), "Ann");
+  EXPECT_EQ(order["channelid"].AsInteger(), 7);
+  EXPECT_EQ(order["subchannelid"].AsInteger(), 70);
+  EXPECT_EQ(order["sdkversion"].AsString(), "3");
+  EXPECT_EQ(order["osversion"].AsString(), "14");
+  EXPECT_EQ(order["imei"].AsString(), "i1");
+  EXPECT_EQ(order["sdkextension"].AsString(), "x");
+  EXPECT_EQ(order["packageversion"].AsString(), "2.1");
+}
+
+// The account login's reply carries what the channel's kit is to know of the account, and the kit is handed it.
+TEST_F(EngineTest, TheAccountLoginsWordForTheKitIsHandedToIt) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  Node::Create("downloads")->AddComponent<wwwLoad>();
+  GlobalSettings::platformType = 11;
+  ClientLoginRsp reply;
+  reply.set_uid(7);
+  reply.set_sdkRspString(R"({"id":"n11"})");
+  LoginMgr::Inst().AccountLogin(reply.Encode(), "", nullptr, false);
+  const auto told = phone->CallsOf("SDKServiceUserInfo");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].arguments.at(0), NativeValue(R"({"id":"n11"})"));
+  ASSERT_EQ(phone->CallsOf("SetAccount").size(), 1u);
+  EXPECT_EQ(phone->CallsOf("SetAccount")[0].arguments.at(0), NativeValue("n11"));
+  TakeErrors();  // This channel has no servers to list.
 }
 
 // The phone that lent its login reports the role that the desktop plays, as the desktop handed it over.
