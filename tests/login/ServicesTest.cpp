@@ -18,6 +18,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Texture.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/equipment/EquipItem.h"
@@ -986,6 +987,8 @@ TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsK
   TrackingSdk tracking;
   tracking.Init();
   ASSERT_TRUE(RunUntil([&] { return sessions == 1; }));
+  // The session's key is read once its answer is in, however slow the machine.
+  WebRequest::WaitForAll();
   RunFrames(3);
   // The service reads ASCII only.
   tracking.NormalTrack("Bag/Héros");
