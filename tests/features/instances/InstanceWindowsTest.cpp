@@ -87,11 +87,15 @@ TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
   // Gold exactly the price is enough; a copper less is not.
   GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_GOLD, 19);
   Died(0);
+  EXPECT_THAT(player.Texts(WinID::InstanceRelive), testing::Contains("20")) << "the price";
   player.Tap("Relive here");
   EXPECT_EQ(player.Alert(), "You do not have enough gold.");
   GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_GOLD, 20);
+  server.Mute<Duplicate_ReliveReq>();
   player.Tap("Relive here");
   EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_inplace);
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0) << "a bought relive stops the count-down to the free one";
 }
 
 TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {

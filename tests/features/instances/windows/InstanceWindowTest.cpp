@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Activity.h"
 #include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Mapboss.h"
@@ -150,6 +151,24 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
 
   EXPECT_FALSE(player.CanTap("Dragon Roost")) << "a locked group is not chosen";
   EXPECT_TRUE(player.CanTap("The Ladder"));
+}
+
+// A group outside its hours says when it is open, and a tap on it says that it is closed at this hour.
+TEST_F(InstanceWindow, AGroupOutsideItsHoursSaysWhenItIsOpen) {
+  const int hour = (ServerClock::CurDateTime().Hour() + 6) % 24;
+  const std::string clock = (hour < 10 ? "0" : "") + std::to_string(hour);
+  const std::string opens = clock + ":00";
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 7399901,
+                                       .typeArgs = kMineGroup,
+                                       .openCycle = "1,2,3,4,5,6,7",
+                                       .openTime = opens,
+                                       .openingTime = 30});
+  player.Open(WinID::Instance, Listing(0));
+  EXPECT_TRUE(player.Sees(opens + "-" + clock + ":30"));
+  EXPECT_TRUE(player.Sees("Every day"));
+  player.Tap("Hollow Mine");
+  EXPECT_EQ(player.Alert(), "This is closed at this hour.");
+  EXPECT_TRUE(player.Sees("Choose an instance on the left to see what waits inside.")) << "nothing is chosen";
 }
 
 // A team instance's gift for helpers shows only to a player at least the helpers' margin above its level.
