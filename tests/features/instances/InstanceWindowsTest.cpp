@@ -352,6 +352,14 @@ TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
   EXPECT_EQ(refusal.dupid(), 7200202u);
   EXPECT_EQ(refusal.reply(), 2);
   EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+
+  // An answer that the server refuses closes the question, and the server's reason is told.
+  ConfigMgr::Inst().MsgError.Put({.id = -32, .content = "The run has begun without you"});
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  server.Push(WithReturnCode<Duplicate_ReplyInviteRsp>(static_cast<ERetCode>(-32)));
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::ElementsAre("The run has begun without you"));
 }
 
 // The question is not put while a guide step that forces the player's hand or a plot runs; a guide that does not

@@ -284,6 +284,21 @@ TEST_F(InstanceWindow, TheDescriptionOverOtherWindowsClosesAsItsKindSays) {
   EXPECT_FALSE(player.Shows(WinID::InstanceInfo));
 }
 
+// A "no" to leaving the team holds: the team left later by other means enters nothing.
+TEST_F(InstanceWindow, AnEntryRefusedForTheTeamIsNotMadeWhenTheTeamIsLeftLater) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine").Tap("Enter");
+  EXPECT_EQ(player.Alert(), "Hollow Mine is entered alone. Leave your team?");
+  player.Tap("Cancel");
+  UITeamMgr::Inst().RequestQuitTeam();
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(UITeamMgr::Inst().TeamInfoLib()->GetItemCount(), 0);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+}
+
 // The team button of a leader sets the team's target to the instance's and opens the team's window.
 TEST_F(InstanceWindow, ALeadersTeamButtonSetsTheTeamsTarget) {
   UITeamMgr::Inst().RequestCreateTeam();
@@ -452,6 +467,8 @@ TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWa
   EXPECT_FALSE(player.Shows(WinID::BossUI));
   player.Tap("Grey Howler");
   ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_TRUE(player.Window<IWin>(WinID::BossUI)->GetNode()->IsWithin(player.Window<IWin>(WinID::Activity)->GetNode()))
+      << "the boss stands in its place in the tab";
   EXPECT_THAT(player.Texts(WinID::BossUI), testing::IsSupersetOf({"Grey Howler", "Stage 1: below 60% health"}));
   EXPECT_EQ(rewards(), 1);
   EXPECT_FALSE(player.CanTap("Go there")) << "a slain boss";
