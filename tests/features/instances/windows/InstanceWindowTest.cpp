@@ -56,6 +56,7 @@
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
@@ -339,6 +340,30 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   EXPECT_TRUE(player.Sees("Call the Dead")) << "the skill that the stage adds";
   EXPECT_FALSE(player.CanTap("Travel")) << "the crypt's lord is no world boss";
   player.Shot("instance-boss");
+
+  // Shown again for another boss, the window shows that one's figure alone.
+  const auto figures = [] {
+    return Scene::FindComponents<InstanceBossModelItemUI>()
+        .Where([](const Ref<InstanceBossModelItemUI>& cell) { return cell->IsShown() && cell->modelIndex >= 0; })
+        .Count();
+  };
+  RunSeconds(1);
+  ASSERT_EQ(figures(), 1);
+  const auto slotsTaken = [] {
+    int taken = 0;
+    for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+      taken += static_cast<bool>(UIModelToTextureMgr::Inst().GetActorByIndex(slot));
+    }
+    return taken;
+  };
+  const int before = slotsTaken();
+  const auto param = New<BossParam>();
+  param->bossid = 7400511;
+  param->scale = 1;
+  player.Open(WinID::BossUI, param);
+  RunSeconds(1);
+  EXPECT_EQ(figures(), 1);
+  EXPECT_EQ(slotsTaken(), before) << "the first boss's figure is gone";
 }
 
 // The guide's cards grey the picture of an instance that is not open yet and say when it opens.
