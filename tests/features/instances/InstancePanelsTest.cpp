@@ -172,6 +172,11 @@ TEST_F(Panels, TheNamedBossesArePartsTwoFourAndSixOfTheGoal) {
   EXPECT_EQ(lib.mList[0]->state, 0) << "none was sent";
   EXPECT_EQ(lib.mList[1]->bossId, 7002);
   EXPECT_EQ(lib.mList[1]->state, 1) << "its first entry counts";
+  // Told again without states, the bosses are no longer dead: no row keeps the state of the list before.
+  lib.Init({});
+  ASSERT_EQ(lib.GetItemCount(), 2);
+  EXPECT_EQ(lib.mList[0]->state, 0);
+  EXPECT_EQ(lib.mList[1]->state, 0);
   InstanceMgr::Inst().curInstanceId = 0;
 }
 
