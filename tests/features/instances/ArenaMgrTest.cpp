@@ -6,6 +6,7 @@
 #include "config/tables/Mapboss.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Node.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
@@ -14,6 +15,8 @@
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/Resources.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -228,6 +231,21 @@ TEST_F(Bosses, ANoticeReplacesTheListAndARefusalKeepsIt) {
   bosses.BossInfoNotify(Notice(1, {}));
   EXPECT_TRUE(bosses.BossInfo().IsEmpty());
   EXPECT_EQ(told, 2);
+}
+
+// The notice below the map shows the watched boss as soon as it is shown, without waiting for more news of it.
+TEST_F(Bosses, TheNoticeShowsTheWatchedBossAsSoonAsItIsShown) {
+  ConfigMgr::Inst().MapbossBosslist.Put({.bosid = 4, .monsterid = 7400511});  // Old Tusk
+  ProtoBuf::GetMBInfoNotify notice = Notice(4, {4});
+  notice.bossInfos()[0].set_status(1);
+  bosses.BossInfoNotify(notice);
+  const Ref<Node> place = As<Node>(LoadAndWait("UI/Prefab/Main/Places/WorldBoss"));
+  ASSERT_TRUE(place);
+  RunFrames(1);
+  EXPECT_TRUE(place->FindInTree("Notice")->IsActiveInHierarchy());
+  EXPECT_EQ(place->FindInTree("bossname")->GetComponent<sp2dUILabel>()->GetText(), "Old Tusk");
+  EXPECT_TRUE(place->FindInTree("hasshow")->IsActiveInHierarchy()) << "on the field now";
+  place->Destroy();
 }
 
 TEST_F(Bosses, AWatchLevelNamesItsFirstBoss) {

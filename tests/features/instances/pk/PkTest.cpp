@@ -2,6 +2,7 @@
 
 #include "combat/targets/TargetLock.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
@@ -180,7 +181,30 @@ TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) 
   player.Open(WinID::Pk);
   EXPECT_TRUE(player.CanTap("Camp"));
   EXPECT_FALSE(player.CanTap("Peace"));
+  // Each opening marks the tab of the mode in force, the first tab's as well as any other's.
+  const auto marked = [this](std::string_view tab) { return player.Find(tab)->GetComponentInParent<Toggle>()->IsOn(); };
+  UIPkMgr& pk = UIPkMgr::Inst();
+  for (const auto& [mode, tab, other] : {std::tuple{PkMode::Kill, "Kill", "Camp"}, {PkMode::Camp, "Camp", "Kill"}}) {
+    player.Close(WinID::Pk);
+    pk.lastChgPkTime = GameData::Inst().CurMilliTime() - 10000;
+    pk.RequestPkMode(mode);
+    server.Settle();
+    ASSERT_EQ(pk.mode(), static_cast<int>(mode));
+    player.Open(WinID::Pk);
+    EXPECT_TRUE(marked(tab)) << tab;
+    EXPECT_FALSE(marked(other)) << tab;
+  }
   GameData::playerProperty()->set_campID(0);
+}
+
+// The guild's mode still in force after the guild is gone: the window opens on it, and confirming it sends nothing.
+TEST_F(InTheVale, TheGuildsModeLeftFromAGuildGoneIsConfirmedWithoutARequest) {
+  GameData::playerProperty()->pkModeId = static_cast<int>(PkMode::Union);
+  ASSERT_EQ(GameData::playerProperty()->unionID(), 0u);
+  player.Open(WinID::Pk);
+  EXPECT_EQ(player.Window<PkMainUI>(WinID::Pk)->ShownMode(), PkMode::Union);
+  player.Tap("Confirm");
+  EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
 }
 
 TEST_F(InTheVale, ARefusedModeShowsTheServersTextAndChangesNothing) {
@@ -520,13 +544,19 @@ TEST_F(InTheVale, GettingUpInPlaceAsksToPayDiamondsOrRefusesWithoutThem) {
   const Ref<Node> cost = player.Find("CostIcon");
   ASSERT_TRUE(cost) << "the price shows the diamond beside it";
   EXPECT_EQ(cost->GetComponent<Sprite>()->SpriteName(), "icon_bag_money_diamond");
+  const auto price = [this] { return player.Find("Cost")->GetComponent<sp2dUILabel>()->GetText(); };
+  EXPECT_EQ(price(), "[fc5858]100[-]") << "more than the player holds";
   player.Tap("Relive here");
   EXPECT_THAT(player.Alert(), HasSubstr("You do not have enough diamonds"));
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
 
-  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 500);
+  // Exactly the price is enough.
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 100);
   server.Settle();
   RunSeconds(4);
+  UIMgr::Inst().Close(WinID::WildRelive);
+  UIMgr::Inst().Open(WinID::WildRelive);
+  EXPECT_EQ(price(), "[e1ebea]100[-]");
   player.Tap("Relive here");
   EXPECT_THAT(player.Alert(), HasSubstr("Get up here for 100 diamonds?"));
   player.Tap("OK");
