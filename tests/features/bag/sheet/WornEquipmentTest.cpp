@@ -225,6 +225,12 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   RunFrames(1);
   listen("WeaponLook", 0);
   listen("ClothesLook", 3);
+  // The look that each part shows now is ticked.
+  const auto ticked = [&](std::string_view box) {
+    return panel->FindInTree(box)->RequireChild("Tick")->IsActiveSelf();
+  };
+  EXPECT_FALSE(ticked("WeaponLook"));
+  EXPECT_TRUE(ticked("ClothesLook"));
   // The clothes show their normal look already, so only the weapon asks.
   player.Tap("WeaponLook").Tap("ClothesLook");
   EXPECT_EQ(asked, List<int>{0});
@@ -247,6 +253,7 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   details->ShowTabs(Kind::GEquip);
   RunFrames(1);
   EXPECT_TRUE(Shown("WeaponGodLook"));
+  EXPECT_TRUE(ticked("WeaponGodLook"));
   EXPECT_FALSE(Shown("WeaponLook"));
   EXPECT_FALSE(player.CanTap("WeaponGodLook"));
   const auto textColour = [&](std::string_view box) {
