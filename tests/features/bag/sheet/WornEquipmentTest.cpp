@@ -107,7 +107,7 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
 }
 
 // Another player's panel shows his fight value, and keeps it when the player's own changes.
-TEST_F(WornEquipment, AnotherPlayersFightValueStaysHis) {
+TEST_F(WornEquipment, AnotherPlayersPanelKeepsHisFightValueAndOffersNothingForHisPieces) {
   const Ptr<PlayerProperty> other = New<PlayerProperty>();
   other->SetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 555);
   details->InitData(other, false, true);
@@ -118,6 +118,21 @@ TEST_F(WornEquipment, AnotherPlayersFightValueStaysHis) {
   SandboxWorld::Of(server).SetPlayerAttribute(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 777);
   server.Settle();
   EXPECT_EQ(fightValue(), "555");
+  // His worn piece's tip compares it with the player's own, and offers nothing to do with it.
+  const Ptr<EquipItem> his = other->equipLib->NewItemToEnd<EquipItem>();
+  his->set_id(kSword);
+  his->num = 1;
+  his->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_weapon);
+  his->isPlayerEquip = true;
+  details->InitData(other, false, true);
+  RunFrames(1);
+  TakeErrors();
+  details->WeaponClickEvent();
+  RunFrames(3);
+  TakeErrors();
+  ASSERT_TRUE(player.Shows(WinID::EquiptTips));
+  EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::Not(testing::Contains("Take off")));
+  TipsMgr::Inst().Close();
   details->InitData(GameData::playerProperty(), true, true);
   RunFrames(1);
   EXPECT_EQ(fightValue(), "777");
