@@ -286,7 +286,8 @@ TEST_F(BagList, EachHostModeOffersItsOneAction) {
   EXPECT_FALSE(static_cast<bool>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(item, 0)));
 }
 
-// Each host holds the list at the origin of its own anchor, unscaled, with a view of the length it asks for.
+// Each host holds the list at the origin of its own anchor, unscaled, with a view of the length it asks for, also
+// when the host before it asked for another length.
 TEST_F(BagList, EachHostHoldsTheListAtItsAnchorWithTheViewItAsksFor) {
   struct Host {
     WinID window;
@@ -295,8 +296,8 @@ TEST_F(BagList, EachHostHoldsTheListAtItsAnchorWithTheViewItAsksFor) {
   };
   const auto gift = New<BagGiftParam>();
   gift->m_FriendId = 77;
-  for (const Host& host : {Host{WinID::Package, "BagPlace", 376}, Host{WinID::Warehouse, "bagAnchor", 430},
-                           Host{WinID::BagGift, "BagContainer", 376}}) {
+  for (const Host& host : {Host{WinID::Warehouse, "bagAnchor", 430}, Host{WinID::Package, "BagPlace", 376},
+                           Host{WinID::Warehouse, "bagAnchor", 430}, Host{WinID::BagGift, "BagContainer", 376}}) {
     player.Open(host.window, host.window == WinID::BagGift ? Ptr<IWinParam>(gift) : nullptr);
     RunFrames(2);
     server.Settle();
