@@ -254,6 +254,15 @@ TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
   BagLibrary warriors;
   gear.GetEquipByPosSortRefine(warriors, 1, 1, 5);
   EXPECT_THAT(ids(warriors.mList), ElementsAre(4)) << "the bow is a hunter's";
+  // Those the inheriting page offers come with the most refined first.
+  const auto refined = piece(kSword, 9, true);
+  refined->refinelev = 3;
+  BagLibrary swords;
+  swords.AddItem(unknown);
+  swords.AddItem(refined);
+  BagLibrary byRefinement;
+  swords.GetEquipByPosSortRefine(byRefinement, 1, 1, 0);
+  EXPECT_THAT(ids(byRefinement.mList), ElementsAre(9, 4));
   EXPECT_THAT(ids(gear.GetLibrary(true)->mList), ElementsAre(4, 5, 7, 8)) << "a bound ring cannot be traded";
   EXPECT_EQ(gear.GetLibrary(false)->GetItemCount(), 5);
   BagLibrary coloured;

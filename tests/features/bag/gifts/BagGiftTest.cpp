@@ -126,6 +126,8 @@ TEST_F(Gifts, TheWindowNamesTheFriendAndOnlyTheGiftButtonGives) {
   BagMgr::Announce(BagMgr::BagRetnType::SortRet);
   player.Settle();
   EXPECT_TRUE(player.Sees("5/5"));
+  player.Tap("UIBagGift/Close");
+  EXPECT_FALSE(player.Shows(WinID::BagGift));
 }
 
 // Giving away the treasure map that is being followed stops its search.

@@ -26,6 +26,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -98,6 +99,13 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   // Movement speed is kept in thousandths, and a rate in hundredths of a per cent.
   EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
   const auto details = player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<PlayerDetailAttrUI>();
+  // Each of the three tables lists its own attributes, the detailed and the special ones below the first.
+  std::vector<std::string> listed;
+  for (const auto& table : details->GetNode()->GetComponentsInChildren<ItemContainer>()) {
+    for (const Any& line : table->m_ItemDatas) listed.push_back(As<std::string>(line).value_or(""));
+  }
+  EXPECT_THAT(listed, Contains("[d0c79b]Speed[-]： 5.6"));
+  EXPECT_THAT(listed, Contains("[d0c79b]Hit rate[-]： 12.34%"));
   EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_MSPEED)), "[d0c79b]Speed[-]： 5.6");
   EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_PHYHITRATE)), "[d0c79b]Hit rate[-]： 12.34%");
   // A number that the attribute table does not have shows its name alone.

@@ -107,7 +107,7 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
 }
 
 // Another player's panel shows his fight value, and keeps it when the player's own changes.
-TEST_F(WornEquipment, AnotherPlayersFightValueStaysHis) {
+TEST_F(WornEquipment, AnotherPlayersPanelKeepsHisFightValueAndOffersNothingForHisPieces) {
   const Ptr<PlayerProperty> other = New<PlayerProperty>();
   other->SetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 555);
   details->InitData(other, false, true);
@@ -118,6 +118,21 @@ TEST_F(WornEquipment, AnotherPlayersFightValueStaysHis) {
   SandboxWorld::Of(server).SetPlayerAttribute(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 777);
   server.Settle();
   EXPECT_EQ(fightValue(), "555");
+  // His worn piece's tip compares it with the player's own, and offers nothing to do with it.
+  const Ptr<EquipItem> his = other->equipLib->NewItemToEnd<EquipItem>();
+  his->set_id(kSword);
+  his->num = 1;
+  his->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_weapon);
+  his->isPlayerEquip = true;
+  details->InitData(other, false, true);
+  RunFrames(1);
+  TakeErrors();
+  details->WeaponClickEvent();
+  RunFrames(3);
+  TakeErrors();
+  ASSERT_TRUE(player.Shows(WinID::EquiptTips));
+  EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::Not(testing::Contains("Take off")));
+  TipsMgr::Inst().Close();
   details->InitData(GameData::playerProperty(), true, true);
   RunFrames(1);
   EXPECT_EQ(fightValue(), "777");
@@ -225,6 +240,12 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   RunFrames(1);
   listen("WeaponLook", 0);
   listen("ClothesLook", 3);
+  // The look that each part shows now is ticked.
+  const auto ticked = [&](std::string_view box) {
+    return panel->FindInTree(box)->RequireChild("Tick")->IsActiveSelf();
+  };
+  EXPECT_FALSE(ticked("WeaponLook"));
+  EXPECT_TRUE(ticked("ClothesLook"));
   // The clothes show their normal look already, so only the weapon asks.
   player.Tap("WeaponLook").Tap("ClothesLook");
   EXPECT_EQ(asked, List<int>{0});
@@ -247,6 +268,7 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   details->ShowTabs(Kind::GEquip);
   RunFrames(1);
   EXPECT_TRUE(Shown("WeaponGodLook"));
+  EXPECT_TRUE(ticked("WeaponGodLook"));
   EXPECT_FALSE(Shown("WeaponLook"));
   EXPECT_FALSE(player.CanTap("WeaponGodLook"));
   const auto textColour = [&](std::string_view box) {

@@ -80,6 +80,26 @@ TEST_F(WarehouseWindow, MovesPartOfAStackInAndOutThroughTheNumberChoice) {
   EXPECT_FALSE(warehouse.storeItems->GetItemAtIndex(0));
 }
 
+// The package borrows the bag's list while it is open over the warehouse; back on top, the warehouse takes the list
+// back, for putting in.
+TEST_F(WarehouseWindow, ComingBackItTakesTheBagsListBackForPuttingIn) {
+  OpenWarehouse();
+  player.Open(WinID::Package);
+  RunFrames(2);
+  player.Settle();
+  ASSERT_EQ(player.Window<BagShowUI>(WinID::BagShow)->ShowType(), BagShowType::PlayerBag);
+  player.Close(WinID::Package);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Warehouse));
+  ASSERT_TRUE(player.Shows(WinID::BagShow));
+  const Ref<BagShowUI> list = player.Window<BagShowUI>(WinID::BagShow);
+  EXPECT_EQ(list->GetNode()->Parent(), player.Find("bagAnchor"));
+  EXPECT_EQ(list->ShowType(), BagShowType::WarehouseBag);
+  ChooseInBag(kMoonpetalPlace);
+  EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
+}
+
 TEST_F(WarehouseWindow, ASingleStackMovesAtOnce) {
   OpenWarehouse();
   constexpr uint32_t kSwordPlace = 9;

@@ -15,11 +15,13 @@
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagShowParam.h"
+#include "features/bag/gifts/BagGiftUI.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/bag/windows/PlayerBagItemData.h"
 #include "features/bag/windows/UIRecyclePackage.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
+#include "features/equipment/EquipItem.h"
 #include "features/equipment/LockedBagItem.h"
 #include "features/guides/NewGuideManager.h"
 #include "protocol/Attributes.h"
@@ -37,6 +39,7 @@
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -51,6 +54,7 @@ using testing::HasSubstr;
 constexpr uint32_t kOrePlace = 5;
 constexpr int kOre = 180102001;
 constexpr int kMoonpetal = 180102002;
+constexpr uint32_t kMoonpetalPlace = 6;
 constexpr uint32_t kExpansionPlace = 4;
 
 ProtoBuf::ItemProtoInfo Stack(int id, int num, uint32_t place) {
@@ -103,14 +107,21 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
     }
     return Ref<Node>();
   };
+  // A marked stack's mark is ticked; the moonpetal may be sold too, but is not cheap enough to start marked.
+  const auto ticked = [&](uint32_t place) { return saleMarkAt(place)->RequireChild("Tick")->IsActiveSelf(); };
+  EXPECT_TRUE(ticked(kOrePlace));
+  EXPECT_TRUE(saleMarkAt(kMoonpetalPlace)->IsActiveSelf());
+  EXPECT_FALSE(ticked(kMoonpetalPlace));
   EXPECT_THAT(ShownTotal(), testing::Contains("90"));
   player.Tap(saleMarkAt(kOrePlace));
   EXPECT_EQ(Grid()->MarkedCount(), 0);
   EXPECT_EQ(Grid()->SellTotal(), 0);
+  EXPECT_FALSE(ticked(kOrePlace));
   EXPECT_THAT(ShownTotal(), testing::Not(testing::Contains("90")));
   player.Tap(saleMarkAt(kOrePlace));
   EXPECT_EQ(Grid()->MarkedCount(), 1);
   EXPECT_EQ(Grid()->SellTotal(), 45 * 2);
+  EXPECT_TRUE(ticked(kOrePlace));
   EXPECT_THAT(ShownTotal(), testing::Contains("90"));
   player.Tap("Sell");
   const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
@@ -122,7 +133,6 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
 
 // A mark set by hand lasts while the bag is shown: opened again, the sale starts from the cheap stacks alone.
 TEST_F(BagList, AMarkSetByHandGoesWithTheBag) {
-  constexpr uint32_t kMoonpetalPlace = 6;
   OpenBag();
   player.Tap("Sell");
   for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
@@ -149,6 +159,23 @@ TEST_F(BagList, ACheapStackThatMayNotBeSoldIsLeftOutOfTheSale) {
     const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
     if (item && item->gid == kOrePlace) EXPECT_FALSE(cell->GetNode()->RequireChild("Sale")->IsActiveSelf());
   }
+}
+
+// A piece that carries gems is not marked for sale by a tap: the player is asked to take the gems out first.
+TEST_F(BagList, APieceWithGemsAsksForItsGemsBeforeItIsMarked) {
+  const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(190101001, ItemBindType::All);
+  Cast<EquipItem>(sword)->inlayList = {0, kOre, 0, 0};
+  OpenBag();
+  player.Tap("Sell");
+  Ref<Node> mark;
+  for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+    if (As<BagItem>(cell->m_Data) == sword) mark = cell->GetNode()->RequireChild("Sale");
+  }
+  ASSERT_TRUE(mark && mark->IsActiveSelf());
+  player.Tap(mark);
+  EXPECT_EQ(player.Alert(), "This piece still carries gems. Take them out before you part with it?");
+  EXPECT_FALSE(mark->RequireChild("Tick")->IsActiveSelf());
+  EXPECT_EQ(Grid()->MarkedCount(), 1) << "the ore alone";
 }
 
 // Selling the treasure map that is being followed stops its search as well.
@@ -257,6 +284,31 @@ TEST_F(BagList, EachHostModeOffersItsOneAction) {
   equip->type = BagShowType::Equip;
   player.Open(WinID::BagShow, equip);
   EXPECT_FALSE(static_cast<bool>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(item, 0)));
+}
+
+// Each host holds the list at the origin of its own anchor, unscaled, with a view of the length it asks for, also
+// when the host before it asked for another length.
+TEST_F(BagList, EachHostHoldsTheListAtItsAnchorWithTheViewItAsksFor) {
+  struct Host {
+    WinID window;
+    const char* anchor;
+    float view;
+  };
+  const auto gift = New<BagGiftParam>();
+  gift->m_FriendId = 77;
+  for (const Host& host : {Host{WinID::Warehouse, "bagAnchor", 430}, Host{WinID::Package, "BagPlace", 376},
+                           Host{WinID::Warehouse, "bagAnchor", 430}, Host{WinID::BagGift, "BagContainer", 376}}) {
+    player.Open(host.window, host.window == WinID::BagGift ? Ptr<IWinParam>(gift) : nullptr);
+    RunFrames(2);
+    server.Settle();
+    player.Settle();
+    const Ref<Node> list = player.Window<BagShowUI>(WinID::BagShow)->GetNode();
+    EXPECT_EQ(list->Parent(), player.Window<IWin>(host.window)->GetNode()->FindInTree(host.anchor)) << host.anchor;
+    EXPECT_EQ(list->LocalPosition(), Vec3(0)) << host.anchor;
+    EXPECT_EQ(list->LocalScale(), Vec3(1)) << host.anchor;
+    EXPECT_FLOAT_EQ(Grid()->m_Container->gridView()->VisibleAreaLength(), host.view) << host.anchor;
+    player.Close(host.window);
+  }
 }
 
 TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
@@ -436,7 +488,16 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
     const Ref<Node> count = cell->GetNode()->RequireChild("num");
     EXPECT_EQ(count->IsActiveSelf(), item->num >= 2) << item->name();
     if (item->num >= 2) EXPECT_EQ(count->GetComponent<sp2dUILabel>()->GetText(), ToText(item->num));
+    // Its icon, in the frame of its quality.
+    EXPECT_EQ(cell->GetNode()->RequireChild("m_Icon")->GetComponent<Sprite>()->SpriteName(), item->icon());
+    EXPECT_EQ(cell->GetNode()->RequireChild("m_QuilityIcon")->GetComponent<Sprite>()->SpriteName(),
+              UIUtility::GetQuilityBorder(item->Quality()))
+        << item->name();
   }
+  // The sale lies over the grid, in front of it.
+  const Ref<Node> list = player.Window<BagShowUI>(WinID::BagShow)->GetNode();
+  EXPECT_EQ(Vec2(sale->GetNode()->Position()), Vec2(list->Position()));
+  EXPECT_LT(sale->GetNode()->Position().z, list->Position().z);
   // The takings: the warrior's five pieces for 96 copper, the ore's 45 for 90, and the moonpetal's 7 for 28.
   const auto takings = [&] {
     std::vector<std::string> texts;
@@ -518,12 +579,17 @@ TEST_F(BagList, TheBuyBackPanelBuysTheChosenPlaceAndOpensAgain) {
   player.Tap("Buy back");
   Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
   const Ref<UIRecyclePackage> buyBack = player.Find("RecyclePackage")->GetComponent<UIRecyclePackage>();
+  // It lies over the grid, in front of it.
+  const Ref<Node> list = player.Window<BagShowUI>(WinID::BagShow)->GetNode();
+  EXPECT_EQ(Vec2(buyBack->GetNode()->Position()), Vec2(list->Position()));
+  EXPECT_LT(buyBack->GetNode()->Position().z, list->Position().z);
   const Ptr<BagItem> ore = BagMgr::Inst().RecycleBagLibrary()->GetItemAtIndex(0);
   const Ptr<BagItem> sword = BagMgr::Inst().RecycleBagLibrary()->GetItemAtIndex(1);
   EXPECT_FALSE(As<ItemOpParam>(buyBack->RecycleTipCallback(ore, 0))->openCompare);
   const Ptr<ItemOpParam> tip = As<ItemOpParam>(buyBack->RecycleTipCallback(sword, 1));
   EXPECT_TRUE(tip->openCompare) << "a piece is compared with the worn one";
   EXPECT_FALSE(tip->bagOpen);
+  EXPECT_EQ(tip->opList, List<ItemOpType>{ItemOpType::Op_Recycle}) << "the tip's one action buys back";
   tip->opRetn(ItemOpType::Op_Use, sword);
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::ReBuyBackReq>(), 0) << "only a buy-back buys back";

@@ -9,6 +9,7 @@
 #include "features/bag/windows/PlayerBagItemData.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "protocol/Enums.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -20,6 +21,7 @@ using testing::Contains;
 
 constexpr int kHuntingBow = 190104001;  // an archer's, in the warrior's starting bag
 constexpr int kHealingDraught = 180101001;
+constexpr int kMilitiaSword = 190101001;
 
 class NewPlayerScreens : public InWorld {
  protected:
@@ -58,6 +60,15 @@ TEST_F(NewPlayerScreens, TheForgesBagPageShowsTheFigureAndItsFightValue) {
   player.Settle();
   EXPECT_THAT(player.Texts(WinID::Equip), Contains("120")) << "the fight value";
   player.Shot("bag/forge-bag-page");
+  // The pieces worn there are the player's own: a tip offers what may be done with them.
+  BagMgr& bag = BagMgr::Inst();
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid,
+                         ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  player.Settle();
+  player.Tap("Weapon_slot");
+  RunFrames(3);
+  EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::IsSupersetOf({"Militia Sword", "Take off"}));
 }
 
 // A cell that showed an unusable piece shows the next item it holds in its own colours.
