@@ -35,6 +35,7 @@
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -643,6 +644,16 @@ TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
   const Vec3 distant = nearby - Vec3(0, 0, 9);
   Push(Move(id, distant));
   EXPECT_LT(GroundDistance(Find(id), distant), 0.01f);
+
+  // Two and eight are still walked.
+  for (const float gap : {2.0f, 8.0f}) {
+    const Vec3 from = kOpenGround + Vec3(0, 0, gap);
+    const uint64_t walker = world.AddPlayer("Ivo", 1, 1, from)->id;
+    server.Settle();
+    Push(Move(walker, from + Vec3(gap, 0, 0)));
+    EXPECT_TRUE(ActorMoveMgr::Inst().GetMove(Find(walker))) << gap;
+    EXPECT_LT(GroundDistance(Find(walker), from), 0.5f) << gap;
+  }
 }
 
 // A path of one point is walked from where the creature stands; a correction that comes during a skill is taken at
