@@ -39,6 +39,7 @@
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
@@ -872,6 +873,25 @@ TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
   server.Expect<PlayerEquipInfoReq>();
   RunSeconds(21);
   EXPECT_TRUE(Logged("dont Get Player EquipData"));
+}
+
+// The entry's record of the role is the server's: its PK mode and killing value, its plane, its age and its cards.
+TEST_F(LoggingIn, TheEntryTakesTheRolesRecordFromTheServer) {
+  PlayerClientInfo& info = Role().info;
+  info.set_pk_mode(3);
+  info.set_pk_killing_value(40);
+  info.set_planeid(12);
+  info.set_createTime(1'700'000'000);
+  info.set_ykCount(2);
+  EnterWorld();
+  const PlayerProperty& me = *GameData::playerProperty();
+  EXPECT_EQ(me.name, kRoleName);
+  EXPECT_EQ(me.mapId, info.mapId());
+  EXPECT_EQ(me.pkModeId, 3u);
+  EXPECT_EQ(me.pkKillingValue, 40u);
+  EXPECT_EQ(me.plane_id, 12u);
+  EXPECT_EQ(me.createTime, 1'700'000'000u);
+  EXPECT_EQ(GameData::Inst().ykCount, 2u);
 }
 
 // The equipment's reply brings what else the role wears: its fashions, the looks that it chose and its god pieces.
