@@ -12,6 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/guild/GuildData.h"
@@ -34,6 +35,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/WinID.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FameData.h"
@@ -781,6 +783,10 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   server.Settle();
   EXPECT_EQ(levelUps, 1);
   EXPECT_EQ(glows(), 1) << "the player glows";
+  ASSERT_TRUE(RunUntil([] { return bool(Scene::FindNode("LevelTip")); }, 1));
+  const Ref<Node> number = Scene::FindNode("LevelTip")->FindInTree("desc");
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->GetComponent<sp2dUILabel>()->GetText(), "2") << "and the new level floats up";
   RunSeconds(3.2f);
   EXPECT_EQ(glows(), 0);
 
