@@ -15,9 +15,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
+#include "features/team/TeamFollowMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -430,6 +433,9 @@ TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
   };
   wear(BagRows::kIronSword, 1);
   EXPECT_EQ(worn(*me.equipLib), BagRows::kIronSword);
+  constexpr uint32_t kWorn = 2;
+  EquipMgr::Inst().RequestRefine(As<EquipItem>(me.equipLib->GetItemByGid(3)), 0, false, false);
+  EXPECT_EQ(server.Expect<EquipForge_RefineReq>().equip_type(), kWorn) << "the forge is told that it is worn";
   wear(BagRows::kBronzeBlade, 1);
   EXPECT_EQ(worn(*me.equipLib), BagRows::kBronzeBlade);
   wear(BagRows::kBronzeBlade, 0);
@@ -690,6 +696,23 @@ TEST_F(LivingWorld, OnePointPathsCorrectionsInASkillAndSteeringSpeeds) {
   EXPECT_FLOAT_EQ(Find(id)->speedRatio, 3);
 }
 
+// A follower whom the server reports far from where the client has him is set there, and walks on from there.
+TEST_F(LivingWorld, AFollowerReportedFarAwayIsSetThereAndWalksOnFromThere) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+  TeamFollowMgr::Inst().set_IsFollow(true);
+  TeamFollowMgr::Inst().set_IsInTeamMemFollow(true);
+  const Vec3 reported = kOpenGround + Vec3(4, 0, 0);
+  const Vec3 target = reported + Vec3(0, 0, -4);
+  Push(Move(me.id, reported, {target}));
+  EXPECT_LT(GroundDistance(hero, reported), 0.5f);
+  RunSeconds(0.3f);
+  EXPECT_GT(GroundDistance(hero, kOpenGround), 3.5f) << "not back where the client had him";
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(hero, target) < 0.1f; }, 3));
+  TeamFollowMgr::Inst().set_IsFollow(false);
+  TeamFollowMgr::Inst().set_IsInTeamMemFollow(false);
+}
+
 TEST_F(LivingWorld, ATeamMoveLeavesAPlayerAloneWhoDoesNotFollow) {
   const uint64_t mate = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
   server.Settle();
@@ -803,6 +826,18 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   RunFrames();
   EXPECT_FALSE(camera->FindInTree("Streaks"));
   me.OnLevelUp.Clear();
+}
+
+// The server that moves the player to another map needs no word of the walk that the move ends.
+TEST_F(LivingWorld, AMoveToAnotherMapEndsTheWalkWithoutAReport) {
+  const Ref<Player> hero = GameData::player();
+  ActorMoveMgr::Inst().Rocker_SetMoveData(hero, kPi / 2, enumMoveRockerState::Forward, hero->GetPosition());
+  RunFrames(3);
+  server.ForgetRequests();
+  world.Transfer(kField, {33, 0, 57});
+  AwaitField();
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(hero));
+  EXPECT_EQ(server.Unexpected<ActorRockerMove>(), 0);
 }
 
 TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
