@@ -76,6 +76,8 @@ JOURNEY(Mirror, Looks) {
   EXPECT_GT(CountChanges(*glowing, *ShotAfter(1, "mounted"), kFigure), 2000);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::RIDE_IDLE);
   EXPECT_NEAR(hero->GetRes()->getRideHeight(), 0.6f, 0.001f) << "the saddle's height of the mount's row";
+  hero->ToDead();
+  EXPECT_FALSE(hero->hasRide()) << "the dead fall from the saddle";
 }
 
 }  // namespace

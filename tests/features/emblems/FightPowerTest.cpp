@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Share.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "features/emblems/UIFightPower.h"
@@ -72,6 +74,18 @@ TEST_F(FightPower, AnAttributeUpdateOfTheRatingShowsIt) {
   EXPECT_EQ(Before(), ToText(rating));
   LetTimePass(2.05f);
   EXPECT_EQ(After(), ToText(rating + 50));
+}
+
+// A rating that rises past a step of the sharing row is offered to share.
+TEST_F(FightPower, ARiseOfTheRatingPastAStepIsOfferedToShare) {
+  ConfigMgr::Inst().ShareShare.Put(
+      {.id = 2, .type = 2, .desc = "Power xxx", .pic = "share_card", .param = "1000,500", .ifOpen = 1});
+  const uint32_t rating = GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER);
+  ASSERT_LT(rating, 1000u);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, 1200);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Power 1200"));
 }
 
 }  // namespace

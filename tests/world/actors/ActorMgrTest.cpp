@@ -486,6 +486,21 @@ TEST_F(Actors, AnAutomaticFightOfItsOwnSparesOtherPlayers) {
   }
 }
 
+// An automatic fight that follows up a blow ends once its target is gone; the fight that the player started goes on
+// without one.
+TEST_F(Actors, AFollowUpFightEndsWithItsTargetAndThePlayersOwnGoesOn) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  using Mode = FightHelper::AutoFightMode;
+  for (const auto [mode, goesOn] : {std::pair{Mode::Normal, false}, {Mode::Intelligence, true}}) {
+    me->CurrentSelectedActorId = 0;
+    FightHelper::Inst().CurrentAFM = mode;
+    me->set_AutoFight(true);
+    RunFrames(2);
+    EXPECT_EQ(me->AutoFight(), goesOn) << static_cast<int>(mode);
+    me->set_AutoFight(false);
+  }
+}
+
 // On the map a figure eases round; one in a window, or one that a skill moves, faces its new way at once.
 TEST_F(Actors, AFigureEasesRoundOnlyOnTheMapAndOutsideAMovingSkill) {
   const auto faces = [](const Ref<Actor>& actor, Vec3 direction) {

@@ -24,6 +24,7 @@
 #include "world/actors/movement/MoveByMap.h"
 #include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/movement/MoveBySkill.h"
+#include "world/actors/movement/MoveTargetEffect.h"
 #include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -121,6 +122,7 @@ TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
 TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   Steer(State::Forward);
   RunSeconds(1);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::RUN);
   const float speed = hero->GetMoveSpeed();
   EXPECT_NEAR(Travelled(), speed, 0.3f);
   const List<ActorRockerMove> first = Sent<ActorRockerMove>();
@@ -138,6 +140,7 @@ TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   }
 
   Steer(State::Back, -kEast);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::WALK_BACK);
   const float turnedAt = Travelled();
   RunSeconds(1);
   EXPECT_NEAR(turnedAt - Travelled(), speed * 0.6f, 0.3f);
@@ -344,7 +347,12 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
 
 TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
   ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(25, 0, 0), hero));
+  // A marker stands at the walk's end until the player gets there.
+  const Ref<Node> marker = MoveTargetEffect::inst()->GetNode();
+  EXPECT_TRUE(marker->IsActiveSelf());
+  EXPECT_LT(GroundDistance(marker->Position(), kRoad + Vec3(25, 0, 0)), 0.1f);
   ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_FALSE(marker->IsActiveSelf());
   EXPECT_NEAR(Travelled(), 25, 0.1f);
   const List<ActorMove> paths = Sent<ActorMove>();
   ASSERT_EQ(paths.Count(), 2);
@@ -517,6 +525,11 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
 // Another player's steps are heard while it walks, and not while it catches up with the place of its stop.
 TEST_F(Movement, AnotherPlayersStepsAreHeardWalkingButNotAfterItsStop) {
   const auto& steps = AudioMgr::Inst().group(AudioMgr::Type7_move)._list;
+  const auto& own = AudioMgr::Inst().group(AudioMgr::Type2_player)._list;
+  Steer(State::Forward);
+  EXPECT_TRUE(RunUntil([&] { return !own.IsEmpty(); }, 2)) << "the player's own";
+  moves.StopMove(hero, true, true, true);
+  EXPECT_TRUE(steps.IsEmpty());
   const Ref<Actor> other = Meet(world.AddPlayer("Wren", 2, 2, kRoad));
   moves.Rocker_SetMoveData(other, kEast, State::Forward, kRoad);
   EXPECT_TRUE(RunUntil([&] { return !steps.IsEmpty(); }, 2)) << "walking";

@@ -12,11 +12,15 @@
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
+#include "features/team/TeamFollowMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -34,10 +38,13 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/WinID.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
@@ -426,6 +433,9 @@ TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
   };
   wear(BagRows::kIronSword, 1);
   EXPECT_EQ(worn(*me.equipLib), BagRows::kIronSword);
+  constexpr uint32_t kWorn = 2;
+  EquipMgr::Inst().RequestRefine(As<EquipItem>(me.equipLib->GetItemByGid(3)), 0, false, false);
+  EXPECT_EQ(server.Expect<EquipForge_RefineReq>().equip_type(), kWorn) << "the forge is told that it is worn";
   wear(BagRows::kBronzeBlade, 1);
   EXPECT_EQ(worn(*me.equipLib), BagRows::kBronzeBlade);
   wear(BagRows::kBronzeBlade, 0);
@@ -643,6 +653,16 @@ TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
   const Vec3 distant = nearby - Vec3(0, 0, 9);
   Push(Move(id, distant));
   EXPECT_LT(GroundDistance(Find(id), distant), 0.01f);
+
+  // Two and eight are still walked.
+  for (const float gap : {2.0f, 8.0f}) {
+    const Vec3 from = kOpenGround + Vec3(0, 0, gap);
+    const uint64_t walker = world.AddPlayer("Ivo", 1, 1, from)->id;
+    server.Settle();
+    Push(Move(walker, from + Vec3(gap, 0, 0)));
+    EXPECT_TRUE(ActorMoveMgr::Inst().GetMove(Find(walker))) << gap;
+    EXPECT_LT(GroundDistance(Find(walker), from), 0.5f) << gap;
+  }
 }
 
 // A path of one point is walked from where the creature stands; a correction that comes during a skill is taken at
@@ -674,6 +694,23 @@ TEST_F(LivingWorld, OnePointPathsCorrectionsInASkillAndSteeringSpeeds) {
   steer.set_sceneid(0);
   server.Push(steer);
   EXPECT_FLOAT_EQ(Find(id)->speedRatio, 3);
+}
+
+// A follower whom the server reports far from where the client has him is set there, and walks on from there.
+TEST_F(LivingWorld, AFollowerReportedFarAwayIsSetThereAndWalksOnFromThere) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+  TeamFollowMgr::Inst().set_IsFollow(true);
+  TeamFollowMgr::Inst().set_IsInTeamMemFollow(true);
+  const Vec3 reported = kOpenGround + Vec3(4, 0, 0);
+  const Vec3 target = reported + Vec3(0, 0, -4);
+  Push(Move(me.id, reported, {target}));
+  EXPECT_LT(GroundDistance(hero, reported), 0.5f);
+  RunSeconds(0.3f);
+  EXPECT_GT(GroundDistance(hero, kOpenGround), 3.5f) << "not back where the client had him";
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(hero, target) < 0.1f; }, 3));
+  TeamFollowMgr::Inst().set_IsFollow(false);
+  TeamFollowMgr::Inst().set_IsInTeamMemFollow(false);
 }
 
 TEST_F(LivingWorld, ATeamMoveLeavesAPlayerAloneWhoDoesNotFollow) {
@@ -769,6 +806,10 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   server.Settle();
   EXPECT_EQ(levelUps, 1);
   EXPECT_EQ(glows(), 1) << "the player glows";
+  ASSERT_TRUE(RunUntil([] { return bool(Scene::FindNode("LevelTip")); }, 1));
+  const Ref<Node> number = Scene::FindNode("LevelTip")->FindInTree("desc");
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->GetComponent<sp2dUILabel>()->GetText(), "2") << "and the new level floats up";
   RunSeconds(3.2f);
   EXPECT_EQ(glows(), 0);
 
@@ -785,6 +826,18 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   RunFrames();
   EXPECT_FALSE(camera->FindInTree("Streaks"));
   me.OnLevelUp.Clear();
+}
+
+// The server that moves the player to another map needs no word of the walk that the move ends.
+TEST_F(LivingWorld, AMoveToAnotherMapEndsTheWalkWithoutAReport) {
+  const Ref<Player> hero = GameData::player();
+  ActorMoveMgr::Inst().Rocker_SetMoveData(hero, kPi / 2, enumMoveRockerState::Forward, hero->GetPosition());
+  RunFrames(3);
+  server.ForgetRequests();
+  world.Transfer(kField, {33, 0, 57});
+  AwaitField();
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(hero));
+  EXPECT_EQ(server.Unexpected<ActorRockerMove>(), 0);
 }
 
 TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
@@ -861,6 +914,25 @@ TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
   server.Expect<PlayerEquipInfoReq>();
   RunSeconds(21);
   EXPECT_TRUE(Logged("dont Get Player EquipData"));
+}
+
+// The entry's record of the role is the server's: its PK mode and killing value, its plane, its age and its cards.
+TEST_F(LoggingIn, TheEntryTakesTheRolesRecordFromTheServer) {
+  PlayerClientInfo& info = Role().info;
+  info.set_pk_mode(3);
+  info.set_pk_killing_value(40);
+  info.set_planeid(12);
+  info.set_createTime(1'700'000'000);
+  info.set_ykCount(2);
+  EnterWorld();
+  const PlayerProperty& me = *GameData::playerProperty();
+  EXPECT_EQ(me.name, kRoleName);
+  EXPECT_EQ(me.mapId, info.mapId());
+  EXPECT_EQ(me.pkModeId, 3u);
+  EXPECT_EQ(me.pkKillingValue, 40u);
+  EXPECT_EQ(me.plane_id, 12u);
+  EXPECT_EQ(me.createTime, 1'700'000'000u);
+  EXPECT_EQ(GameData::Inst().ykCount, 2u);
 }
 
 // The equipment's reply brings what else the role wears: its fashions, the looks that it chose and its god pieces.

@@ -6,6 +6,7 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Thing.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -151,6 +152,30 @@ TEST_F(ThingsInTown, APieceOfEquipmentLiesThereAndOnlyAPrizeIsOnTheMinimap) {
   ConfigMgr::GetItemItemCfg(ThingsResourceMgr::GoldID)->subType = 701;
   const Ref<DropThings> prize = Lay(Gold(703, DropType::Public));
   EXPECT_TRUE(prize->GetMinimap()->sprite()->IsShown());
+}
+
+// A full bag refuses an item with a word, and gold is picked up all the same.
+TEST_F(ThingsInTown, AFullBagRefusesAnItemButNotGold) {
+  auto loose = Gold(700, DropType::Public);
+  loose.set_gold(0);
+  loose.mutable_item().set_item_id(BagRows::kIronSword);
+  loose.mutable_item().set_item_num(1);
+  Lay(loose);
+  EXPECT_TRUE(things.VerifyPickUp(700)) << "while there is room";
+  PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  auto piece = Gold(701, DropType::Public);
+  piece.set_gold(0);
+  piece.mutable_item().set_item_id(BagRows::kIronSword);
+  piece.mutable_item().set_item_num(1);
+  Lay(piece);
+  Lay(Gold(702, DropType::Public));
+  EXPECT_TRUE(things.VerifyPickUp(702));
+  EXPECT_FALSE(things.VerifyPickUp(701));
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
