@@ -119,8 +119,8 @@ TEST_F(TaskExtras, TheFinishEffectFadesOverASecondAndStartsAgainWhenShownAgain) 
   EXPECT_FLOAT_EQ(effect->opacity(), 1) << "opened again, at full strength";
   RunSeconds(0.9f);
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect));
-  RunSeconds(0.4f);
-  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect));
+  RunSeconds(0.15f);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect)) << "closed on the step after the tenth";
   player.Shot("task-finish-effect");
 }
 
