@@ -281,6 +281,23 @@ TEST_F(CampTasks, TheNormalDiceFlashesTheFirstNineCardsBeforeItMarksTheDrawnOne)
   EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "the window closes for the walk two seconds later";
 }
 
+// Closed while the cards flash, the window leaves the draw alone: no card is marked afterwards and no walk starts.
+TEST_F(CampTasks, ClosedWhileTheCardsFlashTheWindowStartsNoWalk) {
+  const auto window = OpenCards();
+  Hold(7003, 1);
+  window->selectType = 1;
+  CGDiceCampMissionRsp drawn;
+  drawn.set_dynamicid(7003);
+  server.Push(drawn);
+  RunFrames(3);
+  ASSERT_GT(window->m_cardOperate->countRa, 0) << "flashing";
+  MapFindCross::Inst().reset();
+  player.Close(WinID::TaskUI_103);
+  RunSeconds(8);
+  for (const auto& card : window->m_cardOperate->cards) EXPECT_FALSE(card->m_selectedEffect->IsActiveSelf());
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+}
+
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   // A quality of five flies the card's three crowns; the chest stops at its size.
   auto window = OpenCards(10, 7);

@@ -123,6 +123,7 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_TRUE(player.Sees("Edda"));
   EXPECT_NEAR(FigureFacing(), 150, 0.5) << "the one talked to turns to the right";
   EXPECT_TRUE(SkipShown()) << "more than one line remains";
+  EXPECT_TRUE(Window()->m_dlg_npc->GetNode()->FindInTree("More")->IsActiveSelf()) << "the mark of lines to page";
 
   player.Tap("Bar");
   EXPECT_TRUE(player.Sees("Then I will go by day."));
@@ -213,6 +214,7 @@ TEST_F(NpcDialog, TheMessageBoardIsForOneOpeningOnly) {
   NpcDlgMsg::inst.configId = kEdda;
   NPCdlgUI::ShowMsg();
   EXPECT_TRUE(player.Sees("The board says: market day."));
+  EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->FindInTree("More")->IsActiveSelf()) << "a board has no lines to page";
   player.Close(WinID::NPC);
   player.Open(WinID::NPC);
   EXPECT_TRUE(player.Sees("A scripted line."));
