@@ -23,6 +23,7 @@
 #include "ui/framework/UIMgr.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -255,6 +256,36 @@ TEST_F(HeldCategories, ABountyThatLeavesAsksForTheBoardAgain) {
     server.Push(gone);
     player.Settle();
     EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 1);
+  }
+}
+
+// Handing in the day's last loop task walks the player back to the loop's keeper; one before the last does not.
+TEST_F(HeldCategories, TheDaysLastLoopTaskHandedInWalksBackToItsKeeper) {
+  constexpr int kKeeper = 240150101;
+  const auto loop = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Loop);
+  ASSERT_TRUE(loop);
+  uint32_t id = 5301;
+  for (const auto& [takenBefore, walks] : {std::pair{8, false}, {9, true}}) {
+    loop->current = takenBefore;
+    Receive(950101, 95001, ++id);
+    ASSERT_EQ(loop->current, takenBefore + 1);
+    GCUpdateMissionStatusNotify done;
+    CMissionTrack track;
+    track.set_missionId(950101);
+    track.set_dynamicid(id);
+    track.set_textid(95001);
+    track.set_status(static_cast<uint32_t>(enumTaskStatus::Complete));
+    done.updateList().Add(track);
+    server.Push(done);
+    player.Settle();
+    MapFindCross::Inst().reset();
+    GCDeleteMissionNotify handedIn;
+    handedIn.dynamicid().Add(id);
+    server.Push(handedIn);
+    player.Settle();
+    const MapFindCross& route = MapFindCross::Inst();
+    EXPECT_EQ(route.type == enumMapFindCrossType::NPCpos && route.targetId == kKeeper, walks)
+        << takenBefore + 1 << " of 10 handed in";
   }
 }
 
