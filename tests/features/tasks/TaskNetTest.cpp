@@ -18,6 +18,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AlertMsgUi.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -197,6 +199,10 @@ TEST_F(TaskRequests, TheAnswersToGivingUpTheChestTheGoodsAndTheGuildsRefresh) {
   server.Mute<CGGetCampMissionInfoReq>();
   const std::string why = ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_LEVEL_LACK))->content;
   const auto refuse = [&](auto reply) {
+    if (const Ref<AlertMsgUi> message = UIMgr::Inst().GetWin<AlertMsgUi>(WinID::Msg)) message->Hide();
+    UIMgr::Inst().ExitAllAlert();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), IsEmpty());
     reply.set_ret(static_cast<uint32_t>(ERetCode::RET_LEVEL_LACK));
     server.Push(reply);
     return player.Alert();
