@@ -321,6 +321,7 @@ TEST_F(TaskActions, InsideADungeonATargetElsewhereSaysToFinishItFirst) {
   const uint32_t level = me.level();
   for (const Kind& kind :
        {Kind{"an item held", 301, BagRows::kHealing, inBag + 1}, Kind{"an item from its source", 302, kFlux, 3},
+        Kind{"an item dropped or else bought", 305, kFlux, 3},
         Kind{"an item handed in", 502, BagRows::kHealing, inBag + 1}}) {
     for (const int at : {10, 11}) {
       SCOPED_TRACE(std::string(kind.what) + " at level " + std::to_string(at));

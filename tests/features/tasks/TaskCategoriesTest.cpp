@@ -24,6 +24,7 @@
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
 #include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -286,6 +287,24 @@ TEST_F(HeldCategories, TheDaysLastLoopTaskHandedInWalksBackToItsKeeper) {
     const MapFindCross& route = MapFindCross::Inst();
     EXPECT_EQ(route.type == enumMapFindCrossType::NPCpos && route.targetId == kKeeper, walks)
         << takenBefore + 1 << " of 10 handed in";
+  }
+}
+
+// A loop, union or collecting task sets off at once to its goal when it comes; a task of the union's day waits for the
+// player.
+TEST_F(HeldCategories, LoopUnionAndCollectingTasksSetOffToTheirGoalWhenTheyCome) {
+  struct Case {
+    uint32_t row, text;
+    bool setsOff;
+  };
+  uint32_t id = 5401;
+  for (const Case& c :
+       {Case{950101, 95001, true}, Case{950401, 95006, true}, Case{950801, 95011, true}, Case{950601, 95009, false}}) {
+    SCOPED_TRACE(c.row);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    Receive(c.row, c.text, ++id);
+    EXPECT_EQ(MapFindCross::Inst().type != enumMapFindCrossType::None, c.setsOff);
   }
 }
 

@@ -35,6 +35,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -450,6 +451,37 @@ TEST_F(TaskRecords, AGuildFundRewardIsToldInTheSystemChannelOnHandingIn) {
   EXPECT_THAT(told(), testing::IsEmpty()) << "done, not handed in";
   TaskMgr::pbRem(id);
   EXPECT_THAT(told(), ElementsAre("Gained 500guild fund"));
+}
+
+// The movement check goes through the held tasks until one of them acts. A task that wants an item used elsewhere does
+// not act, so an area reached by a task further down the list is still reported.
+TEST_F(TaskRecords, TheMovementCheckGoesPastAnItemToBeUsedElsewhere) {
+  ProtoBuf::CItemInfo use;
+  use.set_type(501);
+  use.set_id(180101001);
+  use.set_finValue(1);
+  use.set_parma1(240100006);  // the Wallow
+  const int elsewhere = QuestRow(919100030, 2);
+  tasks.pbExec(Record(elsewhere, enumTaskStatus::HasGet, {use}));
+  ProtoBuf::CItemInfo reach;
+  reach.set_type(801);
+  reach.set_id(240100003);  // Mill Farm
+  reach.set_finValue(1);
+  const int here = QuestRow(919100031, 2);
+  tasks.pbExec(Record(here, enumTaskStatus::HasGet, {reach}));
+
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});
+  GameData::updateArea(hero, false);
+  ASSERT_TRUE(GameData::isInArea(240100003));
+  server.ForgetRequests();
+  EXPECT_TRUE(tasks.MoveUpdate());
+  const auto report = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(report.dynamicid(), static_cast<uint32_t>(here));
+  EXPECT_EQ(report.type(), 801u);
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
 }
 
 }  // namespace
