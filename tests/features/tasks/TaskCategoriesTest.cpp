@@ -17,6 +17,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Missions.h"
+#include "protocol/ReturnCodes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Tables.h"
@@ -306,6 +307,26 @@ TEST_F(HeldCategories, LoopUnionAndCollectingTasksSetOffToTheirGoalWhenTheyCome)
     Receive(c.row, c.text, ++id);
     EXPECT_EQ(MapFindCross::Inst().type != enumMapFindCrossType::None, c.setsOff);
   }
+}
+
+// A paid skip the server takes counts for the category that was skipped; a refused one says why and counts nothing.
+TEST_F(HeldCategories, APaidSkipCountsForTheCategorySkippedOnceTheServerTakesIt) {
+  const auto loop = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Loop);
+  const auto bounty = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Bounty);
+  ASSERT_TRUE(loop && bounty);
+  loop->skipCompleteTimes = 0;
+  bounty->skipCompleteTimes = 0;
+  TaskDynamicByType::lastSkipDynamicTaskType = 101;
+  CGMissionRechargeSkipRsp refused;
+  refused.set_retcode(static_cast<int32_t>(ERetCode::RET_LEVEL_LACK));
+  server.Push(refused);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Your level does not allow that.");
+  EXPECT_EQ(loop->skipCompleteTimes, 0);
+  server.Push(CGMissionRechargeSkipRsp{});
+  player.Settle();
+  EXPECT_EQ(loop->skipCompleteTimes, 1);
+  EXPECT_EQ(bounty->skipCompleteTimes, 0);
 }
 
 }  // namespace
