@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/bag/BagItem.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
@@ -27,6 +28,7 @@
 #include "protocol/Welfare.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -201,6 +203,12 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   player.Tap("EncounterButton");
   EXPECT_TRUE(player.Shows(WinID::EncounterTask));
   EXPECT_TRUE(player.Sees("Tracks in the Meadow"));
+  EXPECT_TRUE(player.Sees("Someone has passed through Wolf Meadow in a hurry."));
+  std::vector<int> rewards;
+  for (const auto& slot : player.Find("UIEncounterTask/Rewards")->GetComponentsInChildren<BaseItemUi>()) {
+    if (slot->GetNode()->IsActiveSelf()) rewards.push_back(slot->mItem ? slot->mItem->id() : 0);
+  }
+  EXPECT_THAT(rewards, ElementsAre(181601001)) << "the chapter's reward, the other slots hidden";
   player.Shot("encounter-window");
   player.Tap("Accept");
   const auto answer = server.Expect<Adventure_AcceptReq>();
@@ -219,6 +227,7 @@ TEST_F(TaskExtras, AKnownEncounterShowsItsButtonAtOnceWithTheTimeLeftAndARefusal
   EXPECT_EQ(Countdown(), "00:10") << "300 + 0.94 of the arrival - 290, shown a second lower";
   player.Tap("EncounterButton").Tap("Refuse");
   EXPECT_EQ(server.Expect<Adventure_AcceptReq>().type(), 2);
+  EXPECT_FALSE(player.Shows(WinID::EncounterTask));
   server.Reply<Adventure_AcceptRsp>();
 
   Adventure(9401, 300, true);
