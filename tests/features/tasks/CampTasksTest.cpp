@@ -308,10 +308,15 @@ TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   EXPECT_TRUE(window->m_cardOperate->isPlayingCompleteAnimation);
   // Each crown leaves 0.3 s after the one before, flies 50 ticks and is counted half a second after it lands.
   std::vector<float> counted;
+  int bursts = 0;  // the most arrival effects at the chest at once
   for (int tick = 1; tick <= 120; ++tick) {
     RunFrames(1);
     if (camp->currentBoxes > 7 + static_cast<int>(counted.size())) counted.push_back(tick * kTestFrameTime);
+    int now = 0;
+    for (const Ref<Node>& child : window->m_crownTogetherPoint->Children()) now += child->Name() == "baseTran" ? 1 : 0;
+    bursts = std::max(bursts, now);
   }
+  EXPECT_GE(bursts, 1) << "each crown bursts where it lands";
   ASSERT_EQ(counted.size(), 2u) << "the chest is full after two";
   EXPECT_NEAR(counted[0], 0.3f + 0.05f + 52 * kTestFrameTime + 0.5f, 0.1f);
   EXPECT_NEAR(counted[1] - counted[0], 0.3f, 0.05f);

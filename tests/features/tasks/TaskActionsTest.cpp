@@ -33,6 +33,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
@@ -348,6 +349,25 @@ TEST_F(TaskActions, InsideADungeonATargetElsewhereSaysToFinishItFirst) {
   me.SetAttr(PlayerAttr::P_LEVEL, level);
   scene.m_sceneID = town;
   scene.mapConfig = townRow;
+}
+
+// A step of the guide that names an NPC walks to him first, and only beside him leaves the way to the guide.
+TEST_F(TaskActions, AGuideStepWalksToItsNpcFirst) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  const Ref<NPC> rowan = ActorMgr::Inst().GetNPCbyId(kRowan);
+  ASSERT_TRUE(rowan);
+  for (const bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "beside him" : "far from him");
+    hero->SetPosition(beside ? rowan->GetPosition() : Vec3(30, square.y, 41));
+    PlayerAction::Reset(true);
+    const auto task = Task(enumTaskStatus::HasGet, 10001, 0, 1);
+    task->needConds[0]->param2_4 = kRowan;
+    Track(task);
+    EXPECT_EQ(Route().type, beside ? enumMapFindCrossType::None : enumMapFindCrossType::MapPoint);
+  }
+  hero->SetPosition(square);
+  PlayerAction::Reset(true);
 }
 
 // Handing in a finished task: a bounty goes to its board, a task handed in on the panel to the task window, and the
