@@ -96,9 +96,19 @@ TEST_F(TaskExtras, ProgressTipsTakeThreeLabelsInTurnHoldTwoSecondsAndFade) {
   RunFrames(3);
   EXPECT_THAT(TipLines(), ElementsAre("Kill Wild Boar:3/3", "Kill Wild Boar:2/3", "Kill Grey Wolf:1/2"))
       << "the fourth line takes the first label";
+  const auto alphas = [] {
+    std::vector<float> shown;
+    for (const auto& text : TaskChangeTipsUI::Inst().script()->GetNode()->GetComponentsInChildren<TextMesh>()) {
+      if (text->GetNode()->IsActiveInHierarchy()) shown.push_back(text->Alpha());
+    }
+    return shown;
+  };
   RunSeconds(1.9f);
   EXPECT_EQ(TipLines().size(), 3u);
-  RunSeconds(0.3f);
+  EXPECT_THAT(alphas(), testing::Each(1.0f)) << "held at full strength";
+  RunSeconds(0.05f);
+  EXPECT_THAT(alphas(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Lt(1.0f)))) << "then faded";
+  RunSeconds(0.25f);
   EXPECT_TRUE(TipLines().empty());
   EXPECT_FALSE(TaskChangeTipsUI::Inst().visible) << "the overlay hides with its last line";
 
