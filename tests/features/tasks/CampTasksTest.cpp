@@ -281,6 +281,23 @@ TEST_F(CampTasks, TheNormalDiceFlashesTheFirstNineCardsBeforeItMarksTheDrawnOne)
   EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "the window closes for the walk two seconds later";
 }
 
+// Closed while the cards flash, the window leaves the draw alone: no card is marked afterwards and no walk starts.
+TEST_F(CampTasks, ClosedWhileTheCardsFlashTheWindowStartsNoWalk) {
+  const auto window = OpenCards();
+  Hold(7003, 1);
+  window->selectType = 1;
+  CGDiceCampMissionRsp drawn;
+  drawn.set_dynamicid(7003);
+  server.Push(drawn);
+  RunFrames(3);
+  ASSERT_GT(window->m_cardOperate->countRa, 0) << "flashing";
+  MapFindCross::Inst().reset();
+  player.Close(WinID::TaskUI_103);
+  RunSeconds(8);
+  for (const auto& card : window->m_cardOperate->cards) EXPECT_FALSE(card->m_selectedEffect->IsActiveSelf());
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+}
+
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   // A quality of five flies the card's three crowns; the chest stops at its size.
   auto window = OpenCards(10, 7);
@@ -291,10 +308,15 @@ TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   EXPECT_TRUE(window->m_cardOperate->isPlayingCompleteAnimation);
   // Each crown leaves 0.3 s after the one before, flies 50 ticks and is counted half a second after it lands.
   std::vector<float> counted;
+  int bursts = 0;  // the most arrival effects at the chest at once
   for (int tick = 1; tick <= 120; ++tick) {
     RunFrames(1);
     if (camp->currentBoxes > 7 + static_cast<int>(counted.size())) counted.push_back(tick * kTestFrameTime);
+    int now = 0;
+    for (const Ref<Node>& child : window->m_crownTogetherPoint->Children()) now += child->Name() == "baseTran" ? 1 : 0;
+    bursts = std::max(bursts, now);
   }
+  EXPECT_GE(bursts, 1) << "each crown bursts where it lands";
   ASSERT_EQ(counted.size(), 2u) << "the chest is full after two";
   EXPECT_NEAR(counted[0], 0.3f + 0.05f + 52 * kTestFrameTime + 0.5f, 0.1f);
   EXPECT_NEAR(counted[1] - counted[0], 0.3f, 0.05f);

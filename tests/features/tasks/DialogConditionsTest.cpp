@@ -20,6 +20,7 @@
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "protocol/Missions.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
@@ -462,6 +463,14 @@ TEST_F(DialogConditions, AKillInAnAreaWithoutItsMonstersAsksTheServerForThemOnAr
   const auto arrival = server.Expect<CGTalkWithNpcReq>();
   EXPECT_EQ(arrival.npcId(), static_cast<uint64_t>(kMillFarm));
   EXPECT_EQ(arrival.type(), 102u);
+
+  // With a boar at hand there is nothing to ask for, and the check goes on to the other tasks.
+  SandboxWorld::Of(server).AddMonster(kBoar, hero->GetPosition() + Vec3(3, 0, 0));
+  Await("the boar", [] { return static_cast<bool>(ActorMgr::Inst().GetMonsterbyId(kBoar)); });
+  RunSeconds(1.1f);
+  server.ForgetRequests();
+  EXPECT_FALSE(kill->logic->MoveUpdate(*kill));
+  EXPECT_EQ(server.Unexpected<CGTalkWithNpcReq>(), 0);
   hero->SetPosition(square);
   GameData::updateArea(hero, false);
 }

@@ -1,11 +1,13 @@
 // The condition kinds that the server counts outside the task system, the level, the action button and the guide:
-// what the tracker says of them, and what a tap on it does.
+// what the tracker says of them, and what a tap on it does; and where the task system's own kinds put their names.
 #include <gmock/gmock.h>
 
 #include "base/Fault.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/God.h"
+#include "config/tables/Item.h"
+#include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
 #include "config/tables/Tasktracker.h"
 #include "core/GlobalSettings.h"
@@ -13,6 +15,7 @@
 #include "features/tasks/kinds/TaskType.h"
 #include "features/tasks/kinds/interfaceTaskComplexData.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -138,6 +141,37 @@ TEST_F(ConditionKinds, TheActionButtonShowsWhereItCountsAndRoutesThereOtherwise)
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::Area);
   EXPECT_EQ(MapFindCross::Inst().targetId, 240100003);
   EXPECT_EQ(farm->logic->mapName(*farm), "Kelmford");
+}
+
+// The tracker line of the kinds the task system counts itself: each name goes where its row puts it, and a kind
+// without the id leaves its marker.
+TEST_F(ConditionKinds, EachKindNamesItsThingsInTheirPlaces) {
+  constexpr int kBoar = 150100001;
+  constexpr int kBram = 140100003;
+  constexpr int kPelt = BagRows::kPelt;
+  const std::string boar = Green("Wild Boar");
+  const std::string bram = Green(ConfigMgr::GetNpcNpcCfg(kBram)->npcName);
+  const std::string pelt = Green(ConfigMgr::GetItemItemCfg(kPelt)->name);
+  struct Case {
+    int type, id, param;
+    std::string text;  // of "{u}|{v}" with a target of 5
+  };
+  const Case cases[] = {
+      {101, kBoar, 0, boar + "|" + Green("5")}, {101, 0, 0, "{u}|" + Green("5")},
+      {201, kBram, 0, bram + "|{v}"},           {201, 0, 0, "{u}|{v}"},
+      {301, kPelt, 0, pelt + "|{v}"},           {302, kPelt, kBoar, pelt + "|" + boar},
+      {302, 0, kBoar, "{u}|" + boar},           {302, kPelt, 0, pelt + "|{v}"},
+      {305, kPelt, kBoar, pelt + "|" + boar},   {305, 0, 0, "{u}|{v}"},
+      {306, kPelt, kBram, pelt + "|" + bram},   {306, kPelt, 0, pelt + "|{v}"},
+      {502, kPelt, 0, pelt + "|" + Green("5")}, {504, kPelt, 0, pelt + "|" + Green("5")},
+      {701, 9301, kBram, bram + "|{v}"},        {701, 9301, 0, "{u}|{v}"},
+      {901, kBoar, 0, boar + "|{v}"},           {901, 0, 0, "{u}|{v}"},
+  };
+  for (const Case& c : cases) {
+    const auto condition = Condition(c.type, c.id, 5, c.param);
+    ASSERT_TRUE(condition->logic) << c.type;
+    EXPECT_EQ(Text(*condition), c.text) << c.type << " " << c.id << " " << c.param;
+  }
 }
 
 }  // namespace

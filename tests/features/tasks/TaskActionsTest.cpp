@@ -29,9 +29,11 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AlertMsgUi.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
@@ -309,24 +311,63 @@ TEST_F(TaskActions, InsideADungeonATargetElsewhereSaysToFinishItFirst) {
     UIMgr::Inst().ExitAllAlert();
     player.Settle();
   }
-  // An item is sought where it comes from; up to level 10 the player may go from the dungeon, above it not.
+  // What an item is sought by, its tip or its source: above level ten the dungeon comes first as well; up to it the
+  // player is shown where to find the item at once.
   constexpr int kFlux = 181501006;  // sold by the smith
-  for (const int level : {1, 11}) {
-    SCOPED_TRACE(level);
-    GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, level);
-    const auto task = Task(enumTaskStatus::HasGet, 302, kFlux, 3);
-    MainTrackerMgr::selectId(task->dynamicId);
-    MainTrackerMgr::selectType = 1;
-    Track(task);
-    EXPECT_EQ(Route().type, level == 1 ? enumMapFindCrossType::NPC : enumMapFindCrossType::None);
-    if (level == 11) EXPECT_EQ(player.Alert(), "Finish the dungeon first.");
-    UIMgr::Inst().ExitAllAlert();
-    PlayerAction::Reset(true);
-    player.Settle();
+  const int inBag = BagMgr::Inst().GetBagItemCount(BagRows::kHealing, ItemBindType::All);
+  struct Kind {
+    const char* what;
+    int type, item, target;
+  };
+  PlayerProperty& me = *GameData::playerProperty();
+  const uint32_t level = me.level();
+  for (const Kind& kind :
+       {Kind{"an item held", 301, BagRows::kHealing, inBag + 1}, Kind{"an item from its source", 302, kFlux, 3},
+        Kind{"an item dropped or else bought", 305, kFlux, 3},
+        Kind{"an item handed in", 502, BagRows::kHealing, inBag + 1}}) {
+    for (const int at : {10, 11}) {
+      SCOPED_TRACE(std::string(kind.what) + " at level " + std::to_string(at));
+      if (const Ref<AlertMsgUi> message = UIMgr::Inst().GetWin<AlertMsgUi>(WinID::Msg)) message->Hide();
+      player.Settle();
+      me.SetAttr(PlayerAttr::P_LEVEL, at);
+      const auto task = Task(enumTaskStatus::HasGet, kind.type, kind.item, kind.target);
+      MainTrackerMgr::selectId(task->dynamicId);
+      MainTrackerMgr::selectType = 1;
+      TaskNet::noTips = false;
+      Track(task);
+      player.Settle();
+      const bool shown =
+          Route().type == enumMapFindCrossType::NPC || player.Sees(ConfigMgr::GetItemItemCfg(kind.item)->name);
+      EXPECT_EQ(shown, at == 10);
+      EXPECT_EQ(player.Alert(), at == 10 ? "" : "Finish the dungeon first.");
+      UIMgr::Inst().CloseAll();
+      UIMgr::Inst().ExitAllAlert();
+      PlayerAction::Reset(true);
+      player.Settle();
+    }
   }
-  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
+  me.SetAttr(PlayerAttr::P_LEVEL, level);
   scene.m_sceneID = town;
   scene.mapConfig = townRow;
+}
+
+// A step of the guide that names an NPC walks to him first, and only beside him leaves the way to the guide.
+TEST_F(TaskActions, AGuideStepWalksToItsNpcFirst) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  const Ref<NPC> rowan = ActorMgr::Inst().GetNPCbyId(kRowan);
+  ASSERT_TRUE(rowan);
+  for (const bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "beside him" : "far from him");
+    hero->SetPosition(beside ? rowan->GetPosition() : Vec3(30, square.y, 41));
+    PlayerAction::Reset(true);
+    const auto task = Task(enumTaskStatus::HasGet, 10001, 0, 1);
+    task->needConds[0]->param2_4 = kRowan;
+    Track(task);
+    EXPECT_EQ(Route().type, beside ? enumMapFindCrossType::None : enumMapFindCrossType::MapPoint);
+  }
+  hero->SetPosition(square);
+  PlayerAction::Reset(true);
 }
 
 // Handing in a finished task: a bounty goes to its board, a task handed in on the panel to the task window, and the

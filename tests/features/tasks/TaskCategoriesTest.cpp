@@ -17,12 +17,15 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Missions.h"
+#include "protocol/ReturnCodes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Tables.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -256,6 +259,74 @@ TEST_F(HeldCategories, ABountyThatLeavesAsksForTheBoardAgain) {
     player.Settle();
     EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 1);
   }
+}
+
+// Handing in the day's last loop task walks the player back to the loop's keeper; one before the last does not.
+TEST_F(HeldCategories, TheDaysLastLoopTaskHandedInWalksBackToItsKeeper) {
+  constexpr int kKeeper = 240150101;
+  const auto loop = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Loop);
+  ASSERT_TRUE(loop);
+  uint32_t id = 5301;
+  for (const auto& [takenBefore, walks] : {std::pair{8, false}, {9, true}}) {
+    loop->current = takenBefore;
+    Receive(950101, 95001, ++id);
+    ASSERT_EQ(loop->current, takenBefore + 1);
+    GCUpdateMissionStatusNotify done;
+    CMissionTrack track;
+    track.set_missionId(950101);
+    track.set_dynamicid(id);
+    track.set_textid(95001);
+    track.set_status(static_cast<uint32_t>(enumTaskStatus::Complete));
+    done.updateList().Add(track);
+    server.Push(done);
+    player.Settle();
+    MapFindCross::Inst().reset();
+    GCDeleteMissionNotify handedIn;
+    handedIn.dynamicid().Add(id);
+    server.Push(handedIn);
+    player.Settle();
+    const MapFindCross& route = MapFindCross::Inst();
+    EXPECT_EQ(route.type == enumMapFindCrossType::NPCpos && route.targetId == kKeeper, walks)
+        << takenBefore + 1 << " of 10 handed in";
+  }
+}
+
+// A loop, union or collecting task sets off at once to its goal when it comes; a task of the union's day waits for the
+// player.
+TEST_F(HeldCategories, LoopUnionAndCollectingTasksSetOffToTheirGoalWhenTheyCome) {
+  struct Case {
+    uint32_t row, text;
+    bool setsOff;
+  };
+  uint32_t id = 5401;
+  for (const Case& c :
+       {Case{950101, 95001, true}, Case{950401, 95006, true}, Case{950801, 95011, true}, Case{950601, 95009, false}}) {
+    SCOPED_TRACE(c.row);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    Receive(c.row, c.text, ++id);
+    EXPECT_EQ(MapFindCross::Inst().type != enumMapFindCrossType::None, c.setsOff);
+  }
+}
+
+// A paid skip the server takes counts for the category that was skipped; a refused one says why and counts nothing.
+TEST_F(HeldCategories, APaidSkipCountsForTheCategorySkippedOnceTheServerTakesIt) {
+  const auto loop = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Loop);
+  const auto bounty = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Bounty);
+  ASSERT_TRUE(loop && bounty);
+  loop->skipCompleteTimes = 0;
+  bounty->skipCompleteTimes = 0;
+  TaskDynamicByType::lastSkipDynamicTaskType = 101;
+  CGMissionRechargeSkipRsp refused;
+  refused.set_retcode(static_cast<int32_t>(ERetCode::RET_LEVEL_LACK));
+  server.Push(refused);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Your level does not allow that.");
+  EXPECT_EQ(loop->skipCompleteTimes, 0);
+  server.Push(CGMissionRechargeSkipRsp{});
+  player.Settle();
+  EXPECT_EQ(loop->skipCompleteTimes, 1);
+  EXPECT_EQ(bounty->skipCompleteTimes, 0);
 }
 
 }  // namespace

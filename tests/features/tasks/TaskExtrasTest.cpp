@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/bag/BagItem.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
@@ -27,6 +28,7 @@
 #include "protocol/Welfare.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -94,9 +96,19 @@ TEST_F(TaskExtras, ProgressTipsTakeThreeLabelsInTurnHoldTwoSecondsAndFade) {
   RunFrames(3);
   EXPECT_THAT(TipLines(), ElementsAre("Kill Wild Boar:3/3", "Kill Wild Boar:2/3", "Kill Grey Wolf:1/2"))
       << "the fourth line takes the first label";
+  const auto alphas = [] {
+    std::vector<float> shown;
+    for (const auto& text : TaskChangeTipsUI::Inst().script()->GetNode()->GetComponentsInChildren<TextMesh>()) {
+      if (text->GetNode()->IsActiveInHierarchy()) shown.push_back(text->Alpha());
+    }
+    return shown;
+  };
   RunSeconds(1.9f);
   EXPECT_EQ(TipLines().size(), 3u);
-  RunSeconds(0.3f);
+  EXPECT_THAT(alphas(), testing::Each(1.0f)) << "held at full strength";
+  RunSeconds(0.05f);
+  EXPECT_THAT(alphas(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Lt(1.0f)))) << "then faded";
+  RunSeconds(0.25f);
   EXPECT_TRUE(TipLines().empty());
   EXPECT_FALSE(TaskChangeTipsUI::Inst().visible) << "the overlay hides with its last line";
 
@@ -119,8 +131,8 @@ TEST_F(TaskExtras, TheFinishEffectFadesOverASecondAndStartsAgainWhenShownAgain) 
   EXPECT_FLOAT_EQ(effect->opacity(), 1) << "opened again, at full strength";
   RunSeconds(0.9f);
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect));
-  RunSeconds(0.4f);
-  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect));
+  RunSeconds(0.15f);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect)) << "closed on the step after the tenth";
   player.Shot("task-finish-effect");
 }
 
@@ -201,6 +213,12 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   player.Tap("EncounterButton");
   EXPECT_TRUE(player.Shows(WinID::EncounterTask));
   EXPECT_TRUE(player.Sees("Tracks in the Meadow"));
+  EXPECT_TRUE(player.Sees("Someone has passed through Wolf Meadow in a hurry."));
+  std::vector<int> rewards;
+  for (const auto& slot : player.Find("UIEncounterTask/Rewards")->GetComponentsInChildren<BaseItemUi>()) {
+    if (slot->GetNode()->IsActiveSelf()) rewards.push_back(slot->mItem ? slot->mItem->id() : 0);
+  }
+  EXPECT_THAT(rewards, ElementsAre(181601001)) << "the chapter's reward, the other slots hidden";
   player.Shot("encounter-window");
   player.Tap("Accept");
   const auto answer = server.Expect<Adventure_AcceptReq>();
@@ -219,6 +237,7 @@ TEST_F(TaskExtras, AKnownEncounterShowsItsButtonAtOnceWithTheTimeLeftAndARefusal
   EXPECT_EQ(Countdown(), "00:10") << "300 + 0.94 of the arrival - 290, shown a second lower";
   player.Tap("EncounterButton").Tap("Refuse");
   EXPECT_EQ(server.Expect<Adventure_AcceptReq>().type(), 2);
+  EXPECT_FALSE(player.Shows(WinID::EncounterTask));
   server.Reply<Adventure_AcceptRsp>();
 
   Adventure(9401, 300, true);

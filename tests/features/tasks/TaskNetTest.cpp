@@ -18,6 +18,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AlertMsgUi.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -188,6 +190,52 @@ TEST_F(TaskRequests, AnAnswerAndABranchGoToTheServer) {
   refused.set_retcode(static_cast<int32_t>(ERetCode::RET_LEVEL_LACK));
   server.Push(refused);
   EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_LEVEL_LACK))->content);
+}
+
+// Giving up a task the server allows leaves the planes the task opened; the refusals of giving up, of the camp's
+// chest, of handed-in goods and of the guild's refresh say why, and the chest once opened asks for the camp's cards.
+TEST_F(TaskRequests, TheAnswersToGivingUpTheChestTheGoodsAndTheGuildsRefresh) {
+  server.Mute<OpenPlaneReq>();
+  server.Mute<CGGetCampMissionInfoReq>();
+  const std::string why = ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_LEVEL_LACK))->content;
+  const auto refuse = [&](auto reply) {
+    if (const Ref<AlertMsgUi> message = UIMgr::Inst().GetWin<AlertMsgUi>(WinID::Msg)) message->Hide();
+    UIMgr::Inst().ExitAllAlert();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), IsEmpty());
+    reply.set_ret(static_cast<uint32_t>(ERetCode::RET_LEVEL_LACK));
+    server.Push(reply);
+    return player.Alert();
+  };
+  GCAbandonMissionRsp abandon;
+  abandon.set_dynamicid(929801);
+  EXPECT_EQ(refuse(abandon), why) << "giving up";
+  EXPECT_EQ(refuse(CGGetCampBoxRewardRsp()), why) << "the chest";
+  EXPECT_EQ(refuse(GCSubmitMissionGoodsRsp()), why) << "the goods";
+  EXPECT_EQ(refuse(GCRefreshGuildMissionRsp()), why) << "the guild's refresh";
+  EXPECT_EQ(server.Unexpected<CGGetCampMissionInfoReq>(), 0) << "a refused chest";
+
+  server.Push(CGGetCampBoxRewardRsp());
+  EXPECT_EQ(server.Unexpected<CGGetCampMissionInfoReq>(), 1) << "an opened chest";
+
+  // Each of the task's three planes: the one it opens, the one it tracks in, the one it is finished in.
+  struct Case {
+    int TaskDataConfig::* plane;
+    const char* name;
+  };
+  for (const Case& each : {Case{&TaskDataConfig::openplane, "opened"}, Case{&TaskDataConfig::trackplane, "tracked"},
+                           Case{&TaskDataConfig::complane, "finished"}}) {
+    TaskDataConfig row;
+    row.id = 929801;
+    row.*each.plane = 929501;
+    ConfigMgr::Inst().Task.Put(row);
+    GameData::playerProperty()->NetSetPlaneId(929501);
+    EXPECT_EQ(refuse(abandon), why);
+    EXPECT_EQ(server.Unexpected<OpenPlaneReq>(), 0) << each.name << ": a refusal keeps the plane";
+    abandon.set_ret(0);
+    server.Push(abandon);
+    EXPECT_EQ(server.Expect<OpenPlaneReq>().planeConfigID(), 0u) << each.name;
+  }
 }
 
 }  // namespace

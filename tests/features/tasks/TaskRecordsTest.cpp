@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Attribute.h"
 #include "config/tables/Role.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
@@ -14,6 +15,10 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/camp/CampMgr.h"
+#include "features/chat/ChannelType.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
@@ -30,6 +35,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -397,6 +403,85 @@ TEST_F(TaskRecords, ACategoryPicksItsLevelRowAndComputesRewards) {
   category->onGet(nullptr);
   category->onGiveUp(nullptr);
   EXPECT_EQ(category->current, 0);
+}
+
+// Handing in the last task of the story's first chapter offers the second, whose requirement is the first finished;
+// with no main task left the player takes it at once.
+TEST_F(TaskRecords, HandingInAChaptersLastTaskOffersTheChapterThatWaitsForIt) {
+  Await("the story's first task", [&] { return tasks.dynamic.GetTaskCount(1) == 1; });
+  Ptr<TaskItemData> first;
+  for (const Ptr<TaskItemData>& task : tasks.GetList(false, false)) {
+    if (task->taskType() == 1) first = task;
+  }
+  ASSERT_TRUE(first && first->config);
+  ASSERT_EQ(first->config->chapter, 9101);
+  server.Mute<CGNpcAcceptMissionReq>();
+  server.Mute<CGSubmitMissionReq>();
+  const auto handIn = [&](int id) {
+    tasks.pbExec(Record(id, enumTaskStatus::Complete));
+    ProtoBuf::GCDeleteMissionNotify handedIn;
+    handedIn.dynamicid().Add(static_cast<uint32_t>(id));
+    server.Push(handedIn);
+  };
+  handIn(first->dynamicId);
+  EXPECT_FALSE(tasks.GetTask(910005, true)) << "the chapter goes on";
+  tasks.pbExec(Record(910004, enumTaskStatus::Complete));
+  EXPECT_FALSE(tasks.GetTask(910005, true)) << "its last task done but not handed in";
+  server.ForgetRequests();
+  handIn(910004);
+  EXPECT_TRUE(tasks.GetTask(910005, true)) << "the wolves' chapter";
+  EXPECT_EQ(server.Expect<CGNpcAcceptMissionReq>().missionid(), 910005u) << "no main task is held: taken at once";
+}
+
+// A task that pays into the guild's fund tells the system channel so when it is handed in; its other rewards do not.
+TEST_F(TaskRecords, AGuildFundRewardIsToldInTheSystemChannelOnHandingIn) {
+  ConfigMgr::Inst().AttributeAttribute.Put({.id = 132, .name = "guild fund"});
+  const int id = QuestRow(919100020, 2, "201=140100004=1");
+  TaskDataConfig row = *ConfigMgr::Inst().Task.GetData(id);
+  row.subaward = "2=132=500&2=106=40";
+  ConfigMgr::Inst().Task.Put(row)->parseComplete();
+  const auto told = [] {
+    std::vector<std::string> lines;
+    for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
+      if (item->text.starts_with("Gained")) lines.push_back(item->text);
+    }
+    return lines;
+  };
+  tasks.pbExec(Record(id, enumTaskStatus::Complete));
+  EXPECT_THAT(told(), testing::IsEmpty()) << "done, not handed in";
+  TaskMgr::pbRem(id);
+  EXPECT_THAT(told(), ElementsAre("Gained 500guild fund"));
+}
+
+// The movement check goes through the held tasks until one of them acts. A task that wants an item used elsewhere does
+// not act, so an area reached by a task further down the list is still reported.
+TEST_F(TaskRecords, TheMovementCheckGoesPastAnItemToBeUsedElsewhere) {
+  ProtoBuf::CItemInfo use;
+  use.set_type(501);
+  use.set_id(180101001);
+  use.set_finValue(1);
+  use.set_parma1(240100006);  // the Wallow
+  const int elsewhere = QuestRow(919100030, 2);
+  tasks.pbExec(Record(elsewhere, enumTaskStatus::HasGet, {use}));
+  ProtoBuf::CItemInfo reach;
+  reach.set_type(801);
+  reach.set_id(240100003);  // Mill Farm
+  reach.set_finValue(1);
+  const int here = QuestRow(919100031, 2);
+  tasks.pbExec(Record(here, enumTaskStatus::HasGet, {reach}));
+
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});
+  GameData::updateArea(hero, false);
+  ASSERT_TRUE(GameData::isInArea(240100003));
+  server.ForgetRequests();
+  EXPECT_TRUE(tasks.MoveUpdate());
+  const auto report = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(report.dynamicid(), static_cast<uint32_t>(here));
+  EXPECT_EQ(report.type(), 801u);
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
 }
 
 }  // namespace

@@ -5,18 +5,22 @@
 #include <array>
 
 #include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Area.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
+#include "config/tables/Role.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/kinds/TaskType.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/uintc.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -192,6 +196,58 @@ TEST_F(TaskRules, TrackingAHandInLeadsToTheItemOrToTheNpc) {
   track();
   EXPECT_TRUE(player.Shows(WinID::NPC)) << "handed in where the player stands";
   PlayerAction::Reset(true);
+}
+
+// Each requirement holds for what the player has, and fails just past it.
+TEST_F(TaskRules, EachRequirementHoldsUpToThePlayersOwnDataAndNoFurther) {
+  auto& player = *GameData::playerProperty();
+  player.SetAttr(PlayerAttr::P_CAMP_ID, 2);
+  player.SetAttr(PlayerAttr::P_CAMP_PRESTIGE, 50);
+  player.SetAttr(PlayerAttr::P_FIGHT_POWER, 1000);
+  player.SetAttr(PlayerAttr::P_GOLD, 500);
+  player.SetAttr(PlayerAttr::P_UNION_ID, 7);
+  UITeamMgr::Inst().isHaveTeam = true;
+  const auto born = ConfigMgrEx::GetBornConfig(static_cast<int>(player.prof()), static_cast<int>(player.sex()));
+  ASSERT_TRUE(born);
+  // Two chapters finished; the story's first one is held, so it is not.
+  List<uint32_t> chapters = {9198, 9199};
+  List<uint32_t> finished;
+  uintc::encode(chapters, finished);
+  TaskCanGet::Inst().initFinish(finished);
+
+  const int sex = static_cast<int>(player.sex());
+  struct Case {
+    const char* what;
+    int type;
+    int id;
+    int param3;
+    std::array<int, 3> more;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"the player's sex", 3, sex, 0, {}, true},
+      {"the other sex", 3, sex + 1, 0, {}, false},
+      {"the player's camp", 4, 2, 0, {}, true},
+      {"another camp", 4, 1, 0, {}, false},
+      {"the player's race", 5, born->race, 0, {}, true},
+      {"another race", 5, born->race + 1, 0, {}, false},
+      {"a guild member", 11, 1, 0, {}, true},
+      {"outside a guild", 11, 0, 0, {}, false},
+      {"power reached", 21, 0, 1000, {}, true},
+      {"power short", 21, 0, 1001, {}, false},
+      {"coins enough", 22, 0, 500, {}, true},
+      {"coins short", 22, 0, 501, {}, false},
+      {"in a team", 23, 0, 0, {}, true},
+      {"prestige reached", 24, 50, 0, {}, true},
+      {"prestige short", 24, 51, 0, {}, false},
+      {"any of: one finished", 1, 9197, 0, {9198}, true},
+      {"any of: none finished", 1, 9197, 0, {9196}, false},
+      {"any of: a chapter still held", 1, 9101, 0, {}, false},
+      {"all of: both finished", 7, 9198, 0, {9199}, true},
+      {"all of: one not finished", 7, 9198, 0, {9197}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Requirement(c.type, c.id, c.param3, c.more), c.holds) << c.what;
+  UITeamMgr::Inst().isHaveTeam = false;
 }
 
 }  // namespace

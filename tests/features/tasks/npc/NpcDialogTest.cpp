@@ -123,6 +123,7 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_TRUE(player.Sees("Edda"));
   EXPECT_NEAR(FigureFacing(), 150, 0.5) << "the one talked to turns to the right";
   EXPECT_TRUE(SkipShown()) << "more than one line remains";
+  EXPECT_TRUE(Window()->m_dlg_npc->GetNode()->FindInTree("More")->IsActiveSelf()) << "the mark of lines to page";
 
   player.Tap("Bar");
   EXPECT_TRUE(player.Sees("Then I will go by day."));
@@ -213,6 +214,7 @@ TEST_F(NpcDialog, TheMessageBoardIsForOneOpeningOnly) {
   NpcDlgMsg::inst.configId = kEdda;
   NPCdlgUI::ShowMsg();
   EXPECT_TRUE(player.Sees("The board says: market day."));
+  EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->FindInTree("More")->IsActiveSelf()) << "a board has no lines to page";
   player.Close(WinID::NPC);
   player.Open(WinID::NPC);
   EXPECT_TRUE(player.Sees("A scripted line."));
@@ -427,6 +429,56 @@ TEST_F(NpcDialog, TheGoblinGivesATeamLeaderWithAGuildMateItsFunctions) {
   team.isHaveTeam = false;
   team.LeaderId = 0;
   self->set_unionID(0);
+}
+
+// A spirit of the guild's activity says the line of its state, from the NPC's chat texts; in any other state it asks
+// its question. One of the second kind speaks only in state 2.
+TEST_F(NpcDialog, ASpiritOfTheGuildsActivitySaysTheLineOfItsStateOrAsksItsQuestion) {
+  constexpr int kSpirit = 140100002;  // an NPC of the town, made the spirit
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  const Ref<Actor> npc = Npc(kSpirit);
+  ASSERT_TRUE(npc);
+  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kSpirit);
+  const List<std::string> chat = row->chatDialog;
+  row->chatDialog = {"The spirit rests.", "The spirit is spent.", "The spirit stirs.", "The spirit's keeper nods."};
+  struct Case {
+    int kind, state;
+    const char* says;  // nothing: it asks its question
+  };
+  const Case cases[] = {{1, 999, "The spirit rests."},
+                        {1, 3, "The spirit is spent."},
+                        {1, 2, "The spirit stirs."},
+                        {2, 2, "The spirit's keeper nods."},
+                        {1, 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("kind {0}, state {1}", c.kind, c.state));
+    ProtoBuf::ActivityNotifyNpcState notice;
+    notice.set_state_type(1);
+    ProtoBuf::ActNpcStateProto spirit;
+    spirit.set_npc_cid(npc->GetActorId());
+    spirit.set_act_type(7);
+    spirit.set_npc_type(c.kind);
+    spirit.set_state(c.state);
+    spirit.set_question_id(9301);
+    spirit.set_left_sec(300);
+    notice.mutable_state().info().Add(spirit);
+    GuildActivity::Inst().OnActivityNotifyNpcState(notice);
+    NpcLogic::Inst().SelectedNpc(nullptr, true);
+    NpcLogic::Inst().SelectedNpc(npc, true);
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    if (c.says) {
+      EXPECT_TRUE(player.Sees(c.says));
+      EXPECT_FALSE(player.Sees("What do wolves fear most?"));
+    } else {
+      EXPECT_TRUE(player.Sees("What do wolves fear most?")) << "question 9301";
+      EXPECT_TRUE(player.Sees("D. Fire"));
+    }
+    player.Close(WinID::NPC);
+    player.Settle();
+  }
+  row->chatDialog = chat;
 }
 
 // Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases

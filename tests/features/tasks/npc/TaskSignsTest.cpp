@@ -116,6 +116,12 @@ TEST_F(TaskSigns, AChapterIsFinishedOnlyWhenNoneOfItsTasksIsHeld) {
   EXPECT_TRUE(chapters.hasFinishTaskAnd({0, 9202}));
   EXPECT_FALSE(chapters._canget(9201u)) << "taken";
   EXPECT_TRUE(chapters._canget(9203u));
+
+  // The next list, of a new login, replaces the chapters of the last one.
+  chapters.initFinish({9184, 1u << 19});  // 9203
+  EXPECT_TRUE(chapters._canget(9202u)) << "of the last list only";
+  EXPECT_FALSE(chapters._canget(9203u));
+  EXPECT_FALSE(chapters.hasFinishTaskor({9202}));
 }
 
 // A task taken away takes its sign over the NPC with it.

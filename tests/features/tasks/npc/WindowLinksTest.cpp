@@ -424,6 +424,12 @@ TEST_F(FunctionLinkTest, NpcsOfferTheirLinksByOrderAndNamesResolveAsTheLinksDo) 
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(6, "100002"), "Boarwood Vale");
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(11, "240100003"), "Mill Farm");
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(10002, "1"), "");
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 949002, .duplicateName = "The Mill Barrow", .trigEntry = "240100003"});
+  EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(4, "949002"), "The Mill Barrow") << "by its entry area";
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949003, .duplicateName = "The Lost Barrow"});
+  EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(4, "949003"), "") << "a dungeon without an entry has no name here";
+  EXPECT_TRUE(Logged("多功能连接问题，Area没有id = 0,duplicateid =949003"));
 }
 
 // Of several maps, a link takes the player's own scene, then a scene of the same map, then one of his side, and the

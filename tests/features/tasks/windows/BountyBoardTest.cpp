@@ -264,6 +264,10 @@ TEST_F(BountyBoard, ATakenBountyIsSignedAtItsPlaceOnTheServersBoard) {
   EXPECT_EQ(signs[1]->isMultiReward, 1) << "the second card of the server's board";
   EXPECT_EQ(signs[1]->receivedLev, static_cast<int>(GameData::playerProperty()->level()));
   EXPECT_EQ(signs[2]->isMultiReward, 0) << "not its place among the cards";
+  player.Settle();
+  TaskUI_102_UIMgr::UpdateUI();
+  EXPECT_EQ(Text("m_acceptTipCount"), Format("{0}/{1}", Category()->max - 1, Category()->max))
+      << "the bounty taken counts against the day's";
 }
 
 // The server's answer to a hand-in: the open board asks for its cards again; a refusal says why and asks nothing.
