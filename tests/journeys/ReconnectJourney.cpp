@@ -187,6 +187,16 @@ TEST_F(JourneyReconnect, DataThatNeverComesOffersARetry) {
   EXPECT_FALSE(Application::IsQuitRequested()) << "a retry leaves the game running";
 }
 
+// Once the role list is there, a session that does not come back is the player's to retry, as in the world.
+TEST_F(JourneyReconnect, AtTheRoleListASessionThatDoesNotComeBackOffersARetry) {
+  Reach(Point::RoleList);
+  server.Mute<ClientLoginGateReq>();
+  CutAndPing();
+  AwaitAlert();
+  EXPECT_THAT(player.Alert(), HasSubstr(kTryAgain));
+  TakeErrors();
+}
+
 TEST_F(JourneyReconnect, AConnectionThatStaysLostCanEndTheGame) {
   EnterWorld();
   server.Mute<Duplicate_InfoReq>();

@@ -4,6 +4,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "login/LoginMgr.h"
+#include "login/sdk/SDKService.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -21,9 +22,14 @@ TEST_F(InWorld, TheRoleStandsInTheTown) {
   player.Shot("login/in-world");
 }
 
+// Leaving for another account logs the platform's account out once the login scene is there.
 TEST_F(InWorld, TheRoleCanLeaveAndComeBack) {
+  int platformLogouts = 0;
+  SDKService::Instance().onLogoutCallback = [&] { ++platformLogouts; };
   LoginMgr::Inst().ReGoToLoginScene(true);
   Await("the login scene", IsAtLoginScene);
+  RunFrames(3);
+  EXPECT_EQ(platformLogouts, 1);
   EnterWorld();
 }
 

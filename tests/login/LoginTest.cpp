@@ -164,11 +164,13 @@ TEST_F(Login, ARefusedNameOrEntryCanBeTriedAgain) {
   Role().deletedAt = ServerClock::CurTime();
   ChooseServer();
   login.RequestCreateRole(kRoleName, 2, 2);
+  EXPECT_TRUE(IsBusy()) << "until the server answers";
   AwaitAlert("name is taken");
   EXPECT_FALSE(IsBusy());
   LetTimePass(25);
 
   login.RequestEnterRole(Role().info.playerId());
+  EXPECT_TRUE(IsBusy()) << "until the server answers";
   AwaitAlert("being deleted");
   LetTimePass(25);
   EXPECT_EQ(player.Alert(), "");

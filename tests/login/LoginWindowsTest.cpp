@@ -90,6 +90,15 @@ TEST_F(LoginWindows, BackAtTheLoginAChannelLogsInAsTheLastTime) {
     EXPECT_EQ(player.CanTap("Account"), logsIn) << channel << " " << lastKind << " " << switched;
     EXPECT_FALSE(SDKService::Instance().isChangeLogin);
   }
+  // Where no way was chosen before, the player chooses, and the kit's login, when it comes, goes to the server.
+  SDKService::Instance().LoginBindCallback = nullptr;
+  GlobalSettings::platformType = 24;
+  Window()->SetUI(true);
+  Preferences::SetInt(LoginUI::loginPlatform, 0);
+  LoginEventParam::Dispatch(LoginEventType::RetnToLogin);
+  RunFrames(2);
+  SDKService::Instance().OnLoginCallback(R"({"sid":"k1"})");
+  EXPECT_EQ(server.Expect<ClientLoginReq>().sdkString(), R"({"sid":"k1"})");
 }
 
 TEST_F(LoginWindows, AGuestIsWarnedAndLaterOfferedALink) {
@@ -158,6 +167,9 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_FALSE(player.Sees("Quiet")) << "the empty list of servers";
   EXPECT_TRUE(player.CanTap("Log in"));
 
+  // A kit that hands its login to the account panel hides the server's until the login is through.
+  SDKService::Instance().ToLocalLogin();
+  EXPECT_FALSE(player.CanTap("m_selSrvBtn"));
   ReachServerPanel();
   EXPECT_FALSE(player.CanTap("Use an account")) << "the login's own panel gives way to the server's";
   EXPECT_FALSE(player.CanTap("Log in"));
@@ -193,6 +205,7 @@ TEST_F(LoggingIn, TheNewsShowsTheChosenAnnouncement) {
   EXPECT_TRUE(player.Sees("The queue") && player.Sees("A refusal"));
   EXPECT_FALSE(player.Sees("The town"));
   EXPECT_EQ(player.Find("Things to try")->Parent()->Name(), "selObj");
+  EXPECT_EQ(player.Find("Welcome to Kelmford")->Parent()->Name(), "unSelObj");
 }
 
 // Escape closes the login screen's panels one by one, and only then asks to quit.
@@ -360,6 +373,12 @@ TEST_F(LoginWindows, TheTermsNeedBothRequiredChoices) {
   EXPECT_TRUE(player.Sees("The sandbox keeps your account"));
   EXPECT_FALSE(player.Sees("This is a sandbox"));
   EXPECT_FALSE(player.Sees("Use of my personal information")) << "the terms stand in the choices' place";
+  // The notifications have no terms of their own: their page is empty.
+  for (const char* arrow : {"m_pushArrow", "m_nightPushArrow"}) {
+    player.Tap("Back").Tap(arrow);
+    EXPECT_FALSE(player.Sees("Use of my personal information")) << arrow;
+    EXPECT_FALSE(player.Sees("The sandbox keeps your account")) << arrow;
+  }
   player.Tap("Back").Tap("Use of my personal information").Tap("Notifications (optional)").Shot("login-terms");
   player.Tap("Start");
 

@@ -13,6 +13,7 @@
 #include "login/LoginMgr.h"
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "protocol/Login.h"
+#include "resources/ResMgr.h"
 #include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/models/RotateActor.h"
@@ -314,6 +315,11 @@ TEST_F(RoleWindows, AHeroOfTheAccountStandsIdleAndTurnsAtOnce) {
 TEST_F(RoleWindows, TheEntrancesEffectsGoWithTheNewHero) {
   AddRole("Keeper");
   ReachRoleView();
+  // Every entrance's effects are loaded with the stage, before any entrance.
+  for (const char* effect :
+       {"Effect/Player/Create/Efx_clothing_create_01_m_0", "Effect/Player/Create/Efx_clothing_create_05_w_0"}) {
+    EXPECT_TRUE(ResMgr::Inst().getLoadData(effect)) << effect;
+  }
   const auto effects = [] {
     return std::ranges::count_if(
         Scene::FindComponents<CommonLoaderScript>(),

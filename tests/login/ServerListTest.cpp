@@ -18,6 +18,8 @@ using testing::HasSubstr;
 constexpr int kSoon = 5;
 constexpr int kFarAhead = 6;
 constexpr int kReserve = 7;
+constexpr int kOpensNow = 8;
+constexpr int kOpensNext = 9;
 constexpr int kFifteenDays = 1'296'000;
 
 struct Offer {
@@ -82,8 +84,15 @@ TEST_F(ServerList, TheFirstAreaHoldsTheBestChoice) {
 }
 
 TEST_F(ServerList, OnlyRunningServersCanBeEntered) {
+  // A server opens soon from the second after now on; one whose opening is now is closed like any other.
+  AddServer(kOpensNow, 0);
+  AddServer(kOpensNext, 1);
   Receive({.running = {1}});
-  EXPECT_EQ(Area(1), List({1, 2, 3, 4, kSoon, kFarAhead}));
+  EXPECT_EQ(Area(1), List({1, 2, 3, 4, kSoon, kFarAhead, kOpensNow, kOpensNext}));
+  EXPECT_FALSE(login.RequestLoginEnter(kOpensNow, false));
+  EXPECT_THAT(player.Alert(), HasSubstr("maintenance"));
+  EXPECT_FALSE(login.RequestLoginEnter(kOpensNext, false));
+  EXPECT_THAT(player.Alert(), HasSubstr("opens on"));
   EXPECT_TRUE(login.RequestLoginEnter(1, false));
   for (const int closed : {2, kFarAhead}) {
     EXPECT_FALSE(login.RequestLoginEnter(closed, false));

@@ -78,6 +78,10 @@ TEST_F(LoggingIn, AKitsLoginReachesTheLoginServer) {
   EXPECT_TRUE(noLogin()) << "no account";
   kits.OnChangeLoginCallback(R"({"userid":"8","username":"bea","token":"t"})");
   EXPECT_EQ(Json::Parse(server.Expect<ClientLoginReq>().sdkString())["userid"].AsString(), "8");
+  // Where only the server reads the logins, any change goes to it as it came.
+  GlobalSettings::platformType = 11;
+  kits.OnChangeLoginCallback(R"({"sid":"s3"})");
+  EXPECT_EQ(server.Expect<ClientLoginReq>().sdkString(), R"({"sid":"s3"})");
 }
 
 // On the desktop, the launcher hands the client its token on the command line; without it the client cannot log in,
@@ -371,6 +375,8 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   RunFrames(3);
   player.Shot("share_preview");
   EXPECT_FALSE(player.CanTap("Take picture")) << "the preview stands in its place";
+  EXPECT_FALSE(player.Find("playerInfo")) << "the hero's card is in the picture, not over it";
+  EXPECT_FALSE(player.Find("captureLogo"));
   player.Tap("Close");
   EXPECT_FALSE(player.CanTap("Share"));
   player.Tap("Take picture");

@@ -305,6 +305,39 @@ TEST_F(EngineTest, TheKitsDeviceFactsReachTheGateLoginAndTheDeviceLog) {
   EXPECT_EQ(log["network"].AsString(), "wifi");
   EXPECT_EQ(log["channel_id"].AsInteger(), 70);
   EXPECT_EQ(log["filename"].AsString(), "Activation");
+
+  // And with each order, beside the account and the role.
+  GameData::Inst().m_playerProperty = New<PlayerProperty>();
+  GameData::Inst().m_playerProperty->name = "Ann";
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"ann","token":"t"})");
+  Json order = Json::Object();
+  LogInfo::GetChargeLogInfoContent(order);
+  EXPECT_EQ(order["userid"].AsString(), "7");
+  EXPECT_EQ(order["rolename"].AsString(), "Ann");
+  EXPECT_EQ(order["channelid"].AsInteger(), 7);
+  EXPECT_EQ(order["subchannelid"].AsInteger(), 70);
+  EXPECT_EQ(order["sdkversion"].AsString(), "3");
+  EXPECT_EQ(order["osversion"].AsString(), "14");
+  EXPECT_EQ(order["imei"].AsString(), "i1");
+  EXPECT_EQ(order["sdkextension"].AsString(), "x");
+  EXPECT_EQ(order["packageversion"].AsString(), "2.1");
+}
+
+// The account login's reply carries what the channel's kit is to know of the account, and the kit is handed it.
+TEST_F(EngineTest, TheAccountLoginsWordForTheKitIsHandedToIt) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  Node::Create("downloads")->AddComponent<wwwLoad>();
+  GlobalSettings::platformType = 11;
+  ClientLoginRsp reply;
+  reply.set_uid(7);
+  reply.set_sdkRspString(R"({"id":"n11"})");
+  LoginMgr::Inst().AccountLogin(reply.Encode(), "", nullptr, false);
+  const auto told = phone->CallsOf("SDKServiceUserInfo");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].arguments.at(0), NativeValue(R"({"id":"n11"})"));
+  ASSERT_EQ(phone->CallsOf("SetAccount").size(), 1u);
+  EXPECT_EQ(phone->CallsOf("SetAccount")[0].arguments.at(0), NativeValue("n11"));
+  TakeErrors();  // This channel has no servers to list.
 }
 
 // The phone that lent its login reports the role that the desktop plays, as the desktop handed it over.
@@ -365,6 +398,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
       {.noticeId = 5, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "11:00,20:00"});
   // Starts fourteen days and a half from now: near enough to be planned already.
   notices.Put({.noticeId = 6, .openCycle = "3", .startDay = "2024-05-30", .time = "21:00"});
+  // The platform lets notices come at night as well.
+  notices.Put({.noticeId = 7, .openCycle = "3", .time = "23:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -373,7 +408,7 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
       hours.push_back(std::get<int64_t>(call.arguments[1]) / 3'600'000);
     return hours;
   };
-  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9));
+  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9, 11));
   EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
 }
@@ -447,9 +482,15 @@ TEST_F(EngineTest, TheVoiceKitFiltersJoinsRoomsUntilItIsLoggedOutAndSaysWhenTher
   NativeBridge::Send("VoiceSDK", "OnJoinRoom", R"({"code":0,"roomID":"f"})");
   NativeBridge::Deliver();
   EXPECT_TRUE(voice.RoomLib.GetRoomData("f"));
+  phone->Answer("DeleteHistoryMessage", int64_t{0});
+  NativeBridge::Send("VoiceSDK", "OnRecvMessage",
+                     R"({"body":"voice","chatType":2,"receiverID":"f","senderID":"s","requestID":12,"duration":1})");
+  NativeBridge::Deliver();
   NativeBridge::Send("VoiceSDK", "OnLeaveRoom", R"({"code":0,"roomID":"f"})");
   NativeBridge::Deliver();
   EXPECT_FALSE(voice.RoomLib.GetRoomData("f")) << "a room that was left";
+  ASSERT_EQ(phone->CallsOf("DeleteHistoryMessage").size(), 1u) << "its messages' copies go with it";
+  EXPECT_EQ(phone->CallsOf("DeleteHistoryMessage")[0].arguments[0], NativeValue(int64_t{12}));
 
   // Playback is stopped only while something plays.
   phone->Answer("GetPlayback", R"({"playing":false})");
@@ -539,8 +580,14 @@ TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
     server.ForgetRequests();
     if (price == 0) continue;
     ASSERT_TRUE(RunUntil([&] { return reports.size() == 2; })) << channel;
-    const Json& item = reports[1]["addItem"];
-    EXPECT_EQ(reports[0]["addTransaction"]["id"].AsString(), "o3");
+    // The two steps may arrive in either order.
+    const auto step = [&](const char* member) {
+      const auto found =
+          std::ranges::find_if(reports, [&](const Json& report) { return !report.Find(member).IsNull(); });
+      return found == reports.end() ? Json() : (*found)[member];
+    };
+    const Json item = step("addItem");
+    EXPECT_EQ(step("addTransaction")["id"].AsString(), "o3");
     EXPECT_EQ(item["idItem"].AsString(), "gems60");
     EXPECT_EQ(item["name"].AsString(), name) << channel;
     EXPECT_EQ(item["price"].AsInteger(), price) << balance;
@@ -894,6 +941,11 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   EXPECT_EQ(device["chanid"].AsInteger(), 1);
   EXPECT_EQ(device["devno"].AsString(), Device::Facts().uniqueId);
   EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
+  // The developer's own layer starts at once, and so reports at once.
+  reports.clear();
+  Node::Create("kit")->AddComponent<SDKService>()->Init();
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
   // After a login the report names the account.
   reports.clear();
   WWWUpload::Instance().UpLoadSystem("77");
