@@ -40,8 +40,13 @@ class Login : public LoggingIn {
     Await(text, [&] { return Contains(player.Alert(), text); });
   }
 
-  int CountTextDownloads() {
-    return std::ranges::count_if(http.TakeRequests(), [](const auto& asked) { return asked.path.ends_with(".txt"); });
+  // The files fetched since the last count, and the channel's version files among the requests.
+  std::pair<int, int> CountDownloads() {
+    const auto asked = http.TakeRequests();
+    const std::string versions = Format(".login_{0}.ncf", GlobalSettings::platformType);
+    return {static_cast<int>(std::ranges::count_if(asked, [](const auto& one) { return one.path.ends_with(".txt"); })),
+            static_cast<int>(std::ranges::count_if(
+                asked, [&](const auto& one) { return one.path == "/ncf" && one.body.ends_with(versions); }))};
   }
 
   LoginMgr& login = LoginMgr::Inst();
@@ -58,11 +63,12 @@ TEST_F(Login, TheBackgroundCoversAScreenOfAnyShape) {
 }
 
 TEST_F(Login, FilesAreFetchedOncePerVersion) {
-  CountTextDownloads();
+  CountDownloads();
+  // Each login asks for the channel's version file once: the server list goes by the one its groups have just read.
   LogIn();
-  EXPECT_EQ(CountTextDownloads(), 2);
+  EXPECT_EQ(CountDownloads(), std::pair(2, 1));
   LogIn();
-  EXPECT_EQ(CountTextDownloads(), 0);
+  EXPECT_EQ(CountDownloads(), std::pair(0, 1));
 
   ResourceService::Serve(http, ServiceFolder(), ResourceService::kCurrent, {.game = 4321});
   http.Inject("Login_server", HttpFault::Empty, 1);
