@@ -234,6 +234,24 @@ TEST_F(Login, ADeletedAccountIsKeptIfThePlayerAgrees) {
   EnterWorld();
 }
 
+// Where the server refuses to keep the account, the player goes on with the list he has, and the login connection
+// that asked is let go: its guard does not end the session two minutes on.
+TEST_F(Login, ARefusedKeepingOfTheAccountEndsNoSessionLater) {
+  Account().deletedAt = static_cast<uint64_t>(ServerClock::CurTime());
+  server.Mute<ClientToLoginDeleteAccountCancleReq>();
+  login.RequestLogin(kAccount, "");
+  AwaitAlert("about to be deleted");
+  player.Tap("OK");
+  server.Expect<ClientToLoginDeleteAccountCancleReq>();
+  server.Reply<LoginToClientDeleteAccountCancleRsp>(RET_FAIL);
+  EXPECT_EQ(player.Alert(), "That could not be done.");
+  RunSeconds(4);
+  EnterWorld();
+  LetTimePass(125);
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(IsInWorld());
+}
+
 TEST_F(Login, AnUnusedServerListExpires) {
   LogIn();
   LetTimePass(121);
