@@ -71,7 +71,9 @@ ON_REPLY_TO(LOGIN_TO_CLIENT_PING, OnPing, PingRsp) {
 
 ON_REPLY(CancelDelAccount, LoginToClientDeleteAccountCancleRsp) {
   LoadingMgr::Inst().CloseChrysanthenum();
-  if (RefusedWithMessage(reply.result())) return;
+  // The list has been taken already, so the login connection is done with either way; left open, its two-minute guard
+  // would end the session, in the world as well.
+  if (RefusedWithMessage(reply.result())) return LoginProcessor::Inst().CloseLoginServer();
   LoginMgr::Inst().ResponseCancelDelAccount(reply);
 }
 

@@ -40,8 +40,13 @@ class Login : public LoggingIn {
     Await(text, [&] { return Contains(player.Alert(), text); });
   }
 
-  int CountTextDownloads() {
-    return std::ranges::count_if(http.TakeRequests(), [](const auto& asked) { return asked.path.ends_with(".txt"); });
+  // The files fetched since the last count, and the channel's version files among the requests.
+  std::pair<int, int> CountDownloads() {
+    const auto asked = http.TakeRequests();
+    const std::string versions = Format(".login_{0}.ncf", GlobalSettings::platformType);
+    return {static_cast<int>(std::ranges::count_if(asked, [](const auto& one) { return one.path.ends_with(".txt"); })),
+            static_cast<int>(std::ranges::count_if(
+                asked, [&](const auto& one) { return one.path == "/ncf" && one.body.ends_with(versions); }))};
   }
 
   LoginMgr& login = LoginMgr::Inst();
@@ -58,11 +63,12 @@ TEST_F(Login, TheBackgroundCoversAScreenOfAnyShape) {
 }
 
 TEST_F(Login, FilesAreFetchedOncePerVersion) {
-  CountTextDownloads();
+  CountDownloads();
+  // Each login asks for the channel's version file once: the server list goes by the one its groups have just read.
   LogIn();
-  EXPECT_EQ(CountTextDownloads(), 2);
+  EXPECT_EQ(CountDownloads(), std::pair(2, 1));
   LogIn();
-  EXPECT_EQ(CountTextDownloads(), 0);
+  EXPECT_EQ(CountDownloads(), std::pair(0, 1));
 
   ResourceService::Serve(http, ServiceFolder(), ResourceService::kCurrent, {.game = 4321});
   http.Inject("Login_server", HttpFault::Empty, 1);
@@ -226,6 +232,24 @@ TEST_F(Login, ADeletedAccountIsKeptIfThePlayerAgrees) {
   Await("the close", [] { return !ClientConnection(NetConnectType::NET_CONNECT_LOGIN_SERVER).IsConnected(); });
   EXPECT_EQ(Account().deletedAt, 0u);
   EnterWorld();
+}
+
+// Where the server refuses to keep the account, the player goes on with the list he has, and the login connection
+// that asked is let go: its guard does not end the session two minutes on.
+TEST_F(Login, ARefusedKeepingOfTheAccountEndsNoSessionLater) {
+  Account().deletedAt = static_cast<uint64_t>(ServerClock::CurTime());
+  server.Mute<ClientToLoginDeleteAccountCancleReq>();
+  login.RequestLogin(kAccount, "");
+  AwaitAlert("about to be deleted");
+  player.Tap("OK");
+  server.Expect<ClientToLoginDeleteAccountCancleReq>();
+  server.Reply<LoginToClientDeleteAccountCancleRsp>(RET_FAIL);
+  EXPECT_EQ(player.Alert(), "That could not be done.");
+  RunSeconds(4);
+  EnterWorld();
+  LetTimePass(125);
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(IsInWorld());
 }
 
 TEST_F(Login, AnUnusedServerListExpires) {

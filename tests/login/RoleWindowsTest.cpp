@@ -243,6 +243,23 @@ TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {
   EXPECT_TRUE(player.CanTap("Log in"));
 }
 
+// Each class stands on its own part of the stage and is seen through that part's camera: the assassin and the archer
+// on one, the warrior and the magician on the next, the priest on the last.
+TEST_F(RoleWindows, EachClassStandsOnItsOwnPartOfTheStage) {
+  ReachRoleView();
+  const std::pair<const char*, const char*> cases[] = {{"Assassin", "map_si_002"},
+                                                       {"Archer", "map_si_002"},
+                                                       {"Warrior", "map_si_003"},
+                                                       {"Magician", "map_si_003"},
+                                                       {"Priest", "map_si_001"}};
+  for (const auto& [calling, part] : cases) {
+    player.Tap(calling);
+    EXPECT_EQ(Scene::Active()->Name(), part) << calling;
+    const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+    EXPECT_TRUE(Scene::Named(part)->Roots().Contains(camera)) << calling;
+  }
+}
+
 TEST_F(RoleWindows, TheHeroesBackLeadsToTheLogin) {
   AddRole("Keeper");
   ReachRoleView();
