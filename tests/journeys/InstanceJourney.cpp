@@ -15,6 +15,7 @@
 #include "features/instances/rooms/InstanceRoomSlots.h"
 #include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/instances/windows/InstanceGroupShowItemUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Chat.h"
 #include "protocol/Instances.h"
@@ -347,6 +348,9 @@ JOURNEY(InstanceTrip, InstanceRoomInvitationAcceptedAtTheRoomKeeper) {
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
   EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Oskar Vane").id));
   EXPECT_FALSE(player.Find("MasterButtons/Begin")) << "the bot is the room's master";
+  EXPECT_FALSE(Scene::FindComponents<InstanceGroupShowItemUI>().Exists([](const Ref<InstanceGroupShowItemUI>& group) {
+    return group->IsShown();
+  })) << "the room in the place of the group";
   player.Shot("journey/instance-room-keeper");
 }
 

@@ -145,6 +145,14 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   climbed.mutable_ladder_update().set_history_layer(4);
   server.Push(climbed);
   EXPECT_TRUE(player.Find("AllPassed"));
+  // The top floor has none above it: its row and the one below, and no empty row over them.
+  const auto panel = Scene::FindComponents<InstanceTowerUI>().First();
+  int rows = 0;
+  for (int index = 0; index < 3; ++index) {
+    const auto cell = panel->instanceItemContainer->getBaseItem(index);
+    rows += cell && cell->GetNode()->IsActiveInHierarchy();
+  }
+  EXPECT_EQ(rows, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/lookups/Texts.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Ui.h"
 #include "core/events/GameEvent.h"
@@ -20,11 +21,13 @@
 #include "protocol/Instances.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -49,11 +52,15 @@ class Panels : public InterfaceTest {
 
 TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
   // Only the stage that has a picture shows one.
+  // The next stage asks more than the player has; the first asks no more.
   for (const int id : {3005, 3001, 3003, 3004}) {
     ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = id,
                                               .duplicateName = std::to_string(id),
+                                              .recommendPower = id == 3004 ? 90000 : 0,
+                                              .itemsShow = id == 3001 ? "180101001,180101002" : "",
                                               .duplicateType = 63,
-                                              .smallPic = id == 3003 ? "crypt" : ""});
+                                              .smallPic = id == 3003 ? "crypt" : "",
+                                              .levelLimit = id == 3004 ? 99 : 0});
   }
   Reach(2, 3004);
   player.Open(WinID::SingleChallenge);
@@ -81,8 +88,17 @@ TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
     return on;
   };
   EXPECT_THAT(framed(), ElementsAre(2));
+  const auto label = [&](std::string_view name) { return player.Find(name)->GetComponent<sp2dUILabel>()->GetText(); };
+  const auto rewards = [&] { return player.Find("rewardList")->GetComponentsInChildren<BaseItemUi>().Count(); };
+  EXPECT_EQ(label("slevel"), "[fc5858]99[-]") << "short of the level";
+  EXPECT_EQ(label("sfight"), "[fc5858]90000[-]") << "short of the power";
+  EXPECT_EQ(rewards(), 0);
   player.Tap("3001");
   EXPECT_THAT(framed(), ElementsAre(0));
+  EXPECT_EQ(label("title"), "3001");
+  EXPECT_EQ(label("slevel"), "[2ab46e]0[-]");
+  EXPECT_EQ(label("sfight"), "[2ab46e]0[-]");
+  EXPECT_EQ(rewards(), 2) << "the stage's two rewards";
 
   // A layer that the tables do not reach chooses the last stage.
   player.Close(WinID::SingleChallenge);
@@ -210,6 +226,33 @@ TEST_F(Panels, TheTimeLeftIsShownAtOnceWhenTheGameComesBack) {
   Application::SetPaused(false);
   EXPECT_EQ(time->GetText(), "01:00");
   scene->Destroy();
+}
+
+// In a run whose goal is to clear the monsters, the goal panel counts those left: from the entry's own count, then
+// from each count that the server sends.
+TEST_F(Panels, TheGoalPanelCountsTheMonstersLeftFromTheEntryOn) {
+  constexpr int kFloor = 7299211;
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kFloor, .duplicateConditionType = "2,Clear the floor"});
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7200102);  // the spire's map, an instance's
+  ASSERT_TRUE(SceneMgr::Inst().IsDuplicate());
+  const Ref<Node> scene = As<Node>(LoadAndWait("UI/Prefab/Instance/InstanceScene"));
+  ASSERT_TRUE(scene);
+  const Ref<Node> panel = scene->FindInTree("Monsters");
+  const Ref<sp2dUILabel> left = panel->FindInTree("killMonsterObj")->GetComponent<sp2dUILabel>();
+  ProtoBuf::Duplicate_EnterRsp enter;
+  enter.set_duplicate_id(kFloor);
+  enter.set_mons_num(6);
+  InstanceMgr::Inst().InstanceEnterRetn(enter);
+  RunFrames(1);
+  EXPECT_TRUE(panel->IsActiveInHierarchy());
+  EXPECT_EQ(left->GetText(), "6");
+  ProtoBuf::Duplicate_MonsNumRsp count;
+  count.set_num(5);
+  InstanceMgr::Inst().InstanceMonsterNumRetn(count);
+  RunFrames(1);
+  EXPECT_EQ(left->GetText(), "5");
+  scene->Destroy();
+  SceneMgr::Inst().mapConfig = nullptr;
 }
 
 TEST_F(Panels, ADurationIsMinutesAndSeconds) {

@@ -87,11 +87,15 @@ TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
   // Gold exactly the price is enough; a copper less is not.
   GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_GOLD, 19);
   Died(0);
+  EXPECT_THAT(player.Texts(WinID::InstanceRelive), testing::Contains("20")) << "the price";
   player.Tap("Relive here");
   EXPECT_EQ(player.Alert(), "You do not have enough gold.");
   GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_GOLD, 20);
+  server.Mute<Duplicate_ReliveReq>();
   player.Tap("Relive here");
   EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_inplace);
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0) << "a bought relive stops the count-down to the free one";
 }
 
 TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {
@@ -348,6 +352,14 @@ TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
   EXPECT_EQ(refusal.dupid(), 7200202u);
   EXPECT_EQ(refusal.reply(), 2);
   EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+
+  // An answer that the server refuses closes the question, and the server's reason is told.
+  ConfigMgr::Inst().MsgError.Put({.id = -32, .content = "The run has begun without you"});
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  server.Push(WithReturnCode<Duplicate_ReplyInviteRsp>(static_cast<ERetCode>(-32)));
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::ElementsAre("The run has begun without you"));
 }
 
 // The question is not put while a guide step that forces the player's hand or a plot runs; a guide that does not

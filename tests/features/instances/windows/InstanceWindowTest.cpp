@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Activity.h"
 #include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Mapboss.h"
@@ -55,6 +56,7 @@
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
@@ -150,6 +152,24 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
 
   EXPECT_FALSE(player.CanTap("Dragon Roost")) << "a locked group is not chosen";
   EXPECT_TRUE(player.CanTap("The Ladder"));
+}
+
+// A group outside its hours says when it is open, and a tap on it says that it is closed at this hour.
+TEST_F(InstanceWindow, AGroupOutsideItsHoursSaysWhenItIsOpen) {
+  const int hour = (ServerClock::CurDateTime().Hour() + 6) % 24;
+  const std::string clock = (hour < 10 ? "0" : "") + std::to_string(hour);
+  const std::string opens = clock + ":00";
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 7399901,
+                                       .typeArgs = kMineGroup,
+                                       .openCycle = "1,2,3,4,5,6,7",
+                                       .openTime = opens,
+                                       .openingTime = 30});
+  player.Open(WinID::Instance, Listing(0));
+  EXPECT_TRUE(player.Sees(opens + "-" + clock + ":30"));
+  EXPECT_TRUE(player.Sees("Every day"));
+  player.Tap("Hollow Mine");
+  EXPECT_EQ(player.Alert(), "This is closed at this hour.");
+  EXPECT_TRUE(player.Sees("Choose an instance on the left to see what waits inside.")) << "nothing is chosen";
 }
 
 // A team instance's gift for helpers shows only to a player at least the helpers' margin above its level.
@@ -265,6 +285,21 @@ TEST_F(InstanceWindow, TheDescriptionOverOtherWindowsClosesAsItsKindSays) {
   EXPECT_FALSE(player.Shows(WinID::InstanceInfo));
 }
 
+// A "no" to leaving the team holds: the team left later by other means enters nothing.
+TEST_F(InstanceWindow, AnEntryRefusedForTheTeamIsNotMadeWhenTheTeamIsLeftLater) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine").Tap("Enter");
+  EXPECT_EQ(player.Alert(), "Hollow Mine is entered alone. Leave your team?");
+  player.Tap("Cancel");
+  UITeamMgr::Inst().RequestQuitTeam();
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(UITeamMgr::Inst().TeamInfoLib()->GetItemCount(), 0);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+}
+
 // The team button of a leader sets the team's target to the instance's and opens the team's window.
 TEST_F(InstanceWindow, ALeadersTeamButtonSetsTheTeamsTarget) {
   UITeamMgr::Inst().RequestCreateTeam();
@@ -305,6 +340,30 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   EXPECT_TRUE(player.Sees("Call the Dead")) << "the skill that the stage adds";
   EXPECT_FALSE(player.CanTap("Travel")) << "the crypt's lord is no world boss";
   player.Shot("instance-boss");
+
+  // Shown again for another boss, the window shows that one's figure alone.
+  const auto figures = [] {
+    return Scene::FindComponents<InstanceBossModelItemUI>()
+        .Where([](const Ref<InstanceBossModelItemUI>& cell) { return cell->IsShown() && cell->modelIndex >= 0; })
+        .Count();
+  };
+  RunSeconds(1);
+  ASSERT_EQ(figures(), 1);
+  const auto slotsTaken = [] {
+    int taken = 0;
+    for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+      taken += static_cast<bool>(UIModelToTextureMgr::Inst().GetActorByIndex(slot));
+    }
+    return taken;
+  };
+  const int before = slotsTaken();
+  const auto param = New<BossParam>();
+  param->bossid = 7400511;
+  param->scale = 1;
+  player.Open(WinID::BossUI, param);
+  RunSeconds(1);
+  EXPECT_EQ(figures(), 1);
+  EXPECT_EQ(slotsTaken(), before) << "the first boss's figure is gone";
 }
 
 // The guide's cards grey the picture of an instance that is not open yet and say when it opens.
@@ -433,6 +492,8 @@ TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWa
   EXPECT_FALSE(player.Shows(WinID::BossUI));
   player.Tap("Grey Howler");
   ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_TRUE(player.Window<IWin>(WinID::BossUI)->GetNode()->IsWithin(player.Window<IWin>(WinID::Activity)->GetNode()))
+      << "the boss stands in its place in the tab";
   EXPECT_THAT(player.Texts(WinID::BossUI), testing::IsSupersetOf({"Grey Howler", "Stage 1: below 60% health"}));
   EXPECT_EQ(rewards(), 1);
   EXPECT_FALSE(player.CanTap("Go there")) << "a slain boss";
