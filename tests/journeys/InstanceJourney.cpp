@@ -170,6 +170,15 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   EXPECT_TRUE(player.Sees("Tomas Reed")) << "the bots' rooms are listed";
   player.Shot("journey/instance-rooms");
 
+  // The wheel's cross puts it away and makes no room.
+  player.Tap("Make a room").Tap("OK");
+  ASSERT_TRUE(player.Sees("Choose the digits"));
+  const auto wheels = Scene::FindComponents<InstanceRoomPwdUI>().First();
+  ASSERT_TRUE(wheels && wheels->IsShown());
+  player.Tap(wheels->GetNode()->FindChild("Close"));
+  EXPECT_FALSE(player.Sees("Choose the digits"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_CreateReq>(), 0);
+
   MakeRoom({3, 0, 7});
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
   EXPECT_TRUE(player.Sees("307"));

@@ -13,6 +13,7 @@
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Combat.h"
+#include "protocol/World.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/WinID.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -171,6 +172,13 @@ TEST_F(OtherPlates, OneChangeOfTheRedListMarksOrClearsThatPlayerAtOnce) {
   // A refresh of all in the open takes the mark away again; a team member is never marked.
   UIPkMgr::Inst().UpdateAllPlayerPk();
   EXPECT_FALSE(Heated());
+  // The whole list, as the player's information brings it, marks each red player in sight.
+  RedPlayerInfo listed;
+  listed.set_cid(kRowan);
+  UIPkMgr::Inst().AddRedPlayer(List<RedPlayerInfo>{listed});
+  EXPECT_TRUE(Heated()) << "named by the whole list";
+  EXPECT_TRUE(GameData::Inst().m_redPlayerData->Find(kRowan));
+  UIPkMgr::Inst().UpdateAllPlayerPk();
   SetInTeam(true);
   UIPkMgr::Inst().AddRedPlayer(change);
   EXPECT_FALSE(Heated());

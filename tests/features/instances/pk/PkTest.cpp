@@ -317,6 +317,38 @@ TEST_F(InTheVale, ABlowFromAnEnemyPlayerShowsTheFightOverBothHeadsAndReddensTheR
   EXPECT_FALSE(TargetLock::Instance->Green->IsActiveSelf());
 }
 
+// The player's own blows show the fight over their head only when one lands on an enemy player: a monster or a
+// friend struck shows none.
+TEST_F(InTheVale, TheRolesBlowsShowTheFightOnlyWhenTheyStrikeAnEnemyPlayer) {
+  constexpr int kStrike = 290000111;
+  const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
+  const auto bot =
+      world.AddPlayer("Tomas Reed", 1, 1, world.PlayerPosition() + Vec3(0, 0, 4), 0, [](SandboxCreature& someone) {
+        someone.level = 30;
+        someone.health = someone.maxHealth = 100000;
+      });
+  const auto find = [](uint64_t id) { return ActorMgr::Inst().FindActor(id); };
+  Await("the boar and the other player", [&] {
+    return find(boar->id) && find(boar->id)->GetAnimator() && find(bot->id) && find(bot->id)->GetAnimator();
+  });
+  const auto strike = [&](uint64_t target) {
+    SandboxCombat::Of(server).RoleHits(kStrike, {target});
+    server.Settle();
+    RunFrames(2);
+  };
+  strike(boar->id);
+  EXPECT_NE(NameColour(Me()), kFighting) << "a blow at a monster";
+  strike(bot->id);
+  EXPECT_NE(NameColour(Me()), kFighting) << "a blow at a friend";
+  EXPECT_NE(NameColour(find(bot->id)), kFighting);
+
+  SandboxPk::Of(server).MarkRed(bot->id, true);
+  server.Settle();
+  strike(bot->id);
+  EXPECT_EQ(NameColour(Me()), kFighting) << "a blow at a red name";
+  EXPECT_EQ(NameColour(find(bot->id)), kFighting);
+}
+
 // The hit flash follows the share of health left, and a dead or unknown one never flashes.
 TEST_F(InTheVale, TheFlashComesBelowThirtyPercentOfHealth) {
   const struct {
