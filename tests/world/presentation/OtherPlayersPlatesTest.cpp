@@ -160,7 +160,8 @@ TEST_F(OtherPlates, TheNameAndMarkFollowTheSceneTheRedListAndTheTeam) {
   }
 }
 
-TEST_F(OtherPlates, OneChangeOfTheRedListMarksOrClearsThatPlayerAtOnce) {
+// A change of the red list, or the whole list, marks or clears the red players in sight at once.
+TEST_F(OtherPlates, TheRedListMarksOrClearsThePlayersInSightAtOnce) {
   PvpRedPlayer change;
   change.set_player_cid(kRowan);
   for (const bool red : {true, false, true}) {
