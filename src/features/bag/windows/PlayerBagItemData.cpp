@@ -154,13 +154,12 @@ void PlayerBagItemData::ShowSale(const Ptr<BagItem>& item) {
   selClick->SetActive(item->isCanSell());
 }
 
-// A locked grid has no tip: the grid hears of the tap, and offers to open more grids.
+// A locked grid has no tip: the grid hears of the tap, and offers to open more grids. In the bag list a tapped item
+// is chosen as well, and framed while its tip is open; the tip goes first, since closing the last one takes the frames.
 void PlayerBagItemData::ShowTip() {
-  if (As<LockedBagItem>(m_Data)) {
-    SelectCell();
-  } else {
-    BaseItemUi::ShowTip();
-  }
+  const bool locked = static_cast<bool>(As<LockedBagItem>(m_Data));
+  if (!locked) BaseItemUi::ShowTip();
+  if (locked || parent) SelectCell();
 }
 
 void PlayerBagItemData::ItemClick() {

@@ -62,10 +62,11 @@ void InstanceListItemUI::BindData(const Any& data, int index) {
   GetNode()->SetLocalPosition({now.x, now.y, vOrign->z - (index % 2 ? 5.0f : 0.0f)});
 }
 
+// The frame goes on first: the panel may choose another cell while it hears of this one, and that choice must stand.
 void InstanceListItemUI::SetSelected() {
   if (!m_Container) return;
-  m_Container->m_selIndexRes(m_Index, m_Data);
   selObj->SetActive(true);
+  m_Container->m_selIndexRes(m_Index, Any(m_Data));
 }
 
 void InstanceListItemUI::SetUnSelected() { selObj->SetActive(false); }

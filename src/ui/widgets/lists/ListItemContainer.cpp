@@ -47,6 +47,7 @@ void ListItemContainer::Show() {
     Log::Error("翻页类型的数据数量必须整数页的数据");
   }
   isFirstClickEnter = true;
+  ++shownTimes;
   if (noContentObj) noContentObj->SetActive(m_ItemDatas.IsEmpty());
   if (HasData()) {
     ShowGrid();
@@ -157,8 +158,11 @@ void ListItemContainer::ClickSelItem(const Ref<sp2dUIGridViewCell>& cell) {
   // The window hears of the click here, and may show this list anew, close it or destroy it.
   const int index = item->m_Index;
   const Ref<ListItemContainer> self = this;
+  const int shown = shownTimes;
   item->ClickSelItem();
   if (!self) return;
+  // A window that showed the list anew has chosen its cell then, as Show marks it: the click must not undo that.
+  if (clickSelIndex != kNone && shownTimes != shown) return;
   if (clickSelIndex != kNone) clickSelIndex = index;
   for (const Ref<BaseItem>& other : GetAllShow()) {
     if (other && other->m_Index != index) other->SetUnSelected();

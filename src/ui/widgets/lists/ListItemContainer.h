@@ -61,6 +61,7 @@ class ListItemContainer : public GridItemContainer {
   bool isFirstClickEnter = true;  // no cell has been selected since Show
 
  private:
+  int shownTimes = 0;  // tells a click whether its window showed the list anew while it heard of it
   void ShowGrid();
   Ref<sp2dUIGridViewCell> GridCellForIndex(const Ref<sp2dUIGridView>& view, int row, int col);
   int ItemAt(int row, int col) const;

@@ -37,6 +37,7 @@
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Icons.h"
@@ -284,6 +285,38 @@ TEST_F(BagList, EachHostModeOffersItsOneAction) {
   equip->type = BagShowType::Equip;
   player.Open(WinID::BagShow, equip);
   EXPECT_FALSE(static_cast<bool>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(item, 0)));
+}
+
+// A tapped item opens its tip and is framed while the tip is open: the frame follows the next tap, and goes with the
+// tip.
+TEST_F(BagList, ATappedItemIsFramedWhileItsTipIsOpen) {
+  OpenBag();
+  const auto cellAt = [&](uint32_t place) {
+    for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+      if (item && item->gid == place) return cell->GetNode();
+    }
+    return Ref<Node>();
+  };
+  const auto framed = [&] {
+    std::set<uint32_t> places;
+    for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+      if (cell->GetNode()->RequireChild("Check")->IsActiveSelf()) places.insert(item ? item->gid : 0);
+    }
+    return places;
+  };
+  EXPECT_THAT(framed(), testing::IsEmpty());
+  player.Tap(cellAt(kMoonpetalPlace));
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  EXPECT_THAT(framed(), testing::ElementsAre(kMoonpetalPlace));
+  player.Tap(cellAt(kExpansionPlace));
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  EXPECT_THAT(framed(), testing::ElementsAre(kExpansionPlace));
+  TipsMgr::Inst().Close();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_THAT(framed(), testing::IsEmpty());
 }
 
 // Each host holds the list at the origin of its own anchor, unscaled, with a view of the length it asks for, also

@@ -630,7 +630,7 @@ TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
 }
 
 // The group's instances stand above its rooms, each with its level: the chosen one framed, one not open yet locked
-// and grey; tapping that one keeps the rooms of the other.
+// and grey; tapping that one keeps the rooms and the frame of the other.
 TEST_F(RoomsWindow, TheGroupsInstancesFrameTheChosenOneAndLockThoseNotOpen) {
   auto deeper = *ConfigMgr::GetDuplicateDuplicateCfg(kCrypt);
   deeper.duplicateID = 7300299;
@@ -659,6 +659,8 @@ TEST_F(RoomsWindow, TheGroupsInstancesFrameTheChosenOneAndLockThoseNotOpen) {
   player.Tap(closed->bgBtn->GetNode());
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ListReq>(), 0) << "no rooms of a closed instance";
   EXPECT_TRUE(player.Sees("Tomas Reed")) << "the crypt's rooms stay";
+  EXPECT_TRUE(cell("Sunken Crypt")->selObj->IsActiveSelf()) << "the frame stays with the rooms shown";
+  EXPECT_FALSE(cell("Deeper Crypt")->selObj->IsActiveSelf());
 }
 
 // An instance without rooms says so, and invites the player to make one.
