@@ -533,6 +533,16 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   EXPECT_FLOAT_EQ(reach(), usual + 4);
   RunSeconds(1);
   EXPECT_FLOAT_EQ(reach(), usual);
+
+  // One that goes out of view lets the camera in again at once.
+  CreaturesCreateData another;
+  AddMonster(another, 6002, kBoar);
+  Create(another);
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
+  CreatureDestoryData notice;
+  notice.cids() = {6002};
+  server.Push(notice);
+  EXPECT_FLOAT_EQ(reach(), usual);
 }
 
 // Chosen with a walk, a cart of the player's guild on a run not yet mended offers its repair; once mended, not again.
