@@ -140,6 +140,8 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   EXPECT_EQ(second->GetCurrentState(), IDLE);
   EXPECT_FALSE(second->IsDead());
   EXPECT_TRUE(second->GetTopInfo()->visible());
+  actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
+  EXPECT_TRUE(second->GetTopInfo()->visible()) << "also when the setting of the plates is applied";
   EXPECT_FALSE(second->GetChildByName("bubble")->visible());
   EXPECT_EQ(second->GetProperty()->m_actors, List<Ref<Actor>>{second});
   const Ptr<Material> body = second->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterial();

@@ -71,6 +71,22 @@ TEST_F(Movement, APathIsShortenedOrRefused) {
   EXPECT_NEAR(walk->target.x - kRoad.x, 0.1f, 0.001f);
   EXPECT_EQ(moves.Map_SetMoveData(path, hero), walk);
   EXPECT_FALSE(walk->isNew);
+
+  // One stranded where no way leads faces the place he was sent to.
+  hero->SetPosition(kRoad + Vec3(0, 0, -5000));
+  hero->LookPoint(kRoad + Vec3(1, 0, -5000));
+  EXPECT_FALSE(moves.Map_Search(kRoad, hero));
+  EXPECT_GT(hero->forward().z, 0.99f);
+  hero->SetPosition(kRoad);
+
+  // A path refused while the player walks ends the walk, and the server hears of its end.
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(8, 0, 0), hero));
+  RunSeconds(0.5f);
+  Sent<ActorMove>();
+  EXPECT_FALSE(moves.Map_SetMoveData({kRoad}, hero));
+  const List<ActorMove> sent = Sent<ActorMove>();
+  ASSERT_FALSE(sent.IsEmpty());
+  EXPECT_TRUE(sent.Last().path().IsEmpty());
 }
 
 TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {

@@ -83,6 +83,7 @@ TEST_F(PlayerStates, TheMainPlayerKeepsTheStanceForAsLongAsTheFightLasts) {
   const Ref<Actor> actor = MainPlayer();
   actor->IsFightState = true;
   EXPECT_THAT(StatesWithin(actor, Actor::ExitAttackStatusTime + 2), ElementsAre(IDLE, ATTACK_IDLE));
+  EXPECT_TRUE(actor->InAttackStatus) << "what an instance's entry waits for";
   actor->ChangeState(RUN);
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(RUN, ATTACK_RUN));
   actor->IsFightState = false;

@@ -234,6 +234,17 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
 }
 
+// A creature reported a little above or below the ground comes into view standing on it.
+TEST_F(LivingWorld, ACreatureComesIntoViewOnTheGround) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001, kOpenGround + Vec3(0, 1.5f, 0));
+  AddMonster(batch, 6001, kBoar, kOpenGround + Vec3(2, 2, 0));
+  AddMonster(batch, 6002, kBoar, kOpenGround + Vec3(0, -1, 2));
+  Create(batch);
+  for (const uint64_t id : {5001, 6001, 6002}) EXPECT_NEAR(Find(id)->GetPosition().y, kOpenGround.y, 0.1f) << id;
+}
+
 // A monster that is new to the world is born, with its row's birth and effect; one that was there already stands.
 TEST_F(LivingWorld, ANewMonsterIsBornAndAnyComesWithItsBuffs) {
   constexpr int kStunned = 300000001;
@@ -521,6 +532,16 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   RunSeconds(3.5f);
   EXPECT_FLOAT_EQ(reach(), usual + 4);
   RunSeconds(1);
+  EXPECT_FLOAT_EQ(reach(), usual);
+
+  // One that goes out of view lets the camera in again at once.
+  CreaturesCreateData another;
+  AddMonster(another, 6002, kBoar);
+  Create(another);
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
+  CreatureDestoryData notice;
+  notice.cids() = {6002};
+  server.Push(notice);
   EXPECT_FLOAT_EQ(reach(), usual);
 }
 

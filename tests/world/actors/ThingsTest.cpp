@@ -116,6 +116,13 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   Lay(Gold(505, DropType::Private, 5));
   EXPECT_FALSE(things.VerifyPickUp(505));
   EXPECT_EQ(player.Alert(), "That is someone else's for 15 more seconds.");
+
+  // A protection no longer than the least that counts is none.
+  auto brief = Gold(506, DropType::Private);
+  brief.typeval_lst() = {hero->GetActorId()};
+  brief.set_init_protect(ConfigMgr::GetConstantConstantCfg(130100197)->constantdata);
+  Lay(brief);
+  EXPECT_TRUE(things.VerifyPickUp(506));
 }
 
 // A fresh drop of a team, a camp or a guild is for its own members only.
