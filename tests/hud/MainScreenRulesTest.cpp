@@ -25,6 +25,7 @@
 #include "protocol/World.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/PageReports.h"
 #include "ui/framework/WinID.h"
 #include "ui/framework/windows/WindowTable.h"
 #include "world/actors/GameData.h"
@@ -304,13 +305,8 @@ TEST_F(InWorld, TheGoalsEntryGoesWhenTheWeekIsOver) {
 // Each entry of the main screen and of the character menu opens its window, and where the analytics are switched on
 // it reports its page.
 TEST_F(InWorld, EachEntryReportsItsPageToTheAnalytics) {
-  ServiceSettings::pageAnalytics = true;
-  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
   std::vector<std::string> pages;
-  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
-    if (request.method == "POST") pages.push_back(Json::Parse(request.body)["page"].AsString());
-    return HttpReply{"ok"};
-  });
+  CollectReportedPages(http, pages);
   using enum ProtoBuf::FunctionUnlock_ID_TYPE;
   for (const auto function :
        {FunctionUnlock_ID_TYPE_ACTIVE_OPEN, FunctionUnlock_ID_TYPE_SHOPPING, FunctionUnlock_ID_TYPE_WELFARESHOP,

@@ -39,6 +39,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/PageReports.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
@@ -247,13 +248,8 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   entry->selectedAction = [&actions](const Ptr<MainTrackerData>&) { ++actions; };
   Track({Entry(4, 1), entry});
   // Where the analytics are switched on, the tap is reported.
-  ServiceSettings::pageAnalytics = true;
-  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
   std::vector<std::string> pages;
-  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
-    if (request.method == "POST") pages.push_back(Json::Parse(request.body)["page"].AsString());
-    return HttpReply{"ok"};
-  });
+  CollectReportedPages(http, pages);
   player.Tap(CellOf(5)->GetNode());
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(MainTrackerMgr::selectId(), 5);
