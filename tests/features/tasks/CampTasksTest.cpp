@@ -110,6 +110,16 @@ class CampTasks : public LoggingIn {
     player.Settle();
   }
   static bool Grey(const Ref<Button>& button) { return button->GetNode()->GetComponent<Sprite>()->IsGrey(); }
+  // The card window open, the normal dice thrown, and the server's draw of the task just held.
+  Ref<TaskUI_103_UIMgr> DrawnByTheNormalDice(uint32_t dynamicId) {
+    const auto window = OpenCards();
+    Hold(dynamicId, 1);
+    window->selectType = 1;
+    CGDiceCampMissionRsp drawn;
+    drawn.set_dynamicid(dynamicId);
+    server.Push(drawn);
+    return window;
+  }
 };
 
 TEST_F(CampTasks, RewardsComeByAwardTypeWithExperienceLastAndTheQualitysRatio) {
@@ -248,12 +258,7 @@ TEST_F(CampTasks, ADrawIsAskedOnceAndTheSuperDiceNamesTheFirstCardMade) {
 }
 
 TEST_F(CampTasks, TheNormalDiceFlashesTheFirstNineCardsBeforeItMarksTheDrawnOne) {
-  const auto window = OpenCards();
-  Hold(7003, 1);
-  window->selectType = 1;
-  CGDiceCampMissionRsp drawn;
-  drawn.set_dynamicid(7003);
-  server.Push(drawn);
+  const auto window = DrawnByTheNormalDice(7003);
   const auto& cards = window->m_cardOperate->cards;
   int flashes = 0;
   bool lastEverFlashed = false;
@@ -283,12 +288,7 @@ TEST_F(CampTasks, TheNormalDiceFlashesTheFirstNineCardsBeforeItMarksTheDrawnOne)
 
 // Closed while the cards flash, the window leaves the draw alone: no card is marked afterwards and no walk starts.
 TEST_F(CampTasks, ClosedWhileTheCardsFlashTheWindowStartsNoWalk) {
-  const auto window = OpenCards();
-  Hold(7003, 1);
-  window->selectType = 1;
-  CGDiceCampMissionRsp drawn;
-  drawn.set_dynamicid(7003);
-  server.Push(drawn);
+  const auto window = DrawnByTheNormalDice(7003);
   RunFrames(3);
   ASSERT_GT(window->m_cardOperate->countRa, 0) << "flashing";
   MapFindCross::Inst().reset();
