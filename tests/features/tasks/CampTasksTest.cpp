@@ -298,6 +298,35 @@ TEST_F(CampTasks, ClosedWhileTheCardsFlashTheWindowStartsNoWalk) {
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
 }
 
+// Give up tapped while the drawn card is still marked, and then refused at its question: the player stays at the
+// window, which neither closes by itself nor walks him to the task he kept.
+TEST_F(CampTasks, AGiveUpRefusedWhileTheDrawnCardIsMarkedKeepsTheWindowAndStartsNoWalk) {
+  const auto window = OpenCards();
+  Hold(7003, 1);
+  window->selectType = 2;
+  CGDiceCampMissionRsp drawn;
+  drawn.set_dynamicid(7003);
+  server.Push(drawn);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Give up"));
+  MapFindCross::Inst().reset();
+  player.Tap("Give up");
+  EXPECT_THAT(player.Alert(), HasSubstr("The card goes back to the camp."));
+  player.Tap("Cancel");
+  RunSeconds(8);
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_103));
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  EXPECT_EQ(server.Unexpected<CGAbandonMissionReq>(), 0);
+}
+
+// The reward row shows what a card of each quality gives at the player's level, coins before experience.
+TEST_F(CampTasks, TheRewardRowShowsWhatACardOfEachQualityGives) {
+  const auto window = OpenCards();
+  std::vector<std::string> shown;
+  for (const auto& reward : window->m_rewards) shown.push_back(reward->m_text->GetText());
+  EXPECT_THAT(shown, testing::ElementsAre("125", "250", "187", "375", "250", "500"));
+}
+
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   // A quality of five flies the card's three crowns; the chest stops at its size.
   auto window = OpenCards(10, 7);

@@ -15,8 +15,11 @@
 #include "features/tasks/kinds/TaskType.h"
 #include "features/tasks/kinds/interfaceTaskComplexData.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -141,6 +144,43 @@ TEST_F(ConditionKinds, TheActionButtonShowsWhereItCountsAndRoutesThereOtherwise)
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::Area);
   EXPECT_EQ(MapFindCross::Inst().targetId, 240100003);
   EXPECT_EQ(farm->logic->mapName(*farm), "Kelmford");
+}
+
+// Held in its area, the action button's task offers the button as soon as the player's place is looked at, and the
+// button goes once he has left the area.
+TEST_F(ConditionKinds, InItsAreaTheActionButtonIsOfferedAtOnceAndGoesOutsideIt) {
+  CMissionTrack track;
+  track.set_missionId(940020);
+  track.set_dynamicid(940020);
+  track.set_status(2);
+  CItemInfo action;
+  action.set_type(1001);
+  action.set_id(940300001);
+  action.set_finValue(1);
+  action.set_parma1(240100003);  // Mill Farm
+  track.itemInfo().Add(action);
+  GCReceiveMissionNotify notice;
+  notice.receiveList().Add(track);
+  server.Push(notice);
+  player.Settle();
+  ASSERT_FALSE(player.Find("Prompt")) << "the square is not the farm";
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});
+  hero->SetMoveUpdate(false, false);
+  EXPECT_TRUE(player.Find("Prompt"));
+  hero->SetPosition(square);
+  hero->SetMoveUpdate(false, false);
+  EXPECT_FALSE(player.Find("Prompt"));
+}
+
+// Goods to be handed to an NPC: a tap on the tracker line walks the player to him.
+TEST_F(ConditionKinds, GoodsForAnNpcLeadToHim) {
+  constexpr int kBram = 140100003;
+  const auto give = Condition(306, BagRows::kPelt, 1, kBram);
+  give->logic->Dotracker(*give);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kBram);
 }
 
 // The tracker line of the kinds the task system counts itself: each name goes where its row puts it, and a kind

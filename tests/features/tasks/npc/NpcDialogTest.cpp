@@ -424,6 +424,19 @@ TEST_F(NpcDialog, TheGoblinGivesATeamLeaderWithAGuildMateItsFunctions) {
     ASSERT_TRUE(player.Shows(WinID::NPC));
     EXPECT_EQ(player.Sees(function), c.functions);
   }
+  // Its words replace whatever the last talk left in the window.
+  NpcLogic::Inst().SelectedNpc(nullptr, true);
+  player.Close(WinID::NPC);
+  Talk({Line(kEdda, "A scripted line."), Line(0, "Then I will go by day.")});
+  player.Tap("Bar");
+  ASSERT_TRUE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
+  player.Close(WinID::NPC);
+  team.LeaderId = kMate;
+  NpcLogic::Inst().SelectedNpc(nullptr, true);
+  NpcLogic::Inst().SelectedNpc(npc, true);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_FALSE(Window()->m_dlg_player->GetNode()->IsActiveSelf()) << "no strip of the player's";
   ActorMgr::Inst().RemoveActor(kMate);
   team.TeamInfoLib()->ClearAll();
   team.isHaveTeam = false;

@@ -274,6 +274,12 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
     // The windows of the task categories are not in this package yet.
     TakeErrors();
   }
+  // A window that takes the place of the NPC's dialogue tells the dialogue to close; another leaves it.
+  for (const auto& [id, closes] : {std::pair{134, true}, std::pair{213, true}, std::pair{131, false}}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Window(id).close.value_or(false), closes);
+    TakeErrors();
+  }
 }
 
 }  // namespace
