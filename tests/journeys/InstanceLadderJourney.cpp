@@ -46,6 +46,11 @@ class LadderTrip : public InWorld {
   template <class Panel>
   std::vector<std::string> PanelTexts() {
     player.Settle();
+    return PanelTextsNow<Panel>();
+  }
+  // The same at this very frame, for a count-down.
+  template <class Panel>
+  static std::vector<std::string> PanelTextsNow() {
     std::vector<std::string> texts;
     for (const auto& panel : Scene::FindComponents<Panel>()) {
       if (!panel->GetNode()->IsActiveInHierarchy()) continue;
@@ -127,6 +132,19 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   through.set_trans_num(7);
   server.Push(through);
   EXPECT_THAT(PanelTexts<InstanceSceneTowerDefendUI>(), testing::Contains("7"));
+
+  // A new wave as the server tells it: its number, and its own count-down in place of the mark until it runs out.
+  ProtoBuf::Duplicate_MonsWaveRsp wave;
+  wave.set_wave(2);
+  wave.set_sec(4);
+  server.Push(wave);
+  RunFrames(1);
+  EXPECT_THAT(PanelTextsNow<InstanceSceneTowerDefendUI>(), testing::IsSupersetOf({"2", "00:04"}));
+  EXPECT_FALSE(player.Find("Coming"));
+  RunSeconds(2);
+  EXPECT_THAT(PanelTextsNow<InstanceSceneTowerDefendUI>(), testing::Contains("00:02"));
+  RunSeconds(3);
+  EXPECT_TRUE(player.Find("Coming")) << "the wave is on its way";
 
   Win();
   EXPECT_TRUE(SingleChallengeMgr::Inst().GoNext());

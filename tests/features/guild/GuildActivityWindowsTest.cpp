@@ -608,11 +608,12 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   EXPECT_FALSE(panel->LMonster->IsShown());
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::None);
   panel = Show(0, 0, 0, 600);
-  dungeon->wave = 5;
-  dungeon->WaveTotalMonster = 6;
-  InstanceMgr::InstanceRetnObj wave;
-  wave.type = InstanceMgr::InstanceRetnType::SceneWaveTime;
-  panel->Event(New<InstanceMgr::InstanceRetnObj>(wave));
+  Duplicate_MonsWaveRsp wave;
+  wave.set_wave(5);
+  wave.set_total_mons(6);
+  wave.set_sec(3);
+  server.Push(wave);
+  player.Settle();
   EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
   EXPECT_EQ(panel->LWave->GetText(), "Wave 5");
   EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 0/6");

@@ -25,6 +25,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIStack.h"
 #include "ui/framework/alerts/AlertParam.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -494,8 +495,11 @@ TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   player.Tap("Damage");
   EXPECT_TRUE(player.Sees("Damage dealt"));
   const auto panel = player.Window<InstanceResultUI>(WinID::InstanceResult)->hurtObj;
-  EXPECT_EQ(panel->GetComponent<InstanceResultHurtUI>()->nameObj->GetText(), "Tomas Reed") << "under the model";
+  const auto hurt = panel->GetComponent<InstanceResultHurtUI>();
+  EXPECT_EQ(hurt->nameObj->GetText(), "Tomas Reed") << "under the model";
   EXPECT_TRUE(player.Sees("Tomas Reed"));
+  const int figure = hurt->modelIndex;
+  EXPECT_TRUE(UIModelToTextureMgr::Inst().GetActorByIndex(figure)) << "the top dealer's figure stands in the well";
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
   // The ranking beside it: dealt and taken, the most dealt first, and a member without a blow at the bottom.
   auto rows = Scene::FindComponents<InstanceSceneHurtItemUI>().Where(
@@ -513,8 +517,21 @@ TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   player.Shot("instance_result_damage");
   panel->SetActive(false);
   EXPECT_FALSE(player.Sees("Damage dealt"));
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().GetActorByIndex(figure)) << "the figure goes with the panel";
   player.Tap("Damage");
   EXPECT_TRUE(player.Sees("Damage dealt")) << "the button shows the panel again";
+
+  // Damage from someone the run has no record of: the ranking still shows, with no name and no figure above it.
+  panel->SetActive(false);
+  Duplicate_FightDataRsp stranger;
+  DupFightDataProto& row = stranger.fight_data().Emplace();
+  row.set_cid(10);
+  row.set_atk(2000);
+  InstanceMgr::Inst().InstanceFightData(stranger);
+  player.Tap("Damage");
+  EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
+  EXPECT_EQ(hurt->nameObj->GetText(), "");
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().GetActorByIndex(hurt->modelIndex));
 }
 
 }  // namespace
