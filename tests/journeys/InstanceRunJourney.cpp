@@ -2,6 +2,7 @@
 // the result and the spoils, and out again; the team's checks at the cellar door, and the entries of the day.
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Area.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "engine/scene/Clock.h"
@@ -34,6 +35,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SJO.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
@@ -110,7 +112,33 @@ JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
   EXPECT_TRUE(player.Sees("Defeat the bosses"));
   EXPECT_TRUE(player.Sees("Barrow King"));
   EXPECT_TRUE(player.Sees("Time left"));
+  RunSeconds(1);
+  EXPECT_TRUE(player.CanTap("ExploitShopOpen")) << "the barrow's exploits buy from its shop";
   player.Shot("instance_entered");
+}
+
+// Inside, the areas that the entry named are told to the server as the player steps into them; others are not.
+JOURNEY(InTheBarrow, InstanceAreasNamedAtTheEntryAreToldWhenEntered) {
+  WalkIntoTheBarrow();
+  constexpr int kHall = 7299501;
+  constexpr int kCrypt = 7299502;
+  ConfigMgr::Inst().AreaArea.Put({.id = kHall, .name = "Barrow Hall", .belongToSceneID = kBarrowMap});
+  ConfigMgr::Inst().AreaArea.Put({.id = kCrypt, .name = "Barrow Crypt", .belongToSceneID = kBarrowMap});
+  Duplicate_EnterRsp entered;
+  entered.set_duplicate_id(kBarrow);
+  entered.area().Add(kHall);
+  server.Push(entered);
+  const auto stepInto = [](int id) {
+    const auto area = New<PlacedArea>();
+    area->conf = ConfigMgr::GetAreaAreaCfg(id);
+    InstanceMgr::Inst().EnterArea(area);
+  };
+  server.Mute<Duplicate_EnterAreaReq>();
+  stepInto(kCrypt);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterAreaReq>(), 0) << "not named at the entry";
+  stepInto(kHall);
+  EXPECT_EQ(server.Expect<Duplicate_EnterAreaReq>().area_id(), kHall);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterAreaReq>(), 0);
 }
 
 // A role taken out of the barrow by anything but leaving it (a scroll, a game master) has left the run: its waves
@@ -293,7 +321,7 @@ JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
   player.Tap("Close");
   Jump(kOnTheRoad);
 
-  // A team of three, led by the player, with one member below the cellars' level.
+  // A team of four, led by the player, with two members below the cellars' level, both named.
   const auto member = [](uint64_t id, const std::string& name, int level, bool leader) {
     const auto record = New<InstanceCharInfoItem>();
     record->cid = id;
@@ -306,8 +334,9 @@ JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
   team->AddItem(member(GameData::playerProperty()->id, kRoleName, 10, true));
   team->AddItem(member(7, "Ada Brook", 12, false));
   team->AddItem(member(8, "Tomas Reed", 6, false));
+  team->AddItem(member(9, "Lina Holt", 9, false));
   WalkTo(kField, kCellarDoor);
-  Await("the level check", [&] { return player.Alert() == "Tomas Reed cannot come in: it needs level 10."; });
+  Await("the level check", [&] { return player.Alert() == "Tomas Reed,Lina Holt cannot come in: it needs level 10."; });
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 
   team->ClearAll();

@@ -98,6 +98,7 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   server.Expect<Duplicate_EnterReq>();
   Await("the first floor", [] { return MapId() == kSpireMap && IsInWorld(); });
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kFloor1);
+  EXPECT_FALSE(player.Find("ExploitShopOpen")) << "the Spire has no exploit shop";
   ClearTheFloor();
   Await("the win panel", [&] { return player.Sees("Floor cleared"); });
   ASSERT_TRUE(player.CanTap("Next floor")) << "a won floor below the top goes on";

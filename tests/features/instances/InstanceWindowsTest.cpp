@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "config/ConfigMgr.h"
+#include "config/tables/Audio.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
 #include "config/tables/Msg.h"
@@ -30,6 +31,8 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -427,6 +430,39 @@ TEST_F(InstanceWindows, TheResultsOfGuildAndCampFightsOpenTheirOwnWindows) {
     EXPECT_TRUE(player.Shows(c.window)) << c.fight;
     EXPECT_FALSE(player.Shows(WinID::InstanceResult)) << c.fight;
     player.Close(c.window);
+  }
+}
+
+// A won run sounds the chime of a win, a lost one that of a loss; the cloud train's result is always told as won.
+TEST_F(InstanceWindows, AResultSoundsTheChimeOfAWinOrOfALoss) {
+  ConfigMgr::Inst().AudioUi.Put({.id = 580140304, .audioRes = "Audio/camp_dawn"});
+  ConfigMgr::Inst().AudioUi.Put({.id = 580140305, .audioRes = "Audio/camp_dusk"});
+  const auto playing = [] {
+    std::vector<std::string> files;
+    for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+      if (channel && channel->GetNode()->Name().starts_with("Audio/camp_")) files.push_back(channel->GetNode()->Name());
+    }
+    return files;
+  };
+  struct Case {
+    const char* what;
+    int result;
+    bool cloud;
+    const char* sound;
+  };
+  for (const Case& c : {Case{"won", 0, false, "Audio/camp_dawn"}, Case{"lost", 1, false, "Audio/camp_dusk"},
+                        Case{"cloud train", 1, true, "Audio/camp_dawn"}}) {
+    Entered();
+    AudioMgr::Inst().StopEffects();
+    Duplicate_ResultRsp reply;
+    reply.set_result(c.result);
+    reply.set_duplicate_id(kBarrow);
+    if (c.cloud) reply.mutable_cloud();
+    server.Push(reply);
+    EXPECT_THAT(playing(), testing::ElementsAre(c.sound)) << c.what;
+    RunSeconds(1);
+    UIMgr::Inst().Close(WinID::InstanceResult);
+    UIMgr::Inst().Close(WinID::CloudResult);
   }
 }
 
