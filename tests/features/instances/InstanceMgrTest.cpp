@@ -103,6 +103,30 @@ TEST_F(Instances, OpeningWaitsForLevelPreviousWinAndTheRacesTask) {
   Tables().DuplicateDuplicate.Put({.duplicateID = 7299013, .levelLimit = 1, .unlockTask = "1,2"});
   EXPECT_EQ(instances.GetInstanceByID(7299013)->OpenLevel(), 0);
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("不包含任务1,2")));
+  // The task of the player's race, counted from 1, sets the level, told as the story's.
+  for (const auto& [task, level] : {std::pair{930104, 30}, std::pair{930105, 40}}) {
+    TaskDataConfig row;
+    row.id = task;
+    row.name = "The story so far";
+    row.truelv = level;
+    row.subtype = 3;
+    Tables().Task.Put(row)->parseComplete();
+  }
+  Duplicate_UpdateRsp raceOpened;
+  raceOpened.open_list().Add(7299012);
+  instances.InstanceInfoUpdate(raceOpened);
+  const uint32_t ownLevel = GameData::playerProperty()->level();
+  for (const auto& [race, level] : {std::pair{1, 30}, std::pair{2, 40}}) {
+    GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, race);
+    const auto raced = instances.GetInstanceByID(7299012);
+    EXPECT_EQ(raced->OpenDesc(), "Opens once you reach level " + std::to_string(level) + " by the story.") << race;
+    GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_LEVEL, level - 1);
+    EXPECT_FALSE(raced->isOpen()) << race;
+    GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_LEVEL, level);
+    EXPECT_TRUE(raced->isOpen()) << race;
+  }
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_LEVEL, ownLevel);
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, 1);
   // An instance waits for the one before it to be won.
   Tables().DuplicateDuplicate.Put({.duplicateID = 7299014, .levelLimit = 5, .linkDuplicateRequest = 7299011});
   const auto next = instances.GetInstanceByID(7299014);

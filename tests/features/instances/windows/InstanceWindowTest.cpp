@@ -256,6 +256,30 @@ TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
   player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine");
   EXPECT_TRUE(player.Find("EntryItem"));
   EXPECT_FALSE(player.Sees("0/5"));
+  // Without the item the mall that sells it is offered; holding one, the player goes in.
+  player.Tap("Enter");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Look for one in the shop?"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  player.Tap("Cancel");
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180100903", "1"}), 0u);
+  server.Settle();
+  server.Mute<ProtoBuf::Duplicate_EnterReq>();
+  player.Tap("Enter");
+  EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kMine));
+}
+
+// The activity window's instance tab, opened at an instance, shows that one's detail at once, and going there closes
+// the activity window.
+TEST_F(InstanceWindow, TheActivitysInstanceTabOpensAtItsInstanceAndGoingThereClosesIt) {
+  const auto tab = New<ActivityParam>();
+  tab->m_Type = static_cast<int>(ActivityUI::ModuleType::InstanceGroup);
+  tab->id = 7200201;
+  player.Open(WinID::Activity, tab);
+  ASSERT_TRUE(player.Find("GuideDetail")) << "the barrow's detail, without a tap";
+  EXPECT_TRUE(player.Sees("Rats, and their king below."));
+  player.Tap("Go there");
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the barrow's gate in the field";
 }
 
 // The description of an instance over other windows: kind 0 has no way to close it, kind 1 a close button, kind 2
