@@ -127,7 +127,13 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   player.Shot("ladder-gate");
   ExpectPromptClearOfTheGoal();
 
-  // Each monster that gets through is counted on the panel as the server tells it.
+  // Each monster that gets through is counted on the panel as the server tells it, from the entry on.
+  ProtoBuf::Duplicate_EnterRsp atTheGate;
+  atTheGate.set_duplicate_id(kGate);
+  atTheGate.set_dup_sec(120);
+  atTheGate.set_trans_num(3);
+  server.Push(atTheGate);
+  EXPECT_THAT(PanelTexts<InstanceSceneTowerDefendUI>(), testing::Contains("3"));
   ProtoBuf::Duplicate_TransMonsNumRsp through;
   through.set_trans_num(7);
   server.Push(through);

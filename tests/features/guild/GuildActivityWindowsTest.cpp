@@ -627,6 +627,19 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   player.Settle();
   EXPECT_EQ(panel->LWave->GetText(), "Wave 4");
   EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 2/5");
+
+  // The entry's reply brings the wave under way and the end of the dungeon, for one who comes in late.
+  Duplicate_EnterRsp entered;
+  entered.set_duplicate_id(7200801);
+  entered.mutable_wave_info().set_wave(3);
+  entered.mutable_wave_info().set_mons_die(1);
+  entered.mutable_wave_info().set_total_mons(4);
+  entered.set_cloud_end_time(GameData::Inst().CurTime() + 30);
+  server.Push(entered);
+  player.Settle();
+  EXPECT_EQ(panel->LWave->GetText(), "Wave 3");
+  EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 1/4");
+  EXPECT_THAT(panel->LTime->GetText(), testing::MatchesRegex(R"(\[FF0000\]00:00:[0-9][0-9]\[-\])"));
 }
 
 TEST_F(CloudTrainPanel, ANewWaveCountsItsWaitWithinOneToNine) {
