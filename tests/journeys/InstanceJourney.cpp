@@ -9,6 +9,7 @@
 #include "features/chat/ChannelType.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/rooms/InstanceRoomBeginUI.h"
 #include "features/instances/rooms/InstanceRoomInviteUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/GameData.h"
@@ -324,9 +326,13 @@ JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("5")) << "the count-down starts at five";
+  // The ring beside it empties a fifth each second.
+  const auto ring = [] { return Scene::FindComponents<InstanceRoomBeginUI>().First()->progressObj->FillAmount(); };
+  EXPECT_FLOAT_EQ(ring(), 1.0f);
   player.Shot("journey/instance-room-begins");
   RunSeconds(2);
   EXPECT_TRUE(player.Sees("3"));
+  EXPECT_NEAR(ring(), 0.6f, 1e-4f);
   Await("the instance", [] { return SceneMgr::Inst().IsDuplicate(); });
 }
 

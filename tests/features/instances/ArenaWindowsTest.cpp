@@ -9,6 +9,7 @@
 #include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/instances/arena/CompetitionParam.h"
 #include "features/instances/arena/windows/ArenaHelpUI.h"
+#include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/instances/arena/windows/UICompetitionReady.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
@@ -110,6 +111,33 @@ TEST_F(ArenaWindows, AnEnterReplyWithAnOutcomeShowsTheResult) {
     EXPECT_THAT(player.Texts(WinID::ArenaResult), testing::Contains("+30"));
     player.Close(WinID::ArenaResult);
   }
+}
+
+// The server's own result of an arena fight: a win shows the new rank, the points and the streak of wins; a loss
+// shows its own panel, with no streak.
+TEST_F(ArenaWindows, TheServersResultShowsAWinsStreakAndALossApart) {
+  HoldRank(15);
+  ProtoBuf::WCArenaChallResult won;
+  won.set_ret(ProtoBuf::ARENA_CHALL_RESULT_E::ACRE_WIN);
+  won.set_rankId(12);
+  won.set_score(30);
+  won.set_continue_win(3);
+  server.Push(won);
+  ASSERT_TRUE(player.Shows(WinID::ArenaResult));
+  EXPECT_THAT(player.Texts(WinID::ArenaResult),
+              IsSupersetOf({"Victory", "You rose in the ranks!", "12", "+30", "3-win streak"}));
+  EXPECT_FALSE(player.Sees("Defeat"));
+  player.Close(WinID::ArenaResult);
+
+  ProtoBuf::WCArenaChallResult lost;
+  lost.set_ret(ProtoBuf::ARENA_CHALL_RESULT_E::ACRE_LOSE);
+  lost.set_rankId(15);
+  lost.set_score(5);
+  server.Push(lost);
+  ASSERT_TRUE(player.Shows(WinID::ArenaResult));
+  EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Defeat", "Your rank stays as it was.", "15", "+5"}));
+  EXPECT_FALSE(player.Sees("Victory"));
+  EXPECT_FALSE(player.Sees("win streak"));
 }
 
 TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
@@ -244,6 +272,16 @@ TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   const Ref<Node> profession = player.Find("vocation");
   ASSERT_TRUE(profession);
   EXPECT_FALSE(profession->GetComponent<Sprite>()->IsGrey()) << "the own card's profession";
+  // The rival's card: its name, rank, level and power from the robot's row; the own card's rank, with no free
+  // challenge left to count.
+  const Ref<ArenaItemUI> card = Scene::FindComponents<ArenaItemUI>().Find(
+      [](const Ref<ArenaItemUI>& cell) { return cell->GetNode()->IsActiveInHierarchy(); });
+  ASSERT_TRUE(card);
+  std::vector<std::string> said;
+  for (const auto& label : card->GetNode()->GetComponentsInChildren<sp2dUILabel>()) said.push_back(label->GetText());
+  EXPECT_THAT(said, IsSupersetOf({"Sparring Dummy", "20", "8", "420"}));
+  EXPECT_THAT(player.Texts(WinID::Arena), testing::Contains("30"));
+  EXPECT_FALSE(player.Find("FreeLeft")) << "none left";
   // The ticket row shows that none is held, and the card's button finds no mall page.
   EXPECT_TRUE(player.Sees("Tickets"));
   player.Tap("Challenge");
@@ -256,6 +294,7 @@ TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   const auto challenge = server.Expect<ProtoBuf::CWArenaChallReq>();
   EXPECT_EQ(challenge.dstId(), 7400601u);
   EXPECT_EQ(challenge.rankId(), 20u);
+  EXPECT_EQ(challenge.type(), 2u) << "a robot";
 }
 
 TEST_F(ArenaWindows, TheCountDownOpensTheBarriersAndAsksForTheFightOnce) {
