@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChannelType.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
@@ -190,6 +191,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
       << "the crypt takes three";
   EXPECT_TRUE(player.Find("MasterButtons/Begin")) << "the master's buttons";
   EXPECT_EQ(player.Find("RoomLevel")->GetComponent<sp2dUILabel>()->GetText(), "1") << "the crypt's level";
+  EXPECT_EQ(player.Find("RoomArt")->GetComponent<Sprite>()->SpriteName(), "title_crypt") << "the crypt's title";
   EXPECT_FALSE(player.CanTap("Password")) << "a locked room only clears its password";
   player.Shot("journey/instance-room");
 

@@ -2,12 +2,15 @@
 
 #include "config/tables/Arena.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/instances/arena/CompetitionParam.h"
+#include "features/instances/arena/UICompeteResult.h"
 #include "features/instances/arena/windows/ArenaHelpUI.h"
 #include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/instances/arena/windows/UICompetitionReady.h"
@@ -17,12 +20,15 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/presentation/blocks/BlockMgr.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -37,6 +43,7 @@ ProtoBuf::CompeteReadyNotify Ready(bool ensure) {
   notice.mutable_charInfo().set_dstId(kTomas);
   notice.mutable_charInfo().set_dstName("Tomas Reed");
   notice.mutable_charInfo().set_lv(12);
+  notice.mutable_charInfo().set_fight(5300);
   notice.set_ensure(ensure);
   return notice;
 }
@@ -138,6 +145,18 @@ TEST_F(ArenaWindows, TheServersResultShowsAWinsStreakAndALossApart) {
   EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Defeat", "Your rank stays as it was.", "15", "+5"}));
   EXPECT_FALSE(player.Sees("Victory"));
   EXPECT_FALSE(player.Sees("win streak"));
+}
+
+// New opponents bring the own rank as the server has it now.
+TEST_F(ArenaWindows, NewOpponentsBringTheOwnRankAsItStandsNow) {
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(30);
+  server.Push(info);
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  const auto rank = [this] { return player.Find("ranking")->GetComponent<sp2dUILabel>()->GetText(); };
+  EXPECT_EQ(rank(), "30");
+  HoldRank(25);
+  EXPECT_EQ(rank(), "25");
 }
 
 TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
@@ -342,6 +361,7 @@ TEST_F(ArenaWindows, AReadyNoticeForTheOtherSideCountsDownButDoesNotConfirm) {
   EXPECT_FALSE(root->FindChild("Count")->IsActiveSelf());
   EXPECT_THAT(player.Alert(), HasSubstr("Tomas Reed accepted your challenge"));
   ASSERT_TRUE(player.Shows(WinID::Compete));
+  EXPECT_THAT(player.Texts(WinID::Compete), IsSupersetOf({"Tomas Reed", "12", "5300"})) << "the rival's card";
   LetTimePass(1.5f);
   EXPECT_NEAR(root->FindChild("Left")->LocalPosition().y, 0, 0.01f);
   EXPECT_NEAR(root->FindChild("Right")->LocalPosition().y, 0, 0.01f);
@@ -366,6 +386,33 @@ TEST_F(ArenaWindows, TheChallengerConfirmsASecondAfterTheCountDown) {
   server.Reply<ProtoBuf::CompeteEnsureRsp>(ERetCode::RET_COMPETE_INVALID);
   TakeErrors();
   EXPECT_FALSE(player.Shows(WinID::Compete));
+}
+
+// In a duel the outcome stands in front of every window, with the picture of its kind.
+TEST_F(ArenaWindows, ADuelsOutcomeStandsInFrontWithItsPicture) {
+  // In the Circle, where duels are fought.
+  const auto field = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7400102);
+  InstanceMgr::Inst().curInstanceId = 7400202;
+  for (const auto& [outcome, picture] :
+       {std::pair{1, "jingji_zhansheng"}, {2, "jingji_shibai"}, {0, "jingji_pingju"}}) {
+    SCOPED_TRACE(outcome);
+    ProtoBuf::CompeteResult told;
+    told.set_result(outcome);
+    server.Push(told);
+    Ref<UICompeteResult> shown;
+    ASSERT_TRUE(RunUntil([&] {
+      shown = Scene::FindComponents<UICompeteResult>().Find(
+          [](const Ref<UICompeteResult>& result) { return result->GetNode()->IsActiveInHierarchy(); });
+      return bool(shown);
+    }));
+    EXPECT_EQ(shown->GetNode()->LocalPosition().z, InterfaceDepth::kPopups);
+    EXPECT_THAT(shown->GetNode()->GetComponentInChildren<PicLoadUI>()->loadPath, HasSubstr(picture));
+    shown->GetNode()->Destroy();
+    RunFrames(1);
+  }
+  InstanceMgr::Inst().curInstanceId = 0;
+  SceneMgr::Inst().mapConfig = field;
 }
 
 TEST_F(ArenaWindows, AnOutcomeOutsideADuelIsDropped) {

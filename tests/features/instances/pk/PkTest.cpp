@@ -525,6 +525,19 @@ class InThePrison : public InTheVale {
   InThePrison() : InTheVale(kPrison, 10) {}
 };
 
+// In the prison the mode stays: confirming another says so, sends nothing, and marks the kill mode's tab again.
+TEST_F(InThePrison, AnotherModeIsRefusedAndTheKillModesTabMarkedAgain) {
+  UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true);
+  const auto marked = [this](std::string_view tab) { return player.Find(tab)->GetComponentInParent<Toggle>()->IsOn(); };
+  player.Open(WinID::Pk);
+  const char* other = UIPkMgr::Inst().mode() == static_cast<int>(PkMode::Peace) ? "Justice" : "Peace";
+  player.Tap(other).Tap("Confirm");
+  EXPECT_EQ(player.Alert(), "You cannot change your mode in the prison.");
+  EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
+  EXPECT_TRUE(marked("Kill"));
+  EXPECT_FALSE(marked(other));
+}
+
 TEST_F(InThePrison, ADeathHereRecordsTheLossesButNoTipNorLine) {
   EXPECT_THAT(player.Alert(), HasSubstr("You are held here as Outlaw"));
   UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true);

@@ -2,11 +2,13 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Activity.h"
 #include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Mapboss.h"
 #include "config/tables/Monster.h"
+#include "config/tables/Role.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Scene.h"
@@ -590,6 +592,7 @@ class RoomsWindow : public InstanceWindow {
 TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
   OpenTheRooms();
   EXPECT_FALSE(player.Sees("No rooms yet. Make one."));
+  EXPECT_EQ(player.Find("GroupArt")->GetComponent<Sprite>()->SpriteName(), "title_crypt") << "the group's title";
   SandboxPeople& people = SandboxPeople::Of(server);
   std::map<std::string, std::vector<std::string>> rooms;  // by master: each slot as the player sees it
   std::map<std::string, bool> locked;
@@ -612,6 +615,8 @@ TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
         const SandboxPerson& person = people.Get(name);
         EXPECT_EQ(look->lvObj->GetText(), std::to_string(person.level)) << name;
         EXPECT_EQ(look->vocationObj->SpriteName(), UIUtility::GetIconByRoleVocation(person.profession)) << name;
+        EXPECT_EQ(look->iconObj->SpriteName(), ConfigMgrEx::GetBornConfig(person.profession, person.sex)->icons)
+            << name << "'s head";
         slot = name;
         if (look->masterObj->IsActiveSelf()) {
           slot += "*";
@@ -734,12 +739,19 @@ TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
   EXPECT_EQ(wren->lvObj->GetText(), "20");
   EXPECT_EQ(wren->comatObj->GetText(), "5300");
   EXPECT_EQ(wren->vocationObj->SpriteName(), UIUtility::GetIconByRoleVocation(2));
+  EXPECT_EQ(wren->iconObj->SpriteName(), ConfigMgrEx::GetBornConfig(2, wren->mItem->sex)->icons) << "the head";
   EXPECT_FALSE(wren->inviteBtn->GetComponent<Sprite>()->IsGrey()) << "not asked yet";
   player.Tap(wren->inviteBtn->GetNode());
   EXPECT_EQ(server.Expect<ProtoBuf::Room_InviteReq>().friend_cid(), 7u);
   EXPECT_TRUE(wren->inviteBtn->GetComponent<Sprite>()->IsGrey()) << "asked already";
   wren->inviteBtn_OnClick();
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_InviteReq>(), 0) << "once";
+  // Each opening of the panel may ask everyone again.
+  Scene::FindComponents<InstanceRoomInviteUI>().First()->closeBtn_OnClick();
+  player.Tap("Invite");
+  player.Settle();
+  ASSERT_TRUE(row("Wren Ash"));
+  EXPECT_FALSE(row("Wren Ash")->inviteBtn->GetComponent<Sprite>()->IsGrey());
 }
 
 // A refused answer is told and changes nothing: the player stays outside the room he was refused, and inside the one
