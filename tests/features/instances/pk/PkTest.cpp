@@ -345,6 +345,23 @@ TEST_F(InTheVale, ABlowFromAnEnemyPlayerShowsTheFightOverBothHeadsAndReddensTheR
   EXPECT_FALSE(TargetLock::Instance->Green->IsActiveSelf());
 }
 
+// A mode of the player's own that changes recolours the ring of the player selected, for the relation it makes.
+TEST_F(InTheVale, ANewModeRecoloursTheSelectedPlayersRing) {
+  const auto bot = world.AddPlayer("Tomas Reed", 1, 1, world.PlayerPosition() + Vec3(0, 0, 4), 0,
+                                   [](SandboxCreature& someone) { someone.level = 30; });
+  const auto find = [&] { return ActorMgr::Inst().FindActor(bot->id); };
+  Await("the other player", [&] { return find() && find()->GetAnimator(); });
+  Me()->CurrentSelectedActorId = 0;
+  find()->SelectedEvent();
+  ASSERT_TRUE(RunUntil([] { return TargetLock::Instance && TargetLock::Instance->IsActiveSelf(); }));
+  ASSERT_TRUE(TargetLock::Instance->Green->IsActiveSelf()) << "at peace";
+  UIPkMgr::Inst().RequestPkMode(PkMode::Kill);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_TRUE(TargetLock::Instance->Red->IsActiveSelf()) << "anyone may be attacked now";
+  EXPECT_FALSE(TargetLock::Instance->Green->IsActiveSelf());
+}
+
 // The player's own blows show the fight over their head only when one lands on an enemy player: a monster or a
 // friend struck shows none.
 TEST_F(InTheVale, TheRolesBlowsShowTheFightOnlyWhenTheyStrikeAnEnemyPlayer) {
