@@ -236,6 +236,9 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   // The question mark shows what the room's instance is.
   player.Tap("?");
   EXPECT_TRUE(player.Shows(WinID::InstanceInfo));
+  EXPECT_TRUE(player.Sees("Three may go down together."));
+  EXPECT_TRUE(player.Find("InfoClose"));
+  EXPECT_TRUE(player.Find("Backdrop")) << "a tap beside it closes it as well";
 }
 
 JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {

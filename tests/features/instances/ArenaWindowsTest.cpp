@@ -6,6 +6,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceData.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
@@ -342,8 +343,13 @@ TEST_F(ArenaWindows, TheCountDownOpensTheBarriersAndAsksForTheFightOnce) {
   LetTimePass(3);
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_StartChallengeReq>(), 1);
 
-  // The server's start shows the marker and ends the wait for barriers.
+  // The server's start shows the marker and ends the wait for barriers; the fight's time limit counts from it.
+  const Ptr<InstanceData> run = InstanceMgr::Inst().CurInstanceData();
+  ASSERT_TRUE(run);
+  run->setInstanceLeftTime(90);
+  run->dataTime = GameData::Inst().CurTime() - 30;
   arena.SendStartMessage();
+  EXPECT_EQ(run->instanceLeftTime(), 90) << "the whole time is left at the start";
   EXPECT_TRUE(panel->FindInTree("downObj")->IsActiveSelf());
   EXPECT_FALSE(BlockMgr::Inst().isOpenArenaUI);
   panel->Destroy();
