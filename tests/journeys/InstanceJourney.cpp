@@ -6,9 +6,11 @@
 #include "base/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChannelType.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/rooms/InstanceRoomBeginUI.h"
 #include "features/instances/rooms/InstanceRoomInviteUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
@@ -29,6 +31,7 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/GameData.h"
@@ -188,6 +191,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
       << "the crypt takes three";
   EXPECT_TRUE(player.Find("MasterButtons/Begin")) << "the master's buttons";
   EXPECT_EQ(player.Find("RoomLevel")->GetComponent<sp2dUILabel>()->GetText(), "1") << "the crypt's level";
+  EXPECT_EQ(player.Find("RoomArt")->GetComponent<Sprite>()->SpriteName(), "title_crypt") << "the crypt's title";
   EXPECT_FALSE(player.CanTap("Password")) << "a locked room only clears its password";
   player.Shot("journey/instance-room");
 
@@ -232,6 +236,9 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   // The question mark shows what the room's instance is.
   player.Tap("?");
   EXPECT_TRUE(player.Shows(WinID::InstanceInfo));
+  EXPECT_TRUE(player.Sees("Three may go down together."));
+  EXPECT_TRUE(player.Find("InfoClose"));
+  EXPECT_TRUE(player.Find("Backdrop")) << "a tap beside it closes it as well";
 }
 
 JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
@@ -324,9 +331,13 @@ JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("5")) << "the count-down starts at five";
+  // The ring beside it empties a fifth each second.
+  const auto ring = [] { return Scene::FindComponents<InstanceRoomBeginUI>().First()->progressObj->FillAmount(); };
+  EXPECT_FLOAT_EQ(ring(), 1.0f);
   player.Shot("journey/instance-room-begins");
   RunSeconds(2);
   EXPECT_TRUE(player.Sees("3"));
+  EXPECT_NEAR(ring(), 0.6f, 1e-4f);
   Await("the instance", [] { return SceneMgr::Inst().IsDuplicate(); });
 }
 

@@ -107,6 +107,12 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   EXPECT_TRUE(player.Find("slock"));
   EXPECT_FALSE(player.Find("spass"));
   player.Shot("ladder");
+  // A stage with bosses shows them; one without shows none.
+  EXPECT_FALSE(player.Find("BossList")) << "the gate has no boss";
+  player.Tap("Ladder: the Twin Wardens");
+  EXPECT_THAT(player.Texts(WinID::SingleChallenge), IsSupersetOf({"Warden of Dawn", "Warden of Dusk"}));
+  player.Tap("Ladder: the Gate");
+  EXPECT_FALSE(player.Find("BossList"));
   player.Tap("Enter");
   EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kGate));
   server.Settle();

@@ -2,13 +2,18 @@
 
 #include "config/tables/Arena.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceData.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/instances/arena/CompetitionParam.h"
+#include "features/instances/arena/UICompeteResult.h"
 #include "features/instances/arena/windows/ArenaHelpUI.h"
+#include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/instances/arena/windows/UICompetitionReady.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
@@ -16,12 +21,15 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/presentation/blocks/BlockMgr.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -36,6 +44,7 @@ ProtoBuf::CompeteReadyNotify Ready(bool ensure) {
   notice.mutable_charInfo().set_dstId(kTomas);
   notice.mutable_charInfo().set_dstName("Tomas Reed");
   notice.mutable_charInfo().set_lv(12);
+  notice.mutable_charInfo().set_fight(5300);
   notice.set_ensure(ensure);
   return notice;
 }
@@ -110,6 +119,45 @@ TEST_F(ArenaWindows, AnEnterReplyWithAnOutcomeShowsTheResult) {
     EXPECT_THAT(player.Texts(WinID::ArenaResult), testing::Contains("+30"));
     player.Close(WinID::ArenaResult);
   }
+}
+
+// The server's own result of an arena fight: a win shows the new rank, the points and the streak of wins; a loss
+// shows its own panel, with no streak.
+TEST_F(ArenaWindows, TheServersResultShowsAWinsStreakAndALossApart) {
+  HoldRank(15);
+  ProtoBuf::WCArenaChallResult won;
+  won.set_ret(ProtoBuf::ARENA_CHALL_RESULT_E::ACRE_WIN);
+  won.set_rankId(12);
+  won.set_score(30);
+  won.set_continue_win(3);
+  server.Push(won);
+  ASSERT_TRUE(player.Shows(WinID::ArenaResult));
+  EXPECT_THAT(player.Texts(WinID::ArenaResult),
+              IsSupersetOf({"Victory", "You rose in the ranks!", "12", "+30", "3-win streak"}));
+  EXPECT_FALSE(player.Sees("Defeat"));
+  player.Close(WinID::ArenaResult);
+
+  ProtoBuf::WCArenaChallResult lost;
+  lost.set_ret(ProtoBuf::ARENA_CHALL_RESULT_E::ACRE_LOSE);
+  lost.set_rankId(15);
+  lost.set_score(5);
+  server.Push(lost);
+  ASSERT_TRUE(player.Shows(WinID::ArenaResult));
+  EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Defeat", "Your rank stays as it was.", "15", "+5"}));
+  EXPECT_FALSE(player.Sees("Victory"));
+  EXPECT_FALSE(player.Sees("win streak"));
+}
+
+// New opponents bring the own rank as the server has it now.
+TEST_F(ArenaWindows, NewOpponentsBringTheOwnRankAsItStandsNow) {
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(30);
+  server.Push(info);
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  const auto rank = [this] { return player.Find("ranking")->GetComponent<sp2dUILabel>()->GetText(); };
+  EXPECT_EQ(rank(), "30");
+  HoldRank(25);
+  EXPECT_EQ(rank(), "25");
 }
 
 TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
@@ -244,6 +292,16 @@ TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   const Ref<Node> profession = player.Find("vocation");
   ASSERT_TRUE(profession);
   EXPECT_FALSE(profession->GetComponent<Sprite>()->IsGrey()) << "the own card's profession";
+  // The rival's card: its name, rank, level and power from the robot's row; the own card's rank, with no free
+  // challenge left to count.
+  const Ref<ArenaItemUI> card = Scene::FindComponents<ArenaItemUI>().Find(
+      [](const Ref<ArenaItemUI>& cell) { return cell->GetNode()->IsActiveInHierarchy(); });
+  ASSERT_TRUE(card);
+  std::vector<std::string> said;
+  for (const auto& label : card->GetNode()->GetComponentsInChildren<sp2dUILabel>()) said.push_back(label->GetText());
+  EXPECT_THAT(said, IsSupersetOf({"Sparring Dummy", "20", "8", "420"}));
+  EXPECT_THAT(player.Texts(WinID::Arena), testing::Contains("30"));
+  EXPECT_FALSE(player.Find("FreeLeft")) << "none left";
   // The ticket row shows that none is held, and the card's button finds no mall page.
   EXPECT_TRUE(player.Sees("Tickets"));
   player.Tap("Challenge");
@@ -256,6 +314,7 @@ TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   const auto challenge = server.Expect<ProtoBuf::CWArenaChallReq>();
   EXPECT_EQ(challenge.dstId(), 7400601u);
   EXPECT_EQ(challenge.rankId(), 20u);
+  EXPECT_EQ(challenge.type(), 2u) << "a robot";
 }
 
 TEST_F(ArenaWindows, TheCountDownOpensTheBarriersAndAsksForTheFightOnce) {
@@ -284,8 +343,13 @@ TEST_F(ArenaWindows, TheCountDownOpensTheBarriersAndAsksForTheFightOnce) {
   LetTimePass(3);
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_StartChallengeReq>(), 1);
 
-  // The server's start shows the marker and ends the wait for barriers.
+  // The server's start shows the marker and ends the wait for barriers; the fight's time limit counts from it.
+  const Ptr<InstanceData> run = InstanceMgr::Inst().CurInstanceData();
+  ASSERT_TRUE(run);
+  run->setInstanceLeftTime(90);
+  run->dataTime = GameData::Inst().CurTime() - 30;
   arena.SendStartMessage();
+  EXPECT_EQ(run->instanceLeftTime(), 90) << "the whole time is left at the start";
   EXPECT_TRUE(panel->FindInTree("downObj")->IsActiveSelf());
   EXPECT_FALSE(BlockMgr::Inst().isOpenArenaUI);
   panel->Destroy();
@@ -303,6 +367,7 @@ TEST_F(ArenaWindows, AReadyNoticeForTheOtherSideCountsDownButDoesNotConfirm) {
   EXPECT_FALSE(root->FindChild("Count")->IsActiveSelf());
   EXPECT_THAT(player.Alert(), HasSubstr("Tomas Reed accepted your challenge"));
   ASSERT_TRUE(player.Shows(WinID::Compete));
+  EXPECT_THAT(player.Texts(WinID::Compete), IsSupersetOf({"Tomas Reed", "12", "5300"})) << "the rival's card";
   LetTimePass(1.5f);
   EXPECT_NEAR(root->FindChild("Left")->LocalPosition().y, 0, 0.01f);
   EXPECT_NEAR(root->FindChild("Right")->LocalPosition().y, 0, 0.01f);
@@ -327,6 +392,33 @@ TEST_F(ArenaWindows, TheChallengerConfirmsASecondAfterTheCountDown) {
   server.Reply<ProtoBuf::CompeteEnsureRsp>(ERetCode::RET_COMPETE_INVALID);
   TakeErrors();
   EXPECT_FALSE(player.Shows(WinID::Compete));
+}
+
+// In a duel the outcome stands in front of every window, with the picture of its kind.
+TEST_F(ArenaWindows, ADuelsOutcomeStandsInFrontWithItsPicture) {
+  // In the Circle, where duels are fought.
+  const auto field = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7400102);
+  InstanceMgr::Inst().curInstanceId = 7400202;
+  for (const auto& [outcome, picture] :
+       {std::pair{1, "jingji_zhansheng"}, {2, "jingji_shibai"}, {0, "jingji_pingju"}}) {
+    SCOPED_TRACE(outcome);
+    ProtoBuf::CompeteResult told;
+    told.set_result(outcome);
+    server.Push(told);
+    Ref<UICompeteResult> shown;
+    ASSERT_TRUE(RunUntil([&] {
+      shown = Scene::FindComponents<UICompeteResult>().Find(
+          [](const Ref<UICompeteResult>& result) { return result->GetNode()->IsActiveInHierarchy(); });
+      return bool(shown);
+    }));
+    EXPECT_EQ(shown->GetNode()->LocalPosition().z, InterfaceDepth::kPopups);
+    EXPECT_THAT(shown->GetNode()->GetComponentInChildren<PicLoadUI>()->loadPath, HasSubstr(picture));
+    shown->GetNode()->Destroy();
+    RunFrames(1);
+  }
+  InstanceMgr::Inst().curInstanceId = 0;
+  SceneMgr::Inst().mapConfig = field;
 }
 
 TEST_F(ArenaWindows, AnOutcomeOutsideADuelIsDropped) {

@@ -16,6 +16,7 @@
 #include "features/instances/ladder/SingleChellengeItem.h"
 #include "features/instances/rewards/CommonRewardUI.h"
 #include "features/instances/rewards/InstanceFlopUI.h"
+#include "features/instances/scene/InstanceSceneUI.h"
 #include "features/instances/scene/InstnaceBossKillLib.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
@@ -51,7 +52,7 @@ class Panels : public InterfaceTest {
 };
 
 TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
-  // Only the stage that has a picture shows one.
+  // Only a stage that has a picture shows one, grey while the stage is locked.
   // The next stage asks more than the player has; the first asks no more.
   for (const int id : {3005, 3001, 3003, 3004}) {
     ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = id,
@@ -59,7 +60,7 @@ TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
                                               .recommendPower = id == 3004 ? 90000 : 0,
                                               .itemsShow = id == 3001 ? "180101001,180101002" : "",
                                               .duplicateType = 63,
-                                              .smallPic = id == 3003 ? "crypt" : "",
+                                              .smallPic = id == 3003 || id == 3005 ? "crypt" : "",
                                               .levelLimit = id == 3004 ? 99 : 0});
   }
   Reach(2, 3004);
@@ -74,7 +75,9 @@ TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
   EXPECT_THAT(marks, ElementsAre("passed", "passed", "next", "locked"));
   for (int i = 0; i < 4; ++i) {
     const Ref<BaseItem> cell = stages->getBaseItem(i);
-    EXPECT_EQ(cell->GetNode()->GetComponentsInChildren<PicLoadUI>().Count(), i == 1 ? 1 : 0) << i;
+    const auto pictures = cell->GetNode()->GetComponentsInChildren<PicLoadUI>();
+    ASSERT_EQ(pictures.Count(), i == 1 || i == 3 ? 1 : 0) << i;
+    if (!pictures.IsEmpty()) EXPECT_EQ(pictures[0]->IsGray(), i == 3) << "the locked stage's picture is grey";
   }
 
   EXPECT_EQ(stages->clickSelIndex, 2);
@@ -256,6 +259,115 @@ TEST_F(Panels, TheGoalPanelCountsTheMonstersLeftFromTheEntryOn) {
   InstanceMgr::Inst().InstanceMonsterNumRetn(count);
   RunFrames(1);
   EXPECT_EQ(left->GetText(), "5");
+  scene->Destroy();
+  SceneMgr::Inst().mapConfig = nullptr;
+}
+
+// The goal panel shows the one part that the instance's goal asks for: its bosses by name, the bosses counted, the
+// monsters left, what is defended, or the waves; and the goal's help, except in a kind of instance without it.
+TEST_F(Panels, TheGoalPanelShowsThePartItsGoalAsksForAndItsHelp) {
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7200102);  // the spire's map, an instance's
+  ASSERT_TRUE(SceneMgr::Inst().IsDuplicate());
+  const Ref<Node> scene = As<Node>(LoadAndWait("UI/Prefab/Instance/InstanceScene"));
+  ASSERT_TRUE(scene);
+  const struct {
+    const char* goal;
+    int condShowType;
+    int duplicateType;
+    std::string_view part;
+    bool help;
+  } cases[] = {{"1,Defeat,7001", 0, 1, "Bosses", true},       {"1,Defeat,7001", 2, 1, "BossCount", true},
+               {"2,Clear the floor", 0, 1, "Monsters", true}, {"3,1,Keep the brazier lit", 0, 1, "Defend", true},
+               {"4,Hold the gate", 0, 1, "Tower", true},      {"6,Hold the gate", 0, 32, "Tower", false}};
+  int id = 7299300;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.goal + std::string(" ") + std::string(c.part));
+    DuplicateDuplicateConfig row;
+    row.duplicateID = ++id;
+    row.duplicateConditionType = c.goal;
+    row.condShowType = c.condShowType;
+    row.duplicateType = c.duplicateType;
+    ConfigMgr::Inst().DuplicateDuplicate.Put(row);
+    ProtoBuf::Duplicate_EnterRsp enter;
+    enter.set_duplicate_id(static_cast<uint32_t>(id));
+    InstanceMgr::Inst().InstanceEnterRetn(enter);
+    RunFrames(1);
+    for (const std::string_view part : {"Bosses", "BossCount", "Monsters", "Defend", "Tower"}) {
+      EXPECT_EQ(Shown(scene, part), part == c.part) << part;
+    }
+    EXPECT_EQ(Shown(scene, "GoalHelp"), c.help);
+  }
+  scene->Destroy();
+  SceneMgr::Inst().mapConfig = nullptr;
+}
+
+// In a run for several players, the goal panel's button shows the damage ranking below it, and a second tap puts the
+// ranking away; a run alone has no such button.
+TEST_F(Panels, TheDamageButtonOfARunTogetherShowsAndHidesTheRanking) {
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7200102);
+  DuplicateDuplicateConfig row;
+  row.duplicateID = 7299310;
+  row.duplicateConditionType = "2,Clear the floor";
+  row.duplicateType = 1;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(row);
+  for (const uint32_t flag : {1u, 2u}) {
+    SCOPED_TRACE(flag);
+    ProtoBuf::Duplicate_EnterRsp enter;
+    enter.set_duplicate_id(7299310);
+    enter.set_dup_flag(flag);
+    InstanceMgr::Inst().InstanceEnterRetn(enter);
+    const Ref<Node> scene = As<Node>(LoadAndWait("UI/Prefab/Instance/InstanceScene"));
+    ASSERT_TRUE(scene);
+    RunFrames(1);
+    EXPECT_EQ(Shown(scene, "Damage"), flag == 2);
+    if (flag == 2) {
+      scene->GetComponent<InstanceSceneUI>()->dataBtn_OnClick();
+      player.Settle();
+      ASSERT_TRUE(player.Shows(WinID::InstanceHurt));
+      EXPECT_TRUE(player.Window<IWin>(WinID::InstanceHurt)->GetNode()->IsWithin(scene->FindInTree("dataPos")))
+          << "below the goal panel";
+      scene->GetComponent<InstanceSceneUI>()->dataBtn_OnClick();
+      player.Settle();
+      EXPECT_FALSE(player.Shows(WinID::InstanceHurt));
+    }
+    scene->Destroy();
+    RunFrames(1);
+  }
+  SceneMgr::Inst().mapConfig = nullptr;
+}
+
+// A wave's count-down runs down to 00:00 a second at a time beside the wave's number; then the mark of the monsters
+// takes its place.
+TEST_F(Panels, AWavesCountDownGivesWayToItsMonsters) {
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7200102);
+  DuplicateDuplicateConfig row;
+  row.duplicateID = 7299320;
+  row.duplicateConditionType = "4,Hold the gate";
+  row.duplicateType = 1;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(row);
+  const Ref<Node> scene = As<Node>(LoadAndWait("UI/Prefab/Instance/InstanceScene"));
+  ASSERT_TRUE(scene);
+  ProtoBuf::Duplicate_EnterRsp enter;
+  enter.set_duplicate_id(7299320);
+  InstanceMgr::Inst().InstanceEnterRetn(enter);
+  RunFrames(1);
+  const Ref<Node> tower = scene->FindInTree("Tower");
+  ASSERT_TRUE(tower && tower->IsActiveInHierarchy());
+  ProtoBuf::Duplicate_MonsWaveRsp wave;
+  wave.set_wave(2);
+  wave.set_sec(2);
+  InstanceMgr::Inst().InstanceMonsterWaveRetn(wave);
+  RunSeconds(0.5f);
+  EXPECT_EQ(tower->FindInTree("waveNumber")->GetComponent<sp2dUILabel>()->GetText(), "2");
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i) {
+    shown.push_back(Shown(tower, "Coming")     ? "coming"
+                    : Shown(tower, "waveTime") ? tower->FindInTree("waveTime")->GetComponent<sp2dUILabel>()->GetText()
+                                               : "nothing");
+    RunSeconds(1);
+  }
+  EXPECT_THAT(shown, ElementsAre("00:02", "00:01", "00:00", "coming"));
+  EXPECT_FALSE(Shown(tower, "waveTime")) << "the mark in the count-down's place";
   scene->Destroy();
   SceneMgr::Inst().mapConfig = nullptr;
 }

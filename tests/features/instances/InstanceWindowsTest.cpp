@@ -538,18 +538,35 @@ TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   EXPECT_TRUE(UIModelToTextureMgr::Inst().GetActorByIndex(figure)) << "the top dealer's figure stands in the well";
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
   // The ranking beside it: dealt and taken, the most dealt first, and a member without a blow at the bottom.
-  auto rows = Scene::FindComponents<InstanceSceneHurtItemUI>().Where(
-      [](const Ref<InstanceSceneHurtItemUI>& row) { return row->GetNode()->IsActiveInHierarchy(); });
-  rows.Sort([](const auto& x, const auto& y) { return x->m_Index - y->m_Index; });
-  std::vector<std::vector<std::string>> ranking;
-  for (const auto& row : rows) {
-    std::vector<std::string> texts;
-    for (const auto& label : row->GetNode()->GetComponentsInChildren<sp2dUILabel>()) texts.push_back(label->GetText());
-    ranking.push_back(texts);
+  const auto ranking = [] {
+    auto rows = Scene::FindComponents<InstanceSceneHurtItemUI>().Where(
+        [](const Ref<InstanceSceneHurtItemUI>& row) { return row->GetNode()->IsActiveInHierarchy(); });
+    rows.Sort([](const auto& x, const auto& y) { return x->m_Index - y->m_Index; });
+    std::vector<std::vector<std::string>> shown;
+    for (const auto& row : rows) {
+      std::vector<std::string> texts;
+      for (const auto& label : row->GetNode()->GetComponentsInChildren<sp2dUILabel>())
+        texts.push_back(label->GetText());
+      shown.push_back(texts);
+    }
+    return shown;
+  };
+  EXPECT_THAT(ranking(), testing::ElementsAre(testing::ElementsAre("Tomas Reed", "900", "20"),
+                                              testing::ElementsAre("Ada Brook", "300", "50"),
+                                              testing::ElementsAre("Lina Holt", "0", "0")));
+  // A new count of the fight while the ranking is up ranks the members afresh.
+  Duplicate_FightDataRsp later;
+  for (const auto& [id, dealt, taken] : {std::tuple<uint64_t, uint64_t, uint64_t>{7, 1500, 60}, {8, 900, 20}}) {
+    DupFightDataProto& row = later.fight_data().Emplace();
+    row.set_cid(id);
+    row.set_atk(dealt);
+    row.set_be_atk(taken);
   }
-  EXPECT_THAT(ranking, testing::ElementsAre(testing::ElementsAre("Tomas Reed", "900", "20"),
-                                            testing::ElementsAre("Ada Brook", "300", "50"),
-                                            testing::ElementsAre("Lina Holt", "0", "0")));
+  InstanceMgr::Inst().InstanceFightData(later);
+  RunFrames(1);
+  EXPECT_THAT(ranking(), testing::ElementsAre(testing::ElementsAre("Ada Brook", "1500", "60"),
+                                              testing::ElementsAre("Tomas Reed", "900", "20"),
+                                              testing::ElementsAre("Lina Holt", "0", "0")));
   player.Shot("instance_result_damage");
   panel->SetActive(false);
   EXPECT_FALSE(player.Sees("Damage dealt"));

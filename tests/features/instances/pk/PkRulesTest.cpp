@@ -61,6 +61,7 @@ TEST(PkRules, EachWantedLevelHasItsColourAndOnesPastTheTableTakeTheLast) {
   EXPECT_EQ(BindPkItem::ColorOf(260200001), "e3d325");
   EXPECT_EQ(BindPkItem::ColorOf(260200002), "e9b435");
   EXPECT_EQ(BindPkItem::ColorOf(260200005), "e41a1a");
+  EXPECT_EQ(BindPkItem::ColorOf(260200006), "e41a1a") << "the first past the table";
   EXPECT_EQ(BindPkItem::ColorOf(260200009), "e41a1a");
   EXPECT_EQ(BindPkItem::ColorOf(7), "e3d325");
 }

@@ -10,6 +10,7 @@
 #include "features/guides/NewGuideManager.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/pk/windows/BindPkItem.h"
 #include "features/instances/pk/windows/PkKillRankUI.h"
 #include "features/instances/pk/windows/PkMainUI.h"
 #include "features/instances/pk/windows/PlayerHitEffectUI.h"
@@ -130,6 +131,7 @@ TEST_F(InTheVale, AModeIsSentOnConfirmationAndShowsOnTheMainScreen) {
 // The wanted list names each level with the killing value it starts at, the first row of none left out; the rules
 // tell what players may do and what each mode allows.
 TEST_F(InTheVale, TheWantedListAndTheRulesTellTheLevelsAndTheModes) {
+  GameData::playerProperty()->pkKillingValue = 12;
   player.Tap("PkMode").Tap("Wanted list");
   const std::vector<std::string> wanted = player.Texts(WinID::Pk);
   for (const char* text : {"Brawler-L1", "Outlaw-L2", "Bandit-L3", "Marauder-L4", "3", "10", "20", "40",
@@ -139,6 +141,32 @@ TEST_F(InTheVale, TheWantedListAndTheRulesTellTheLevelsAndTheModes) {
         << text;
   }
   EXPECT_FALSE(player.Sees("None-L0"));
+  // Row by row: the level's name, its strike value and badge, and a stripe of its own on every other row; above them
+  // the player's own value.
+  auto rows = Scene::FindComponents<BindPkItem>().Where([](const Ref<BindPkItem>& row) { return row->IsShown(); });
+  rows.Sort([](const Ref<BindPkItem>& x, const Ref<BindPkItem>& y) { return x->m_Index - y->m_Index; });
+  const auto text = [](const Ref<Node>& node, std::string_view part) {
+    return node->FindInTree(part)->GetComponent<sp2dUILabel>()->GetText();
+  };
+  const auto sprite = [](const Ref<Node>& node, std::string_view part) {
+    return node->FindInTree(part)->GetComponent<Sprite>()->SpriteName();
+  };
+  const struct {
+    const char *name, *value, *badge, *stripe;
+  } levels[] = {{"Brawler-L1", "3", "pk_wanted_1", "common_paihang5"},
+                {"Outlaw-L2", "10", "pk_wanted_2", "common_paihang4"},
+                {"Bandit-L3", "20", "pk_wanted_3", "common_paihang5"},
+                {"Marauder-L4", "40", "pk_wanted_4", "common_paihang4"}};
+  ASSERT_EQ(rows.Count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(levels[i].name);
+    const Ref<Node> row = rows[i]->GetNode();
+    EXPECT_THAT(text(row, "wantedName"), HasSubstr(levels[i].name));
+    EXPECT_EQ(text(row, "killValue"), levels[i].value);
+    EXPECT_EQ(sprite(row, "icon"), levels[i].badge);
+    EXPECT_EQ(sprite(row, "bg"), levels[i].stripe);
+  }
+  EXPECT_EQ(text(Scene::FindComponents<PkKillRankUI>().First()->GetNode(), "KillValue"), "Killing value: 12");
   Scene::FindComponents<PkKillRankUI>().First()->OnclickClose();
   EXPECT_FALSE(player.Sees("Wanted levels"));
 
@@ -317,6 +345,23 @@ TEST_F(InTheVale, ABlowFromAnEnemyPlayerShowsTheFightOverBothHeadsAndReddensTheR
   EXPECT_FALSE(TargetLock::Instance->Green->IsActiveSelf());
 }
 
+// A mode of the player's own that changes recolours the ring of the player selected, for the relation it makes.
+TEST_F(InTheVale, ANewModeRecoloursTheSelectedPlayersRing) {
+  const auto bot = world.AddPlayer("Tomas Reed", 1, 1, world.PlayerPosition() + Vec3(0, 0, 4), 0,
+                                   [](SandboxCreature& someone) { someone.level = 30; });
+  const auto find = [&] { return ActorMgr::Inst().FindActor(bot->id); };
+  Await("the other player", [&] { return find() && find()->GetAnimator(); });
+  Me()->CurrentSelectedActorId = 0;
+  find()->SelectedEvent();
+  ASSERT_TRUE(RunUntil([] { return TargetLock::Instance && TargetLock::Instance->IsActiveSelf(); }));
+  ASSERT_TRUE(TargetLock::Instance->Green->IsActiveSelf()) << "at peace";
+  UIPkMgr::Inst().RequestPkMode(PkMode::Kill);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_TRUE(TargetLock::Instance->Red->IsActiveSelf()) << "anyone may be attacked now";
+  EXPECT_FALSE(TargetLock::Instance->Green->IsActiveSelf());
+}
+
 // The player's own blows show the fight over their head only when one lands on an enemy player: a monster or a
 // friend struck shows none.
 TEST_F(InTheVale, TheRolesBlowsShowTheFightOnlyWhenTheyStrikeAnEnemyPlayer) {
@@ -374,6 +419,7 @@ TEST_F(InTheVale, AHitAtFullHealthFlashesOnePulse) {
   EXPECT_TRUE(flash()->IsFlashing()) << "still fading out";
   RunSeconds(1);
   EXPECT_FALSE(flash()->IsFlashing()) << "one pulse only";
+  EXPECT_FALSE(flash()->GetNode()->FindChild("Flash")->IsActiveSelf()) << "the flash is gone from the screen";
 }
 
 TEST_F(InTheVale, TheFlashPulsesWhileHealthIsLowAndStopsOnceItIsBack) {
@@ -385,10 +431,12 @@ TEST_F(InTheVale, TheFlashPulsesWhileHealthIsLowAndStopsOnceItIsBack) {
   player.Shot("hit-flash");
   RunSeconds(2.5f);
   EXPECT_TRUE(flash()->IsFlashing());
+  EXPECT_TRUE(flash()->GetNode()->FindChild("Flash")->IsActiveSelf());
   world.SetPlayerHealth(500);
   server.Settle();
   RunSeconds(2.5f);
   EXPECT_FALSE(flash()->IsFlashing());
+  EXPECT_FALSE(flash()->GetNode()->FindChild("Flash")->IsActiveSelf()) << "the flash is gone from the screen";
 }
 
 // Deaths in the open.
@@ -493,6 +541,19 @@ class InThePrison : public InTheVale {
  protected:
   InThePrison() : InTheVale(kPrison, 10) {}
 };
+
+// In the prison the mode stays: confirming another says so, sends nothing, and marks the kill mode's tab again.
+TEST_F(InThePrison, AnotherModeIsRefusedAndTheKillModesTabMarkedAgain) {
+  UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true);
+  const auto marked = [this](std::string_view tab) { return player.Find(tab)->GetComponentInParent<Toggle>()->IsOn(); };
+  player.Open(WinID::Pk);
+  const char* other = UIPkMgr::Inst().mode() == static_cast<int>(PkMode::Peace) ? "Justice" : "Peace";
+  player.Tap(other).Tap("Confirm");
+  EXPECT_EQ(player.Alert(), "You cannot change your mode in the prison.");
+  EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
+  EXPECT_TRUE(marked("Kill"));
+  EXPECT_FALSE(marked(other));
+}
 
 TEST_F(InThePrison, ADeathHereRecordsTheLossesButNoTipNorLine) {
   EXPECT_THAT(player.Alert(), HasSubstr("You are held here as Outlaw"));

@@ -2,11 +2,13 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Activity.h"
 #include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Mapboss.h"
 #include "config/tables/Monster.h"
+#include "config/tables/Role.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Scene.h"
@@ -614,6 +616,7 @@ class RoomsWindow : public InstanceWindow {
 TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
   OpenTheRooms();
   EXPECT_FALSE(player.Sees("No rooms yet. Make one."));
+  EXPECT_EQ(player.Find("GroupArt")->GetComponent<Sprite>()->SpriteName(), "title_crypt") << "the group's title";
   SandboxPeople& people = SandboxPeople::Of(server);
   std::map<std::string, std::vector<std::string>> rooms;  // by master: each slot as the player sees it
   std::map<std::string, bool> locked;
@@ -636,6 +639,8 @@ TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
         const SandboxPerson& person = people.Get(name);
         EXPECT_EQ(look->lvObj->GetText(), std::to_string(person.level)) << name;
         EXPECT_EQ(look->vocationObj->SpriteName(), UIUtility::GetIconByRoleVocation(person.profession)) << name;
+        EXPECT_EQ(look->iconObj->SpriteName(), ConfigMgrEx::GetBornConfig(person.profession, person.sex)->icons)
+            << name << "'s head";
         slot = name;
         if (look->masterObj->IsActiveSelf()) {
           slot += "*";
@@ -718,21 +723,30 @@ TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
   EXPECT_THAT(reply.pwd().View(), testing::ElementsAre(4, 5));
 }
 
-// The invitation panel lists the friends who are online, and each is invited once.
+// The invitation panel lists the friends who are online and of the instance's level, each with his level, profession
+// and power, and each is invited once.
 TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
-  for (const auto& [id, name, online] :
-       {std::tuple<uint64_t, std::string, bool>{7, "Wren Ash", true}, {8, "Odo Fell", false}}) {
+  for (const auto& [id, name, online, level] :
+       {std::tuple<uint64_t, std::string, bool, uint32_t>{7, "Wren Ash", true, 20},
+        {8, "Odo Fell", false, 20},
+        {9, "Ivo Marsh", true, 19}}) {
     const auto person = New<SocialItem>();
     person->actorID = id;
     person->name = name;
-    person->level = 20;
+    person->level = level;
     person->online = online;
+    person->vocation = 2;
+    person->fightForce = 5300;
     SocialMgr::Inst().FriendLibrary()->AddItem(person);
   }
   OpenTheRooms();
   player.Tap("Make a room").Tap("Cancel");
   server.Expect<ProtoBuf::Room_CreateReq>();
   server.Settle();
+  // The crypt asks level 20 of those who come.
+  auto crypt = *ConfigMgr::GetDuplicateDuplicateCfg(kCrypt);
+  crypt.levelLimit = 20;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(crypt);
   player.Tap("Invite");
   player.Settle();
   const auto row = [](std::string_view name) -> Ref<InstanceRoomInviteItemUI> {
@@ -744,11 +758,64 @@ TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
   const Ref<InstanceRoomInviteItemUI> wren = row("Wren Ash");
   ASSERT_TRUE(wren);
   EXPECT_FALSE(row("Odo Fell")) << "offline";
+  EXPECT_FALSE(row("Ivo Marsh")) << "below the instance's level";
+  EXPECT_EQ(wren->nameObj->GetText(), "Wren Ash");
+  EXPECT_EQ(wren->lvObj->GetText(), "20");
+  EXPECT_EQ(wren->comatObj->GetText(), "5300");
+  EXPECT_EQ(wren->vocationObj->SpriteName(), UIUtility::GetIconByRoleVocation(2));
+  EXPECT_EQ(wren->iconObj->SpriteName(), ConfigMgrEx::GetBornConfig(2, wren->mItem->sex)->icons) << "the head";
+  EXPECT_FALSE(wren->inviteBtn->GetComponent<Sprite>()->IsGrey()) << "not asked yet";
   player.Tap(wren->inviteBtn->GetNode());
   EXPECT_EQ(server.Expect<ProtoBuf::Room_InviteReq>().friend_cid(), 7u);
   EXPECT_TRUE(wren->inviteBtn->GetComponent<Sprite>()->IsGrey()) << "asked already";
   wren->inviteBtn_OnClick();
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_InviteReq>(), 0) << "once";
+  // Each opening of the panel may ask everyone again.
+  Scene::FindComponents<InstanceRoomInviteUI>().First()->closeBtn_OnClick();
+  player.Tap("Invite");
+  player.Settle();
+  ASSERT_TRUE(row("Wren Ash"));
+  EXPECT_FALSE(row("Wren Ash")->inviteBtn->GetComponent<Sprite>()->IsGrey());
+}
+
+// A refused answer is told and changes nothing: the player stays outside the room he was refused, and inside the one
+// he was refused leaving; the list and the room's password stay as they were.
+TEST_F(RoomsWindow, ARefusedAnswerIsToldAndLeavesTheRoomsAsTheyWere) {
+  OpenTheRooms();
+  ASSERT_TRUE(player.Sees("Tomas Reed"));
+  const auto refused = [&](auto reply, ERetCode code) {
+    reply.set_retcode(static_cast<decltype(reply.retcode())>(code));
+    server.Push(reply);
+    player.Settle();
+    std::string said = player.Alert();
+    if (player.CanTap("OK")) player.Tap("OK");
+    return said;
+  };
+  ProtoBuf::Room_ListRsp list;
+  list.set_dup_id(kCrypt);
+  EXPECT_EQ(refused(list, ERetCode::RET_ROOM_NOT_EXIST), "That room is gone.");
+  EXPECT_TRUE(player.Sees("Tomas Reed")) << "the list stays";
+  EXPECT_EQ(refused(ProtoBuf::Room_CreateRsp(), ERetCode::RET_ROOM_CAN_NOT_CREATE), "No room can be made here.");
+  EXPECT_EQ(refused(ProtoBuf::Room_JoinRsp(), ERetCode::RET_ROOM_ALREADY_MAX_NUM), "That room is full.");
+  EXPECT_EQ(refused(ProtoBuf::Room_AutoJoinRsp(), ERetCode::RET_ROOM_NOT_EXIST), "That room is gone.");
+  ProtoBuf::Room_ReplyInviteRsp accepted;
+  accepted.set_reply(1);
+  EXPECT_EQ(refused(accepted, ERetCode::RET_ROOM_STATE_CAN_NOT_JOIN), "That room cannot be joined now.");
+  EXPECT_FALSE(RoomMgr::Inst().isInRoom());
+  EXPECT_FALSE(player.Find("MasterButtons/Begin"));
+
+  player.Tap("Make a room").Tap("Cancel");  // no password
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  ProtoBuf::Room_SetPwdRsp locked;
+  locked.pwd().Add(4);
+  locked.pwd().Add(2);
+  EXPECT_EQ(refused(locked, ERetCode::RET_ROOM_PWD_FORMAT_ERROR), "A password is made of digits.");
+  EXPECT_FALSE(RoomMgr::Inst().CurRoom()->hasPwd());
+  EXPECT_EQ(refused(ProtoBuf::Room_LeaveRsp(), ERetCode::RET_ROOM_NOT_JOIN), "You are in no room.");
+  EXPECT_TRUE(RoomMgr::Inst().isInRoom());
+  EXPECT_TRUE(player.Find("MasterButtons/Begin")) << "the room panel stays";
 }
 
 // In a team, joining any room first asks to leave the team, and joins once the team is left; a "no" keeps both.
