@@ -374,12 +374,18 @@ TEST_F(Actors, AnEffectMovesToTheNextBody) {
   const Ref<Actor> other = AddPlayer();
   const Ref<Effect> effect = EffectMgr::Inst().CreateEffect("", Effect::kUntilRemoved);
   other->AddAnchor(effect, kHead);
+  // A second one, on the feet, goes along too; hanging it again does not hang it twice.
+  const Ref<Effect> second = EffectMgr::Inst().CreateEffect("", Effect::kUntilRemoved);
+  other->AddAnchor(second, static_cast<int>(enumResAnchor::foot));
+  other->AddAnchor(second, static_cast<int>(enumResAnchor::foot));
   const Ref<Node> oldBody = other->loadTransform();
   ASSERT_TRUE(effect->transform()->IsWithin(oldBody));
 
   other->prevView("Model/player/priest", "", "", "", "", "", "", "", "");
   Await("the new body", [&] { return other->loadTransform() && other->loadTransform() != oldBody; });
   EXPECT_TRUE(effect->transform()->IsWithin(other->loadTransform()));
+  EXPECT_TRUE(second->transform()->IsWithin(other->loadTransform()));
+  EXPECT_EQ(second->transform()->Parent(), other->GetAnchorTransForm(static_cast<int>(enumResAnchor::foot)));
 }
 
 TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {

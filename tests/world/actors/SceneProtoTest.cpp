@@ -21,6 +21,7 @@
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/team/TeamFollowMgr.h"
+#include "hud/RedpointMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -800,8 +801,12 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
   List<FameRewardState> changes;
   reward->OnStateChange += [&](FameRewardState state) { changes.Add(state); };
 
-  for (const int fame : {99, 100}) world.SetPlayerAttribute(P_MISSION_PRESTIGE, fame);
+  world.SetPlayerAttribute(P_MISSION_PRESTIGE, 99);
   server.Settle();
+  RedpointMgr::Inst().RemoveNotice(RedpointType::Fame);
+  world.SetPlayerAttribute(P_MISSION_PRESTIGE, 100);
+  server.Settle();
+  EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointType::Fame)) << "the reward that is reached lights its dot";
   data.ReqFameReward(901);
   EXPECT_EQ(server.Expect<FetchMissionPrestigeReq>().fetch_id(), 901u);
   FetchMissionPrestigeRsp claimed;
