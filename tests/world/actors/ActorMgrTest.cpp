@@ -12,6 +12,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Map.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
@@ -454,6 +455,29 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   edda->SetPosition(Ahead(12));
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
+}
+
+// A change of the team lets the player's choice of a cart go, or of a monster that walks like one; any other stays.
+TEST_F(Actors, AChosenCartIsLetGoWhenTheTeamChanges) {
+  constexpr int kWagon = 480900002;
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Ref<Actor> wagon = Shown(world.AddMonster(kWagon, Ahead(3)));
+  ASSERT_EQ(wagon->GetEnumActorType(), Kind::ESCORTActor);
+  const Ref<Actor> boar = Shown(world.AddMonster(kBoar, Ahead(4)));
+  const struct {
+    Ref<Actor> chosen;
+    int parentType;
+    bool letGo;
+  } cases[] = {{wagon, 9, true}, {boar, 10, true}, {boar, 0, false}};
+  for (const auto& [chosen, parentType, letGo] : cases) {
+    ConfigMgr::GetMonsterMonsterCfg(kBoar)->parentType = parentType;
+    chosen->SelectedEvent();
+    player.Settle();
+    ASSERT_EQ(me->CurrentSelectedActorId, chosen->GetActorId());
+    actors.UnSelEscMst();
+    player.Settle();
+    EXPECT_EQ(me->CurrentSelectedActorId, letGo ? 0u : chosen->GetActorId()) << parentType;
+  }
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {

@@ -20,6 +20,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
+#include "features/settings/SettingData.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
 #include "login/LoginMgr.h"
@@ -39,6 +40,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/WinID.h"
+#include "ui/widgets/UIUtility.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
@@ -48,6 +50,7 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/presentation/screen/ae_blackwhite.h"
@@ -816,6 +819,27 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
   world.SetPlayerAttribute(P_MISSION_PRESTIGE, 150);
   server.Settle();
   EXPECT_EQ(reward->state(), FameRewardState::Claimed) << "more fame leaves a claimed reward claimed";
+}
+
+// A monster's name takes the colour of how far it stands above or below the player, and a new level recolours it.
+TEST_F(LivingWorld, AMonstersNameIsColouredAnewAtALevelUp) {
+  EmptyTheMap();
+  SettingData::Inst().showTopNameMonster = true;
+  world.SetPlayerAttribute(P_LEVEL, 1);
+  const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0),
+                                     [](SandboxCreature& creature) { creature.level = 8; });
+  server.Settle();
+  AwaitFigures(MONSTER);
+  const Ref<PlayerTopInfo> plate = Find(boar->id)->GetTopInfo()->view();
+  const auto colour = [&] {
+    RunFrames();
+    return plate->nameObj->GetColor().WithAlpha(1);
+  };
+  EXPECT_EQ(colour(), UIUtility::NameColorByLevel(7));
+  ASSERT_TRUE(plate->nameObj->IsActiveSelf());
+  world.SetPlayerAttribute(P_LEVEL, 30);
+  server.Settle();
+  EXPECT_EQ(colour(), UIUtility::NameColorByLevel(-22)) << "far below the player now";
 }
 
 TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
