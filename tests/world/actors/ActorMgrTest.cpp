@@ -11,6 +11,7 @@
 #include "combat/skills/SkillDB.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Link.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
@@ -21,6 +22,7 @@
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
@@ -437,6 +439,25 @@ TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   RunFrames();
   EXPECT_FALSE(actors.FindActor(id)->visible());
   EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, 0u);
+}
+
+// A task NPC that hides as the player leaves a plane takes the talk offered beside it along.
+TEST_F(Actors, ATaskNpcThatHidesTakesItsTalkAlong) {
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcType = 1;
+  ConfigMgr::Inst().LinkLink.Put({.id = 9901, .desc = "Ask about the keep", .linkNPC = Format("{0}", kElder)});
+  NpcMultiFunction::Inst().init(true);
+  GameData::playerProperty()->plane_id = 7;
+  const Ref<Actor> elder = Shown(world.AddNpc(kElder, Ahead(1)));
+  RunFrames();
+  ASSERT_TRUE(elder->visible());
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+
+  GameData::playerProperty()->plane_id = 0;
+  actors.UpdateWidthNPCSign();
+  RunFrames();
+  EXPECT_FALSE(elder->visible());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
 }
 
 // Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
