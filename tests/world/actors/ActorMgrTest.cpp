@@ -24,6 +24,7 @@
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
@@ -34,6 +35,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -53,6 +55,7 @@
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -499,6 +502,35 @@ TEST_F(Actors, AChosenCartIsLetGoWhenTheTeamChanges) {
     player.Settle();
     EXPECT_EQ(me->CurrentSelectedActorId, letGo ? 0u : chosen->GetActorId()) << parentType;
   }
+}
+
+// Stopping everything ends the automatic fight, the route under way with its walk, and a progress on the main button.
+TEST_F(Actors, StoppingEverythingEndsTheFightTheRouteAndAProgress) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  FightHelper::Inst().AutoFightIntelligence(0);
+  ASSERT_TRUE(me->AutoFight());
+  PlayerAction::Start_mapfind();
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(Ahead(8), me));
+  GameData::Inst().StopAllAction();
+  EXPECT_FALSE(me->AutoFight());
+  EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight());
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(me));
+
+  List<MainBtnState> reports;
+  const auto prompt = New<MainBtnTipsParam>();
+  prompt->btnType = MainBtnType::Mining;
+  prompt->progressTime = 5;
+  prompt->callback = [&](const Any&, MainBtnState state) { reports.Add(state); };
+  MainTipsMgr::Inst().Show(prompt);
+  RunFrames();
+  if (!MainTipsMgr::Inst().mainBtnProgressParam()) MainTipsMgr::Inst().Press(MainBtnState::Click);
+  reports.Clear();
+  RunSeconds(1);
+  ASSERT_TRUE(MainTipsMgr::Inst().mainBtnProgressParam());
+  GameData::Inst().StopAllAction();
+  EXPECT_FALSE(MainTipsMgr::Inst().mainBtnProgressParam());
+  EXPECT_EQ(reports, List<MainBtnState>{MainBtnState::Break});
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
