@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -53,6 +54,7 @@
 #include "world/presentation/model/EquipEffect.h"
 #include "world/presentation/model/ResAnchor.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -212,9 +214,12 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
   const Ref<Actor> other = AddPlayer();
   const Ref<Actor> pet = Shown(world.AddMonster(kBoar, Ahead(3)));
   other->GetProperty<RemotePlayerProperty>()->petid = pet->GetActorId();
+  const auto onTheMinimap = [&] { return other->GetMinimap()->sprite()->IsShown(); };
+  ASSERT_TRUE(onTheMinimap());
   other->ToInvisible();
   actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
   EXPECT_FALSE(other->GetTopInfo()->visible());
+  EXPECT_FALSE(onTheMinimap()) << "nor its mark on the minimap";
   EXPECT_FALSE(pet->isSkillVisible);
   EXPECT_FALSE(actors.FindSelected(nullptr, other->collider));
 
@@ -223,6 +228,7 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
   EXPECT_FALSE(pet->isSkillVisible) << "a reveal shows the owner only";
   other->ToVisible();
   EXPECT_TRUE(pet->isSkillVisible) << "the pet shows again with its owner";
+  EXPECT_TRUE(onTheMinimap());
   actors.GetPlayerMain()->ToInvisible();
   EXPECT_TRUE(actors.GetPlayerMain()->GetTopInfo()->visible());
 }

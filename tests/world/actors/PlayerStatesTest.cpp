@@ -1,4 +1,5 @@
 // The player's states, on the sandbox's figures and their controller.
+#include "config/tables/Role.h"
 #include "engine/animation/Animator.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorLogicState.h"
@@ -6,6 +7,7 @@
 #include "world/actors/ActorStatic.h"
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
+#include "world/actors/RoleProperty.h"
 #include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
@@ -212,6 +214,24 @@ TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
   other->ToIdle();
   other->ToCollect(Actor::kOwnSound);
   EXPECT_EQ(sounds.Count(), 1);
+}
+
+// A player cries out as it dies and is heard as it rises again; a body that is already dead when it comes is silent.
+TEST_F(PlayerStates, ADeathAndARevivalAreHeard) {
+  constexpr int kSound = 580130001;
+  const Ref<Actor> me = AddPlayer(RoleVocation::Warrior);
+  const Row<RoleBornConfig> born = me->GetProperty<RoleProperty>()->config();
+  ASSERT_TRUE(born);
+  born->deathAudio = kSound;
+  born->reliveAudio = kSound;
+  const auto& sounds = AudioMgr::Inst().group(AudioMgr::Type6_eff)._list;
+  const int quiet = sounds.Count();
+  me->ToDead();
+  EXPECT_EQ(sounds.Count(), quiet + 1);
+  me->ToReLive();
+  EXPECT_EQ(sounds.Count(), quiet + 2);
+  me->ToAlreadyDead();
+  EXPECT_EQ(sounds.Count(), quiet + 2);
 }
 
 // What a player's state answers to those who ask whether it is hurt on the run, fights on the run, casts a skill that

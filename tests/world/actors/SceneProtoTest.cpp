@@ -1017,10 +1017,17 @@ TEST_F(LoggingIn, TheEntryKnowsOnlyTheFunctionsThatAreOpen) {
   closed.set_isUnlock(false);
   Role().info.mutable_unlockInfo().unlockInfo().Add(closed);
   EnterWorld();
+  server.Settle();
   EXPECT_TRUE(GameData::Inst().IsUnlocked(kAuction));
   EXPECT_FALSE(GameData::Inst().IsUnlocked(kTitles));
   OpenFunction(kTitles);
   EXPECT_TRUE(GameData::Inst().IsUnlocked(kTitles));
+  // With the titles open, a map's load asks for the mounts.
+  const int asked = server.Unexpected<PlayerGetHorseInfoReq>();
+  SandboxWorld::Of(server).Transfer(kField, {33, 0, 57});
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld(); });
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PlayerGetHorseInfoReq>(), asked + 1);
 }
 
 // Once its equipment has come, an entering role asks each feature for its own data.
