@@ -477,6 +477,11 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   EXPECT_TRUE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda);
   EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+  // A tap on it chooses the NPC.
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  player.Settle();
+  EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, edda->GetActorId());
+  EXPECT_TRUE(actors.UpdateNPCactionMenu());
 
   edda->GetProperty()->set_unionID(77);
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
