@@ -1063,6 +1063,7 @@ TEST_F(LoggingIn, TheEntryAsksEachFeatureForItsData) {
       {"CLIENT_TO_LOGIC_HAS_SIGN", 1},
       {"CLIENT_TO_LOGIC_GET_GOALS_7_DAYS_INFO", 1},
       {"CLIENT_TO_LOGIC_DUPLICATE_INFO", 1},
+      {"CLIENT_TO_LOGIC_QUERY_MiSSIONLIST", 1},
   };
   for (const auto& [name, count] : asked) EXPECT_EQ(sent[name], count) << name;
   EXPECT_GE(sent["CLIENT_TO_LOGIC_PACKAGE_INFO"], 1);
