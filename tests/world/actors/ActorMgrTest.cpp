@@ -5,10 +5,12 @@
 
 #include "base/CrowdHeap.h"
 #include "base/Format.h"
+#include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillDB.h"
+#include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Map.h"
@@ -23,6 +25,7 @@
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
@@ -294,6 +297,25 @@ TEST_F(Actors, RidingIsRefusedInAFightUnderSomeEffectsAndWhenTransformed) {
   SetEffect(me, kRootedEffect, true);
   EXPECT_FALSE(me->canRideSet(RUN, true));
   EXPECT_EQ(player.Alert(), "You cannot ride in this state.");
+}
+
+// The player gets off the horse to talk: a tap on the talk button beside an NPC dismounts, and the server hears of it.
+TEST_F(Actors, ThePlayerGetsOffTheHorseToTalk) {
+  constexpr uint32_t kHorse = 290100001;
+  constexpr int kEdda = 140100004;
+  const Ref<Player> me = actors.GetPlayerMain();
+  Role().info.mutable_facade().set_cur_horse_id(kHorse);
+  world.SendPlayerLooks();
+  server.Settle();
+  ASSERT_TRUE(me->hasRide());
+  Shown(world.AddNpc(kEdda, Ahead(1)));
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  server.ForgetRequests();
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  server.Settle();
+  EXPECT_FALSE(me->hasRide());
+  EXPECT_TRUE(me->GetProperty()->resRide.empty());
+  server.Expect<PlayerDisMountHorseReq>();
 }
 
 // A figure in a window shows its mount only while riding is allowed to it.
