@@ -488,13 +488,17 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
 }
 
-// The player's own cart sets out with its effect, which follows it for two seconds; a stranger's cart has none.
+// The player's own cart and his guild's set out each with its effect, which follows it for two seconds; a stranger's
+// cart has none.
 TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
   constexpr int kGrainCart = 480900001;
   EmptyTheMap();
-  const auto setOut = [] {
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  GuildData::Inst().UnionSyncInfoRsp(sync);
+  const auto setOut = [](const char* name) {
     return EffectMgr::Inst().GetListUI<Effect>().Where(
-        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Task/efx_guild_01"; });
+        [&](const Ref<Effect>& effect) { return effect->loadPath() == std::string("Effect/Task/") + name; });
   };
   CreaturesCreateData batch;
   AddMonster(batch, 7001, kGrainCart, kOpenGround + Vec3(3, 0, 0));
@@ -502,14 +506,20 @@ TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
   AddMonster(batch, 7002, kGrainCart, kOpenGround + Vec3(0, 0, 3));
   batch.monsters().Last().set_isNewCreate(true);
   batch.monsters().Last().mutable_extendInfo().set_masterCid(me.id);
+  AddMonster(batch, 7003, kGrainCart, kOpenGround + Vec3(-3, 0, 0));
+  batch.monsters().Last().set_isNewCreate(true);
+  batch.monsters().Last().mutable_extendInfo().set_unionID(1001);
   Create(batch);
-  const Ref<EscortActor> cart = As<EscortActor>(Find(7002));
-  ASSERT_TRUE(cart);
-  const auto effects = setOut();
-  ASSERT_EQ(effects.Count(), 1);
   RunFrames();
-  EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f);
-  EXPECT_TRUE(RunUntil([&] { return setOut().IsEmpty(); }, 2.2f));
+  const std::pair<uint64_t, const char*> carts[] = {{7002, "efx_guild_01"}, {7003, "efx_guild_05"}};
+  for (const auto& [id, name] : carts) {
+    const Ref<EscortActor> cart = As<EscortActor>(Find(id));
+    ASSERT_TRUE(cart) << id;
+    const auto effects = setOut(name);
+    ASSERT_EQ(effects.Count(), 1) << name;
+    EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f) << name;
+  }
+  EXPECT_TRUE(RunUntil([&] { return setOut("efx_guild_01").IsEmpty() && setOut("efx_guild_05").IsEmpty(); }, 2.2f));
 }
 
 // A big boss draws the camera back by its size while it lives, and for four seconds after its death.
@@ -583,19 +593,33 @@ TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
 
   // Ended beside the depot master, the run shows the guild's arrival.
   constexpr int kDepotMaster = 240189905;
-  const auto arrivals = [] {
+  const auto arrivals = [](std::string_view name) {
     int count = 0;
     for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
-      if (effect->loadPath() == "Effect/Task/efx_guild_06") ++count;
+      if (effect->loadPath() == "Effect/Task/" + std::string(name)) ++count;
     }
     return count;
   };
   world.AddNpc(kDepotMaster, world.PlayerPosition() + Vec3(1, 0, 2));
   server.Settle();
-  EXPECT_EQ(arrivals(), 0);
+  EXPECT_EQ(arrivals("efx_guild_06"), 0);
   world.SetHealth(wagon, 0);
   server.Settle();
-  EXPECT_EQ(arrivals(), 1);
+  EXPECT_EQ(arrivals("efx_guild_06"), 1);
+
+  // The player's own cart has an arrival of its own, and only where the depot master stands.
+  const auto own = [&](Vec3 place) {
+    return world.AddMonster(kWagonRow, place, [&](SandboxCreature& cart) { cart.master = me.id; });
+  };
+  const auto astray = own(world.PlayerPosition() + Vec3(0, 0, -6));
+  const auto home = own(world.PlayerPosition() + Vec3(1.5f, 0, 2));
+  server.Settle();
+  world.SetHealth(astray, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals("efx_guild_02"), 0) << "far from the depot";
+  world.SetHealth(home, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals("efx_guild_02"), 1);
 }
 
 // In the field the player's death lets the target go and opens the revival window, and the revival closes it with
