@@ -8,6 +8,7 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
 #include "config/tables/Monster.h"
+#include "config/tables/Role.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
@@ -43,8 +44,10 @@
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
+#include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
@@ -232,6 +235,110 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
   EXPECT_GT(Find(5001)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_GT(Find(5002)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
+}
+
+// Creatures come into view with all that the server tells of them: another player with his attributes, guild, modes,
+// spouse and pet; a cart with its owner; an NPC with its health, level, pace and clan.
+TEST_F(LivingWorld, CreaturesComeIntoViewWithAllThatTheServerTellsOfThem) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  auto& entry = AddPlayer(batch, 5001);
+  entry.set_playername("Ivo Marsh");
+  entry.set_prof(2);
+  entry.set_gender(2);
+  entry.set_level(23);
+  entry.set_playerrace(3);
+  entry.set_maxhp(900);
+  entry.set_hp(450);
+  entry.set_mspeed(5.5f);
+  entry.set_union_id(77);
+  entry.set_camp_id(2);
+  entry.set_titleID(3100102);
+  entry.set_team_id(12);
+  entry.set_fightValue(4321);
+  entry.set_sonOfKillingTime(60);
+  entry.set_curseOfFallTime(30);
+  entry.set_urgentIntellQuality(4);
+  entry.set_pk_mode(2);
+  entry.set_pk_killing_value(15);
+  entry.set_unionname("Riverwatch");
+  entry.set_union_icon(18);
+  entry.set_spouseName("Lina Holt");
+  entry.set_pet_cid(5002);
+  Create(batch);
+
+  const Ref<Actor> ivo = Find(5001);
+  ASSERT_TRUE(ivo);
+  const Ptr<RemotePlayerProperty> record = ivo->GetProperty<RemotePlayerProperty>();
+  EXPECT_EQ(record->name, "Ivo Marsh");
+  const std::pair<PlayerAttr, uint32_t> attributes[] = {{P_PROF, 2},
+                                                        {P_LEVEL, 23},
+                                                        {P_RACE, 3},
+                                                        {P_MAX_HP, 900},
+                                                        {P_HP, 450},
+                                                        {P_GENDER, 2},
+                                                        {P_MSPEED, 5500},
+                                                        {P_UNION_ID, 77},
+                                                        {P_CAMP_ID, 2},
+                                                        {P_USE_TITLE, 3100102},
+                                                        {P_TEAM_ID, 12},
+                                                        {P_FIGHT_POWER, 4321},
+                                                        {P_SONOFKILLING_TIME, 60},
+                                                        {P_CURSE_OF_FALL, 30},
+                                                        {P_ATI_URGENTINTELL_QUALITY, 4}};
+  for (const auto& [key, value] : attributes) EXPECT_EQ(record->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(record->pkModeId, 2u);
+  EXPECT_EQ(record->pkKillingValue, 15u);
+  EXPECT_EQ(record->unionID(), 77u);
+  EXPECT_EQ(record->unionName, "Riverwatch");
+  EXPECT_EQ(record->UnionIcon, 18);
+  EXPECT_EQ(record->spauseName, "Lina Holt");
+  EXPECT_EQ(record->petid, 5002u);
+  ASSERT_TRUE(record->config());
+  EXPECT_EQ(record->config()->bornID, 4) << "the born row of a woman magician";
+  CreaturesCreateData more;
+  AddMonster(more, 6001, kBoar);
+  auto& boar = more.monsters().Last();
+  boar.set_hp(30);
+  boar.set_maxhp(80);
+  boar.set_mspeed(3.2f);
+  boar.set_lastusemonstertime(1234);
+  auto& owner = boar.mutable_extendInfo();
+  owner.set_masterCid(5001);
+  owner.set_masterName("Ivo Marsh");
+  owner.set_unionID(77);
+  owner.set_campID(2);
+  owner.set_level(14);
+  auto& npc = AddAt(more.npcs(), kOpenGround + Vec3(0, 0, 3));
+  npc.set_npcCid(6002);
+  npc.set_npcConfigId(140100001);
+  npc.set_currenthp(70);
+  npc.set_maxhp(100);
+  npc.set_level(9);
+  npc.set_mspeed(2);
+  npc.set_clanid(55);
+  Create(more);
+
+  const Ptr<MonsterProperty> cart = Find(6001)->GetProperty<MonsterProperty>();
+  const std::pair<MonsterAttr, uint32_t> carried[] = {{MonsterAttr::M_HP, 30},
+                                                      {MonsterAttr::M_MAX_HP, 80},
+                                                      {MonsterAttr::M_MSPEED, 3200},
+                                                      {MonsterAttr::M_LAST_USE_MONSTER_TIME, 1234},
+                                                      {MonsterAttr::M_LEVEL, 14}};
+  for (const auto& [key, value] : carried) EXPECT_EQ(cart->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(cart->masterid, 5001u);
+  EXPECT_EQ(cart->escortName, "Ivo Marsh");
+  EXPECT_EQ(cart->unionID(), 77u);
+  EXPECT_EQ(cart->campID(), 2u);
+
+  const Ptr<Property> elder = Find(6002)->GetProperty();
+  const std::pair<MonsterAttr, uint32_t> told[] = {{MonsterAttr::M_HP, 70},
+                                                   {MonsterAttr::M_MAX_HP, 100},
+                                                   {MonsterAttr::M_LEVEL, 9},
+                                                   {MonsterAttr::M_MSPEED, 2000},
+                                                   {MonsterAttr::M_UNION_ID, 55}};
+  for (const auto& [key, value] : told) EXPECT_EQ(elder->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(elder->level(), 9u);
 }
 
 // A creature reported a little above or below the ground comes into view standing on it.
