@@ -9,6 +9,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/gaintips/GainItemShowUI.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Progress.h"
@@ -144,6 +145,13 @@ TEST_F(ThingsInTown, AFreshDropIsForItsOwnTeamCampOrGuild) {
     EXPECT_EQ(things.VerifyPickUp(id), each.mine) << static_cast<int>(each.type) << " of " << each.owner;
     LetTimePass(3);
   }
+
+  // The server may hand another team's drop over to everybody.
+  PackageDropTypeUpdateRsp handed;
+  handed.set_drop_cid(602);
+  handed.set_drop_type(static_cast<int>(DropType::Alone));
+  server.Push(handed);
+  EXPECT_TRUE(things.VerifyPickUp(602));
 }
 
 // A piece of equipment lies there with its name like any item; only a prize shows on the minimap.
@@ -183,6 +191,41 @@ TEST_F(ThingsInTown, AFullBagRefusesAnItemButNotGold) {
   EXPECT_TRUE(things.VerifyPickUp(702));
   EXPECT_FALSE(things.VerifyPickUp(701));
   EXPECT_EQ(player.Alert(), "Your bag is full.");
+}
+
+// What is picked up flies to the bag as its icon; a refused reply leaves the drop lying.
+TEST_F(ThingsInTown, APickedUpItemFliesToTheBagAsItsIcon) {
+  server.Mute<PakcagePickupDropReq>();
+  auto piece = Gold(701, DropType::Alone);
+  piece.set_gold(0);
+  piece.mutable_item().set_item_id(BagRows::kIronSword);
+  piece.mutable_item().set_item_num(1);
+  Lay(piece);
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{701}));
+
+  const auto flights = [&] {
+    List<std::string> icons;
+    const Ref<Node> bag = player.Find("GainItem");
+    if (!bag) return icons;
+    for (const Ref<GainItemShowUI>& flight : bag->GetComponentsInChildren<GainItemShowUI>()) {
+      icons.Add(flight->GetNode()->GetComponentInChildren<Sprite>()->SpriteName());
+    }
+    return icons;
+  };
+  PakcagePickupDropRet refused;
+  refused.set_retcode(static_cast<uint32_t>(ERetCode::RET_FAIL));
+  refused.drop_list() = {701};
+  server.Reply(refused);
+  EXPECT_TRUE(things.FindDropThings(701));
+  EXPECT_TRUE(flights().IsEmpty());
+
+  PakcagePickupDropRet reply;
+  reply.drop_list() = {701};
+  server.Reply(reply);
+  EXPECT_FALSE(things.FindDropThings(701));
+  // Once at once, and once more as the queue of gains lets it go.
+  EXPECT_EQ(flights(), (List<std::string>{"equip_sword", "equip_sword"}));
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
