@@ -22,6 +22,7 @@
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -238,14 +239,23 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   EXPECT_FALSE(Lay(data)->VerifyPickUp());
   EXPECT_TRUE(Logged("id:7"));
 
-  // A precious one glows by its quality; the glow of the last drop does not stay on the next.
-  const std::pair<int, const char*> glows[] = {
-      {4, "Effect/UI/New/efx140003"}, {3, ""}, {6, "Effect/UI/New/efx140005"}, {7, ""}};
-  for (const auto& [quality, glow] : glows) {
+  // A precious one glows by its quality and shows its plate; the glow of the last drop does not stay on the next. Its
+  // name takes the colour of its quality.
+  const struct {
+    int quality;
+    const char* glow;
+    const char* name;
+  } glows[] = {{4, "Effect/UI/New/efx140003", "[b36cda]Pearl[-]"},
+               {3, "", "[5f9dd4]Pearl[-]"},
+               {6, "Effect/UI/New/efx140005", "[fc5858]Pearl[-]"},
+               {7, "", nullptr}};
+  for (const auto& [quality, glow, name] : glows) {
     ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = quality, .dropPath = "drop/bag"});
     const Ref<DropThings> drop = Lay(data);
     ASSERT_TRUE(RunUntil([&] { return bool(drop->loadGameObject()); }));
-    EXPECT_EQ(drop->IsPrecious(), quality > 3);
+    EXPECT_EQ(drop->loadPath(), "Scene/drop/bag");
+    if (name) EXPECT_EQ(drop->ThingName(), name);
+    EXPECT_EQ(drop->GetTopInfo()->visible(), quality > 3) << quality;
     std::string shown;
     for (int i = 0; const Ref<DisplayObject> child = drop->GetChildAt(i); ++i) {
       if (child->loadPath().starts_with("Effect/UI/New/")) shown = child->loadPath();
@@ -253,6 +263,11 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
     EXPECT_EQ(shown, glow) << quality;
     EXPECT_TRUE(drop->VerifyPickUp()) << "outside an automatic fight, every quality is picked up";
   }
+
+  // What a player lost lies there as a lost purse, whatever it is.
+  data.set_dropCid(502);
+  data.set_pk_flag(1);
+  EXPECT_EQ(Lay(data)->loadPath(), "Scene/drop/drop_player");
 }
 
 TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
