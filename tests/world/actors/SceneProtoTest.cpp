@@ -7,6 +7,7 @@
 #include "config/tables/Area.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
+#include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Role.h"
 #include "config/tables/Skill.h"
@@ -22,6 +23,7 @@
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/team/TeamFollowMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -748,7 +750,13 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   Find(boar)->Selected(false);
   ASSERT_EQ(hero->CurrentSelectedActorId, boar);
   hero->attackList->Add(boar);
+  // What the main button offered is gone with the player's life.
+  world.AddNpc(140100004, hero->GetPosition() + Vec3(0, 0, 1));
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return ActorMgr::Inst().UpdateNPCactionMenu(); }));
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
   hero->ToDead();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
   EXPECT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(hero->CurrentSelectedActorId, 0u) << "the dead let their target go";
@@ -765,6 +773,17 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   EXPECT_EQ(revival().Count(), 1);
   RunSeconds(0.2f);
   EXPECT_TRUE(revival().IsEmpty());
+
+  // Inside an instance there is no field revival, but the world greys all the same.
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  hero->ToDead();
+  EXPECT_FALSE(player.Shows(WinID::WildRelive));
+  EXPECT_EQ(deaths, 2);
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 1, 0.01f);
+  hero->ToReLive();
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 0, 0.01f);
 }
 
 // Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
