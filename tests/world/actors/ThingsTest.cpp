@@ -10,6 +10,7 @@
 #include "features/camp/CampMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/gaintips/GainItemShowUI.h"
+#include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Progress.h"
@@ -270,11 +271,18 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   EXPECT_EQ(Lay(data)->loadPath(), "Scene/drop/drop_player");
 }
 
+// The button offered is the herb's kind, with a progress as long as the herb's row says.
 TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
+  ConfigMgr::GetThingCollectCfg(kHerb)->readTime = 3500;
   const Ref<NormalThings> west = Grow(kRoad);
   const Ref<NormalThings> east = Grow(kRoad + Vec3(2, 0, 0));
   StepTo(kRoad);
   EXPECT_EQ(things.normalTempID, west->GetActorId());
+  const Ptr<MainBtnTipsParam> offer = MainTipsMgr::Inst().mainBtnTipsParam();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->btnType, 570120000 + static_cast<int>(CollectSkillType::Medicinal));
+  EXPECT_EQ(offer->uid, west->GetActorId());
+  EXPECT_FLOAT_EQ(offer->ProgressTime(), 3.5f);
   StepTo(kRoad + Vec3(1.5f, 0, 0));
   EXPECT_EQ(things.normalTempID, east->GetActorId());
   StepTo(kRoad + Vec3(6, 0, 0));
@@ -286,9 +294,10 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   StepTo(kRoad + kRight);
   things.MainBtnCallback({}, MainBtnState::Click);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
-  server.Expect<CollectOperateReq>();
+  EXPECT_EQ(server.Expect<CollectOperateReq>().collect_cid(), herb->serverID);
   things.MainBtnCallback({}, MainBtnState::Break);
   EXPECT_EQ(server.Expect<CollectBreakOperate>().object_cid(), herb->serverID);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
   LetTimePass(3);
   ASSERT_TRUE(herb);
 
@@ -297,6 +306,15 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   server.Expect<CollectOperateReq>();
   server.Reply<CollectOperateRsp>(ERetCode::RET_DEPUTY_LACK_ENERGY);
   EXPECT_THAT(player.Alert(), HasSubstr("too tired"));
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+
+  // A herb that takes no time is done with at a tap, and nothing is asked.
+  ConfigMgr::GetThingCollectCfg(kHerb)->readTime = 0;
+  LetTimePass(3);
+  StepTo(kRoad + kRight);
+  server.ForgetRequests();
+  things.MainBtnCallback({}, MainBtnState::Click);
+  EXPECT_EQ(server.Unexpected<CollectOperateReq>(), 0);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
 }
 
