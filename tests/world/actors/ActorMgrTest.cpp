@@ -22,6 +22,7 @@
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/tasks/npc/NpcBubble.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
@@ -33,6 +34,7 @@
 #include "resources/loaders/CommonLoaderScript.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
@@ -297,6 +299,25 @@ TEST_F(Actors, RidingIsRefusedInAFightUnderSomeEffectsAndWhenTransformed) {
   SetEffect(me, kRootedEffect, true);
   EXPECT_FALSE(me->canRideSet(RUN, true));
   EXPECT_EQ(player.Alert(), "You cannot ride in this state.");
+}
+
+// Words said over a creature stand there for the seconds they were given, and new words start the time anew.
+TEST_F(Actors, WordsStandOverACreatureForTheirTime) {
+  const Ref<Actor> other = AddPlayer();
+  const auto said = [] {
+    for (const Ref<NpcBubble>& bubble : Scene::FindComponents<NpcBubble>()) {
+      if (bubble->GetNode()->IsActiveInHierarchy()) return bubble->m_talkContent->GetText();
+    }
+    return std::string();
+  };
+  other->UpdateBubbleData("Fine weather.", 2);
+  ASSERT_TRUE(RunUntil([&] { return said() == "Fine weather."; }, 1));
+  RunSeconds(1.5f);
+  other->UpdateBubbleData("For the road.", 2);
+  RunSeconds(1.5f);
+  EXPECT_EQ(said(), "For the road.") << "three seconds after the first words";
+  RunSeconds(0.7f);
+  EXPECT_EQ(said(), "");
 }
 
 // The player gets off the horse to talk: a tap on the talk button beside an NPC dismounts, and the server hears of it.
