@@ -5,10 +5,12 @@
 
 #include "base/CrowdHeap.h"
 #include "base/Format.h"
+#include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillDB.h"
+#include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Link.h"
@@ -23,11 +25,13 @@
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/tasks/npc/NpcBubble.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
@@ -35,6 +39,7 @@
 #include "resources/loaders/CommonLoaderScript.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FacadeProp.h"
@@ -306,6 +311,44 @@ TEST_F(Actors, RidingIsRefusedInAFightUnderSomeEffectsAndWhenTransformed) {
   SetEffect(me, kRootedEffect, true);
   EXPECT_FALSE(me->canRideSet(RUN, true));
   EXPECT_EQ(player.Alert(), "You cannot ride in this state.");
+}
+
+// Words said over a creature stand there for the seconds they were given, and new words start the time anew.
+TEST_F(Actors, WordsStandOverACreatureForTheirTime) {
+  const Ref<Actor> other = AddPlayer();
+  const auto said = [] {
+    for (const Ref<NpcBubble>& bubble : Scene::FindComponents<NpcBubble>()) {
+      if (bubble->GetNode()->IsActiveInHierarchy()) return bubble->m_talkContent->GetText();
+    }
+    return std::string();
+  };
+  other->UpdateBubbleData("Fine weather.", 2);
+  ASSERT_TRUE(RunUntil([&] { return said() == "Fine weather."; }, 1));
+  RunSeconds(1.5f);
+  other->UpdateBubbleData("For the road.", 2);
+  RunSeconds(1.5f);
+  EXPECT_EQ(said(), "For the road.") << "three seconds after the first words";
+  RunSeconds(0.7f);
+  EXPECT_EQ(said(), "");
+}
+
+// The player gets off the horse to talk: a tap on the talk button beside an NPC dismounts, and the server hears of it.
+TEST_F(Actors, ThePlayerGetsOffTheHorseToTalk) {
+  constexpr uint32_t kHorse = 290100001;
+  constexpr int kEdda = 140100004;
+  const Ref<Player> me = actors.GetPlayerMain();
+  Role().info.mutable_facade().set_cur_horse_id(kHorse);
+  world.SendPlayerLooks();
+  server.Settle();
+  ASSERT_TRUE(me->hasRide());
+  Shown(world.AddNpc(kEdda, Ahead(1)));
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  server.ForgetRequests();
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  server.Settle();
+  EXPECT_FALSE(me->hasRide());
+  EXPECT_TRUE(me->GetProperty()->resRide.empty());
+  server.Expect<PlayerDisMountHorseReq>();
 }
 
 // A figure in a window shows its mount only while riding is allowed to it.

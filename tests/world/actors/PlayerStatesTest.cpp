@@ -111,6 +111,28 @@ TEST_F(PlayerStates, TheComboGoesOnWhileItsTargetLives) {
   EXPECT_THAT(StatesWithin(actor, 2), ElementsAre(ATTACK01, ATTACK_RUN));
 }
 
+// The main player may set off running or stepping back in the middle of a strike: the strike plays on, and the legs
+// go the way they were sent once it is over.
+TEST_F(PlayerStates, TheMainPlayerMovesOnUnderItsStrikes) {
+  const Ref<Actor> actor = MainPlayer();
+  const Ref<Actor> target = AddMonster({});
+  actor->CurrentSelectedActorId = target->GetActorId();
+  actor->ToSkill(ATTACK);
+  RunFrames(2);
+  actor->ToRun();
+  EXPECT_EQ(actor->GetCurrentState(), ATTACK) << "the strike plays on";
+  // Out of a fight, the stance is soon dropped.
+  EXPECT_THAT(StatesWithin(actor, 2.2f), ElementsAre(ATTACK, ATTACK01, ATTACK02, ATTACK_RUN, RUN));
+  actor->ToIdle();
+  RunFrames(2);
+
+  actor->ToSkill(ATTACK);
+  RunFrames(2);
+  actor->ToWalkBack();
+  EXPECT_EQ(actor->GetCurrentState(), ATTACK);
+  EXPECT_THAT(StatesWithin(actor, 2.2f), ElementsAre(ATTACK, ATTACK01, ATTACK02, WALK_BACK));
+}
+
 TEST_F(PlayerStates, AClipChangesLayersWhereItIsWhenThePlayerStartsAndStops) {
   for (int layer = 1; layer < static_cast<int>(RoleVocation::Count); ++layer) {
     SCOPED_TRACE(layer);

@@ -7,7 +7,9 @@
 #include "config/tables/Area.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
+#include "config/tables/Map.h"
 #include "config/tables/Monster.h"
+#include "config/tables/Role.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
@@ -23,6 +25,7 @@
 #include "features/settings/SettingData.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -46,8 +49,10 @@
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
+#include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
@@ -236,6 +241,110 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
   EXPECT_GT(Find(5001)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_GT(Find(5002)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
+}
+
+// Creatures come into view with all that the server tells of them: another player with his attributes, guild, modes,
+// spouse and pet; a cart with its owner; an NPC with its health, level, pace and clan.
+TEST_F(LivingWorld, CreaturesComeIntoViewWithAllThatTheServerTellsOfThem) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  auto& entry = AddPlayer(batch, 5001);
+  entry.set_playername("Ivo Marsh");
+  entry.set_prof(2);
+  entry.set_gender(2);
+  entry.set_level(23);
+  entry.set_playerrace(3);
+  entry.set_maxhp(900);
+  entry.set_hp(450);
+  entry.set_mspeed(5.5f);
+  entry.set_union_id(77);
+  entry.set_camp_id(2);
+  entry.set_titleID(3100102);
+  entry.set_team_id(12);
+  entry.set_fightValue(4321);
+  entry.set_sonOfKillingTime(60);
+  entry.set_curseOfFallTime(30);
+  entry.set_urgentIntellQuality(4);
+  entry.set_pk_mode(2);
+  entry.set_pk_killing_value(15);
+  entry.set_unionname("Riverwatch");
+  entry.set_union_icon(18);
+  entry.set_spouseName("Lina Holt");
+  entry.set_pet_cid(5002);
+  Create(batch);
+
+  const Ref<Actor> ivo = Find(5001);
+  ASSERT_TRUE(ivo);
+  const Ptr<RemotePlayerProperty> record = ivo->GetProperty<RemotePlayerProperty>();
+  EXPECT_EQ(record->name, "Ivo Marsh");
+  const std::pair<PlayerAttr, uint32_t> attributes[] = {{P_PROF, 2},
+                                                        {P_LEVEL, 23},
+                                                        {P_RACE, 3},
+                                                        {P_MAX_HP, 900},
+                                                        {P_HP, 450},
+                                                        {P_GENDER, 2},
+                                                        {P_MSPEED, 5500},
+                                                        {P_UNION_ID, 77},
+                                                        {P_CAMP_ID, 2},
+                                                        {P_USE_TITLE, 3100102},
+                                                        {P_TEAM_ID, 12},
+                                                        {P_FIGHT_POWER, 4321},
+                                                        {P_SONOFKILLING_TIME, 60},
+                                                        {P_CURSE_OF_FALL, 30},
+                                                        {P_ATI_URGENTINTELL_QUALITY, 4}};
+  for (const auto& [key, value] : attributes) EXPECT_EQ(record->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(record->pkModeId, 2u);
+  EXPECT_EQ(record->pkKillingValue, 15u);
+  EXPECT_EQ(record->unionID(), 77u);
+  EXPECT_EQ(record->unionName, "Riverwatch");
+  EXPECT_EQ(record->UnionIcon, 18);
+  EXPECT_EQ(record->spauseName, "Lina Holt");
+  EXPECT_EQ(record->petid, 5002u);
+  ASSERT_TRUE(record->config());
+  EXPECT_EQ(record->config()->bornID, 4) << "the born row of a woman magician";
+  CreaturesCreateData more;
+  AddMonster(more, 6001, kBoar);
+  auto& boar = more.monsters().Last();
+  boar.set_hp(30);
+  boar.set_maxhp(80);
+  boar.set_mspeed(3.2f);
+  boar.set_lastusemonstertime(1234);
+  auto& owner = boar.mutable_extendInfo();
+  owner.set_masterCid(5001);
+  owner.set_masterName("Ivo Marsh");
+  owner.set_unionID(77);
+  owner.set_campID(2);
+  owner.set_level(14);
+  auto& npc = AddAt(more.npcs(), kOpenGround + Vec3(0, 0, 3));
+  npc.set_npcCid(6002);
+  npc.set_npcConfigId(140100001);
+  npc.set_currenthp(70);
+  npc.set_maxhp(100);
+  npc.set_level(9);
+  npc.set_mspeed(2);
+  npc.set_clanid(55);
+  Create(more);
+
+  const Ptr<MonsterProperty> cart = Find(6001)->GetProperty<MonsterProperty>();
+  const std::pair<MonsterAttr, uint32_t> carried[] = {{MonsterAttr::M_HP, 30},
+                                                      {MonsterAttr::M_MAX_HP, 80},
+                                                      {MonsterAttr::M_MSPEED, 3200},
+                                                      {MonsterAttr::M_LAST_USE_MONSTER_TIME, 1234},
+                                                      {MonsterAttr::M_LEVEL, 14}};
+  for (const auto& [key, value] : carried) EXPECT_EQ(cart->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(cart->masterid, 5001u);
+  EXPECT_EQ(cart->escortName, "Ivo Marsh");
+  EXPECT_EQ(cart->unionID(), 77u);
+  EXPECT_EQ(cart->campID(), 2u);
+
+  const Ptr<Property> elder = Find(6002)->GetProperty();
+  const std::pair<MonsterAttr, uint32_t> told[] = {{MonsterAttr::M_HP, 70},
+                                                   {MonsterAttr::M_MAX_HP, 100},
+                                                   {MonsterAttr::M_LEVEL, 9},
+                                                   {MonsterAttr::M_MSPEED, 2000},
+                                                   {MonsterAttr::M_UNION_ID, 55}};
+  for (const auto& [key, value] : told) EXPECT_EQ(elder->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(elder->level(), 9u);
 }
 
 // A creature reported a little above or below the ground comes into view standing on it.
@@ -492,13 +601,17 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
 }
 
-// The player's own cart sets out with its effect, which follows it for two seconds; a stranger's cart has none.
+// The player's own cart and his guild's set out each with its effect, which follows it for two seconds; a stranger's
+// cart has none.
 TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
   constexpr int kGrainCart = 480900001;
   EmptyTheMap();
-  const auto setOut = [] {
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  GuildData::Inst().UnionSyncInfoRsp(sync);
+  const auto setOut = [](const char* name) {
     return EffectMgr::Inst().GetListUI<Effect>().Where(
-        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Task/efx_guild_01"; });
+        [&](const Ref<Effect>& effect) { return effect->loadPath() == std::string("Effect/Task/") + name; });
   };
   CreaturesCreateData batch;
   AddMonster(batch, 7001, kGrainCart, kOpenGround + Vec3(3, 0, 0));
@@ -506,14 +619,20 @@ TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
   AddMonster(batch, 7002, kGrainCart, kOpenGround + Vec3(0, 0, 3));
   batch.monsters().Last().set_isNewCreate(true);
   batch.monsters().Last().mutable_extendInfo().set_masterCid(me.id);
+  AddMonster(batch, 7003, kGrainCart, kOpenGround + Vec3(-3, 0, 0));
+  batch.monsters().Last().set_isNewCreate(true);
+  batch.monsters().Last().mutable_extendInfo().set_unionID(1001);
   Create(batch);
-  const Ref<EscortActor> cart = As<EscortActor>(Find(7002));
-  ASSERT_TRUE(cart);
-  const auto effects = setOut();
-  ASSERT_EQ(effects.Count(), 1);
   RunFrames();
-  EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f);
-  EXPECT_TRUE(RunUntil([&] { return setOut().IsEmpty(); }, 2.2f));
+  const std::pair<uint64_t, const char*> carts[] = {{7002, "efx_guild_01"}, {7003, "efx_guild_05"}};
+  for (const auto& [id, name] : carts) {
+    const Ref<EscortActor> cart = As<EscortActor>(Find(id));
+    ASSERT_TRUE(cart) << id;
+    const auto effects = setOut(name);
+    ASSERT_EQ(effects.Count(), 1) << name;
+    EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f) << name;
+  }
+  EXPECT_TRUE(RunUntil([&] { return setOut("efx_guild_01").IsEmpty() && setOut("efx_guild_05").IsEmpty(); }, 2.2f));
 }
 
 // A big boss draws the camera back by its size while it lives, and for four seconds after its death.
@@ -587,19 +706,33 @@ TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
 
   // Ended beside the depot master, the run shows the guild's arrival.
   constexpr int kDepotMaster = 240189905;
-  const auto arrivals = [] {
+  const auto arrivals = [](std::string_view name) {
     int count = 0;
     for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
-      if (effect->loadPath() == "Effect/Task/efx_guild_06") ++count;
+      if (effect->loadPath() == "Effect/Task/" + std::string(name)) ++count;
     }
     return count;
   };
   world.AddNpc(kDepotMaster, world.PlayerPosition() + Vec3(1, 0, 2));
   server.Settle();
-  EXPECT_EQ(arrivals(), 0);
+  EXPECT_EQ(arrivals("efx_guild_06"), 0);
   world.SetHealth(wagon, 0);
   server.Settle();
-  EXPECT_EQ(arrivals(), 1);
+  EXPECT_EQ(arrivals("efx_guild_06"), 1);
+
+  // The player's own cart has an arrival of its own, and only where the depot master stands.
+  const auto own = [&](Vec3 place) {
+    return world.AddMonster(kWagonRow, place, [&](SandboxCreature& cart) { cart.master = me.id; });
+  };
+  const auto astray = own(world.PlayerPosition() + Vec3(0, 0, -6));
+  const auto home = own(world.PlayerPosition() + Vec3(1.5f, 0, 2));
+  server.Settle();
+  world.SetHealth(astray, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals("efx_guild_02"), 0) << "far from the depot";
+  world.SetHealth(home, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals("efx_guild_02"), 1);
 }
 
 // In the field the player's death lets the target go and opens the revival window, and the revival closes it with
@@ -621,7 +754,13 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   Find(boar)->Selected(false);
   ASSERT_EQ(hero->CurrentSelectedActorId, boar);
   hero->attackList->Add(boar);
+  // What the main button offered is gone with the player's life.
+  world.AddNpc(140100004, hero->GetPosition() + Vec3(0, 0, 1));
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return ActorMgr::Inst().UpdateNPCactionMenu(); }));
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
   hero->ToDead();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
   EXPECT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(hero->CurrentSelectedActorId, 0u) << "the dead let their target go";
@@ -638,6 +777,17 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   EXPECT_EQ(revival().Count(), 1);
   RunSeconds(0.2f);
   EXPECT_TRUE(revival().IsEmpty());
+
+  // Inside an instance there is no field revival, but the world greys all the same.
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  hero->ToDead();
+  EXPECT_FALSE(player.Shows(WinID::WildRelive));
+  EXPECT_EQ(deaths, 2);
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 1, 0.01f);
+  hero->ToReLive();
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 0, 0.01f);
 }
 
 // Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
