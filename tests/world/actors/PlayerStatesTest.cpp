@@ -6,6 +6,7 @@
 #include "world/actors/ActorStatic.h"
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
@@ -63,6 +64,25 @@ TEST_F(PlayerStates, HeldSkillsEndWhenTheSkillSaysSo) {
     EXPECT_EQ(warrior->GetCurrentState(), ATTACK_IDLE);
     EXPECT_FALSE(warrior->InContinuedSkill || warrior->NoMixSkillMove);
   }
+
+  // Asked to run or to walk back while he whirls, a warrior whirls on.
+  warrior->ToSkill(ATTACK_SKILL03);
+  RunFrames();
+  warrior->ToRun();
+  warrior->ToWalkBack();
+  EXPECT_EQ(warrior->GetCurrentState(), ATTACK_SKILL03);
+  warrior->BreakSkill = true;
+  RunFrames();
+
+  // A held pose that another state cuts short lets go of the effect bound to it, as its own end would.
+  warrior->InContinuedSkill = true;
+  warrior->ToSkill(ATTACK_STONE);
+  const Ref<Effect> beam = EffectMgr::Inst().CreateEffect("Effect/Common/Hit", Effect::kUntilRemoved);
+  beam->SetBreakLinkActor(warrior);
+  RunSeconds(1);
+  ASSERT_TRUE(beam) << "the pose holds it";
+  warrior->ChangeState(ATTACK_IDLE);
+  EXPECT_TRUE(RunUntil([&] { return !beam; }, 0.5f));
 }
 
 TEST_F(PlayerStates, AnotherPlayerCalmsDownAndThenPassesTheTime) {
