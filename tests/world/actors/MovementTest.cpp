@@ -97,7 +97,9 @@ TEST_F(Movement, APathIsShortenedOrRefused) {
 TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {
   List<Vec3> path;
   for (int i = 0; i <= 2000; ++i) path.Add(kRoad + Vec3(0.002f * i, 0, 0));
+  hero->LookPoint(kRoad + kForward);
   ASSERT_TRUE(moves.Map_SetMoveData(path, hero, 0, true));
+  EXPECT_GT(hero->forward().x, 0.99f) << "turned to the way as it is told";
   RunSeconds(0.5f);
   EXPECT_FALSE(player.Sees(kOnTheWay)) << "the server's walk is not the player's errand";
   ASSERT_TRUE(ComesToRest(hero));
@@ -132,6 +134,8 @@ TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
     RunFrames(2);
     ASSERT_FALSE(MapPoint::Inst().GetPoints().IsEmpty());
     ASSERT_TRUE(RunUntil([&] { return player.Sees(kOnTheWay); }, 1));
+    const Ref<Node> route = MapPoint::Inst().miniRoot();
+    ASSERT_TRUE(RunUntil([&] { return route->IsActiveSelf(); }, 1));
     if (dash) {
       moves.Skill_SetMoveData(hero, hero->GetPosition() + Vec3(0, 0, 3), 12);
     } else {
@@ -139,7 +143,8 @@ TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
     }
     RunFrames(2);
     EXPECT_TRUE(MapPoint::Inst().GetPoints().IsEmpty()) << dash;
-    // The joystick ends the errand, its badge and its marker with it.
+    // The joystick ends the errand at once: its route, its badge and its marker.
+    if (!dash) EXPECT_FALSE(route->IsActiveSelf());
     if (!dash) EXPECT_FALSE(player.Sees(kOnTheWay));
     if (!dash) EXPECT_FALSE(MoveTargetEffect::inst()->GetNode()->IsActiveSelf());
     if (dash) ASSERT_TRUE(ComesToRest(hero, 2));
@@ -516,6 +521,18 @@ TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {
   StepTo(kRoad);
   StepTo(kRoad + Vec3(6, 0, 0));
   EXPECT_EQ(elder->GetCurrentState(), enumActorState::IDLE);
+}
+
+// An NPC that has stood for ten to nineteen seconds fidgets once, and stands again.
+TEST_F(Movement, AnNpcThatHasStoodAWhileFidgets) {
+  const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 0)));
+  elder->ChangeState(enumActorState::POWER);
+  ASSERT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+  const double stoodAt = Clock::RealTime();
+  ASSERT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::LEISURE; }, 20));
+  EXPECT_THAT(Clock::RealTime() - stoodAt, testing::AllOf(testing::Ge(10), testing::Le(19.1)));
+  EXPECT_EQ(elder->GetAnimator()->CurrentState().name, "leisure");
+  EXPECT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
 }
 
 TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
