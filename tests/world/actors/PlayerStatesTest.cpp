@@ -1,4 +1,6 @@
 // The player's states, on the sandbox's figures and their controller.
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorLogicState.h"
@@ -8,6 +10,7 @@
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/model/ActorRes.h"
 
 namespace kelm {
 namespace {
@@ -213,6 +216,31 @@ TEST_F(PlayerStates, AHitShowsOnlyOnOneThatIsFree) {
   ASSERT_TRUE(Cast<Player>(me)->TryRoll());
   me->ToHurt();
   EXPECT_EQ(me->GetCurrentState(), ROLL);
+}
+
+// At work a player holds its tool, a pick or a rod, or nothing to gather by hand; and after it, the weapon again.
+TEST_F(PlayerStates, AtWorkAPlayerHoldsTheToolOfTheWork) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Warrior);
+  const auto inHand = [&] {
+    const Ref<Node> held = actor->GetRes()->GetActorAsset(enumActorPos::WEAPON_R)->loadGameObject();
+    return held ? held->Name() : std::string();
+  };
+  const std::string weapon = inHand();
+  ASSERT_NE(weapon, "");
+  const struct {
+    std::function<void()> work;
+    const char* tool;
+  } works[] = {{[&] { actor->ToDig(); }, "weapon_01_dig"},
+               {[&] { actor->ToFish(); }, "weapon_01_fishing"},
+               {[&] { actor->ToCollect(0); }, ""}};
+  for (const auto& [work, tool] : works) {
+    work();
+    RunSeconds(1);
+    EXPECT_EQ(inHand(), tool);
+    actor->ToIdle();
+    RunSeconds(1);
+    EXPECT_EQ(inHand(), weapon) << tool;
+  }
 }
 
 TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
