@@ -277,7 +277,8 @@ TEST_F(LivingWorld, ANewMonsterIsBornAndAnyComesWithItsBuffs) {
   EXPECT_TRUE(RunUntil([&] { return bornEffects().IsEmpty(); }, 2.5f));
 }
 
-// One who carries the killing stone as it comes into view bears the stone's mark on the minimap.
+// One who carries the killing stone as it comes into view bears the stone's mark on the minimap; one who takes it up
+// later, or puts it down, is marked anew at once, whichever list of attributes brings the news.
 TEST_F(LivingWorld, TheStoneCarrierIsMarkedOnTheMinimapFromTheStart) {
   EmptyTheMap();
   CreaturesCreateData batch;
@@ -288,6 +289,32 @@ TEST_F(LivingWorld, TheStoneCarrierIsMarkedOnTheMinimapFromTheStart) {
   const auto mark = [](uint64_t id) { return Find(id)->GetMinimap()->sprite()->SpriteName(); };
   EXPECT_EQ(mark(5001), "ditu_biaos16");
   EXPECT_NE(mark(5002), "ditu_biaos16");
+
+  const auto stone = static_cast<uint32_t>(P_SONOFKILLING_TIME);
+  const uint32_t until = GameData::Inst().CurTime() + 60;
+  SynAttrsToSingleClient taken;
+  taken.set_cid(5002);
+  Attr& narrow = taken.creatureAttrs().Emplace();
+  narrow.set_AttrNum(stone);
+  narrow.set_Attrvalue(until);
+  server.Push(taken);
+  EXPECT_EQ(mark(5002), "ditu_biaos16");
+  SynAttrsToSingleClient wide;
+  wide.set_cid(5002);
+  Attr64& put = wide.creatureAttrs64().Emplace();
+  put.set_AttrNum(stone);
+  put.set_Attrvalue(0);
+  server.Push(wide);
+  EXPECT_NE(mark(5002), "ditu_biaos16");
+
+  SynAttrsAllClient dropped;
+  dropped.set_cid(5001);
+  dropped.set_curstate(static_cast<uint32_t>(CreatureState::State_normal));
+  Attr& none = dropped.creatureAttrs().Emplace();
+  none.set_AttrNum(stone);
+  none.set_Attrvalue(0);
+  server.Push(dropped);
+  EXPECT_NE(mark(5001), "ditu_biaos16");
 }
 
 TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
@@ -378,9 +405,11 @@ TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
   for (const auto type : {TeleportMove::moveType::enMoveType_Teleport, TeleportMove::moveType::enMoveType_RandTran}) {
     PlayerAction::pause = true;
     landing.set_type(type);
+    SceneMgr::Inst().sendCMDTime = Clock::RealTime();
     server.Push(landing);
     EXPECT_LT(GroundDistance(GameData::player(), there), 0.01f);
     EXPECT_EQ(PlayerAction::pause, type == TeleportMove::moveType::enMoveType_Teleport);
+    EXPECT_TRUE(GameData::player()->CanRockerMove(false)) << "the landing is the word that the player waited for";
   }
 }
 
@@ -841,6 +870,10 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   EXPECT_EQ(me.plane_id, 12u);
   EXPECT_THAT(player.Alert(), HasSubstr("world of your own"));
   EXPECT_TRUE(RunUntilReally([&] { return !!camera->FindInTree("Streaks"); })) << "the crossing blows by";
+  OpenPlaneRsp refused = WithReturnCode<OpenPlaneRsp>(ERetCode::RET_FAIL);
+  refused.set_planeid(13);
+  server.Push(refused);
+  EXPECT_EQ(me.plane_id, 12u) << "a plane that is refused is not entered";
   server.Push(WithReturnCode<ClosePlaneRsp>(ERetCode::RET_FAIL));
   EXPECT_EQ(me.plane_id, 0u);
   EXPECT_EQ(player.Alert(), "You are back among the others.");
