@@ -383,6 +383,11 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   ASSERT_TRUE(ComesToRest(other, 0.2f));
   RunSeconds(0.5f);
   EXPECT_LT(other->GetForwad().x, -0.99f);
+
+  // Having stopped, it stands: a skill that it casts now is played by the whole body, not over running legs.
+  other->ToSkill(enumActorState::ATTACK_SKILL01);
+  RunFrames(2);
+  EXPECT_EQ(other->GetAnimator()->CurrentState().name, "attack_skill01");
 }
 
 TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
