@@ -442,6 +442,7 @@ TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
   EXPECT_EQ(elder->GetPosition(), pausedAt);
   RunSeconds(1);
   EXPECT_GT(elder->GetPosition().x, pausedAt.x);
+  EXPECT_NEAR(elder->GetMoveSpeed(), elder->GetProperty()->mspeed() + 0.5f, 0.001f) << "making up the ground it lost";
 
   elder->selectByTips();
   moves.StopMove(elder, false, true, true);

@@ -399,7 +399,13 @@ TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
   EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
   EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_SKILL01);
 
-  // The landing of a random scroll's teleport lets the player's errands go on; another teleport does not.
+  // The camera is where it looks from at once; the landing of a random scroll's teleport lets the player's errands go
+  // on, another teleport does not.
+  const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x - 20, kOpenGround.y, kOpenGround.z, true);
+  RunSeconds(2);
+  const Vec3 view = camera->Position() - hero->GetPosition();
   TeleportMove landing;
   landing.set_movedata(Move(me.id, there));
   for (const auto type : {TeleportMove::moveType::enMoveType_Teleport, TeleportMove::moveType::enMoveType_RandTran}) {
@@ -410,6 +416,7 @@ TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
     EXPECT_LT(GroundDistance(GameData::player(), there), 0.01f);
     EXPECT_EQ(PlayerAction::pause, type == TeleportMove::moveType::enMoveType_Teleport);
     EXPECT_TRUE(GameData::player()->CanRockerMove(false)) << "the landing is the word that the player waited for";
+    EXPECT_LT(Distance(camera->Position() - hero->GetPosition(), view), 0.1f);
   }
 }
 
