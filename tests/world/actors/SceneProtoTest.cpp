@@ -901,6 +901,19 @@ TEST_F(LivingWorld, AMoveToAnotherMapEndsTheWalkWithoutAReport) {
   EXPECT_EQ(server.Unexpected<ActorRockerMove>(), 0);
 }
 
+// A move to another map that names no usable place leaves the player where the client has him, on the new map.
+TEST_F(LivingWorld, AMoveToAnotherMapWithoutAPlaceKeepsThePlayersCoordinates) {
+  const Vec3 before = GameData::player()->GetPosition();
+  NotifyLoadMap notice;
+  notice.set_mapId(kField);
+  notice.set_transPos(ToMessage({kNan, 0, 0}));
+  server.Push(notice);
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && SceneMgr::Inst().IsLoadComplete(); });
+  EXPECT_EQ(me.mapId, static_cast<uint32_t>(kField));
+  EXPECT_LT(GroundDistance(GameData::player(), before), 0.01f);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("impossible coordinates")));
+}
+
 TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
   const auto update = [] { GameData::updateArea(GameData::player(), false); };
   update();
