@@ -516,7 +516,8 @@ TEST_F(Actors, ATaskNpcThatHidesTakesItsTalkAlong) {
 // nor from afar.
 TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   constexpr int kEdda = 140100004;
-  const Ref<Actor> edda = Shown(world.AddNpc(kEdda, Ahead(1)));
+  const auto creature = world.AddNpc(kEdda, Ahead(1));
+  const Ref<Actor> edda = Shown(creature);
   EXPECT_TRUE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda);
   EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
@@ -533,6 +534,14 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   edda->SetPosition(Ahead(12));
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
+
+  // One that leaves the player's view takes its offer with it.
+  edda->SetPosition(Ahead(1));
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+  world.Remove(creature);
+  server.Settle();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
 }
 
 // A change of the team lets the player's choice of a cart go, or of a monster that walks like one; any other stays.

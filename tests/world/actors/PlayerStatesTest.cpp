@@ -1,4 +1,6 @@
 // The player's states, on the sandbox's figures and their controller.
+#include <functional>
+
 #include "config/tables/Role.h"
 #include "engine/animation/Animator.h"
 #include "tests/world/actors/StatesTest.h"
@@ -8,7 +10,9 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/actors/RoleProperty.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/model/ActorRes.h"
 
 namespace kelm {
 namespace {
@@ -65,6 +69,25 @@ TEST_F(PlayerStates, HeldSkillsEndWhenTheSkillSaysSo) {
     EXPECT_EQ(warrior->GetCurrentState(), ATTACK_IDLE);
     EXPECT_FALSE(warrior->InContinuedSkill || warrior->NoMixSkillMove);
   }
+
+  // Asked to run or to walk back while he whirls, a warrior whirls on.
+  warrior->ToSkill(ATTACK_SKILL03);
+  RunFrames();
+  warrior->ToRun();
+  warrior->ToWalkBack();
+  EXPECT_EQ(warrior->GetCurrentState(), ATTACK_SKILL03);
+  warrior->BreakSkill = true;
+  RunFrames();
+
+  // A held pose that another state cuts short lets go of the effect bound to it, as its own end would.
+  warrior->InContinuedSkill = true;
+  warrior->ToSkill(ATTACK_STONE);
+  const Ref<Effect> beam = EffectMgr::Inst().CreateEffect("Effect/Common/Hit", Effect::kUntilRemoved);
+  beam->SetBreakLinkActor(warrior);
+  RunSeconds(1);
+  ASSERT_TRUE(beam) << "the pose holds it";
+  warrior->ChangeState(ATTACK_IDLE);
+  EXPECT_TRUE(RunUntil([&] { return !beam; }, 0.5f));
 }
 
 TEST_F(PlayerStates, AnotherPlayerCalmsDownAndThenPassesTheTime) {
@@ -217,6 +240,31 @@ TEST_F(PlayerStates, AHitShowsOnlyOnOneThatIsFree) {
   ASSERT_TRUE(Cast<Player>(me)->TryRoll());
   me->ToHurt();
   EXPECT_EQ(me->GetCurrentState(), ROLL);
+}
+
+// At work a player holds its tool, a pick or a rod, or nothing to gather by hand; and after it, the weapon again.
+TEST_F(PlayerStates, AtWorkAPlayerHoldsTheToolOfTheWork) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Warrior);
+  const auto inHand = [&] {
+    const Ref<Node> held = actor->GetRes()->GetActorAsset(enumActorPos::WEAPON_R)->loadGameObject();
+    return held ? held->Name() : std::string();
+  };
+  const std::string weapon = inHand();
+  ASSERT_NE(weapon, "");
+  const struct {
+    std::function<void()> work;
+    const char* tool;
+  } works[] = {{[&] { actor->ToDig(); }, "weapon_01_dig"},
+               {[&] { actor->ToFish(); }, "weapon_01_fishing"},
+               {[&] { actor->ToCollect(0); }, ""}};
+  for (const auto& [work, tool] : works) {
+    work();
+    RunSeconds(1);
+    EXPECT_EQ(inHand(), tool);
+    actor->ToIdle();
+    RunSeconds(1);
+    EXPECT_EQ(inHand(), weapon) << tool;
+  }
 }
 
 TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {

@@ -390,7 +390,8 @@ TEST_F(LivingWorld, ANewMonsterIsBornAndAnyComesWithItsBuffs) {
   EXPECT_TRUE(RunUntil([&] { return bornEffects().IsEmpty(); }, 2.5f));
 }
 
-// One who carries the killing stone as it comes into view bears the stone's mark on the minimap.
+// One who carries the killing stone as it comes into view bears the stone's mark on the minimap; one who takes it up
+// later, or puts it down, is marked anew at once, whichever list of attributes brings the news.
 TEST_F(LivingWorld, TheStoneCarrierIsMarkedOnTheMinimapFromTheStart) {
   EmptyTheMap();
   CreaturesCreateData batch;
@@ -401,6 +402,32 @@ TEST_F(LivingWorld, TheStoneCarrierIsMarkedOnTheMinimapFromTheStart) {
   const auto mark = [](uint64_t id) { return Find(id)->GetMinimap()->sprite()->SpriteName(); };
   EXPECT_EQ(mark(5001), "ditu_biaos16");
   EXPECT_NE(mark(5002), "ditu_biaos16");
+
+  const auto stone = static_cast<uint32_t>(P_SONOFKILLING_TIME);
+  const uint32_t until = GameData::Inst().CurTime() + 60;
+  SynAttrsToSingleClient taken;
+  taken.set_cid(5002);
+  Attr& narrow = taken.creatureAttrs().Emplace();
+  narrow.set_AttrNum(stone);
+  narrow.set_Attrvalue(until);
+  server.Push(taken);
+  EXPECT_EQ(mark(5002), "ditu_biaos16");
+  SynAttrsToSingleClient wide;
+  wide.set_cid(5002);
+  Attr64& put = wide.creatureAttrs64().Emplace();
+  put.set_AttrNum(stone);
+  put.set_Attrvalue(0);
+  server.Push(wide);
+  EXPECT_NE(mark(5002), "ditu_biaos16");
+
+  SynAttrsAllClient dropped;
+  dropped.set_cid(5001);
+  dropped.set_curstate(static_cast<uint32_t>(CreatureState::State_normal));
+  Attr& none = dropped.creatureAttrs().Emplace();
+  none.set_AttrNum(stone);
+  none.set_Attrvalue(0);
+  server.Push(dropped);
+  EXPECT_NE(mark(5001), "ditu_biaos16");
 }
 
 TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
@@ -485,15 +512,24 @@ TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
   EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
   EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_SKILL01);
 
-  // The landing of a random scroll's teleport lets the player's errands go on; another teleport does not.
+  // The camera is where it looks from at once; the landing of a random scroll's teleport lets the player's errands go
+  // on, another teleport does not.
+  const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x - 20, kOpenGround.y, kOpenGround.z, true);
+  RunSeconds(2);
+  const Vec3 view = camera->Position() - hero->GetPosition();
   TeleportMove landing;
   landing.set_movedata(Move(me.id, there));
   for (const auto type : {TeleportMove::moveType::enMoveType_Teleport, TeleportMove::moveType::enMoveType_RandTran}) {
     PlayerAction::pause = true;
     landing.set_type(type);
+    SceneMgr::Inst().sendCMDTime = Clock::RealTime();
     server.Push(landing);
     EXPECT_LT(GroundDistance(GameData::player(), there), 0.01f);
     EXPECT_EQ(PlayerAction::pause, type == TeleportMove::moveType::enMoveType_Teleport);
+    EXPECT_TRUE(GameData::player()->CanRockerMove(false)) << "the landing is the word that the player waited for";
+    EXPECT_LT(Distance(camera->Position() - hero->GetPosition(), view), 0.1f);
   }
 }
 
@@ -1020,6 +1056,10 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   EXPECT_EQ(me.plane_id, 12u);
   EXPECT_THAT(player.Alert(), HasSubstr("world of your own"));
   EXPECT_TRUE(RunUntilReally([&] { return !!camera->FindInTree("Streaks"); })) << "the crossing blows by";
+  OpenPlaneRsp refused = WithReturnCode<OpenPlaneRsp>(ERetCode::RET_FAIL);
+  refused.set_planeid(13);
+  server.Push(refused);
+  EXPECT_EQ(me.plane_id, 12u) << "a plane that is refused is not entered";
   server.Push(WithReturnCode<ClosePlaneRsp>(ERetCode::RET_FAIL));
   EXPECT_EQ(me.plane_id, 0u);
   EXPECT_EQ(player.Alert(), "You are back among the others.");
@@ -1038,6 +1078,19 @@ TEST_F(LivingWorld, AMoveToAnotherMapEndsTheWalkWithoutAReport) {
   AwaitField();
   EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(hero));
   EXPECT_EQ(server.Unexpected<ActorRockerMove>(), 0);
+}
+
+// A move to another map that names no usable place leaves the player where the client has him, on the new map.
+TEST_F(LivingWorld, AMoveToAnotherMapWithoutAPlaceKeepsThePlayersCoordinates) {
+  const Vec3 before = GameData::player()->GetPosition();
+  NotifyLoadMap notice;
+  notice.set_mapId(kField);
+  notice.set_transPos(ToMessage({kNan, 0, 0}));
+  server.Push(notice);
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && SceneMgr::Inst().IsLoadComplete(); });
+  EXPECT_EQ(me.mapId, static_cast<uint32_t>(kField));
+  EXPECT_LT(GroundDistance(GameData::player(), before), 0.01f);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("impossible coordinates")));
 }
 
 TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {

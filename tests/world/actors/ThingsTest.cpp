@@ -380,6 +380,18 @@ TEST_F(ThingsInTown, OneGatheringLeadsToTheNextWhileTheResourceLasts) {
   EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(570120000 + static_cast<int>(CollectSkillType::Medicinal)));
 }
 
+// A herb that comes up beside the player is offered at once, and one that goes takes its offer with it.
+TEST_F(ThingsInTown, AHerbThatComesUpBesideThePlayerIsOfferedAtOnce) {
+  StepTo(kRoad);
+  const auto herb = world.AddCollectable(kHerb, kRoad + kRight);
+  Await("the herb", [&] { return bool(things.FindThingsByServerID(herb->id)); });
+  const int gathering = 570120000 + static_cast<int>(CollectSkillType::Medicinal);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(gathering));
+  world.Remove(herb);
+  server.Settle();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(gathering));
+}
+
 TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {
   ConfigMgr::GetMonsterMonsterCfg(kBoar)->skinLink = kHerb;
   const auto creature = world.AddMonster(kBoar, kRoad);
