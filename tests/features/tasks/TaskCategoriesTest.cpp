@@ -11,11 +11,14 @@
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskNet.h"
 #include "features/tasks/categories/Task102GridInfo.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Guild.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
 #include "tests/support/EngineTest.h"
@@ -327,6 +330,29 @@ TEST_F(HeldCategories, APaidSkipCountsForTheCategorySkippedOnceTheServerTakesIt)
   player.Settle();
   EXPECT_EQ(loop->skipCompleteTimes, 1);
   EXPECT_EQ(bounty->skipCompleteTimes, 0);
+}
+
+// The guild's task link asks for a union task only for a member whose rank the day's union row admits.
+TEST_F(HeldCategories, TheGuildTaskLinkAsksOnlyForARankTheDaysRowAdmits) {
+  constexpr int kGuildTasks = 940100014;
+  const auto guild = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Union);
+  ASSERT_TRUE(guild && guild->dynamic);
+  guild->dynamic->guildPosition = 3;
+  server.Mute<CGNpcAcceptMissionReq>();
+  for (const auto& [duty, asks] : {std::pair{2, true}, {3, true}, {4, false}}) {
+    SCOPED_TRACE(duty);
+    Union_SyncInfoRsp sync;
+    sync.set_union_id(1001);
+    sync.set_union_duty(duty);
+    server.Push(sync);
+    player.Settle();
+    server.ForgetRequests();
+    NpcMultiFunction::OpenLink(kGuildTasks);
+    player.Settle();
+    ASSERT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), asks ? 1 : 0);
+    if (asks) EXPECT_EQ(server.Expect<CGNpcAcceptMissionReq>().missiontype(), 104);
+    TaskNet::id2Server0(-1);
+  }
 }
 
 }  // namespace

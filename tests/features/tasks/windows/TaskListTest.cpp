@@ -383,6 +383,40 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   EXPECT_EQ(Button("RightAction"), "Accept");
 }
 
+// A finished task's detail has one target: whom to report to. A task above the player's level has one too: the level.
+TEST_F(TaskDetail, ADoneOrBlockedTaskShowsOneTargetLineOfWhatComesNext) {
+  constexpr int kStory = 910001;
+  const auto targets = [&] {
+    player.Close(WinID::Task);
+    player.Open(WinID::Task);
+    const auto face =
+        player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskRightSideHasGetTask>();
+    std::vector<std::string> shown;
+    if (!face) return shown;
+    for (const Ref<RichText>& line : face->m_taskTargets_hasget) {
+      if (line->GetNode()->IsActiveSelf()) shown.push_back(line->GetText());
+    }
+    return shown;
+  };
+  const auto record = [&](enumTaskStatus status) {
+    GCUpdateMissionStatusNotify update;
+    CMissionTrack track;
+    track.set_missionId(kStory);
+    track.set_dynamicid(kStory);
+    track.set_status(static_cast<uint32_t>(status));
+    update.updateList().Add(track);
+    server.Push(update);
+    player.Settle();
+  };
+  ASSERT_TRUE(TaskMgr::Inst().GetTask(kStory));
+  record(enumTaskStatus::Complete);
+  EXPECT_THAT(targets(), testing::ElementsAre("Report to [36ff67]Edda[-] "));
+
+  ConfigMgr::Inst().Task.GetData(kStory)->truelv = 40;
+  record(enumTaskStatus::HasGet);
+  EXPECT_THAT(targets(), testing::ElementsAre("Reach level 40 to go on. "));
+}
+
 // The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
 // newest first and the acceptable ones by level, then by id, both descending.
 TEST(TaskListOrder, TheStoryLeadsThenKindsFiveAndSevenThenTheRest) {
