@@ -17,6 +17,7 @@
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Guild.h"
 #include "protocol/Missions.h"
@@ -262,6 +263,23 @@ TEST_F(HeldCategories, ABountyThatLeavesAsksForTheBoardAgain) {
     player.Settle();
     EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 1);
   }
+}
+
+// A bounty taken ends the run of whatever task was tracked: the tracker lets its row go and the run forgets it.
+TEST_F(HeldCategories, ATakenBountyEndsTheRunOfTheTrackedTask) {
+  constexpr int kStory = 910001;
+  const Ptr<TaskItemData> story = TaskMgr::Inst().GetTask(kStory);
+  ASSERT_TRUE(story);
+  server.Mute<CGGetBountyMissionInfoReq>();
+  PlayerAction::SetAutoTask(story, false);
+  MainTrackerMgr::selectId(kStory);
+  ASSERT_EQ(PlayerAction::getTrackTask(), story);
+  Receive(950601, 95009, 5501);  // a task of the union's day leaves the run alone
+  EXPECT_EQ(MainTrackerMgr::selectId(), kStory);
+  EXPECT_EQ(PlayerAction::getTrackTask(), story);
+  Receive(950201, 95003, 5502);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
+  EXPECT_FALSE(PlayerAction::getTrackTask());
 }
 
 // Handing in the day's last loop task walks the player back to the loop's keeper; one before the last does not.

@@ -258,11 +258,15 @@ TEST_F(BountyBoard, ATakenBountyIsSignedAtItsPlaceOnTheServersBoard) {
   ASSERT_EQ(Category()->pools.Count(), 3);
   EXPECT_EQ(Category()->pools[0]->dynamicId, 6001);
   Category()->current = 0;
+  // The level the card was taken at is kept, whatever level the board was shown at.
+  PlayerProperty& me = *GameData::playerProperty();
+  const uint32_t shownAt = me.level();
+  me.SetAttr(PlayerAttr::P_LEVEL, shownAt + 4);
   GCReceiveMissionNotify taken;
   taken.receiveList().Add(Card(7002, 2, 2));
   server.Push(taken);
   EXPECT_EQ(signs[1]->isMultiReward, 1) << "the second card of the server's board";
-  EXPECT_EQ(signs[1]->receivedLev, static_cast<int>(GameData::playerProperty()->level()));
+  EXPECT_EQ(signs[1]->receivedLev, static_cast<int>(shownAt + 4));
   EXPECT_EQ(signs[2]->isMultiReward, 0) << "not its place among the cards";
   player.Settle();
   TaskUI_102_UIMgr::UpdateUI();
