@@ -18,6 +18,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
 #include "features/tasks/encounters/TaskEncounter.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/windows/TaskChangeTips.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
@@ -27,6 +28,7 @@
 #include "protocol/ReturnCodes.h"
 #include "protocol/Welfare.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -210,6 +212,12 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   EXPECT_EQ(Countdown(), two(left / 60) + ":" + two(left % 60));
 
+  // Experience and coins among the chapter's rewards show as the items that stand for them; other values do not.
+  const auto chapter = ConfigMgr::Inst().Task.taskChapter.GetData(9404);
+  ASSERT_TRUE(chapter);
+  chapter->m_award.Add(MakeCondition(TaskTypeInfo::Task_value, 106, 500));
+  chapter->m_award.Add(MakeCondition(TaskTypeInfo::Task_value, 115, 20));
+  chapter->m_award.Add(MakeCondition(TaskTypeInfo::Task_value, 108, 300));
   player.Tap("EncounterButton");
   EXPECT_TRUE(player.Shows(WinID::EncounterTask));
   EXPECT_TRUE(player.Sees("Tracks in the Meadow"));
@@ -218,7 +226,7 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   for (const auto& slot : player.Find("UIEncounterTask/Rewards")->GetComponentsInChildren<BaseItemUi>()) {
     if (slot->GetNode()->IsActiveSelf()) rewards.push_back(slot->mItem ? slot->mItem->id() : 0);
   }
-  EXPECT_THAT(rewards, ElementsAre(181601001)) << "the chapter's reward, the other slots hidden";
+  EXPECT_THAT(rewards, ElementsAre(181601001, 180111001, 180111002)) << "the chapter's rewards, the other slots hidden";
   player.Shot("encounter-window");
   player.Tap("Accept");
   const auto answer = server.Expect<Adventure_AcceptReq>();
