@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Constant.h"
+#include "features/tasks/TaskItemData.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/tasks/windows/TaskUI_109_UIMgr.h"
 #include "protocol/Attributes.h"
@@ -16,6 +17,8 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -83,6 +86,10 @@ TEST_F(DailyAdventure, WithoutTheMapTheAdvancedOneIsRedAndAsksNothingOfTheServer
   player.Tap("Advanced");
   const auto request = server.Expect<CGNpcAcceptMissionReq>();
   EXPECT_EQ(request.daily_reward_type(), 2);
+  EXPECT_EQ(request.missiontype(), 109);
+  EXPECT_EQ(request.npcid(), 240150160u);
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_109));
+  EXPECT_THAT(player.Alert(), HasSubstr("Set out on the daily adventure now?"));
 }
 
 // Without the item that the advanced adventure takes, only a tap on it offers the shop that sells the item; the rewards
@@ -113,6 +120,36 @@ TEST_F(DailyAdventure, TheChoiceAsksForTheDailyTaskAtCorinClosesAndOffersToStart
   // Without the daily task in the list, OK does nothing.
   player.Tap("OK");
   EXPECT_EQ(player.Alert(), "");
+
+  // With it, OK sets out on it; Cancel does not.
+  GCReceiveMissionNotify daily;
+  CMissionTrack track;
+  track.set_missionId(950901);
+  track.set_dynamicid(7109);
+  track.set_textid(95007);
+  track.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+  CItemInfo kill;
+  kill.set_type(101);
+  kill.set_id(150100001);
+  kill.set_finValue(3);
+  track.itemInfo().Add(kill);
+  daily.receiveList().Add(track);
+  server.Push(daily);
+  player.Settle();
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    server.Push(Rewards(100, 50, 200, 100));
+    player.Settle();
+    player.Tap("Primary");
+    server.Expect<CGNpcAcceptMissionReq>();
+    player.Tap(ok ? "OK" : "Cancel");
+    const Ptr<TaskItemData> tracked = PlayerAction::getTrackTask();
+    EXPECT_EQ(tracked ? tracked->dynamicId : 0, ok ? 7109 : 0);
+    EXPECT_EQ(MapFindCross::Inst().type != enumMapFindCrossType::None, ok) << "on the way to the boars";
+  }
+  PlayerAction::Reset(true);
 }
 
 }  // namespace

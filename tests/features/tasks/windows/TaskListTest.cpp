@@ -383,6 +383,45 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   EXPECT_EQ(Button("RightAction"), "Accept");
 }
 
+// A row of the list names the kind of its task and, for a task of the story or of a chapter, the chapter after the
+// level it asks for; a task of a category is named by itself, with no level.
+TEST_F(TaskDetail, ARowNamesItsKindAndItsChapterOrItsCategorysTask) {
+  player.Open(WinID::Task);
+  const Ref<Node> window = player.Window<TaskUIMgr>(WinID::Task)->GetNode();
+  const auto rows = [&] {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& row : window->GetComponentsInChildren<TaskItemUI>()) {
+      if (row->GetNode()->IsActiveInHierarchy()) shown.emplace_back(row->m_type->GetText(), row->m_name->GetText());
+    }
+    return shown;
+  };
+  EXPECT_THAT(rows(), testing::ElementsAre(
+                          std::pair(std::string("[f0ebbc]Story[-]"), std::string("[f0ebbc][1][-] The Restless Vale"))));
+
+  TaskDataConfig row;
+  row.id = 950981;
+  row.name = "A test bounty";
+  row.type = 2;
+  row.subtype = 3;
+  row.showtype = 1;
+  row.truelv = 7;
+  const auto bounty = New<TaskItemData>();
+  bounty->config = ConfigMgr::Inst().Task.Put(row);
+  bounty->dynamicId = row.id;
+  bounty->SetId(row.id);
+  auto category = New<TaskdynamicTaskConfig>();
+  category->taskType = 102;
+  bounty->dynamic = Row<TaskdynamicTaskConfig>(category);
+  bounty->needConds.Add(MakeCondition(101, 150100001, 3));
+  bounty->needConds[0]->data(bounty.Get());
+  bounty->status(enumTaskStatus::HasGet);
+  bounty->mainTracker->typeName = "[Bounty]";
+  TaskMgr::Inst().dynamic.GetDataDict().Add(bounty);
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  EXPECT_THAT(rows(), testing::Contains(std::pair(std::string("[f0ebbc][Bounty][-]"), std::string("A test bounty"))));
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(bounty, false);
+}
+
 // The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
 // newest first and the acceptable ones by level, then by id, both descending.
 TEST(TaskListOrder, TheStoryLeadsThenKindsFiveAndSevenThenTheRest) {
