@@ -252,6 +252,9 @@ TEST_F(CampTasks, OpenedAgainTheButtonsStillFollowTheTasks) {
   const auto window = OpenCards(10, 2);
   ASSERT_TRUE(player.Shows(WinID::TaskUI_103));
   EXPECT_NE(window->leftBtnId, 5006);
+  player.Tap("Dice");
+  EXPECT_TRUE(server.Expect<CGDiceCampMissionReq>().isNormal()) << "closing left the dice free";
+  window->selectType = 0;
   Hold(6000, 2);
   EXPECT_EQ(window->leftBtnId, 5006) << "the held task can be given up";
 }

@@ -284,6 +284,7 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
   EXPECT_THAT(slots, testing::ElementsAre(std::pair(BagRows::kHealing, std::string()),
                                           std::pair(BagRows::kOre, std::string("2"))));
   EXPECT_TRUE(player.Sees("Rewards"));
+  EXPECT_FLOAT_EQ(face->m_taskAwardT_hasget->LocalPosition().y, -20) << "no chapter's rewards above them";
 
   // The attribute rewards show their amounts, times the task's ratio; one of nothing shows not.
   task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_value, 108, 0));
@@ -378,6 +379,14 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   EXPECT_EQ(offer->m_chapterDesc_canget->GetText(), "A notice in the square asks for someone to call on the elder.");
   EXPECT_TRUE(offer->m_chapterDesc_canget->GetNode()->IsActiveSelf());
   EXPECT_EQ(offer->m_mapName_canget->GetText(), "");
+  // One whose tracker names a place shows it.
+  const Ptr<TaskItemData> offered = player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData();
+  ASSERT_TRUE(offered);
+  offered->mainTracker->map = "Kelmford";
+  player.Window<TaskUIMgr>(WinID::Task)->UpdateRightSidePanel(offered);
+  EXPECT_EQ(offer->m_mapName_canget->GetText(), "(Kelmford)");
+  offered->mainTracker->map.clear();
+  player.Window<TaskUIMgr>(WinID::Task)->UpdateRightSidePanel(offered);
   EXPECT_FALSE(offer->m_chapterRewardObj_canget->IsActiveSelf());
   EXPECT_EQ(Button("LeftAction"), "");
   EXPECT_EQ(Button("RightAction"), "Accept");
@@ -486,10 +495,17 @@ TEST_F(TaskDetail, FameLeadsToTheFamePageAndBackToTheTasksOnOffer) {
 TEST_F(TaskDetail, AnEmptyTabShowsNoDetail) {
   player.Open(WinID::Task);
   ASSERT_TRUE(player.CanTap("RightAction")) << "the story's task in detail";
+  constexpr std::string_view kNoneOnOffer = "Nothing is on offer now. New tasks come as you grow.";
+  EXPECT_FALSE(player.Sees(kNoneOnOffer)) << "not on the accepted tab";
+  player.Tap("Acceptable");
+  EXPECT_FALSE(player.Sees(kNoneOnOffer)) << "tasks are on offer";
+  player.Tap("Accepted");
   TaskMgr::Inst().ClearGetCanList();
   player.Tap("Acceptable");
   EXPECT_FALSE(player.CanTap("RightAction"));
   EXPECT_FALSE(player.Sees("Hear what troubles the town.")) << "the story task's description";
+  EXPECT_TRUE(player.Sees(kNoneOnOffer));
+  EXPECT_FALSE(player.Sees("No task is under way. The Acceptable tab lists those on offer."));
 }
 
 }  // namespace
