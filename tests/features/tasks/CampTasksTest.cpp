@@ -401,7 +401,10 @@ TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   // A quality of five flies the card's three crowns; the chest stops at its size.
   auto window = OpenCards(10, 7);
   const auto camp = Camp();
-  window->m_cardOperate->cards[0]->SetContent("", "", "", 5, 4242, {});
+  const Ref<CampTaskData> card = window->m_cardOperate->cards[0];
+  std::vector<std::pair<Ref<Node>, Vec3>> homes;  // each crown's parent and place on the card
+  for (const Ref<Node>& crown : card->m_qualitys) homes.emplace_back(crown->Parent(), crown->LocalPosition());
+  card->SetContent("", "", "", 5, 4242, {});
   camp->selectedDynamicId = 4242;
   window->PlayCrownAnimation();
   EXPECT_TRUE(window->m_cardOperate->isPlayingCompleteAnimation);
@@ -422,6 +425,9 @@ TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   EXPECT_NEAR(counted[0], 0.3f + 0.05f + 52 * kTestFrameTime + 0.5f, 0.1f);
   EXPECT_NEAR(counted[1] - counted[0], 0.3f, 0.05f);
   EXPECT_TRUE(RunUntil([&] { return !window->m_cardOperate->isPlayingCompleteAnimation; }, 10));
+  for (int k = 0; k < card->m_qualitys.Count(); ++k) {
+    EXPECT_EQ(card->m_qualitys[k]->Parent(), homes[k].first) << "crown " << k << " is back on its card";
+  }
   EXPECT_EQ(camp->currentBoxes, 9);
   EXPECT_FALSE(window->m_cardOperate->isPlayingCompleteAnimation) << "the cards are dealt and answer again";
   EXPECT_GE(server.Unexpected<CGGetCampMissionInfoReq>(), 1) << "and asked for anew";
