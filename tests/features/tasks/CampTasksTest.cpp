@@ -26,6 +26,7 @@
 #include "features/tasks/intelligence/EmergencyInfoListUIItem.h"
 #include "features/tasks/intelligence/EmergencyInformationUIMgr.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/IconAndText.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
@@ -325,7 +326,9 @@ TEST_F(CampTasks, ClosedWhileTheCardsFlashTheWindowStartsNoWalk) {
   RunFrames(3);
   ASSERT_GT(window->m_cardOperate->countRa, 0) << "flashing";
   MapFindCross::Inst().reset();
+  MainTrackerMgr::selectId(7003);
   player.Close(WinID::TaskUI_103);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "closing the window forgets the tracker's selection";
   RunSeconds(8);
   for (const auto& card : window->m_cardOperate->cards) EXPECT_FALSE(card->m_selectedEffect->IsActiveSelf());
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);

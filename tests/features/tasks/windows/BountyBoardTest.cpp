@@ -13,6 +13,7 @@
 #include "features/tasks/categories/Task102GridInfo.h"
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -113,7 +114,9 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   for (int i = 0; i < cards.Count(); ++i) EXPECT_EQ(cards[i]->shownTask()->quality, i + 1);
   EXPECT_TRUE(player.Sees("Legendary"));
   EXPECT_EQ(Text("m_freeRefreshTimes"), "3");
+  MainTrackerMgr::selectId(kBountyRow);
   player.Close(WinID::TaskUI_102);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "closing the board forgets the tracker's selection";
 
   // A card shows the experience and the coins of its task's rewards, each in its own place; the coins are a reward,
   // not a price, so they show plain even when the player holds fewer.
