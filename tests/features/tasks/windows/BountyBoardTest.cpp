@@ -27,6 +27,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -137,6 +138,12 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   EXPECT_TRUE(card->FindInTree("m_exp")->IsActiveSelf());
   EXPECT_TRUE(card->FindInTree("m_moneyPanel")->IsActiveSelf());
   EXPECT_EQ(card->GetComponentInChildren<CurrencyItemUI>()->copperTxt->GetText(), "60") << "plain, not red";
+  // Each stands at the left of the reward row, 13 inside its background.
+  const auto left = [&](std::string_view name) {
+    return UIUtility::GetRendererBoundsInChildren(card, card->FindInTree(name), true, false).Min().x;
+  };
+  EXPECT_NEAR(left("m_exp"), left("m_rewardBg") + 13, 0.5f);
+  EXPECT_NEAR(left("m_moneyPanel"), left("m_rewardBg") + 13, 0.5f);
   EXPECT_THAT(Text("m_RefreshLeftTime"), HasSubstr("min"));
   player.Shot("bounty-board");
 }

@@ -5,6 +5,8 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Constant.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/tasks/windows/TaskUI_109_UIMgr.h"
@@ -16,7 +18,9 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -60,6 +64,14 @@ TEST_F(DailyAdventure, TheReplyOpensTheWindowWithBothRewardSetsAndALaterOneChang
   EXPECT_EQ(Text("m_exp_advance"), "") << "a set without experience";
   EXPECT_EQ(Text("m_money_normal/Coin/Silver/Text"), "8");
   EXPECT_EQ(Text("m_money_advance/Coin/Silver/Text"), "16");
+  // Each reward's left edge stands 13 inside the left edge of its set's background.
+  const auto offLeft = [&](const Ref<Node>& block, std::string_view background) {
+    const float edge = UIUtility::GetRendererBoundsInChildren(block->Parent(), block, true, false).Min().x;
+    return edge - (13 - player.Find(background)->GetComponent<SlicedSprite>()->Dimensions().x / 2);
+  };
+  EXPECT_NEAR(offLeft(player.Find("m_exp_normal")->Parent(), "m_rewardBg_normal"), 0, 0.5f);
+  EXPECT_NEAR(offLeft(player.Find("m_money_normal"), "m_rewardBg_normal"), 0, 0.5f);
+  EXPECT_NEAR(offLeft(player.Find("m_money_advance"), "m_rewardBg_advance"), 0, 0.5f);
   player.Shot("daily-adventure");
 
   server.Push(Rewards(5, 5, 5, 5));

@@ -1,10 +1,12 @@
 // The task window's list: its groups, and where the open group's rows go when a group has no header.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/bag/BagItem.h"
 #include "features/emblems/glory/UIGlory.h"
@@ -25,6 +27,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -429,6 +432,49 @@ TEST_F(TaskDetail, ARowNamesItsKindAndItsChapterOrItsCategorysTask) {
   TaskUIMgr::ShowAppointedTask(row.id, true);
   EXPECT_THAT(rows(), testing::Contains(std::pair(std::string("[f0ebbc][Bounty][-]"), std::string("A test bounty"))));
   TaskMgr::Inst().dynamic.GetDataDict().Remove(bounty, false);
+}
+
+// Opened on a task, the window shows the tab of that task's state with the task selected: one on offer on the tab of
+// those on offer, a held one on the accepted tab.
+TEST_F(TaskDetail, OpenedOnATaskTheWindowShowsItsTabWithItSelected) {
+  const auto tab = [&] { return player.Window<TaskUIMgr>(WinID::Task)->TaskUICurStatus(); };
+  const auto selected = [&] { return player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData(); };
+  const List<Ptr<TaskItemData>> offered = TaskMgr::Inst().GetListCan();
+  ASSERT_FALSE(offered.IsEmpty());
+  const List<Ptr<TaskItemData>> held = TaskMgr::Inst().GetList(true, false);
+  ASSERT_FALSE(held.IsEmpty());
+  for (const Ptr<TaskItemData>& task : {offered[offered.Count() - 1], held[0], offered[0]}) {
+    SCOPED_TRACE(task->dynamicId);
+    ASSERT_TRUE(TaskUIMgr::ShowAppointedTask(task->dynamicId, true));
+    ASSERT_TRUE(player.Shows(WinID::Task));
+    EXPECT_EQ(tab(), task->status() == enumTaskStatus::CanGet ? TaskUIMgr::EnumTaskUIStatus::unreceived
+                                                              : TaskUIMgr::EnumTaskUIStatus::accepted);
+    EXPECT_EQ(selected(), task);
+    player.Close(WinID::Task);
+  }
+}
+
+// A link to the selected task in the detail's text leads to it: the window closes and the walk to it begins. A link
+// to another task does nothing.
+TEST_F(TaskDetail, ALinkToTheSelectedTaskLeadsToItAndOneToAnotherDoesNothing) {
+  player.Open(WinID::Task);
+  const Ptr<TaskItemData> story = player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData();
+  ASSERT_TRUE(story);
+  const auto tapLink = [&](int taskId) {
+    const auto link = New<RichTextCallBack>();
+    link->param = Format("{0},{1}", static_cast<int>(enumRichTextLinkType::TaskTracker), taskId);
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_RichTextBindEvent_Event, Any(link));
+    player.Settle();
+  };
+  PlayerAction::Reset(true);
+  MapFindCross::Inst().reset();
+  tapLink(story->config->id + 1);
+  EXPECT_TRUE(player.Shows(WinID::Task)) << "another task's link";
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  tapLink(story->config->id);
+  EXPECT_FALSE(player.Shows(WinID::Task));
+  EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None) << "on the way to Edda";
+  PlayerAction::Reset(true);
 }
 
 // The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
