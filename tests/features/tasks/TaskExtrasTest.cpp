@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/bag/BagItem.h"
 #include "features/tasks/TaskItemData.h"
@@ -127,7 +128,11 @@ TEST_F(TaskExtras, TheFinishEffectFadesOverASecondAndStartsAgainWhenShownAgain) 
   ASSERT_TRUE(effect);
   EXPECT_FLOAT_EQ(effect->opacity(), 1);
   RunSeconds(0.55f);
-  EXPECT_LT(effect->opacity(), 0.9f);
+  // Down the curve by the square of the time: 0.84 after five steps, 0.75 after six.
+  EXPECT_NEAR(effect->opacity(), 0.8f, 0.06f);
+  for (const Ref<Sprite>& sprite : effect->GetNode()->GetComponentsInChildren<Sprite>()) {
+    EXPECT_FLOAT_EQ(sprite->Alpha(), effect->opacity()) << "the banner and its word fade together";
+  }
   AutoEffectUI::ShowTaskFinishEffect();
   RunFrames(2);
   EXPECT_FLOAT_EQ(effect->opacity(), 1) << "opened again, at full strength";

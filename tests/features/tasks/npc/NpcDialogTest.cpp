@@ -54,6 +54,7 @@
 #include "world/actors/NPC.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
+#include "world/presentation/screen/ae_vdepthfield.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -102,6 +103,11 @@ class NpcDialog : public InWorld {
     }
     return -1;
   }
+  // How strongly the blur of the picture's top and bottom shows: 0 when it is off.
+  static float BlurShown() {
+    const Ref<ae_vdepthfield> blur = CameraEffect::get<ae_vdepthfield>();
+    return blur && blur->IsEnabled() ? blur->Strength() : 0;
+  }
   Ref<Actor> Npc(int configId) {
     for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
       if (npc->GetProperty()->configId == configId) return npc;
@@ -147,8 +153,12 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   player.Tap("Bar");
   player.Tap("Bar");
   EXPECT_TRUE(player.Shows(WinID::NPC));
+  RunSeconds(0.7f);
+  EXPECT_NEAR(BlurShown(), 1, 0.01) << "the world above and below the talk is blurred while it lasts";
   player.Tap("Background");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  RunSeconds(0.7f);
+  EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
 }
 
 TEST_F(NpcDialog, SkipShowsTheLastLineAndItsEndWaitsForTheNextTap) {
