@@ -268,7 +268,10 @@ TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
   NpcCameraMgr::Stop();
   EXPECT_FALSE(NpcCameraMgr::isLooking) << "nothing to end";
   const Vec3 before = camera->GetNode()->LocalPosition();
+  const Quat turned = camera->GetNode()->LocalRotation();
   const uint32_t mask = camera->cullingMask;
+  const auto bit = [](int layer) { return 1u << layer; };
+  const uint32_t glows = bit(LayerStatic::EquipGlow) | bit(LayerStatic::EquipGlowUI);
 
   const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(140100002);
   ASSERT_TRUE(marta);
@@ -281,9 +284,22 @@ TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
   const Vec3 at = camera->GetNode()->LocalPosition();
   EXPECT_NEAR(at.y, npc.y + 1.9f, 0.01f);
   EXPECT_NEAR(glm::distance(Vec2(at.x, at.z), Vec2(npc.x, npc.z)), 3.5f, 0.05f);
+  const Vec3 front = marta->GetForwad();
+  EXPECT_NEAR(at.x, npc.x + front.x * 3.5f, 0.01f) << "in front of the NPC";
+  EXPECT_NEAR(at.z, npc.z + front.z * 3.5f, 0.01f);
+  const Vec3 viewPoint{npc.x, npc.y + 1.2f, npc.z};
+  EXPECT_NEAR(glm::dot(camera->GetNode()->Forward(), glm::normalize(viewPoint - at)), 1.0f, 1e-4f)
+      << "looking at the view point";
+  EXPECT_FLOAT_EQ(camera->nearClip, 0.1f) << "near enough for a face";
+  EXPECT_EQ(camera->cullingMask & bit(LayerStatic::layerActorUI), bit(LayerStatic::layerActorUI));
+  EXPECT_EQ(camera->cullingMask & (bit(LayerStatic::layerActor) | glows), 0u) << "the figures of the world and glows";
   player.Shot("npc-close-view");
 
   NpcCameraMgr::Stop();
+  EXPECT_EQ(camera->GetNode()->LocalPosition(), before) << "where it was";
+  EXPECT_TRUE(camera->GetNode()->LocalRotation() == turned);
+  EXPECT_FLOAT_EQ(camera->nearClip, 1.0f);
+  EXPECT_EQ(camera->cullingMask & glows, glows);
   RunFrames(2);
   EXPECT_FALSE(NpcCameraMgr::m_actor);
   EXPECT_EQ(camera->cullingMask & (1u << LayerStatic::layerActor), 1u << LayerStatic::layerActor);
