@@ -765,6 +765,11 @@ TEST_F(AutoFight, AMapChangeKeepsOnlyTheIntelligentFight) {
   fight.AutoFightIntelligence(0);
   goTo(kField);
   EXPECT_TRUE(fight.InIntelligenceFight());
+  // Its time fought goes on counting on the new map, a second at a time.
+  RunSeconds(0.5f);
+  const int fought = AutoFightSetMgr::Inst().fightedTime;
+  RunSeconds(2);
+  EXPECT_EQ(AutoFightSetMgr::Inst().fightedTime, fought + 2);
 
   ConfigMgr::GetMapMapCfg(kTown)->mapType = 8;
   goTo(kTown);

@@ -2,6 +2,7 @@
 // intelligence with its window and the random scroll.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskMsg.h"
@@ -25,6 +26,7 @@
 #include "features/tasks/intelligence/EmergencyInfoListUIItem.h"
 #include "features/tasks/intelligence/EmergencyInformationUIMgr.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/IconAndText.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
@@ -36,6 +38,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Layout.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -196,17 +199,36 @@ TEST_F(CampTasks, AHeldCampTaskStaysFirstAndSelected) {
 
 TEST_F(CampTasks, TheButtonsFollowTheChestTheHeldTaskAndTheDaysLimit) {
   const auto window = OpenCards(10, 9);
+  const auto camp = Camp();
   EXPECT_EQ(window->leftBtnId, 5007);
   EXPECT_FALSE(window->m_rightBtn->GetNode()->IsActiveSelf());
   EXPECT_EQ(window->m_leftBtn->GetNode()->LocalPosition().x, 300);
   EXPECT_TRUE(window->m_collectFullEffect->IsActiveSelf());
+  EXPECT_EQ(window->m_collectCount->GetText(), "9/9");
+  EXPECT_FLOAT_EQ(window->m_collectBar->FillAmount(), 1);
+  const auto left = [&] { return window->m_leftTimes->GetText(); };
+  EXPECT_EQ(left(), Format("Camp tasks left today: {0}/{1}", camp->max - camp->current, camp->max));
   const auto price = [&] { return window->m_cost->GetNode()->Parent()->IsActiveInHierarchy(); };
   EXPECT_FALSE(price()) << "no super dice, no price";
 
-  const auto camp = Camp();
+  // A new deal with four crowns in the chest.
+  server.Push(Deal(10, 4));
+  player.Settle();
+  EXPECT_EQ(window->m_collectCount->GetText(), "4/9");
+  EXPECT_NEAR(window->m_collectBar->FillAmount(), 4.0f / 9, 1e-4f);
+  EXPECT_FALSE(window->m_collectFullEffect->IsActiveSelf());
+  for (const uint32_t bound : {0, 1}) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, bound);
+    server.Settle();
+    window->UpdateBtns();
+    EXPECT_EQ(window->m_costPic->SpriteName(), bound ? "icon_bag_money_diamond_bind" : "icon_bag_money_diamond")
+        << "the bound diamonds are paid first";
+  }
+
   camp->currentBoxes = 2;
   camp->current = camp->max;
   window->UpdateBtns();
+  EXPECT_EQ(left(), Format("Camp tasks left today: 0/{0}", camp->max));
   EXPECT_EQ(window->leftBtnId, 5004);
   EXPECT_EQ(window->m_leftBtn->GetNode()->LocalPosition().x, 210);
   EXPECT_TRUE(Grey(window->m_leftBtn));
@@ -231,6 +253,9 @@ TEST_F(CampTasks, OpenedAgainTheButtonsStillFollowTheTasks) {
   const auto window = OpenCards(10, 2);
   ASSERT_TRUE(player.Shows(WinID::TaskUI_103));
   EXPECT_NE(window->leftBtnId, 5006);
+  player.Tap("Dice");
+  EXPECT_TRUE(server.Expect<CGDiceCampMissionReq>().isNormal()) << "closing left the dice free";
+  window->selectType = 0;
   Hold(6000, 2);
   EXPECT_EQ(window->leftBtnId, 5006) << "the held task can be given up";
 }
@@ -242,7 +267,16 @@ TEST_F(CampTasks, ADrawIsAskedOnceAndTheSuperDiceNamesTheFirstCardMade) {
   player.Tap("Dice");
   EXPECT_EQ(server.Unexpected<CGDiceCampMissionReq>(), 0) << "nothing while a draw is shown";
 
+  // Short of diamonds, the super dice asks nothing and offers more.
   window->selectType = 0;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 0);
+  server.Settle();
+  player.Tap("Super dice");
+  EXPECT_THAT(player.Texts(WinID::Alert), testing::Contains(testing::StartsWith("You do not have enough")));
+  EXPECT_EQ(server.Unexpected<CGDiceCampMissionReq>(), 0);
+  player.Tap("Cancel");
+
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 50);
   server.Settle();
   player.Tap("Super dice");
@@ -292,7 +326,9 @@ TEST_F(CampTasks, ClosedWhileTheCardsFlashTheWindowStartsNoWalk) {
   RunFrames(3);
   ASSERT_GT(window->m_cardOperate->countRa, 0) << "flashing";
   MapFindCross::Inst().reset();
+  MainTrackerMgr::selectId(7003);
   player.Close(WinID::TaskUI_103);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "closing the window forgets the tracker's selection";
   RunSeconds(8);
   for (const auto& card : window->m_cardOperate->cards) EXPECT_FALSE(card->m_selectedEffect->IsActiveSelf());
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
@@ -323,15 +359,55 @@ TEST_F(CampTasks, AGiveUpRefusedWhileTheDrawnCardIsMarkedKeepsTheWindowAndStarts
 TEST_F(CampTasks, TheRewardRowShowsWhatACardOfEachQualityGives) {
   const auto window = OpenCards();
   std::vector<std::string> shown;
-  for (const auto& reward : window->m_rewards) shown.push_back(reward->m_text->GetText());
+  std::vector<std::string> icons;
+  for (const auto& reward : window->m_rewards) {
+    shown.push_back(reward->m_text->GetText());
+    icons.push_back(reward->m_icon->SpriteName());
+  }
   EXPECT_THAT(shown, testing::ElementsAre("125", "250", "187", "375", "250", "500"));
+  constexpr const char* kCoins = "icon_bag_money_coin2";
+  constexpr const char* kExperience = "icon_cp_prize_exp";
+  EXPECT_THAT(icons, testing::ElementsAre(kCoins, kExperience, kCoins, kExperience, kCoins, kExperience));
+}
+
+// Each card shows its task's name, the picture of its first condition's kind (a stand-in where the kind has none) and
+// the background of its quality; the cards stand in two rows of five, and a new deal after a hand-in shuffles them to
+// other slots with the refresh effect.
+TEST_F(CampTasks, EachCardShowsItsTaskOnTheBackgroundOfItsQuality) {
+  GCGetCampMissionInfoRsp deal = Deal(10, 0);
+  deal.missionInfoList()[1].itemInfo()[0].set_type(201);  // a talk
+  deal.missionInfoList()[2].itemInfo()[0].set_type(301);  // goods, a kind without a picture
+  deal.missionInfoList()[3].set_quality(5);
+  Camp()->TryOpenWindow();
+  server.Expect<CGGetCampMissionInfoReq>();
+  server.Push(deal);
+  player.Settle();
+  const auto window = player.Window<TaskUI_103_UIMgr>(WinID::TaskUI_103);
+  ASSERT_TRUE(window);
+  const auto& cards = window->m_cardOperate->cards;
+  const struct {
+    const char* icon;
+    const char* background;
+  } cases[] = {{"zhenyrw_sword", "zhenyrw_landk1"},
+               {"zhenyrw_talk", "zhenyrw_zidk1"},
+               {"zhenyrw_xuanztba1", "zhenyrw_jindk1"},
+               {"zhenyrw_sword", "zhenyrw_landk1"}};  // a quality beyond the backgrounds
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cards[i]->m_name->GetText(), "Boars at the Palisade");
+    EXPECT_EQ(cards[i]->m_icon->SpriteName(), cases[i].icon);
+    EXPECT_EQ(cards[i]->m_bg->SpriteName(), cases[i].background);
+  }
 }
 
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   // A quality of five flies the card's three crowns; the chest stops at its size.
   auto window = OpenCards(10, 7);
   const auto camp = Camp();
-  window->m_cardOperate->cards[0]->SetContent("", "", "", 5, 4242, {});
+  const Ref<CampTaskData> card = window->m_cardOperate->cards[0];
+  std::vector<std::pair<Ref<Node>, Vec3>> homes;  // each crown's parent and place on the card
+  for (const Ref<Node>& crown : card->m_qualitys) homes.emplace_back(crown->Parent(), crown->LocalPosition());
+  card->SetContent("", "", "", 5, 4242, {});
   camp->selectedDynamicId = 4242;
   window->PlayCrownAnimation();
   EXPECT_TRUE(window->m_cardOperate->isPlayingCompleteAnimation);
@@ -347,9 +423,14 @@ TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   }
   EXPECT_GE(bursts, 1) << "each crown bursts where it lands";
   ASSERT_EQ(counted.size(), 2u) << "the chest is full after two";
+  EXPECT_EQ(window->m_collectCount->GetText(), "9/9") << "each crown counts on the chest's row";
+  EXPECT_FLOAT_EQ(window->m_collectBar->FillAmount(), 1);
   EXPECT_NEAR(counted[0], 0.3f + 0.05f + 52 * kTestFrameTime + 0.5f, 0.1f);
   EXPECT_NEAR(counted[1] - counted[0], 0.3f, 0.05f);
   EXPECT_TRUE(RunUntil([&] { return !window->m_cardOperate->isPlayingCompleteAnimation; }, 10));
+  for (int k = 0; k < card->m_qualitys.Count(); ++k) {
+    EXPECT_EQ(card->m_qualitys[k]->Parent(), homes[k].first) << "crown " << k << " is back on its card";
+  }
   EXPECT_EQ(camp->currentBoxes, 9);
   EXPECT_FALSE(window->m_cardOperate->isPlayingCompleteAnimation) << "the cards are dealt and answer again";
   EXPECT_GE(server.Unexpected<CGGetCampMissionInfoReq>(), 1) << "and asked for anew";

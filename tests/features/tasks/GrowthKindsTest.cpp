@@ -183,6 +183,31 @@ TEST_F(ConditionKinds, GoodsForAnNpcLeadToHim) {
   EXPECT_EQ(MapFindCross::Inst().targetId, kBram);
 }
 
+// A dungeon entered through an area leads the player to that area, and not once he stands in it; a dungeon without
+// an entry area leads nowhere.
+TEST_F(ConditionKinds, ADungeonLeadsToItsEntryAreaUntilThePlayerStandsInIt) {
+  constexpr int kMillFarm = 240100003;
+  const auto through = Condition(401, 0, 1, kMillFarm);
+  through->logic->Dotracker(*through);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::Area);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kMillFarm);
+  PlayerAction::Reset(true);
+  MapFindCross::Inst().reset();
+
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});
+  GameData::updateArea(hero, false);
+  ASSERT_TRUE(GameData::isInArea(kMillFarm));
+  through->logic->Dotracker(*through);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "at the entry already";
+  const auto anywhere = Condition(401, 0, 1, 0);
+  anywhere->logic->Dotracker(*anywhere);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "no entry area";
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
+}
+
 // The tracker line of the kinds the task system counts itself: each name goes where its row puts it, and a kind
 // without the id leaves its marker.
 TEST_F(ConditionKinds, EachKindNamesItsThingsInTheirPlaces) {

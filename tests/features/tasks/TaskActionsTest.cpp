@@ -351,6 +351,21 @@ TEST_F(TaskActions, InsideADungeonATargetElsewhereSaysToFinishItFirst) {
   scene.mapConfig = townRow;
 }
 
+// An item still to be held shows its tip, once for a tap, and ends the task run: the player has to fetch it himself.
+TEST_F(TaskActions, AnItemStillToBeHeldShowsItsTipAndEndsTheRun) {
+  const int inBag = BagMgr::Inst().GetBagItemCount(BagRows::kHealing, ItemBindType::All);
+  const auto task = Task(enumTaskStatus::HasGet, 301, BagRows::kHealing, inBag + 1);
+  PlayerAction::SetAutoTask(task, false);
+  PlayerAction::Start_task();
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+  TaskNet::noTips = false;
+  Track(task);
+  player.Settle();
+  EXPECT_TRUE(player.Sees(ConfigMgr::GetItemItemCfg(BagRows::kHealing)->name));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task));
+  EXPECT_TRUE(TaskNet::noTips);
+}
+
 // A step of the guide that names an NPC walks to him first, and only beside him leaves the way to the guide.
 TEST_F(TaskActions, AGuideStepWalksToItsNpcFirst) {
   const Ref<Player> hero = GameData::player();

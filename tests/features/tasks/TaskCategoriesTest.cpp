@@ -11,11 +11,15 @@
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskNet.h"
 #include "features/tasks/categories/Task102GridInfo.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Guild.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
 #include "tests/support/EngineTest.h"
@@ -261,6 +265,23 @@ TEST_F(HeldCategories, ABountyThatLeavesAsksForTheBoardAgain) {
   }
 }
 
+// A bounty taken ends the run of whatever task was tracked: the tracker lets its row go and the run forgets it.
+TEST_F(HeldCategories, ATakenBountyEndsTheRunOfTheTrackedTask) {
+  constexpr int kStory = 910001;
+  const Ptr<TaskItemData> story = TaskMgr::Inst().GetTask(kStory);
+  ASSERT_TRUE(story);
+  server.Mute<CGGetBountyMissionInfoReq>();
+  PlayerAction::SetAutoTask(story, false);
+  MainTrackerMgr::selectId(kStory);
+  ASSERT_EQ(PlayerAction::getTrackTask(), story);
+  Receive(950601, 95009, 5501);  // a task of the union's day leaves the run alone
+  EXPECT_EQ(MainTrackerMgr::selectId(), kStory);
+  EXPECT_EQ(PlayerAction::getTrackTask(), story);
+  Receive(950201, 95003, 5502);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
+  EXPECT_FALSE(PlayerAction::getTrackTask());
+}
+
 // Handing in the day's last loop task walks the player back to the loop's keeper; one before the last does not.
 TEST_F(HeldCategories, TheDaysLastLoopTaskHandedInWalksBackToItsKeeper) {
   constexpr int kKeeper = 240150101;
@@ -327,6 +348,29 @@ TEST_F(HeldCategories, APaidSkipCountsForTheCategorySkippedOnceTheServerTakesIt)
   player.Settle();
   EXPECT_EQ(loop->skipCompleteTimes, 1);
   EXPECT_EQ(bounty->skipCompleteTimes, 0);
+}
+
+// The guild's task link asks for a union task only for a member whose rank the day's union row admits.
+TEST_F(HeldCategories, TheGuildTaskLinkAsksOnlyForARankTheDaysRowAdmits) {
+  constexpr int kGuildTasks = 940100014;
+  const auto guild = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Union);
+  ASSERT_TRUE(guild && guild->dynamic);
+  guild->dynamic->guildPosition = 3;
+  server.Mute<CGNpcAcceptMissionReq>();
+  for (const auto& [duty, asks] : {std::pair{2, true}, {3, true}, {4, false}}) {
+    SCOPED_TRACE(duty);
+    Union_SyncInfoRsp sync;
+    sync.set_union_id(1001);
+    sync.set_union_duty(duty);
+    server.Push(sync);
+    player.Settle();
+    server.ForgetRequests();
+    NpcMultiFunction::OpenLink(kGuildTasks);
+    player.Settle();
+    ASSERT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), asks ? 1 : 0);
+    if (asks) EXPECT_EQ(server.Expect<CGNpcAcceptMissionReq>().missiontype(), 104);
+    TaskNet::id2Server0(-1);
+  }
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/bag/BagItem.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
 #include "features/tasks/encounters/TaskEncounter.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/windows/TaskChangeTips.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
@@ -27,6 +29,7 @@
 #include "protocol/ReturnCodes.h"
 #include "protocol/Welfare.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -125,7 +128,11 @@ TEST_F(TaskExtras, TheFinishEffectFadesOverASecondAndStartsAgainWhenShownAgain) 
   ASSERT_TRUE(effect);
   EXPECT_FLOAT_EQ(effect->opacity(), 1);
   RunSeconds(0.55f);
-  EXPECT_LT(effect->opacity(), 0.9f);
+  // Down the curve by the square of the time: 0.84 after five steps, 0.75 after six.
+  EXPECT_NEAR(effect->opacity(), 0.8f, 0.06f);
+  for (const Ref<Sprite>& sprite : effect->GetNode()->GetComponentsInChildren<Sprite>()) {
+    EXPECT_FLOAT_EQ(sprite->Alpha(), effect->opacity()) << "the banner and its word fade together";
+  }
   AutoEffectUI::ShowTaskFinishEffect();
   RunFrames(2);
   EXPECT_FLOAT_EQ(effect->opacity(), 1) << "opened again, at full strength";
@@ -210,6 +217,12 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   EXPECT_EQ(Countdown(), two(left / 60) + ":" + two(left % 60));
 
+  // Experience and coins among the chapter's rewards show as the items that stand for them; other values do not.
+  const auto chapter = ConfigMgr::Inst().Task.taskChapter.GetData(9404);
+  ASSERT_TRUE(chapter);
+  chapter->m_award.Add(MakeCondition(TaskTypeInfo::Task_value, 106, 500));
+  chapter->m_award.Add(MakeCondition(TaskTypeInfo::Task_value, 115, 20));
+  chapter->m_award.Add(MakeCondition(TaskTypeInfo::Task_value, 108, 300));
   player.Tap("EncounterButton");
   EXPECT_TRUE(player.Shows(WinID::EncounterTask));
   EXPECT_TRUE(player.Sees("Tracks in the Meadow"));
@@ -218,7 +231,7 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   for (const auto& slot : player.Find("UIEncounterTask/Rewards")->GetComponentsInChildren<BaseItemUi>()) {
     if (slot->GetNode()->IsActiveSelf()) rewards.push_back(slot->mItem ? slot->mItem->id() : 0);
   }
-  EXPECT_THAT(rewards, ElementsAre(181601001)) << "the chapter's reward, the other slots hidden";
+  EXPECT_THAT(rewards, ElementsAre(181601001, 180111001, 180111002)) << "the chapter's rewards, the other slots hidden";
   player.Shot("encounter-window");
   player.Tap("Accept");
   const auto answer = server.Expect<Adventure_AcceptReq>();
@@ -255,7 +268,10 @@ TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
   NpcCameraMgr::Stop();
   EXPECT_FALSE(NpcCameraMgr::isLooking) << "nothing to end";
   const Vec3 before = camera->GetNode()->LocalPosition();
+  const Quat turned = camera->GetNode()->LocalRotation();
   const uint32_t mask = camera->cullingMask;
+  const auto bit = [](int layer) { return 1u << layer; };
+  const uint32_t glows = bit(LayerStatic::EquipGlow) | bit(LayerStatic::EquipGlowUI);
 
   const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(140100002);
   ASSERT_TRUE(marta);
@@ -268,9 +284,22 @@ TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
   const Vec3 at = camera->GetNode()->LocalPosition();
   EXPECT_NEAR(at.y, npc.y + 1.9f, 0.01f);
   EXPECT_NEAR(glm::distance(Vec2(at.x, at.z), Vec2(npc.x, npc.z)), 3.5f, 0.05f);
+  const Vec3 front = marta->GetForwad();
+  EXPECT_NEAR(at.x, npc.x + front.x * 3.5f, 0.01f) << "in front of the NPC";
+  EXPECT_NEAR(at.z, npc.z + front.z * 3.5f, 0.01f);
+  const Vec3 viewPoint{npc.x, npc.y + 1.2f, npc.z};
+  EXPECT_NEAR(glm::dot(camera->GetNode()->Forward(), glm::normalize(viewPoint - at)), 1.0f, 1e-4f)
+      << "looking at the view point";
+  EXPECT_FLOAT_EQ(camera->nearClip, 0.1f) << "near enough for a face";
+  EXPECT_EQ(camera->cullingMask & bit(LayerStatic::layerActorUI), bit(LayerStatic::layerActorUI));
+  EXPECT_EQ(camera->cullingMask & (bit(LayerStatic::layerActor) | glows), 0u) << "the figures of the world and glows";
   player.Shot("npc-close-view");
 
   NpcCameraMgr::Stop();
+  EXPECT_EQ(camera->GetNode()->LocalPosition(), before) << "where it was";
+  EXPECT_TRUE(camera->GetNode()->LocalRotation() == turned);
+  EXPECT_FLOAT_EQ(camera->nearClip, 1.0f);
+  EXPECT_EQ(camera->cullingMask & glows, glows);
   RunFrames(2);
   EXPECT_FALSE(NpcCameraMgr::m_actor);
   EXPECT_EQ(camera->cullingMask & (1u << LayerStatic::layerActor), 1u << LayerStatic::layerActor);

@@ -8,6 +8,7 @@
 #include "config/tables/Tasktype.h"
 #include "features/activities/ChoiceData.h"
 #include "features/camp/CampMgr.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
@@ -15,6 +16,7 @@
 #include "protocol/Character.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -236,6 +238,18 @@ TEST_F(TaskRequests, TheAnswersToGivingUpTheChestTheGoodsAndTheGuildsRefresh) {
     server.Push(abandon);
     EXPECT_EQ(server.Expect<OpenPlaneReq>().planeConfigID(), 0u) << each.name;
   }
+}
+
+// A guided role that enters at a level with a guide of its own is led by it once its task list has come.
+class TaskListArrival : public LoggingIn {};
+
+TEST_F(TaskListArrival, StartsTheGuideOfThePlayersLevel) {
+  server.State<SandboxGuideSetting>().newRolesAreGuided = true;
+  Role().SetAttribute(PlayerAttr::P_LEVEL, 2);
+  EnterWorld();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(NewGuideManager::Instance().IsRun);
+  EXPECT_TRUE(player.Sees("Your bag holds all that you find. Open it."));
 }
 
 }  // namespace

@@ -5,24 +5,33 @@
 
 #include "base/CrowdHeap.h"
 #include "base/Format.h"
+#include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillDB.h"
+#include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Link.h"
 #include "config/tables/Map.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/tasks/npc/NpcBubble.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
@@ -30,7 +39,9 @@
 #include "resources/loaders/CommonLoaderScript.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -48,8 +59,10 @@
 #include "world/presentation/model/EquipEffect.h"
 #include "world/presentation/model/ResAnchor.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -206,9 +219,12 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
   const Ref<Actor> other = AddPlayer();
   const Ref<Actor> pet = Shown(world.AddMonster(kBoar, Ahead(3)));
   other->GetProperty<RemotePlayerProperty>()->petid = pet->GetActorId();
+  const auto onTheMinimap = [&] { return other->GetMinimap()->sprite()->IsShown(); };
+  ASSERT_TRUE(onTheMinimap());
   other->ToInvisible();
   actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
   EXPECT_FALSE(other->GetTopInfo()->visible());
+  EXPECT_FALSE(onTheMinimap()) << "nor its mark on the minimap";
   EXPECT_FALSE(pet->isSkillVisible);
   EXPECT_FALSE(actors.FindSelected(nullptr, other->collider));
 
@@ -217,6 +233,7 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
   EXPECT_FALSE(pet->isSkillVisible) << "a reveal shows the owner only";
   other->ToVisible();
   EXPECT_TRUE(pet->isSkillVisible) << "the pet shows again with its owner";
+  EXPECT_TRUE(onTheMinimap());
   actors.GetPlayerMain()->ToInvisible();
   EXPECT_TRUE(actors.GetPlayerMain()->GetTopInfo()->visible());
 }
@@ -294,6 +311,44 @@ TEST_F(Actors, RidingIsRefusedInAFightUnderSomeEffectsAndWhenTransformed) {
   SetEffect(me, kRootedEffect, true);
   EXPECT_FALSE(me->canRideSet(RUN, true));
   EXPECT_EQ(player.Alert(), "You cannot ride in this state.");
+}
+
+// Words said over a creature stand there for the seconds they were given, and new words start the time anew.
+TEST_F(Actors, WordsStandOverACreatureForTheirTime) {
+  const Ref<Actor> other = AddPlayer();
+  const auto said = [] {
+    for (const Ref<NpcBubble>& bubble : Scene::FindComponents<NpcBubble>()) {
+      if (bubble->GetNode()->IsActiveInHierarchy()) return bubble->m_talkContent->GetText();
+    }
+    return std::string();
+  };
+  other->UpdateBubbleData("Fine weather.", 2);
+  ASSERT_TRUE(RunUntil([&] { return said() == "Fine weather."; }, 1));
+  RunSeconds(1.5f);
+  other->UpdateBubbleData("For the road.", 2);
+  RunSeconds(1.5f);
+  EXPECT_EQ(said(), "For the road.") << "three seconds after the first words";
+  RunSeconds(0.7f);
+  EXPECT_EQ(said(), "");
+}
+
+// The player gets off the horse to talk: a tap on the talk button beside an NPC dismounts, and the server hears of it.
+TEST_F(Actors, ThePlayerGetsOffTheHorseToTalk) {
+  constexpr uint32_t kHorse = 290100001;
+  constexpr int kEdda = 140100004;
+  const Ref<Player> me = actors.GetPlayerMain();
+  Role().info.mutable_facade().set_cur_horse_id(kHorse);
+  world.SendPlayerLooks();
+  server.Settle();
+  ASSERT_TRUE(me->hasRide());
+  Shown(world.AddNpc(kEdda, Ahead(1)));
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  server.ForgetRequests();
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  server.Settle();
+  EXPECT_FALSE(me->hasRide());
+  EXPECT_TRUE(me->GetProperty()->resRide.empty());
+  server.Expect<PlayerDisMountHorseReq>();
 }
 
 // A figure in a window shows its mount only while riding is allowed to it.
@@ -374,12 +429,18 @@ TEST_F(Actors, AnEffectMovesToTheNextBody) {
   const Ref<Actor> other = AddPlayer();
   const Ref<Effect> effect = EffectMgr::Inst().CreateEffect("", Effect::kUntilRemoved);
   other->AddAnchor(effect, kHead);
+  // A second one, on the feet, goes along too; hanging it again does not hang it twice.
+  const Ref<Effect> second = EffectMgr::Inst().CreateEffect("", Effect::kUntilRemoved);
+  other->AddAnchor(second, static_cast<int>(enumResAnchor::foot));
+  other->AddAnchor(second, static_cast<int>(enumResAnchor::foot));
   const Ref<Node> oldBody = other->loadTransform();
   ASSERT_TRUE(effect->transform()->IsWithin(oldBody));
 
   other->prevView("Model/player/priest", "", "", "", "", "", "", "", "");
   Await("the new body", [&] { return other->loadTransform() && other->loadTransform() != oldBody; });
   EXPECT_TRUE(effect->transform()->IsWithin(other->loadTransform()));
+  EXPECT_TRUE(second->transform()->IsWithin(other->loadTransform()));
+  EXPECT_EQ(second->transform()->Parent(), other->GetAnchorTransForm(static_cast<int>(enumResAnchor::foot)));
 }
 
 TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
@@ -432,14 +493,39 @@ TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, 0u);
 }
 
+// A task NPC that hides as the player leaves a plane takes the talk offered beside it along.
+TEST_F(Actors, ATaskNpcThatHidesTakesItsTalkAlong) {
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcType = 1;
+  ConfigMgr::Inst().LinkLink.Put({.id = 9901, .desc = "Ask about the keep", .linkNPC = Format("{0}", kElder)});
+  NpcMultiFunction::Inst().init(true);
+  GameData::playerProperty()->plane_id = 7;
+  const Ref<Actor> elder = Shown(world.AddNpc(kElder, Ahead(1)));
+  RunFrames();
+  ASSERT_TRUE(elder->visible());
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+
+  GameData::playerProperty()->plane_id = 0;
+  actors.UpdateWidthNPCSign();
+  RunFrames();
+  EXPECT_FALSE(elder->visible());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+}
+
 // Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
 // nor from afar.
 TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   constexpr int kEdda = 140100004;
-  const Ref<Actor> edda = Shown(world.AddNpc(kEdda, Ahead(1)));
+  const auto creature = world.AddNpc(kEdda, Ahead(1));
+  const Ref<Actor> edda = Shown(creature);
   EXPECT_TRUE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda);
   EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+  // A tap on it chooses the NPC.
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  player.Settle();
+  EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, edda->GetActorId());
+  EXPECT_TRUE(actors.UpdateNPCactionMenu());
 
   edda->GetProperty()->set_unionID(77);
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
@@ -448,6 +534,66 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   edda->SetPosition(Ahead(12));
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
+
+  // One that leaves the player's view takes its offer with it.
+  edda->SetPosition(Ahead(1));
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+  world.Remove(creature);
+  server.Settle();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+}
+
+// A change of the team lets the player's choice of a cart go, or of a monster that walks like one; any other stays.
+TEST_F(Actors, AChosenCartIsLetGoWhenTheTeamChanges) {
+  constexpr int kWagon = 480900002;
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Ref<Actor> wagon = Shown(world.AddMonster(kWagon, Ahead(3)));
+  ASSERT_EQ(wagon->GetEnumActorType(), Kind::ESCORTActor);
+  const Ref<Actor> boar = Shown(world.AddMonster(kBoar, Ahead(4)));
+  const struct {
+    Ref<Actor> chosen;
+    int parentType;
+    bool letGo;
+  } cases[] = {{wagon, 9, true}, {boar, 10, true}, {boar, 0, false}};
+  for (const auto& [chosen, parentType, letGo] : cases) {
+    ConfigMgr::GetMonsterMonsterCfg(kBoar)->parentType = parentType;
+    chosen->SelectedEvent();
+    player.Settle();
+    ASSERT_EQ(me->CurrentSelectedActorId, chosen->GetActorId());
+    actors.UnSelEscMst();
+    player.Settle();
+    EXPECT_EQ(me->CurrentSelectedActorId, letGo ? 0u : chosen->GetActorId()) << parentType;
+  }
+}
+
+// Stopping everything ends the automatic fight, the route under way with its walk, and a progress on the main button.
+TEST_F(Actors, StoppingEverythingEndsTheFightTheRouteAndAProgress) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  FightHelper::Inst().AutoFightIntelligence(0);
+  ASSERT_TRUE(me->AutoFight());
+  PlayerAction::Start_mapfind();
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(Ahead(8), me));
+  GameData::Inst().StopAllAction();
+  EXPECT_FALSE(me->AutoFight());
+  EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight());
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(me));
+
+  List<MainBtnState> reports;
+  const auto prompt = New<MainBtnTipsParam>();
+  prompt->btnType = MainBtnType::Mining;
+  prompt->progressTime = 5;
+  prompt->callback = [&](const Any&, MainBtnState state) { reports.Add(state); };
+  MainTipsMgr::Inst().Show(prompt);
+  RunFrames();
+  if (!MainTipsMgr::Inst().mainBtnProgressParam()) MainTipsMgr::Inst().Press(MainBtnState::Click);
+  reports.Clear();
+  RunSeconds(1);
+  ASSERT_TRUE(MainTipsMgr::Inst().mainBtnProgressParam());
+  GameData::Inst().StopAllAction();
+  EXPECT_FALSE(MainTipsMgr::Inst().mainBtnProgressParam());
+  EXPECT_EQ(reports, List<MainBtnState>{MainBtnState::Break});
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {

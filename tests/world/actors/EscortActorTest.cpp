@@ -1,9 +1,12 @@
 #include "world/actors/monsters/EscortActor.h"
 
 #include "config/ConfigMgr.h"
+#include "config/tables/Button.h"
 #include "config/tables/Guildescort.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/GuildWar.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -99,6 +102,54 @@ TEST_F(Escorts, TheOwnCartOffersItsSpeedUpWithinItsRadius) {
   EXPECT_TRUE(cart);
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
   runs.ClearAllToCache();
+}
+
+// The speed-up opens with as much of its cool-down past as has gone by since its last use, and is set up again only
+// when that use changes. A press while it cools down is told to wait; a press once it is ready asks the server, unless
+// the button's row gives it a time of its own.
+TEST_F(Escorts, TheSpeedUpCoolsDownFromItsLastUseAndAsksOnceReady) {
+  const GuildescortEscortConfig run{.teamConvoy = 2, .escortRadius = 3000};
+  EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(run));
+  ConfigMgr::Inst().GuildescortConstant.Put({.id = 1, .CoolDownTime = 60});
+  Property& record = *cart->GetProperty();
+  record.masterid = GameData::playerProperty()->id;
+  EffectsAt(2);
+  const auto usedAgo = [&](int64_t seconds) {
+    record.SetAttr(MonsterAttr::M_LAST_USE_MONSTER_TIME, static_cast<uint32_t>(GameData::Inst().CurTime() - seconds));
+    record.SetAttrComplete();
+    RunFrames(2);
+    return MainTipsMgr::Inst().mainBtnTipsParam();
+  };
+  const struct {
+    int64_t ago;
+    float past;
+  } uses[] = {{10, 10}, {-30, 0}, {100, 60}};
+  for (const auto& use : uses) {
+    const Ptr<MainBtnTipsParam> shown = usedAgo(use.ago);
+    ASSERT_TRUE(shown) << use.ago;
+    EXPECT_EQ(shown->btnType, kSpeedUp);
+    EXPECT_FLOAT_EQ(shown->maxCDTime, 60);
+    EXPECT_FLOAT_EQ(shown->beginCDTime, use.past) << use.ago;
+  }
+  usedAgo(10);
+  const uint32_t lastUse = record.GetAttr(MonsterAttr::M_LAST_USE_MONSTER_TIME);
+  RunSeconds(5);
+  record.SetAttr(MonsterAttr::M_LAST_USE_MONSTER_TIME, lastUse);
+  record.SetAttrComplete();
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(MainTipsMgr::Inst().mainBtnTipsParam()->beginCDTime, 10) << "the same use leaves it as it was";
+
+  server.ForgetRequests();
+  MainTipsMgr::Inst().Press(MainBtnState::CDing);
+  EXPECT_EQ(player.Alert(), "The cart cannot hurry again yet.");
+  EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0);
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  server.Expect<EscortSpeedupReq>();
+  const Row<ButtonButtonConfig> button = ConfigMgr::GetButtonButtonCfg(kSpeedUp);
+  button->time = 2;
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  button->time = 0;
+  EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "world/actors/monsters/Monster.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Clock.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Property.h"
@@ -127,6 +128,25 @@ TEST_F(Monsters, ABodyRestsAndSinksUnlessItsRowSaysOtherwise) {
   EXPECT_TRUE(RunUntil([&] { return !plain; }, height - 0.9f));
   RunSeconds(10);
   EXPECT_TRUE(skinnable);
+}
+
+// A monster that rises and falls again lies as long as the first time before its body sinks.
+TEST_F(Monsters, ABodyThatRisesAndFallsAgainLiesItsFullTimeAgain) {
+  const Ref<Actor> monster = AddMonster({.monsterResource = "Model/monster/ironhide"});
+  const float ground = monster->pos().y;
+  const auto secondsUntilItSinks = [&] {
+    const double fellAt = Clock::RealTime();
+    return RunUntil([&] { return monster->pos().y < ground; }, 20) ? Clock::RealTime() - fellAt : -1;
+  };
+  monster->ToDead();
+  const double lies = secondsUntilItSinks();
+  ASSERT_GT(lies, 1);
+  monster->SetPosition(monster->GetPosition() + Vec3(0, ground - monster->pos().y, 0));
+  monster->ToReLive();
+  RunSeconds(2);
+  monster->ToDead();
+  RunSeconds(0.1f);
+  EXPECT_NEAR(secondsUntilItSinks() + 0.1, lies, 0.1);
 }
 
 // At its death a monster's plate and mark go, and its row's death effect plays for two seconds where it fell.

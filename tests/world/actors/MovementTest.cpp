@@ -8,6 +8,7 @@
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
 #include "features/guides/plots/PlotTimeLine.h"
@@ -16,6 +17,7 @@
 #include "protocol/Combat.h"
 #include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -29,6 +31,7 @@
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -40,6 +43,8 @@ using Report = ActorRockerMove::Type;
 
 constexpr auto kPositionReport = ClientToServerCmd::CLIENT_TO_LOGIC_CHARACTER_POS_UPDATE;
 constexpr int kElder = 140100001;
+// The main screen's badge while the player walks a way of his own.
+constexpr char kOnTheWay[] = "Finding the way";
 // The road east of the square is level and clear.
 const Vec3 kRoad{66, 0, 60};
 
@@ -92,7 +97,11 @@ TEST_F(Movement, APathIsShortenedOrRefused) {
 TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {
   List<Vec3> path;
   for (int i = 0; i <= 2000; ++i) path.Add(kRoad + Vec3(0.002f * i, 0, 0));
+  hero->LookPoint(kRoad + kForward);
   ASSERT_TRUE(moves.Map_SetMoveData(path, hero, 0, true));
+  EXPECT_GT(hero->forward().x, 0.99f) << "turned to the way as it is told";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Sees(kOnTheWay)) << "the server's walk is not the player's errand";
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 4, 0.01f);
   const List<ActorMove> sent = Sent<ActorMove>();
@@ -124,6 +133,9 @@ TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
     MapTravel::Go({100001, kRoad + Vec3(20, 0, 0), enumMapFindCrossType::MapPoint, 0});
     RunFrames(2);
     ASSERT_FALSE(MapPoint::Inst().GetPoints().IsEmpty());
+    ASSERT_TRUE(RunUntil([&] { return player.Sees(kOnTheWay); }, 1));
+    const Ref<Node> route = MapPoint::Inst().miniRoot();
+    ASSERT_TRUE(RunUntil([&] { return route->IsActiveSelf(); }, 1));
     if (dash) {
       moves.Skill_SetMoveData(hero, hero->GetPosition() + Vec3(0, 0, 3), 12);
     } else {
@@ -131,8 +143,20 @@ TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
     }
     RunFrames(2);
     EXPECT_TRUE(MapPoint::Inst().GetPoints().IsEmpty()) << dash;
+    // The joystick ends the errand at once: its route, its badge and its marker.
+    if (!dash) EXPECT_FALSE(route->IsActiveSelf());
+    if (!dash) EXPECT_FALSE(player.Sees(kOnTheWay));
+    if (!dash) EXPECT_FALSE(MoveTargetEffect::inst()->GetNode()->IsActiveSelf());
     if (dash) ASSERT_TRUE(ComesToRest(hero, 2));
   }
+
+  // The joystick takes the badge of any other errand off the main screen as well.
+  moves.StopMove(hero, true, true, true);
+  UIAutoEffectMgr::Inst().Add(UIAutoEffectMgr::AutoType::Mining);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Mining"); }, 1));
+  Steer(State::Forward);
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Mining"));
 }
 
 TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
@@ -359,16 +383,24 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   ASSERT_TRUE(ComesToRest(other, 0.2f));
   RunSeconds(0.5f);
   EXPECT_LT(other->GetForwad().x, -0.99f);
+
+  // Having stopped, it stands: a skill that it casts now is played by the whole body, not over running legs.
+  other->ToSkill(enumActorState::ATTACK_SKILL01);
+  RunFrames(2);
+  EXPECT_EQ(other->GetAnimator()->CurrentState().name, "attack_skill01");
 }
 
 TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
   ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(25, 0, 0), hero));
-  // A marker stands at the walk's end until the player gets there.
+  // A marker stands at the walk's end until the player gets there, and the main screen says that he is on his way.
   const Ref<Node> marker = MoveTargetEffect::inst()->GetNode();
   EXPECT_TRUE(marker->IsActiveSelf());
   EXPECT_LT(GroundDistance(marker->Position(), kRoad + Vec3(25, 0, 0)), 0.1f);
+  EXPECT_TRUE(RunUntil([&] { return player.Sees(kOnTheWay); }, 1));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_FALSE(marker->IsActiveSelf());
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees(kOnTheWay));
   EXPECT_NEAR(Travelled(), 25, 0.1f);
   const List<ActorMove> paths = Sent<ActorMove>();
   ASSERT_EQ(paths.Count(), 2);
@@ -410,6 +442,7 @@ TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
   EXPECT_EQ(elder->GetPosition(), pausedAt);
   RunSeconds(1);
   EXPECT_GT(elder->GetPosition().x, pausedAt.x);
+  EXPECT_NEAR(elder->GetMoveSpeed(), elder->GetProperty()->mspeed() + 0.5f, 0.001f) << "making up the ground it lost";
 
   elder->selectByTips();
   moves.StopMove(elder, false, true, true);
@@ -494,6 +527,18 @@ TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {
   StepTo(kRoad);
   StepTo(kRoad + Vec3(6, 0, 0));
   EXPECT_EQ(elder->GetCurrentState(), enumActorState::IDLE);
+}
+
+// An NPC that has stood for ten to nineteen seconds fidgets once, and stands again.
+TEST_F(Movement, AnNpcThatHasStoodAWhileFidgets) {
+  const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 0)));
+  elder->ChangeState(enumActorState::POWER);
+  ASSERT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+  const double stoodAt = Clock::RealTime();
+  ASSERT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::LEISURE; }, 20));
+  EXPECT_THAT(Clock::RealTime() - stoodAt, testing::AllOf(testing::Ge(10), testing::Le(19.1)));
+  EXPECT_EQ(elder->GetAnimator()->CurrentState().name, "leisure");
+  EXPECT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
 }
 
 TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
@@ -611,6 +656,31 @@ TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
   ASSERT_TRUE(RunUntil([&] { return !Aims(); }, 2)) << "he lets the boar go";
   EXPECT_NEAR(Clock::RealTime() - goneAt, 0.5, 0.1);
   EXPECT_TRUE(moves.GetMove(hero)) << "and runs on";
+}
+
+// On a walk the camera swings round behind the player after a second and a half. A walk that stops sooner, or that the
+// joystick takes over, leaves it looking where it looked.
+TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
+  const auto looks = [](Vec3 way) { return Dot(SceneCameraMgr::Inst().camera()->GetNode()->Forward(), way) > 0.9f; };
+  ASSERT_TRUE(looks(kForward));
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(25, 0, 0), hero));
+  RunSeconds(1.2f);
+  moves.StopMove(hero, true, true, true);
+  RunSeconds(2);
+  EXPECT_TRUE(looks(kForward)) << "stopped before it swung";
+
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(25, 0, 0), hero));
+  RunSeconds(1);
+  Steer(State::Forward);
+  RunSeconds(2);
+  EXPECT_TRUE(looks(kForward)) << "taken over by the joystick";
+  moves.StopMove(hero, true, true, true);
+
+  ASSERT_TRUE(moves.Map_Search(kRoad, hero));
+  RunSeconds(1.2f);
+  EXPECT_TRUE(looks(kForward));
+  RunSeconds(2.3f);
+  EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
 }
 
 TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {

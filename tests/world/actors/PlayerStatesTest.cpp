@@ -1,4 +1,7 @@
 // The player's states, on the sandbox's figures and their controller.
+#include <functional>
+
+#include "config/tables/Role.h"
 #include "engine/animation/Animator.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorLogicState.h"
@@ -6,7 +9,10 @@
 #include "world/actors/ActorStatic.h"
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
+#include "world/actors/RoleProperty.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/model/ActorRes.h"
 
 namespace kelm {
 namespace {
@@ -63,6 +69,25 @@ TEST_F(PlayerStates, HeldSkillsEndWhenTheSkillSaysSo) {
     EXPECT_EQ(warrior->GetCurrentState(), ATTACK_IDLE);
     EXPECT_FALSE(warrior->InContinuedSkill || warrior->NoMixSkillMove);
   }
+
+  // Asked to run or to walk back while he whirls, a warrior whirls on.
+  warrior->ToSkill(ATTACK_SKILL03);
+  RunFrames();
+  warrior->ToRun();
+  warrior->ToWalkBack();
+  EXPECT_EQ(warrior->GetCurrentState(), ATTACK_SKILL03);
+  warrior->BreakSkill = true;
+  RunFrames();
+
+  // A held pose that another state cuts short lets go of the effect bound to it, as its own end would.
+  warrior->InContinuedSkill = true;
+  warrior->ToSkill(ATTACK_STONE);
+  const Ref<Effect> beam = EffectMgr::Inst().CreateEffect("Effect/Common/Hit", Effect::kUntilRemoved);
+  beam->SetBreakLinkActor(warrior);
+  RunSeconds(1);
+  ASSERT_TRUE(beam) << "the pose holds it";
+  warrior->ChangeState(ATTACK_IDLE);
+  EXPECT_TRUE(RunUntil([&] { return !beam; }, 0.5f));
 }
 
 TEST_F(PlayerStates, AnotherPlayerCalmsDownAndThenPassesTheTime) {
@@ -107,6 +132,28 @@ TEST_F(PlayerStates, TheComboGoesOnWhileItsTargetLives) {
   SecondsInState(actor);
   target->ToDead();
   EXPECT_THAT(StatesWithin(actor, 2), ElementsAre(ATTACK01, ATTACK_RUN));
+}
+
+// The main player may set off running or stepping back in the middle of a strike: the strike plays on, and the legs
+// go the way they were sent once it is over.
+TEST_F(PlayerStates, TheMainPlayerMovesOnUnderItsStrikes) {
+  const Ref<Actor> actor = MainPlayer();
+  const Ref<Actor> target = AddMonster({});
+  actor->CurrentSelectedActorId = target->GetActorId();
+  actor->ToSkill(ATTACK);
+  RunFrames(2);
+  actor->ToRun();
+  EXPECT_EQ(actor->GetCurrentState(), ATTACK) << "the strike plays on";
+  // Out of a fight, the stance is soon dropped.
+  EXPECT_THAT(StatesWithin(actor, 2.2f), ElementsAre(ATTACK, ATTACK01, ATTACK02, ATTACK_RUN, RUN));
+  actor->ToIdle();
+  RunFrames(2);
+
+  actor->ToSkill(ATTACK);
+  RunFrames(2);
+  actor->ToWalkBack();
+  EXPECT_EQ(actor->GetCurrentState(), ATTACK);
+  EXPECT_THAT(StatesWithin(actor, 2.2f), ElementsAre(ATTACK, ATTACK01, ATTACK02, WALK_BACK));
 }
 
 TEST_F(PlayerStates, AClipChangesLayersWhereItIsWhenThePlayerStartsAndStops) {
@@ -195,6 +242,31 @@ TEST_F(PlayerStates, AHitShowsOnlyOnOneThatIsFree) {
   EXPECT_EQ(me->GetCurrentState(), ROLL);
 }
 
+// At work a player holds its tool, a pick or a rod, or nothing to gather by hand; and after it, the weapon again.
+TEST_F(PlayerStates, AtWorkAPlayerHoldsTheToolOfTheWork) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Warrior);
+  const auto inHand = [&] {
+    const Ref<Node> held = actor->GetRes()->GetActorAsset(enumActorPos::WEAPON_R)->loadGameObject();
+    return held ? held->Name() : std::string();
+  };
+  const std::string weapon = inHand();
+  ASSERT_NE(weapon, "");
+  const struct {
+    std::function<void()> work;
+    const char* tool;
+  } works[] = {{[&] { actor->ToDig(); }, "weapon_01_dig"},
+               {[&] { actor->ToFish(); }, "weapon_01_fishing"},
+               {[&] { actor->ToCollect(0); }, ""}};
+  for (const auto& [work, tool] : works) {
+    work();
+    RunSeconds(1);
+    EXPECT_EQ(inHand(), tool);
+    actor->ToIdle();
+    RunSeconds(1);
+    EXPECT_EQ(inHand(), weapon) << tool;
+  }
+}
+
 TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
   const Ref<Actor> me = MainPlayer();
   const Ref<Actor> other = AddPlayer(RoleVocation::Warrior);
@@ -212,6 +284,24 @@ TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
   other->ToIdle();
   other->ToCollect(Actor::kOwnSound);
   EXPECT_EQ(sounds.Count(), 1);
+}
+
+// A player cries out as it dies and is heard as it rises again; a body that is already dead when it comes is silent.
+TEST_F(PlayerStates, ADeathAndARevivalAreHeard) {
+  constexpr int kSound = 580130001;
+  const Ref<Actor> me = AddPlayer(RoleVocation::Warrior);
+  const Row<RoleBornConfig> born = me->GetProperty<RoleProperty>()->config();
+  ASSERT_TRUE(born);
+  born->deathAudio = kSound;
+  born->reliveAudio = kSound;
+  const auto& sounds = AudioMgr::Inst().group(AudioMgr::Type6_eff)._list;
+  const int quiet = sounds.Count();
+  me->ToDead();
+  EXPECT_EQ(sounds.Count(), quiet + 1);
+  me->ToReLive();
+  EXPECT_EQ(sounds.Count(), quiet + 2);
+  me->ToAlreadyDead();
+  EXPECT_EQ(sounds.Count(), quiet + 2);
 }
 
 // What a player's state answers to those who ask whether it is hurt on the run, fights on the run, casts a skill that

@@ -7,7 +7,9 @@
 #include "config/tables/Area.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
+#include "config/tables/Map.h"
 #include "config/tables/Monster.h"
+#include "config/tables/Role.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
@@ -20,7 +22,10 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
+#include "features/settings/SettingData.h"
 #include "features/team/TeamFollowMgr.h"
+#include "hud/RedpointMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -38,15 +43,19 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/WinID.h"
+#include "ui/widgets/UIUtility.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
+#include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/presentation/screen/ae_blackwhite.h"
@@ -234,6 +243,110 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
 }
 
+// Creatures come into view with all that the server tells of them: another player with his attributes, guild, modes,
+// spouse and pet; a cart with its owner; an NPC with its health, level, pace and clan.
+TEST_F(LivingWorld, CreaturesComeIntoViewWithAllThatTheServerTellsOfThem) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  auto& entry = AddPlayer(batch, 5001);
+  entry.set_playername("Ivo Marsh");
+  entry.set_prof(2);
+  entry.set_gender(2);
+  entry.set_level(23);
+  entry.set_playerrace(3);
+  entry.set_maxhp(900);
+  entry.set_hp(450);
+  entry.set_mspeed(5.5f);
+  entry.set_union_id(77);
+  entry.set_camp_id(2);
+  entry.set_titleID(3100102);
+  entry.set_team_id(12);
+  entry.set_fightValue(4321);
+  entry.set_sonOfKillingTime(60);
+  entry.set_curseOfFallTime(30);
+  entry.set_urgentIntellQuality(4);
+  entry.set_pk_mode(2);
+  entry.set_pk_killing_value(15);
+  entry.set_unionname("Riverwatch");
+  entry.set_union_icon(18);
+  entry.set_spouseName("Lina Holt");
+  entry.set_pet_cid(5002);
+  Create(batch);
+
+  const Ref<Actor> ivo = Find(5001);
+  ASSERT_TRUE(ivo);
+  const Ptr<RemotePlayerProperty> record = ivo->GetProperty<RemotePlayerProperty>();
+  EXPECT_EQ(record->name, "Ivo Marsh");
+  const std::pair<PlayerAttr, uint32_t> attributes[] = {{P_PROF, 2},
+                                                        {P_LEVEL, 23},
+                                                        {P_RACE, 3},
+                                                        {P_MAX_HP, 900},
+                                                        {P_HP, 450},
+                                                        {P_GENDER, 2},
+                                                        {P_MSPEED, 5500},
+                                                        {P_UNION_ID, 77},
+                                                        {P_CAMP_ID, 2},
+                                                        {P_USE_TITLE, 3100102},
+                                                        {P_TEAM_ID, 12},
+                                                        {P_FIGHT_POWER, 4321},
+                                                        {P_SONOFKILLING_TIME, 60},
+                                                        {P_CURSE_OF_FALL, 30},
+                                                        {P_ATI_URGENTINTELL_QUALITY, 4}};
+  for (const auto& [key, value] : attributes) EXPECT_EQ(record->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(record->pkModeId, 2u);
+  EXPECT_EQ(record->pkKillingValue, 15u);
+  EXPECT_EQ(record->unionID(), 77u);
+  EXPECT_EQ(record->unionName, "Riverwatch");
+  EXPECT_EQ(record->UnionIcon, 18);
+  EXPECT_EQ(record->spauseName, "Lina Holt");
+  EXPECT_EQ(record->petid, 5002u);
+  ASSERT_TRUE(record->config());
+  EXPECT_EQ(record->config()->bornID, 4) << "the born row of a woman magician";
+  CreaturesCreateData more;
+  AddMonster(more, 6001, kBoar);
+  auto& boar = more.monsters().Last();
+  boar.set_hp(30);
+  boar.set_maxhp(80);
+  boar.set_mspeed(3.2f);
+  boar.set_lastusemonstertime(1234);
+  auto& owner = boar.mutable_extendInfo();
+  owner.set_masterCid(5001);
+  owner.set_masterName("Ivo Marsh");
+  owner.set_unionID(77);
+  owner.set_campID(2);
+  owner.set_level(14);
+  auto& npc = AddAt(more.npcs(), kOpenGround + Vec3(0, 0, 3));
+  npc.set_npcCid(6002);
+  npc.set_npcConfigId(140100001);
+  npc.set_currenthp(70);
+  npc.set_maxhp(100);
+  npc.set_level(9);
+  npc.set_mspeed(2);
+  npc.set_clanid(55);
+  Create(more);
+
+  const Ptr<MonsterProperty> cart = Find(6001)->GetProperty<MonsterProperty>();
+  const std::pair<MonsterAttr, uint32_t> carried[] = {{MonsterAttr::M_HP, 30},
+                                                      {MonsterAttr::M_MAX_HP, 80},
+                                                      {MonsterAttr::M_MSPEED, 3200},
+                                                      {MonsterAttr::M_LAST_USE_MONSTER_TIME, 1234},
+                                                      {MonsterAttr::M_LEVEL, 14}};
+  for (const auto& [key, value] : carried) EXPECT_EQ(cart->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(cart->masterid, 5001u);
+  EXPECT_EQ(cart->escortName, "Ivo Marsh");
+  EXPECT_EQ(cart->unionID(), 77u);
+  EXPECT_EQ(cart->campID(), 2u);
+
+  const Ptr<Property> elder = Find(6002)->GetProperty();
+  const std::pair<MonsterAttr, uint32_t> told[] = {{MonsterAttr::M_HP, 70},
+                                                   {MonsterAttr::M_MAX_HP, 100},
+                                                   {MonsterAttr::M_LEVEL, 9},
+                                                   {MonsterAttr::M_MSPEED, 2000},
+                                                   {MonsterAttr::M_UNION_ID, 55}};
+  for (const auto& [key, value] : told) EXPECT_EQ(elder->GetAttr(key), value) << static_cast<int>(key);
+  EXPECT_EQ(elder->level(), 9u);
+}
+
 // A creature reported a little above or below the ground comes into view standing on it.
 TEST_F(LivingWorld, ACreatureComesIntoViewOnTheGround) {
   EmptyTheMap();
@@ -277,7 +390,8 @@ TEST_F(LivingWorld, ANewMonsterIsBornAndAnyComesWithItsBuffs) {
   EXPECT_TRUE(RunUntil([&] { return bornEffects().IsEmpty(); }, 2.5f));
 }
 
-// One who carries the killing stone as it comes into view bears the stone's mark on the minimap.
+// One who carries the killing stone as it comes into view bears the stone's mark on the minimap; one who takes it up
+// later, or puts it down, is marked anew at once, whichever list of attributes brings the news.
 TEST_F(LivingWorld, TheStoneCarrierIsMarkedOnTheMinimapFromTheStart) {
   EmptyTheMap();
   CreaturesCreateData batch;
@@ -288,6 +402,32 @@ TEST_F(LivingWorld, TheStoneCarrierIsMarkedOnTheMinimapFromTheStart) {
   const auto mark = [](uint64_t id) { return Find(id)->GetMinimap()->sprite()->SpriteName(); };
   EXPECT_EQ(mark(5001), "ditu_biaos16");
   EXPECT_NE(mark(5002), "ditu_biaos16");
+
+  const auto stone = static_cast<uint32_t>(P_SONOFKILLING_TIME);
+  const uint32_t until = GameData::Inst().CurTime() + 60;
+  SynAttrsToSingleClient taken;
+  taken.set_cid(5002);
+  Attr& narrow = taken.creatureAttrs().Emplace();
+  narrow.set_AttrNum(stone);
+  narrow.set_Attrvalue(until);
+  server.Push(taken);
+  EXPECT_EQ(mark(5002), "ditu_biaos16");
+  SynAttrsToSingleClient wide;
+  wide.set_cid(5002);
+  Attr64& put = wide.creatureAttrs64().Emplace();
+  put.set_AttrNum(stone);
+  put.set_Attrvalue(0);
+  server.Push(wide);
+  EXPECT_NE(mark(5002), "ditu_biaos16");
+
+  SynAttrsAllClient dropped;
+  dropped.set_cid(5001);
+  dropped.set_curstate(static_cast<uint32_t>(CreatureState::State_normal));
+  Attr& none = dropped.creatureAttrs().Emplace();
+  none.set_AttrNum(stone);
+  none.set_Attrvalue(0);
+  server.Push(dropped);
+  EXPECT_NE(mark(5001), "ditu_biaos16");
 }
 
 TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
@@ -372,15 +512,24 @@ TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
   EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
   EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_SKILL01);
 
-  // The landing of a random scroll's teleport lets the player's errands go on; another teleport does not.
+  // The camera is where it looks from at once; the landing of a random scroll's teleport lets the player's errands go
+  // on, another teleport does not.
+  const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x - 20, kOpenGround.y, kOpenGround.z, true);
+  RunSeconds(2);
+  const Vec3 view = camera->Position() - hero->GetPosition();
   TeleportMove landing;
   landing.set_movedata(Move(me.id, there));
   for (const auto type : {TeleportMove::moveType::enMoveType_Teleport, TeleportMove::moveType::enMoveType_RandTran}) {
     PlayerAction::pause = true;
     landing.set_type(type);
+    SceneMgr::Inst().sendCMDTime = Clock::RealTime();
     server.Push(landing);
     EXPECT_LT(GroundDistance(GameData::player(), there), 0.01f);
     EXPECT_EQ(PlayerAction::pause, type == TeleportMove::moveType::enMoveType_Teleport);
+    EXPECT_TRUE(GameData::player()->CanRockerMove(false)) << "the landing is the word that the player waited for";
+    EXPECT_LT(Distance(camera->Position() - hero->GetPosition(), view), 0.1f);
   }
 }
 
@@ -488,13 +637,17 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
 }
 
-// The player's own cart sets out with its effect, which follows it for two seconds; a stranger's cart has none.
+// The player's own cart and his guild's set out each with its effect, which follows it for two seconds; a stranger's
+// cart has none.
 TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
   constexpr int kGrainCart = 480900001;
   EmptyTheMap();
-  const auto setOut = [] {
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  GuildData::Inst().UnionSyncInfoRsp(sync);
+  const auto setOut = [](const char* name) {
     return EffectMgr::Inst().GetListUI<Effect>().Where(
-        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Task/efx_guild_01"; });
+        [&](const Ref<Effect>& effect) { return effect->loadPath() == std::string("Effect/Task/") + name; });
   };
   CreaturesCreateData batch;
   AddMonster(batch, 7001, kGrainCart, kOpenGround + Vec3(3, 0, 0));
@@ -502,14 +655,20 @@ TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
   AddMonster(batch, 7002, kGrainCart, kOpenGround + Vec3(0, 0, 3));
   batch.monsters().Last().set_isNewCreate(true);
   batch.monsters().Last().mutable_extendInfo().set_masterCid(me.id);
+  AddMonster(batch, 7003, kGrainCart, kOpenGround + Vec3(-3, 0, 0));
+  batch.monsters().Last().set_isNewCreate(true);
+  batch.monsters().Last().mutable_extendInfo().set_unionID(1001);
   Create(batch);
-  const Ref<EscortActor> cart = As<EscortActor>(Find(7002));
-  ASSERT_TRUE(cart);
-  const auto effects = setOut();
-  ASSERT_EQ(effects.Count(), 1);
   RunFrames();
-  EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f);
-  EXPECT_TRUE(RunUntil([&] { return setOut().IsEmpty(); }, 2.2f));
+  const std::pair<uint64_t, const char*> carts[] = {{7002, "efx_guild_01"}, {7003, "efx_guild_05"}};
+  for (const auto& [id, name] : carts) {
+    const Ref<EscortActor> cart = As<EscortActor>(Find(id));
+    ASSERT_TRUE(cart) << id;
+    const auto effects = setOut(name);
+    ASSERT_EQ(effects.Count(), 1) << name;
+    EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f) << name;
+  }
+  EXPECT_TRUE(RunUntil([&] { return setOut("efx_guild_01").IsEmpty() && setOut("efx_guild_05").IsEmpty(); }, 2.2f));
 }
 
 // A big boss draws the camera back by its size while it lives, and for four seconds after its death.
@@ -583,19 +742,33 @@ TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
 
   // Ended beside the depot master, the run shows the guild's arrival.
   constexpr int kDepotMaster = 240189905;
-  const auto arrivals = [] {
+  const auto arrivals = [](std::string_view name) {
     int count = 0;
     for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
-      if (effect->loadPath() == "Effect/Task/efx_guild_06") ++count;
+      if (effect->loadPath() == "Effect/Task/" + std::string(name)) ++count;
     }
     return count;
   };
   world.AddNpc(kDepotMaster, world.PlayerPosition() + Vec3(1, 0, 2));
   server.Settle();
-  EXPECT_EQ(arrivals(), 0);
+  EXPECT_EQ(arrivals("efx_guild_06"), 0);
   world.SetHealth(wagon, 0);
   server.Settle();
-  EXPECT_EQ(arrivals(), 1);
+  EXPECT_EQ(arrivals("efx_guild_06"), 1);
+
+  // The player's own cart has an arrival of its own, and only where the depot master stands.
+  const auto own = [&](Vec3 place) {
+    return world.AddMonster(kWagonRow, place, [&](SandboxCreature& cart) { cart.master = me.id; });
+  };
+  const auto astray = own(world.PlayerPosition() + Vec3(0, 0, -6));
+  const auto home = own(world.PlayerPosition() + Vec3(1.5f, 0, 2));
+  server.Settle();
+  world.SetHealth(astray, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals("efx_guild_02"), 0) << "far from the depot";
+  world.SetHealth(home, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals("efx_guild_02"), 1);
 }
 
 // In the field the player's death lets the target go and opens the revival window, and the revival closes it with
@@ -617,7 +790,13 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   Find(boar)->Selected(false);
   ASSERT_EQ(hero->CurrentSelectedActorId, boar);
   hero->attackList->Add(boar);
+  // What the main button offered is gone with the player's life.
+  world.AddNpc(140100004, hero->GetPosition() + Vec3(0, 0, 1));
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return ActorMgr::Inst().UpdateNPCactionMenu(); }));
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
   hero->ToDead();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
   EXPECT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(hero->CurrentSelectedActorId, 0u) << "the dead let their target go";
@@ -634,6 +813,17 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   EXPECT_EQ(revival().Count(), 1);
   RunSeconds(0.2f);
   EXPECT_TRUE(revival().IsEmpty());
+
+  // Inside an instance there is no field revival, but the world greys all the same.
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  hero->ToDead();
+  EXPECT_FALSE(player.Shows(WinID::WildRelive));
+  EXPECT_EQ(deaths, 2);
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 1, 0.01f);
+  hero->ToReLive();
+  RunSeconds(1.1f);
+  EXPECT_NEAR(grey(), 0, 0.01f);
 }
 
 // Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
@@ -800,8 +990,12 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
   List<FameRewardState> changes;
   reward->OnStateChange += [&](FameRewardState state) { changes.Add(state); };
 
-  for (const int fame : {99, 100}) world.SetPlayerAttribute(P_MISSION_PRESTIGE, fame);
+  world.SetPlayerAttribute(P_MISSION_PRESTIGE, 99);
   server.Settle();
+  RedpointMgr::Inst().RemoveNotice(RedpointType::Fame);
+  world.SetPlayerAttribute(P_MISSION_PRESTIGE, 100);
+  server.Settle();
+  EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointType::Fame)) << "the reward that is reached lights its dot";
   data.ReqFameReward(901);
   EXPECT_EQ(server.Expect<FetchMissionPrestigeReq>().fetch_id(), 901u);
   FetchMissionPrestigeRsp claimed;
@@ -811,6 +1005,27 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
   world.SetPlayerAttribute(P_MISSION_PRESTIGE, 150);
   server.Settle();
   EXPECT_EQ(reward->state(), FameRewardState::Claimed) << "more fame leaves a claimed reward claimed";
+}
+
+// A monster's name takes the colour of how far it stands above or below the player, and a new level recolours it.
+TEST_F(LivingWorld, AMonstersNameIsColouredAnewAtALevelUp) {
+  EmptyTheMap();
+  SettingData::Inst().showTopNameMonster = true;
+  world.SetPlayerAttribute(P_LEVEL, 1);
+  const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0),
+                                     [](SandboxCreature& creature) { creature.level = 8; });
+  server.Settle();
+  AwaitFigures(MONSTER);
+  const Ref<PlayerTopInfo> plate = Find(boar->id)->GetTopInfo()->view();
+  const auto colour = [&] {
+    RunFrames();
+    return plate->nameObj->GetColor().WithAlpha(1);
+  };
+  EXPECT_EQ(colour(), UIUtility::NameColorByLevel(7));
+  ASSERT_TRUE(plate->nameObj->IsActiveSelf());
+  world.SetPlayerAttribute(P_LEVEL, 30);
+  server.Settle();
+  EXPECT_EQ(colour(), UIUtility::NameColorByLevel(-22)) << "far below the player now";
 }
 
 TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
@@ -841,6 +1056,10 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   EXPECT_EQ(me.plane_id, 12u);
   EXPECT_THAT(player.Alert(), HasSubstr("world of your own"));
   EXPECT_TRUE(RunUntilReally([&] { return !!camera->FindInTree("Streaks"); })) << "the crossing blows by";
+  OpenPlaneRsp refused = WithReturnCode<OpenPlaneRsp>(ERetCode::RET_FAIL);
+  refused.set_planeid(13);
+  server.Push(refused);
+  EXPECT_EQ(me.plane_id, 12u) << "a plane that is refused is not entered";
   server.Push(WithReturnCode<ClosePlaneRsp>(ERetCode::RET_FAIL));
   EXPECT_EQ(me.plane_id, 0u);
   EXPECT_EQ(player.Alert(), "You are back among the others.");
@@ -859,6 +1078,19 @@ TEST_F(LivingWorld, AMoveToAnotherMapEndsTheWalkWithoutAReport) {
   AwaitField();
   EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(hero));
   EXPECT_EQ(server.Unexpected<ActorRockerMove>(), 0);
+}
+
+// A move to another map that names no usable place leaves the player where the client has him, on the new map.
+TEST_F(LivingWorld, AMoveToAnotherMapWithoutAPlaceKeepsThePlayersCoordinates) {
+  const Vec3 before = GameData::player()->GetPosition();
+  NotifyLoadMap notice;
+  notice.set_mapId(kField);
+  notice.set_transPos(ToMessage({kNan, 0, 0}));
+  server.Push(notice);
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && SceneMgr::Inst().IsLoadComplete(); });
+  EXPECT_EQ(me.mapId, static_cast<uint32_t>(kField));
+  EXPECT_LT(GroundDistance(GameData::player(), before), 0.01f);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("impossible coordinates")));
 }
 
 TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
@@ -988,10 +1220,17 @@ TEST_F(LoggingIn, TheEntryKnowsOnlyTheFunctionsThatAreOpen) {
   closed.set_isUnlock(false);
   Role().info.mutable_unlockInfo().unlockInfo().Add(closed);
   EnterWorld();
+  server.Settle();
   EXPECT_TRUE(GameData::Inst().IsUnlocked(kAuction));
   EXPECT_FALSE(GameData::Inst().IsUnlocked(kTitles));
   OpenFunction(kTitles);
   EXPECT_TRUE(GameData::Inst().IsUnlocked(kTitles));
+  // With the titles open, a map's load asks for the mounts.
+  const int asked = server.Unexpected<PlayerGetHorseInfoReq>();
+  SandboxWorld::Of(server).Transfer(kField, {33, 0, 57});
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld(); });
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PlayerGetHorseInfoReq>(), asked + 1);
 }
 
 // Once its equipment has come, an entering role asks each feature for its own data.
@@ -1027,6 +1266,7 @@ TEST_F(LoggingIn, TheEntryAsksEachFeatureForItsData) {
       {"CLIENT_TO_LOGIC_HAS_SIGN", 1},
       {"CLIENT_TO_LOGIC_GET_GOALS_7_DAYS_INFO", 1},
       {"CLIENT_TO_LOGIC_DUPLICATE_INFO", 1},
+      {"CLIENT_TO_LOGIC_QUERY_MiSSIONLIST", 1},
   };
   for (const auto& [name, count] : asked) EXPECT_EQ(sent[name], count) << name;
   EXPECT_GE(sent["CLIENT_TO_LOGIC_PACKAGE_INFO"], 1);

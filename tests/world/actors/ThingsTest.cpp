@@ -9,6 +9,8 @@
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/gaintips/GainItemShowUI.h"
+#include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Progress.h"
@@ -21,6 +23,7 @@
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -144,6 +147,13 @@ TEST_F(ThingsInTown, AFreshDropIsForItsOwnTeamCampOrGuild) {
     EXPECT_EQ(things.VerifyPickUp(id), each.mine) << static_cast<int>(each.type) << " of " << each.owner;
     LetTimePass(3);
   }
+
+  // The server may hand another team's drop over to everybody.
+  PackageDropTypeUpdateRsp handed;
+  handed.set_drop_cid(602);
+  handed.set_drop_type(static_cast<int>(DropType::Alone));
+  server.Push(handed);
+  EXPECT_TRUE(things.VerifyPickUp(602));
 }
 
 // A piece of equipment lies there with its name like any item; only a prize shows on the minimap.
@@ -185,6 +195,41 @@ TEST_F(ThingsInTown, AFullBagRefusesAnItemButNotGold) {
   EXPECT_EQ(player.Alert(), "Your bag is full.");
 }
 
+// What is picked up flies to the bag as its icon; a refused reply leaves the drop lying.
+TEST_F(ThingsInTown, APickedUpItemFliesToTheBagAsItsIcon) {
+  server.Mute<PakcagePickupDropReq>();
+  auto piece = Gold(701, DropType::Alone);
+  piece.set_gold(0);
+  piece.mutable_item().set_item_id(BagRows::kIronSword);
+  piece.mutable_item().set_item_num(1);
+  Lay(piece);
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{701}));
+
+  const auto flights = [&] {
+    List<std::string> icons;
+    const Ref<Node> bag = player.Find("GainItem");
+    if (!bag) return icons;
+    for (const Ref<GainItemShowUI>& flight : bag->GetComponentsInChildren<GainItemShowUI>()) {
+      icons.Add(flight->GetNode()->GetComponentInChildren<Sprite>()->SpriteName());
+    }
+    return icons;
+  };
+  PakcagePickupDropRet refused;
+  refused.set_retcode(static_cast<uint32_t>(ERetCode::RET_FAIL));
+  refused.drop_list() = {701};
+  server.Reply(refused);
+  EXPECT_TRUE(things.FindDropThings(701));
+  EXPECT_TRUE(flights().IsEmpty());
+
+  PakcagePickupDropRet reply;
+  reply.drop_list() = {701};
+  server.Reply(reply);
+  EXPECT_FALSE(things.FindDropThings(701));
+  // Once at once, and once more as the queue of gains lets it go.
+  EXPECT_EQ(flights(), (List<std::string>{"equip_sword", "equip_sword"}));
+}
+
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   // The bad drop is made from what the gold before it leaves behind.
   Lay(Gold(500, DropType::Alone));
@@ -195,14 +240,23 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   EXPECT_FALSE(Lay(data)->VerifyPickUp());
   EXPECT_TRUE(Logged("id:7"));
 
-  // A precious one glows by its quality; the glow of the last drop does not stay on the next.
-  const std::pair<int, const char*> glows[] = {
-      {4, "Effect/UI/New/efx140003"}, {3, ""}, {6, "Effect/UI/New/efx140005"}, {7, ""}};
-  for (const auto& [quality, glow] : glows) {
+  // A precious one glows by its quality and shows its plate; the glow of the last drop does not stay on the next. Its
+  // name takes the colour of its quality.
+  const struct {
+    int quality;
+    const char* glow;
+    const char* name;
+  } glows[] = {{4, "Effect/UI/New/efx140003", "[b36cda]Pearl[-]"},
+               {3, "", "[5f9dd4]Pearl[-]"},
+               {6, "Effect/UI/New/efx140005", "[fc5858]Pearl[-]"},
+               {7, "", nullptr}};
+  for (const auto& [quality, glow, name] : glows) {
     ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = quality, .dropPath = "drop/bag"});
     const Ref<DropThings> drop = Lay(data);
     ASSERT_TRUE(RunUntil([&] { return bool(drop->loadGameObject()); }));
-    EXPECT_EQ(drop->IsPrecious(), quality > 3);
+    EXPECT_EQ(drop->loadPath(), "Scene/drop/bag");
+    if (name) EXPECT_EQ(drop->ThingName(), name);
+    EXPECT_EQ(drop->GetTopInfo()->visible(), quality > 3) << quality;
     std::string shown;
     for (int i = 0; const Ref<DisplayObject> child = drop->GetChildAt(i); ++i) {
       if (child->loadPath().starts_with("Effect/UI/New/")) shown = child->loadPath();
@@ -210,13 +264,25 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
     EXPECT_EQ(shown, glow) << quality;
     EXPECT_TRUE(drop->VerifyPickUp()) << "outside an automatic fight, every quality is picked up";
   }
+
+  // What a player lost lies there as a lost purse, whatever it is.
+  data.set_dropCid(502);
+  data.set_pk_flag(1);
+  EXPECT_EQ(Lay(data)->loadPath(), "Scene/drop/drop_player");
 }
 
+// The button offered is the herb's kind, with a progress as long as the herb's row says.
 TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
+  ConfigMgr::GetThingCollectCfg(kHerb)->readTime = 3500;
   const Ref<NormalThings> west = Grow(kRoad);
   const Ref<NormalThings> east = Grow(kRoad + Vec3(2, 0, 0));
   StepTo(kRoad);
   EXPECT_EQ(things.normalTempID, west->GetActorId());
+  const Ptr<MainBtnTipsParam> offer = MainTipsMgr::Inst().mainBtnTipsParam();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->btnType, 570120000 + static_cast<int>(CollectSkillType::Medicinal));
+  EXPECT_EQ(offer->uid, west->GetActorId());
+  EXPECT_FLOAT_EQ(offer->ProgressTime(), 3.5f);
   StepTo(kRoad + Vec3(1.5f, 0, 0));
   EXPECT_EQ(things.normalTempID, east->GetActorId());
   StepTo(kRoad + Vec3(6, 0, 0));
@@ -228,9 +294,10 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   StepTo(kRoad + kRight);
   things.MainBtnCallback({}, MainBtnState::Click);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
-  server.Expect<CollectOperateReq>();
+  EXPECT_EQ(server.Expect<CollectOperateReq>().collect_cid(), herb->serverID);
   things.MainBtnCallback({}, MainBtnState::Break);
   EXPECT_EQ(server.Expect<CollectBreakOperate>().object_cid(), herb->serverID);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
   LetTimePass(3);
   ASSERT_TRUE(herb);
 
@@ -239,6 +306,15 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   server.Expect<CollectOperateReq>();
   server.Reply<CollectOperateRsp>(ERetCode::RET_DEPUTY_LACK_ENERGY);
   EXPECT_THAT(player.Alert(), HasSubstr("too tired"));
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+
+  // A herb that takes no time is done with at a tap, and nothing is asked.
+  ConfigMgr::GetThingCollectCfg(kHerb)->readTime = 0;
+  LetTimePass(3);
+  StepTo(kRoad + kRight);
+  server.ForgetRequests();
+  things.MainBtnCallback({}, MainBtnState::Click);
+  EXPECT_EQ(server.Unexpected<CollectOperateReq>(), 0);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
 }
 
@@ -302,6 +378,18 @@ TEST_F(ThingsInTown, OneGatheringLeadsToTheNextWhileTheResourceLasts) {
   EXPECT_EQ(things.normalTempID, herb->GetActorId());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
   EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(570120000 + static_cast<int>(CollectSkillType::Medicinal)));
+}
+
+// A herb that comes up beside the player is offered at once, and one that goes takes its offer with it.
+TEST_F(ThingsInTown, AHerbThatComesUpBesideThePlayerIsOfferedAtOnce) {
+  StepTo(kRoad);
+  const auto herb = world.AddCollectable(kHerb, kRoad + kRight);
+  Await("the herb", [&] { return bool(things.FindThingsByServerID(herb->id)); });
+  const int gathering = 570120000 + static_cast<int>(CollectSkillType::Medicinal);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(gathering));
+  world.Remove(herb);
+  server.Settle();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(gathering));
 }
 
 TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {

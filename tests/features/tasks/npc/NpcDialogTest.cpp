@@ -11,6 +11,7 @@
 #include "config/tables/Msg.h"
 #include "config/tables/Npc.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/events/WorldBossNpcDlgUI.h"
 #include "features/camp/CampMgr.h"
 #include "features/camp/windows/CampChallengeDlgUI.h"
@@ -26,6 +27,7 @@
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/npc/NPCMultData.h"
+#include "features/tasks/npc/NpcBubble.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/tasks/windows/NPCdlgUI.h"
@@ -42,18 +44,21 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
 #include "tests/support/TaskConditions.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIStack.h"
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
+#include "world/presentation/screen/ae_vdepthfield.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -102,6 +107,11 @@ class NpcDialog : public InWorld {
     }
     return -1;
   }
+  // How strongly the blur of the picture's top and bottom shows: 0 when it is off.
+  static float BlurShown() {
+    const Ref<ae_vdepthfield> blur = CameraEffect::get<ae_vdepthfield>();
+    return blur && blur->IsEnabled() ? blur->Strength() : 0;
+  }
   Ref<Actor> Npc(int configId) {
     for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
       if (npc->GetProperty()->configId == configId) return npc;
@@ -147,8 +157,12 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   player.Tap("Bar");
   player.Tap("Bar");
   EXPECT_TRUE(player.Shows(WinID::NPC));
+  RunSeconds(0.7f);
+  EXPECT_NEAR(BlurShown(), 1, 0.01) << "the world above and below the talk is blurred while it lasts";
   player.Tap("Background");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  RunSeconds(0.7f);
+  EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
 }
 
 TEST_F(NpcDialog, SkipShowsTheLastLineAndItsEndWaitsForTheNextTap) {
@@ -649,6 +663,23 @@ TEST_F(NpcDialog, TalkGoesOnAfterAMapChangeAndALostLine) {
   }
   Talk({Line(kFinn, "Back again?")});
   EXPECT_TRUE(player.Sees("Back again?"));
+}
+
+// A speech bubble keeps its width and grows upwards with its line, from its least height, the line at its top.
+TEST_F(NpcDialog, ASpeechBubbleGrowsWithItsLineFromItsLeastHeight) {
+  const Ref<Node> bubble = As<Node>(LoadAndWait("UI/Prefab/Npc/bubble"));
+  ASSERT_TRUE(bubble);
+  const Ref<NpcBubble> words = bubble->GetComponent<NpcBubble>();
+  words->SetData("Morning.");
+  EXPECT_FLOAT_EQ(words->m_bg->Dimensions().y, 80) << "a short line keeps the least height";
+  EXPECT_FLOAT_EQ(words->m_bg->Dimensions().x, 280);
+  words->SetData("The vale road is safe by day, but after dark the wolves come down from the hills to the old mill.");
+  const float text = words->m_talkContent->Size().y;
+  ASSERT_GT(text + 50, 80) << "a long line";
+  EXPECT_FLOAT_EQ(words->m_bg->Dimensions().y, text + 50);
+  EXPECT_FLOAT_EQ(words->m_bg->Dimensions().x, 280);
+  EXPECT_FLOAT_EQ(words->m_talkContent->GetNode()->LocalPosition().y, text + 40) << "the line at the top";
+  bubble->Destroy();
 }
 
 // Rules without a window.

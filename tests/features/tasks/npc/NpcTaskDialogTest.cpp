@@ -8,7 +8,9 @@
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Answer.h"
 #include "config/tables/Item.h"
+#include "config/tables/Link.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ChoiceData.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TaskItemData.h"
@@ -17,13 +19,19 @@
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/npc/NpcMultDlg.h"
+#include "features/tasks/windows/npc/UInpcBtnItem.h"
 #include "features/tasks/windows/npc/UInpcQuestionMgr.h"
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Property.h"
@@ -281,6 +289,16 @@ TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
   const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
   EXPECT_TRUE(panel->m_submitEquipWindow->IsActiveInHierarchy());
   EXPECT_NE(panel->gid, 0u) << "the first stack is chosen";
+  EXPECT_TRUE(panel->m_container->IsActiveSelf());
+  EXPECT_FALSE(panel->m_scrollbar->IsActiveSelf()) << "one stack needs no scrolling";
+  std::vector<std::pair<std::string, bool>> stacks;  // the count each shows, and its mark
+  for (const Ref<SubmitEquipUIItem>& cell :
+       panel->m_equipListContainer->GetNode()->GetComponentsInChildren<SubmitEquipUIItem>()) {
+    if (cell->GetNode()->IsActiveInHierarchy()) {
+      stacks.emplace_back(cell->numObj->GetText(), cell->m_selectObject->IsActiveSelf());
+    }
+  }
+  EXPECT_THAT(stacks, testing::ElementsAre(std::pair(std::string("2"), true))) << "the count still wanted, marked";
   player.Tap("Hand in");
   const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
   EXPECT_EQ(handIn.dynamicid(), 930006u);
@@ -299,9 +317,53 @@ TEST_F(NpcTaskDialog, AHandInWithNothingInTheBagSaysSo) {
   Select(kRowan);
   NpcLogic::Inst().execTaskWin(task);
   player.Settle();
+  EXPECT_FALSE(Window()->m_npcTask->m_container->IsActiveSelf()) << "no list without a stack";
   player.Tap("Hand in");
   EXPECT_THAT(player.Alert(), HasSubstr("nothing here to hand in"));
   EXPECT_EQ(server.Unexpected<CGSubmitMissionGoodsReq>(), 0);
+}
+
+// The NPC's list names each task by its kind and name, beside the sign of its state, and a function by its name
+// alone. A task tapped there goes on with its talk in the window.
+TEST_F(NpcTaskDialog, TheListNamesEachTaskBesideTheSignOfItsStateAndATappedOneTalksOn) {
+  const auto offered = Task(930012, enumTaskStatus::CanGet, 201, kRowan, 1, kEdda);
+  offered->config->m_receMsg = Lines({{kEdda, "The baker owes me a loaf."}});
+  const auto held = Task(930013, enumTaskStatus::HasGet, 101, 150100001, 3, kEdda);
+  const auto done = Task(930014, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  offered->config->name = "Bread for Edda";
+  held->config->name = "Boars at the Wallow";
+  done->config->name = "A Word Delivered";
+  Select(kEdda);
+  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
+  entries.Clear();
+  for (const auto& task : {offered, held, done}) {
+    task->mainTracker->typeName = "[Errand]";
+    NPCMultData::add(entries, task);
+  }
+  const auto stall = New<LinkLinkConfig>();
+  stall->id = 540100099;
+  NPCMultData::add(entries, "The stall", Any(stall));
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  // Each cell's task label, its sign and its function label, empty where hidden.
+  std::vector<std::tuple<std::string, std::string, std::string>> cells;
+  for (const Ref<UInpcBtnItem>& cell : Window()->m_mult->GetNode()->GetComponentsInChildren<UInpcBtnItem>()) {
+    if (!cell->GetNode()->IsActiveInHierarchy()) continue;
+    const auto shown = [](const auto& part) { return part->GetNode()->IsActiveSelf(); };
+    cells.emplace_back(shown(cell->m_taskName) ? cell->m_taskName->GetText() : "",
+                       shown(cell->m_taskIcon) ? cell->m_taskIcon->SpriteName() : "",
+                       shown(cell->m_funcName) ? cell->m_funcName->GetText() : "");
+  }
+  using Cell = std::tuple<std::string, std::string, std::string>;
+  EXPECT_THAT(cells,
+              testing::ElementsAre(Cell{"[Errand]  Bread for Edda", "renwu_tanh", ""},
+                                   Cell{"[Errand]  Boars at the Wallow", "renwu_wenh1", ""},
+                                   Cell{"[Errand]  A Word Delivered", "renwu_wenh", ""}, Cell{"", "", "The stall"}));
+  player.Tap("[Errand]  Bread for Edda");
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("The baker owes me a loaf.")) << "the task's accept lines";
+  entries.Clear();
 }
 
 TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOneCloses) {
@@ -406,6 +468,16 @@ TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
   RunSeconds(0.6f);
   const auto submit = server.Expect<CGSubmitMissionReq>();
   EXPECT_EQ(submit.index(), static_cast<uint32_t>(rewards[2]->index));
+
+  // Chosen by the player before the run's second is over, it is still handed in by the run.
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  ASSERT_TRUE(panel->m_award->IsActiveInHierarchy());
+  player.Tap(panel->m_award_items[0]->GetNode());
+  EXPECT_TRUE(panel->m_award_items[0]->m_selectObject->IsActiveSelf());
+  RunSeconds(1.3f);
+  EXPECT_EQ(server.Expect<CGSubmitMissionReq>().index(), static_cast<uint32_t>(rewards[2]->index));
   rewards[0]->type_0 = rewards[1]->type_0 = 1;
   rewards[0]->param3_5 = rewards[1]->param3_5 = 0;
 }

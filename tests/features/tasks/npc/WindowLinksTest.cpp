@@ -263,12 +263,14 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       case Does::Asks:
         EXPECT_EQ(outcome.pending, 0);
         EXPECT_TRUE(outcome.windows.empty());
+        EXPECT_TRUE(outcome.answer) << "a request sent is a link done";
         server.Expect(requests.at(id));
         break;
       case Does::Nothing:
         EXPECT_TRUE(outcome.windows.empty());
         EXPECT_EQ(outcome.pending, 0);
         EXPECT_TRUE(outcome.alerts.empty());
+        EXPECT_TRUE(outcome.answer);
         break;
     }
     // The windows of the task categories are not in this package yet.
@@ -332,6 +334,18 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   }
 }
 
+// A link to the NPC the player is talking to has nothing to walk to: it is done, without words of refusal.
+TEST_F(FunctionLinkTest, ALinkToTheNpcInDialogueIsDoneWithoutAWalk) {
+  constexpr int kEdda = 140100004;
+  TalkTo(kEdda);
+  MapFindCross::Inst().reset();
+  ASSERT_TRUE(UIMgr::Inst().GetWinShow(WinID::NPC));
+  const Outcome outcome = Link(10, std::to_string(kEdda));
+  EXPECT_TRUE(outcome.answer);
+  EXPECT_TRUE(outcome.alerts.empty()) << "no words of refusal";
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+}
+
 TEST_F(FunctionLinkTest, ARouteWithNoTargetTellsTheDialogueAndLeavesThePlayerAlone) {
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949001, .adviceLv = "1,5", .trigEntry = "949999"});
   for (const int type : {4, 5}) {
@@ -371,6 +385,8 @@ TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
   outcome = Link(10001, "7");
   EXPECT_TRUE(outcome.answer) << "the activities are locked";
   EXPECT_EQ(outcome.close, false);
+  EXPECT_THAT(outcome.alerts, testing::ElementsAre("This is not open yet: in Kelmford, finish \"Back to Edda\"."))
+      << "the lock says why";
   EXPECT_EQ(Link(77, "").answer, false) << "no such type";
 }
 

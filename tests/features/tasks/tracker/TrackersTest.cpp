@@ -65,12 +65,15 @@ class Trackers : public InWorld {
 TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
   auto& trackers = TrackerMgr::Inst();
   trackers.StartTracker(TrackerType::Runbusiness);
+  trackers.NextStepTracker(TrackerType::Runbusiness);
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 2);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::Runbusiness)), 1) << "the second stage";
   trackers.SetLastTracker(TrackerType::Runbusiness);
   EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 3) << "the last of three stages with targets";
   EXPECT_TRUE(trackers.IsLastTracker(TrackerType::Runbusiness));
   trackers.CompleteTracker(TrackerType::Runbusiness);
   player.Settle();
-  EXPECT_THAT(Saves(), ElementsAre(std::pair(7u, 1u), std::pair(7u, 3u), std::pair(7u, 0u)));
+  EXPECT_THAT(Saves(), ElementsAre(std::pair(7u, 1u), std::pair(7u, 2u), std::pair(7u, 3u), std::pair(7u, 0u)));
 
   ConfigMgr::Inst().TrackerTracker.Put({.id = 610120003, .stage = {{.target = "Find the goblins"}}});
   trackers.StartTracker(TrackerType::Goblin);
@@ -89,6 +92,52 @@ TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
   player.Settle();
   EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 2);
   EXPECT_EQ(trackers.TrackerData().Count(), 2);
+}
+
+// The two scheduled activities keep a row while they are open and unfinished: the plague's leads to Tamsin, the
+// parade's to the town. Closed or finished, a row goes; inside a dungeon both go; other activities have none.
+TEST_F(Trackers, AScheduledActivityKeepsItsRowWhileOpenUnfinishedAndOutsideADungeon) {
+  auto& trackers = TrackerMgr::Inst();
+  auto& rows = MainTrackerMgr::Inst();
+  constexpr int kPlague = static_cast<int>(TrackerType::Plague);
+  constexpr int kParade = static_cast<int>(TrackerType::DuplicateMulti1);
+  const auto shown = [&](int row) { return rows.GetCurStage(row) == 0; };
+
+  trackers.ActivityStateUpdate(TrackerMgr::kPlagueActivity, true, false, 0);
+  trackers.ActivityStateUpdate(TrackerMgr::kDuplicateMulti1Activity, true, false, 0);
+  ASSERT_TRUE(shown(kPlague));
+  ASSERT_TRUE(shown(kParade));
+  const Ptr<MainTrackerData> plague = rows.GetTaskTrackerID(kPlague);
+  EXPECT_EQ(plague->typeTitle, "The plague");
+  EXPECT_THAT(std::vector(plague->trackerbar.begin(), plague->trackerbar.end()), ElementsAre("Ask Tamsin"));
+  const Ptr<MainTrackerData> parade = rows.GetTaskTrackerID(kParade);
+  EXPECT_EQ(parade->name, "Lantern Parade");
+  EXPECT_THAT(std::vector(parade->trackerbar.begin(), parade->trackerbar.end()), ElementsAre("Go to Kelmford"));
+
+  trackers.ActivityStateUpdate(TrackerMgr::kPlagueActivity, true, true, 0);
+  EXPECT_FALSE(shown(kPlague)) << "finished";
+  EXPECT_TRUE(shown(kParade)) << "each activity its own row";
+  trackers.ActivityStateUpdate(TrackerMgr::kDuplicateMulti1Activity, false, false, 0);
+  EXPECT_FALSE(shown(kParade)) << "closed";
+  trackers.ActivityStateUpdate(650201003, true, false, 0);
+  EXPECT_EQ(rows.GetCurStage(static_cast<int>(TrackerType::KillingActivity)), -1) << "no row of its own";
+
+  // The progress is the count of the second target.
+  ConfigMgr::Inst().TrackerTracker.Put(
+      {.id = kPlague,
+       .topTitle = "The plague",
+       .stage = {
+           {.target = "240150180;240150180", .title = "The plague", .targetCount = "1;5", .targetType = "10;10"}}});
+  trackers.ActivityStateUpdate(TrackerMgr::kPlagueActivity, true, false, 3);
+  EXPECT_THAT(std::vector(rows.GetTaskTrackerID(kPlague)->trackerState.begin(),
+                          rows.GetTaskTrackerID(kPlague)->trackerState.end()),
+              ElementsAre("0/1", "3/5"));
+
+  trackers.ActivityStateUpdate(TrackerMgr::kDuplicateMulti1Activity, true, false, 0);
+  InDungeon(false);
+  trackers.ActivityStateUpdate(TrackerMgr::kPlagueActivity, true, false, 3);
+  EXPECT_FALSE(shown(kPlague)) << "inside a dungeon";
+  EXPECT_FALSE(shown(kParade)) << "inside a dungeon, both";
 }
 
 TEST_F(Trackers, TheLastStageSkipsTrailingStagesWithoutTargetsAndNoStageGivesMinusOne) {

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Msg.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
@@ -12,16 +13,21 @@
 #include "features/tasks/categories/Task102GridInfo.h"
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Bag.h"
 #include "protocol/Login.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -109,7 +115,9 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   for (int i = 0; i < cards.Count(); ++i) EXPECT_EQ(cards[i]->shownTask()->quality, i + 1);
   EXPECT_TRUE(player.Sees("Legendary"));
   EXPECT_EQ(Text("m_freeRefreshTimes"), "3");
+  MainTrackerMgr::selectId(kBountyRow);
   player.Close(WinID::TaskUI_102);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "closing the board forgets the tracker's selection";
 
   // A card shows the experience and the coins of its task's rewards, each in its own place; the coins are a reward,
   // not a price, so they show plain even when the player holds fewer.
@@ -130,6 +138,12 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   EXPECT_TRUE(card->FindInTree("m_exp")->IsActiveSelf());
   EXPECT_TRUE(card->FindInTree("m_moneyPanel")->IsActiveSelf());
   EXPECT_EQ(card->GetComponentInChildren<CurrencyItemUI>()->copperTxt->GetText(), "60") << "plain, not red";
+  // Each stands at the left of the reward row, 13 inside its background.
+  const auto left = [&](std::string_view name) {
+    return UIUtility::GetRendererBoundsInChildren(card, card->FindInTree(name), true, false).Min().x;
+  };
+  EXPECT_NEAR(left("m_exp"), left("m_rewardBg") + 13, 0.5f);
+  EXPECT_NEAR(left("m_moneyPanel"), left("m_rewardBg") + 13, 0.5f);
   EXPECT_THAT(Text("m_RefreshLeftTime"), HasSubstr("min"));
   player.Shot("bounty-board");
 }
@@ -199,15 +213,78 @@ TEST_F(BountyBoard, TheCountersNeverGoBelowNought) {
 }
 
 TEST_F(BountyBoard, ThePriceShowsTheFreeRefreshesThenTheWritThenTheDiamondsRedWhenShort) {
+  const auto icon = [&] { return player.Find("m_diamondIcon")->GetComponent<Sprite>()->SpriteName(); };
   Diamonds(0);
+  Show({Card(7001, 1, 1)}, 1);
+  EXPECT_TRUE(player.Find("m_freeRefresh"));
+  EXPECT_FALSE(player.Find("m_diamondRefresh"));
+  EXPECT_EQ(Text("m_freeRefreshTimes"), "2");
+  player.Close(WinID::TaskUI_102);
+
   Show({Card(7001, 1, 1)}, 3);
   EXPECT_FALSE(player.Find("m_freeRefreshTimes"));
+  EXPECT_TRUE(player.Find("m_diamondRefresh"));
   EXPECT_EQ(Text("m_refreshDiamondCost"), "[fc5858]10[-]") << "no diamonds";
+  EXPECT_EQ(icon(), "icon_bag_money_diamond");
 
   Diamonds(50);
   player.Close(WinID::TaskUI_102);
   Show({Card(7001, 1, 1)}, 3);
   EXPECT_EQ(Text("m_refreshDiamondCost"), "10");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 5);
+  RunFrames(3);
+  player.Close(WinID::TaskUI_102);
+  Show({Card(7001, 1, 1)}, 3);
+  EXPECT_EQ(icon(), "icon_bag_money_diamond_bind") << "the bound ones go first";
+
+  // Writs held are spent before any diamond: the price is one of them.
+  ItemProtoInfo writs;
+  writs.set_item_id(180195001);
+  writs.set_item_num(2);
+  SandboxBag::Of(server).Gain(server, writs);
+  RunFrames(3);
+  player.Close(WinID::TaskUI_102);
+  Show({Card(7001, 1, 1)}, 3);
+  EXPECT_EQ(Text("m_refreshDiamondCost"), "2/1");
+  EXPECT_EQ(icon(), "icon_cp_prize_exp") << "the writ's own icon";
+}
+
+// Each card looks its quality: the background of the quality, and only that quality's sign and stars. It names its
+// goal while it can be taken, and counts its progress once it is held or done.
+TEST_F(BountyBoard, EachCardLooksItsQualityAndNamesItsGoalOrItsProgress) {
+  CMissionTrack done = Card(7003, 3, 3);
+  done.itemInfo()[0].set_curValue(1);  // the server's count lags; a card that is done shows it full
+  Show({Card(7001, 1, 1), Card(7002, 2, 2), done, Card(7004, 1, 4), Card(7005, 1, 5)});
+  const auto cards = Cards();
+  ASSERT_EQ(cards.Count(), 5);
+  // The places, among the card's parts of this name, of those shown.
+  const auto shown = [](const Ref<Node>& card, std::string_view name) {
+    std::vector<int> places;
+    int place = 0;
+    for (const Ref<Node>& part : card->Children()) {
+      if (part->Name() != name) continue;
+      if (part->IsActiveSelf()) places.push_back(place);
+      ++place;
+    }
+    return places;
+  };
+  const auto text = [](const Ref<Node>& card, std::string_view name) {
+    return card->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText();
+  };
+  constexpr const char* kBackgrounds[] = {"shangjin_baid", "shangjin_lvd", "shangjin_land", "shangjin_zid",
+                                          "shangjin_jind"};
+  for (int i = 0; i < cards.Count(); ++i) {
+    SCOPED_TRACE(i);
+    const Ref<Node> card = cards[i]->GetNode();
+    EXPECT_EQ(card->FindInTree("m_qualityBg")->GetComponent<Sprite>()->SpriteName(), kBackgrounds[i]);
+    EXPECT_THAT(shown(card, "m_qualitySigns"), testing::ElementsAre(i));
+    EXPECT_THAT(shown(card, "m_qualityStars"), testing::ElementsAre(i));
+    EXPECT_EQ(card->FindInTree("m_trackerInfo")->GetComponent<RichText>()->GetText(),
+              "[e7e3c2]Bounty[-] Kill [36ff67]Wild Boar[-]");
+  }
+  EXPECT_EQ(text(cards[0]->GetNode(), "m_cond"), "[e7e3c2]Goal: [-]Kill [36ff67]Wild Boar[-]");
+  EXPECT_EQ(text(cards[1]->GetNode(), "m_count"), "[e7e3c2]Progress: [-]0/3");
+  EXPECT_EQ(text(cards[2]->GetNode(), "m_count"), "[e7e3c2]Progress: [-]3/3");
 }
 
 TEST_F(BountyBoard, RefreshingAsksOnceAndRefusesABoardThatIsAllTakenOrAnEmptyPurse) {
@@ -258,11 +335,15 @@ TEST_F(BountyBoard, ATakenBountyIsSignedAtItsPlaceOnTheServersBoard) {
   ASSERT_EQ(Category()->pools.Count(), 3);
   EXPECT_EQ(Category()->pools[0]->dynamicId, 6001);
   Category()->current = 0;
+  // The level the card was taken at is kept, whatever level the board was shown at.
+  PlayerProperty& me = *GameData::playerProperty();
+  const uint32_t shownAt = me.level();
+  me.SetAttr(PlayerAttr::P_LEVEL, shownAt + 4);
   GCReceiveMissionNotify taken;
   taken.receiveList().Add(Card(7002, 2, 2));
   server.Push(taken);
   EXPECT_EQ(signs[1]->isMultiReward, 1) << "the second card of the server's board";
-  EXPECT_EQ(signs[1]->receivedLev, static_cast<int>(GameData::playerProperty()->level()));
+  EXPECT_EQ(signs[1]->receivedLev, static_cast<int>(shownAt + 4));
   EXPECT_EQ(signs[2]->isMultiReward, 0) << "not its place among the cards";
   player.Settle();
   TaskUI_102_UIMgr::UpdateUI();

@@ -5,6 +5,9 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Constant.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
+#include "features/tasks/TaskItemData.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/tasks/windows/TaskUI_109_UIMgr.h"
 #include "protocol/Attributes.h"
@@ -15,7 +18,11 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -57,6 +64,14 @@ TEST_F(DailyAdventure, TheReplyOpensTheWindowWithBothRewardSetsAndALaterOneChang
   EXPECT_EQ(Text("m_exp_advance"), "") << "a set without experience";
   EXPECT_EQ(Text("m_money_normal/Coin/Silver/Text"), "8");
   EXPECT_EQ(Text("m_money_advance/Coin/Silver/Text"), "16");
+  // Each reward's left edge stands 13 inside the left edge of its set's background.
+  const auto offLeft = [&](const Ref<Node>& block, std::string_view background) {
+    const float edge = UIUtility::GetRendererBoundsInChildren(block->Parent(), block, true, false).Min().x;
+    return edge - (13 - player.Find(background)->GetComponent<SlicedSprite>()->Dimensions().x / 2);
+  };
+  EXPECT_NEAR(offLeft(player.Find("m_exp_normal")->Parent(), "m_rewardBg_normal"), 0, 0.5f);
+  EXPECT_NEAR(offLeft(player.Find("m_money_normal"), "m_rewardBg_normal"), 0, 0.5f);
+  EXPECT_NEAR(offLeft(player.Find("m_money_advance"), "m_rewardBg_advance"), 0, 0.5f);
   player.Shot("daily-adventure");
 
   server.Push(Rewards(5, 5, 5, 5));
@@ -83,6 +98,10 @@ TEST_F(DailyAdventure, WithoutTheMapTheAdvancedOneIsRedAndAsksNothingOfTheServer
   player.Tap("Advanced");
   const auto request = server.Expect<CGNpcAcceptMissionReq>();
   EXPECT_EQ(request.daily_reward_type(), 2);
+  EXPECT_EQ(request.missiontype(), 109);
+  EXPECT_EQ(request.npcid(), 240150160u);
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_109));
+  EXPECT_THAT(player.Alert(), HasSubstr("Set out on the daily adventure now?"));
 }
 
 // Without the item that the advanced adventure takes, only a tap on it offers the shop that sells the item; the rewards
@@ -113,6 +132,36 @@ TEST_F(DailyAdventure, TheChoiceAsksForTheDailyTaskAtCorinClosesAndOffersToStart
   // Without the daily task in the list, OK does nothing.
   player.Tap("OK");
   EXPECT_EQ(player.Alert(), "");
+
+  // With it, OK sets out on it; Cancel does not.
+  GCReceiveMissionNotify daily;
+  CMissionTrack track;
+  track.set_missionId(950901);
+  track.set_dynamicid(7109);
+  track.set_textid(95007);
+  track.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+  CItemInfo kill;
+  kill.set_type(101);
+  kill.set_id(150100001);
+  kill.set_finValue(3);
+  track.itemInfo().Add(kill);
+  daily.receiveList().Add(track);
+  server.Push(daily);
+  player.Settle();
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    server.Push(Rewards(100, 50, 200, 100));
+    player.Settle();
+    player.Tap("Primary");
+    server.Expect<CGNpcAcceptMissionReq>();
+    player.Tap(ok ? "OK" : "Cancel");
+    const Ptr<TaskItemData> tracked = PlayerAction::getTrackTask();
+    EXPECT_EQ(tracked ? tracked->dynamicId : 0, ok ? 7109 : 0);
+    EXPECT_EQ(MapFindCross::Inst().type != enumMapFindCrossType::None, ok) << "on the way to the boars";
+  }
+  PlayerAction::Reset(true);
 }
 
 }  // namespace

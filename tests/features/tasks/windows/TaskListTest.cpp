@@ -1,10 +1,12 @@
 // The task window's list: its groups, and where the open group's rows go when a group has no header.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/bag/BagItem.h"
 #include "features/emblems/glory/UIGlory.h"
@@ -25,6 +27,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -284,6 +287,7 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
   EXPECT_THAT(slots, testing::ElementsAre(std::pair(BagRows::kHealing, std::string()),
                                           std::pair(BagRows::kOre, std::string("2"))));
   EXPECT_TRUE(player.Sees("Rewards"));
+  EXPECT_FLOAT_EQ(face->m_taskAwardT_hasget->LocalPosition().y, -20) << "no chapter's rewards above them";
 
   // The attribute rewards show their amounts, times the task's ratio; one of nothing shows not.
   task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_value, 108, 0));
@@ -378,9 +382,133 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   EXPECT_EQ(offer->m_chapterDesc_canget->GetText(), "A notice in the square asks for someone to call on the elder.");
   EXPECT_TRUE(offer->m_chapterDesc_canget->GetNode()->IsActiveSelf());
   EXPECT_EQ(offer->m_mapName_canget->GetText(), "");
+  // One whose tracker names a place shows it.
+  const Ptr<TaskItemData> offered = player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData();
+  ASSERT_TRUE(offered);
+  offered->mainTracker->map = "Kelmford";
+  player.Window<TaskUIMgr>(WinID::Task)->UpdateRightSidePanel(offered);
+  EXPECT_EQ(offer->m_mapName_canget->GetText(), "(Kelmford)");
+  offered->mainTracker->map.clear();
+  player.Window<TaskUIMgr>(WinID::Task)->UpdateRightSidePanel(offered);
   EXPECT_FALSE(offer->m_chapterRewardObj_canget->IsActiveSelf());
   EXPECT_EQ(Button("LeftAction"), "");
   EXPECT_EQ(Button("RightAction"), "Accept");
+}
+
+// A finished task's detail has one target: whom to report to. A task above the player's level has one too: the level.
+TEST_F(TaskDetail, ADoneOrBlockedTaskShowsOneTargetLineOfWhatComesNext) {
+  constexpr int kStory = 910001;
+  const auto targets = [&] {
+    player.Close(WinID::Task);
+    player.Open(WinID::Task);
+    const auto face =
+        player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskRightSideHasGetTask>();
+    std::vector<std::string> shown;
+    if (!face) return shown;
+    for (const Ref<RichText>& line : face->m_taskTargets_hasget) {
+      if (line->GetNode()->IsActiveSelf()) shown.push_back(line->GetText());
+    }
+    return shown;
+  };
+  const auto record = [&](enumTaskStatus status) {
+    GCUpdateMissionStatusNotify update;
+    CMissionTrack track;
+    track.set_missionId(kStory);
+    track.set_dynamicid(kStory);
+    track.set_status(static_cast<uint32_t>(status));
+    update.updateList().Add(track);
+    server.Push(update);
+    player.Settle();
+  };
+  ASSERT_TRUE(TaskMgr::Inst().GetTask(kStory));
+  record(enumTaskStatus::Complete);
+  EXPECT_THAT(targets(), testing::ElementsAre("Report to [36ff67]Edda[-] "));
+
+  ConfigMgr::Inst().Task.GetData(kStory)->truelv = 40;
+  record(enumTaskStatus::HasGet);
+  EXPECT_THAT(targets(), testing::ElementsAre("Reach level 40 to go on. "));
+}
+
+// A row of the list names the kind of its task and, for a task of the story or of a chapter, the chapter after the
+// level it asks for; a task of a category is named by itself, with no level.
+TEST_F(TaskDetail, ARowNamesItsKindAndItsChapterOrItsCategorysTask) {
+  player.Open(WinID::Task);
+  const Ref<Node> window = player.Window<TaskUIMgr>(WinID::Task)->GetNode();
+  const auto rows = [&] {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& row : window->GetComponentsInChildren<TaskItemUI>()) {
+      if (row->GetNode()->IsActiveInHierarchy()) shown.emplace_back(row->m_type->GetText(), row->m_name->GetText());
+    }
+    return shown;
+  };
+  EXPECT_THAT(rows(), testing::ElementsAre(
+                          std::pair(std::string("[f0ebbc]Story[-]"), std::string("[f0ebbc][1][-] The Restless Vale"))));
+
+  TaskDataConfig row;
+  row.id = 950981;
+  row.name = "A test bounty";
+  row.type = 2;
+  row.subtype = 3;
+  row.showtype = 1;
+  row.truelv = 7;
+  const auto bounty = New<TaskItemData>();
+  bounty->config = ConfigMgr::Inst().Task.Put(row);
+  bounty->dynamicId = row.id;
+  bounty->SetId(row.id);
+  auto category = New<TaskdynamicTaskConfig>();
+  category->taskType = 102;
+  bounty->dynamic = Row<TaskdynamicTaskConfig>(category);
+  bounty->needConds.Add(MakeCondition(101, 150100001, 3));
+  bounty->needConds[0]->data(bounty.Get());
+  bounty->status(enumTaskStatus::HasGet);
+  bounty->mainTracker->typeName = "[Bounty]";
+  TaskMgr::Inst().dynamic.GetDataDict().Add(bounty);
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  EXPECT_THAT(rows(), testing::Contains(std::pair(std::string("[f0ebbc][Bounty][-]"), std::string("A test bounty"))));
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(bounty, false);
+}
+
+// Opened on a task, the window shows the tab of that task's state with the task selected: one on offer on the tab of
+// those on offer, a held one on the accepted tab.
+TEST_F(TaskDetail, OpenedOnATaskTheWindowShowsItsTabWithItSelected) {
+  const auto tab = [&] { return player.Window<TaskUIMgr>(WinID::Task)->TaskUICurStatus(); };
+  const auto selected = [&] { return player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData(); };
+  const List<Ptr<TaskItemData>> offered = TaskMgr::Inst().GetListCan();
+  ASSERT_FALSE(offered.IsEmpty());
+  const List<Ptr<TaskItemData>> held = TaskMgr::Inst().GetList(true, false);
+  ASSERT_FALSE(held.IsEmpty());
+  for (const Ptr<TaskItemData>& task : {offered[offered.Count() - 1], held[0], offered[0]}) {
+    SCOPED_TRACE(task->dynamicId);
+    ASSERT_TRUE(TaskUIMgr::ShowAppointedTask(task->dynamicId, true));
+    ASSERT_TRUE(player.Shows(WinID::Task));
+    EXPECT_EQ(tab(), task->status() == enumTaskStatus::CanGet ? TaskUIMgr::EnumTaskUIStatus::unreceived
+                                                              : TaskUIMgr::EnumTaskUIStatus::accepted);
+    EXPECT_EQ(selected(), task);
+    player.Close(WinID::Task);
+  }
+}
+
+// A link to the selected task in the detail's text leads to it: the window closes and the walk to it begins. A link
+// to another task does nothing.
+TEST_F(TaskDetail, ALinkToTheSelectedTaskLeadsToItAndOneToAnotherDoesNothing) {
+  player.Open(WinID::Task);
+  const Ptr<TaskItemData> story = player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData();
+  ASSERT_TRUE(story);
+  const auto tapLink = [&](int taskId) {
+    const auto link = New<RichTextCallBack>();
+    link->param = Format("{0},{1}", static_cast<int>(enumRichTextLinkType::TaskTracker), taskId);
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_RichTextBindEvent_Event, Any(link));
+    player.Settle();
+  };
+  PlayerAction::Reset(true);
+  MapFindCross::Inst().reset();
+  tapLink(story->config->id + 1);
+  EXPECT_TRUE(player.Shows(WinID::Task)) << "another task's link";
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  tapLink(story->config->id);
+  EXPECT_FALSE(player.Shows(WinID::Task));
+  EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None) << "on the way to Edda";
+  PlayerAction::Reset(true);
 }
 
 // The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
@@ -447,10 +575,17 @@ TEST_F(TaskDetail, FameLeadsToTheFamePageAndBackToTheTasksOnOffer) {
 TEST_F(TaskDetail, AnEmptyTabShowsNoDetail) {
   player.Open(WinID::Task);
   ASSERT_TRUE(player.CanTap("RightAction")) << "the story's task in detail";
+  constexpr std::string_view kNoneOnOffer = "Nothing is on offer now. New tasks come as you grow.";
+  EXPECT_FALSE(player.Sees(kNoneOnOffer)) << "not on the accepted tab";
+  player.Tap("Acceptable");
+  EXPECT_FALSE(player.Sees(kNoneOnOffer)) << "tasks are on offer";
+  player.Tap("Accepted");
   TaskMgr::Inst().ClearGetCanList();
   player.Tap("Acceptable");
   EXPECT_FALSE(player.CanTap("RightAction"));
   EXPECT_FALSE(player.Sees("Hear what troubles the town.")) << "the story task's description";
+  EXPECT_TRUE(player.Sees(kNoneOnOffer));
+  EXPECT_FALSE(player.Sees("No task is under way. The Acceptable tab lists those on offer."));
 }
 
 }  // namespace
