@@ -180,13 +180,16 @@ TEST_F(Instances, EntriesAreJudgedByTheInstancesOwnGroup) {
   EXPECT_EQ(player.Alert(), "");
 }
 
-// With no entry left, an entry item that the bag lacks sends the player to the mall page that sells it, or, with no
-// item needed, says that nothing is left.
+// With no entry left, an entry item that the bag lacks sends the player to the mall page that sells it, and says
+// nothing more; with no item needed, or one the mall does not sell, it says that nothing is left.
 TEST_F(Instances, NoEntryLeftAsksForTheMallsEnterItemOrSaysSo) {
   constexpr int kCoinPouch = 180100903;  // sold in the mall
+  constexpr int kBoneKey = 7299391;      // sold nowhere
+  Tables().ItemItem.Put({.id = kBoneKey, .name = "Bone key", .itemType = 2, .stackLimit = 1});
   const uint32_t now = ServerClock::CurTime();
   const std::pair<int, std::string> cases[] = {{kCoinPouch, "Look for one in the shop?"},
-                                               {0, "No entries are left today."}};
+                                               {0, "No entries are left today."},
+                                               {kBoneKey, "No entries are left today."}};
   int id = 7299301;
   for (const auto& [item, said] : cases) {
     // Each its own way in, as the groups offered one way are listed once.
@@ -202,6 +205,7 @@ TEST_F(Instances, NoEntryLeftAsksForTheMallsEnterItemOrSaysSo) {
     EXPECT_FALSE(instances.hasTimes(instances.GetInstanceByID(id + 50))) << item;
     EXPECT_THAT(player.Alert(), testing::HasSubstr(said)) << item;
     if (item == kCoinPouch) {
+      EXPECT_THAT(player.Texts(WinID::Msg), testing::IsEmpty()) << "the mall's question alone";
       player.Tap("Cancel");
     } else {
       RunSeconds(2);  // the message fades

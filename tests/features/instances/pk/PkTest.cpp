@@ -695,6 +695,12 @@ TEST_F(InTheVale, TheReliveWindowPlacesItsButtonsAndTheLostThings) {
     };
     EXPECT_EQ(x("Leave"), c.leaveX);
     EXPECT_EQ(x("InPlace"), c.inPlaceX);
+    if (c.inPlaceX) {
+      // Free in the guide: no price is left from the death before.
+      const Ref<Node> cost = player.Find("Cost");
+      ASSERT_TRUE(cost);
+      EXPECT_EQ(cost->GetComponent<sp2dUILabel>()->GetText().empty(), c.guided);
+    }
     EXPECT_TRUE(player.Sees("Health and mana come back in full when you get up."));
     world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
     Await("the relive", [] { return !Me()->IsDead(); });
