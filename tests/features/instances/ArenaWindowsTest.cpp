@@ -462,6 +462,26 @@ TEST_F(ArenaWindows, AnsweringADuelStopsThePlayerAndNamesTheChallenger) {
   EXPECT_EQ(server.Expect<ProtoBuf::CompeteReplyReq>().charid(), kTomas);
 }
 
+// A duel's outcome stays fifteen seconds, to the end of its last one, then leaves the duel.
+TEST_F(ArenaWindows, ADuelsOutcomeLeavesAfterFifteenSeconds) {
+  server.Mute<ProtoBuf::Duplicate_LeaveReq>();
+  const auto field = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7400102);
+  InstanceMgr::Inst().curInstanceId = 7400202;
+  ProtoBuf::CompeteResult told;
+  told.set_result(1);
+  server.Push(told);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("You won the duel."); }));
+  LetTimePass(14.5f);
+  EXPECT_TRUE(player.Sees("You won the duel.")) << "its last second";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 0);
+  LetTimePass(1);
+  EXPECT_FALSE(player.Sees("You won the duel."));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
+  InstanceMgr::Inst().curInstanceId = 0;
+  SceneMgr::Inst().mapConfig = field;
+}
+
 TEST_F(ArenaWindows, AnOutcomeOutsideADuelIsDropped) {
   ProtoBuf::CompeteResult outcome;
   outcome.set_result(1);

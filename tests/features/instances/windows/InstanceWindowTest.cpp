@@ -670,6 +670,15 @@ TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
   EXPECT_THAT(rooms["Oskar Vane"], testing::ElementsAre("Oskar Vane*", "Free", "Free", "Closed", "Closed"));
   EXPECT_FALSE(locked["Tomas Reed"]);
   EXPECT_TRUE(locked["Oskar Vane"]);
+  EXPECT_FALSE(player.Find("RoomEntriesLeft")) << "the crypt has no limit of entries";
+  // A closed place cannot be joined.
+  const auto closed = Scene::FindComponents<InstanceRoomListMemItemUI>().Find(
+      [](const auto& slot) { return slot->GetNode()->IsActiveInHierarchy() && slot->mItem && slot->mItem->isForbid; });
+  ASSERT_TRUE(closed);
+  closed->bgBtn_OnClick();
+  RunFrames(2);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_JoinReq>(), 0);
+  EXPECT_EQ(player.Alert(), "");
 }
 
 // The group's instances stand above its rooms, each with its level: the chosen one framed, one not open yet locked
@@ -735,6 +744,13 @@ TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
   EXPECT_EQ(reply.dup_id(), 7300202u);
   EXPECT_EQ(reply.room_id(), 15u);
   EXPECT_THAT(reply.pwd().View(), testing::ElementsAre(4, 5));
+  server.Settle();
+  // A link to an open room carries none of the digits of the link before.
+  tap("7300202;16");
+  RoomMgr::Inst().NpcEnterRoom();
+  const auto open = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
+  EXPECT_EQ(open.room_id(), 16u);
+  EXPECT_TRUE(open.pwd().IsEmpty());
 }
 
 // Asking for a room list turns the busy wheel until the answer comes, a refusal as well.
@@ -990,6 +1006,14 @@ TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   EXPECT_FALSE(player.CanTap("Add friend"));
   TipsMgr::Inst().Close();
   player.Tap(GameData::playerProperty()->name);
+  EXPECT_FALSE(player.Find("Details"));
+  // Nor has a free place.
+  const auto free = Scene::FindComponents<InstanceRoomMemberItemUI>().Find([](const auto& slot) {
+    return slot->GetNode()->IsActiveInHierarchy() && slot->mItem && slot->mItem->IsEmpty() && !slot->mItem->isForbid;
+  });
+  ASSERT_TRUE(free);
+  free->bgBtn_OnClick();
+  RunFrames(2);
   EXPECT_FALSE(player.Find("Details"));
 }
 
