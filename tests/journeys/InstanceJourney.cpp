@@ -426,6 +426,9 @@ JOURNEY(InstanceTrip, InstanceRoomJoinedFromTheList) {
   server.Settle();
   player.Settle();
   ASSERT_FALSE(RoomMgr::Inst().isInRoom());
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_ListReq>().dup_id(), static_cast<uint32_t>(kCrypt)) << "the rooms afresh";
+  server.Settle();
+  player.Settle();
   player.Tap("Join any");
   EXPECT_EQ(server.Expect<ProtoBuf::Room_AutoJoinReq>().dupid(), static_cast<uint32_t>(kCrypt));
   server.Settle();

@@ -4,6 +4,7 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceData.h"
@@ -23,11 +24,14 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -317,6 +321,25 @@ TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   EXPECT_EQ(challenge.type(), 2u) << "a robot";
 }
 
+// A challenge turns the busy wheel until the server answers it.
+TEST_F(ArenaWindows, AChallengeTurnsTheBusyWheelUntilItsAnswer) {
+  server.Mute<ProtoBuf::CWArenaChallReq>();
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(30);
+  ProtoBuf::ArenaRankInfo other;
+  other.set_dstId(7400601);
+  other.set_type(2);
+  other.set_rankId(20);
+  info.arenaRankInfo().Add(other);
+  server.Push(info);
+  player.Tap("Challenge");
+  server.Expect<ProtoBuf::CWArenaChallReq>();
+  RunSeconds(0.4f);
+  EXPECT_TRUE(player.Find("m_ChrysanthemumObj"));
+  server.Push(ProtoBuf::WCArenaChallRsp());
+  EXPECT_FALSE(player.Find("m_ChrysanthemumObj"));
+}
+
 TEST_F(ArenaWindows, TheCountDownOpensTheBarriersAndAsksForTheFightOnce) {
   server.Mute<ProtoBuf::Duplicate_StartChallengeReq>();
   const Ref<Node> panel = As<Node>(LoadAndWait("UI/Prefab/Arena/ArenaLeftTime"));
@@ -373,6 +396,13 @@ TEST_F(ArenaWindows, AReadyNoticeForTheOtherSideCountsDownButDoesNotConfirm) {
   EXPECT_NEAR(root->FindChild("Right")->LocalPosition().y, 0, 0.01f);
   EXPECT_TRUE(root->FindChild("Count")->IsActiveSelf());
   EXPECT_EQ(Digit(), "qiecuo_sz9") << "a count above 9 shows 9";
+  // The two figures stand at one size: the view of each model slot.
+  const auto cards = root->GetComponentsInChildren<ArenaItemUI>();
+  ASSERT_EQ(cards.Count(), 2);
+  const auto view = [](const Ref<ArenaItemUI>& card) {
+    return UIModelToTextureMgr::Inst().GetModelItemUIByIndex(card->ModelIndex())->modelCamera->orthographicSize;
+  };
+  EXPECT_FLOAT_EQ(view(cards[0]), view(cards[1]));
   LetTimePass(12);
   EXPECT_EQ(Digit(), "qiecuo_sz1");
   EXPECT_EQ(server.Unexpected<ProtoBuf::CompeteEnsureReq>(), 0);
@@ -417,6 +447,37 @@ TEST_F(ArenaWindows, ADuelsOutcomeStandsInFrontWithItsPicture) {
     shown->GetNode()->Destroy();
     RunFrames(1);
   }
+  InstanceMgr::Inst().curInstanceId = 0;
+  SceneMgr::Inst().mapConfig = field;
+}
+
+// Answering a challenge to a duel stops what the player was doing, fighting on his own among it, and names the
+// challenger to the server.
+TEST_F(ArenaWindows, AnsweringADuelStopsThePlayerAndNamesTheChallenger) {
+  server.Mute<ProtoBuf::CompeteReplyReq>();
+  GameData::player()->set_AutoFight(true);
+  ASSERT_TRUE(GameData::player()->AutoFight());
+  arena.CompeteReplyReq(kTomas);
+  EXPECT_FALSE(GameData::player()->AutoFight());
+  EXPECT_EQ(server.Expect<ProtoBuf::CompeteReplyReq>().charid(), kTomas);
+}
+
+// A duel's outcome stays fifteen seconds, to the end of its last one, then leaves the duel.
+TEST_F(ArenaWindows, ADuelsOutcomeLeavesAfterFifteenSeconds) {
+  server.Mute<ProtoBuf::Duplicate_LeaveReq>();
+  const auto field = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7400102);
+  InstanceMgr::Inst().curInstanceId = 7400202;
+  ProtoBuf::CompeteResult told;
+  told.set_result(1);
+  server.Push(told);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("You won the duel."); }));
+  LetTimePass(14.5f);
+  EXPECT_TRUE(player.Sees("You won the duel.")) << "its last second";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 0);
+  LetTimePass(1);
+  EXPECT_FALSE(player.Sees("You won the duel."));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
   InstanceMgr::Inst().curInstanceId = 0;
   SceneMgr::Inst().mapConfig = field;
 }

@@ -508,6 +508,33 @@ TEST_F(InstanceWindows, ACancelledInvitationClosesTheQuestion) {
 }
 
 // The damage panel names the member who dealt the most and holds the ranking window.
+// The next run's ranking counts none of the blows of the run before for a member who has struck none yet.
+TEST_F(InstanceWindows, TheNextRunsRankingKeepsNoBlowsOfTheRunBefore) {
+  Duplicate_NotifyCharRsp members;
+  DupCharProto& ada = members.mutable_char_info().all_char().Emplace();
+  ada.set_cid(7);
+  ada.set_name("Ada Brook");
+  Entered();
+  InstanceMgr::Inst().InstanceCharNotify(members);
+  Duplicate_FightDataRsp fight;
+  DupFightDataProto& blows = fight.fight_data().Emplace();
+  blows.set_cid(7);
+  blows.set_atk(300);
+  blows.set_be_atk(50);
+  InstanceMgr::Inst().InstanceFightData(fight);
+  Entered();  // the next run
+  InstanceMgr::Inst().InstanceCharNotify(members);
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  player.Tap("Damage");
+  const auto row = Scene::FindComponents<InstanceSceneHurtItemUI>().Find(
+      [](const Ref<InstanceSceneHurtItemUI>& row) { return row->GetNode()->IsActiveInHierarchy(); });
+  ASSERT_TRUE(row);
+  std::vector<std::string> texts;
+  for (const auto& label : row->GetNode()->GetComponentsInChildren<sp2dUILabel>()) texts.push_back(label->GetText());
+  EXPECT_THAT(texts, testing::ElementsAre("Ada Brook", "0", "0"));
+}
+
 TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   Entered();
   Duplicate_NotifyCharRsp members;

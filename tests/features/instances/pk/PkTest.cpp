@@ -126,6 +126,7 @@ TEST_F(InTheVale, AModeIsSentOnConfirmationAndShowsOnTheMainScreen) {
   server.Settle();
   EXPECT_EQ(UIPkMgr::Inst().mode(), 3);
   EXPECT_EQ(player.Find("PkMode")->GetComponent<Sprite>()->SpriteName(), "pk_mode_kill");
+  EXPECT_TRUE(player.Find("headfighting")) << "the sign that the mode may be changed here, in the open";
 }
 
 // The wanted list names each level with the killing value it starts at, the first row of none left out; the rules

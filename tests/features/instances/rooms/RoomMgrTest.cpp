@@ -187,6 +187,13 @@ TEST_F(Rooms, InvitationsExpireAfterThirtySecondsAndAreHiddenWhileRefused) {
   EXPECT_FALSE(invitations->ClearOutTimeItem());
   invitation->time -= 1;
   EXPECT_EQ(invitation->leftTime(), 0);
+  // The next invitation lets the lapsed one go.
+  notice.mutable_room().set_room_id(10);
+  rooms.RoomNotifyRecvInviteRetn(notice);
+  EXPECT_FALSE(invitations->GetItem(kDungeon, 9));
+  EXPECT_TRUE(invitations->GetItem(kDungeon, 10));
+  EXPECT_EQ(invitations->Count(), 1);
+  invitations->GetItem(kDungeon, 10)->time -= 30;
   EXPECT_TRUE(invitations->ClearOutTimeItem());
   EXPECT_EQ(invitations->Count(), 0);
 

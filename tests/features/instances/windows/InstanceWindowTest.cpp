@@ -11,6 +11,7 @@
 #include "config/tables/Role.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -23,6 +24,7 @@
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/bosses/WorldBossShowUI.h"
 #include "features/instances/rooms/InstanceActivityMultiListUI.h"
 #include "features/instances/rooms/InstanceRoomInviteUI.h"
@@ -58,6 +60,7 @@
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/framework/tips/TipsMgr.h"
@@ -523,13 +526,48 @@ TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWa
   EXPECT_THAT(player.Texts(WinID::BossUI), testing::IsSupersetOf({"Grey Howler", "Stage 1: below 60% health"}));
   EXPECT_EQ(rewards(), 1);
   EXPECT_FALSE(player.CanTap("Go there")) << "a slain boss";
+  // Each boss at the size of its row: the view of its model slot widens as the figure is made smaller.
+  const auto view = [] {
+    RunFrames(2);
+    const auto cell = Scene::FindComponents<InstanceBossModelItemUI>().Find(
+        [](const Ref<InstanceBossModelItemUI>& cell) { return cell->IsShown() && cell->modelIndex >= 0; });
+    return cell ? UIModelToTextureMgr::Inst().GetModelItemUIByIndex(cell->modelIndex)->modelCamera->orthographicSize
+                : 0.0f;
+  };
+  const float howler = view();
   player.Close(WinID::BossUI);
   player.Tap("Old Tusk");
   ASSERT_TRUE(player.Shows(WinID::BossUI));
   EXPECT_EQ(rewards(), 2);
+  ASSERT_GT(view(), 0);
+  EXPECT_NEAR(howler / view(), 1 / 0.9f, 1e-3f) << "the Howler at 0.9, the Tusk at 1";
   player.Tap("Go there");
   EXPECT_FALSE(player.Shows(WinID::BossUI));
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the field where it roams";
+}
+
+// The notice on the main screen opens the boss window on the watched boss, at the size that the boss's row gives it.
+TEST_F(InstanceWindow, TheNoticeOpensTheWatchedBossAtTheSizeOfItsRow) {
+  SandboxBosses& bosses = SandboxBosses::Of(server);
+  const auto view = [&](uint32_t watched) {
+    bosses.watched = watched;
+    WorldBossMgr::Inst().RequestBossInfo();
+    server.Settle();
+    player.Settle();
+    player.Tap("Notice");
+    EXPECT_TRUE(player.Shows(WinID::BossUI));
+    RunFrames(2);
+    const auto cell = Scene::FindComponents<InstanceBossModelItemUI>().Find(
+        [](const Ref<InstanceBossModelItemUI>& cell) { return cell->IsShown() && cell->modelIndex >= 0; });
+    const float size =
+        cell ? UIModelToTextureMgr::Inst().GetModelItemUIByIndex(cell->modelIndex)->modelCamera->orthographicSize : 0;
+    player.Tap("BossClose");
+    return size;
+  };
+  const float howler = view(2);
+  const float tusk = view(1);
+  ASSERT_GT(tusk, 0);
+  EXPECT_NEAR(howler / tusk, 1 / 0.9f, 1e-3f) << "the Howler at 0.9, the Tusk at 1";
 }
 
 // Chosen again, the boss tab shows its list from the top, wherever the player had scrolled it.
@@ -656,6 +694,15 @@ TEST_F(RoomsWindow, TheRoomListShowsEachSlotAndLocksTheLockedRooms) {
   EXPECT_THAT(rooms["Oskar Vane"], testing::ElementsAre("Oskar Vane*", "Free", "Free", "Closed", "Closed"));
   EXPECT_FALSE(locked["Tomas Reed"]);
   EXPECT_TRUE(locked["Oskar Vane"]);
+  EXPECT_FALSE(player.Find("RoomEntriesLeft")) << "the crypt has no limit of entries";
+  // A closed place cannot be joined.
+  const auto closed = Scene::FindComponents<InstanceRoomListMemItemUI>().Find(
+      [](const auto& slot) { return slot->GetNode()->IsActiveInHierarchy() && slot->mItem && slot->mItem->isForbid; });
+  ASSERT_TRUE(closed);
+  closed->bgBtn_OnClick();
+  RunFrames(2);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_JoinReq>(), 0);
+  EXPECT_EQ(player.Alert(), "");
 }
 
 // The group's instances stand above its rooms, each with its level: the chosen one framed, one not open yet locked
@@ -721,6 +768,30 @@ TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
   EXPECT_EQ(reply.dup_id(), 7300202u);
   EXPECT_EQ(reply.room_id(), 15u);
   EXPECT_THAT(reply.pwd().View(), testing::ElementsAre(4, 5));
+  server.Settle();
+  // A link to an open room carries none of the digits of the link before.
+  tap("7300202;16");
+  RoomMgr::Inst().NpcEnterRoom();
+  const auto open = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
+  EXPECT_EQ(open.room_id(), 16u);
+  EXPECT_TRUE(open.pwd().IsEmpty());
+}
+
+// Asking for a room list turns the busy wheel until the answer comes, a refusal as well.
+TEST_F(RoomsWindow, TheBusyWheelTurnsUntilTheRoomListsAnswer) {
+  OpenTheRooms();
+  RunSeconds(4);
+  server.Mute<ProtoBuf::Room_ListReq>();
+  player.Tap("Refresh");
+  server.Expect<ProtoBuf::Room_ListReq>();
+  RunSeconds(0.4f);
+  EXPECT_TRUE(player.Find("m_ChrysanthemumObj"));
+  ProtoBuf::Room_ListRsp refused;
+  refused.set_dup_id(kCrypt);
+  refused.set_retcode(static_cast<decltype(refused.retcode())>(ERetCode::RET_ROOM_NOT_EXIST));
+  server.Push(refused);
+  EXPECT_FALSE(player.Find("m_ChrysanthemumObj"));
+  EXPECT_EQ(player.Alert(), "That room is gone.");
 }
 
 // The invitation panel lists the friends who are online and of the instance's level, each with his level, profession
@@ -959,6 +1030,14 @@ TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   EXPECT_FALSE(player.CanTap("Add friend"));
   TipsMgr::Inst().Close();
   player.Tap(GameData::playerProperty()->name);
+  EXPECT_FALSE(player.Find("Details"));
+  // Nor has a free place.
+  const auto free = Scene::FindComponents<InstanceRoomMemberItemUI>().Find([](const auto& slot) {
+    return slot->GetNode()->IsActiveInHierarchy() && slot->mItem && slot->mItem->IsEmpty() && !slot->mItem->isForbid;
+  });
+  ASSERT_TRUE(free);
+  free->bgBtn_OnClick();
+  RunFrames(2);
   EXPECT_FALSE(player.Find("Details"));
 }
 
