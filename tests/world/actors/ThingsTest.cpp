@@ -289,6 +289,31 @@ TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
   EXPECT_EQ(things.normalTempID, 0u);
 }
 
+// A task's walk to a collectable heads for the nearest of its kind, and passes over a farther one even when that one
+// has been set up anew.
+TEST_F(ThingsInTown, TheWalkToACollectableHeadsForTheNearest) {
+  StepTo(kRoad);
+  const Ref<NormalThings> far = Grow(kRoad + Vec3(5, 0, 0));
+  const Ref<NormalThings> near = Grow(kRoad + Vec3(2, 0, 0));
+  RunFrames(2);
+  EXPECT_EQ(things.GetNearestItemID(kHerb), near);
+  near->serverRefresh = false;
+  EXPECT_EQ(things.GetNearestItemID(kHerb), near) << "the nearest of all comes first";
+  EXPECT_FALSE(things.GetNearestItemID(kHerb + 1));
+}
+
+// While gathering is shut, a herb offers nothing, and the offer it had before is withdrawn at the next step.
+TEST_F(ThingsInTown, WhileGatheringIsShutAHerbsOfferIsWithdrawn) {
+  constexpr int kLifeSkills = 640115001;
+  Grow(kRoad);
+  StepTo(kRoad);
+  ASSERT_EQ(MainTipsMgr::Inst().btnId(), 570120000 + static_cast<int>(CollectSkillType::Medicinal));
+  GameData::Inst().unlockData.Remove(kLifeSkills);
+  StepTo(kRoad + Vec3(0.5f, 0, 0));
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 0);
+  GameData::Inst().unlockData.Add(kLifeSkills);
+}
+
 TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   const Ref<NormalThings> herb = Grow(kRoad);
   StepTo(kRoad + kRight);
