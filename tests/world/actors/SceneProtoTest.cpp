@@ -343,6 +343,25 @@ TEST_F(LivingWorld, CreaturesComeIntoViewWithAllThatTheServerTellsOfThem) {
   EXPECT_EQ(elder->level(), 9u);
 }
 
+// A record's update sets its creature on the ground where the record says, but never where there is no ground.
+TEST_F(LivingWorld, ARecordsUpdateSetsItsCreatureOnTheGround) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001);
+  Create(batch);
+  const Ref<Actor> other = Find(5001);
+  const Ptr<Property> record = other->GetProperty();
+  const Vec3 east = kOpenGround + Vec3(3, 2, 0);
+  record->SetPosition(east);
+  record->Update();
+  EXPECT_LT(GroundDistance(other, east), 0.01f);
+  EXPECT_NEAR(other->GetPosition().y, kOpenGround.y, 0.1f) << "on the ground";
+  // Far below the ground there is nothing to stand on, and the figure stays where it stood.
+  record->SetPosition(kOpenGround + Vec3(3, -300, 0));
+  record->Update();
+  EXPECT_NEAR(other->transform()->Position().y, kOpenGround.y, 0.1f);
+}
+
 // A creature reported a little above or below the ground comes into view standing on it.
 TEST_F(LivingWorld, ACreatureComesIntoViewOnTheGround) {
   EmptyTheMap();
