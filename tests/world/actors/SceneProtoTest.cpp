@@ -1146,6 +1146,29 @@ TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
   const Ptr<BagItem> worn = GameData::playerProperty()->GEquipLib->GetItemByGid(3);
   ASSERT_TRUE(worn);
   EXPECT_EQ(worn->id(), BagRows::kIronSword);
+
+  // The equipment told again, as it is after a reconnection, takes the place of what was worn; a list without god
+  // pieces leaves those as they are.
+  const auto piece = [](int item, int slot) {
+    ItemProtoInfo info;
+    info.set_item_id(item);
+    info.set_item_num(1);
+    info.set_index(slot);
+    return info;
+  };
+  PlayerEquipInfoRet again;
+  again.equip_info() = {piece(BagRows::kBronzeBlade, 1)};
+  again.god_equip_info() = {piece(BagRows::kIronSword, 4)};
+  server.Push(again);
+  const PlayerProperty& me = *GameData::playerProperty();
+  EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);
+  ASSERT_TRUE(me.GEquipLib->GetItemByGid(4));
+  EXPECT_EQ(me.equipLib->GetItemCount(), 1);
+  EXPECT_EQ(me.equipLib->GetItemByGid(1)->id(), BagRows::kBronzeBlade);
+  again.god_equip_info().Clear();
+  server.Push(again);
+  EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);
+  EXPECT_EQ(me.equipLib->GetItemCount(), 1);
 }
 
 // The entry tells which functions the role has opened; a function that opens later is added.
