@@ -22,6 +22,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
@@ -1002,6 +1003,13 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   EXPECT_EQ(number->GetComponent<sp2dUILabel>()->GetText(), "2") << "and the new level floats up";
   RunSeconds(3.2f);
   EXPECT_EQ(glows(), 0);
+  // A level that a chapter waits for offers it.
+  constexpr uint32_t kOldFort = 920010;
+  ASSERT_EQ(TaskMgr::reqStatus, 2) << "the tasks are known";
+  EXPECT_FALSE(TaskMgr::Inst().GetDataDict(true).Get(kOldFort));
+  world.SetPlayerAttribute(P_LEVEL, 30);
+  server.Settle();
+  EXPECT_TRUE(TaskMgr::Inst().GetDataDict(true).Get(kOldFort)) << "the Old Fort, from level 30";
 
   OpenPlaneRsp opened;
   opened.set_planeid(12);
