@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskDataConfig.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Monster.h"
@@ -8,6 +10,9 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/gaintips/GainItemShowUI.h"
 #include "hud/prompts/MainBtnTipsParam.h"
@@ -300,6 +305,38 @@ TEST_F(ThingsInTown, TheWalkToACollectableHeadsForTheNearest) {
   near->serverRefresh = false;
   EXPECT_EQ(things.GetNearestItemID(kHerb), near) << "the nearest of all comes first";
   EXPECT_FALSE(things.GetNearestItemID(kHerb + 1));
+}
+
+// Of two objects that a held task wants, the nearer is offered; once its gathering has begun, the other one is.
+TEST_F(ThingsInTown, TheNearerObjectThatATaskWantsIsOffered) {
+  constexpr int kTaskObject = 2;
+  ConfigMgr::GetThingCollectCfg(kHerb)->masterType = kTaskObject;
+  auto row = New<TaskDataConfig>();
+  row->id = 929001;
+  const auto task = New<TaskItemData>();
+  task->config = row;
+  task->dynamicId = row->id;
+  task->SetId(row->id);
+  task->status(enumTaskStatus::HasGet);
+  auto wants = New<TaskComplex>();
+  wants->type_0 = 304;
+  wants->param1_3 = kHerb;
+  wants->finValue_2 = 1;
+  wants->logic = TaskStatic::Inst().getCond(304, true);
+  wants->data(task.Get());
+  task->needConds.Add(wants);
+  TaskMgr::Inst().GetDataDict(false).Add(task);
+
+  const Ref<NormalThings> near = Grow(kRoad + Vec3(1, 0, 0));
+  const Ref<NormalThings> far = Grow(kRoad + Vec3(2.5f, 0, 0));
+  StepTo(kRoad);
+  RunFrames(2);
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, near->GetActorId());
+  near->serverRefresh = false;
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, far->GetActorId());
+  TaskMgr::Inst().GetDataDict(false).Clear(true);
 }
 
 // While gathering is shut, a herb offers nothing, and the offer it had before is withdrawn at the next step.
