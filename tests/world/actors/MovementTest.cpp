@@ -506,6 +506,28 @@ TEST_F(Movement, AChosenNpcIsWalkedToOrTurnsToThePlayer) {
   EXPECT_TRUE(Logged("npc.visible=false"));
 }
 
+// Chosen with a walk within the fight's reach, a fighting NPC of another camp is fought at once; one of the player's
+// own camp, or one that does not fight, is walked to.
+TEST_F(Movement, AChosenFightingNpcOfAnotherCampIsFought) {
+  const Ref<NPC> elder = Cast<NPC>(Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0))));
+  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kElder);
+  GameData::playerProperty()->set_campID(1);
+  const struct {
+    int camp;
+    int fights;
+    bool fought;
+  } cases[] = {{2, 1, true}, {1, 1, false}, {2, 0, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.camp << " " << each.fights);
+    row->npcCamp = each.camp;
+    row->npcFightType = each.fights;
+    PlayerAction::Reset(true);
+    elder->Selected(true);
+    EXPECT_EQ(PlayerAction::Has(PlayerAction::enum_mapfind), !each.fought);
+  }
+  PlayerAction::Reset(true);
+}
+
 TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {
   const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 0)));
   StepTo(kRoad);

@@ -23,6 +23,7 @@
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/settings/SettingData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -345,6 +346,25 @@ TEST_F(LivingWorld, CreaturesComeIntoViewWithAllThatTheServerTellsOfThem) {
                                                    {MonsterAttr::M_UNION_ID, 55}};
   for (const auto& [key, value] : told) EXPECT_EQ(elder->GetAttr(key), value) << static_cast<int>(key);
   EXPECT_EQ(elder->level(), 9u);
+}
+
+// A record's update sets its creature on the ground where the record says, but never where there is no ground.
+TEST_F(LivingWorld, ARecordsUpdateSetsItsCreatureOnTheGround) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001);
+  Create(batch);
+  const Ref<Actor> other = Find(5001);
+  const Ptr<Property> record = other->GetProperty();
+  const Vec3 east = kOpenGround + Vec3(3, 2, 0);
+  record->SetPosition(east);
+  record->Update();
+  EXPECT_LT(GroundDistance(other, east), 0.01f);
+  EXPECT_NEAR(other->GetPosition().y, kOpenGround.y, 0.1f) << "on the ground";
+  // Far below the ground there is nothing to stand on, and the figure stays where it stood.
+  record->SetPosition(kOpenGround + Vec3(3, -300, 0));
+  record->Update();
+  EXPECT_NEAR(other->transform()->Position().y, kOpenGround.y, 0.1f);
 }
 
 // A creature reported a little above or below the ground comes into view standing on it.
@@ -1048,6 +1068,13 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   EXPECT_EQ(number->GetComponent<sp2dUILabel>()->GetText(), "2") << "and the new level floats up";
   RunSeconds(3.2f);
   EXPECT_EQ(glows(), 0);
+  // A level that a chapter waits for offers it.
+  constexpr uint32_t kOldFort = 920010;
+  ASSERT_EQ(TaskMgr::reqStatus, 2) << "the tasks are known";
+  EXPECT_FALSE(TaskMgr::Inst().GetDataDict(true).Get(kOldFort));
+  world.SetPlayerAttribute(P_LEVEL, 30);
+  server.Settle();
+  EXPECT_TRUE(TaskMgr::Inst().GetDataDict(true).Get(kOldFort)) << "the Old Fort, from level 30";
 
   OpenPlaneRsp opened;
   opened.set_planeid(12);
@@ -1209,6 +1236,29 @@ TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
   const Ptr<BagItem> worn = GameData::playerProperty()->GEquipLib->GetItemByGid(3);
   ASSERT_TRUE(worn);
   EXPECT_EQ(worn->id(), BagRows::kIronSword);
+
+  // The equipment told again, as it is after a reconnection, takes the place of what was worn; a list without god
+  // pieces leaves those as they are.
+  const auto piece = [](int item, int slot) {
+    ItemProtoInfo info;
+    info.set_item_id(item);
+    info.set_item_num(1);
+    info.set_index(slot);
+    return info;
+  };
+  PlayerEquipInfoRet again;
+  again.equip_info() = {piece(BagRows::kBronzeBlade, 1)};
+  again.god_equip_info() = {piece(BagRows::kIronSword, 4)};
+  server.Push(again);
+  const PlayerProperty& me = *GameData::playerProperty();
+  EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);
+  ASSERT_TRUE(me.GEquipLib->GetItemByGid(4));
+  EXPECT_EQ(me.equipLib->GetItemCount(), 1);
+  EXPECT_EQ(me.equipLib->GetItemByGid(1)->id(), BagRows::kBronzeBlade);
+  again.god_equip_info().Clear();
+  server.Push(again);
+  EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);
+  EXPECT_EQ(me.equipLib->GetItemCount(), 1);
 }
 
 // The entry tells which functions the role has opened; a function that opens later is added.
