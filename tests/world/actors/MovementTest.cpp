@@ -4,6 +4,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Audio.h"
 #include "config/tables/Battlenpc.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
@@ -681,6 +682,16 @@ TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
   EXPECT_TRUE(looks(kForward));
   RunSeconds(2.3f);
   EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
+}
+
+// A sound that names a set plays one of the set's own, never one of its gaps, and a set of gaps is silent; a sound that
+// names no set plays as it is.
+TEST(Footsteps, ASetOfSoundsPlaysOneOfItsOwn) {
+  ConfigMgr::Inst().AudioRandomaudio.Put({.randomID = 77, .randomAudio = {0, 0, 0, 9, 0, 0}});
+  ConfigMgr::Inst().AudioRandomaudio.Put({.randomID = 78, .randomAudio = {0, 0, 0, 0, 0, 0}});
+  for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(MoveEffectLogic::getRandomAudio(77), 9);
+  EXPECT_EQ(MoveEffectLogic::getRandomAudio(78), 0);
+  EXPECT_EQ(MoveEffectLogic::getRandomAudio(79), 79);
 }
 
 TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {
