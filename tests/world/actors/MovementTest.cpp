@@ -23,14 +23,17 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Property.h"
+#include "world/actors/Ride.h"
 #include "world/actors/RoleVocation.h"
 #include "world/actors/movement/MoveByMap.h"
 #include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/movement/MoveTargetEffect.h"
+#include "world/actors/states/FSMdisplay.h"
 #include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/model/ActorRes.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -344,6 +347,25 @@ TEST_F(Movement, TheRunningClipKeepsPaceWithTheSpeed) {
   ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(12, 0, 0), hero));
   RunSeconds(0.3f);
   EXPECT_NEAR(pace(), hero->GetMoveSpeed() / 5.2f, 0.001f);
+  moves.StopMove(hero, true, true, true);
+
+  // A rider's own clip plays at its rate, and the horse's keeps pace with the speed until it stops.
+  GameData::playerProperty()->resRide = "Model/mount/horse";
+  hero->GetRes()->UpdateData(false);
+  const auto horse = [&]() -> Ref<Animator> {
+    const Ref<Ride> mount = hero->GetRes()->getRide();
+    return mount ? mount->fsm->GetAnimator() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return bool(horse()); }, 5));
+  Steer(State::Forward);
+  RunSeconds(0.3f);
+  ASSERT_EQ(hero->GetCurrentState(), enumActorState::RIDE_RUN);
+  EXPECT_FLOAT_EQ(pace(), 1);
+  const float gallop = hero->GetProperty()->movePitch(hero.Get());
+  ASSERT_LT(gallop, 0.9f);
+  EXPECT_NEAR(horse()->GetFloat("Speed"), gallop, 0.001f);
+  moves.StopMove(hero, true, true, true);
+  EXPECT_FLOAT_EQ(horse()->GetFloat("Speed"), 1);
 }
 
 TEST_F(Movement, ADashReportsAsItGoesAndCallsBackOnceHoweverItEnds) {
