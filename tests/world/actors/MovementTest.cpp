@@ -15,6 +15,7 @@
 #include "features/guides/plots/PlotTimeLine.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Combat.h"
 #include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
@@ -562,6 +563,23 @@ TEST_F(Movement, AnNpcThatHasStoodAWhileFidgets) {
   EXPECT_THAT(Clock::RealTime() - stoodAt, testing::AllOf(testing::Ge(10), testing::Le(19.1)));
   EXPECT_EQ(elder->GetAnimator()->CurrentState().name, "leisure");
   EXPECT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+}
+
+// Coming near an NPC that has something for the player offers a talk on the way, steered or walking, and going away
+// takes the offer back.
+TEST_F(Movement, ATalkIsOfferedOnTheWayPastAnNpc) {
+  constexpr int kEdda = 140100004;
+  Meet(world.AddNpc(kEdda, kRoad + Vec3(6, 0, 0)));
+  const auto offered = [] { return MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId); };
+  ASSERT_FALSE(offered());
+  Steer(State::Forward);
+  EXPECT_TRUE(RunUntil(offered, 2)) << "steered";
+  moves.StopMove(hero, true, true, true);
+  ASSERT_TRUE(moves.Map_Search(kRoad - Vec3(10, 0, 0), hero));
+  EXPECT_TRUE(RunUntil([&] { return !offered(); }, 4)) << "gone away";
+  ASSERT_TRUE(ComesToRest(hero));
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(12, 0, 0), hero));
+  EXPECT_TRUE(RunUntil(offered, 5)) << "walking";
 }
 
 TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
