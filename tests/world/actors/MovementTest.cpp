@@ -580,6 +580,15 @@ TEST_F(Movement, ATalkIsOfferedOnTheWayPastAnNpc) {
   ASSERT_TRUE(ComesToRest(hero));
   ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(12, 0, 0), hero));
   EXPECT_TRUE(RunUntil(offered, 5)) << "walking";
+  ASSERT_TRUE(ComesToRest(hero));
+
+  // A dash that ends beside it as well.
+  hero->SetPosition(kRoad - Vec3(10, 0, 0));
+  RunFrames(2);
+  MainTipsMgr::Inst().TryClose(0);
+  ASSERT_FALSE(offered());
+  moves.Skill_SetMoveData(hero, kRoad + Vec3(5, 0, 0), 40);
+  EXPECT_TRUE(RunUntil(offered, 1)) << "dashing";
 }
 
 TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
