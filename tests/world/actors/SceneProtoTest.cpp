@@ -229,6 +229,15 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
       {5003, Gathering::Herbs}, {5004, Gathering::Peel}, {5005, Gathering::Mine}, {5006, Gathering::Fish}};
   for (const auto& [id, kind] : gatherers) AddPlayer(batch, id).mutable_collect_data().set_collect_type(kind);
   AddPlayer(batch, 5007).set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+  const Vec3 north = kOpenGround + Vec3(0, 0, 6);
+  AddMonster(batch, 6001, kBoar);
+  batch.monsters().Last().set_mspeed(4);
+  batch.monsters().Last().mutable_actormove() = Move(6001, kOpenGround, {kOpenGround, north});
+  auto& elder = AddAt(batch.npcs(), kOpenGround);
+  elder.set_npcCid(7001);
+  elder.set_npcConfigId(140100001);
+  elder.set_mspeed(4);
+  elder.mutable_actormove() = Move(7001, kOpenGround, {kOpenGround, north});
   Create(batch);
   AwaitFigures(REMOTEPLAYER);
 
@@ -242,6 +251,8 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
   EXPECT_GT(Find(5001)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_GT(Find(5002)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
+  for (const uint64_t id : {6001, 7001})
+    EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(id), north) < 0.1f; }, 5));
 }
 
 // Creatures come into view with all that the server tells of them: another player with his attributes, guild, modes,

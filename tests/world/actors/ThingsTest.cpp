@@ -454,6 +454,18 @@ TEST_F(ThingsInTown, AHerbThatComesUpBesideThePlayerIsOfferedAtOnce) {
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(gathering));
 }
 
+// A monster whose death the server tells leaves its body to be skinned where it fell.
+TEST_F(ThingsInTown, AMonsterToldDeadLeavesItsBodyToSkin) {
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->skinLink = kHerb;
+  const auto creature = world.AddMonster(kBoar, kRoad);
+  Meet(creature);
+  world.SetHealth(creature, 0);
+  server.Settle();
+  const Ref<NormalThings> body = things.FindThingsByServerID(creature->id);
+  ASSERT_TRUE(body);
+  EXPECT_LT(GroundDistance(body->GetPosition(), kRoad), 0.1f);
+}
+
 TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {
   ConfigMgr::GetMonsterMonsterCfg(kBoar)->skinLink = kHerb;
   const auto creature = world.AddMonster(kBoar, kRoad);
