@@ -313,6 +313,19 @@ TEST_F(Actors, RidingIsRefusedInAFightUnderSomeEffectsAndWhenTransformed) {
   EXPECT_EQ(player.Alert(), "You cannot ride in this state.");
 }
 
+// A creature's plate stands a tenth of a unit above the top of its body, as its collider measures it.
+TEST_F(Actors, APlateStandsJustAboveTheBody) {
+  const Ref<Actor> boar = Shown(world.AddMonster(kBoar, Ahead(3)));
+  const Ref<Actor> other = AddPlayer();
+  for (const Ref<Actor>& actor : {boar, other}) {
+    const Ref<BoxCollider> box = actor->loadGameObject()->GetComponentInChildren<BoxCollider>();
+    ASSERT_TRUE(box);
+    const float top = box->size.y * box->GetNode()->WorldScale().y;
+    EXPECT_NEAR(actor->GetHeight(), top, 0.01f);
+    EXPECT_NEAR(actor->GetTopInfo()->transform()->Position().y - actor->GetPosition().y, top + 0.1f, 0.01f);
+  }
+}
+
 // Words said over a creature stand there for the seconds they were given, and new words start the time anew.
 TEST_F(Actors, WordsStandOverACreatureForTheirTime) {
   const Ref<Actor> other = AddPlayer();

@@ -3,11 +3,13 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Button.h"
 #include "config/tables/Guildescort.h"
+#include "engine/scene/Clock.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/GuildWar.h"
 #include "tests/world/actors/StatesTest.h"
+#include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/EffectMgr.h"
@@ -150,6 +152,35 @@ TEST_F(Escorts, TheSpeedUpCoolsDownFromItsLastUseAndAsksOnceReady) {
   MainTipsMgr::Inst().Press(MainBtnState::Click);
   button->time = 0;
   EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0);
+}
+
+// On a run of the player's own, the reaction game is asked for after two to four seconds of driving, with three to
+// five symbols; the time that the cart stands still does not count.
+TEST_F(Escorts, TheReactionGameComesAfterSecondsOfDriving) {
+  constexpr int kGrainRun = 480100001;
+  EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(GuildescortEscortConfig{.teamConvoy = 1}));
+  cart->GetProperty()->masterid = GameData::playerProperty()->id;
+  EscortLibrary& runs = EscortMgr::Inst().EscortLib();
+  const Ptr<EscortItem> run = runs.NewItemToEnd();
+  run->configid = kGrainRun;
+  run->pathid = kToTheDepot;
+  run->time = GameData::Inst().CurTime();
+  server.Mute<EscortQteReq>();
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "standing still";
+
+  cart->GetLogicState()->SetLogicState(enumActorLogicState::Move, true);
+  const double start = Clock::GameTime();
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<EscortQteReq>() > 0; }, 6));
+  const double driven = Clock::GameTime() - start;
+  EXPECT_GE(driven, 2 - 0.05);
+  EXPECT_LT(driven, 4 + 0.05);
+  EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 1u);
+  EXPECT_GE(run->qteNum, 3);
+  EXPECT_LE(run->qteNum, 5);
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "once, while the game lasts";
+  runs.ClearAllToCache();
 }
 
 }  // namespace

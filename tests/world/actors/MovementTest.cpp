@@ -4,6 +4,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Audio.h"
 #include "config/tables/Battlenpc.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
@@ -14,6 +15,7 @@
 #include "features/guides/plots/PlotTimeLine.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Combat.h"
 #include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
@@ -22,14 +24,17 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Property.h"
+#include "world/actors/Ride.h"
 #include "world/actors/RoleVocation.h"
 #include "world/actors/movement/MoveByMap.h"
 #include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/movement/MoveTargetEffect.h"
+#include "world/actors/states/FSMdisplay.h"
 #include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/model/ActorRes.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -343,6 +348,25 @@ TEST_F(Movement, TheRunningClipKeepsPaceWithTheSpeed) {
   ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(12, 0, 0), hero));
   RunSeconds(0.3f);
   EXPECT_NEAR(pace(), hero->GetMoveSpeed() / 5.2f, 0.001f);
+  moves.StopMove(hero, true, true, true);
+
+  // A rider's own clip plays at its rate, and the horse's keeps pace with the speed until it stops.
+  GameData::playerProperty()->resRide = "Model/mount/horse";
+  hero->GetRes()->UpdateData(false);
+  const auto horse = [&]() -> Ref<Animator> {
+    const Ref<Ride> mount = hero->GetRes()->getRide();
+    return mount ? mount->fsm->GetAnimator() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return bool(horse()); }, 5));
+  Steer(State::Forward);
+  RunSeconds(0.3f);
+  ASSERT_EQ(hero->GetCurrentState(), enumActorState::RIDE_RUN);
+  EXPECT_FLOAT_EQ(pace(), 1);
+  const float gallop = hero->GetProperty()->movePitch(hero.Get());
+  ASSERT_LT(gallop, 0.9f);
+  EXPECT_NEAR(horse()->GetFloat("Speed"), gallop, 0.001f);
+  moves.StopMove(hero, true, true, true);
+  EXPECT_FLOAT_EQ(horse()->GetFloat("Speed"), 1);
 }
 
 TEST_F(Movement, ADashReportsAsItGoesAndCallsBackOnceHoweverItEnds) {
@@ -506,6 +530,28 @@ TEST_F(Movement, AChosenNpcIsWalkedToOrTurnsToThePlayer) {
   EXPECT_TRUE(Logged("npc.visible=false"));
 }
 
+// Chosen with a walk within the fight's reach, a fighting NPC of another camp is fought at once; one of the player's
+// own camp, or one that does not fight, is walked to.
+TEST_F(Movement, AChosenFightingNpcOfAnotherCampIsFought) {
+  const Ref<NPC> elder = Cast<NPC>(Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0))));
+  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kElder);
+  GameData::playerProperty()->set_campID(1);
+  const struct {
+    int camp;
+    int fights;
+    bool fought;
+  } cases[] = {{2, 1, true}, {1, 1, false}, {2, 0, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.camp << " " << each.fights);
+    row->npcCamp = each.camp;
+    row->npcFightType = each.fights;
+    PlayerAction::Reset(true);
+    elder->Selected(true);
+    EXPECT_EQ(PlayerAction::Has(PlayerAction::enum_mapfind), !each.fought);
+  }
+  PlayerAction::Reset(true);
+}
+
 TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {
   const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 0)));
   StepTo(kRoad);
@@ -539,6 +585,32 @@ TEST_F(Movement, AnNpcThatHasStoodAWhileFidgets) {
   EXPECT_THAT(Clock::RealTime() - stoodAt, testing::AllOf(testing::Ge(10), testing::Le(19.1)));
   EXPECT_EQ(elder->GetAnimator()->CurrentState().name, "leisure");
   EXPECT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+}
+
+// Coming near an NPC that has something for the player offers a talk on the way, steered or walking, and going away
+// takes the offer back.
+TEST_F(Movement, ATalkIsOfferedOnTheWayPastAnNpc) {
+  constexpr int kEdda = 140100004;
+  Meet(world.AddNpc(kEdda, kRoad + Vec3(6, 0, 0)));
+  const auto offered = [] { return MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId); };
+  ASSERT_FALSE(offered());
+  Steer(State::Forward);
+  EXPECT_TRUE(RunUntil(offered, 2)) << "steered";
+  moves.StopMove(hero, true, true, true);
+  ASSERT_TRUE(moves.Map_Search(kRoad - Vec3(10, 0, 0), hero));
+  EXPECT_TRUE(RunUntil([&] { return !offered(); }, 4)) << "gone away";
+  ASSERT_TRUE(ComesToRest(hero));
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(12, 0, 0), hero));
+  EXPECT_TRUE(RunUntil(offered, 5)) << "walking";
+  ASSERT_TRUE(ComesToRest(hero));
+
+  // A dash that ends beside it as well.
+  hero->SetPosition(kRoad - Vec3(10, 0, 0));
+  RunFrames(2);
+  MainTipsMgr::Inst().TryClose(0);
+  ASSERT_FALSE(offered());
+  moves.Skill_SetMoveData(hero, kRoad + Vec3(5, 0, 0), 40);
+  EXPECT_TRUE(RunUntil(offered, 1)) << "dashing";
 }
 
 TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
@@ -681,6 +753,16 @@ TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
   EXPECT_TRUE(looks(kForward));
   RunSeconds(2.3f);
   EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
+}
+
+// A sound that names a set plays one of the set's own, never one of its gaps, and a set of gaps is silent; a sound that
+// names no set plays as it is.
+TEST(Footsteps, ASetOfSoundsPlaysOneOfItsOwn) {
+  ConfigMgr::Inst().AudioRandomaudio.Put({.randomID = 77, .randomAudio = {0, 0, 0, 9, 0, 0}});
+  ConfigMgr::Inst().AudioRandomaudio.Put({.randomID = 78, .randomAudio = {0, 0, 0, 0, 0, 0}});
+  for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(MoveEffectLogic::getRandomAudio(77), 9);
+  EXPECT_EQ(MoveEffectLogic::getRandomAudio(78), 0);
+  EXPECT_EQ(MoveEffectLogic::getRandomAudio(79), 79);
 }
 
 TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {

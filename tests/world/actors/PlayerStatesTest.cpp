@@ -1,6 +1,7 @@
 // The player's states, on the sandbox's figures and their controller.
 #include <functional>
 
+#include "combat/autofight/FightHelper.h"
 #include "config/tables/Role.h"
 #include "engine/animation/Animator.h"
 #include "tests/world/actors/StatesTest.h"
@@ -104,17 +105,36 @@ TEST_F(PlayerStates, AnotherPlayerCalmsDownAndThenPassesTheTime) {
   EXPECT_THAT(StatesWithin(actor, 4), ElementsAre(LEISURE, IDLE));
 }
 
+// The main player keeps the stance while the fight lasts, and in it lets go a skill that was pressed too early; out
+// of the fight such a skill is forgotten.
 TEST_F(PlayerStates, TheMainPlayerKeepsTheStanceForAsLongAsTheFightLasts) {
+  int released = 0;
+  int forgotten = 0;
+  FightHelper& buttons = FightHelper::Inst();
+  buttons.RelStoredSkill = [&] { ++released; };
+  buttons.ClearStoredSkill = [&] { ++forgotten; };
   const Ref<Actor> actor = MainPlayer();
   actor->IsFightState = true;
+  forgotten = 0;
   EXPECT_THAT(StatesWithin(actor, Actor::ExitAttackStatusTime + 2), ElementsAre(IDLE, ATTACK_IDLE));
   EXPECT_TRUE(actor->InAttackStatus) << "what an instance's entry waits for";
+  EXPECT_GT(released, 0);
+  EXPECT_EQ(forgotten, 0);
   actor->ChangeState(RUN);
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(RUN, ATTACK_RUN));
   actor->IsFightState = false;
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_RUN, RUN));
   SetMoving(actor, false);
+  released = 0;
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(RUN, IDLE));
+  EXPECT_GT(forgotten, 0);
+  forgotten = 0;
+  actor->ChangeState(ATTACK_IDLE);
+  RunFrames(3);
+  EXPECT_GT(forgotten, 0) << "in the stance, once the fight is over";
+  EXPECT_EQ(released, 0);
+  buttons.RelStoredSkill = nullptr;
+  buttons.ClearStoredSkill = nullptr;
 }
 
 TEST_F(PlayerStates, TheComboGoesOnWhileItsTargetLives) {
@@ -283,6 +303,12 @@ TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
   EXPECT_EQ(sounds.Count(), 0);
   other->ToIdle();
   other->ToCollect(Actor::kOwnSound);
+  EXPECT_EQ(sounds.Count(), 1);
+
+  // Fishing is heard only from the player's own rod.
+  other->ToFish();
+  EXPECT_EQ(sounds.Count(), 0);
+  me->ToFish();
   EXPECT_EQ(sounds.Count(), 1);
 }
 

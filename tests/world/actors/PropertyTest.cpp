@@ -4,6 +4,9 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Mount.h"
+#include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipSlotLibrary.h"
 #include "protocol/Attributes.h"
 #include "protocol/Common.h"
 #include "tests/support/EngineTest.h"
@@ -56,6 +59,45 @@ TEST_F(Records, AnExplicitCampHoldsUntilTheReset) {
   EXPECT_EQ(record.campID(), 1u);
   EXPECT_EQ(record.spauseName, "Hilde");
   EXPECT_EQ(record.unionName, "");
+}
+
+// A record that is reset, for a new role or a pooled creature's next life, keeps nothing of its last owner: no
+// attribute, piece, slot or look, no identity, map, plane, modes, guild, owner, names or titles.
+TEST_F(Records, AResetRecordKeepsNothingOfItsLastOwner) {
+  Property record;
+  record.SetAttr(P_LEVEL, 30);
+  record.equipLib->NewItemToEnd<EquipItem>();
+  record.GEquipLib->NewItemToEnd<EquipItem>();
+  record.equipSlotLib->NewItemToEnd();
+  record.resBody = "Model/player/warrior";
+  record.resRide = "Model/mount/horse";
+  record.id = 7;
+  record.configId = 8;
+  record.mapId = 100001;
+  record.plane_id = 12;
+  record.pkModeId = 3;
+  record.pkKillingValue = 4;
+  record.set_unionID(77);
+  record.masterid = 5;
+  record.name = "Ivo Marsh";
+  record.titleName = "Elder";
+  record.unionName = "Wardens";
+
+  record.Reset();
+  EXPECT_EQ(record.GetAttr(P_LEVEL), 0u);
+  EXPECT_EQ(record.equipLib->GetItemCount(), 0);
+  EXPECT_EQ(record.GEquipLib->GetItemCount(), 0);
+  EXPECT_EQ(record.equipSlotLib->GetItemCount(), 0);
+  EXPECT_EQ(record.resBody + record.resRide, "");
+  EXPECT_EQ(record.id, 0u);
+  EXPECT_EQ(record.configId, 0);
+  EXPECT_EQ(record.mapId, 0u);
+  EXPECT_EQ(record.plane_id, 0u);
+  EXPECT_EQ(record.pkModeId, 0u);
+  EXPECT_EQ(record.pkKillingValue, 0u);
+  EXPECT_EQ(record.unionID(), 0u);
+  EXPECT_EQ(record.masterid, 0u);
+  EXPECT_EQ(record.name + record.titleName + record.unionName, "");
 }
 
 TEST_F(Records, AMissingRowWipesTheIdentity) {

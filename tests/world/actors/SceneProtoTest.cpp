@@ -23,6 +23,7 @@
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/settings/SettingData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -228,6 +229,15 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
       {5003, Gathering::Herbs}, {5004, Gathering::Peel}, {5005, Gathering::Mine}, {5006, Gathering::Fish}};
   for (const auto& [id, kind] : gatherers) AddPlayer(batch, id).mutable_collect_data().set_collect_type(kind);
   AddPlayer(batch, 5007).set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+  const Vec3 north = kOpenGround + Vec3(0, 0, 6);
+  AddMonster(batch, 6001, kBoar);
+  batch.monsters().Last().set_mspeed(4);
+  batch.monsters().Last().mutable_actormove() = Move(6001, kOpenGround, {kOpenGround, north});
+  auto& elder = AddAt(batch.npcs(), kOpenGround);
+  elder.set_npcCid(7001);
+  elder.set_npcConfigId(140100001);
+  elder.set_mspeed(4);
+  elder.mutable_actormove() = Move(7001, kOpenGround, {kOpenGround, north});
   Create(batch);
   AwaitFigures(REMOTEPLAYER);
 
@@ -241,6 +251,8 @@ TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
   EXPECT_GT(Find(5001)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_GT(Find(5002)->GetPosition().x, kOpenGround.x + 0.5f);
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
+  for (const uint64_t id : {6001, 7001})
+    EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(id), north) < 0.1f; }, 5));
 }
 
 // Creatures come into view with all that the server tells of them: another player with his attributes, guild, modes,
@@ -345,6 +357,25 @@ TEST_F(LivingWorld, CreaturesComeIntoViewWithAllThatTheServerTellsOfThem) {
                                                    {MonsterAttr::M_UNION_ID, 55}};
   for (const auto& [key, value] : told) EXPECT_EQ(elder->GetAttr(key), value) << static_cast<int>(key);
   EXPECT_EQ(elder->level(), 9u);
+}
+
+// A record's update sets its creature on the ground where the record says, but never where there is no ground.
+TEST_F(LivingWorld, ARecordsUpdateSetsItsCreatureOnTheGround) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001);
+  Create(batch);
+  const Ref<Actor> other = Find(5001);
+  const Ptr<Property> record = other->GetProperty();
+  const Vec3 east = kOpenGround + Vec3(3, 2, 0);
+  record->SetPosition(east);
+  record->Update();
+  EXPECT_LT(GroundDistance(other, east), 0.01f);
+  EXPECT_NEAR(other->GetPosition().y, kOpenGround.y, 0.1f) << "on the ground";
+  // Far below the ground there is nothing to stand on, and the figure stays where it stood.
+  record->SetPosition(kOpenGround + Vec3(3, -300, 0));
+  record->Update();
+  EXPECT_NEAR(other->transform()->Position().y, kOpenGround.y, 0.1f);
 }
 
 // A creature reported a little above or below the ground comes into view standing on it.
@@ -1048,6 +1079,13 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   EXPECT_EQ(number->GetComponent<sp2dUILabel>()->GetText(), "2") << "and the new level floats up";
   RunSeconds(3.2f);
   EXPECT_EQ(glows(), 0);
+  // A level that a chapter waits for offers it.
+  constexpr uint32_t kOldFort = 920010;
+  ASSERT_EQ(TaskMgr::reqStatus, 2) << "the tasks are known";
+  EXPECT_FALSE(TaskMgr::Inst().GetDataDict(true).Get(kOldFort));
+  world.SetPlayerAttribute(P_LEVEL, 30);
+  server.Settle();
+  EXPECT_TRUE(TaskMgr::Inst().GetDataDict(true).Get(kOldFort)) << "the Old Fort, from level 30";
 
   OpenPlaneRsp opened;
   opened.set_planeid(12);
@@ -1209,6 +1247,29 @@ TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
   const Ptr<BagItem> worn = GameData::playerProperty()->GEquipLib->GetItemByGid(3);
   ASSERT_TRUE(worn);
   EXPECT_EQ(worn->id(), BagRows::kIronSword);
+
+  // The equipment told again, as it is after a reconnection, takes the place of what was worn; a list without god
+  // pieces leaves those as they are.
+  const auto piece = [](int item, int slot) {
+    ItemProtoInfo info;
+    info.set_item_id(item);
+    info.set_item_num(1);
+    info.set_index(slot);
+    return info;
+  };
+  PlayerEquipInfoRet again;
+  again.equip_info() = {piece(BagRows::kBronzeBlade, 1)};
+  again.god_equip_info() = {piece(BagRows::kIronSword, 4)};
+  server.Push(again);
+  const PlayerProperty& me = *GameData::playerProperty();
+  EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);
+  ASSERT_TRUE(me.GEquipLib->GetItemByGid(4));
+  EXPECT_EQ(me.equipLib->GetItemCount(), 1);
+  EXPECT_EQ(me.equipLib->GetItemByGid(1)->id(), BagRows::kBronzeBlade);
+  again.god_equip_info().Clear();
+  server.Push(again);
+  EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);
+  EXPECT_EQ(me.equipLib->GetItemCount(), 1);
 }
 
 // The entry tells which functions the role has opened; a function that opens later is added.

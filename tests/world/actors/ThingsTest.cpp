@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskDataConfig.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Monster.h"
@@ -8,6 +10,9 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/gaintips/GainItemShowUI.h"
 #include "hud/prompts/MainBtnTipsParam.h"
@@ -289,6 +294,63 @@ TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
   EXPECT_EQ(things.normalTempID, 0u);
 }
 
+// A task's walk to a collectable heads for the nearest of its kind, and passes over a farther one even when that one
+// has been set up anew.
+TEST_F(ThingsInTown, TheWalkToACollectableHeadsForTheNearest) {
+  StepTo(kRoad);
+  const Ref<NormalThings> far = Grow(kRoad + Vec3(5, 0, 0));
+  const Ref<NormalThings> near = Grow(kRoad + Vec3(2, 0, 0));
+  RunFrames(2);
+  EXPECT_EQ(things.GetNearestItemID(kHerb), near);
+  near->serverRefresh = false;
+  EXPECT_EQ(things.GetNearestItemID(kHerb), near) << "the nearest of all comes first";
+  EXPECT_FALSE(things.GetNearestItemID(kHerb + 1));
+}
+
+// Of two objects that a held task wants, the nearer is offered; once its gathering has begun, the other one is.
+TEST_F(ThingsInTown, TheNearerObjectThatATaskWantsIsOffered) {
+  constexpr int kTaskObject = 2;
+  ConfigMgr::GetThingCollectCfg(kHerb)->masterType = kTaskObject;
+  auto row = New<TaskDataConfig>();
+  row->id = 929001;
+  const auto task = New<TaskItemData>();
+  task->config = row;
+  task->dynamicId = row->id;
+  task->SetId(row->id);
+  task->status(enumTaskStatus::HasGet);
+  auto wants = New<TaskComplex>();
+  wants->type_0 = 304;
+  wants->param1_3 = kHerb;
+  wants->finValue_2 = 1;
+  wants->logic = TaskStatic::Inst().getCond(304, true);
+  wants->data(task.Get());
+  task->needConds.Add(wants);
+  TaskMgr::Inst().GetDataDict(false).Add(task);
+
+  const Ref<NormalThings> near = Grow(kRoad + Vec3(1, 0, 0));
+  const Ref<NormalThings> far = Grow(kRoad + Vec3(2.5f, 0, 0));
+  StepTo(kRoad);
+  RunFrames(2);
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, near->GetActorId());
+  near->serverRefresh = false;
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, far->GetActorId());
+  TaskMgr::Inst().GetDataDict(false).Clear(true);
+}
+
+// While gathering is shut, a herb offers nothing, and the offer it had before is withdrawn at the next step.
+TEST_F(ThingsInTown, WhileGatheringIsShutAHerbsOfferIsWithdrawn) {
+  constexpr int kLifeSkills = 640115001;
+  Grow(kRoad);
+  StepTo(kRoad);
+  ASSERT_EQ(MainTipsMgr::Inst().btnId(), 570120000 + static_cast<int>(CollectSkillType::Medicinal));
+  GameData::Inst().unlockData.Remove(kLifeSkills);
+  StepTo(kRoad + Vec3(0.5f, 0, 0));
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 0);
+  GameData::Inst().unlockData.Add(kLifeSkills);
+}
+
 TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   const Ref<NormalThings> herb = Grow(kRoad);
   StepTo(kRoad + kRight);
@@ -390,6 +452,18 @@ TEST_F(ThingsInTown, AHerbThatComesUpBesideThePlayerIsOfferedAtOnce) {
   world.Remove(herb);
   server.Settle();
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(gathering));
+}
+
+// A monster whose death the server tells leaves its body to be skinned where it fell.
+TEST_F(ThingsInTown, AMonsterToldDeadLeavesItsBodyToSkin) {
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->skinLink = kHerb;
+  const auto creature = world.AddMonster(kBoar, kRoad);
+  Meet(creature);
+  world.SetHealth(creature, 0);
+  server.Settle();
+  const Ref<NormalThings> body = things.FindThingsByServerID(creature->id);
+  ASSERT_TRUE(body);
+  EXPECT_LT(GroundDistance(body->GetPosition(), kRoad), 0.1f);
 }
 
 TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {

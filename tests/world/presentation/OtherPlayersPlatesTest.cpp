@@ -12,6 +12,7 @@
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "tests/support/InWorld.h"
@@ -312,7 +313,15 @@ TEST_F(OtherPlates, InAGuildCombatTheNamesFollowThePlayersOwnGuild) {
   EXPECT_EQ(NameColor(), kGreen) << "joined the other's guild";
   own->set_unionID(kGuild + 1);
   EXPECT_EQ(NameColor(), kRed) << "moved to another guild";
+  // A guild that the server tells among the player's attributes counts the same.
   own->set_unionID(0);
+  Attr guild;
+  guild.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_UNION_ID));
+  guild.set_Attrvalue(kGuild);
+  own->SetAttrs({guild}, {});
+  EXPECT_EQ(NameColor(), kGreen) << "told by the server";
+  guild.set_Attrvalue(0);
+  own->SetAttrs({guild}, {});
   InstanceMgr::Inst().curInstanceId = 0;
   map->mapInitScript = scriptBefore;
 }
