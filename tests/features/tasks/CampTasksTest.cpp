@@ -368,6 +368,7 @@ TEST_F(CampTasks, TheRewardRowShowsWhatACardOfEachQualityGives) {
   constexpr const char* kCoins = "icon_bag_money_coin2";
   constexpr const char* kExperience = "icon_cp_prize_exp";
   EXPECT_THAT(icons, testing::ElementsAre(kCoins, kExperience, kCoins, kExperience, kCoins, kExperience));
+  for (const auto& reward : window->m_rewards) EXPECT_FALSE(reward->m_icon->IsGrey()) << "in their own colours";
 }
 
 // Each card shows its task's name, the picture of its first condition's kind (a stand-in where the kind has none) and

@@ -244,6 +244,8 @@ TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) 
   talk.SetDlgTypeMaster(enumNPCdlgType::mult, true);
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("Errand 1"));
+  EXPECT_FALSE(SkipShown()) << "a list has no lines to skip";
+  EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->FindInTree("More")->IsActiveSelf());
   const Ref<ItemContainer> list = Window()->m_mult->m_btnContainer;
   const Ref<sp2dUIGridView> grid = list->GetNode()->GetComponent<sp2dUIGridView>();
   EXPECT_FLOAT_EQ(list->GetNode()->LocalPosition().y, 5 * (static_cast<float>(grid->spacing) + grid->cellSize.y));

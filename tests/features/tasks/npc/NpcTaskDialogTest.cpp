@@ -156,6 +156,7 @@ TEST_F(NpcTaskDialog, WithoutAcceptLinesThePanelOffersTheTask) {
   EXPECT_TRUE(player.Sees("Word from the Vale"));
   EXPECT_TRUE(player.Sees("Hear Finn out."));
   EXPECT_FALSE(player.CanTap("Submit"));
+  EXPECT_FALSE(player.CanTap("Back")) << "the accept button alone";
   player.Tap("Accept");
   server.Expect<CGNpcAcceptMissionReq>();
   EXPECT_FALSE(player.Shows(WinID::NPC));
@@ -240,6 +241,7 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
   EXPECT_TRUE(panel->m_award_items[2]->GetNode()->IsActiveInHierarchy());
   EXPECT_FALSE(panel->m_award_items[3]->GetNode()->IsActiveInHierarchy()) << "three rewards, four slots";
+  for (const auto& slot : panel->m_award_items) EXPECT_FALSE(slot->m_selectObject->IsActiveSelf()) << "none chosen yet";
   player.Tap("Submit");
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "still none chosen";
   player.Tap(panel->m_award_items[1]->GetNode());
@@ -299,6 +301,16 @@ TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
     }
   }
   EXPECT_THAT(stacks, testing::ElementsAre(std::pair(std::string("2"), true))) << "the count still wanted, marked";
+  // A stack short of the need shows what it holds.
+  task->needConds[0]->curValue = 0;
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  const auto cell = panel->m_equipListContainer->GetNode()->GetComponentInChildren<SubmitEquipUIItem>();
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->numObj->GetText(), "3");
+  task->needConds[0]->curValue = 3;
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
   player.Tap("Hand in");
   const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
   EXPECT_EQ(handIn.dynamicid(), 930006u);
