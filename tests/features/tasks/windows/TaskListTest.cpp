@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Map.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
 #include "core/events/GameEvent.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -475,6 +477,35 @@ TEST_F(TaskDetail, ALinkToTheSelectedTaskLeadsToItAndOneToAnotherDoesNothing) {
   EXPECT_FALSE(player.Shows(WinID::Task));
   EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None) << "on the way to Edda";
   PlayerAction::Reset(true);
+}
+
+// The tasks on offer go under the headers of their areas, the player's own area first and then the others by number.
+TEST_F(TaskDetail, TheTasksOnOfferGoUnderTheirAreasWithThePlayersOwnFirst) {
+  const auto areas = [&] {
+    player.Open(WinID::Task);
+    player.Tap("Acceptable");
+    player.Tap(player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskMapItemUI>()->GetNode());
+    std::vector<std::pair<float, std::string>> shown;  // from the top of the list down
+    for (const auto& area :
+         player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentsInChildren<TaskMapItemUI>()) {
+      if (area->GetNode()->IsActiveInHierarchy()) {
+        shown.emplace_back(-area->GetNode()->Position().y, area->m_NameTxts[0]->GetText());
+      }
+    }
+    std::ranges::sort(shown);
+    std::vector<std::string> names;
+    for (const auto& [y, name] : shown) names.push_back(name);
+    player.Close(WinID::Task);
+    return names;
+  };
+  EXPECT_THAT(areas(), testing::ElementsAre("Kelmford", "Boarwood Vale"));
+  // In the vale's area, the vale's header comes first.
+  const auto here = SceneMgr::Inst().mapConfig;
+  ASSERT_TRUE(here);
+  const int number = here->mapNumber;
+  here->mapNumber = 2;
+  EXPECT_THAT(areas(), testing::ElementsAre("Boarwood Vale", "Kelmford"));
+  here->mapNumber = number;
 }
 
 // The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
