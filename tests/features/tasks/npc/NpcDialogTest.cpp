@@ -28,6 +28,7 @@
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/UIunionTaskMgr.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
@@ -155,8 +156,10 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_TRUE(player.Shows(WinID::NPC));
   RunSeconds(0.7f);
   EXPECT_NEAR(BlurShown(), 1, 0.01) << "the world above and below the talk is blurred while it lasts";
+  MainTrackerMgr::selectId(930010);
   player.Tap("Background");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "the talk's end forgets the tracker's selection";
   RunSeconds(0.7f);
   EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
 }

@@ -13,6 +13,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ChoiceData.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
@@ -22,6 +23,7 @@
 #include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
 #include "features/tasks/windows/npc/UInpcBtnItem.h"
 #include "features/tasks/windows/npc/UInpcQuestionMgr.h"
@@ -224,7 +226,7 @@ TEST_F(NpcTaskDialog, WithoutSubmitLinesThePanelHandsTheTaskIn) {
 
 TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   const auto task = Task(930005, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
-  task->config->m_subMsg = Lines({{kEdda, "Take something for the road."}});
+  task->config->m_subMsg = Lines({{kEdda, "Take something for the road."}, {0, "My thanks."}});
   for (const int item : {BagRows::kHealing, BagRows::kMana, BagRows::kMoonpetal}) {
     const auto reward = New<TaskComplex>();
     reward->type_0 = 1;
@@ -234,8 +236,12 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
     task->config->m_subOptional.Add(reward);
   }
   TalkTo(kEdda, task);
+  player.Tap("Bar");
+  ASSERT_TRUE(player.Sees("My thanks."));
   player.Tap("Background");
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "nothing is sent before a reward is chosen";
+  EXPECT_TRUE(Window()->m_dlg_npc->GetNode()->IsActiveSelf()) << "the NPC offers the rewards, not the player";
+  EXPECT_FALSE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
   EXPECT_EQ(MainTrackerMgr::selectId(), 930005) << "the tap that opens the choice is no tap that ends the talk";
   const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
   ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
@@ -265,6 +271,7 @@ TEST_F(NpcTaskDialog, TheNpcSaysWhyATaskCannotBeTakenOrHandedInYet) {
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("You are not strong enough yet."));
   EXPECT_FALSE(player.CanTap("Accept"));
+  EXPECT_EQ(PlayerAction::state_task().nowId(), 0) << "the run of the task stops there";
   player.Close(WinID::NPC);
 
   const auto running = Task(930010, enumTaskStatus::HasGet, 101, 150100001, 3, kEdda);
@@ -272,6 +279,7 @@ TEST_F(NpcTaskDialog, TheNpcSaysWhyATaskCannotBeTakenOrHandedInYet) {
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("You have not driven them off yet."));
   EXPECT_FALSE(player.CanTap("Submit"));
+  EXPECT_EQ(PlayerAction::state_task().nowId(), 0);
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() + server.Unexpected<CGNpcAcceptMissionReq>(), 0);
 
   // The window's close button ends the talk and forgets the tracker's selection.
