@@ -399,6 +399,8 @@ TEST_F(CampTasks, EachCardShowsItsTaskOnTheBackgroundOfItsQuality) {
     EXPECT_EQ(cards[i]->m_icon->SpriteName(), cases[i].icon);
     EXPECT_EQ(cards[i]->m_bg->SpriteName(), cases[i].background);
   }
+  for (const auto& card : cards)
+    EXPECT_FALSE(card->m_updateEffect->IsActiveSelf()) << "a deal on opening is no refresh";
 }
 
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
