@@ -200,6 +200,18 @@ TEST_F(NpcDialog, WithNoKindOfDialogueTheWindowDoesNotStayOpen) {
   EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
+// A task's kind of dialogue with no task in the NPC's list is a slip of the caller: the window does not stay open.
+TEST_F(NpcDialog, ATaskDialogueWithoutATaskDoesNotStayOpen) {
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  NpcLogic::Inst().GetNPCmultData().Clear();
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::CanGet_dlg, true);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(UIStack::Inst().TopUIState(), static_cast<int>(WinID::Main)) << "the main screen is back on top";
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("but data is none")));
+}
+
 TEST_F(NpcDialog, ATaskWithNothingToDoAtTheNpcClosesItsDialogue) {
   NpcLogic::Inst()._actor = Npc(kEdda);
   Talk({Line(kEdda, "A scripted line.")});
