@@ -32,8 +32,10 @@
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Property.h"
@@ -404,6 +406,10 @@ TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOne
   };
   player.Settle();
   ASSERT_TRUE(player.Sees("What do wolves fear most?"));
+  // The answers are placed for their four rows.
+  const Ref<UInpcQuestionMgr> panel = Window()->m_npcQuestion;
+  const Ref<sp2dUIGridView> grid = panel->m_answesContainer->GetNode()->GetComponent<sp2dUIGridView>();
+  EXPECT_FLOAT_EQ(panel->m_answers->LocalPosition().y, 4 * (static_cast<float>(grid->spacing) + grid->cellSize.y));
   const auto textOf = [&](int position) {
     for (const auto& choice : question->choices) {
       if (choice->index == position) return choice->getTextStartA();
