@@ -15,9 +15,14 @@
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "features/activities/windows/ActivityUI.h"
 #include "features/bag/sheet/BagUI.h"
+#include "features/bag/windows/UIPackageParam.h"
 #include "features/camp/CampMgr.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/mail/windows/MailRecieve.h"
+#include "features/mail/windows/MailUI.h"
+#include "features/mail/write/MailWrite.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
@@ -375,7 +380,8 @@ TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
 
   EXPECT_THAT(Link(106, "").windows, testing::Contains("AllSocietyMallInfo"));
   EXPECT_FALSE(Link(10003, "1,2").answer) << "no such festival runs";
-  EXPECT_THAT(Link(10004, "").alert(), testing::HasSubstr("not open yet")) << "the events are locked";
+  EXPECT_THAT(Link(10004, "").alerts, testing::ElementsAre(testing::HasSubstr("not open yet"), "That led nowhere."))
+      << "the events are locked, and the link waits for their window";
   server.ForgetRequests();
   outcome = Link(10005, "");
   EXPECT_FALSE(outcome.answer) << "the welfare answers with its own window";
@@ -549,6 +555,44 @@ TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirs
   EXPECT_TRUE(tasks.windows.empty());
   EXPECT_THAT(tasks.alerts, testing::ElementsAre("That cannot be opened here."));
   EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
+}
+
+// Links to one window open it on their own page: the activities on the daily, the timed or the dungeons' page, the
+// mail on its inbox or on a new letter, and the package on its kind of goods.
+TEST_F(LinkTest, EachPageLinkOpensItsWindowOnItsPage) {
+  const auto open = [&](int link, WinID window) {
+    EXPECT_TRUE(NpcMultiFunction::openUI(link));
+    Await("the window", [&] { return UIMgr::Inst().GetWinShow(window); });
+    player.Settle();
+  };
+  const auto done = [&] {
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  };
+  using Page = ActivityUI::ModuleType;
+  for (const auto& [link, page] : {std::pair{150, Page::Daily}, {212, Page::Time}, {198, Page::InstanceGroup}}) {
+    SCOPED_TRACE(link);
+    open(link, WinID::Activity);
+    EXPECT_EQ(player.Window<ActivityUI>(WinID::Activity)->CurrentModuleType(), page);
+    done();
+  }
+  for (const auto& [link, writes] : {std::pair{196, true}, {197, false}}) {
+    SCOPED_TRACE(link);
+    open(link, WinID::Mail);
+    const auto mail = player.Window<MailUI>(WinID::Mail);
+    EXPECT_EQ(mail->write->GetNode()->IsActiveInHierarchy(), writes);
+    EXPECT_EQ(mail->recieve->GetNode()->IsActiveInHierarchy(), !writes);
+    done();
+  }
+  for (const auto& [link, kind] : {std::pair{131, PackageType::Equip},
+                                   {132, PackageType::Material},
+                                   {133, PackageType::Other},
+                                   {134, PackageType::All}}) {
+    SCOPED_TRACE(link);
+    open(link, WinID::Package);
+    EXPECT_EQ(NpcMultiFunction::Inst().packageParam->type, kind);
+    done();
+  }
 }
 
 // The camp's links open the camp's windows once the player belongs to a camp; without one the fight's says why.
