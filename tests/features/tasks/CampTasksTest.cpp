@@ -618,6 +618,20 @@ TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
   }
 }
 
+// Without a scroll, a tap offers the shop: going there opens the mall; cancelling opens nothing and reads nothing.
+TEST_F(CampTasks, WithoutAScrollTheRandomScrollOffersItsShop) {
+  ASSERT_EQ(BagMgr::Inst().GetBagItemCount(180116070, ItemBindType::All), 0);
+  player.Tap("RandomScroll");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no random scroll"));
+  player.Tap("Cancel");
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+  player.Tap("RandomScroll");
+  player.Tap("Go");
+  Await("the mall", [&] { return player.Shows(WinID::Mall); });
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+}
+
 TEST_F(CampTasks, TheRandomScrollIsNotReadWhileFollowingALeader) {
   BagMgr::Inst().OtherSystemAddItem(962, 180116070, 1, false);
   UITeamMgr::Inst().set_isFollow(true);

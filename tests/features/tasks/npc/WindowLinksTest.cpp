@@ -438,6 +438,7 @@ TEST_F(FunctionLinkTest, AnItemLinkRunsTheFirstSourceOfTheItem) {
   EXPECT_EQ(MapFindCross::Inst().targetId, 140100003) << "the flux is sold by the smith";
   EXPECT_FALSE(NpcMultiFunction::OpenItemLink(181601002)) << "no source";
   EXPECT_FALSE(NpcMultiFunction::OpenItemLink(949404)) << "no item";
+  EXPECT_FALSE(NpcMultiFunction::OpenLink(949404404)) << "no such link";
   EXPECT_FALSE(NpcMultiFunction::OpenLinkConst(949405));
   EXPECT_TRUE(Logged("has no GetConstantConstantCfg id949405"));
 }
@@ -593,6 +594,33 @@ TEST_F(LinkTest, EachPageLinkOpensItsWindowOnItsPage) {
     EXPECT_EQ(NpcMultiFunction::Inst().packageParam->type, kind);
     done();
   }
+}
+
+// An NPC offers a window link only where its rule allows: the shops of an NPC of the player's camp or of none, a
+// camp category's entry at a captain of his camp, the guild combat's windows only in their hours, the guild hall's
+// hand-in at an NPC of his guild; any other link always.
+TEST_F(LinkTest, AnNpcOffersAWindowLinkOnlyWhereItsRuleAllows) {
+  constexpr int kEdda = 140100004, kAurelian = 240150139, kMorwen = 240150140;  // of no camp, the dawn, the dusk
+  constexpr int kHilde = 240196001, kOsmund = 240196002;                        // the captains of the dawn and dusk
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+  struct Case {
+    int link, npc;
+    bool offered;
+  };
+  const Case cases[] = {
+      {157, kEdda, true},    {157, kAurelian, true}, {157, kMorwen, false}, {18, kAurelian, true},
+      {18, kMorwen, false},  {103, kHilde, true},    {103, kOsmund, false}, {303, kHilde, true},
+      {303, kOsmund, false}, {304, kHilde, true},    {304, kOsmund, false}, {236, kEdda, false},
+      {237, kEdda, false},   {302, kEdda, true},     {302, 949999, false},  {160, kMorwen, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NpcMultiFunction::verifyUI(c.link, c.npc), c.offered) << c.link << " at " << c.npc;
+  }
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
 }
 
 // The camp's links open the camp's windows once the player belongs to a camp; without one the fight's says why.
