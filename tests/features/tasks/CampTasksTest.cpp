@@ -2,6 +2,7 @@
 // intelligence with its window and the random scroll.
 #include <gmock/gmock.h>
 
+#include "base/Fault.h"
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
@@ -10,6 +11,7 @@
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
 #include "config/tables/Ui.h"
+#include "core/GlobalSettings.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -698,7 +700,16 @@ TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
       EXPECT_EQ(player.Alert(), c.alert);
       EXPECT_EQ(server.Unexpected<GetIntellReq>(), 0);
       EXPECT_TRUE(player.Shows(WinID::EmergencyInformation));
-      player.Tap("Change");
+      int said = 0;
+      {
+        const int level = std::exchange(GlobalSettings::logLevel, 3);
+        const LogSink sink([&](LogLevel kind, std::string_view line) {
+          if (kind == LogLevel::Info && line == std::string(">>>Msg=") + c.alert) ++said;
+        });
+        player.Tap("Change");
+        GlobalSettings::logLevel = level;
+      }
+      EXPECT_EQ(said, 1) << "the change says why as well";
       EXPECT_TRUE(player.Shows(WinID::EmergencyInformation)) << "no prompt to change it";
       EXPECT_EQ(server.Unexpected<GetIntellReq>(), 0);
       UIMgr::Inst().ExitAllAlert();
@@ -710,6 +721,20 @@ TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
     player.Close(WinID::EmergencyInformation);
     player.Settle();
   }
+}
+
+// Without a scroll, a tap offers the shop: going there opens the mall; cancelling opens nothing and reads nothing.
+TEST_F(CampTasks, WithoutAScrollTheRandomScrollOffersItsShop) {
+  ASSERT_EQ(BagMgr::Inst().GetBagItemCount(180116070, ItemBindType::All), 0);
+  player.Tap("RandomScroll");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no random scroll"));
+  player.Tap("Cancel");
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+  player.Tap("RandomScroll");
+  player.Tap("Go");
+  Await("the mall", [&] { return player.Shows(WinID::Mall); });
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
 }
 
 TEST_F(CampTasks, TheRandomScrollIsNotReadWhileFollowingALeader) {
