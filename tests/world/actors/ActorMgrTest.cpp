@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillDB.h"
@@ -587,7 +588,10 @@ TEST_F(Actors, StoppingEverythingEndsTheFightTheRouteAndAProgress) {
   ASSERT_TRUE(me->AutoFight());
   PlayerAction::Start_mapfind();
   ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(Ahead(8), me));
+  const int logged = AutoFightSetMgr::Inst().infos.Count();
   GameData::Inst().StopAllAction();
+  EXPECT_EQ(AutoFightSetMgr::Inst().infos.Count(), logged)
+      << "the player's fight is off before the settings stop theirs";
   EXPECT_FALSE(me->AutoFight());
   EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight());
   EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));

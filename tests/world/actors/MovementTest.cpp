@@ -11,8 +11,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/script/ScriptRuntime.h"
 #include "features/guides/plots/PlotTimeLine.h"
+#include "features/tasks/npc/NpcBubble.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -20,6 +22,7 @@
 #include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIAutoEffectMgr.h"
+#include "ui/widgets/richtext/RichText.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -196,6 +199,17 @@ TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   EXPECT_TRUE(reports.Contains(Report::Down));
   EXPECT_EQ(reports.Last(), Report::Stop);
   EXPECT_FALSE(moves.StopMove(hero, true, true, false));
+
+  // A walk that ends unreported, and is taken up again at once, is reported again at once.
+  RunSeconds(1);
+  Steer(State::Forward);
+  RunFrames();
+  moves.StopMove(hero, false, true, true);
+  Reports();
+  Steer(State::Forward);
+  const List<Report> again = Reports();
+  ASSERT_FALSE(again.IsEmpty());
+  EXPECT_EQ(again.First(), Report::Up);
 }
 
 TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
@@ -454,6 +468,14 @@ TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
   }
 }
 
+// The words that stand over a creature now, if any.
+std::string Said() {
+  for (const Ref<NpcBubble>& bubble : Scene::FindComponents<NpcBubble>()) {
+    if (bubble->GetNode()->IsActiveInHierarchy()) return bubble->m_talkContent->GetText();
+  }
+  return {};
+}
+
 TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
   const auto creature = world.AddNpc(kElder, kRoad + Vec3(3, 0, 0));
   const Ref<NPC> elder = Cast<NPC>(Meet(creature));
@@ -466,6 +488,7 @@ TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
   EXPECT_EQ(elder->GetPosition(), pausedAt);
   RunSeconds(1);
   EXPECT_GT(elder->GetPosition().x, pausedAt.x);
+  EXPECT_EQ(Said(), "Kelmford was a town before the keep was built.") << "and says one of its lines as it goes";
   EXPECT_NEAR(elder->GetMoveSpeed(), elder->GetProperty()->mspeed() + 0.5f, 0.001f) << "making up the ground it lost";
 
   elder->selectByTips();
@@ -728,6 +751,25 @@ TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
   ASSERT_TRUE(RunUntil([&] { return !Aims(); }, 2)) << "he lets the boar go";
   EXPECT_NEAR(Clock::RealTime() - goneAt, 0.5, 0.1);
   EXPECT_TRUE(moves.GetMove(hero)) << "and runs on";
+}
+
+// Walking backwards, the archer shoots and walks on.
+TEST_F(Archer, HeWalksOnBackwardsWhileHeShoots) {
+  const SandboxWorld::Creature boar = world.AddMonster(kBoar, kRoad + Vec3(4, 0, 4));
+  Await("the boar", [&] { return ActorMgr::Inst().FindActor(boar->id) != nullptr; });
+  hero->CurrentSelectedActorId = boar->id;
+  moves.Rocker_SetMoveData(hero, -kPi / 2, State::Back, hero->GetPosition());
+  RunFrames(3);
+  ASSERT_EQ(hero->GetCurrentState(), enumActorState::WALK_BACK);
+  ActorSkill& skills = *hero->GetActorSkill();
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kShot);
+  ASSERT_TRUE(skills.DoSkill());
+  moves.Rocker_SetMoveData(hero, -kPi / 2, State::Back, hero->GetPosition());
+  const Vec3 from = hero->GetPosition();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(hero->InUseSkill());
+  EXPECT_TRUE(moves.GetMove(hero)) << "he walks on";
+  EXPECT_LT(hero->GetPosition().x, from.x - 0.3f);
 }
 
 // On a walk the camera swings round behind the player after a second and a half. A walk that stops sooner, or that the

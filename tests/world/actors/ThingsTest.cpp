@@ -380,6 +380,24 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
 }
 
+// A thing that a task put down, which the server does not know, is reported once its gathering is done, not before
+// and not when broken off.
+TEST_F(ThingsInTown, AThingOfATaskIsReportedOnceGathered) {
+  const Ref<NormalThings> thing = things.CreateNormalThings(0);
+  thing->SetNetDataThings(kHerb, kRoad);
+  StepTo(kRoad + kRight);
+  things.MainBtnCallback({}, MainBtnState::Click);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
+  things.MainBtnCallback({}, MainBtnState::Break);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<CollectSpecialReq>(), 0);
+  things.MainBtnCallback({}, MainBtnState::Click);
+  things.MainBtnCallback({}, MainBtnState::Complete);
+  const CollectSpecialReq done = server.Expect<CollectSpecialReq>();
+  EXPECT_EQ(done.type(), 1u);
+  EXPECT_EQ(done.configId(), static_cast<uint32_t>(kHerb));
+}
+
 // The player works at each kind as its trade wants, and a miner's dust rises about it while it digs.
 TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
   const auto dust = [] {

@@ -45,7 +45,7 @@ void TlocalCollect_114::CollectionFinish(uint64_t thingId) {
   if (!thing) return;
   CollectSpecialReq request;
   request.set_type(kLocalCollection);
-  request.set_configId(thing->GetProperty()->configId);
+  request.set_configId(static_cast<uint32_t>(thing->configID));
   GameNetWork::Inst().SendDataToLogicServer(request);
 }
 
