@@ -7,6 +7,7 @@
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Attribute.h"
+#include "config/tables/Effect.h"
 #include "config/tables/Role.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
@@ -21,6 +22,7 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/guides/SceneGuideMgr.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
@@ -40,6 +42,8 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/triggers/ActorFollow.h"
+#include "world/scene/triggers/EffectTrigger.h"
 
 namespace kelm {
 namespace {
@@ -502,6 +506,35 @@ TEST_F(TaskRecords, TheMovementCheckGoesPastAnItemToBeUsedElsewhere) {
   EXPECT_EQ(report.type(), 801u);
   hero->SetPosition(square);
   GameData::updateArea(hero, false);
+}
+
+// What a task lays in the world goes with it: the ground arrows of its accepting and the follower of its finishing.
+TEST_F(TaskRecords, WhatATaskLaysInTheWorldGoesWithIt) {
+  SandboxWorld::Of(server).Transfer(100002, {36, 0, 61});
+  ASSERT_TRUE(RunUntil([] { return IsInWorld(); }));
+  constexpr int kArrows = 280200001;  // along the vale's road
+  constexpr int kFollower = 919100098;
+  ConfigMgr::Inst().EffectEffect.Put({.effectId = kFollower, .effectType = 107, .eparam = {kBoar}});
+  const int id = QuestRow(919100030, 2, "101=150100001=3");
+  const Row<TaskDataConfig> row = ConfigMgr::Inst().Task.GetData(id);
+  row->m_receEffect = {kArrows};
+  row->m_comEffect = {kFollower};
+  const auto followers = [] { return EffectTrigger::gcreat()->GetComponents<ActorFollow>().Count(); };
+  tasks.pbExec(Record(id, enumTaskStatus::HasGet, {Kill(0, 3)}));
+  GCAcceptMissionRsp accepted;
+  accepted.set_dynamicid(static_cast<uint32_t>(id));
+  server.Push(accepted);
+  player.Settle();
+  ASSERT_TRUE(SceneGuideMgr::Inst().Guides().GetOr(kArrows)) << "laid on accepting";
+  tasks.pbExec(Record(id, enumTaskStatus::Complete, {Kill(3, 3)}));
+  player.Settle();
+  ASSERT_EQ(followers(), 1) << "a boar follows the player once the task is done";
+  GCDeleteMissionNotify gone;
+  gone.dynamicid().Add(static_cast<uint32_t>(id));
+  server.Push(gone);
+  player.Settle();
+  EXPECT_FALSE(SceneGuideMgr::Inst().Guides().GetOr(kArrows));
+  EXPECT_EQ(followers(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "features/camp/CampMgr.h"
 #include "features/camp/windows/CampChallengeDlgUI.h"
 #include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/escort/windows/EscortDlgUI.h"
 #include "features/instances/rooms/RoomMgr.h"
@@ -180,6 +181,27 @@ TEST_F(NpcDialog, SkipShowsTheLastLineAndItsEndWaitsForTheNextTap) {
   EXPECT_TRUE(player.Shows(WinID::NPC));
   player.Tap("Background");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// A tap beside the talk closes it and lets the tracked task go, also while a guide runs that blocks no tap.
+TEST_F(NpcDialog, ATapBesideTheTalkLetsTheTrackedTaskGoAlsoWhileAGuideRuns) {
+  const Ptr<TaskItemData> story = TaskMgr::Inst().GetTask(910001);
+  ASSERT_TRUE(story);
+  for (const bool guide : {false, true}) {
+    SCOPED_TRACE(guide ? "a guide runs" : "no guide");
+    Talk({Line(kEdda, "A scripted line.")});
+    Window()->BgTouch();  // the end of the lines, which keeps the window
+    RunSeconds(0.7f);
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    PlayerAction::SetAutoTask(story, false);
+    MainTrackerMgr::selectId(story->dynamicId);
+    NewGuideManager::Instance().IsRun = guide;
+    Window()->BgTouch();
+    RunFrames();
+    NewGuideManager::Instance().IsRun = false;
+    EXPECT_FALSE(player.Shows(WinID::NPC));
+    EXPECT_FALSE(PlayerAction::getTrackTask());
+  }
 }
 
 TEST_F(NpcDialog, TapsDoNothingWhileAGuideBlocksThem) {

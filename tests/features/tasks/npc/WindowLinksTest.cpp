@@ -263,6 +263,8 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       case Does::Locked:
         EXPECT_THAT(outcome.alert(), testing::HasSubstr(expected.what));
         EXPECT_TRUE(outcome.windows.empty());
+        // A lock that says why is a link done: the link's own words of refusal would only repeat it.
+        if (expected.does == Does::Locked) EXPECT_TRUE(outcome.answer);
         EXPECT_EQ(outcome.pending, 0);
         break;
       case Does::Asks:
