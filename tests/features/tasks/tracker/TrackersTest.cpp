@@ -11,6 +11,7 @@
 #include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"
+#include "features/trade/TradeRoadMgr.h"
 #include "protocol/Instances.h"
 #include "protocol/Welfare.h"
 #include "tests/support/Errors.h"
@@ -96,6 +97,22 @@ TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
 
 // The two scheduled activities keep a row while they are open and unfinished: the plague's leads to Tamsin, the
 // parade's to the town. Closed or finished, a row goes; inside a dungeon both go; other activities have none.
+// While the goods are carried, a goods target of the trade road's row reads their fund out of its most.
+TEST_F(Trackers, TheTradeRoadRowShowsTheFundOfTheGoodsCarried) {
+  constexpr int kRoad = static_cast<int>(TrackerType::Runbusiness);
+  ConfigMgr::Inst().TrackerTracker.Put(
+      {.id = kRoad, .stage = {{.target = "1", .title = "The road", .targetType = "106"}, {.target = "Sell"}}});
+  ConfigMgr::Inst().TrackerDefine.Put({.id = 106, .desc = "Fund xxx of xxx"});
+  TradeRoadMgr::Inst().ReceiveTradeRoadRequest(7900101);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(TradeRoadMgr::Inst().GetTradeItem());
+  const Ptr<MainTrackerData> row = MainTrackerMgr::Inst().GetTaskTrackerID(kRoad);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->name, "The road");
+  EXPECT_THAT(std::vector(row->trackerbar.begin(), row->trackerbar.end()), ElementsAre("Fund 1000 of 5000"));
+}
+
 TEST_F(Trackers, AScheduledActivityKeepsItsRowWhileOpenUnfinishedAndOutsideADungeon) {
   auto& trackers = TrackerMgr::Inst();
   auto& rows = MainTrackerMgr::Inst();
