@@ -105,6 +105,23 @@ TEST_F(PlayerStates, AnotherPlayerCalmsDownAndThenPassesTheTime) {
   EXPECT_THAT(StatesWithin(actor, 4), ElementsAre(LEISURE, IDLE));
 }
 
+// A body that is put away takes its state with it: a run asked for while the next body loads is the peaceful one,
+// whatever stance the old body stood in.
+TEST_F(PlayerStates, ARunAskedForWhileTheBodyReloadsIsThePeacefulOne) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Shooter);
+  actor->ChangeState(ATTACK_IDLE);
+  RunFrames(2);
+  ASSERT_EQ(actor->GetCurrentState(), ATTACK_IDLE);
+  actor->GetRes()->SetModelVisible(false);
+  EXPECT_EQ(actor->GetCurrentState(), None);
+  actor->GetRes()->SetModelVisible(true);
+  actor->ToRun();
+  AwaitModel(actor);
+  RunFrames(2);
+  EXPECT_EQ(actor->GetCurrentState(), RUN);
+  EXPECT_EQ(Clip(actor), "run");
+}
+
 // The main player keeps the stance while the fight lasts, and in it lets go a skill that was pressed too early; out
 // of the fight such a skill is forgotten.
 TEST_F(PlayerStates, TheMainPlayerKeepsTheStanceForAsLongAsTheFightLasts) {
