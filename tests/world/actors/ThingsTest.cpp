@@ -18,6 +18,7 @@
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
+#include "protocol/Missions.h"
 #include "protocol/Progress.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
@@ -61,6 +62,25 @@ class ThingsInTown : public Walking {
     const uint64_t id = world.AddCollectable(kHerb, position)->id;
     Await("the herb", [&] { return bool(things.FindThingsByServerID(id)); });
     return things.FindThingsByServerID(id);
+  }
+
+  // A held task that is to gather one of the herbs.
+  static void HoldATaskThatWantsTheHerb() {
+    auto row = New<TaskDataConfig>();
+    row->id = 929001;
+    const auto task = New<TaskItemData>();
+    task->config = row;
+    task->dynamicId = row->id;
+    task->SetId(row->id);
+    task->status(enumTaskStatus::HasGet);
+    auto wants = New<TaskComplex>();
+    wants->type_0 = 304;
+    wants->param1_3 = kHerb;
+    wants->finValue_2 = 1;
+    wants->logic = TaskStatic::Inst().getCond(304, true);
+    wants->data(task.Get());
+    task->needConds.Add(wants);
+    TaskMgr::Inst().GetDataDict(false).Add(task);
   }
 
   ThingsResourceMgr& things = ThingsResourceMgr::Inst();
@@ -311,21 +331,7 @@ TEST_F(ThingsInTown, TheWalkToACollectableHeadsForTheNearest) {
 TEST_F(ThingsInTown, TheNearerObjectThatATaskWantsIsOffered) {
   constexpr int kTaskObject = 2;
   ConfigMgr::GetThingCollectCfg(kHerb)->masterType = kTaskObject;
-  auto row = New<TaskDataConfig>();
-  row->id = 929001;
-  const auto task = New<TaskItemData>();
-  task->config = row;
-  task->dynamicId = row->id;
-  task->SetId(row->id);
-  task->status(enumTaskStatus::HasGet);
-  auto wants = New<TaskComplex>();
-  wants->type_0 = 304;
-  wants->param1_3 = kHerb;
-  wants->finValue_2 = 1;
-  wants->logic = TaskStatic::Inst().getCond(304, true);
-  wants->data(task.Get());
-  task->needConds.Add(wants);
-  TaskMgr::Inst().GetDataDict(false).Add(task);
+  HoldATaskThatWantsTheHerb();
 
   const Ref<NormalThings> near = Grow(kRoad + Vec3(1, 0, 0));
   const Ref<NormalThings> far = Grow(kRoad + Vec3(2.5f, 0, 0));
@@ -336,6 +342,19 @@ TEST_F(ThingsInTown, TheNearerObjectThatATaskWantsIsOffered) {
   near->serverRefresh = false;
   StepTo(kRoad);
   EXPECT_EQ(things.normalTempID, far->GetActorId());
+  TaskMgr::Inst().GetDataDict(false).Clear(true);
+}
+
+// An object for tasks bears its name only while a held task wants it; the task list, when it comes, names those
+// already standing.
+TEST_F(ThingsInTown, AnObjectForTasksIsNamedOnceTheTaskListWantsIt) {
+  constexpr int kTaskObject = 2;
+  ConfigMgr::GetThingCollectCfg(kHerb)->masterType = kTaskObject;
+  const Ref<NormalThings> herb = Grow(kRoad);
+  EXPECT_EQ(herb->ThingName(), "");
+  HoldATaskThatWantsTheHerb();
+  TaskMgr::Inst().ApplyList(GCQueryMissionListRsp{});
+  EXPECT_EQ(herb->ThingName(), "Moonbell");
   TaskMgr::Inst().GetDataDict(false).Clear(true);
 }
 
