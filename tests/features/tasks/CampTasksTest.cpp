@@ -368,6 +368,7 @@ TEST_F(CampTasks, TheRewardRowShowsWhatACardOfEachQualityGives) {
   constexpr const char* kCoins = "icon_bag_money_coin2";
   constexpr const char* kExperience = "icon_cp_prize_exp";
   EXPECT_THAT(icons, testing::ElementsAre(kCoins, kExperience, kCoins, kExperience, kCoins, kExperience));
+  for (const auto& reward : window->m_rewards) EXPECT_FALSE(reward->m_icon->IsGrey()) << "in their own colours";
 }
 
 // Each card shows its task's name, the picture of its first condition's kind (a stand-in where the kind has none) and
@@ -398,6 +399,8 @@ TEST_F(CampTasks, EachCardShowsItsTaskOnTheBackgroundOfItsQuality) {
     EXPECT_EQ(cards[i]->m_icon->SpriteName(), cases[i].icon);
     EXPECT_EQ(cards[i]->m_bg->SpriteName(), cases[i].background);
   }
+  for (const auto& card : cards)
+    EXPECT_FALSE(card->m_updateEffect->IsActiveSelf()) << "a deal on opening is no refresh";
 }
 
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
@@ -427,6 +430,10 @@ TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   EXPECT_FLOAT_EQ(window->m_collectBar->FillAmount(), 1);
   EXPECT_NEAR(counted[0], 0.3f + 0.05f + 52 * kTestFrameTime + 0.5f, 0.1f);
   EXPECT_NEAR(counted[1] - counted[0], 0.3f, 0.05f);
+  ASSERT_TRUE(window->m_cardOperate->isPlayingCompleteAnimation);
+  player.Tap("Dice");
+  EXPECT_EQ(player.Alert(), "Wait until the crowns are in the chest.");
+  EXPECT_EQ(server.Unexpected<CGDiceCampMissionReq>(), 0) << "no draw while the crowns fly";
   EXPECT_TRUE(RunUntil([&] { return !window->m_cardOperate->isPlayingCompleteAnimation; }, 10));
   for (int k = 0; k < card->m_qualitys.Count(); ++k) {
     EXPECT_EQ(card->m_qualitys[k]->Parent(), homes[k].first) << "crown " << k << " is back on its card";
@@ -474,6 +481,12 @@ TEST_F(CampTasks, QualityCrownsStandCentred) {
       ASSERT_EQ(card->m_qualitys[k]->IsActiveSelf(), k < c.quality) << c.quality;
       if (k < c.quality) EXPECT_EQ(card->m_qualitys[k]->LocalPosition().x, c.xs[k]) << c.quality;
     }
+  }
+  // A quality beyond three shows every crown and moves none.
+  card->SetContent("", "", "", 5, 1, {});
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(card->m_qualitys[k]->IsActiveSelf());
+    EXPECT_EQ(card->m_qualitys[k]->LocalPosition().x, 25.0f * static_cast<float>(k));
   }
 }
 
@@ -697,6 +710,20 @@ TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
     player.Close(WinID::EmergencyInformation);
     player.Settle();
   }
+}
+
+// Without a scroll, a tap offers the shop: going there opens the mall; cancelling opens nothing and reads nothing.
+TEST_F(CampTasks, WithoutAScrollTheRandomScrollOffersItsShop) {
+  ASSERT_EQ(BagMgr::Inst().GetBagItemCount(180116070, ItemBindType::All), 0);
+  player.Tap("RandomScroll");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no random scroll"));
+  player.Tap("Cancel");
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+  player.Tap("RandomScroll");
+  player.Tap("Go");
+  Await("the mall", [&] { return player.Shows(WinID::Mall); });
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
 }
 
 TEST_F(CampTasks, TheRandomScrollIsNotReadWhileFollowingALeader) {

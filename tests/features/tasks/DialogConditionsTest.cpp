@@ -17,6 +17,7 @@
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/kinds/TaskType.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackDuplicate.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "protocol/Missions.h"
@@ -448,6 +449,43 @@ TEST_F(DialogConditions, AGuideStepIsReportedWhenItsChainGoesFarEnoughOrIsSkippe
 }
 
 // A kill in an area whose monsters only come when someone stands there: the server hears of the player's arrival.
+// Monsters of an area are fought where the player stands: tracking leads him into the area, and inside it to a
+// monster at hand only while the dungeon fights by itself. A plain kill goes for a monster at hand wherever its area.
+TEST_F(DialogConditions, AnAreasMonstersLeadIntoItAndToAMonsterOnlyWhileTheDungeonFightsByItself) {
+  constexpr int kBoar = 150100001;
+  constexpr int kMillFarm = 240100003;
+  constexpr int kWallow = 240100006;
+  const auto kill = Condition(103, kBoar, 3, 0, kMillFarm);
+  OwnerOf(kill, 930107, 0);
+  const auto track = [](const Ptr<TaskComplex>& condition) {
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    condition->logic->Dotracker(*condition);
+    return std::pair(MapFindCross::Inst().type, MapFindCross::Inst().targetId);
+  };
+  EXPECT_EQ(track(kill), std::pair(enumMapFindCrossType::Area, kMillFarm));
+  PlayerAction::Reset(true);
+
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});
+  GameData::updateArea(hero, false);
+  SandboxWorld::Of(server).AddMonster(kBoar, hero->GetPosition() + Vec3(3, 0, 0));
+  Await("the boar", [] { return static_cast<bool>(ActorMgr::Inst().GetMonsterbyId(kBoar)); });
+  ASSERT_TRUE(GameData::isInArea(kMillFarm));
+  EXPECT_EQ(track(kill).first, enumMapFindCrossType::None) << "he fights where he stands";
+  MainTrackDuplicate::Inst().isAutoFight = true;
+  EXPECT_EQ(track(kill), std::pair(enumMapFindCrossType::MonsterTask, kBoar));
+  MainTrackDuplicate::Inst().isAutoFight = false;
+
+  const auto plain = Condition(101, kBoar, 3, 0, kWallow);
+  OwnerOf(plain, 930108, 0);
+  EXPECT_EQ(track(plain), std::pair(enumMapFindCrossType::MonsterTask, kBoar)) << "the boar at hand, not the wallow";
+  PlayerAction::Reset(true);
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
+}
+
 TEST_F(DialogConditions, AKillInAnAreaWithoutItsMonstersAsksTheServerForThemOnArrival) {
   constexpr int kBoar = 150100001;
   constexpr int kMillFarm = 240100003;

@@ -217,20 +217,37 @@ TEST_F(ConditionKinds, EachKindNamesItsThingsInTheirPlaces) {
   const std::string boar = Green("Wild Boar");
   const std::string bram = Green(ConfigMgr::GetNpcNpcCfg(kBram)->npcName);
   const std::string pelt = Green(ConfigMgr::GetItemItemCfg(kPelt)->name);
+  constexpr int kLeaf = 180160022, kFrostleaf = 260100011;  // the item and the plant share a name
+  const std::string frost = Green("Frostleaf");
+  constexpr int kOldMill = 150271001;
   struct Case {
     int type, id, param;
     std::string text;  // of "{u}|{v}" with a target of 5
   };
   const Case cases[] = {
-      {101, kBoar, 0, boar + "|" + Green("5")}, {101, 0, 0, "{u}|" + Green("5")},
-      {201, kBram, 0, bram + "|{v}"},           {201, 0, 0, "{u}|{v}"},
-      {301, kPelt, 0, pelt + "|{v}"},           {302, kPelt, kBoar, pelt + "|" + boar},
-      {302, 0, kBoar, "{u}|" + boar},           {302, kPelt, 0, pelt + "|{v}"},
-      {305, kPelt, kBoar, pelt + "|" + boar},   {305, 0, 0, "{u}|{v}"},
-      {306, kPelt, kBram, pelt + "|" + bram},   {306, kPelt, 0, pelt + "|{v}"},
-      {502, kPelt, 0, pelt + "|" + Green("5")}, {504, kPelt, 0, pelt + "|" + Green("5")},
-      {701, 9301, kBram, bram + "|{v}"},        {701, 9301, 0, "{u}|{v}"},
-      {901, kBoar, 0, boar + "|{v}"},           {901, 0, 0, "{u}|{v}"},
+      {101, kBoar, 0, boar + "|" + Green("5")},
+      {101, 0, 0, "{u}|" + Green("5")},
+      {201, kBram, 0, bram + "|{v}"},
+      {201, 0, 0, "{u}|{v}"},
+      {301, kPelt, 0, pelt + "|{v}"},
+      {302, kPelt, kBoar, pelt + "|" + boar},
+      {302, 0, kBoar, "{u}|" + boar},
+      {302, kPelt, 0, pelt + "|{v}"},
+      {305, kPelt, kBoar, pelt + "|" + boar},
+      {305, 0, 0, "{u}|{v}"},
+      {306, kPelt, kBram, pelt + "|" + bram},
+      {306, kPelt, 0, pelt + "|{v}"},
+      {502, kPelt, 0, pelt + "|" + Green("5")},
+      {504, kPelt, 0, pelt + "|" + Green("5")},
+      {701, 9301, kBram, bram + "|{v}"},
+      {701, 9301, 0, "{u}|{v}"},
+      {901, kBoar, 0, boar + "|{v}"},
+      {901, 0, 0, "{u}|{v}"},
+      {304, kLeaf, kFrostleaf, frost + "|" + frost},
+      {304, kLeaf, 0, "{u}|" + frost},
+      {304, 0, kFrostleaf, frost + "|{v}"},
+      {401, kOldMill, 0, Green("The Old Mill") + "|{v}"},
+      {401, 0, 0, "{u}|{v}"},
   };
   for (const Case& c : cases) {
     const auto condition = Condition(c.type, c.id, 5, c.param);

@@ -18,6 +18,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Guild.h"
 #include "protocol/Missions.h"
@@ -26,6 +27,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Tables.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -280,6 +282,17 @@ TEST_F(HeldCategories, ATakenBountyEndsTheRunOfTheTrackedTask) {
   Receive(950201, 95003, 5502);
   EXPECT_EQ(MainTrackerMgr::selectId(), 0);
   EXPECT_FALSE(PlayerAction::getTrackTask());
+}
+
+// The detail of a category's task names the chapter of its text before its own name.
+TEST_F(HeldCategories, ACategorysTaskIsNamedUnderTheChapterOfItsText) {
+  Receive(950101, 95001, 5601);
+  TaskUIMgr::ShowAppointedTask(5601, true);
+  player.Settle();
+  const auto face = player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskRightSideHasGetTask>();
+  ASSERT_TRUE(face);
+  EXPECT_THAT(face->m_title_hasget->GetText(),
+              testing::StartsWith("[f0ebbc]《The Taskmaster's Round》Clear the Wallow[-]"));
 }
 
 // Handing in the day's last loop task walks the player back to the loop's keeper; one before the last does not.

@@ -202,11 +202,26 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   EXPECT_TRUE(player.Sees("Tap its sign by your portrait to hear more."));
   player.Shot("encounter-arrival");
   EXPECT_FALSE(Button()->IsActiveInHierarchy());
+  // The sign stands in the middle of the screen at its full size, then flies to the button, shrinking as it goes.
+  const Ref<Node> screen = player.Find("FirstLayer");
+  EXPECT_NEAR(Arrival()->Position().x, screen->Position().x, 1) << "in the middle of the screen";
+  EXPECT_NEAR(Arrival()->Position().y, screen->Position().y, 1);
+  EXPECT_EQ(Arrival()->LocalScale(), Vec3{1});
   // The arrival's steps take a tick each, and the template's times keep it to a few seconds at any frame rate.
   RunSeconds(1);
   EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "still on its way";
-  for (int waited = 1; waited < 8 && !Button()->IsActiveInHierarchy(); ++waited) RunSeconds(1);
+  Vec3 last = Arrival()->Position(), lastScale = Arrival()->LocalScale();
+  for (int frame = 0; frame < 2000 && !Button()->IsActiveInHierarchy(); ++frame) {
+    if (Arrival()->IsActiveInHierarchy()) {
+      last = Arrival()->Position();
+      lastScale = Arrival()->LocalScale();
+    }
+    RunFrames(1);
+  }
   ASSERT_TRUE(Button()->IsActiveInHierarchy());
+  EXPECT_NEAR(last.x, Button()->Position().x, 2) << "it lands on the button";
+  EXPECT_NEAR(last.y, Button()->Position().y, 2);
+  EXPECT_NEAR(lastScale.x, 0.1f, 0.01f) << "at a tenth of its size";
   EXPECT_FALSE(Arrival()->IsActiveInHierarchy());
   RunSeconds(1.5f);
   // Five minutes from the start, with the arrival's times, shown a second lower.
@@ -267,6 +282,10 @@ TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
   ASSERT_TRUE(camera);
   NpcCameraMgr::Stop();
   EXPECT_FALSE(NpcCameraMgr::isLooking) << "nothing to end";
+  const float near = camera->nearClip;
+  NpcCameraMgr::Start(nullptr);
+  EXPECT_FALSE(NpcCameraMgr::isLooking) << "no NPC to look at";
+  EXPECT_FLOAT_EQ(camera->nearClip, near);
   const Vec3 before = camera->GetNode()->LocalPosition();
   const Quat turned = camera->GetNode()->LocalRotation();
   const uint32_t mask = camera->cullingMask;

@@ -2,6 +2,7 @@
 // categories' counts and rewards, and the tracker's order and pending updates.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/chat/ChannelType.h"
 #include "features/chat/ChatItem.h"
@@ -32,6 +34,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/bag/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -304,6 +307,23 @@ TEST_F(TaskRecords, ATaskAboveThePlayersLevelShowsOneLine) {
   EXPECT_THAT(task->mainTracker->trackerbar, ElementsAre("Reach level 40 to go on."));
   EXPECT_THAT(task->mainTracker->trackerState, ElementsAre(""));
   EXPECT_FALSE(tasks.HasTask(id));
+}
+
+// Goods to hand in are counted from the bag: the check that follows the player's moves shows the new count on the
+// tracker, without waiting for the list to be rebuilt.
+TEST_F(TaskRecords, AHandInsCountOnTheTrackerFollowsTheBagAtTheNextCheck) {
+  const int id = QuestRow(919100020, 2, Format("502={0}=5", BagRows::kPelt));
+  ProtoBuf::CItemInfo goods;
+  goods.set_type(502);
+  goods.set_id(BagRows::kPelt);
+  goods.set_finValue(5);
+  tasks.pbExec(Record(id, enumTaskStatus::HasGet, {goods}));
+  Await("the count on the tracker", [&] { return player.Sees("3/5"); });
+  BagMgr::Inst().OtherSystemAddItem(961, BagRows::kPelt, 1, false);
+  player.Settle();
+  GameData::player()->SetMoveUpdate(false, false);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("4/5"));
 }
 
 TEST_F(TaskRecords, TheTrackerListsTheRanksAndRebuildsOncePerFrame) {

@@ -30,6 +30,7 @@
 #include "features/tasks/npc/NpcBubble.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/UIunionTaskMgr.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
@@ -159,8 +160,10 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_TRUE(player.Shows(WinID::NPC));
   RunSeconds(0.7f);
   EXPECT_NEAR(BlurShown(), 1, 0.01) << "the world above and below the talk is blurred while it lasts";
+  MainTrackerMgr::selectId(930010);
   player.Tap("Background");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "the talk's end forgets the tracker's selection";
   RunSeconds(0.7f);
   EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
 }
@@ -199,6 +202,18 @@ TEST_F(NpcDialog, WithNoKindOfDialogueTheWindowDoesNotStayOpen) {
   NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::none, false);
   player.Open(WinID::NPC);
   EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// A task's kind of dialogue with no task in the NPC's list is a slip of the caller: the window does not stay open.
+TEST_F(NpcDialog, ATaskDialogueWithoutATaskDoesNotStayOpen) {
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  NpcLogic::Inst().GetNPCmultData().Clear();
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::CanGet_dlg, true);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(UIStack::Inst().TopUIState(), static_cast<int>(WinID::Main)) << "the main screen is back on top";
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("but data is none")));
 }
 
 TEST_F(NpcDialog, ATaskWithNothingToDoAtTheNpcClosesItsDialogue) {
@@ -248,6 +263,8 @@ TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) 
   talk.SetDlgTypeMaster(enumNPCdlgType::mult, true);
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("Errand 1"));
+  EXPECT_FALSE(SkipShown()) << "a list has no lines to skip";
+  EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->FindInTree("More")->IsActiveSelf());
   const Ref<ItemContainer> list = Window()->m_mult->m_btnContainer;
   const Ref<sp2dUIGridView> grid = list->GetNode()->GetComponent<sp2dUIGridView>();
   EXPECT_FLOAT_EQ(list->GetNode()->LocalPosition().y, 5 * (static_cast<float>(grid->spacing) + grid->cellSize.y));

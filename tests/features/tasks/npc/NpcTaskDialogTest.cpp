@@ -13,6 +13,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ChoiceData.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
@@ -22,6 +23,7 @@
 #include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
 #include "features/tasks/windows/npc/UInpcBtnItem.h"
 #include "features/tasks/windows/npc/UInpcQuestionMgr.h"
@@ -30,8 +32,10 @@
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Property.h"
@@ -156,6 +160,7 @@ TEST_F(NpcTaskDialog, WithoutAcceptLinesThePanelOffersTheTask) {
   EXPECT_TRUE(player.Sees("Word from the Vale"));
   EXPECT_TRUE(player.Sees("Hear Finn out."));
   EXPECT_FALSE(player.CanTap("Submit"));
+  EXPECT_FALSE(player.CanTap("Back")) << "the accept button alone";
   player.Tap("Accept");
   server.Expect<CGNpcAcceptMissionReq>();
   EXPECT_FALSE(player.Shows(WinID::NPC));
@@ -223,7 +228,7 @@ TEST_F(NpcTaskDialog, WithoutSubmitLinesThePanelHandsTheTaskIn) {
 
 TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   const auto task = Task(930005, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
-  task->config->m_subMsg = Lines({{kEdda, "Take something for the road."}});
+  task->config->m_subMsg = Lines({{kEdda, "Take something for the road."}, {0, "My thanks."}});
   for (const int item : {BagRows::kHealing, BagRows::kMana, BagRows::kMoonpetal}) {
     const auto reward = New<TaskComplex>();
     reward->type_0 = 1;
@@ -233,13 +238,18 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
     task->config->m_subOptional.Add(reward);
   }
   TalkTo(kEdda, task);
+  player.Tap("Bar");
+  ASSERT_TRUE(player.Sees("My thanks."));
   player.Tap("Background");
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "nothing is sent before a reward is chosen";
+  EXPECT_TRUE(Window()->m_dlg_npc->GetNode()->IsActiveSelf()) << "the NPC offers the rewards, not the player";
+  EXPECT_FALSE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
   EXPECT_EQ(MainTrackerMgr::selectId(), 930005) << "the tap that opens the choice is no tap that ends the talk";
   const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
   ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
   EXPECT_TRUE(panel->m_award_items[2]->GetNode()->IsActiveInHierarchy());
   EXPECT_FALSE(panel->m_award_items[3]->GetNode()->IsActiveInHierarchy()) << "three rewards, four slots";
+  for (const auto& slot : panel->m_award_items) EXPECT_FALSE(slot->m_selectObject->IsActiveSelf()) << "none chosen yet";
   player.Tap("Submit");
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "still none chosen";
   player.Tap(panel->m_award_items[1]->GetNode());
@@ -263,6 +273,7 @@ TEST_F(NpcTaskDialog, TheNpcSaysWhyATaskCannotBeTakenOrHandedInYet) {
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("You are not strong enough yet."));
   EXPECT_FALSE(player.CanTap("Accept"));
+  EXPECT_EQ(PlayerAction::state_task().nowId(), 0) << "the run of the task stops there";
   player.Close(WinID::NPC);
 
   const auto running = Task(930010, enumTaskStatus::HasGet, 101, 150100001, 3, kEdda);
@@ -270,6 +281,7 @@ TEST_F(NpcTaskDialog, TheNpcSaysWhyATaskCannotBeTakenOrHandedInYet) {
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("You have not driven them off yet."));
   EXPECT_FALSE(player.CanTap("Submit"));
+  EXPECT_EQ(PlayerAction::state_task().nowId(), 0);
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() + server.Unexpected<CGNpcAcceptMissionReq>(), 0);
 
   // The window's close button ends the talk and forgets the tracker's selection.
@@ -299,6 +311,16 @@ TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
     }
   }
   EXPECT_THAT(stacks, testing::ElementsAre(std::pair(std::string("2"), true))) << "the count still wanted, marked";
+  // A stack short of the need shows what it holds.
+  task->needConds[0]->curValue = 0;
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  const auto cell = panel->m_equipListContainer->GetNode()->GetComponentInChildren<SubmitEquipUIItem>();
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->numObj->GetText(), "3");
+  task->needConds[0]->curValue = 3;
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
   player.Tap("Hand in");
   const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
   EXPECT_EQ(handIn.dynamicid(), 930006u);
@@ -384,6 +406,10 @@ TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOne
   };
   player.Settle();
   ASSERT_TRUE(player.Sees("What do wolves fear most?"));
+  // The answers are placed for their four rows.
+  const Ref<UInpcQuestionMgr> panel = Window()->m_npcQuestion;
+  const Ref<sp2dUIGridView> grid = panel->m_answesContainer->GetNode()->GetComponent<sp2dUIGridView>();
+  EXPECT_FLOAT_EQ(panel->m_answers->LocalPosition().y, 4 * (static_cast<float>(grid->spacing) + grid->cellSize.y));
   const auto textOf = [&](int position) {
     for (const auto& choice : question->choices) {
       if (choice->index == position) return choice->getTextStartA();

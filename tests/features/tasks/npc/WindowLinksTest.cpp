@@ -15,9 +15,14 @@
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "features/activities/windows/ActivityUI.h"
 #include "features/bag/sheet/BagUI.h"
+#include "features/bag/windows/UIPackageParam.h"
 #include "features/camp/CampMgr.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/mail/windows/MailRecieve.h"
+#include "features/mail/windows/MailUI.h"
+#include "features/mail/write/MailWrite.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
@@ -375,7 +380,8 @@ TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
 
   EXPECT_THAT(Link(106, "").windows, testing::Contains("AllSocietyMallInfo"));
   EXPECT_FALSE(Link(10003, "1,2").answer) << "no such festival runs";
-  EXPECT_THAT(Link(10004, "").alert(), testing::HasSubstr("not open yet")) << "the events are locked";
+  EXPECT_THAT(Link(10004, "").alerts, testing::ElementsAre(testing::HasSubstr("not open yet"), "That led nowhere."))
+      << "the events are locked, and the link waits for their window";
   server.ForgetRequests();
   outcome = Link(10005, "");
   EXPECT_FALSE(outcome.answer) << "the welfare answers with its own window";
@@ -432,6 +438,7 @@ TEST_F(FunctionLinkTest, AnItemLinkRunsTheFirstSourceOfTheItem) {
   EXPECT_EQ(MapFindCross::Inst().targetId, 140100003) << "the flux is sold by the smith";
   EXPECT_FALSE(NpcMultiFunction::OpenItemLink(181601002)) << "no source";
   EXPECT_FALSE(NpcMultiFunction::OpenItemLink(949404)) << "no item";
+  EXPECT_FALSE(NpcMultiFunction::OpenLink(949404404)) << "no such link";
   EXPECT_FALSE(NpcMultiFunction::OpenLinkConst(949405));
   EXPECT_TRUE(Logged("has no GetConstantConstantCfg id949405"));
 }
@@ -549,6 +556,71 @@ TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirs
   EXPECT_TRUE(tasks.windows.empty());
   EXPECT_THAT(tasks.alerts, testing::ElementsAre("That cannot be opened here."));
   EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
+}
+
+// Links to one window open it on their own page: the activities on the daily, the timed or the dungeons' page, the
+// mail on its inbox or on a new letter, and the package on its kind of goods.
+TEST_F(LinkTest, EachPageLinkOpensItsWindowOnItsPage) {
+  const auto open = [&](int link, WinID window) {
+    EXPECT_TRUE(NpcMultiFunction::openUI(link));
+    Await("the window", [&] { return UIMgr::Inst().GetWinShow(window); });
+    player.Settle();
+  };
+  const auto done = [&] {
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  };
+  using Page = ActivityUI::ModuleType;
+  for (const auto& [link, page] : {std::pair{150, Page::Daily}, {212, Page::Time}, {198, Page::InstanceGroup}}) {
+    SCOPED_TRACE(link);
+    open(link, WinID::Activity);
+    EXPECT_EQ(player.Window<ActivityUI>(WinID::Activity)->CurrentModuleType(), page);
+    done();
+  }
+  for (const auto& [link, writes] : {std::pair{196, true}, {197, false}}) {
+    SCOPED_TRACE(link);
+    open(link, WinID::Mail);
+    const auto mail = player.Window<MailUI>(WinID::Mail);
+    EXPECT_EQ(mail->write->GetNode()->IsActiveInHierarchy(), writes);
+    EXPECT_EQ(mail->recieve->GetNode()->IsActiveInHierarchy(), !writes);
+    done();
+  }
+  for (const auto& [link, kind] : {std::pair{131, PackageType::Equip},
+                                   {132, PackageType::Material},
+                                   {133, PackageType::Other},
+                                   {134, PackageType::All}}) {
+    SCOPED_TRACE(link);
+    open(link, WinID::Package);
+    EXPECT_EQ(NpcMultiFunction::Inst().packageParam->type, kind);
+    done();
+  }
+}
+
+// An NPC offers a window link only where its rule allows: the shops of an NPC of the player's camp or of none, a
+// camp category's entry at a captain of his camp, the guild combat's windows only in their hours, the guild hall's
+// hand-in at an NPC of his guild; any other link always.
+TEST_F(LinkTest, AnNpcOffersAWindowLinkOnlyWhereItsRuleAllows) {
+  constexpr int kEdda = 140100004, kAurelian = 240150139, kMorwen = 240150140;  // of no camp, the dawn, the dusk
+  constexpr int kHilde = 240196001, kOsmund = 240196002;                        // the captains of the dawn and dusk
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+  struct Case {
+    int link, npc;
+    bool offered;
+  };
+  const Case cases[] = {
+      {157, kEdda, true},    {157, kAurelian, true}, {157, kMorwen, false}, {18, kAurelian, true},
+      {18, kMorwen, false},  {103, kHilde, true},    {103, kOsmund, false}, {303, kHilde, true},
+      {303, kOsmund, false}, {304, kHilde, true},    {304, kOsmund, false}, {236, kEdda, false},
+      {237, kEdda, false},   {302, kEdda, true},     {302, 949999, false},  {160, kMorwen, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NpcMultiFunction::verifyUI(c.link, c.npc), c.offered) << c.link << " at " << c.npc;
+  }
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
 }
 
 // The camp's links open the camp's windows once the player belongs to a camp; without one the fight's says why.

@@ -352,6 +352,24 @@ TEST_F(BountyBoard, ATakenBountyIsSignedAtItsPlaceOnTheServersBoard) {
 }
 
 // The server's answer to a hand-in: the open board asks for its cards again; a refusal says why and asks nothing.
+// A card no longer on offer shows the rewards of the level and the doubling it was taken with, not today's: 60 a
+// level and 300 of experience, doubled on a doubled slot.
+TEST_F(BountyBoard, ACardHandedInShowsTheRewardsOfTheLevelItWasTakenAt) {
+  Dict<int, Ptr<Task102GridInfo>>& signs = SettingData::Inst().bountyTaskReceiveSigns;
+  signs.Set(0, New<Task102GridInfo>());
+  signs[0]->receivedLev = 20;
+  ASSERT_NE(GameData::playerProperty()->level(), 20u);
+  for (const auto& [doubled, shown] : {std::pair{0, "1,500"}, {1, "3,000"}}) {
+    SCOPED_TRACE(doubled);
+    signs[0]->isMultiReward = doubled;
+    player.Close(WinID::TaskUI_102);
+    Show({Card(7001, 4, 1)});
+    const auto cards = Cards();
+    ASSERT_EQ(cards.Count(), 1);
+    EXPECT_EQ(cards[0]->GetNode()->FindInTree("m_expNum")->GetComponent<sp2dUILabel>()->GetText(), shown);
+  }
+}
+
 TEST_F(BountyBoard, AnAnsweredHandInAsksForTheBoardAgainAndARefusalSaysWhy) {
   Show({Card(7001, 3, 1)});
   server.Mute<CGGetBountyMissionInfoReq>();

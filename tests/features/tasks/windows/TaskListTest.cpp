@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Map.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
 #include "core/events/GameEvent.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -486,6 +488,14 @@ TEST_F(TaskDetail, OpenedOnATaskTheWindowShowsItsTabWithItSelected) {
     EXPECT_EQ(selected(), task);
     player.Close(WinID::Task);
   }
+  // Already open on the accepted tab, it turns to the tab of an offered task and selects that one, not the first.
+  ASSERT_GT(offered.Count(), 1);
+  player.Open(WinID::Task);
+  player.Tap("Accepted");
+  ASSERT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::accepted);
+  ASSERT_TRUE(TaskUIMgr::ShowAppointedTask(offered[offered.Count() - 1]->dynamicId, true));
+  EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived);
+  EXPECT_EQ(selected(), offered[offered.Count() - 1]);
 }
 
 // A link to the selected task in the detail's text leads to it: the window closes and the walk to it begins. A link
@@ -509,6 +519,90 @@ TEST_F(TaskDetail, ALinkToTheSelectedTaskLeadsToItAndOneToAnotherDoesNothing) {
   EXPECT_FALSE(player.Shows(WinID::Task));
   EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None) << "on the way to Edda";
   PlayerAction::Reset(true);
+}
+
+// The tasks on offer go under the headers of their areas, the player's own area first and then the others by number.
+TEST_F(TaskDetail, TheTasksOnOfferGoUnderTheirAreasWithThePlayersOwnFirst) {
+  const auto areas = [&] {
+    player.Open(WinID::Task);
+    player.Tap("Acceptable");
+    player.Tap(player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskMapItemUI>()->GetNode());
+    std::vector<std::pair<float, std::string>> shown;  // from the top of the list down
+    for (const auto& area :
+         player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentsInChildren<TaskMapItemUI>()) {
+      if (area->GetNode()->IsActiveInHierarchy()) {
+        shown.emplace_back(-area->GetNode()->Position().y, area->m_NameTxts[0]->GetText());
+      }
+    }
+    std::ranges::sort(shown);
+    std::vector<std::string> names;
+    for (const auto& [y, name] : shown) names.push_back(name);
+    player.Close(WinID::Task);
+    return names;
+  };
+  EXPECT_THAT(areas(), testing::ElementsAre("Kelmford", "Boarwood Vale"));
+  // In the vale's area, the vale's header comes first.
+  const auto here = SceneMgr::Inst().mapConfig;
+  ASSERT_TRUE(here);
+  const int number = here->mapNumber;
+  here->mapNumber = 2;
+  EXPECT_THAT(areas(), testing::ElementsAre("Boarwood Vale", "Kelmford"));
+  here->mapNumber = number;
+}
+
+// A held loop task is skipped for diamonds: the player is asked first with the price of the week's next skip and the
+// skips left; past the last price it cannot be skipped.
+TEST_F(TaskDetail, ALoopTaskIsSkippedForTheWeeksNextPriceUntilNoneIsLeft) {
+  const Ptr<TaskDynamicByType> loop = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Loop);
+  ASSERT_TRUE(loop);
+  TaskDataConfig row;
+  row.id = 950984;
+  row.name = "A test loop task";
+  row.type = 2;
+  row.subtype = 3;
+  const auto task = New<TaskItemData>();
+  task->config = ConfigMgr::Inst().Task.Put(row);
+  task->dynamicId = row.id;
+  task->SetId(row.id);
+  auto category = New<TaskdynamicTaskConfig>();
+  category->taskType = 101;
+  task->dynamic = Row<TaskdynamicTaskConfig>(category);
+  task->progressData = loop;
+  task->needConds.Add(MakeCondition(101, 150100001, 3));
+  task->needConds[0]->data(task.Get());
+  task->status(enumTaskStatus::HasGet);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+  server.Mute<CGMissionRechargeSkipReq>();
+  const int skipped = loop->skipCompleteTimes;
+  struct Case {
+    int skipped;
+    const char* price;  // nothing: no skip is left
+  };
+  for (const Case& c : {Case{0, "20"}, Case{2, "80"}, Case{3, nullptr}}) {
+    SCOPED_TRACE(c.skipped);
+    loop->skipCompleteTimes = c.skipped;
+    TaskUIMgr::ShowAppointedTask(row.id, true);
+    ASSERT_EQ(Button("LeftAction"), "Skip");
+    player.Tap("LeftAction");
+    if (c.price) {
+      EXPECT_THAT(player.Alert(), testing::HasSubstr(Format("{0} diamonds", c.price)));
+      EXPECT_THAT(player.Alert(), testing::HasSubstr(Format("Skips left this week: {0}", 3 - c.skipped)));
+      player.Tap("Cancel");
+    } else {
+      EXPECT_EQ(player.Alert(), "This task cannot be skipped now.");
+    }
+    EXPECT_EQ(server.Unexpected<CGMissionRechargeSkipReq>(), 0);
+    UIMgr::Inst().ExitAllAlert();
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  }
+  loop->skipCompleteTimes = 0;
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  player.Tap("LeftAction");
+  player.Tap("OK");
+  server.Expect<CGMissionRechargeSkipReq>();
+  loop->skipCompleteTimes = skipped;
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
 }
 
 // The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
