@@ -321,6 +321,25 @@ TEST_F(AutoRun, ATaskThatIsCompleteWithNoRunGoingBecomesTheRun) {
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
 }
 
+// The run takes the next step of its task only while the task is listed, and the check at a monster that is not there
+// takes none: the player stays where the road ended.
+TEST_F(AutoRun, TheRunStepsOnOnlyForAListedTaskAndNotAtAMissingMonster) {
+  const auto task = OwnerOf(Condition(101, 150100001, 3), 930205, kFinn);
+  task->SetId(task->dynamicId);
+  logic._setTask(task, false);
+  MapFindCross::Inst().reset();
+  EXPECT_FALSE(logic.execByAction(true)) << "not listed";
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  TaskMgr::Inst().m_getcan.Add(task);
+  EXPECT_TRUE(logic.execByAction(false)) << "listed";
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "the monster's absence only asks";
+  EXPECT_TRUE(logic.execByAction(true));
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MonsterTask) << "on to the boar";
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+  logic.reset();
+  PlayerAction::Reset(true);
+}
+
 // When the activation falls due with no callback stored, the tracked task's next step runs, unless the NPC window
 // shows (a guide step then closes it), the server still owes an answer, or a reward waits to be chosen.
 TEST_F(AutoRun, AtItsTimeTheTrackedTaskRunsItsNextStepUnlessTheNpcWindowOrTheServerHoldsIt) {

@@ -324,6 +324,12 @@ TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
   EXPECT_EQ(camera->cullingMask & (1u << LayerStatic::layerActor), 1u << LayerStatic::layerActor);
   EXPECT_EQ(camera->cullingMask & (1u << LayerStatic::layerActorUI), mask & (1u << LayerStatic::layerActorUI));
   EXPECT_LT(glm::distance(camera->GetNode()->LocalPosition(), before), 2.0f) << "back near where it was";
+
+  // Once back, another end (a shop window closing later) leaves the camera where it is now.
+  const Vec3 now = camera->GetNode()->LocalPosition() + Vec3(4, 0, 0);
+  camera->GetNode()->SetLocalPosition(now);
+  NpcCameraMgr::Stop();
+  EXPECT_EQ(camera->GetNode()->LocalPosition(), now);
 }
 
 }  // namespace

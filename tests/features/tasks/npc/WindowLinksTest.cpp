@@ -291,6 +291,15 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   }
 }
 
+// Opened for an item, as the item's source opens it, the camp's shop chooses that item's offer and asks for its times.
+TEST_F(LinkTest, ACampShopLinkOpenedForAnItemChoosesItsOffer) {
+  constexpr int kCampRation = 180196001;
+  server.ForgetRequests();
+  const Outcome outcome = Try([](Outcome&) { return NpcMultiFunction::openUI(211, {}, {}, Any(kCampRation)); });
+  EXPECT_THAT(outcome.windows, testing::Contains("CampShop"));
+  EXPECT_EQ(server.Expect<Mall_GetTimeReq>().mall_id(), 7800003u) << "the ration's offer";
+}
+
 }  // namespace
 }  // namespace kelm
 
