@@ -117,6 +117,16 @@ TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {
   EXPECT_TRUE(sent[0].path().IsEmpty());
 }
 
+// A walker turns at each bend of its way to face the next stretch.
+TEST_F(Movement, AWalkerTurnsAtEachBendOfItsPath) {
+  const List<Vec3> path{kRoad, kRoad + Vec3(2, 0, 0), kRoad + Vec3(2, 0, 3)};
+  ASSERT_TRUE(moves.Map_SetMoveData(path, hero));
+  RunSeconds(0.1f);
+  EXPECT_GT(hero->forward().x, 0.99f);
+  ASSERT_TRUE(RunUntil([&] { return hero->GetPosition().z > kRoad.z + 0.5f; }, 3));
+  EXPECT_GT(hero->forward().z, 0.99f) << "turned at the bend";
+}
+
 TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
   EXPECT_FALSE(moves.Map_SetMoveData({kRoad, kRoad}, hero, 0, true));
   Sent<ActorMove>();
@@ -373,6 +383,8 @@ TEST_F(Movement, TheRunningClipKeepsPaceWithTheSpeed) {
   };
   ASSERT_TRUE(RunUntil([&] { return bool(horse()); }, 5));
   Steer(State::Forward);
+  ASSERT_TRUE(RunUntil([&] { return horse()->IsInTransition() || !horse()->CurrentState().IsName("idle"); }, 1));
+  EXPECT_TRUE(horse()->IsInTransition()) << "the horse eases into its gallop";
   RunSeconds(0.3f);
   ASSERT_EQ(hero->GetCurrentState(), enumActorState::RIDE_RUN);
   EXPECT_FLOAT_EQ(pace(), 1);

@@ -24,10 +24,12 @@
 #include "tests/support/Errors.h"
 #include "tests/support/Walking.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Ride.h"
 #include "world/actors/things/DropThings.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/model/ActorRes.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 
@@ -91,6 +93,48 @@ TEST_F(ThingsInTown, AFishingSpotHasNoModelButIsOnTheMinimap) {
   row->type = static_cast<int>(CollectSkillType::Fishing);
   row->resource.clear();
   EXPECT_TRUE(Grow(kRoad)->GetMinimap()->sprite()->IsShown());
+}
+
+// A herb bears its name over it. Told again as a fishing spot, it lets go of the model that it had.
+TEST_F(ThingsInTown, AnObjectToldAgainAsAFishingSpotLetsItsModelGo) {
+  const auto spot = world.AddCollectable(kHerb, kRoad);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Ref<NormalThings> thing = things.FindThingsByServerID(spot->id);
+        return thing && thing->loadTransform();
+      },
+      5));
+  const Ref<NormalThings> thing = things.FindThingsByServerID(spot->id);
+  EXPECT_TRUE(thing->GetTopInfo()->visible());
+  const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
+  row->type = static_cast<int>(CollectSkillType::Fishing);
+  row->resource.clear();
+  world.ShowAll();
+  server.Settle();
+  ASSERT_EQ(things.FindThingsByServerID(spot->id), thing);
+  EXPECT_FALSE(thing->loadTransform());
+  EXPECT_TRUE(thing->GetMinimap()->sprite()->IsShown());
+}
+
+// A rider gets off his mount to gather, and back on once the gathering is over.
+TEST_F(ThingsInTown, ARiderGetsOffToGatherAndBackOnAfter) {
+  GameData::playerProperty()->resRide = "Model/mount/horse";
+  hero->GetRes()->UpdateData(false);
+  const auto mounted = [&] {
+    const Ref<Ride> mount = hero->GetRes()->getRide();
+    return mount && mount->loadGameObject();
+  };
+  ASSERT_TRUE(RunUntil(mounted, 5));
+  Grow(kRoad);
+  StepTo(kRoad + kRight);
+  ASSERT_TRUE(mounted());
+  things.MainBtnCallback({}, MainBtnState::Click);
+  ASSERT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
+  EXPECT_FALSE(mounted());
+  CollectNotify over;
+  over.set_state(4);
+  server.Push(over);
+  EXPECT_TRUE(RunUntil(mounted, 1));
 }
 
 TEST_F(ThingsInTown, TheNearestDropsAreAskedForOnceAndTheRefusedOnesStay) {
