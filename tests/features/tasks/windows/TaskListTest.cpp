@@ -50,6 +50,24 @@ Ptr<TaskItemData> Task(int dynamicId, int showtype) {
   return task;
 }
 
+// A held bounty task of the given row, with one target, in the task list.
+Ptr<TaskItemData> HeldBounty(TaskDataConfig row) {
+  row.name = "A test bounty";
+  row.type = 2;
+  row.subtype = 3;
+  const auto bounty = New<TaskItemData>();
+  bounty->config = ConfigMgr::Inst().Task.Put(row);
+  bounty->dynamicId = row.id;
+  bounty->SetId(row.id);
+  auto category = New<TaskdynamicTaskConfig>();
+  category->taskType = 102;
+  bounty->dynamic = Row<TaskdynamicTaskConfig>(category);
+  bounty->needConds.Add(MakeCondition(101, 150100001, 3));
+  bounty->needConds[0]->data(bounty.Get());
+  bounty->status(enumTaskStatus::HasGet);
+  return bounty;
+}
+
 TEST_F(InWorld, TheOpenGroupsTasksGoUnderItsOwnHeaderEvenWhenAnotherGroupHasNone) {
   // Group 1 (errands) has no name, so it has no header: the headers are groups 0 and 2.
   ConfigMgr::Inst().TasktrackerTaskmsg.Put({.id = 1008, .content = ""});
@@ -354,19 +372,7 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   // A task of a category shows no chapter's rewards, whatever the detail showed before.
   TaskDataConfig row;
   row.id = 950980;
-  row.name = "A test bounty";
-  row.type = 2;
-  row.subtype = 3;
-  const auto bounty = New<TaskItemData>();
-  bounty->config = ConfigMgr::Inst().Task.Put(row);
-  bounty->dynamicId = row.id;
-  bounty->SetId(row.id);
-  auto category = New<TaskdynamicTaskConfig>();
-  category->taskType = 102;
-  bounty->dynamic = Row<TaskdynamicTaskConfig>(category);
-  bounty->needConds.Add(MakeCondition(101, 150100001, 3));
-  bounty->needConds[0]->data(bounty.Get());
-  bounty->status(enumTaskStatus::HasGet);
+  const auto bounty = HeldBounty(row);
   TaskMgr::Inst().dynamic.GetDataDict().Add(bounty);
   TaskUIMgr::ShowAppointedTask(row.id, true);
   ASSERT_EQ(player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData(), bounty);
@@ -448,21 +454,9 @@ TEST_F(TaskDetail, ARowNamesItsKindAndItsChapterOrItsCategorysTask) {
 
   TaskDataConfig row;
   row.id = 950981;
-  row.name = "A test bounty";
-  row.type = 2;
-  row.subtype = 3;
   row.showtype = 1;
   row.truelv = 7;
-  const auto bounty = New<TaskItemData>();
-  bounty->config = ConfigMgr::Inst().Task.Put(row);
-  bounty->dynamicId = row.id;
-  bounty->SetId(row.id);
-  auto category = New<TaskdynamicTaskConfig>();
-  category->taskType = 102;
-  bounty->dynamic = Row<TaskdynamicTaskConfig>(category);
-  bounty->needConds.Add(MakeCondition(101, 150100001, 3));
-  bounty->needConds[0]->data(bounty.Get());
-  bounty->status(enumTaskStatus::HasGet);
+  const auto bounty = HeldBounty(row);
   bounty->mainTracker->typeName = "[Bounty]";
   TaskMgr::Inst().dynamic.GetDataDict().Add(bounty);
   TaskUIMgr::ShowAppointedTask(row.id, true);
