@@ -145,6 +145,19 @@ TEST_F(Appearance, FashionCoversClothesWhichCoverTheProfessionsOwn) {
   EXPECT_EQ(copy.resBody, "mail_w");
 }
 
+// The figure offered at the role's creation wears only the profession's login clothes, whoever was shown before.
+TEST_F(Appearance, TheCreationFigureDropsTheLooksOfTheRoleShownBefore) {
+  look.SetFacade(false, kWarrior, kFemale, {.cloth = kMail, .ride = kHorse});
+  ASSERT_EQ(look.resRide, "Model/mount/horse");
+  ASSERT_EQ(look.resWeapon, "Model/weapon/sword");
+
+  look.SetCharFaceLogin(kWarrior, kFemale);
+  EXPECT_NE(look.resBody, "mail_w");
+  EXPECT_FALSE(look.resBody.empty());
+  EXPECT_EQ(look.resWeapon, "");
+  EXPECT_EQ(look.resRide, "");
+}
+
 TEST_F(Appearance, AFashionWithoutAModelForTheProfessionIsLeftOut) {
   for (const uint32_t profession : {0u, 2u, 4'000'000'000u}) {
     FacadePropItem slot{.res = "before"};
