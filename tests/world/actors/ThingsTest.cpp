@@ -197,6 +197,23 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   EXPECT_TRUE(things.VerifyPickUp(506));
 }
 
+// The pause between two grabs at a drop that is anyone's runs from the server's answer, when it comes later.
+TEST_F(ThingsInTown, ThePauseBetweenGrabsRunsFromTheServersAnswer) {
+  Lay(Gold(502, DropType::Alone));
+  Lay(Gold(504, DropType::Public));
+  server.Mute<PakcagePickupDropReq>();
+  things.RequestPickupDrop({502});
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), List<uint64_t>{502});
+  LetTimePass(0.45f);
+  PakcagePickupDropRet reply;
+  reply.drop_list() = {502};
+  reply.set_pickup_tick(ServerClock::CurMilliTime());
+  server.Reply(reply);
+  EXPECT_FALSE(things.VerifyPickUp(504)) << "half a second has not passed since the answer";
+  LetTimePass(0.5f);
+  EXPECT_TRUE(things.VerifyPickUp(504));
+}
+
 // A fresh drop of a team, a camp or a guild is for its own members only.
 TEST_F(ThingsInTown, AFreshDropIsForItsOwnTeamCampOrGuild) {
   UITeamMgr::Inst().TeamId = 31;
