@@ -39,6 +39,7 @@
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Property.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -506,6 +507,34 @@ TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
   EXPECT_EQ(server.Expect<CGSubmitMissionReq>().index(), static_cast<uint32_t>(rewards[2]->index));
   rewards[0]->type_0 = rewards[1]->type_0 = 1;
   rewards[0]->param3_5 = rewards[1]->param3_5 = 0;
+}
+
+// A choice tapped at an NPC starts the run's wait afresh: the run steps on a second after the choice, not at the time
+// it had before.
+TEST_F(AllTasksAutomatic, AChoiceStartsTheRunsWaitAfresh) {
+  const auto fork = Task(930240, enumTaskStatus::HasGet, 1201, 9301, 9302, kRowan);
+  fork->needConds[0]->param1_3 = 0;  // two branches
+  fork->SetId(fork->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(fork);
+  MapFindCross::Inst().reset();
+  PlayerAction::state_task().updateActiveTime(0);
+  TalkTo(kRowan, fork);
+  ASSERT_TRUE(player.Sees("Take the ridge path"));
+  ASSERT_EQ(MainTrackerMgr::selectId(), fork->dynamicId) << "the run follows the task talked of";
+  int sent = 0;  // the server holds no such task: the choice is counted here
+  TaskMgr::Inst().dynamic.choice->realCallBack = [&](const Ptr<ChoiceDataItem>&) { return ++sent, true; };
+  // The run came due while the question showed, and holds for it: its next turn is half a second after the tap.
+  RunSeconds(1.5f);
+  ASSERT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  player.Tap("Take the ridge path");
+  EXPECT_EQ(sent, 1);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  RunSeconds(0.7f);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "within a second of the choice";
+  RunSeconds(0.5f);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  TaskMgr::Inst().m_getcan.Remove(fork, false);
+  PlayerAction::Reset(true);
 }
 
 }  // namespace
