@@ -180,6 +180,26 @@ TEST_F(NpcTaskDialog, ALineOfTalkAdvancesTheCondition) {
   EXPECT_FALSE(player.Shows(WinID::NPC)) << "a talk that is reported ends the conversation";
 }
 
+// At the giver of a hand-in, the one line of progress talk ends in asking him for the things, which keeps the window:
+// the next tap beside the panel closes it.
+TEST_F(NpcTaskDialog, AGiversLineAsksForTheThingsAndKeepsTheWindowForTheNextTap) {
+  const auto task = Task(930009, enumTaskStatus::HasGet, 504, BagRows::kPelt, 9, kEdda);
+  task->needConds[0]->param1_3 = kRowan;  // the giver
+  task->config->m_condMsg = Lines({{kRowan, "Take these pelts to Edda."}});
+  TalkTo(kRowan, task);
+  ASSERT_TRUE(player.Sees("Take these pelts to Edda."));
+  player.Tap("Background");
+  const auto ask = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(ask.dynamicid(), 930009u);
+  EXPECT_EQ(ask.npcId(), static_cast<uint64_t>(kRowan));
+  EXPECT_EQ(ask.type(), 504u);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("Background");
+  RunSeconds(0.6f);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
 TEST_F(NpcTaskDialog, TheSubmitLinesEndInTheSubmit) {
   const auto task = Task(930004, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
   task->config->m_subMsg = Lines({{kEdda, "So the woods stir again."}});
