@@ -342,12 +342,21 @@ TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
   task->needConds[0]->curValue = 3;
   NpcLogic::Inst().execTaskWin(task);
   player.Settle();
+  // The hand-in makes the task the tracked one, held in the task list, but sets out for nothing before the server
+  // has answered.
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(task);
+  MapFindCross::Inst().reset();
   player.Tap("Hand in");
   const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
   EXPECT_EQ(handIn.dynamicid(), 930006u);
   ASSERT_EQ(handIn.infoList().Count(), 1);
   EXPECT_EQ(handIn.infoList()[0].goodsNum(), 2u) << "three in the stack, two wanted";
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 930006);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+  PlayerAction::Reset(true);
 }
 
 TEST_F(NpcTaskDialog, AHandInWithNothingInTheBagSaysSo) {
