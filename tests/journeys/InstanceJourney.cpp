@@ -440,6 +440,21 @@ JOURNEY(InstanceTrip, InstanceRoomJoinedFromTheList) {
   player.Tap("Tomas Reed");
   EXPECT_TRUE(player.Sees("Add friend"));
   EXPECT_FALSE(player.Sees("Remove from room"));
+
+  // The master starts the room: the member sees the count-down, and back from the master's details the room shows
+  // without it.
+  server.Push(ProtoBuf::Room_NotifyCountDown());
+  player.Settle();
+  const Ref<InstanceRoomBeginUI> countDown = Scene::FindComponents<InstanceRoomBeginUI>().First();
+  ASSERT_TRUE(countDown);
+  EXPECT_TRUE(countDown->IsShown());
+  player.Tap("Details");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Query));
+  player.Close(WinID::Query);
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  EXPECT_FALSE(countDown->IsShown());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/lookups/Texts.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Ui.h"
@@ -155,6 +156,25 @@ TEST_F(Panels, TheLadderEntryNamesTheNextStagesLevelAndGoesWhenAllArePassed) {
   unseen->SetActive(true);
   RunFrames(2);
   EXPECT_FALSE(unseen && unseen->IsActiveInHierarchy()) << "a passed ladder names no next step";
+}
+
+// Below the ladder's level the entry is hidden; the level-up that reaches it shows the entry at once.
+TEST_F(Panels, TheLadderEntryShowsOnTheLevelUpThatOpensTheLadder) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_LADDER),
+       .unlockLevel = 30});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 3001, .duplicateType = 63, .levelLimit = 30});
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  me->SetAttr(PlayerAttr::P_LEVEL, 28);
+  const Ref<Node> entry = As<Node>(LoadAndWait("UI/Prefab/Main/Places/Ladder"));
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->IsActiveSelf());
+  me->SetAttr(PlayerAttr::P_LEVEL, 29);
+  me->OnLevelUp();
+  EXPECT_FALSE(entry->IsActiveSelf()) << "a level short";
+  me->SetAttr(PlayerAttr::P_LEVEL, 30);
+  me->OnLevelUp();
+  EXPECT_TRUE(entry->IsActiveSelf());
 }
 
 TEST_F(Panels, TheNamedBossesArePartsTwoFourAndSixOfTheGoal) {

@@ -39,6 +39,7 @@
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Property.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -177,6 +178,26 @@ TEST_F(NpcTaskDialog, ALineOfTalkAdvancesTheCondition) {
   EXPECT_EQ(talk.npcId(), static_cast<uint64_t>(kRowan));
   EXPECT_EQ(talk.type(), 201u);
   EXPECT_FALSE(player.Shows(WinID::NPC)) << "a talk that is reported ends the conversation";
+}
+
+// At the giver of a hand-in, the one line of progress talk ends in asking him for the things, which keeps the window:
+// the next tap beside the panel closes it.
+TEST_F(NpcTaskDialog, AGiversLineAsksForTheThingsAndKeepsTheWindowForTheNextTap) {
+  const auto task = Task(930009, enumTaskStatus::HasGet, 504, BagRows::kPelt, 9, kEdda);
+  task->needConds[0]->param1_3 = kRowan;  // the giver
+  task->config->m_condMsg = Lines({{kRowan, "Take these pelts to Edda."}});
+  TalkTo(kRowan, task);
+  ASSERT_TRUE(player.Sees("Take these pelts to Edda."));
+  player.Tap("Background");
+  const auto ask = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(ask.dynamicid(), 930009u);
+  EXPECT_EQ(ask.npcId(), static_cast<uint64_t>(kRowan));
+  EXPECT_EQ(ask.type(), 504u);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("Background");
+  RunSeconds(0.6f);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
 TEST_F(NpcTaskDialog, TheSubmitLinesEndInTheSubmit) {
@@ -321,12 +342,21 @@ TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
   task->needConds[0]->curValue = 3;
   NpcLogic::Inst().execTaskWin(task);
   player.Settle();
+  // The hand-in makes the task the tracked one, held in the task list, but sets out for nothing before the server
+  // has answered.
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(task);
+  MapFindCross::Inst().reset();
   player.Tap("Hand in");
   const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
   EXPECT_EQ(handIn.dynamicid(), 930006u);
   ASSERT_EQ(handIn.infoList().Count(), 1);
   EXPECT_EQ(handIn.infoList()[0].goodsNum(), 2u) << "three in the stack, two wanted";
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 930006);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+  PlayerAction::Reset(true);
 }
 
 TEST_F(NpcTaskDialog, AHandInWithNothingInTheBagSaysSo) {
@@ -506,6 +536,34 @@ TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
   EXPECT_EQ(server.Expect<CGSubmitMissionReq>().index(), static_cast<uint32_t>(rewards[2]->index));
   rewards[0]->type_0 = rewards[1]->type_0 = 1;
   rewards[0]->param3_5 = rewards[1]->param3_5 = 0;
+}
+
+// A choice tapped at an NPC starts the run's wait afresh: the run steps on a second after the choice, not at the time
+// it had before.
+TEST_F(AllTasksAutomatic, AChoiceStartsTheRunsWaitAfresh) {
+  const auto fork = Task(930240, enumTaskStatus::HasGet, 1201, 9301, 9302, kRowan);
+  fork->needConds[0]->param1_3 = 0;  // two branches
+  fork->SetId(fork->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(fork);
+  MapFindCross::Inst().reset();
+  PlayerAction::state_task().updateActiveTime(0);
+  TalkTo(kRowan, fork);
+  ASSERT_TRUE(player.Sees("Take the ridge path"));
+  ASSERT_EQ(MainTrackerMgr::selectId(), fork->dynamicId) << "the run follows the task talked of";
+  int sent = 0;  // the server holds no such task: the choice is counted here
+  TaskMgr::Inst().dynamic.choice->realCallBack = [&](const Ptr<ChoiceDataItem>&) { return ++sent, true; };
+  // The run came due while the question showed, and holds for it: its next turn is half a second after the tap.
+  RunSeconds(1.5f);
+  ASSERT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  player.Tap("Take the ridge path");
+  EXPECT_EQ(sent, 1);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  RunSeconds(0.7f);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "within a second of the choice";
+  RunSeconds(0.5f);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  TaskMgr::Inst().m_getcan.Remove(fork, false);
+  PlayerAction::Reset(true);
 }
 
 }  // namespace

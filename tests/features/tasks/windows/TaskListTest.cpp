@@ -50,22 +50,26 @@ Ptr<TaskItemData> Task(int dynamicId, int showtype) {
   return task;
 }
 
-// A held bounty task of the given row, with one target, in the task list.
-Ptr<TaskItemData> HeldBounty(TaskDataConfig row) {
-  row.name = "A test bounty";
+// A held task of the given row and category (101: a loop task, 102: a bounty), with one target.
+Ptr<TaskItemData> HeldTask(TaskDataConfig row, int taskType) {
   row.type = 2;
   row.subtype = 3;
-  const auto bounty = New<TaskItemData>();
-  bounty->config = ConfigMgr::Inst().Task.Put(row);
-  bounty->dynamicId = row.id;
-  bounty->SetId(row.id);
+  const auto task = New<TaskItemData>();
+  task->config = ConfigMgr::Inst().Task.Put(row);
+  task->dynamicId = row.id;
+  task->SetId(row.id);
   auto category = New<TaskdynamicTaskConfig>();
-  category->taskType = 102;
-  bounty->dynamic = Row<TaskdynamicTaskConfig>(category);
-  bounty->needConds.Add(MakeCondition(101, 150100001, 3));
-  bounty->needConds[0]->data(bounty.Get());
-  bounty->status(enumTaskStatus::HasGet);
-  return bounty;
+  category->taskType = taskType;
+  task->dynamic = Row<TaskdynamicTaskConfig>(category);
+  task->needConds.Add(MakeCondition(101, 150100001, 3));
+  task->needConds[0]->data(task.Get());
+  task->status(enumTaskStatus::HasGet);
+  return task;
+}
+
+Ptr<TaskItemData> HeldBounty(TaskDataConfig row) {
+  row.name = "A test bounty";
+  return HeldTask(std::move(row), 102);
 }
 
 TEST_F(InWorld, TheOpenGroupsTasksGoUnderItsOwnHeaderEvenWhenAnotherGroupHasNone) {
@@ -552,19 +556,8 @@ TEST_F(TaskDetail, ALoopTaskIsSkippedForTheWeeksNextPriceUntilNoneIsLeft) {
   TaskDataConfig row;
   row.id = 950984;
   row.name = "A test loop task";
-  row.type = 2;
-  row.subtype = 3;
-  const auto task = New<TaskItemData>();
-  task->config = ConfigMgr::Inst().Task.Put(row);
-  task->dynamicId = row.id;
-  task->SetId(row.id);
-  auto category = New<TaskdynamicTaskConfig>();
-  category->taskType = 101;
-  task->dynamic = Row<TaskdynamicTaskConfig>(category);
+  const auto task = HeldTask(row, 101);
   task->progressData = loop;
-  task->needConds.Add(MakeCondition(101, 150100001, 3));
-  task->needConds[0]->data(task.Get());
-  task->status(enumTaskStatus::HasGet);
   TaskMgr::Inst().dynamic.GetDataDict().Add(task);
   server.Mute<CGMissionRechargeSkipReq>();
   const int skipped = loop->skipCompleteTimes;
