@@ -784,6 +784,23 @@ TEST_F(Archer, HeWalksOnBackwardsWhileHeShoots) {
   EXPECT_LT(hero->GetPosition().x, from.x - 0.3f);
 }
 
+// Letting go of the joystick while he shoots leaves him standing once the shot is over: what a move breaks off (a
+// gathering, a prompt's action) is not broken by a move that has ended.
+TEST_F(Archer, LetGoMidShotHeIsStandingOnceTheShotIsOver) {
+  const SandboxWorld::Creature boar = world.AddMonster(kBoar, kRoad + Vec3(4, 0, 4));
+  Await("the boar", [&] { return ActorMgr::Inst().FindActor(boar->id) != nullptr; });
+  hero->CurrentSelectedActorId = boar->id;
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
+  RunFrames(3);
+  ActorSkill& skills = *hero->GetActorSkill();
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kShot);
+  ASSERT_TRUE(skills.DoSkill());
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Stop, hero->GetPosition());
+  ASSERT_TRUE(hero->InUseSkill());
+  ASSERT_TRUE(RunUntil([&] { return !hero->InUseSkill(); }, 3));
+  EXPECT_FALSE(hero->IsMove());
+}
+
 // On a walk the camera swings round behind the player after a second and a half. A walk that stops sooner, or that the
 // joystick takes over, leaves it looking where it looked.
 TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
