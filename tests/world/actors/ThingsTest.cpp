@@ -23,6 +23,7 @@
 #include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Walking.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Ride.h"
 #include "world/actors/things/DropThings.h"
@@ -30,6 +31,7 @@
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/model/ActorRes.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 
@@ -416,6 +418,9 @@ TEST_F(ThingsInTown, AnObjectForTasksIsNamedOnceTheTaskListWantsIt) {
   HoldATaskThatWantsTheHerb();
   TaskMgr::Inst().ApplyList(GCQueryMissionListRsp{});
   EXPECT_EQ(herb->ThingName(), "Moonbell");
+  const Ptr<sp2dTopInfo> plate = herb->GetTopInfo();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(plate->view()); }, 1));
+  EXPECT_EQ(plate->view()->nameObj->GetText(), "Moonbell") << "and its plate says so";
   TaskMgr::Inst().GetDataDict(false).Clear(true);
 }
 
