@@ -13,6 +13,8 @@
 #include "combat/skills/SkillDB.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Area.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Link.h"
 #include "config/tables/Map.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -34,6 +37,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
+#include "protocol/Instances.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
@@ -231,6 +235,8 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
 
   other->BreakInvisible();
   EXPECT_TRUE(other->GetTopInfo()->visible());
+  actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
+  EXPECT_TRUE(other->GetTopInfo()->visible()) << "also when the setting of the plates is applied";
   EXPECT_FALSE(pet->isSkillVisible) << "a reveal shows the owner only";
   other->ToVisible();
   EXPECT_TRUE(pet->isSkillVisible) << "the pet shows again with its owner";
@@ -526,6 +532,43 @@ TEST_F(Actors, ATaskNpcThatHidesTakesItsTalkAlong) {
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
 }
 
+// A task NPC that hides has a player who stands still look again at where he stands. One whom the server has set
+// down on the farm meanwhile sees the farm's banner then; and as that look offers no instance, a walk on the farm
+// afterwards, which is no entry into it, offers none either.
+TEST_F(Actors, ATaskNpcThatHidesHasAStandingPlayerLookWhereHeIs) {
+  constexpr int kMillFarm = 240100003;
+  ConfigMgr::GetAreaAreaCfg(kMillFarm)->showType = 1;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 7299901, .groupID = 7200301, .trigEntry = Format("{0}", kMillFarm), .dupTimes = -1});
+  InstanceMgr::Inst().InitArea();
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcType = 1;
+  GameData::playerProperty()->plane_id = 7;
+  const Ref<Actor> elder = Shown(world.AddNpc(kElder, Ahead(1)));
+  RunFrames();
+  ASSERT_TRUE(elder->visible());
+
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Vec3 farm{30, me->GetPosition().y, 41};
+  ActorPosUpDate setDown;
+  setDown.set_cid(world.PlayerId());
+  setDown.set_currentPos(ToMessage(farm));
+  setDown.set_currentDir(ToMessage(kRight));
+  server.Push(setDown);
+  player.Settle();
+  ASSERT_FALSE(player.Sees("Mill Farm"));
+  server.Mute<Duplicate_EnterReq>();
+
+  GameData::playerProperty()->plane_id = 0;
+  actors.UpdateWidthNPCSign();
+  RunFrames();
+  ASSERT_FALSE(elder->visible());
+  EXPECT_TRUE(player.Sees("Mill Farm"));
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(farm + kRight * 3.f, me));
+  Await("the walk's end", [&] { return !me->IsMove(); });
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  EXPECT_EQ(player.Alert(), "");
+}
+
 // Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
 // nor from afar.
 TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
@@ -619,6 +662,7 @@ TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   const Ref<Actor> copy = actors.CreatActorUI(Kind::PLAYER);
   EXPECT_FALSE(copy->GetTopInfo()->visible());
   EXPECT_TRUE(actors.RemoveActorUI(copy));
+  EXPECT_FALSE(copy) << "the copy has gone back to its pool";
   EXPECT_TRUE(main->AutoFight());
   EXPECT_EQ(main->GetActorId(), world.PlayerId());
 }

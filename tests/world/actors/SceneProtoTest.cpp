@@ -733,6 +733,9 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   notice.cids() = {6002};
   server.Push(notice);
   EXPECT_FLOAT_EQ(reach(), usual);
+  // Back in view, it draws the camera back again.
+  Create(another);
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
 }
 
 // Chosen with a walk, a cart of the player's guild on a run not yet mended offers its repair; once mended, not again.
