@@ -489,6 +489,22 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   GameData::Inst().m_redPlayerData->Clear();
 }
 
+// The limit on other players' models is applied anew every three tenths of a second.
+TEST_F(Actors, TheLimitOnModelsIsAppliedEveryThreeTenthsOfASecond) {
+  SettingData& settings = SettingData::Inst();
+  settings.sameScreenNumber = 8;
+  world.AddCrowd(8);
+  RunSeconds(1);
+  ASSERT_EQ(actors.getPlayerModelCount(), 8);
+  settings.sameScreenNumber = 5;
+  ASSERT_TRUE(RunUntil([&] { return actors.getPlayerModelCount() == 5; }, 1));
+  settings.sameScreenNumber = 3;
+  RunSeconds(0.25f);
+  EXPECT_EQ(actors.getPlayerModelCount(), 5) << "not before the next pass";
+  RunSeconds(0.1f);
+  EXPECT_EQ(actors.getPlayerModelCount(), 3);
+}
+
 TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   ConfigMgr::GetNpcNpcCfg(kElder)->npcType = 1;
   const uint64_t id = world.AddNpc(kElder, Ahead(1))->id;
@@ -567,6 +583,24 @@ TEST_F(Actors, ATaskNpcThatHidesHasAStandingPlayerLookWhereHeIs) {
   Await("the walk's end", [&] { return !me->IsMove(); });
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
   EXPECT_EQ(player.Alert(), "");
+}
+
+// Of two NPCs as near to the player as each other, the talk offered goes to the first of the list.
+TEST_F(Actors, OfTwoNpcsAsNearAsEachOtherTheFirstIsTalkedTo) {
+  constexpr int kEdda = 140100004;
+  const Ref<Actor> one = Shown(world.AddNpc(kEdda, Ahead(1)));
+  const Ref<Actor> two = Shown(world.AddNpc(kEdda, Ahead(-1)));
+  const Vec3 here = actors.GetPlayerMain()->GetPosition();
+  one->SetPosition(here + kRight);
+  two->SetPosition(here + kLeft);
+  RunFrames();
+  const List<Ref<Actor>> npcs = actors.GetActorList(Kind::NPC);
+  ASSERT_EQ(npcs.Count(), 2);
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  EXPECT_EQ(actors.nearNPC, npcs[0]);
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  player.Settle();
+  EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, npcs[0]->GetActorId());
 }
 
 // Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
@@ -782,6 +816,7 @@ TEST_F(Actors, AFashionIsTriedOnAWindowsFigureOverThePlayersLook) {
   EXPECT_EQ(look.res_eft_cloth + look.res_eft_weapon, "");
   EXPECT_EQ(me->resBody, ownBody);
   EXPECT_EQ(me->resWeapon, ownWeapon);
+  Await("the chosen set", [&] { return figure->loadPath() == look.resBody && figure->GetAnimator(); });
 }
 
 using RoleStand = LoggingIn;

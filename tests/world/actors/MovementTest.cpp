@@ -575,7 +575,7 @@ TEST_F(Movement, AChosenFightingNpcOfAnotherCampIsFought) {
     int camp;
     int fights;
     bool fought;
-  } cases[] = {{2, 1, true}, {1, 1, false}, {2, 0, false}};
+  } cases[] = {{2, 1, true}, {1, 1, false}, {2, 0, false}, {0, 1, false}};
   for (const auto& each : cases) {
     SCOPED_TRACE(testing::Message() << each.camp << " " << each.fights);
     row->npcCamp = each.camp;

@@ -36,6 +36,7 @@
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
+#include "protocol/Missions.h"
 #include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -170,6 +171,24 @@ TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   AwaitFigures(enumSceneSpriteType::NPC);
   AwaitFigures(MONSTER);
   player.Shot("world-field");
+}
+
+// A creature that the server tells of while the next map still loads waits unseen, and shows standing on the new
+// map's ground once it has loaded.
+TEST_F(LivingWorld, ACreatureToldOfDuringALoadShowsOnTheGroundOnceLoaded) {
+  world.Transfer(kField, {60, 0, 52});
+  Await("the load", [] { return !SceneMgr::Inst().IsLoadComplete(); });
+  CreaturesCreateData batch;
+  AddMonster(batch, 6101, kBoar, kOpenGround + Vec3(0, 30, 0));
+  server.Push(batch);
+  const Ref<Actor> early = Find(6101);
+  ASSERT_TRUE(early);
+  ASSERT_FALSE(SceneMgr::Inst().IsLoadComplete());
+  EXPECT_FALSE(early->visible());
+  AwaitField();
+  ASSERT_TRUE(early);
+  EXPECT_TRUE(early->visible());
+  EXPECT_LT(std::abs(early->GetPosition().y - GameData::player()->GetPosition().y), 3) << "on the ground";
 }
 
 TEST_F(LivingWorld, ABatchOf300IsCreatedFourToAFrameWhileOtherRepliesWait) {
@@ -1060,6 +1079,38 @@ TEST_F(LivingWorld, AMonstersNameIsColouredAnewAtALevelUp) {
   world.SetPlayerAttribute(P_LEVEL, 30);
   server.Settle();
   EXPECT_EQ(colour(), UIUtility::NameColorByLevel(-22)) << "far below the player now";
+}
+
+// While the settings hide monsters' names, a monster of the kind that tasks send the player after names itself as
+// soon as a task that wants it is taken.
+TEST_F(LivingWorld, AMonsterThatATaskWantsShowsItsNameOnceTheTaskIsTaken) {
+  constexpr int kBoarHunt = 910003;
+  EmptyTheMap();
+  SettingData::Inst().showTopNameMonster = false;
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row->parentType = 14;
+  row->buttonId = 1;
+  const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
+  server.Settle();
+  AwaitFigures(MONSTER);
+  const Ref<PlayerTopInfo> plate = Find(boar->id)->GetTopInfo()->view();
+  RunFrames();
+  ASSERT_FALSE(plate->nameObj->IsActiveSelf());
+
+  ProtoBuf::CItemInfo kills;
+  kills.set_type(101);
+  kills.set_id(kBoar);
+  kills.set_curValue(0);
+  kills.set_finValue(3);
+  ProtoBuf::CMissionTrack hunt;
+  hunt.set_missionId(kBoarHunt);
+  hunt.set_dynamicid(kBoarHunt);
+  hunt.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+  hunt.itemInfo().Add(kills);
+  GCReceiveMissionNotify taken;
+  taken.receiveList().Add(hunt);
+  server.Push(taken);
+  EXPECT_TRUE(plate->nameObj->IsActiveSelf());
 }
 
 TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
