@@ -128,6 +128,7 @@ TEST_F(Actors, AreFoundByIdKindAndRow) {
   EXPECT_FALSE(actors.FindActor(id, Kind::PET));
   EXPECT_EQ(actors.FindActor(world.PlayerId(), Kind::NPC), actors.GetPlayerMain());
   EXPECT_EQ(actors.FindSelected(nullptr, far->collider), far);
+  EXPECT_EQ(actors.FindSelected(far->transform(), nullptr), far) << "by the node that a tap hits";
   EXPECT_FALSE(actors.FindSelected(nullptr, nullptr));
   EXPECT_TRUE(near->isNowScene()) << "what the tasks ask before they make a thing again";
 
@@ -147,6 +148,7 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   first->UpdateBubbleData("Farewell", 5);
   first->ToInvisible();
   first->IsFightState = true;
+  SetEffect(first, BuffMgr::Invisible, true);
   first->set_visible(false);
   first->ToDead();
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
@@ -157,6 +159,7 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   EXPECT_TRUE(second->visible());
   EXPECT_EQ(second->GetCurrentState(), IDLE);
   EXPECT_FALSE(second->IsDead());
+  EXPECT_FALSE(second->HasBuffEffect(BuffMgr::Invisible));
   EXPECT_TRUE(second->GetTopInfo()->visible());
   actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
   EXPECT_TRUE(second->GetTopInfo()->visible()) << "also when the setting of the plates is applied";
@@ -688,6 +691,28 @@ TEST_F(Actors, StoppingEverythingEndsTheFightTheRouteAndAProgress) {
   GameData::Inst().StopAllAction();
   EXPECT_FALSE(MainTipsMgr::Inst().mainBtnProgressParam());
   EXPECT_EQ(reports, List<MainBtnState>{MainBtnState::Break});
+}
+
+// Entering the world again starts the player afresh: nothing is chosen, the fight's stance and the effects of buffs
+// are gone, so he may walk and ride, and no fight of his own goes on.
+TEST_F(Actors, EnteringAgainStartsThePlayerAfresh) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Ref<Actor> boar = Shown(world.AddMonster(kBoar, Ahead(3)));
+  boar->SelectedEvent();
+  player.Settle();
+  ASSERT_EQ(me->CurrentSelectedActorId, boar->GetActorId());
+  me->IsFightState = true;
+  me->FixedPointFight = true;
+  SetEffect(me, BuffMgr::chaos, true);
+  ASSERT_FALSE(me->CanRockerMove(false));
+  ASSERT_FALSE(me->canRideSet(kNoState, false));
+
+  EnterAgainAs(Role());
+  EXPECT_EQ(me->CurrentSelectedActorId, 0u);
+  EXPECT_TRUE(me->CanRockerMove(false));
+  EXPECT_TRUE(me->canRideSet(kNoState, false));
+  EXPECT_FALSE(me->FixedPointFight);
+  EXPECT_FALSE(me->AutoFight());
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
