@@ -11,6 +11,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptRuntime.h"
@@ -689,6 +690,14 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   RunSeconds(2);
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
+  // In a fight it tries nothing, and says nothing of it.
+  GlobalSettings::LoginAccount = "";
+  player.Alert();
+  hero->IsFightState = true;
+  RunSeconds(2);
+  EXPECT_EQ(GlobalSettings::LoginAccount, "");
+  EXPECT_EQ(player.Alert(), "");
+  hero->IsFightState = false;
   GlobalSettings::LoginAccount = account;
 }
 
@@ -862,6 +871,32 @@ TEST_F(Movement, ARollAStepBackOrAHaltEndsTheWalkUpToATarget) {
     RunSeconds(1.5f);
     EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
     hero->ToIdle();
+  }
+}
+
+// The ground's shaders are told where the player stands, wherever he walks.
+TEST_F(Movement, TheGroundsShadersFollowThePlayer) {
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(4, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_EQ(ShaderValues::Global().GetVector("gLocalPlayerPos"), Vec4(hero->GetPosition(), 0));
+}
+
+// A monster or an NPC told to strike in a pose that its body lacks goes on standing as it stood, not frozen in an empty
+// pose; a pose that its body has it plays.
+TEST_F(Movement, ACreatureKeepsItsStanceForAPoseThatItsBodyLacks) {
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcRes = "Model/monster/boar";
+  const Ref<Actor> beasts[] = {Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0))),
+                               Meet(world.AddMonster(kBoar, kRoad + Vec3(0, 0, 3)))};
+  const auto clip = [](const Ref<Actor>& actor) { return actor->GetAnimator()->CurrentState().name; };
+  for (const Ref<Actor>& beast : beasts) {
+    SCOPED_TRACE(beast->GetActorName());
+    ASSERT_EQ(clip(beast), "idle");
+    beast->ToSkill(enumActorState::ATTACK02);
+    RunFrames();
+    EXPECT_EQ(clip(beast), "idle");
+    beast->ToSkill(enumActorState::ATTACK_SKILL01);
+    RunFrames();
+    EXPECT_EQ(clip(beast), "attack_skill01");
   }
 }
 

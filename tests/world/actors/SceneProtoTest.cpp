@@ -25,10 +25,12 @@
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/guild/windows/UIGuildBattleMain.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
@@ -41,6 +43,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
+#include "protocol/Combat.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/Guild.h"
@@ -927,6 +930,55 @@ TEST_F(LivingWorld, TheLostCitysPanelStandsAsideWhileThePlayerLiesDead) {
   EXPECT_FALSE(panel->IsActiveSelf());
   hero->ToReLive();
   EXPECT_TRUE(panel->IsActiveSelf());
+}
+
+// A device of an instance offers its button to one who stands beside it, and the server's word that it has been used
+// starts its cool-down over at once, though the player has not moved.
+TEST_F(LivingWorld, AnInstanceDevicesCoolDownStartsOverWhenTheServerTellsOfItsUse) {
+  constexpr int kWarden = 7200504;
+  constexpr int kWardensButton = 570130005;
+  const Ref<Player> hero = GameData::player();
+  Row<MapMapConfig>& map = SceneMgr::Inst().mapConfig;
+  const std::string script = std::exchange(map->mapInitScript, "DuplicateScene");
+  const uint64_t warden = world.AddMonster(kWarden, hero->GetPosition() + Vec3(1.5f, 0, 0))->id;
+  server.Settle();
+  Await("the warden", [&] { return static_cast<bool>(Find(warden)); });
+  InstanceMgr::Inst().UpdatePlayerPos();
+  Await("the warden's button", [] { return MainTipsMgr::Inst().btnId() == kWardensButton; });
+  const Ptr<MainBtnTipsParam> prompt = MainTipsMgr::Inst().mainBtnTipsParam();
+  ASSERT_GT(prompt->maxCDTime, 0);
+  EXPECT_EQ(prompt->beginCDTime, prompt->maxCDTime) << "never used, it is ready";
+
+  SynAttrsAllClient used;
+  used.set_cid(warden);
+  used.set_curstate(static_cast<uint32_t>(CreatureState::State_normal));
+  Attr& at = used.creatureAttrs().Emplace();
+  at.set_AttrNum(static_cast<uint32_t>(MonsterAttr::M_LAST_USE_MONSTER_TIME));
+  at.set_Attrvalue(GameData::Inst().CurTime());
+  server.Push(used);
+  EXPECT_LT(MainTipsMgr::Inst().mainBtnTipsParam()->beginCDTime, 1) << "used just now";
+  map->mapInitScript = script;
+}
+
+// A change of the player's guild asks the server for his titles anew, and the guild that he has told again asks
+// nothing. Leaving the guild that holds the lost city takes its badge off his plate.
+TEST_F(LivingWorld, AChangeOfGuildAsksForTheTitlesAndLeavingTheHoldersTakesOffTheBadge) {
+  me.set_campID(1);
+  me.UnionIcon = 7;
+  server.ForgetRequests();
+  me.set_unionID(21);
+  EXPECT_EQ(server.Unexpected<GetTitleListReq>(), 1);
+  server.ForgetRequests();
+  me.set_unionID(21);
+  EXPECT_EQ(server.Unexpected<GetTitleListReq>(), 0) << "the same guild";
+
+  ActivityLostCityInfoChange sides;
+  sides.set_light_union_id(21);
+  GuildActivity::Instance().OnActivityLostCityInfoChange(sides);
+  const Ref<PlayerTopInfo> plate = GameData::player()->GetTopInfo()->view();
+  ASSERT_TRUE(plate->guildBadge->IsActiveSelf()) << "the holders' badge";
+  me.set_unionID(0);
+  EXPECT_FALSE(plate->guildBadge->IsActiveSelf());
 }
 
 // Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
