@@ -38,6 +38,7 @@
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Instances.h"
+#include "protocol/Team.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
@@ -713,6 +714,20 @@ TEST_F(Actors, EnteringAgainStartsThePlayerAfresh) {
   EXPECT_TRUE(me->canRideSet(kNoState, false));
   EXPECT_FALSE(me->FixedPointFight);
   EXPECT_FALSE(me->AutoFight());
+}
+
+// Stopping everything while the player follows his leader asks the server to end the following, and ends it here.
+TEST_F(Actors, StoppingEverythingEndsTheFollowingOfTheLeader) {
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.TeamId = 5;
+  team.set_isFollow(true);
+  ASSERT_TRUE(GameData::playerProperty()->isTeamFollow());
+  server.ForgetRequests();
+  GameData::Inst().StopAllAction();
+  ASSERT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 1);
+  EXPECT_FALSE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  EXPECT_FALSE(GameData::playerProperty()->isTeamFollow());
+  team.TeamId = 0;
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {

@@ -2,6 +2,7 @@
 
 #include "combat/ActorSkill.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/skills/ISkill.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Audio.h"
@@ -10,6 +11,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptRuntime.h"
@@ -51,6 +53,7 @@ using Report = ActorRockerMove::Type;
 
 constexpr auto kPositionReport = ClientToServerCmd::CLIENT_TO_LOGIC_CHARACTER_POS_UPDATE;
 constexpr int kElder = 140100001;
+constexpr int kBoar = 150100001;
 // The main screen's badge while the player walks a way of his own.
 constexpr char kOnTheWay[] = "Finding the way";
 // The road east of the square is level and clear.
@@ -687,6 +690,14 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   RunSeconds(2);
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
+  // In a fight it tries nothing, and says nothing of it.
+  GlobalSettings::LoginAccount = "";
+  player.Alert();
+  hero->IsFightState = true;
+  RunSeconds(2);
+  EXPECT_EQ(GlobalSettings::LoginAccount, "");
+  EXPECT_EQ(player.Alert(), "");
+  hero->IsFightState = false;
   GlobalSettings::LoginAccount = account;
 }
 
@@ -823,6 +834,70 @@ TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {
   EXPECT_EQ(MoveEffectLogic::randInt({7}, 1, 0), 7);
   EXPECT_EQ(MoveEffectLogic::randInt({7, 8, 0, 0}, 2, 1), 7);
   EXPECT_EQ(MoveEffectLogic::randInt({0, 0, 0}, 2, 1), 0);
+}
+
+// A roll either way, a step back or a halt ends the player's walk up to his target: he does not go on to strike it.
+TEST_F(Movement, ARollAStepBackOrAHaltEndsTheWalkUpToATarget) {
+  constexpr int kStrike = 290000111;
+  const Ref<Actor> boar = Meet(world.AddMonster(
+      kBoar, kRoad + Vec3(1.5f, 0, 0), [](SandboxCreature& sturdy) { sturdy.health = sturdy.maxHealth = 1000000; }));
+  ActorSkill& skills = *hero->GetActorSkill();
+  const auto approach = [&] {
+    hero->CurrentSelectedActorId = boar->GetActorId();
+    skills.CurrentSkillIndex = 0;
+    skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+    skills.CurrentSkill->GetSkillDB()->attackMinDistance = 3;
+    hero->AllowApproach = true;
+    hero->Approach = true;
+  };
+  approach();
+  RunSeconds(1.5f);
+  ASSERT_EQ(server.Unexpected<UseSkillReq>(), 1) << "a target in reach is struck";
+  server.ForgetRequests();
+  const struct {
+    const char* way;
+    void (Player::*act)();
+  } cases[] = {{"a roll", &Player::ToRoll},
+               {"a roll back", &Player::ToRollBack},
+               {"a step back", &Player::ToWalkBack},
+               {"a halt", &Player::ToIdle}};
+  for (const auto& [way, act] : cases) {
+    SCOPED_TRACE(way);
+    hero->set_AutoFight(false);  // which the strike before began
+    RunSeconds(1.5f);
+    server.ForgetRequests();
+    approach();
+    (hero.Get()->*act)();
+    RunSeconds(1.5f);
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+    hero->ToIdle();
+  }
+}
+
+// The ground's shaders are told where the player stands, wherever he walks.
+TEST_F(Movement, TheGroundsShadersFollowThePlayer) {
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(4, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_EQ(ShaderValues::Global().GetVector("gLocalPlayerPos"), Vec4(hero->GetPosition(), 0));
+}
+
+// A monster or an NPC told to strike in a pose that its body lacks goes on standing as it stood, not frozen in an empty
+// pose; a pose that its body has it plays.
+TEST_F(Movement, ACreatureKeepsItsStanceForAPoseThatItsBodyLacks) {
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcRes = "Model/monster/boar";
+  const Ref<Actor> beasts[] = {Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0))),
+                               Meet(world.AddMonster(kBoar, kRoad + Vec3(0, 0, 3)))};
+  const auto clip = [](const Ref<Actor>& actor) { return actor->GetAnimator()->CurrentState().name; };
+  for (const Ref<Actor>& beast : beasts) {
+    SCOPED_TRACE(beast->GetActorName());
+    ASSERT_EQ(clip(beast), "idle");
+    beast->ToSkill(enumActorState::ATTACK02);
+    RunFrames();
+    EXPECT_EQ(clip(beast), "idle");
+    beast->ToSkill(enumActorState::ATTACK_SKILL01);
+    RunFrames();
+    EXPECT_EQ(clip(beast), "attack_skill01");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "config/tables/Area.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Role.h"
@@ -16,21 +17,33 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/GuildMgr.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/guild/windows/UIGuildBattleMain.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/settings/SettingData.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
+#include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
+#include "protocol/Combat.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/Guild.h"
@@ -877,6 +890,117 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   hero->ToReLive();
   RunSeconds(1.1f);
   EXPECT_NEAR(grey(), 0, 0.01f);
+}
+
+// A reward that the player's fame reaches already when his information comes may be claimed from the start, and the
+// entry of his calling is found wherever it stands among the row's entries.
+TEST_F(LivingWorld, AFameRewardReachedBeforeTheLoginIsClaimableFromTheStart) {
+  const int calling = static_cast<int>(me.prof());
+  ConfigMgr::Inst().FameFame.Put({.fameId = 902,
+                                  .fameNeed = 50,
+                                  .fame = {{.Pic = "own", .profession = calling, .reward = BagRows::kIronSword},
+                                           {.Pic = "other", .profession = calling + 1, .reward = 7}}});
+  world.SetPlayerAttribute(P_MISSION_PRESTIGE, 50);
+  server.Settle();
+  const FameData fame({});
+  const Ptr<FameRewardData> reward = fame.rewards.Last();
+  EXPECT_EQ(reward->state(), FameRewardState::Claimable);
+  EXPECT_EQ(reward->itemId, BagRows::kIronSword);
+  EXPECT_EQ(reward->icon, "UI/Texture/Fame/own");
+}
+
+// An item for an area is offered for use as the player comes into the area, and not again at every later look at where
+// he stands.
+TEST_F(LivingWorld, AnItemForAnAreaIsOfferedAsThePlayerEntersIt) {
+  const Ref<Player> hero = GameData::player();
+  const auto standAt = [&](Vec3 place) {
+    hero->SetPosition(place);
+    GameData::updateArea(hero, false);
+  };
+  constexpr int kPotion = 180101001;  // which a new hero carries
+  const Row<ItemItemConfig> potion = ConfigMgr::GetItemItemCfg(kPotion);
+  potion->otherRequest = "2," + std::to_string(kMarketSquare);
+  potion->isCanUse = 1;
+  potion->isPop = 1;
+  const Ptr<BagItem> carried = BagMgr::Inst().GetBagItemFromID(kPotion, ItemBindType::All);
+  ASSERT_TRUE(carried);
+  BagOperateDataMgr::Inst().HandlerLibrarys(BagShowType::PlayerBag);  // as the bag has been looked into
+  standAt({60, 0, 80});
+  ASSERT_FALSE(GameData::isInArea(kMarketSquare));
+  UseItemTipsUI::TryClose(0);
+  standAt({60, 0, 60});
+  ASSERT_TRUE(GameData::isInArea(kMarketSquare));
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::Contains(carried)) << "on the way in";
+  UseItemTipsUI::TryClose(0);
+  standAt({61, 0, 60});
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "once in, not again";
+}
+
+// While the player lies dead the lost city's panel stands aside, and it is back as he rises.
+TEST_F(LivingWorld, TheLostCitysPanelStandsAsideWhileThePlayerLiesDead) {
+  NotifyActivityState open;
+  open.set_activityId(GuildActivity::LostCityActivityId);
+  open.set_state(1);
+  open.set_leftTime(600);
+  ActivityMgr::Inst().ActivityNotify(open, false);
+  GuildMgr& guilds = GuildMgr::Inst();
+  Await("the lost city's panel", [&] { return static_cast<bool>(guilds.GuildBattleMain); });
+  const Ref<Node> panel = guilds.GuildBattleMain->GetNode();
+  ASSERT_TRUE(panel->IsActiveSelf());
+  const Ref<Player> hero = GameData::player();
+  hero->ToDead();
+  EXPECT_FALSE(panel->IsActiveSelf());
+  hero->ToReLive();
+  EXPECT_TRUE(panel->IsActiveSelf());
+}
+
+// A device of an instance offers its button to one who stands beside it, and the server's word that it has been used
+// starts its cool-down over at once, though the player has not moved.
+TEST_F(LivingWorld, AnInstanceDevicesCoolDownStartsOverWhenTheServerTellsOfItsUse) {
+  constexpr int kWarden = 7200504;
+  constexpr int kWardensButton = 570130005;
+  const Ref<Player> hero = GameData::player();
+  Row<MapMapConfig>& map = SceneMgr::Inst().mapConfig;
+  const std::string script = std::exchange(map->mapInitScript, "DuplicateScene");
+  const uint64_t warden = world.AddMonster(kWarden, hero->GetPosition() + Vec3(1.5f, 0, 0))->id;
+  server.Settle();
+  Await("the warden", [&] { return static_cast<bool>(Find(warden)); });
+  InstanceMgr::Inst().UpdatePlayerPos();
+  Await("the warden's button", [] { return MainTipsMgr::Inst().btnId() == kWardensButton; });
+  const Ptr<MainBtnTipsParam> prompt = MainTipsMgr::Inst().mainBtnTipsParam();
+  ASSERT_GT(prompt->maxCDTime, 0);
+  EXPECT_EQ(prompt->beginCDTime, prompt->maxCDTime) << "never used, it is ready";
+
+  SynAttrsAllClient used;
+  used.set_cid(warden);
+  used.set_curstate(static_cast<uint32_t>(CreatureState::State_normal));
+  Attr& at = used.creatureAttrs().Emplace();
+  at.set_AttrNum(static_cast<uint32_t>(MonsterAttr::M_LAST_USE_MONSTER_TIME));
+  at.set_Attrvalue(GameData::Inst().CurTime());
+  server.Push(used);
+  EXPECT_LT(MainTipsMgr::Inst().mainBtnTipsParam()->beginCDTime, 1) << "used just now";
+  map->mapInitScript = script;
+}
+
+// A change of the player's guild asks the server for his titles anew, and the guild that he has told again asks
+// nothing. Leaving the guild that holds the lost city takes its badge off his plate.
+TEST_F(LivingWorld, AChangeOfGuildAsksForTheTitlesAndLeavingTheHoldersTakesOffTheBadge) {
+  me.set_campID(1);
+  me.UnionIcon = 7;
+  server.ForgetRequests();
+  me.set_unionID(21);
+  EXPECT_EQ(server.Unexpected<GetTitleListReq>(), 1);
+  server.ForgetRequests();
+  me.set_unionID(21);
+  EXPECT_EQ(server.Unexpected<GetTitleListReq>(), 0) << "the same guild";
+
+  ActivityLostCityInfoChange sides;
+  sides.set_light_union_id(21);
+  GuildActivity::Instance().OnActivityLostCityInfoChange(sides);
+  const Ref<PlayerTopInfo> plate = GameData::player()->GetTopInfo()->view();
+  ASSERT_TRUE(plate->guildBadge->IsActiveSelf()) << "the holders' badge";
+  me.set_unionID(0);
+  EXPECT_FALSE(plate->guildBadge->IsActiveSelf());
 }
 
 // Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
