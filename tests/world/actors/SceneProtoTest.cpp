@@ -1,6 +1,8 @@
 #include <map>
 #include <sstream>
 
+#include "base/Json.h"
+#include "base/Text.h"
 #include "combat/AttackLib.h"
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
@@ -11,6 +13,7 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Role.h"
 #include "config/tables/Skill.h"
+#include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
@@ -19,6 +22,7 @@
 #include "features/bag/BagLibrary.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/mounts/fashion/FashionData.h"
@@ -28,6 +32,7 @@
 #include "hud/RedpointMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
+#include "login/sdk/Channel.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
@@ -36,6 +41,8 @@
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
+#include "protocol/Login.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -969,6 +976,25 @@ TEST_F(LivingWorld, ATeamMoveLeavesAPlayerAloneWhoDoesNotFollow) {
   EXPECT_LT(GroundDistance(GameData::player(), start), 0.01f);
 }
 
+// A team move tells a player who follows his leader where the server has him: he is set there, walks on from there,
+// and reports nothing of the walk himself.
+TEST_F(LivingWorld, ATeamMoveTakesAFollowerAlongFromWhereTheServerHasHim) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+  TeamFollowMgr::Inst().SetFollowState(me.id, 1);
+  server.ForgetRequests();
+  const Vec3 reported = kOpenGround + Vec3(4, 0, 0);
+  const Vec3 target = reported + Vec3(0, 0, -4);
+  TeamMove team;
+  team.movedate() = {Move(me.id, reported, {target})};
+  server.Push(team);
+  EXPECT_LT(GroundDistance(hero, reported), 0.5f) << "set where the server has him";
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(hero, target) < 0.1f; }, 3));
+  RunSeconds(0.5f);
+  EXPECT_EQ(server.Unexpected<ActorMove>(), 0) << "the leader's client reports the walk";
+  TeamFollowMgr::Inst().SetFollowState(me.id, 0);
+}
+
 TEST_F(LivingWorld, ASummonHasItsSpeedAndAFullHealthBar) {
   ConfigMgr::Inst().SkillSummon.Put({.summonID = 9, .summonName = "Wolf", .summonResources = "Model/monster/wolf"});
   CreaturesCreateData batch;
@@ -1224,6 +1250,68 @@ TEST_F(LoggingIn, TheEntryTakesTheRolesRecordFromTheServer) {
   EXPECT_EQ(me.plane_id, 12u);
   EXPECT_EQ(me.createTime, 1'700'000'000u);
   EXPECT_EQ(GameData::Inst().ykCount, 2u);
+}
+
+// The role enters in the state that the server has it in: dead, or revived when the server says so.
+TEST_F(LoggingIn, TheRoleEntersDeadOrRevivedAsTheServerHasIt) {
+  Role().info.set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+  EnterWorld();
+  const Ref<Player> hero = GameData::player();
+  EXPECT_TRUE(hero->IsDead());
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::DEAD);
+
+  const auto revivals = [] {
+    return EffectMgr::Inst()
+        .GetListUI<Effect>()
+        .Where([](const Ref<Effect>& effect) {
+          return effect->loadPath() == "Effect/stone/Skill/Efx_stoneskill_revive01";
+        })
+        .Count();
+  };
+  PlayerClientInfo again = Role().info;
+  again.set_curstate(static_cast<uint32_t>(CreatureState::state_relive));
+  server.Push(again);
+  EXPECT_FALSE(hero->IsDead());
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::ATTACK_CLIMB) << "getting up";
+  EXPECT_EQ(revivals(), 1);
+}
+
+// On the sales channels that want full reports, the entry tells the channel that the role enters the server, and
+// first that it was made where the role list does not know it yet; any other channel hears of a change of the role.
+TEST_F(LoggingIn, TheEntryIsReportedToTheChannelAsItWantsIt) {
+  EnterWorld();
+  LoginMgr& login = LoginMgr::Inst();
+  List<std::string> handed;
+  // After a login lent by a phone, the reports are handed to that phone, where the test can read them.
+  login.AccountLogin(ClientLoginRsp().Encode(), "", [&](const std::string& report) { handed.Add(report); }, true);
+  const auto enter = [&](int channel) {
+    GlobalSettings::platformType = channel;
+    handed.Clear();
+    server.Push(Role().info);
+    server.Settle();
+    List<std::string> kinds;
+    for (const std::string& report : handed) {
+      kinds.Add(report.starts_with("2;") ? Json::Parse(report.substr(2))["type"].AsString() : report.substr(0, 2));
+    }
+    return Join(kinds, " ");
+  };
+  EXPECT_EQ(enter(11), "enterServer");
+  EXPECT_EQ(enter(90'000'000), "enterServer");
+  EXPECT_EQ(enter(Channel::kDeveloper), "1;");
+  login.RoleLibrary()->ClearAll();
+  EXPECT_EQ(enter(11), "createRole enterServer");
+  TakeErrors();
+}
+
+// Entering the world is a map's load like any other: a role that enters in the vale sees the vale's own plot.
+TEST_F(LoggingIn, ARoleThatEntersInTheValeSeesItsPlot) {
+  server.State<Accounts>().newRolesSeeThePlots = true;
+  Role().info.set_mapId(kField);
+  Role().info.set_posX(36);
+  Role().info.set_posZ(61);
+  EnterWorld();
+  EXPECT_TRUE(RunUntil([] { return PlotTimeLine::IsRun; }, 10));
+  EXPECT_EQ(server.Expect<PlotSaveReq>().strSave(), "950100002:1");
 }
 
 // The equipment's reply brings what else the role wears: its fashions, the looks that it chose and its god pieces.
