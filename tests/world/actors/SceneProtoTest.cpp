@@ -1183,6 +1183,26 @@ TEST_F(LivingWorld, APlacingWithAnImpossiblePlaceOrDirectionIsDropped) {
   }
 }
 
+// A monster whose row makes it a cart, of a guild's escort or of a camp's, comes into view as a cart.
+TEST_F(LivingWorld, AnEscortedMonsterComesIntoViewAsACart) {
+  EmptyTheMap();
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  const int kind = row->parentType;
+  uint64_t id = 6100;
+  for (const auto& [parentType, isCart] : {std::pair(9, true), {11, true}, {kind, false}}) {
+    SCOPED_TRACE(parentType);
+    row->parentType = parentType;
+    const int carts = Present(enumSceneSpriteType::ESCORTActor);
+    CreaturesCreateData batch;
+    AddMonster(batch, ++id, kBoar);
+    Create(batch);
+    ASSERT_TRUE(Find(id));
+    EXPECT_EQ(Present(enumSceneSpriteType::ESCORTActor), carts + (isCart ? 1 : 0));
+    EXPECT_EQ(static_cast<bool>(As<EscortActor>(Find(id))), isCart);
+  }
+  row->parentType = kind;
+}
+
 TEST_F(LivingWorld, ASummonHasItsSpeedAndAFullHealthBar) {
   ConfigMgr::Inst().SkillSummon.Put({.summonID = 9, .summonName = "Wolf", .summonResources = "Model/monster/wolf"});
   CreaturesCreateData batch;
@@ -1528,6 +1548,13 @@ TEST_F(LoggingIn, AReconnectionAsksAgainForAllButTheSignIn) {
   EXPECT_EQ(server.Unexpected<Duplicate_InfoReq>(), instances + 1);
   EXPECT_EQ(server.Unexpected<PlayerGetHasSignReq>(), signIns);
   TakeErrors();
+}
+
+// The equipment's arrival quietens the watch on it: long after an entry whose equipment came, nothing is logged.
+TEST_F(LoggingIn, EquipmentThatComesIsNotComplainedOf) {
+  EnterWorld();
+  LetTimePass(25);
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 // The equipment's reply brings what else the role wears: its fashions, the looks that it chose and its god pieces.
