@@ -807,6 +807,13 @@ TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
   EXPECT_TRUE(looks(kForward));
   RunSeconds(2.3f);
   EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
+
+  // Once the walk is over, a path that the server leads the player along leaves the camera where it looks.
+  ASSERT_TRUE(ComesToRest(hero));
+  ASSERT_TRUE(moves.Map_SetMoveData({hero->GetPosition(), hero->GetPosition() + Vec3(30, 0, 0)}, hero, 0, true));
+  RunSeconds(3.5f);
+  EXPECT_TRUE(moves.GetMove(hero));
+  EXPECT_TRUE(looks(-kRight)) << "the server's path";
 }
 
 // A sound that names a set plays one of the set's own, never one of its gaps, and a set of gaps is silent; a sound that
