@@ -135,10 +135,20 @@ TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
 }
 
 TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
+  // A walk of his own first, so that the next walk may be handed the same mover.
+  ASSERT_TRUE(moves.Map_Search(kRoad - Vec3(2, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  hero->SetPosition(kRoad);
+  Sent<ActorMove>();
+
   GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
   EXPECT_FALSE(hero->CanRockerMove(false));
   EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
   EXPECT_EQ(player.Alert(), "") << "asked quietly";
+  RunFrames(2);
+  const List<ActorMove> told = Sent<ActorMove>();
+  ASSERT_FALSE(told.IsEmpty()) << "the walk is told as it starts, a tick late";
+  EXPECT_NEAR(told.First().path().Last().x(), kRoad.x + 5, 0.1f);
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 5, 0.1f);
   EXPECT_FALSE(hero->CanRockerMove(true));
@@ -285,8 +295,9 @@ TEST_F(Movement, BindingEffectsHoldThePlayer) {
   EXPECT_TRUE(hero->CanRockerMove(false));
 }
 
-// Confusion, death, a plot and a scene that waits for the server's word hold the joystick as well.
+// Confusion, death, a plot, a scene that waits for the server's word and a talk with an NPC hold the joystick as well.
 TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
+  const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0)));
   const struct {
     const char* what;
     std::function<void()> hold, release;
@@ -301,6 +312,12 @@ TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
       {"in a plot", [] { PlotTimeLine::IsRun = true; }, [] { PlotTimeLine::IsRun = false; }},
       {"waiting for the server", [] { SceneMgr::Inst().sendCMDTime = Clock::RealTime(); },
        [] { SceneMgr::Inst().sendCMDTime = 0; }},
+      {"talking to an NPC", [&] { elder->Selected(false); },
+       [&] {
+         UIMgr::Inst().Close(WinID::NPC);
+         RunSeconds(1);
+         EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::NPC));
+       }},
   };
   for (const auto& [what, hold, release] : holds) {
     hold();
@@ -446,6 +463,9 @@ TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
   const Ref<Node> marker = MoveTargetEffect::inst()->GetNode();
   EXPECT_TRUE(marker->IsActiveSelf());
   EXPECT_LT(GroundDistance(marker->Position(), kRoad + Vec3(25, 0, 0)), 0.1f);
+  // Its figure lies under it, on its very spot.
+  ASSERT_TRUE(RunUntil([&] { return marker->ChildCount() > 0; }, 2));
+  EXPECT_LT(GroundDistance(marker->Child(0)->Position(), marker->Position()), 0.01f);
   EXPECT_TRUE(RunUntil([&] { return player.Sees(kOnTheWay); }, 1));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_FALSE(marker->IsActiveSelf());
@@ -763,6 +783,14 @@ TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
   ASSERT_TRUE(RunUntil([&] { return !Aims(); }, 2)) << "he lets the boar go";
   EXPECT_NEAR(Clock::RealTime() - goneAt, 0.5, 0.1);
   EXPECT_TRUE(moves.GetMove(hero)) << "and runs on";
+
+  // Another that he chooses now is not aimed at until a shot of his aims at it.
+  const SandboxWorld::Creature other = world.AddMonster(kBoar, hero->GetPosition() + Vec3(0, 0, 4));
+  Await("the other boar", [&] { return ActorMgr::Inst().FindActor(other->id) != nullptr; });
+  hero->CurrentSelectedActorId = other->id;
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Aims());
 }
 
 // Walking backwards, the archer shoots and walks on.
