@@ -117,6 +117,16 @@ TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {
   EXPECT_TRUE(sent[0].path().IsEmpty());
 }
 
+// A path is walked on the ground, whatever height its points are given at.
+TEST_F(Movement, APathIsWalkedOnTheGroundWhateverItsHeight) {
+  ASSERT_TRUE(moves.Map_SetMoveData({kRoad - Vec3(0, 20, 0), kRoad + Vec3(8, -20, 0)}, hero, 0, true));
+  RunSeconds(0.5f);
+  ASSERT_GT(Travelled(), 1);
+  EXPECT_NEAR(hero->GetPosition().y, kRoad.y, 0.1f);
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(hero->GetPosition().y, kRoad.y, 0.1f);
+}
+
 // A walker turns at each bend of its way to face the next stretch.
 TEST_F(Movement, AWalkerTurnsAtEachBendOfItsPath) {
   const List<Vec3> path{kRoad, kRoad + Vec3(2, 0, 0), kRoad + Vec3(2, 0, 3)};
@@ -242,6 +252,20 @@ TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
   Steer(State::Forward, kEast);
   RunFrames(2);
   EXPECT_EQ(Reports().First(), Report::Up);
+
+  // A walk that takes over from a blocked joystick ends as a walk, and the joystick taken up after it is not blocked.
+  Steer(State::Forward, -kEast);
+  ASSERT_TRUE(RunUntil([&] { return hero->moveBlock; }, 3));
+  Reports();
+  Sent<ActorMove>();
+  ASSERT_TRUE(moves.Map_Search(hero->GetPosition() + Vec3(4, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  const List<ActorMove> walk = Sent<ActorMove>();
+  ASSERT_EQ(walk.Count(), 2);
+  EXPECT_TRUE(walk.Last().path().IsEmpty()) << "its end";
+  EXPECT_TRUE(Reports().IsEmpty());
+  Steer(State::Forward, kEast);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up));
 }
 
 TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
@@ -440,6 +464,13 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
 
   moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
   EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
+  EXPECT_TRUE(ComesToRest(other, 0.2f));
+
+  // One that is told it is blocked stands where it is.
+  moves.Rocker_SetMoveData(other, kEast, State::Block, kRoad);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f) << "blocked";
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
   EXPECT_TRUE(ComesToRest(other, 0.2f));
 
   // One that stops walking backwards keeps facing the way it faced.
