@@ -737,7 +737,7 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   RunSeconds(4.5f);
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   RunSeconds(2);
-  EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
+  EXPECT_EQ(GlobalSettings::LoginAccount, "-1false;-1false;") << "once, and again a second later";
   GlobalSettings::LoginAccount = account;
 }
 
