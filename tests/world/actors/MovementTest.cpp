@@ -266,6 +266,15 @@ TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
   EXPECT_TRUE(Reports().IsEmpty());
   Steer(State::Forward, kEast);
   EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up));
+
+  // Nor is the joystick taken up again after it was let go while blocked.
+  moves.StopMove(hero, true, true, true);
+  Steer(State::Forward, -kEast);
+  ASSERT_TRUE(RunUntil([&] { return hero->moveBlock; }, 3));
+  moves.StopMove(hero, true, true, true);
+  Reports();
+  Steer(State::Forward, kEast);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up)) << "let go while blocked";
 }
 
 TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
