@@ -120,6 +120,16 @@ TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {
   EXPECT_TRUE(sent[0].path().IsEmpty());
 }
 
+// A path is walked on the ground, whatever height its points are given at.
+TEST_F(Movement, APathIsWalkedOnTheGroundWhateverItsHeight) {
+  ASSERT_TRUE(moves.Map_SetMoveData({kRoad - Vec3(0, 20, 0), kRoad + Vec3(8, -20, 0)}, hero, 0, true));
+  RunSeconds(0.5f);
+  ASSERT_GT(Travelled(), 1);
+  EXPECT_NEAR(hero->GetPosition().y, kRoad.y, 0.1f);
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(hero->GetPosition().y, kRoad.y, 0.1f);
+}
+
 // A walker turns at each bend of its way to face the next stretch.
 TEST_F(Movement, AWalkerTurnsAtEachBendOfItsPath) {
   const List<Vec3> path{kRoad, kRoad + Vec3(2, 0, 0), kRoad + Vec3(2, 0, 3)};
@@ -138,10 +148,20 @@ TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
 }
 
 TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
+  // A walk of his own first, so that the next walk may be handed the same mover.
+  ASSERT_TRUE(moves.Map_Search(kRoad - Vec3(2, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  hero->SetPosition(kRoad);
+  Sent<ActorMove>();
+
   GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
   EXPECT_FALSE(hero->CanRockerMove(false));
   EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
   EXPECT_EQ(player.Alert(), "") << "asked quietly";
+  RunFrames(2);
+  const List<ActorMove> told = Sent<ActorMove>();
+  ASSERT_FALSE(told.IsEmpty()) << "the walk is told as it starts, a tick late";
+  EXPECT_NEAR(told.First().path().Last().x(), kRoad.x + 5, 0.1f);
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 5, 0.1f);
   EXPECT_FALSE(hero->CanRockerMove(true));
@@ -235,6 +255,29 @@ TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
   Steer(State::Forward, kEast);
   RunFrames(2);
   EXPECT_EQ(Reports().First(), Report::Up);
+
+  // A walk that takes over from a blocked joystick ends as a walk, and the joystick taken up after it is not blocked.
+  Steer(State::Forward, -kEast);
+  ASSERT_TRUE(RunUntil([&] { return hero->moveBlock; }, 3));
+  Reports();
+  Sent<ActorMove>();
+  ASSERT_TRUE(moves.Map_Search(hero->GetPosition() + Vec3(4, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  const List<ActorMove> walk = Sent<ActorMove>();
+  ASSERT_EQ(walk.Count(), 2);
+  EXPECT_TRUE(walk.Last().path().IsEmpty()) << "its end";
+  EXPECT_TRUE(Reports().IsEmpty());
+  Steer(State::Forward, kEast);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up));
+
+  // Nor is the joystick taken up again after it was let go while blocked.
+  moves.StopMove(hero, true, true, true);
+  Steer(State::Forward, -kEast);
+  ASSERT_TRUE(RunUntil([&] { return hero->moveBlock; }, 3));
+  moves.StopMove(hero, true, true, true);
+  Reports();
+  Steer(State::Forward, kEast);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up)) << "let go while blocked";
 }
 
 TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
@@ -288,8 +331,9 @@ TEST_F(Movement, BindingEffectsHoldThePlayer) {
   EXPECT_TRUE(hero->CanRockerMove(false));
 }
 
-// Confusion, death, a plot and a scene that waits for the server's word hold the joystick as well.
+// Confusion, death, a plot, a scene that waits for the server's word and a talk with an NPC hold the joystick as well.
 TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
+  const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0)));
   const struct {
     const char* what;
     std::function<void()> hold, release;
@@ -304,6 +348,12 @@ TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
       {"in a plot", [] { PlotTimeLine::IsRun = true; }, [] { PlotTimeLine::IsRun = false; }},
       {"waiting for the server", [] { SceneMgr::Inst().sendCMDTime = Clock::RealTime(); },
        [] { SceneMgr::Inst().sendCMDTime = 0; }},
+      {"talking to an NPC", [&] { elder->Selected(false); },
+       [&] {
+         UIMgr::Inst().Close(WinID::NPC);
+         RunSeconds(1);
+         EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::NPC));
+       }},
   };
   for (const auto& [what, hold, release] : holds) {
     hold();
@@ -428,6 +478,13 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
   EXPECT_TRUE(ComesToRest(other, 0.2f));
 
+  // One that is told it is blocked stands where it is.
+  moves.Rocker_SetMoveData(other, kEast, State::Block, kRoad);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f) << "blocked";
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
+  EXPECT_TRUE(ComesToRest(other, 0.2f));
+
   // One that stops walking backwards keeps facing the way it faced.
   moves.Rocker_SetMoveData(other, kEast, State::Back, kRoad);
   RunSeconds(0.5f);
@@ -449,6 +506,9 @@ TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
   const Ref<Node> marker = MoveTargetEffect::inst()->GetNode();
   EXPECT_TRUE(marker->IsActiveSelf());
   EXPECT_LT(GroundDistance(marker->Position(), kRoad + Vec3(25, 0, 0)), 0.1f);
+  // Its figure lies under it, on its very spot.
+  ASSERT_TRUE(RunUntil([&] { return marker->ChildCount() > 0; }, 2));
+  EXPECT_LT(GroundDistance(marker->Child(0)->Position(), marker->Position()), 0.01f);
   EXPECT_TRUE(RunUntil([&] { return player.Sees(kOnTheWay); }, 1));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_FALSE(marker->IsActiveSelf());
@@ -689,6 +749,7 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   RunSeconds(4.5f);
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   RunSeconds(2);
+<<<<<<< HEAD
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
   // In a fight it tries nothing, and says nothing of it.
   GlobalSettings::LoginAccount = "";
@@ -698,6 +759,9 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   EXPECT_EQ(player.Alert(), "");
   hero->IsFightState = false;
+=======
+  EXPECT_EQ(GlobalSettings::LoginAccount, "-1false;-1false;") << "once, and again a second later";
+>>>>>>> hxd
   GlobalSettings::LoginAccount = account;
 }
 
@@ -774,6 +838,14 @@ TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
   ASSERT_TRUE(RunUntil([&] { return !Aims(); }, 2)) << "he lets the boar go";
   EXPECT_NEAR(Clock::RealTime() - goneAt, 0.5, 0.1);
   EXPECT_TRUE(moves.GetMove(hero)) << "and runs on";
+
+  // Another that he chooses now is not aimed at until a shot of his aims at it.
+  const SandboxWorld::Creature other = world.AddMonster(kBoar, hero->GetPosition() + Vec3(0, 0, 4));
+  Await("the other boar", [&] { return ActorMgr::Inst().FindActor(other->id) != nullptr; });
+  hero->CurrentSelectedActorId = other->id;
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Aims());
 }
 
 // Walking backwards, the archer shoots and walks on.
@@ -818,6 +890,13 @@ TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
   EXPECT_TRUE(looks(kForward));
   RunSeconds(2.3f);
   EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
+
+  // Once the walk is over, a path that the server leads the player along leaves the camera where it looks.
+  ASSERT_TRUE(ComesToRest(hero));
+  ASSERT_TRUE(moves.Map_SetMoveData({hero->GetPosition(), hero->GetPosition() + Vec3(30, 0, 0)}, hero, 0, true));
+  RunSeconds(3.5f);
+  EXPECT_TRUE(moves.GetMove(hero));
+  EXPECT_TRUE(looks(-kRight)) << "the server's path";
 }
 
 // A sound that names a set plays one of the set's own, never one of its gaps, and a set of gaps is silent; a sound that
