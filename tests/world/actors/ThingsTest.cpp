@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "combat/autofight/FightHelper.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Thing.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
+#include "features/settings/SettingData.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/kinds/TaskStatic.h"
@@ -206,8 +209,14 @@ TEST_F(ThingsInTown, AFreshDropIsForItsOwnTeamCampOrGuild) {
     DropType type;
     uint64_t owner;
     bool mine;
-  } cases[] = {{DropType::Team, 31, true},        {DropType::Team, 32, false}, {DropType::Camp, camp, true},
-               {DropType::Camp, camp + 1, false}, {DropType::Union, 41, true}, {DropType::Union, 42, false}};
+  } cases[] = {{DropType::Team, 31, true},
+               {DropType::Team, 32, false},
+               {DropType::Camp, camp, true},
+               {DropType::Camp, camp + 1, false},
+               {DropType::Union, 41, true},
+               {DropType::Union, 42, false},
+               // A kind that this client does not know is nobody's.
+               {static_cast<DropType>(9), 31, false}};
   uint64_t id = 600;
   for (const auto& each : cases) {
     auto drop = Gold(++id, each.type);
@@ -338,6 +347,40 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   data.set_dropCid(502);
   data.set_pk_flag(1);
   EXPECT_EQ(Lay(data)->loadPath(), "Scene/drop/drop_player");
+}
+
+// In an automatic fight only what is at least of the chosen quality is picked up; gold and a task's item always are.
+TEST_F(ThingsInTown, AnAutomaticFightPicksUpOnlyWhatIsGoodEnough) {
+  constexpr int kTaskItem = 3;
+  SettingData::Inst().pickupItemLevel = 4;
+  auto data = Gold(801, DropType::Alone);
+  data.set_gold(0);
+  data.mutable_item().set_item_id(7);
+  ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = 3, .dropPath = "drop/bag"});
+  EXPECT_TRUE(Lay(data)->VerifyPickUp()) << "outside the fight";
+
+  FightHelper::Inst().AutoFightIntelligence(0);
+  ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
+  const struct {
+    int type, quality;
+    bool picked;
+  } items[] = {{1, 3, false}, {1, 4, true}, {1, 5, true}, {kTaskItem, 1, true}};
+  for (const auto& [type, quality, picked] : items) {
+    ConfigMgr::Inst().ItemItem.Put(
+        {.id = 7, .name = "Pearl", .itemType = type, .itemQuality = quality, .dropPath = "drop/bag"});
+    EXPECT_EQ(Lay(data)->VerifyPickUp(), picked) << type << " of quality " << quality;
+  }
+  EXPECT_TRUE(Lay(Gold(802, DropType::Alone))->VerifyPickUp());
+
+  auto piece = Gold(803, DropType::Alone);
+  piece.set_gold(0);
+  piece.mutable_item().set_item_id(BagRows::kIronSword);
+  piece.mutable_item().set_item_num(1);
+  for (const auto& [quality, picked] : {std::pair{3, false}, {4, true}}) {
+    ConfigMgr::GetEquipEquipCfg(BagRows::kIronSword)->quality = quality;
+    EXPECT_EQ(Lay(piece)->VerifyPickUp(), picked) << "equipment of quality " << quality;
+  }
+  FightHelper::Inst().StopPlayerAutoFight();
 }
 
 // The button offered is the herb's kind, with a progress as long as the herb's row says.
@@ -538,6 +581,7 @@ TEST_F(ThingsInTown, AHerbThatComesUpBesideThePlayerIsOfferedAtOnce) {
 // A monster whose death the server tells leaves its body to be skinned where it fell.
 TEST_F(ThingsInTown, AMonsterToldDeadLeavesItsBodyToSkin) {
   ConfigMgr::GetMonsterMonsterCfg(kBoar)->skinLink = kHerb;
+  ConfigMgr::GetThingCollectCfg(kHerb)->name = "Boar hide";
   const auto creature = world.AddMonster(kBoar, kRoad);
   Meet(creature);
   world.SetHealth(creature, 0);
@@ -545,6 +589,12 @@ TEST_F(ThingsInTown, AMonsterToldDeadLeavesItsBodyToSkin) {
   const Ref<NormalThings> body = things.FindThingsByServerID(creature->id);
   ASSERT_TRUE(body);
   EXPECT_LT(GroundDistance(body->GetPosition(), kRoad), 0.1f);
+  // It bears the name of its row, and beside it the player is offered to skin it.
+  EXPECT_EQ(body->ThingName(), "Boar hide");
+  EXPECT_TRUE(body->GetTopInfo()->visible());
+  StepTo(kRoad + kRight);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 570120000 + static_cast<int>(CollectSkillType::Peeling));
+  EXPECT_EQ(things.normalTempID, body->GetActorId());
 }
 
 TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {
