@@ -12,6 +12,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
@@ -95,7 +96,9 @@ TEST_F(ThingsInTown, AFishingSpotHasNoModelButIsOnTheMinimap) {
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
   row->type = static_cast<int>(CollectSkillType::Fishing);
   row->resource.clear();
-  EXPECT_TRUE(Grow(kRoad)->GetMinimap()->sprite()->IsShown());
+  const Ref<NormalThings> spot = Grow(kRoad);
+  EXPECT_TRUE(spot->GetMinimap()->sprite()->IsShown());
+  EXPECT_EQ(spot->ThingName(), "") << "a fishing spot bears no name";
 }
 
 // A herb bears its name over it. Told again as a fishing spot, it lets go of the model that it had.
@@ -109,6 +112,7 @@ TEST_F(ThingsInTown, AnObjectToldAgainAsAFishingSpotLetsItsModelGo) {
       5));
   const Ref<NormalThings> thing = things.FindThingsByServerID(spot->id);
   EXPECT_TRUE(thing->GetTopInfo()->visible());
+  EXPECT_EQ(thing->ThingName(), "Moonbell");
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
   row->type = static_cast<int>(CollectSkillType::Fishing);
   row->resource.clear();
@@ -198,6 +202,24 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   brief.set_init_protect(ConfigMgr::GetConstantConstantCfg(130100197)->constantdata);
   Lay(brief);
   EXPECT_TRUE(things.VerifyPickUp(506));
+}
+
+// The pause before the next grab at a drop that is anyone's runs from the time of the server's answer.
+TEST_F(ThingsInTown, ThePauseBeforeTheNextGrabRunsFromTheServersAnswer) {
+  server.Mute<PakcagePickupDropReq>();
+  Lay(Gold(504, DropType::Public));
+  things.RequestPickupDrop({504});
+  server.Expect<PakcagePickupDropReq>();
+  EXPECT_FALSE(things.VerifyPickUp(504));
+  LetTimePass(1);
+  ASSERT_TRUE(things.VerifyPickUp(504));
+  PakcagePickupDropRet reply;
+  reply.set_pickup_tick(GameData::Inst().CurMilliTime());
+  reply.fail_list() = {504};
+  server.Reply(reply);
+  EXPECT_FALSE(things.VerifyPickUp(504));
+  LetTimePass(1);
+  EXPECT_TRUE(things.VerifyPickUp(504));
 }
 
 // A fresh drop of a team, a camp or a guild is for its own members only.
@@ -306,6 +328,20 @@ TEST_F(ThingsInTown, APickedUpItemFliesToTheBagAsItsIcon) {
   EXPECT_FALSE(things.FindDropThings(701));
   // Once at once, and once more as the queue of gains lets it go.
   EXPECT_EQ(flights(), (List<std::string>{"equip_sword", "equip_sword"}));
+
+  // An item that is no equipment flies as its own icon.
+  constexpr int kMoonpetal = 180102002;
+  auto petal = Gold(702, DropType::Alone);
+  petal.set_gold(0);
+  petal.mutable_item().set_item_id(kMoonpetal);
+  petal.mutable_item().set_item_num(1);
+  Lay(petal);
+  LetTimePass(1);
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{702}));
+  reply.drop_list() = {702};
+  server.Reply(reply);
+  EXPECT_TRUE(flights().Contains(ConfigMgr::GetItemItemCfg(kMoonpetal)->icon));
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
@@ -397,8 +433,10 @@ TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
   EXPECT_FLOAT_EQ(offer->ProgressTime(), 3.5f);
   StepTo(kRoad + Vec3(1.5f, 0, 0));
   EXPECT_EQ(things.normalTempID, east->GetActorId());
+  EXPECT_EQ(MainTipsMgr::Inst().mainBtnTipsParam()->uid, east->GetActorId()) << "the west herb's offer is gone";
   StepTo(kRoad + Vec3(6, 0, 0));
   EXPECT_EQ(things.normalTempID, 0u);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 0);
 }
 
 // A task's walk to a collectable heads for the nearest of its kind, and passes over a farther one even when that one
@@ -457,6 +495,22 @@ TEST_F(ThingsInTown, WhileGatheringIsShutAHerbsOfferIsWithdrawn) {
   GameData::Inst().unlockData.Add(kLifeSkills);
 }
 
+// A dead player is offered nothing to gather and picks nothing up; once it lives again, it is and does.
+TEST_F(ThingsInTown, ADeadPlayerIsOfferedNothingToGather) {
+  server.Mute<PakcagePickupDropReq>();
+  hero->ToDead();
+  StepTo(kRoad);
+  const Ref<NormalThings> herb = Grow(kRoad + kRight);
+  Lay(Gold(501, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 0);
+  EXPECT_EQ(server.Unexpected<PakcagePickupDropReq>(), 0) << "nor picks anything up";
+  hero->ToReLive();
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, herb->GetActorId());
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501}));
+}
+
 TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   const Ref<NormalThings> herb = Grow(kRoad);
   StepTo(kRoad + kRight);
@@ -484,6 +538,21 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   things.MainBtnCallback({}, MainBtnState::Click);
   EXPECT_EQ(server.Unexpected<CollectOperateReq>(), 0);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+}
+
+// While the player may not act, as while a plot plays, a tap on the button gathers nothing.
+TEST_F(ThingsInTown, WhileAPlotPlaysATapGathersNothing) {
+  Grow(kRoad);
+  StepTo(kRoad + kRight);
+  PlotTimeLine::IsRun = true;
+  things.MainBtnCallback({}, MainBtnState::Click);
+  PlotTimeLine::IsRun = false;
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<CollectOperateReq>(), 0);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+  things.MainBtnCallback({}, MainBtnState::Click);
+  server.Expect<CollectOperateReq>();
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
 }
 
 // A thing that a task put down, which the server does not know, is reported once its gathering is done, not before
