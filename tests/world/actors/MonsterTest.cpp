@@ -53,6 +53,15 @@ TEST_F(Monsters, StayOnGuardForThreeHundredFrames) {
   monster->ChangeState(ATTACK_IDLE);
   EXPECT_NEAR(SecondsInState(monster), 302 * kTestFrameTime, kTestFrameTime);
   EXPECT_EQ(monster->GetCurrentState(), IDLE);
+
+  // To the frame.
+  monster->ChangeState(ATTACK_IDLE);
+  int frames = 0;
+  while (monster->GetCurrentState() == ATTACK_IDLE && frames < 400) {
+    RunFrames();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 302);
 }
 
 TEST_F(Monsters, ARequestWaitsForTheModelAndOneThatItLacksIsReplacedOrRefused) {

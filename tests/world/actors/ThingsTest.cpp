@@ -204,6 +204,20 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   EXPECT_TRUE(things.VerifyPickUp(506));
 }
 
+// A drop that comes while the answer for another is awaited is asked for at once, also where it takes the place of a
+// drop that has gone.
+TEST_F(ThingsInTown, ADropThatComesWhileAnAnswerIsAwaitedIsAskedForAtOnce) {
+  server.Mute<PakcagePickupDropReq>();
+  Lay(Gold(500, DropType::Alone));
+  ASSERT_TRUE(things.RemoveThingsByServerID(500));
+  Lay(Gold(501, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501}));
+  Lay(Gold(502, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{502}));
+}
+
 // The pause before the next grab at a drop that is anyone's runs from the time of the server's answer.
 TEST_F(ThingsInTown, ThePauseBeforeTheNextGrabRunsFromTheServersAnswer) {
   server.Mute<PakcagePickupDropReq>();
