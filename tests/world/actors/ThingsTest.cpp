@@ -208,14 +208,19 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
 // drop that has gone.
 TEST_F(ThingsInTown, ADropThatComesWhileAnAnswerIsAwaitedIsAskedForAtOnce) {
   server.Mute<PakcagePickupDropReq>();
-  Lay(Gold(500, DropType::Alone));
-  ASSERT_TRUE(things.RemoveThingsByServerID(500));
   Lay(Gold(501, DropType::Alone));
   StepTo(kRoad);
   EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501}));
   Lay(Gold(502, DropType::Alone));
   StepTo(kRoad);
   EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{502}));
+  PakcagePickupDropRet reply;
+  reply.set_pickup_tick(GameData::Inst().CurMilliTime());
+  reply.drop_list() = {501};
+  server.Reply(reply);
+  Lay(Gold(503, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{503}));
 }
 
 // The pause before the next grab at a drop that is anyone's runs from the time of the server's answer.
