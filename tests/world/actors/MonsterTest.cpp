@@ -64,6 +64,15 @@ TEST_F(Monsters, StayOnGuardForThreeHundredFrames) {
   monster->ChangeState(ATTACK_IDLE);
   EXPECT_NEAR(SecondsInState(monster), 302 * kTestFrameTime, kTestFrameTime);
   EXPECT_EQ(monster->GetCurrentState(), IDLE);
+
+  // To the frame.
+  monster->ChangeState(ATTACK_IDLE);
+  int frames = 0;
+  while (monster->GetCurrentState() == ATTACK_IDLE && frames < 400) {
+    RunFrames();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 302);
 }
 
 TEST_F(Monsters, ARequestWaitsForTheModelAndOneThatItLacksIsReplacedOrRefused) {
@@ -184,6 +193,17 @@ TEST_F(Monsters, ADeathHidesThePlateAndMarkAndPlaysItsEffect) {
 }
 
 // A boss's death sound is heard among the bosses' sounds, any other monster's among the effects.
+// A monster that is already dead when it comes lies fallen at once, before the next frame is drawn.
+TEST_F(Monsters, OneAlreadyDeadLiesFallenAtOnce) {
+  const Ref<Actor> monster = AddMonster({});
+  RunFrames(2);
+  const Ref<Node> trunk = monster->loadGameObject()->FindInTree("Trunk");
+  ASSERT_TRUE(trunk);
+  const Quat standing = trunk->LocalRotation();
+  monster->ToAlreadyDead();
+  EXPECT_GT(Angle(trunk->LocalRotation(), standing), 60);
+}
+
 TEST_F(Monsters, ABossIsHeardAmongTheBosses) {
   constexpr int kSound = 580130001;
   const auto& bosses = AudioMgr::Inst().group(AudioMgr::Type5_boss)._list;

@@ -685,6 +685,34 @@ TEST_F(Movement, AnNpcThatHasStoodAWhileFidgets) {
   EXPECT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
 }
 
+// A crowd of NPCs that stand up together fidget at times drawn over the whole span, the last of them after eighteen
+// seconds or more.
+TEST_F(Movement, TheNpcsOfACrowdFidgetOverTheWholeSpan) {
+  List<Ref<Actor>> crowd;
+  for (int i = 0; i < 12; ++i) crowd.Add(Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 1.5f * i))));
+  for (const Ref<Actor>& npc : crowd) npc->ChangeState(enumActorState::POWER);
+  const auto all = [&](enumActorState state) {
+    return !crowd.Exists([&](const Ref<Actor>& npc) { return npc->GetCurrentState() != state; });
+  };
+  ASSERT_TRUE(RunUntil([&] { return all(enumActorState::IDLE); }, 5));
+  const double stoodAt = Clock::RealTime();
+  double first = kInfinity;
+  double last = 0;
+  List<Ref<Actor>> standing = crowd;
+  while (!standing.IsEmpty() && Clock::RealTime() - stoodAt < 21) {
+    RunFrames();
+    for (const Ref<Actor>& npc : List<Ref<Actor>>(standing)) {
+      if (npc->GetCurrentState() != enumActorState::LEISURE) continue;
+      first = std::min(first, Clock::RealTime() - stoodAt);
+      last = std::max(last, Clock::RealTime() - stoodAt);
+      standing.Remove(npc);
+    }
+  }
+  EXPECT_TRUE(standing.IsEmpty()) << standing.Count() << " never fidgeted";
+  EXPECT_GE(first, 10);
+  EXPECT_THAT(last, testing::AllOf(testing::Ge(18), testing::Le(20.1)));
+}
+
 // Coming near an NPC that has something for the player offers a talk on the way, steered or walking, and going away
 // takes the offer back.
 TEST_F(Movement, ATalkIsOfferedOnTheWayPastAnNpc) {
