@@ -777,8 +777,7 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   RunSeconds(4.5f);
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   RunSeconds(2);
-<<<<<<< HEAD
-  EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
+  EXPECT_EQ(GlobalSettings::LoginAccount, "-1false;-1false;") << "once, and again a second later";
   // In a fight it tries nothing, and says nothing of it.
   GlobalSettings::LoginAccount = "";
   player.Alert();
@@ -787,9 +786,6 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   EXPECT_EQ(player.Alert(), "");
   hero->IsFightState = false;
-=======
-  EXPECT_EQ(GlobalSettings::LoginAccount, "-1false;-1false;") << "once, and again a second later";
->>>>>>> hxd
   GlobalSettings::LoginAccount = account;
 }
 
