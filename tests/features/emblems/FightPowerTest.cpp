@@ -11,6 +11,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/WinID.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -86,6 +87,26 @@ TEST_F(FightPower, ARiseOfTheRatingPastAStepIsOfferedToShare) {
   server.Settle();
   RunFrames(2);
   EXPECT_TRUE(player.Sees("Power 1200"));
+}
+
+// A count of monsters slain that rises onto a step is offered to share; the same count told again is not.
+TEST_F(FightPower, AKillCountThatRisesOntoAStepIsOfferedToShare) {
+  ConfigMgr::Inst().ShareShare.Put(
+      {.id = 9, .type = 9, .desc = "Slain xxx", .pic = "share_card", .param = "100,100", .ifOpen = 1});
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_KILL_MONSTER_NUM, 250);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "between steps";
+  world.SetPlayerAttribute(PlayerAttr::P_KILL_MONSTER_NUM, 300);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Slain 300"));
+  player.Close(WinID::Share);
+  world.SetPlayerAttribute(PlayerAttr::P_KILL_MONSTER_NUM, 300);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "told again";
 }
 
 }  // namespace

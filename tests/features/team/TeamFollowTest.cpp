@@ -197,6 +197,22 @@ TEST_F(Leading, AMapPathOfTheLeaderIsRecordedFromWhereItStands) {
   EXPECT_EQ(report.isend(), 1u);
 }
 
+// A follower whom the leader has left behind walks on at the leader's pace along the leader's own way: up to where
+// the leader stands, and on along the rest of the leader's path, to stop short of its end.
+TEST_F(Leading, AFollowerLeftBehindWalksOnAlongTheLeadersWay) {
+  Lead({1.5f});
+  const Ref<Player> leader = GameData::player();
+  const Vec3 end = leader->GetPosition() + Vec3(-10, 0, 0);
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(end, leader));
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<TeamMove>() > 0; }, 3));
+  const TeamMove moves = server.Expect<TeamMove>();
+  ASSERT_EQ(moves.movedate().Count(), 1);
+  const ActorMove& move = moves.movedate()[0];
+  EXPECT_FLOAT_EQ(move.speed(), leader->GetMoveSpeed()) << "at the leader's pace";
+  ASSERT_GE(move.path().Count(), 2);
+  EXPECT_NEAR(Distance(ActorStatic::ToVector3(move.path().Last()), end), 1, 0.05f) << "one short of the leader's end";
+}
+
 // A member is moved by the leader's client: its own reports stop until it no longer follows.
 TEST_F(InWorld, ARelayedMoveOfAFollowerHoldsBackItsOwnReports) {
   TeamFollowMgr& follow = TeamFollowMgr::Inst();

@@ -13,6 +13,8 @@
 #include "combat/skills/SkillDB.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Area.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Link.h"
 #include "config/tables/Map.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -34,6 +37,8 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
+#include "protocol/Instances.h"
+#include "protocol/Team.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
@@ -124,6 +129,7 @@ TEST_F(Actors, AreFoundByIdKindAndRow) {
   EXPECT_FALSE(actors.FindActor(id, Kind::PET));
   EXPECT_EQ(actors.FindActor(world.PlayerId(), Kind::NPC), actors.GetPlayerMain());
   EXPECT_EQ(actors.FindSelected(nullptr, far->collider), far);
+  EXPECT_EQ(actors.FindSelected(far->transform(), nullptr), far) << "by the node that a tap hits";
   EXPECT_FALSE(actors.FindSelected(nullptr, nullptr));
   EXPECT_TRUE(near->isNowScene()) << "what the tasks ask before they make a thing again";
 
@@ -143,6 +149,7 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   first->UpdateBubbleData("Farewell", 5);
   first->ToInvisible();
   first->IsFightState = true;
+  SetEffect(first, BuffMgr::Invisible, true);
   first->set_visible(false);
   first->ToDead();
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
@@ -153,6 +160,7 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   EXPECT_TRUE(second->visible());
   EXPECT_EQ(second->GetCurrentState(), IDLE);
   EXPECT_FALSE(second->IsDead());
+  EXPECT_FALSE(second->HasBuffEffect(BuffMgr::Invisible));
   EXPECT_TRUE(second->GetTopInfo()->visible());
   actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
   EXPECT_TRUE(second->GetTopInfo()->visible()) << "also when the setting of the plates is applied";
@@ -231,6 +239,8 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
 
   other->BreakInvisible();
   EXPECT_TRUE(other->GetTopInfo()->visible());
+  actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
+  EXPECT_TRUE(other->GetTopInfo()->visible()) << "also when the setting of the plates is applied";
   EXPECT_FALSE(pet->isSkillVisible) << "a reveal shows the owner only";
   other->ToVisible();
   EXPECT_TRUE(pet->isSkillVisible) << "the pet shows again with its owner";
@@ -483,6 +493,22 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   GameData::Inst().m_redPlayerData->Clear();
 }
 
+// The limit on other players' models is applied anew every three tenths of a second.
+TEST_F(Actors, TheLimitOnModelsIsAppliedEveryThreeTenthsOfASecond) {
+  SettingData& settings = SettingData::Inst();
+  settings.sameScreenNumber = 8;
+  world.AddCrowd(8);
+  RunSeconds(1);
+  ASSERT_EQ(actors.getPlayerModelCount(), 8);
+  settings.sameScreenNumber = 5;
+  ASSERT_TRUE(RunUntil([&] { return actors.getPlayerModelCount() == 5; }, 1));
+  settings.sameScreenNumber = 3;
+  RunSeconds(0.25f);
+  EXPECT_EQ(actors.getPlayerModelCount(), 5) << "not before the next pass";
+  RunSeconds(0.1f);
+  EXPECT_EQ(actors.getPlayerModelCount(), 3);
+}
+
 TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   ConfigMgr::GetNpcNpcCfg(kElder)->npcType = 1;
   const uint64_t id = world.AddNpc(kElder, Ahead(1))->id;
@@ -524,6 +550,61 @@ TEST_F(Actors, ATaskNpcThatHidesTakesItsTalkAlong) {
   RunFrames();
   EXPECT_FALSE(elder->visible());
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+}
+
+// A task NPC that hides has a player who stands still look again at where he stands. One whom the server has set
+// down on the farm meanwhile sees the farm's banner then; and as that look offers no instance, a walk on the farm
+// afterwards, which is no entry into it, offers none either.
+TEST_F(Actors, ATaskNpcThatHidesHasAStandingPlayerLookWhereHeIs) {
+  constexpr int kMillFarm = 240100003;
+  ConfigMgr::GetAreaAreaCfg(kMillFarm)->showType = 1;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 7299901, .groupID = 7200301, .trigEntry = Format("{0}", kMillFarm), .dupTimes = -1});
+  InstanceMgr::Inst().InitArea();
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcType = 1;
+  GameData::playerProperty()->plane_id = 7;
+  const Ref<Actor> elder = Shown(world.AddNpc(kElder, Ahead(1)));
+  RunFrames();
+  ASSERT_TRUE(elder->visible());
+
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Vec3 farm{30, me->GetPosition().y, 41};
+  ActorPosUpDate setDown;
+  setDown.set_cid(world.PlayerId());
+  setDown.set_currentPos(ToMessage(farm));
+  setDown.set_currentDir(ToMessage(kRight));
+  server.Push(setDown);
+  player.Settle();
+  ASSERT_FALSE(player.Sees("Mill Farm"));
+  server.Mute<Duplicate_EnterReq>();
+
+  GameData::playerProperty()->plane_id = 0;
+  actors.UpdateWidthNPCSign();
+  RunFrames();
+  ASSERT_FALSE(elder->visible());
+  EXPECT_TRUE(player.Sees("Mill Farm"));
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(farm + kRight * 3.f, me));
+  Await("the walk's end", [&] { return !me->IsMove(); });
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  EXPECT_EQ(player.Alert(), "");
+}
+
+// Of two NPCs as near to the player as each other, the talk offered goes to the first of the list.
+TEST_F(Actors, OfTwoNpcsAsNearAsEachOtherTheFirstIsTalkedTo) {
+  constexpr int kEdda = 140100004;
+  const Ref<Actor> one = Shown(world.AddNpc(kEdda, Ahead(1)));
+  const Ref<Actor> two = Shown(world.AddNpc(kEdda, Ahead(-1)));
+  const Vec3 here = actors.GetPlayerMain()->GetPosition();
+  one->SetPosition(here + kRight);
+  two->SetPosition(here + kLeft);
+  RunFrames();
+  const List<Ref<Actor>> npcs = actors.GetActorList(Kind::NPC);
+  ASSERT_EQ(npcs.Count(), 2);
+  ASSERT_TRUE(actors.UpdateNPCactionMenu());
+  EXPECT_EQ(actors.nearNPC, npcs[0]);
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  player.Settle();
+  EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, npcs[0]->GetActorId());
 }
 
 // Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
@@ -613,12 +694,49 @@ TEST_F(Actors, StoppingEverythingEndsTheFightTheRouteAndAProgress) {
   EXPECT_EQ(reports, List<MainBtnState>{MainBtnState::Break});
 }
 
+// Entering the world again starts the player afresh: nothing is chosen, the fight's stance and the effects of buffs
+// are gone, so he may walk and ride, and no fight of his own goes on.
+TEST_F(Actors, EnteringAgainStartsThePlayerAfresh) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Ref<Actor> boar = Shown(world.AddMonster(kBoar, Ahead(3)));
+  boar->SelectedEvent();
+  player.Settle();
+  ASSERT_EQ(me->CurrentSelectedActorId, boar->GetActorId());
+  me->IsFightState = true;
+  me->FixedPointFight = true;
+  SetEffect(me, BuffMgr::chaos, true);
+  ASSERT_FALSE(me->CanRockerMove(false));
+  ASSERT_FALSE(me->canRideSet(kNoState, false));
+
+  EnterAgainAs(Role());
+  EXPECT_EQ(me->CurrentSelectedActorId, 0u);
+  EXPECT_TRUE(me->CanRockerMove(false));
+  EXPECT_TRUE(me->canRideSet(kNoState, false));
+  EXPECT_FALSE(me->FixedPointFight);
+  EXPECT_FALSE(me->AutoFight());
+}
+
+// Stopping everything while the player follows his leader asks the server to end the following, and ends it here.
+TEST_F(Actors, StoppingEverythingEndsTheFollowingOfTheLeader) {
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.TeamId = 5;
+  team.set_isFollow(true);
+  ASSERT_TRUE(GameData::playerProperty()->isTeamFollow());
+  server.ForgetRequests();
+  GameData::Inst().StopAllAction();
+  ASSERT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 1);
+  EXPECT_FALSE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  EXPECT_FALSE(GameData::playerProperty()->isTeamFollow());
+  team.TeamId = 0;
+}
+
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   const Ref<Player> main = actors.GetPlayerMain();
   main->set_AutoFight(true);
   const Ref<Actor> copy = actors.CreatActorUI(Kind::PLAYER);
   EXPECT_FALSE(copy->GetTopInfo()->visible());
   EXPECT_TRUE(actors.RemoveActorUI(copy));
+  EXPECT_FALSE(copy) << "the copy has gone back to its pool";
   EXPECT_TRUE(main->AutoFight());
   EXPECT_EQ(main->GetActorId(), world.PlayerId());
 }
@@ -738,6 +856,7 @@ TEST_F(Actors, AFashionIsTriedOnAWindowsFigureOverThePlayersLook) {
   EXPECT_EQ(look.res_eft_cloth + look.res_eft_weapon, "");
   EXPECT_EQ(me->resBody, ownBody);
   EXPECT_EQ(me->resWeapon, ownWeapon);
+  Await("the chosen set", [&] { return figure->loadPath() == look.resBody && figure->GetAnimator(); });
 }
 
 using RoleStand = LoggingIn;

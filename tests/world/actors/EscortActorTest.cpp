@@ -10,6 +10,7 @@
 #include "protocol/GuildWar.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorLogicState.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/EffectMgr.h"
@@ -181,6 +182,35 @@ TEST_F(Escorts, TheReactionGameComesAfterSecondsOfDriving) {
   RunSeconds(6);
   EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "once, while the game lasts";
   runs.ClearAllToCache();
+}
+
+// A speed-up whose progress is broken off is offered again a moment later, and a cart that leaves the view takes its
+// offer and its marker along.
+TEST_F(Escorts, AnOfferBrokenOffComesBackAndACartLeavingTheViewTakesItAlong) {
+  const GuildescortEscortConfig run{.escortRadius = 3000, .minguardRadius = 1000, .maxguardRadius = 8000};
+  EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(run));
+  ConfigMgr::Inst().GuildescortConstant.Put({.id = 1, .CoolDownTime = 30});
+  cart->GetProperty()->masterid = GameData::playerProperty()->id;
+  ASSERT_THAT(EffectsAt(2), ElementsAre("Effect/Task/efx_guild_03"));
+  RunSeconds(1.1f);
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+
+  const Row<ButtonButtonConfig> button = ConfigMgr::GetButtonButtonCfg(kSpeedUp);
+  button->time = 3000;
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  ASSERT_TRUE(MainTipsMgr::Inst().mainBtnProgressParam());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+  MainTipsMgr::Inst().Break();
+  button->time = 0;
+  RunFrames(3);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kSpeedUp)) << "offered again";
+
+  ActorMgr::Inst().RemoveActor(cart->GetActorId());
+  RunFrames(2);
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+  for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+    EXPECT_NE(effect->loadPath(), "Effect/Task/efx_guild_03");
+  }
 }
 
 }  // namespace

@@ -1,11 +1,22 @@
 // Monsters, summons and their states, on the sandbox's figures.
 #include "world/actors/monsters/Monster.h"
 
+#include "combat/AttackLib.h"
+#include "combat/autofight/FightHelper.h"
+#include "combat/skills/SkillMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Skill.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
+#include "protocol/Combat.h"
+#include "tests/support/Near.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorStatic.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/Property.h"
+#include "world/actors/pets/PlayerPetSkill.h"
 #include "world/actors/states/FSMdisplay.h"
 #include "world/actors/states/IFSM.h"
 #include "world/presentation/Effect.h"
@@ -53,6 +64,15 @@ TEST_F(Monsters, StayOnGuardForThreeHundredFrames) {
   monster->ChangeState(ATTACK_IDLE);
   EXPECT_NEAR(SecondsInState(monster), 302 * kTestFrameTime, kTestFrameTime);
   EXPECT_EQ(monster->GetCurrentState(), IDLE);
+
+  // To the frame.
+  monster->ChangeState(ATTACK_IDLE);
+  int frames = 0;
+  while (monster->GetCurrentState() == ATTACK_IDLE && frames < 400) {
+    RunFrames();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 302);
 }
 
 TEST_F(Monsters, ARequestWaitsForTheModelAndOneThatItLacksIsReplacedOrRefused) {
@@ -173,6 +193,17 @@ TEST_F(Monsters, ADeathHidesThePlateAndMarkAndPlaysItsEffect) {
 }
 
 // A boss's death sound is heard among the bosses' sounds, any other monster's among the effects.
+// A monster that is already dead when it comes lies fallen at once, before the next frame is drawn.
+TEST_F(Monsters, OneAlreadyDeadLiesFallenAtOnce) {
+  const Ref<Actor> monster = AddMonster({});
+  RunFrames(2);
+  const Ref<Node> trunk = monster->loadGameObject()->FindInTree("Trunk");
+  ASSERT_TRUE(trunk);
+  const Quat standing = trunk->LocalRotation();
+  monster->ToAlreadyDead();
+  EXPECT_GT(Angle(trunk->LocalRotation(), standing), 60);
+}
+
 TEST_F(Monsters, ABossIsHeardAmongTheBosses) {
   constexpr int kSound = 580130001;
   const auto& bosses = AudioMgr::Inst().group(AudioMgr::Type5_boss)._list;
@@ -240,6 +271,57 @@ TEST_F(Monsters, TheSwitcherByNamePlaysVariantsAndFallsBackOnItsDefault) {
   switcher.ChangeState("leisure02");
   RunFrames();
   EXPECT_EQ(Clip(person), "leisure02");
+}
+
+// A fighting pet casts a skill that wants a target at the nearest of those who have lately hit its owner, turned to
+// face it. A skill that wants no target, or an owner whom nobody has hit, sends nothing.
+TEST_F(Monsters, APetCastsAtTheNearestOfThoseWhoLatelyHitItsOwner) {
+  // A skill of each kind of range, with the display of the sandbox's first sample.
+  constexpr int kBites = 290009900;
+  const auto skill = [](int rangeType) {
+    ConfigMgr::Inst().SkillSkill.Put(
+        {.skillID = kBites + rangeType, .skillResources = 290001000, .rangeType = rangeType});
+    return SkillMgr::Inst().CreateSkillPtr(kBites + rangeType);
+  };
+  const Ref<Actor> owner = MainPlayer();
+  const Ref<Actor> pet = AddSummon();
+  const Ref<Actor> far = AddMonster({});
+  const Ref<Actor> near = AddMonster({});
+  const Vec3 at = pet->GetPosition();
+  far->SetPosition(at + Vec3(0, 0, 6));
+  near->SetPosition(at + Vec3(3, 0, 0));
+  pet->LookPoint(at + kForward);
+  PlayerPetSkill driver(*pet);
+  server.ForgetRequests();
+  EXPECT_TRUE(driver.DoSkill(skill(1)));
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "nobody has hit the owner";
+
+  AttackLib& hitters = *Cast<Player>(owner)->attackList;
+  hitters.Add(far->GetActorId());
+  hitters.Add(near->GetActorId());
+  for (const int rangeType : {0, 7}) {
+    EXPECT_TRUE(driver.DoSkill(skill(rangeType)));
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << rangeType;
+  }
+  EXPECT_GT(pet->GetForwad().z, 0.99f) << "it has not turned";
+
+  for (const bool intelligent : {false, true}) {
+    SCOPED_TRACE(intelligent);
+    if (intelligent) FightHelper::Inst().AutoFightIntelligence(0);
+    pet->LookPoint(at + kForward);
+    const int rangeType = intelligent ? 6 : 1;
+    EXPECT_TRUE(driver.DoSkill(skill(rangeType)));
+    const UseSkillReq cast = server.Expect<UseSkillReq>();
+    EXPECT_EQ(cast.skillId(), static_cast<uint32_t>(kBites + rangeType));
+    EXPECT_EQ(cast.cid(), pet->GetActorId());
+    EXPECT_THAT(cast.targetCids(), ElementsAre(near->GetActorId()));
+    EXPECT_THAT(ActorStatic::ToVector3(cast.targetPos()), Near(near->GetPosition(), 0.01f));
+    EXPECT_THAT(ActorStatic::ToVector3(cast.currentPos()), Near(at, 0.01f));
+    EXPECT_THAT(ActorStatic::ToVector3(cast.dir()), Near(kRight, 0.01f)) << "turned to the nearer";
+    EXPECT_GT(pet->GetForwad().x, 0.99f);
+    EXPECT_EQ(cast.isLeiGua(), intelligent ? 1u : 0u);
+  }
+  FightHelper::Inst().StopPlayerAutoFight();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "combat/ActorSkill.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/skills/ISkill.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Audio.h"
@@ -10,6 +11,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptRuntime.h"
@@ -51,6 +53,7 @@ using Report = ActorRockerMove::Type;
 
 constexpr auto kPositionReport = ClientToServerCmd::CLIENT_TO_LOGIC_CHARACTER_POS_UPDATE;
 constexpr int kElder = 140100001;
+constexpr int kBoar = 150100001;
 // The main screen's badge while the player walks a way of his own.
 constexpr char kOnTheWay[] = "Finding the way";
 // The road east of the square is level and clear.
@@ -117,6 +120,16 @@ TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {
   EXPECT_TRUE(sent[0].path().IsEmpty());
 }
 
+// A path is walked on the ground, whatever height its points are given at.
+TEST_F(Movement, APathIsWalkedOnTheGroundWhateverItsHeight) {
+  ASSERT_TRUE(moves.Map_SetMoveData({kRoad - Vec3(0, 20, 0), kRoad + Vec3(8, -20, 0)}, hero, 0, true));
+  RunSeconds(0.5f);
+  ASSERT_GT(Travelled(), 1);
+  EXPECT_NEAR(hero->GetPosition().y, kRoad.y, 0.1f);
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(hero->GetPosition().y, kRoad.y, 0.1f);
+}
+
 // A walker turns at each bend of its way to face the next stretch.
 TEST_F(Movement, AWalkerTurnsAtEachBendOfItsPath) {
   const List<Vec3> path{kRoad, kRoad + Vec3(2, 0, 0), kRoad + Vec3(2, 0, 3)};
@@ -135,10 +148,20 @@ TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
 }
 
 TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
+  // A walk of his own first, so that the next walk may be handed the same mover.
+  ASSERT_TRUE(moves.Map_Search(kRoad - Vec3(2, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  hero->SetPosition(kRoad);
+  Sent<ActorMove>();
+
   GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
   EXPECT_FALSE(hero->CanRockerMove(false));
   EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
   EXPECT_EQ(player.Alert(), "") << "asked quietly";
+  RunFrames(2);
+  const List<ActorMove> told = Sent<ActorMove>();
+  ASSERT_FALSE(told.IsEmpty()) << "the walk is told as it starts, a tick late";
+  EXPECT_NEAR(told.First().path().Last().x(), kRoad.x + 5, 0.1f);
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 5, 0.1f);
   EXPECT_FALSE(hero->CanRockerMove(true));
@@ -232,6 +255,29 @@ TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
   Steer(State::Forward, kEast);
   RunFrames(2);
   EXPECT_EQ(Reports().First(), Report::Up);
+
+  // A walk that takes over from a blocked joystick ends as a walk, and the joystick taken up after it is not blocked.
+  Steer(State::Forward, -kEast);
+  ASSERT_TRUE(RunUntil([&] { return hero->moveBlock; }, 3));
+  Reports();
+  Sent<ActorMove>();
+  ASSERT_TRUE(moves.Map_Search(hero->GetPosition() + Vec3(4, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  const List<ActorMove> walk = Sent<ActorMove>();
+  ASSERT_EQ(walk.Count(), 2);
+  EXPECT_TRUE(walk.Last().path().IsEmpty()) << "its end";
+  EXPECT_TRUE(Reports().IsEmpty());
+  Steer(State::Forward, kEast);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up));
+
+  // Nor is the joystick taken up again after it was let go while blocked.
+  moves.StopMove(hero, true, true, true);
+  Steer(State::Forward, -kEast);
+  ASSERT_TRUE(RunUntil([&] { return hero->moveBlock; }, 3));
+  moves.StopMove(hero, true, true, true);
+  Reports();
+  Steer(State::Forward, kEast);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up)) << "let go while blocked";
 }
 
 TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
@@ -285,8 +331,9 @@ TEST_F(Movement, BindingEffectsHoldThePlayer) {
   EXPECT_TRUE(hero->CanRockerMove(false));
 }
 
-// Confusion, death, a plot and a scene that waits for the server's word hold the joystick as well.
+// Confusion, death, a plot, a scene that waits for the server's word and a talk with an NPC hold the joystick as well.
 TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
+  const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0)));
   const struct {
     const char* what;
     std::function<void()> hold, release;
@@ -301,6 +348,12 @@ TEST_F(Movement, OtherHoldsKeepThePlayerFromSteering) {
       {"in a plot", [] { PlotTimeLine::IsRun = true; }, [] { PlotTimeLine::IsRun = false; }},
       {"waiting for the server", [] { SceneMgr::Inst().sendCMDTime = Clock::RealTime(); },
        [] { SceneMgr::Inst().sendCMDTime = 0; }},
+      {"talking to an NPC", [&] { elder->Selected(false); },
+       [&] {
+         UIMgr::Inst().Close(WinID::NPC);
+         RunSeconds(1);
+         EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::NPC));
+       }},
   };
   for (const auto& [what, hold, release] : holds) {
     hold();
@@ -425,6 +478,13 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
   EXPECT_TRUE(ComesToRest(other, 0.2f));
 
+  // One that is told it is blocked stands where it is.
+  moves.Rocker_SetMoveData(other, kEast, State::Block, kRoad);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f) << "blocked";
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
+  EXPECT_TRUE(ComesToRest(other, 0.2f));
+
   // One that stops walking backwards keeps facing the way it faced.
   moves.Rocker_SetMoveData(other, kEast, State::Back, kRoad);
   RunSeconds(0.5f);
@@ -446,6 +506,9 @@ TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
   const Ref<Node> marker = MoveTargetEffect::inst()->GetNode();
   EXPECT_TRUE(marker->IsActiveSelf());
   EXPECT_LT(GroundDistance(marker->Position(), kRoad + Vec3(25, 0, 0)), 0.1f);
+  // Its figure lies under it, on its very spot.
+  ASSERT_TRUE(RunUntil([&] { return marker->ChildCount() > 0; }, 2));
+  EXPECT_LT(GroundDistance(marker->Child(0)->Position(), marker->Position()), 0.01f);
   EXPECT_TRUE(RunUntil([&] { return player.Sees(kOnTheWay); }, 1));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_FALSE(marker->IsActiveSelf());
@@ -575,7 +638,7 @@ TEST_F(Movement, AChosenFightingNpcOfAnotherCampIsFought) {
     int camp;
     int fights;
     bool fought;
-  } cases[] = {{2, 1, true}, {1, 1, false}, {2, 0, false}};
+  } cases[] = {{2, 1, true}, {1, 1, false}, {2, 0, false}, {0, 1, false}};
   for (const auto& each : cases) {
     SCOPED_TRACE(testing::Message() << each.camp << " " << each.fights);
     row->npcCamp = each.camp;
@@ -620,6 +683,34 @@ TEST_F(Movement, AnNpcThatHasStoodAWhileFidgets) {
   EXPECT_THAT(Clock::RealTime() - stoodAt, testing::AllOf(testing::Ge(10), testing::Le(19.1)));
   EXPECT_EQ(elder->GetAnimator()->CurrentState().name, "leisure");
   EXPECT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+}
+
+// A crowd of NPCs that stand up together fidget at times drawn over the whole span, the last of them after eighteen
+// seconds or more.
+TEST_F(Movement, TheNpcsOfACrowdFidgetOverTheWholeSpan) {
+  List<Ref<Actor>> crowd;
+  for (int i = 0; i < 12; ++i) crowd.Add(Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 1.5f * i))));
+  for (const Ref<Actor>& npc : crowd) npc->ChangeState(enumActorState::POWER);
+  const auto all = [&](enumActorState state) {
+    return !crowd.Exists([&](const Ref<Actor>& npc) { return npc->GetCurrentState() != state; });
+  };
+  ASSERT_TRUE(RunUntil([&] { return all(enumActorState::IDLE); }, 5));
+  const double stoodAt = Clock::RealTime();
+  double first = kInfinity;
+  double last = 0;
+  List<Ref<Actor>> standing = crowd;
+  while (!standing.IsEmpty() && Clock::RealTime() - stoodAt < 21) {
+    RunFrames();
+    for (const Ref<Actor>& npc : List<Ref<Actor>>(standing)) {
+      if (npc->GetCurrentState() != enumActorState::LEISURE) continue;
+      first = std::min(first, Clock::RealTime() - stoodAt);
+      last = std::max(last, Clock::RealTime() - stoodAt);
+      standing.Remove(npc);
+    }
+  }
+  EXPECT_TRUE(standing.IsEmpty()) << standing.Count() << " never fidgeted";
+  EXPECT_GE(first, 10);
+  EXPECT_THAT(last, testing::AllOf(testing::Ge(18), testing::Le(20.1)));
 }
 
 // Coming near an NPC that has something for the player offers a talk on the way, steered or walking, and going away
@@ -686,7 +777,15 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   RunSeconds(4.5f);
   EXPECT_EQ(GlobalSettings::LoginAccount, "");
   RunSeconds(2);
-  EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
+  EXPECT_EQ(GlobalSettings::LoginAccount, "-1false;-1false;") << "once, and again a second later";
+  // In a fight it tries nothing, and says nothing of it.
+  GlobalSettings::LoginAccount = "";
+  player.Alert();
+  hero->IsFightState = true;
+  RunSeconds(2);
+  EXPECT_EQ(GlobalSettings::LoginAccount, "");
+  EXPECT_EQ(player.Alert(), "");
+  hero->IsFightState = false;
   GlobalSettings::LoginAccount = account;
 }
 
@@ -763,6 +862,14 @@ TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
   ASSERT_TRUE(RunUntil([&] { return !Aims(); }, 2)) << "he lets the boar go";
   EXPECT_NEAR(Clock::RealTime() - goneAt, 0.5, 0.1);
   EXPECT_TRUE(moves.GetMove(hero)) << "and runs on";
+
+  // Another that he chooses now is not aimed at until a shot of his aims at it.
+  const SandboxWorld::Creature other = world.AddMonster(kBoar, hero->GetPosition() + Vec3(0, 0, 4));
+  Await("the other boar", [&] { return ActorMgr::Inst().FindActor(other->id) != nullptr; });
+  hero->CurrentSelectedActorId = other->id;
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Aims());
 }
 
 // Walking backwards, the archer shoots and walks on.
@@ -824,6 +931,13 @@ TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
   EXPECT_TRUE(looks(kForward));
   RunSeconds(2.3f);
   EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
+
+  // Once the walk is over, a path that the server leads the player along leaves the camera where it looks.
+  ASSERT_TRUE(ComesToRest(hero));
+  ASSERT_TRUE(moves.Map_SetMoveData({hero->GetPosition(), hero->GetPosition() + Vec3(30, 0, 0)}, hero, 0, true));
+  RunSeconds(3.5f);
+  EXPECT_TRUE(moves.GetMove(hero));
+  EXPECT_TRUE(looks(-kRight)) << "the server's path";
 }
 
 // A sound that names a set plays one of the set's own, never one of its gaps, and a set of gaps is silent; a sound that
@@ -840,6 +954,70 @@ TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {
   EXPECT_EQ(MoveEffectLogic::randInt({7}, 1, 0), 7);
   EXPECT_EQ(MoveEffectLogic::randInt({7, 8, 0, 0}, 2, 1), 7);
   EXPECT_EQ(MoveEffectLogic::randInt({0, 0, 0}, 2, 1), 0);
+}
+
+// A roll either way, a step back or a halt ends the player's walk up to his target: he does not go on to strike it.
+TEST_F(Movement, ARollAStepBackOrAHaltEndsTheWalkUpToATarget) {
+  constexpr int kStrike = 290000111;
+  const Ref<Actor> boar = Meet(world.AddMonster(
+      kBoar, kRoad + Vec3(1.5f, 0, 0), [](SandboxCreature& sturdy) { sturdy.health = sturdy.maxHealth = 1000000; }));
+  ActorSkill& skills = *hero->GetActorSkill();
+  const auto approach = [&] {
+    hero->CurrentSelectedActorId = boar->GetActorId();
+    skills.CurrentSkillIndex = 0;
+    skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+    skills.CurrentSkill->GetSkillDB()->attackMinDistance = 3;
+    hero->AllowApproach = true;
+    hero->Approach = true;
+  };
+  approach();
+  RunSeconds(1.5f);
+  ASSERT_EQ(server.Unexpected<UseSkillReq>(), 1) << "a target in reach is struck";
+  server.ForgetRequests();
+  const struct {
+    const char* way;
+    void (Player::*act)();
+  } cases[] = {{"a roll", &Player::ToRoll},
+               {"a roll back", &Player::ToRollBack},
+               {"a step back", &Player::ToWalkBack},
+               {"a halt", &Player::ToIdle}};
+  for (const auto& [way, act] : cases) {
+    SCOPED_TRACE(way);
+    hero->set_AutoFight(false);  // which the strike before began
+    RunSeconds(1.5f);
+    server.ForgetRequests();
+    approach();
+    (hero.Get()->*act)();
+    RunSeconds(1.5f);
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+    hero->ToIdle();
+  }
+}
+
+// The ground's shaders are told where the player stands, wherever he walks.
+TEST_F(Movement, TheGroundsShadersFollowThePlayer) {
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(4, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_EQ(ShaderValues::Global().GetVector("gLocalPlayerPos"), Vec4(hero->GetPosition(), 0));
+}
+
+// A monster or an NPC told to strike in a pose that its body lacks goes on standing as it stood, not frozen in an empty
+// pose; a pose that its body has it plays.
+TEST_F(Movement, ACreatureKeepsItsStanceForAPoseThatItsBodyLacks) {
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcRes = "Model/monster/boar";
+  const Ref<Actor> beasts[] = {Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0))),
+                               Meet(world.AddMonster(kBoar, kRoad + Vec3(0, 0, 3)))};
+  const auto clip = [](const Ref<Actor>& actor) { return actor->GetAnimator()->CurrentState().name; };
+  for (const Ref<Actor>& beast : beasts) {
+    SCOPED_TRACE(beast->GetActorName());
+    ASSERT_EQ(clip(beast), "idle");
+    beast->ToSkill(enumActorState::ATTACK02);
+    RunFrames();
+    EXPECT_EQ(clip(beast), "idle");
+    beast->ToSkill(enumActorState::ATTACK_SKILL01);
+    RunFrames();
+    EXPECT_EQ(clip(beast), "attack_skill01");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "combat/autofight/FightHelper.h"
 #include "config/tables/Role.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Clock.h"
+#include "protocol/Combat.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/ActorMgr.h"
@@ -105,6 +107,47 @@ TEST_F(PlayerStates, AnotherPlayerCalmsDownAndThenPassesTheTime) {
   EXPECT_THAT(StatesWithin(actor, 4), ElementsAre(LEISURE, IDLE));
 }
 
+// Players that stand about pass the time at moments of their own, from ten to sixteen seconds after their idle clip
+// has played through.
+TEST_F(PlayerStates, PlayersStandingAboutPassTheTimeEachAtItsOwnMoment) {
+  List<Ref<Actor>> standing;
+  for (int i = 0; i < 12; ++i) standing.Add(AddPlayer(RoleVocation::Warrior));
+  for (const Ref<Actor>& player : standing) {
+    player->ChangeState(TASK);
+    player->ChangeState(IDLE);
+  }
+  const double stoodAt = Clock::RealTime();
+  double first = kInfinity;
+  double last = 0;
+  while (!standing.IsEmpty() && Clock::RealTime() - stoodAt < 20) {
+    RunFrames();
+    for (const Ref<Actor>& player : List<Ref<Actor>>(standing)) {
+      if (player->GetCurrentState() != LEISURE) continue;
+      first = std::min(first, Clock::RealTime() - stoodAt);
+      last = std::max(last, Clock::RealTime() - stoodAt);
+      standing.Remove(player);
+    }
+  }
+  constexpr float kIdleClip = 2.4f;
+  EXPECT_TRUE(standing.IsEmpty()) << standing.Count() << " stood on";
+  EXPECT_GE(first, kIdleClip + 10 - 0.1f);
+  EXPECT_LE(last, kIdleClip + 16 + 0.1f);
+}
+
+// A roll is heard, another player's as well as the main player's, until it ends.
+TEST_F(PlayerStates, ARollIsHeard) {
+  const auto& sounds = AudioMgr::Inst().group(AudioMgr::Type2_player)._list;
+  for (const Ref<Actor>& roller : {MainPlayer(), AddPlayer(RoleVocation::Master)}) {
+    for (const enumActorState roll : {ROLL, ROLL_BACK}) {
+      const int quiet = sounds.Count();
+      roller->ChangeState(roll);
+      EXPECT_EQ(sounds.Count(), quiet + 1) << ToText(roll);
+      RunSeconds(2);
+      EXPECT_EQ(sounds.Count(), quiet) << ToText(roll);
+    }
+  }
+}
+
 // A body that is put away takes its state with it: a run asked for while the next body loads is the peaceful one,
 // whatever stance the old body stood in.
 TEST_F(PlayerStates, ARunAskedForWhileTheBodyReloadsIsThePeacefulOne) {
@@ -152,6 +195,25 @@ TEST_F(PlayerStates, TheMainPlayerKeepsTheStanceForAsLongAsTheFightLasts) {
   EXPECT_EQ(released, 0);
   buttons.RelStoredSkill = nullptr;
   buttons.ClearStoredSkill = nullptr;
+}
+
+// A charge that another state cuts short is over: the server's word, coming late, that it has stopped leaves the
+// new state be. While the charge lasts, the word ends it.
+TEST_F(PlayerStates, AChargeCutShortIsOverForTheServersLateStop) {
+  const Ref<Actor> other = AddPlayer(RoleVocation::Warrior);
+  NotifySkillXuqiStop stop;
+  stop.set_cid(other->GetActorId());
+  other->ChangeState(ATTACK_CHARGE);
+  RunFrames(2);
+  other->ChangeState(ATTACK_BACK);
+  server.Push(stop);
+  EXPECT_EQ(other->GetCurrentState(), ATTACK_BACK);
+  RunSeconds(2);
+
+  other->ChangeState(ATTACK_CHARGE);
+  RunFrames(2);
+  server.Push(stop);
+  EXPECT_EQ(other->GetCurrentState(), ATTACK_IDLE);
 }
 
 TEST_F(PlayerStates, TheComboGoesOnWhileItsTargetLives) {
@@ -234,6 +296,63 @@ TEST_F(PlayerStates, AClipFadesInAndOutOverBackwardSteps) {
     EXPECT_EQ(Clip(actor), "walk_back");
   }
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_SKILL05, WALK_BACK));
+}
+
+// On the move, the first step of a strike fades in over the legs; the steps after it take the upper body at once.
+TEST_F(PlayerStates, OnTheMoveOnlyTheFirstStepOfAStrikeFadesIn) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Assassin);
+  const Ref<Actor> target = AddMonster({});
+  actor->CurrentSelectedActorId = target->GetActorId();
+  const Ref<Animator> animator = actor->GetAnimator();
+  const int layer = static_cast<int>(RoleVocation::Assassin);
+  const auto reaches = [&](const char* clip, float position) {
+    return RunUntil([&] {
+      const AnimatorState playing = animator->CurrentState(layer);
+      return playing.IsName(clip) && playing.normalizedTime >= position;
+    });
+  };
+  actor->ToRun();
+  RunFrames(5);
+  actor->ToSkill(ATTACK);
+  ASSERT_TRUE(reaches("attack", 0.1f));
+  EXPECT_NEAR(animator->GetLayerWeight(layer), 0.5f, 0.15f);
+  ASSERT_TRUE(reaches("attack01", 0));
+  EXPECT_EQ(animator->GetLayerWeight(layer), 1);
+  EXPECT_EQ(Clip(actor), "attack_run");
+}
+
+// A run in the stance ends as the runner stops: in the stance while the main player's fight lasts or for another
+// player, standing peacefully for the main player out of it. Another player that runs on calms down into a peaceful
+// run.
+TEST_F(PlayerStates, ARunInTheStanceEndsWhereTheRunnerStops) {
+  const Ref<Actor> me = MainPlayer();
+  const Ref<Actor> other = AddPlayer(RoleVocation::Warrior);
+  const struct {
+    const char* what;
+    const Ref<Actor>& who;
+    bool fights, moves;
+    enumActorState then;
+  } cases[] = {{"fighting, stopped", me, true, false, ATTACK_IDLE},
+               {"out of the fight, stopped", me, false, false, IDLE},
+               {"out of the fight, running", me, false, true, RUN},
+               {"another player, stopped", other, false, false, ATTACK_IDLE}};
+  for (const auto& [what, who, fights, moves, then] : cases) {
+    SCOPED_TRACE(what);
+    who->IsFightState = fights;
+    who->ChangeState(ATTACK_RUN);
+    ASSERT_EQ(who->GetCurrentState(), ATTACK_RUN);
+    SetMoving(who, moves);
+    EXPECT_THAT(StatesWithin(who, 1), ElementsAre(ATTACK_RUN, then));
+    who->IsFightState = false;
+    SetMoving(who, false);
+    who->ToIdle();
+    RunFrames(2);
+  }
+
+  SetMoving(other, true);
+  other->ChangeState(ATTACK_RUN);
+  EXPECT_NEAR(SecondsInState(other), Actor::ExitAttackStatusTime, 0.2f);
+  EXPECT_EQ(other->GetCurrentState(), RUN);
 }
 
 // A hit, a knock-back or a charge of power shows on one that is free, never on one that is busy or dead.

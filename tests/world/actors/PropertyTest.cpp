@@ -244,6 +244,32 @@ TEST_F(Records, AFashionCoversTheClothesUntilItIsTakenOff) {
   EXPECT_EQ(copy.prof(), 1u);
 }
 
+// The figure that a window shows of the player is dressed from his record: it takes his name, place, looks, map and
+// every attribute, and keeps no attribute of its own.
+TEST_F(Records, AFigureTakesOverTheRecordThatItShows) {
+  Property player;
+  player.name = "Ivo Marsh";
+  player.SetPosition(1, 2, 3);
+  player.f_weapon.set(7, "Model/weapon/sword", "");
+  player.f_ride.set(3, "Model/mount/horse", "");
+  player.resIntBody = 5;
+  player.mapId = 100001;
+  player.SetAttr(P_LEVEL, 30);
+  Property figure;
+  figure.SetAttr(P_EXP, 9);
+
+  figure.SetProperty(player);
+  EXPECT_EQ(figure.name, "Ivo Marsh");
+  EXPECT_EQ(figure.position, Vec3(1, 2, 3));
+  EXPECT_EQ(figure.f_weapon.id, 7u);
+  EXPECT_EQ(figure.f_weapon.res, "Model/weapon/sword");
+  EXPECT_EQ(figure.f_ride.res, "Model/mount/horse");
+  EXPECT_EQ(figure.resIntBody, 5u);
+  EXPECT_EQ(figure.mapId, 100001u);
+  EXPECT_EQ(figure.GetAttr(P_LEVEL), 30u);
+  EXPECT_EQ(figure.GetAttr64(P_EXP), 0u);
+}
+
 TEST_F(Records, AHorseScalesTheAttributesOfItsRow) {
   constexpr int kHorse = 290100001;
   ConfigMgr::GetMountMountCfg(kHorse)->attribute = {{.type = 42, .value = 2500}};

@@ -1,41 +1,71 @@
 #include <map>
 #include <sstream>
 
+#include "base/Format.h"
+#include "base/Json.h"
+#include "base/Text.h"
 #include "combat/AttackLib.h"
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Role.h"
+#include "config/tables/Share.h"
 #include "config/tables/Skill.h"
+#include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/guides/plots/PlotTimeLine.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/GuildMgr.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/guild/windows/UIGuildBattleMain.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/settings/SettingData.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
+#include "login/sdk/Channel.h"
+#include "login/sharing/ShareMgr.h"
+#include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
+#include "protocol/Combat.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
+#include "protocol/Instances.h"
+#include "protocol/Login.h"
+#include "protocol/Missions.h"
+#include "protocol/Welfare.h"
+#include "protocol/World.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -55,6 +85,7 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
+#include "world/actors/movement/MoveTargetEffect.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
@@ -170,6 +201,24 @@ TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   AwaitFigures(enumSceneSpriteType::NPC);
   AwaitFigures(MONSTER);
   player.Shot("world-field");
+}
+
+// A creature that the server tells of while the next map still loads waits unseen, and shows standing on the new
+// map's ground once it has loaded.
+TEST_F(LivingWorld, ACreatureToldOfDuringALoadShowsOnTheGroundOnceLoaded) {
+  world.Transfer(kField, {60, 0, 52});
+  Await("the load", [] { return !SceneMgr::Inst().IsLoadComplete(); });
+  CreaturesCreateData batch;
+  AddMonster(batch, 6101, kBoar, kOpenGround + Vec3(0, 30, 0));
+  server.Push(batch);
+  const Ref<Actor> early = Find(6101);
+  ASSERT_TRUE(early);
+  ASSERT_FALSE(SceneMgr::Inst().IsLoadComplete());
+  EXPECT_FALSE(early->visible());
+  AwaitField();
+  ASSERT_TRUE(early);
+  EXPECT_TRUE(early->visible());
+  EXPECT_LT(std::abs(early->GetPosition().y - GameData::player()->GetPosition().y), 3) << "on the ground";
 }
 
 TEST_F(LivingWorld, ABatchOf300IsCreatedFourToAFrameWhileOtherRepliesWait) {
@@ -733,6 +782,9 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   notice.cids() = {6002};
   server.Push(notice);
   EXPECT_FLOAT_EQ(reach(), usual);
+  // Back in view, it draws the camera back again.
+  Create(another);
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
 }
 
 // Chosen with a walk, a cart of the player's guild on a run not yet mended offers its repair; once mended, not again.
@@ -857,6 +909,117 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   EXPECT_NEAR(grey(), 0, 0.01f);
 }
 
+// A reward that the player's fame reaches already when his information comes may be claimed from the start, and the
+// entry of his calling is found wherever it stands among the row's entries.
+TEST_F(LivingWorld, AFameRewardReachedBeforeTheLoginIsClaimableFromTheStart) {
+  const int calling = static_cast<int>(me.prof());
+  ConfigMgr::Inst().FameFame.Put({.fameId = 902,
+                                  .fameNeed = 50,
+                                  .fame = {{.Pic = "own", .profession = calling, .reward = BagRows::kIronSword},
+                                           {.Pic = "other", .profession = calling + 1, .reward = 7}}});
+  world.SetPlayerAttribute(P_MISSION_PRESTIGE, 50);
+  server.Settle();
+  const FameData fame({});
+  const Ptr<FameRewardData> reward = fame.rewards.Last();
+  EXPECT_EQ(reward->state(), FameRewardState::Claimable);
+  EXPECT_EQ(reward->itemId, BagRows::kIronSword);
+  EXPECT_EQ(reward->icon, "UI/Texture/Fame/own");
+}
+
+// An item for an area is offered for use as the player comes into the area, and not again at every later look at where
+// he stands.
+TEST_F(LivingWorld, AnItemForAnAreaIsOfferedAsThePlayerEntersIt) {
+  const Ref<Player> hero = GameData::player();
+  const auto standAt = [&](Vec3 place) {
+    hero->SetPosition(place);
+    GameData::updateArea(hero, false);
+  };
+  constexpr int kPotion = 180101001;  // which a new hero carries
+  const Row<ItemItemConfig> potion = ConfigMgr::GetItemItemCfg(kPotion);
+  potion->otherRequest = "2," + std::to_string(kMarketSquare);
+  potion->isCanUse = 1;
+  potion->isPop = 1;
+  const Ptr<BagItem> carried = BagMgr::Inst().GetBagItemFromID(kPotion, ItemBindType::All);
+  ASSERT_TRUE(carried);
+  BagOperateDataMgr::Inst().HandlerLibrarys(BagShowType::PlayerBag);  // as the bag has been looked into
+  standAt({60, 0, 80});
+  ASSERT_FALSE(GameData::isInArea(kMarketSquare));
+  UseItemTipsUI::TryClose(0);
+  standAt({60, 0, 60});
+  ASSERT_TRUE(GameData::isInArea(kMarketSquare));
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::Contains(carried)) << "on the way in";
+  UseItemTipsUI::TryClose(0);
+  standAt({61, 0, 60});
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "once in, not again";
+}
+
+// While the player lies dead the lost city's panel stands aside, and it is back as he rises.
+TEST_F(LivingWorld, TheLostCitysPanelStandsAsideWhileThePlayerLiesDead) {
+  NotifyActivityState open;
+  open.set_activityId(GuildActivity::LostCityActivityId);
+  open.set_state(1);
+  open.set_leftTime(600);
+  ActivityMgr::Inst().ActivityNotify(open, false);
+  GuildMgr& guilds = GuildMgr::Inst();
+  Await("the lost city's panel", [&] { return static_cast<bool>(guilds.GuildBattleMain); });
+  const Ref<Node> panel = guilds.GuildBattleMain->GetNode();
+  ASSERT_TRUE(panel->IsActiveSelf());
+  const Ref<Player> hero = GameData::player();
+  hero->ToDead();
+  EXPECT_FALSE(panel->IsActiveSelf());
+  hero->ToReLive();
+  EXPECT_TRUE(panel->IsActiveSelf());
+}
+
+// A device of an instance offers its button to one who stands beside it, and the server's word that it has been used
+// starts its cool-down over at once, though the player has not moved.
+TEST_F(LivingWorld, AnInstanceDevicesCoolDownStartsOverWhenTheServerTellsOfItsUse) {
+  constexpr int kWarden = 7200504;
+  constexpr int kWardensButton = 570130005;
+  const Ref<Player> hero = GameData::player();
+  Row<MapMapConfig>& map = SceneMgr::Inst().mapConfig;
+  const std::string script = std::exchange(map->mapInitScript, "DuplicateScene");
+  const uint64_t warden = world.AddMonster(kWarden, hero->GetPosition() + Vec3(1.5f, 0, 0))->id;
+  server.Settle();
+  Await("the warden", [&] { return static_cast<bool>(Find(warden)); });
+  InstanceMgr::Inst().UpdatePlayerPos();
+  Await("the warden's button", [] { return MainTipsMgr::Inst().btnId() == kWardensButton; });
+  const Ptr<MainBtnTipsParam> prompt = MainTipsMgr::Inst().mainBtnTipsParam();
+  ASSERT_GT(prompt->maxCDTime, 0);
+  EXPECT_EQ(prompt->beginCDTime, prompt->maxCDTime) << "never used, it is ready";
+
+  SynAttrsAllClient used;
+  used.set_cid(warden);
+  used.set_curstate(static_cast<uint32_t>(CreatureState::State_normal));
+  Attr& at = used.creatureAttrs().Emplace();
+  at.set_AttrNum(static_cast<uint32_t>(MonsterAttr::M_LAST_USE_MONSTER_TIME));
+  at.set_Attrvalue(GameData::Inst().CurTime());
+  server.Push(used);
+  EXPECT_LT(MainTipsMgr::Inst().mainBtnTipsParam()->beginCDTime, 1) << "used just now";
+  map->mapInitScript = script;
+}
+
+// A change of the player's guild asks the server for his titles anew, and the guild that he has told again asks
+// nothing. Leaving the guild that holds the lost city takes its badge off his plate.
+TEST_F(LivingWorld, AChangeOfGuildAsksForTheTitlesAndLeavingTheHoldersTakesOffTheBadge) {
+  me.set_campID(1);
+  me.UnionIcon = 7;
+  server.ForgetRequests();
+  me.set_unionID(21);
+  EXPECT_EQ(server.Unexpected<GetTitleListReq>(), 1);
+  server.ForgetRequests();
+  me.set_unionID(21);
+  EXPECT_EQ(server.Unexpected<GetTitleListReq>(), 0) << "the same guild";
+
+  ActivityLostCityInfoChange sides;
+  sides.set_light_union_id(21);
+  GuildActivity::Instance().OnActivityLostCityInfoChange(sides);
+  const Ref<PlayerTopInfo> plate = GameData::player()->GetTopInfo()->view();
+  ASSERT_TRUE(plate->guildBadge->IsActiveSelf()) << "the holders' badge";
+  me.set_unionID(0);
+  EXPECT_FALSE(plate->guildBadge->IsActiveSelf());
+}
+
 // Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
   int refreshes = 0;
@@ -969,6 +1132,221 @@ TEST_F(LivingWorld, ATeamMoveLeavesAPlayerAloneWhoDoesNotFollow) {
   EXPECT_LT(GroundDistance(GameData::player(), start), 0.01f);
 }
 
+// A team move tells a player who follows his leader where the server has him: he is set there, walks on from there,
+// and reports nothing of the walk himself.
+TEST_F(LivingWorld, ATeamMoveTakesAFollowerAlongFromWhereTheServerHasHim) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+  TeamFollowMgr::Inst().SetFollowState(me.id, 1);
+  server.ForgetRequests();
+  const Vec3 reported = kOpenGround + Vec3(4, 0, 0);
+  const Vec3 target = reported + Vec3(0, 0, -4);
+  TeamMove team;
+  team.movedate() = {Move(me.id, reported, {target})};
+  server.Push(team);
+  EXPECT_LT(GroundDistance(hero, reported), 0.5f) << "set where the server has him";
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(hero, target) < 0.1f; }, 3));
+  RunSeconds(0.5f);
+  EXPECT_EQ(server.Unexpected<ActorMove>(), 0) << "the leader's client reports the walk";
+  TeamFollowMgr::Inst().SetFollowState(me.id, 0);
+}
+
+// The lost city's flag waits for a carrier out of sight: it hangs at his wing as he comes into view, and goes with him.
+TEST_F(LivingWorld, TheFlagHangsOnItsCarrierAsHeComesIntoViewAndGoesWithHim) {
+  constexpr int kWing = 11;
+  GuildActivity& activity = GuildActivity::Inst();
+  ActivityLostCityConvoyNotify convoy;
+  convoy.set_convoy_char_id(5001);
+  convoy.set_flag_camp(1);
+  server.Push(convoy);
+  EXPECT_FALSE(activity.HasFlag());
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001);
+  Create(batch);
+  AwaitFigures(REMOTEPLAYER);
+  EXPECT_TRUE(activity.HasFlag());
+  const Ref<Node> wing = Find(5001)->GetAnchorTransForm(kWing);
+  ASSERT_TRUE(wing);
+  EXPECT_EQ(wing->ChildCount(), 1);
+  // Another who comes and goes leaves it where it is.
+  CreaturesCreateData passer;
+  AddPlayer(passer, 5002);
+  Create(passer);
+  CreatureDestoryData gone;
+  gone.cids() = {5002};
+  server.Push(gone);
+  EXPECT_TRUE(activity.HasFlag());
+  EXPECT_EQ(wing->ChildCount(), 1);
+  gone.cids() = {5001};
+  server.Push(gone);
+  EXPECT_FALSE(activity.HasFlag());
+  activity.SetCurrentFlagCid(0);
+}
+
+// The server's word of the player's death in his own fight is logged with what the death cost: a charm that kept his
+// belongings, or what he lost.
+TEST_F(LivingWorld, ADeathInTheOwnFightIsLoggedWithWhatItCost) {
+  constexpr int kSword = 190201001;
+  const struct {
+    bool charm;
+    const char* line;
+  } cases[] = {
+      {true, "Killed by Wild Boar（A charm kept your belongings safe）"},
+      {false, "Killed by Wild Boar（lost Iron Sword ×2）"},
+  };
+  for (const auto& [charm, line] : cases) {
+    SCOPED_TRACE(line);
+    FightHelper::Inst().AutoFightIntelligence(0);
+    SynAttrsAllClient death;
+    death.set_cid(me.id);
+    death.set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+    death.set_killerConfigid(kBoar);
+    death.set_useDeadItem(charm ? 1 : 0);
+    stDropInfo& lost = death.dropInfo().Emplace();
+    lost.set_itemid(kSword);
+    lost.set_itemnum(2);
+    server.Push(death);
+    ASSERT_FALSE(AutoFightSetMgr::Inst().infos.IsEmpty());
+    EXPECT_EQ(AutoFightSetMgr::Inst().infos.First()->content, Format("[fc5858]{0}[-]", line));
+    FightHelper::Inst().StopPlayerAutoFight();
+    SynAttrsAllClient revival;
+    revival.set_cid(me.id);
+    revival.set_curstate(static_cast<uint32_t>(CreatureState::state_relive));
+    server.Push(revival);
+    RunSeconds(0.5f);
+  }
+}
+
+// A worn piece that the server tells of with more breaks than it had offers to share the refinement; its first break,
+// and a new piece, do not.
+TEST_F(LivingWorld, AWornPiecesNextBreakOffersToShareTheRefinement) {
+  ConfigMgr::Inst().ShareShare.Put({.id = 5,
+                                    .type = static_cast<int>(ShareType::Refine),
+                                    .desc = "xxx refined to +xxx!",
+                                    .pic = "share_card",
+                                    .param = "1",
+                                    .ifOpen = 1});
+  const auto wear = [&](int breaks, int level) {
+    PlayerEquipUpdateRet update;
+    ItemProtoInfo& piece = update.update().Emplace();
+    piece.set_item_id(BagRows::kIronSword);
+    piece.set_item_num(1);
+    piece.set_index(3);
+    piece.set_break_star(breaks);
+    piece.set_refinelv(level);
+    server.Push(update);
+    RunFrames(2);
+  };
+  wear(1, 10);
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "a new piece";
+  wear(2, 20);
+  EXPECT_TRUE(player.Sees("refined to +20!"));
+  player.Close(WinID::Share);
+  wear(2, 20);
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "the same breaks again";
+  wear(0, 0);
+  wear(1, 10);
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "its first break";
+}
+
+// A roll that the server reports again as it goes begins once: the player told of it twice rolls as far as the one
+// told once, and no further.
+TEST_F(LivingWorld, ARollReportedAgainAsItGoesBeginsOnce) {
+  const uint64_t once = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  const Vec3 beside = kOpenGround + Vec3(0, 0, 4);
+  const uint64_t twice = world.AddPlayer("Lina", 1, 1, beside)->id;
+  server.Settle();
+  const auto roll = [&](uint64_t id, Vec3 from) {
+    ActorRockerMove move;
+    move.set_cid(id);
+    move.set_moveType(ActorRockerMove::Type::UpRoll);
+    move.set_currentPos(ToMessage(from));
+    move.set_currentRange(kPi / 2);
+    server.Push(move);
+  };
+  roll(once, kOpenGround);
+  roll(twice, beside);
+  RunSeconds(0.3f);
+  const float halfway = GroundDistance(Find(twice), beside);
+  roll(twice, beside);
+  EXPECT_GT(GroundDistance(Find(twice), beside), halfway - 0.5f) << "not set back to begin again";
+  RunSeconds(3);
+  const float rolled = GroundDistance(Find(once), kOpenGround);
+  EXPECT_GT(rolled, 1);
+  EXPECT_NEAR(GroundDistance(Find(twice), beside), rolled, 0.05f);
+}
+
+// A teleport by a skill in the middle of a walk ends the walk but leaves the skill playing; any other teleport of the
+// player ends his errand with the walk: its badge and its marker go.
+TEST_F(LivingWorld, ATeleportEndsAWalkAndOnlyAnyButASkillsEndsTheErrand) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const Vec3 there = kOpenGround + Vec3(0, 0, 5);
+  const auto teleport = [&](uint64_t who, TeleportMove::moveType type) {
+    TeleportMove jump;
+    jump.set_type(type);
+    jump.set_movedata(Move(who, there));
+    server.Push(jump);
+  };
+  Push(Move(id, kOpenGround, {kOpenGround, kOpenGround + kForward * 10.0f}));
+  RunSeconds(0.3f);
+  Find(id)->ToSkill(enumActorState::ATTACK_SKILL01);
+  teleport(id, TeleportMove::moveType::enMoveType_Skill);
+  EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_SKILL01);
+  RunSeconds(0.3f);
+  EXPECT_LT(GroundDistance(Find(id), there), 0.01f) << "the walk is over";
+
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(kOpenGround + kForward * 10.0f, hero));
+  RunSeconds(0.3f);
+  ASSERT_TRUE(player.Sees("Finding the way"));
+  teleport(me.id, TeleportMove::moveType::enMoveType_Teleport);
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Finding the way"));
+  EXPECT_FALSE(MoveTargetEffect::inst()->GetNode()->IsActiveSelf());
+}
+
+// A placing with an impossible place or an impossible direction is logged and dropped whole: the creature stays where
+// it stood, facing as it faced.
+TEST_F(LivingWorld, APlacingWithAnImpossiblePlaceOrDirectionIsDropped) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const Ref<Actor> ivo = Find(id);
+  ivo->SetDirector(kLeft);
+  const Vec3 north = kOpenGround + Vec3(0, 0, 4);
+  for (const auto& [place, direction] : {std::pair(Vec3(kNan, 0, 0), kRight), {north, Vec3(0, kNan, 0)}}) {
+    ActorPosUpDate update;
+    update.set_cid(id);
+    update.set_currentPos(ToMessage(place));
+    update.set_currentDir(ToMessage(direction));
+    server.Push(update);
+    EXPECT_TRUE(Logged("impossible coordinates"));
+    EXPECT_LT(GroundDistance(ivo, kOpenGround), 0.01f);
+    EXPECT_GT(Dot(ivo->GetForwad(), kLeft), 0.99f);
+  }
+}
+
+// A monster whose row makes it a cart, of a guild's escort or of a camp's, comes into view as a cart.
+TEST_F(LivingWorld, AnEscortedMonsterComesIntoViewAsACart) {
+  EmptyTheMap();
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  const int kind = row->parentType;
+  uint64_t id = 6100;
+  for (const auto& [parentType, isCart] : {std::pair(9, true), {11, true}, {kind, false}}) {
+    SCOPED_TRACE(parentType);
+    row->parentType = parentType;
+    const int carts = Present(enumSceneSpriteType::ESCORTActor);
+    CreaturesCreateData batch;
+    AddMonster(batch, ++id, kBoar);
+    Create(batch);
+    ASSERT_TRUE(Find(id));
+    EXPECT_EQ(Present(enumSceneSpriteType::ESCORTActor), carts + (isCart ? 1 : 0));
+    EXPECT_EQ(static_cast<bool>(As<EscortActor>(Find(id))), isCart);
+  }
+  row->parentType = kind;
+}
+
 TEST_F(LivingWorld, ASummonHasItsSpeedAndAFullHealthBar) {
   ConfigMgr::Inst().SkillSummon.Put({.summonID = 9, .summonName = "Wolf", .summonResources = "Model/monster/wolf"});
   CreaturesCreateData batch;
@@ -1057,6 +1435,38 @@ TEST_F(LivingWorld, AMonstersNameIsColouredAnewAtALevelUp) {
   world.SetPlayerAttribute(P_LEVEL, 30);
   server.Settle();
   EXPECT_EQ(colour(), UIUtility::NameColorByLevel(-22)) << "far below the player now";
+}
+
+// While the settings hide monsters' names, a monster of the kind that tasks send the player after names itself as
+// soon as a task that wants it is taken.
+TEST_F(LivingWorld, AMonsterThatATaskWantsShowsItsNameOnceTheTaskIsTaken) {
+  constexpr int kBoarHunt = 910003;
+  EmptyTheMap();
+  SettingData::Inst().showTopNameMonster = false;
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row->parentType = 14;
+  row->buttonId = 1;
+  const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
+  server.Settle();
+  AwaitFigures(MONSTER);
+  const Ref<PlayerTopInfo> plate = Find(boar->id)->GetTopInfo()->view();
+  RunFrames();
+  ASSERT_FALSE(plate->nameObj->IsActiveSelf());
+
+  ProtoBuf::CItemInfo kills;
+  kills.set_type(101);
+  kills.set_id(kBoar);
+  kills.set_curValue(0);
+  kills.set_finValue(3);
+  ProtoBuf::CMissionTrack hunt;
+  hunt.set_missionId(kBoarHunt);
+  hunt.set_dynamicid(kBoarHunt);
+  hunt.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+  hunt.itemInfo().Add(kills);
+  GCReceiveMissionNotify taken;
+  taken.receiveList().Add(hunt);
+  server.Push(taken);
+  EXPECT_TRUE(plate->nameObj->IsActiveSelf());
 }
 
 TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
@@ -1224,6 +1634,103 @@ TEST_F(LoggingIn, TheEntryTakesTheRolesRecordFromTheServer) {
   EXPECT_EQ(me.plane_id, 12u);
   EXPECT_EQ(me.createTime, 1'700'000'000u);
   EXPECT_EQ(GameData::Inst().ykCount, 2u);
+}
+
+// The role enters in the state that the server has it in: dead, or revived when the server says so.
+TEST_F(LoggingIn, TheRoleEntersDeadOrRevivedAsTheServerHasIt) {
+  Role().info.set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+  EnterWorld();
+  const Ref<Player> hero = GameData::player();
+  EXPECT_TRUE(hero->IsDead());
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::DEAD);
+
+  const auto revivals = [] {
+    return EffectMgr::Inst()
+        .GetListUI<Effect>()
+        .Where([](const Ref<Effect>& effect) {
+          return effect->loadPath() == "Effect/stone/Skill/Efx_stoneskill_revive01";
+        })
+        .Count();
+  };
+  PlayerClientInfo again = Role().info;
+  again.set_curstate(static_cast<uint32_t>(CreatureState::state_relive));
+  server.Push(again);
+  EXPECT_FALSE(hero->IsDead());
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::ATTACK_CLIMB) << "getting up";
+  EXPECT_EQ(revivals(), 1);
+}
+
+// On the sales channels that want full reports, the entry tells the channel that the role enters the server, and
+// first that it was made where the role list does not know it yet; any other channel hears of a change of the role.
+TEST_F(LoggingIn, TheEntryIsReportedToTheChannelAsItWantsIt) {
+  EnterWorld();
+  LoginMgr& login = LoginMgr::Inst();
+  List<std::string> handed;
+  // After a login lent by a phone, the reports are handed to that phone, where the test can read them.
+  login.AccountLogin(ClientLoginRsp().Encode(), "", [&](const std::string& report) { handed.Add(report); }, true);
+  const auto enter = [&](int channel) {
+    GlobalSettings::platformType = channel;
+    handed.Clear();
+    server.Push(Role().info);
+    server.Settle();
+    List<std::string> kinds;
+    for (const std::string& report : handed) {
+      kinds.Add(report.starts_with("2;") ? Json::Parse(report.substr(2))["type"].AsString() : report.substr(0, 2));
+    }
+    return Join(kinds, " ");
+  };
+  EXPECT_EQ(enter(11), "enterServer");
+  EXPECT_EQ(enter(90'000'000), "enterServer");
+  EXPECT_EQ(enter(Channel::kDeveloper), "1;");
+  login.RoleLibrary()->ClearAll();
+  EXPECT_EQ(enter(11), "createRole enterServer");
+  TakeErrors();
+}
+
+// Entering the world is a map's load like any other: a role that enters in the vale sees the vale's own plot.
+TEST_F(LoggingIn, ARoleThatEntersInTheValeSeesItsPlot) {
+  server.State<Accounts>().newRolesSeeThePlots = true;
+  Role().info.set_mapId(kField);
+  Role().info.set_posX(36);
+  Role().info.set_posZ(61);
+  EnterWorld();
+  EXPECT_TRUE(RunUntil([] { return PlotTimeLine::IsRun; }, 10));
+  EXPECT_EQ(server.Expect<PlotSaveReq>().strSave(), "950100002:1");
+}
+
+// A role past level 10 asks for its escorts as it enters.
+TEST_F(LoggingIn, TheEntryOfARolePastLevelTenAsksForItsEscorts) {
+  Role().SetAttribute(PlayerAttr::P_LEVEL, 20);
+  EnterWorld();
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<EscortCharInfoReq>(), 1);
+}
+
+// A reconnection enters the same role again: it asks again for the role's data, but not for the sign-in, which it
+// asks for once a session, and tells the features that the connection is back.
+TEST_F(LoggingIn, AReconnectionAsksAgainForAllButTheSignIn) {
+  EnterWorld();
+  server.Settle();
+  int reconnected = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::ReConnect, [&](const Any&) { ++reconnected; });
+  const int signIns = server.Unexpected<PlayerGetHasSignReq>();
+  const int instances = server.Unexpected<Duplicate_InfoReq>();
+  server.Peer()->Cut();
+  LogicProcessor::Inst().ApplyPingServer();
+  Await("the equipment again", [&] { return server.Unexpected<PlayerEquipInfoReq>() == 2; });
+  Await("the world again", IsInWorld);
+  server.Settle();
+  EXPECT_EQ(reconnected, 1);
+  EXPECT_EQ(server.Unexpected<Duplicate_InfoReq>(), instances + 1);
+  EXPECT_EQ(server.Unexpected<PlayerGetHasSignReq>(), signIns);
+  TakeErrors();
+}
+
+// The equipment's arrival quietens the watch on it: long after an entry whose equipment came, nothing is logged.
+TEST_F(LoggingIn, EquipmentThatComesIsNotComplainedOf) {
+  EnterWorld();
+  LetTimePass(25);
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 // The equipment's reply brings what else the role wears: its fashions, the looks that it chose and its god pieces.

@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "combat/autofight/FightHelper.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Thing.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
+#include "features/guides/plots/PlotTimeLine.h"
+#include "features/settings/SettingData.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/kinds/TaskStatic.h"
@@ -94,7 +98,9 @@ TEST_F(ThingsInTown, AFishingSpotHasNoModelButIsOnTheMinimap) {
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
   row->type = static_cast<int>(CollectSkillType::Fishing);
   row->resource.clear();
-  EXPECT_TRUE(Grow(kRoad)->GetMinimap()->sprite()->IsShown());
+  const Ref<NormalThings> spot = Grow(kRoad);
+  EXPECT_TRUE(spot->GetMinimap()->sprite()->IsShown());
+  EXPECT_EQ(spot->ThingName(), "") << "a fishing spot bears no name";
 }
 
 // A herb bears its name over it. Told again as a fishing spot, it lets go of the model that it had.
@@ -108,6 +114,7 @@ TEST_F(ThingsInTown, AnObjectToldAgainAsAFishingSpotLetsItsModelGo) {
       5));
   const Ref<NormalThings> thing = things.FindThingsByServerID(spot->id);
   EXPECT_TRUE(thing->GetTopInfo()->visible());
+  EXPECT_EQ(thing->ThingName(), "Moonbell");
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
   row->type = static_cast<int>(CollectSkillType::Fishing);
   row->resource.clear();
@@ -199,20 +206,40 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   EXPECT_TRUE(things.VerifyPickUp(506));
 }
 
-// The pause between two grabs at a drop that is anyone's runs from the server's answer, when it comes later.
-TEST_F(ThingsInTown, ThePauseBetweenGrabsRunsFromTheServersAnswer) {
-  Lay(Gold(502, DropType::Alone));
-  Lay(Gold(504, DropType::Public));
+// A drop that comes while the answer for another is awaited is asked for at once, also where it takes the place of a
+// drop that has gone.
+TEST_F(ThingsInTown, ADropThatComesWhileAnAnswerIsAwaitedIsAskedForAtOnce) {
   server.Mute<PakcagePickupDropReq>();
-  things.RequestPickupDrop({502});
-  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), List<uint64_t>{502});
-  LetTimePass(0.45f);
+  Lay(Gold(501, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501}));
+  Lay(Gold(502, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{502}));
   PakcagePickupDropRet reply;
-  reply.drop_list() = {502};
-  reply.set_pickup_tick(ServerClock::CurMilliTime());
+  reply.set_pickup_tick(GameData::Inst().CurMilliTime());
+  reply.drop_list() = {501};
   server.Reply(reply);
-  EXPECT_FALSE(things.VerifyPickUp(504)) << "half a second has not passed since the answer";
-  LetTimePass(0.5f);
+  Lay(Gold(503, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{503}));
+}
+
+// The pause before the next grab at a drop that is anyone's runs from the time of the server's answer.
+TEST_F(ThingsInTown, ThePauseBeforeTheNextGrabRunsFromTheServersAnswer) {
+  server.Mute<PakcagePickupDropReq>();
+  Lay(Gold(504, DropType::Public));
+  things.RequestPickupDrop({504});
+  server.Expect<PakcagePickupDropReq>();
+  EXPECT_FALSE(things.VerifyPickUp(504));
+  LetTimePass(1);
+  ASSERT_TRUE(things.VerifyPickUp(504));
+  PakcagePickupDropRet reply;
+  reply.set_pickup_tick(GameData::Inst().CurMilliTime());
+  reply.fail_list() = {504};
+  server.Reply(reply);
+  EXPECT_FALSE(things.VerifyPickUp(504));
+  LetTimePass(1);
   EXPECT_TRUE(things.VerifyPickUp(504));
 }
 
@@ -225,8 +252,14 @@ TEST_F(ThingsInTown, AFreshDropIsForItsOwnTeamCampOrGuild) {
     DropType type;
     uint64_t owner;
     bool mine;
-  } cases[] = {{DropType::Team, 31, true},        {DropType::Team, 32, false}, {DropType::Camp, camp, true},
-               {DropType::Camp, camp + 1, false}, {DropType::Union, 41, true}, {DropType::Union, 42, false}};
+  } cases[] = {{DropType::Team, 31, true},
+               {DropType::Team, 32, false},
+               {DropType::Camp, camp, true},
+               {DropType::Camp, camp + 1, false},
+               {DropType::Union, 41, true},
+               {DropType::Union, 42, false},
+               // A kind that this client does not know is nobody's.
+               {static_cast<DropType>(9), 31, false}};
   uint64_t id = 600;
   for (const auto& each : cases) {
     auto drop = Gold(++id, each.type);
@@ -316,6 +349,20 @@ TEST_F(ThingsInTown, APickedUpItemFliesToTheBagAsItsIcon) {
   EXPECT_FALSE(things.FindDropThings(701));
   // Once at once, and once more as the queue of gains lets it go.
   EXPECT_EQ(flights(), (List<std::string>{"equip_sword", "equip_sword"}));
+
+  // An item that is no equipment flies as its own icon.
+  constexpr int kMoonpetal = 180102002;
+  auto petal = Gold(702, DropType::Alone);
+  petal.set_gold(0);
+  petal.mutable_item().set_item_id(kMoonpetal);
+  petal.mutable_item().set_item_num(1);
+  Lay(petal);
+  LetTimePass(1);
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{702}));
+  reply.drop_list() = {702};
+  server.Reply(reply);
+  EXPECT_TRUE(flights().Contains(ConfigMgr::GetItemItemCfg(kMoonpetal)->icon));
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
@@ -359,6 +406,40 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   EXPECT_EQ(Lay(data)->loadPath(), "Scene/drop/drop_player");
 }
 
+// In an automatic fight only what is at least of the chosen quality is picked up; gold and a task's item always are.
+TEST_F(ThingsInTown, AnAutomaticFightPicksUpOnlyWhatIsGoodEnough) {
+  constexpr int kTaskItem = 3;
+  SettingData::Inst().pickupItemLevel = 4;
+  auto data = Gold(801, DropType::Alone);
+  data.set_gold(0);
+  data.mutable_item().set_item_id(7);
+  ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = 3, .dropPath = "drop/bag"});
+  EXPECT_TRUE(Lay(data)->VerifyPickUp()) << "outside the fight";
+
+  FightHelper::Inst().AutoFightIntelligence(0);
+  ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
+  const struct {
+    int type, quality;
+    bool picked;
+  } items[] = {{1, 3, false}, {1, 4, true}, {1, 5, true}, {kTaskItem, 1, true}};
+  for (const auto& [type, quality, picked] : items) {
+    ConfigMgr::Inst().ItemItem.Put(
+        {.id = 7, .name = "Pearl", .itemType = type, .itemQuality = quality, .dropPath = "drop/bag"});
+    EXPECT_EQ(Lay(data)->VerifyPickUp(), picked) << type << " of quality " << quality;
+  }
+  EXPECT_TRUE(Lay(Gold(802, DropType::Alone))->VerifyPickUp());
+
+  auto piece = Gold(803, DropType::Alone);
+  piece.set_gold(0);
+  piece.mutable_item().set_item_id(BagRows::kIronSword);
+  piece.mutable_item().set_item_num(1);
+  for (const auto& [quality, picked] : {std::pair{3, false}, {4, true}}) {
+    ConfigMgr::GetEquipEquipCfg(BagRows::kIronSword)->quality = quality;
+    EXPECT_EQ(Lay(piece)->VerifyPickUp(), picked) << "equipment of quality " << quality;
+  }
+  FightHelper::Inst().StopPlayerAutoFight();
+}
+
 // The button offered is the herb's kind, with a progress as long as the herb's row says.
 TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
   ConfigMgr::GetThingCollectCfg(kHerb)->readTime = 3500;
@@ -373,8 +454,10 @@ TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
   EXPECT_FLOAT_EQ(offer->ProgressTime(), 3.5f);
   StepTo(kRoad + Vec3(1.5f, 0, 0));
   EXPECT_EQ(things.normalTempID, east->GetActorId());
+  EXPECT_EQ(MainTipsMgr::Inst().mainBtnTipsParam()->uid, east->GetActorId()) << "the west herb's offer is gone";
   StepTo(kRoad + Vec3(6, 0, 0));
   EXPECT_EQ(things.normalTempID, 0u);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 0);
 }
 
 // A task's walk to a collectable heads for the nearest of its kind, and passes over a farther one even when that one
@@ -436,6 +519,22 @@ TEST_F(ThingsInTown, WhileGatheringIsShutAHerbsOfferIsWithdrawn) {
   GameData::Inst().unlockData.Add(kLifeSkills);
 }
 
+// A dead player is offered nothing to gather and picks nothing up; once it lives again, it is and does.
+TEST_F(ThingsInTown, ADeadPlayerIsOfferedNothingToGather) {
+  server.Mute<PakcagePickupDropReq>();
+  hero->ToDead();
+  StepTo(kRoad);
+  const Ref<NormalThings> herb = Grow(kRoad + kRight);
+  Lay(Gold(501, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 0);
+  EXPECT_EQ(server.Unexpected<PakcagePickupDropReq>(), 0) << "nor picks anything up";
+  hero->ToReLive();
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, herb->GetActorId());
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501}));
+}
+
 TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   const Ref<NormalThings> herb = Grow(kRoad);
   StepTo(kRoad + kRight);
@@ -463,6 +562,21 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   things.MainBtnCallback({}, MainBtnState::Click);
   EXPECT_EQ(server.Unexpected<CollectOperateReq>(), 0);
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+}
+
+// While the player may not act, as while a plot plays, a tap on the button gathers nothing.
+TEST_F(ThingsInTown, WhileAPlotPlaysATapGathersNothing) {
+  Grow(kRoad);
+  StepTo(kRoad + kRight);
+  PlotTimeLine::IsRun = true;
+  things.MainBtnCallback({}, MainBtnState::Click);
+  PlotTimeLine::IsRun = false;
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<CollectOperateReq>(), 0);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+  things.MainBtnCallback({}, MainBtnState::Click);
+  server.Expect<CollectOperateReq>();
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
 }
 
 // A thing that a task put down, which the server does not know, is reported once its gathering is done, not before
@@ -560,6 +674,7 @@ TEST_F(ThingsInTown, AHerbThatComesUpBesideThePlayerIsOfferedAtOnce) {
 // A monster whose death the server tells leaves its body to be skinned where it fell.
 TEST_F(ThingsInTown, AMonsterToldDeadLeavesItsBodyToSkin) {
   ConfigMgr::GetMonsterMonsterCfg(kBoar)->skinLink = kHerb;
+  ConfigMgr::GetThingCollectCfg(kHerb)->name = "Boar hide";
   const auto creature = world.AddMonster(kBoar, kRoad);
   Meet(creature);
   world.SetHealth(creature, 0);
@@ -567,6 +682,12 @@ TEST_F(ThingsInTown, AMonsterToldDeadLeavesItsBodyToSkin) {
   const Ref<NormalThings> body = things.FindThingsByServerID(creature->id);
   ASSERT_TRUE(body);
   EXPECT_LT(GroundDistance(body->GetPosition(), kRoad), 0.1f);
+  // It bears the name of its row, and beside it the player is offered to skin it.
+  EXPECT_EQ(body->ThingName(), "Boar hide");
+  EXPECT_TRUE(body->GetTopInfo()->visible());
+  StepTo(kRoad + kRight);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), 570120000 + static_cast<int>(CollectSkillType::Peeling));
+  EXPECT_EQ(things.normalTempID, body->GetActorId());
 }
 
 TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {

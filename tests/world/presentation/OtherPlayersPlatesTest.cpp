@@ -161,6 +161,26 @@ TEST_F(OtherPlates, TheNameAndMarkFollowTheSceneTheRedListAndTheTeam) {
   }
 }
 
+// The server's word of a killing value colours another player's name at once, yellow for a killer in the open; the
+// player's own value as it rises is announced.
+TEST_F(OtherPlates, AKillingValueToldByTheServerColoursTheNameAndTheOwnIsAnnounced) {
+  record->set_campID(kOtherCamp);
+  record->pkModeId = 3;
+  EXPECT_NE(NameColor(), kYellow);
+  PvpKillingValueBroadCast value;
+  value.set_charId(kRowan);
+  value.set_pk_killing_value(2);
+  server.Push(value);
+  EXPECT_EQ(NameColor(), kYellow);
+
+  GameData::playerProperty()->pkKillingValue = 2;
+  value.set_charId(GameData::playerProperty()->id);
+  value.set_pk_killing_value(3);
+  server.Push(value);
+  EXPECT_EQ(player.Alert(), "Your killing value is 3. Other players may now attack you freely.");
+  EXPECT_EQ(GameData::playerProperty()->pkKillingValue, 3u);
+}
+
 // A change of the red list, or the whole list, marks or clears the red players in sight at once.
 TEST_F(OtherPlates, TheRedListMarksOrClearsThePlayersInSightAtOnce) {
   PvpRedPlayer change;
