@@ -2,12 +2,15 @@
 // chosen branch ends its task and starts the one it leads to.
 #include <gmock/gmock.h>
 
+#include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
+#include "features/activities/ChoiceData.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxTasks.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -45,6 +48,21 @@ TEST_F(TaskDialogReplies, OnlyTheRightAnswerCountsForItsQuestion) {
   const auto task = TaskMgr::Inst().GetTask(static_cast<int>(kRiddleTask));
   ASSERT_TRUE(task);
   EXPECT_EQ(task->status(), enumTaskStatus::Complete) << "the client has heard of it";
+}
+
+// The fork offers its two ways, and its unused places offer nothing and are no fault.
+TEST_F(TaskDialogReplies, TheForkOffersItsTwoWays) {
+  ASSERT_TRUE(Tasks().Accept(server, kFork));
+  server.Settle();
+  const auto fork = TaskMgr::Inst().GetTask(static_cast<int>(kFork));
+  ASSERT_TRUE(fork);
+  const auto branch = fork->needConds.Find([](const Ptr<TaskComplex>& condition) { return condition->type_0 == 1201; });
+  ASSERT_TRUE(branch);
+  ChoiceData ways;
+  ChoiceData::getTaskCond(*branch, ways);
+  ASSERT_EQ(ways.choices.Count(), 2);
+  EXPECT_EQ(ways.choices[1]->dataid, 9302);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(TaskDialogReplies, AChosenBranchEndsItsTaskAndStartsTheNext) {
