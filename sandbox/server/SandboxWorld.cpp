@@ -69,6 +69,7 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Player& entr
   entry.set_facade({});
   entry.set_fightValue(creature.fightPower);
   entry.set_team_id(creature.team);
+  entry.set_union_id(creature.guild);
 }
 
 void Describe(const SandboxCreature& creature, CreaturesCreateData::Monster& entry) {

@@ -44,7 +44,8 @@ struct SandboxCreature {
   uint32_t fightPower = 0;
   uint32_t team = 0;  // 0 for none
 
-  // A monster's that someone owns, such as an escort's cart: its owner, the owner's guild (0 for none).
+  // A monster's that someone owns, such as an escort's cart: its owner, the owner's guild (0 for none). A player's
+  // guild is `guild` too.
   uint64_t master = 0;
   std::string masterName;
   uint32_t guild = 0;

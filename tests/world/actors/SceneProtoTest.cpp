@@ -1020,6 +1020,33 @@ TEST_F(LivingWorld, AChangeOfGuildAsksForTheTitlesAndLeavingTheHoldersTakesOffTh
   EXPECT_FALSE(plate->guildBadge->IsActiveSelf());
 }
 
+// Another player who comes into view wears the lost city's badge when his guild holds it for his own camp.
+TEST_F(LivingWorld, AnotherWhoComesIntoViewWearsTheBadgeOfHisCampsHolder) {
+  ActivityLostCityInfoChange sides;
+  sides.set_light_union_id(21);
+  sides.set_dark_union_id(22);
+  GuildActivity::Instance().OnActivityLostCityInfoChange(sides);
+  struct Case {
+    uint32_t camp, guild;
+    bool badge;
+  };
+  for (const Case& test : {Case{1, 21, true}, Case{2, 22, true}, Case{2, 21, false}, Case{1, 22, false}}) {
+    const Vec3 beside = GameData::player()->GetPosition() + Vec3(2, 0, 0);
+    const auto other = world.AddPlayer("Wren", 2, 2, beside, 0, [&](SandboxCreature& creature) {
+      creature.camp = test.camp;
+      creature.guild = test.guild;
+    });
+    const auto plate = [&]() -> Ref<PlayerTopInfo> {
+      const Ref<Actor> actor = ActorMgr::Inst().FindActor(other->id, true);
+      return actor && actor->GetTopInfo() ? actor->GetTopInfo()->view() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(plate()); }, 2));
+    EXPECT_EQ(plate()->guildBadge->IsActiveSelf(), test.badge) << test.camp << " " << test.guild;
+    world.Remove(other);
+    ASSERT_TRUE(RunUntil([&] { return !ActorMgr::Inst().FindActor(other->id, true); }, 2));
+  }
+}
+
 // Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
   int refreshes = 0;
