@@ -484,6 +484,14 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   RunSeconds(1.8f);
   EXPECT_NEAR(other->GetPosition().x - kRoad.x, other->GetMoveSpeed() * 1.8f, 0.5f);
   EXPECT_TRUE(ComesToRest(other, 0.4f));
+  // Told again while it runs, it catches up with the place reported still facing its way.
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, other->GetPosition() + Vec3(1, 0, 0));
+  RunSeconds(0.2f);
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, other->GetPosition() + Vec3(3, 0, 0));
+  RunSeconds(0.3f);
+  EXPECT_GT(other->GetForwad().x, 0.99f);
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition());
+  ASSERT_TRUE(ComesToRest(other, 0.4f));
 
   moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
   EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
