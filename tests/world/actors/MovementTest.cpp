@@ -466,6 +466,17 @@ TEST_F(Movement, ADashReportsAsItGoesAndCallsBackOnceHoweverItEnds) {
   EXPECT_EQ(calls, 2);
 }
 
+// A dash that was given no speed does not hold the player: it is over at once, at its end.
+TEST_F(Movement, ADashWithoutASpeedIsOverAtOnce) {
+  int calls = 0;
+  moves.Skill_SetMoveData(hero, kRoad + Vec3(3, 0, 0), 0, [&] { ++calls; });
+  RunFrames(2);
+  EXPECT_FALSE(moves.GetMove(hero));
+  EXPECT_EQ(calls, 1);
+  EXPECT_LT(GroundDistance(hero->GetPosition(), kRoad + Vec3(3, 0, 0)), 0.01f);
+  EXPECT_TRUE(hero->CanRockerMove(false));
+}
+
 TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   const Ref<Actor> other = Meet(world.AddPlayer("Wren", 2, 2, kRoad));
   moves.Rocker_SetMoveData(other, kEast, State::Forward, kRoad + Vec3(3, 0, 0));
@@ -473,6 +484,14 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   RunSeconds(1.8f);
   EXPECT_NEAR(other->GetPosition().x - kRoad.x, other->GetMoveSpeed() * 1.8f, 0.5f);
   EXPECT_TRUE(ComesToRest(other, 0.4f));
+  // Told again while it runs, it catches up with the place reported still facing its way.
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, other->GetPosition() + Vec3(1, 0, 0));
+  RunSeconds(0.2f);
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, other->GetPosition() + Vec3(3, 0, 0));
+  RunSeconds(0.3f);
+  EXPECT_GT(other->GetForwad().x, 0.99f);
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition());
+  ASSERT_TRUE(ComesToRest(other, 0.4f));
 
   moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
   EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);

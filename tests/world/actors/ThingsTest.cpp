@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "combat/autofight/FightHelper.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
+#include "config/tables/Area.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Thing.h"
+#include "engine/render/Camera.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/guides/plots/PlotTimeLine.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
@@ -22,8 +27,10 @@
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
+#include "protocol/Instances.h"
 #include "protocol/Missions.h"
 #include "protocol/Progress.h"
+#include "protocol/World.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Walking.h"
@@ -38,6 +45,7 @@
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 namespace {
@@ -471,6 +479,46 @@ TEST_F(ThingsInTown, TheWalkToACollectableHeadsForTheNearest) {
   near->serverRefresh = false;
   EXPECT_EQ(things.GetNearestItemID(kHerb), near) << "the nearest of all comes first";
   EXPECT_FALSE(things.GetNearestItemID(kHerb + 1));
+}
+
+// A herb chosen from afar is walked to, and the camera swings round behind the walk as behind any other.
+TEST_F(ThingsInTown, AHerbChosenFromAfarIsWalkedToWithTheCameraBehind) {
+  const auto looks = [](Vec3 way) { return Dot(SceneCameraMgr::Inst().camera()->GetNode()->Forward(), way) > 0.9f; };
+  StepTo(kRoad);
+  ASSERT_TRUE(looks(kForward));
+  const Ref<NormalThings> herb = Grow(kRoad + Vec3(-25, 0, 0));
+  herb->Selected(true);
+  ASSERT_TRUE(moves.GetMove(hero));
+  RunSeconds(3.5f);
+  EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
+}
+
+// Objects that come into view have a player who stands still look again at where he stands. One whom the server
+// has set down on the farm meanwhile sees the farm's banner then; and as that look offers no instance, a walk on the
+// farm afterwards, which is no entry into it, offers none either.
+TEST_F(ThingsInTown, ObjectsComingIntoViewHaveAStandingPlayerLookWhereHeIs) {
+  constexpr int kMillFarm = 240100003;
+  ConfigMgr::GetAreaAreaCfg(kMillFarm)->showType = 1;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 7299901, .groupID = 7200301, .trigEntry = Format("{0}", kMillFarm), .dupTimes = -1});
+  InstanceMgr::Inst().InitArea();
+  const Vec3 farm{30, hero->GetPosition().y, 41};
+  ActorPosUpDate setDown;
+  setDown.set_cid(world.PlayerId());
+  setDown.set_currentPos(ToMessage(farm));
+  setDown.set_currentDir(ToMessage(kRight));
+  server.Push(setDown);
+  player.Settle();
+  ASSERT_FALSE(player.Sees("Mill Farm"));
+  server.Mute<Duplicate_EnterReq>();
+
+  Grow(farm + kRight * 2.f);
+  RunFrames();
+  EXPECT_TRUE(player.Sees("Mill Farm"));
+  ASSERT_TRUE(moves.Map_Search(farm + kForward * 3.f, hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  EXPECT_EQ(player.Alert(), "");
 }
 
 // Of two objects that a held task wants, the nearer is offered; once its gathering has begun, the other one is.
