@@ -852,6 +852,23 @@ class Archer : public LoggingIn {
   }
   bool Aims() const { return Angle(UpperBody()->LocalRotation(), kNoRotation) > 1; }
 
+  // A boar stands by, and the archer, steered `way` as `state` says, chooses it.
+  SandboxWorld::Creature ChooseABoarWhileSteered(float way, State state) {
+    const SandboxWorld::Creature boar = world.AddMonster(kBoar, kRoad + Vec3(4, 0, 4));
+    Await("the boar", [&] { return ActorMgr::Inst().FindActor(boar->id) != nullptr; });
+    hero->CurrentSelectedActorId = boar->id;
+    moves.Rocker_SetMoveData(hero, way, state, hero->GetPosition());
+    RunFrames(3);
+    return boar;
+  }
+
+  // He shoots at the one he has chosen.
+  void Shoot() {
+    ActorSkill& skills = *hero->GetActorSkill();
+    skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kShot);
+    ASSERT_TRUE(skills.DoSkill());
+  }
+
   SandboxWorld& world = SandboxWorld::Of(server);
   ActorMoveMgr& moves = ActorMoveMgr::Inst();
   Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
@@ -860,14 +877,8 @@ class Archer : public LoggingIn {
 // A target that goes holds the aim for half a second more, in case it comes back, and then the upper body turns back to
 // the way that the archer runs, while he runs on.
 TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
-  const SandboxWorld::Creature boar = world.AddMonster(kBoar, kRoad + Vec3(4, 0, 4));
-  Await("the boar", [&] { return ActorMgr::Inst().FindActor(boar->id) != nullptr; });
-  hero->CurrentSelectedActorId = boar->id;
-  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
-  RunFrames(3);
-  ActorSkill& skills = *hero->GetActorSkill();
-  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kShot);
-  ASSERT_TRUE(skills.DoSkill());
+  const SandboxWorld::Creature boar = ChooseABoarWhileSteered(kPi / 2, State::Forward);
+  Shoot();
   // The joystick is still held to the east.
   moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
   ASSERT_TRUE(RunUntil([&] { return Aims(); }, 1)) << "he turns to the boar";
@@ -893,15 +904,9 @@ TEST_F(Archer, HisAimOutlastsAVanishedTargetByHalfASecond) {
 
 // Walking backwards, the archer shoots and walks on.
 TEST_F(Archer, HeWalksOnBackwardsWhileHeShoots) {
-  const SandboxWorld::Creature boar = world.AddMonster(kBoar, kRoad + Vec3(4, 0, 4));
-  Await("the boar", [&] { return ActorMgr::Inst().FindActor(boar->id) != nullptr; });
-  hero->CurrentSelectedActorId = boar->id;
-  moves.Rocker_SetMoveData(hero, -kPi / 2, State::Back, hero->GetPosition());
-  RunFrames(3);
+  ChooseABoarWhileSteered(-kPi / 2, State::Back);
   ASSERT_EQ(hero->GetCurrentState(), enumActorState::WALK_BACK);
-  ActorSkill& skills = *hero->GetActorSkill();
-  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kShot);
-  ASSERT_TRUE(skills.DoSkill());
+  Shoot();
   moves.Rocker_SetMoveData(hero, -kPi / 2, State::Back, hero->GetPosition());
   const Vec3 from = hero->GetPosition();
   RunSeconds(0.5f);
@@ -913,14 +918,8 @@ TEST_F(Archer, HeWalksOnBackwardsWhileHeShoots) {
 // Letting go of the joystick while he shoots leaves him standing once the shot is over: what a move breaks off (a
 // gathering, a prompt's action) is not broken by a move that has ended.
 TEST_F(Archer, LetGoMidShotHeIsStandingOnceTheShotIsOver) {
-  const SandboxWorld::Creature boar = world.AddMonster(kBoar, kRoad + Vec3(4, 0, 4));
-  Await("the boar", [&] { return ActorMgr::Inst().FindActor(boar->id) != nullptr; });
-  hero->CurrentSelectedActorId = boar->id;
-  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
-  RunFrames(3);
-  ActorSkill& skills = *hero->GetActorSkill();
-  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kShot);
-  ASSERT_TRUE(skills.DoSkill());
+  ChooseABoarWhileSteered(kPi / 2, State::Forward);
+  Shoot();
   moves.Rocker_SetMoveData(hero, kPi / 2, State::Stop, hero->GetPosition());
   ASSERT_TRUE(hero->InUseSkill());
   ASSERT_TRUE(RunUntil([&] { return !hero->InUseSkill(); }, 3));
