@@ -131,6 +131,16 @@ TEST_F(LoginWindows, TheLoginPanelsBackHidesTheAccountPanelAndTheRegistrationsGo
   EXPECT_TRUE(player.CanTap("Log in"));
 }
 
+// On the registration, Escape goes back to the login panel, as its close button does, and asks nothing.
+TEST_F(LoginWindows, EscapeOnTheRegistrationGoesBackToTheLoginPanel) {
+  player.Tap("New account");
+  ASSERT_TRUE(player.CanTap("Register"));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.CanTap("Register"));
+  EXPECT_TRUE(player.CanTap("Log in"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+}
+
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   player.Type("Account", "   ").Tap("Log in");
   player.Tap("New account").Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
