@@ -1,4 +1,4 @@
-#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/GuildTotemMgr.h"
 
 #include <algorithm>
 

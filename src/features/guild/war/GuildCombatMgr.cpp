@@ -1,4 +1,4 @@
-#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/war/GuildCombatMgr.h"
 
 #include <algorithm>
 
