@@ -82,6 +82,7 @@ PROBE(OpenEachWindow) {
   std::string worstWindow;
   int tried = 0;
   int opened = 0;
+  std::string shut;
   for (const WindowTable::Entry& entry : WindowTable::All()) {
     if (!OpensFromTheTown(entry.id)) continue;
     ++tried;
@@ -91,6 +92,7 @@ PROBE(OpenEachWindow) {
         frames.RunUntil([&] { return !windows.IsLoading() && windows.GetWinShow(entry.id); }, kWindowPatience);
     frames.RunSeconds(kWindowLook);
     opened += shown;
+    if (!shown) shut += Format(" {0}", entry.id);
     if (frames.logicMs > all.logicMs) worstWindow = Format("{0}", entry.id);
     all.logicMs = std::max(all.logicMs, frames.logicMs);
     all.wallMs = std::max(all.wallMs, frames.wallMs);
@@ -104,7 +106,7 @@ PROBE(OpenEachWindow) {
   report.Add("tried", tried);
   // Those that need a parameter or data of their own stay shut, and log why.
   report.Add("opened", opened);
-  report.Label("worst: " + worstWindow);
+  report.Label("worst: " + worstWindow + (shut.empty() ? "" : "; shut:" + shut));
 }
 
 void OpenEachWindow(benchmark::State& state) {
