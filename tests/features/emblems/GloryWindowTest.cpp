@@ -17,6 +17,7 @@
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Progress.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -40,6 +41,8 @@ class GloryWindow : public InWorld {
  protected:
   void SetUp() override {
     InWorld::SetUp();
+    // "Seasoned", which gives health, comes with level 5.
+    SandboxTitles::LevelReached(server, 5);
     server.Settle();
   }
   Ref<UIGlory> Glory() { return player.Window<UIGlory>(WinID::Glory); }
