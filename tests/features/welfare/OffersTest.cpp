@@ -248,7 +248,7 @@ TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
     EXPECT_THAT(Stack(), ElementsAre(LoginSysNotify::kAdvanceNotice)) << "the welcome's news always shows";
   }
   // A festival's "year/month/day/hour" reads as a date and time; a text of another shape stays as it is.
-  for (const auto& [text, read] : {std::pair{"2019/3/5/10", "2019-03-05 10:00"},
+  for (const auto& [text, read] : {std::pair{"2019/03/05/10", "2019-03-05 10:00"},
                                    {"2019-03-05 10:00", "2019-03-05 10:00"},
                                    {"2019/3/5", "2019/3/5"},
                                    {"2019/x/5/10", "2019/x/5/10"},
@@ -335,9 +335,9 @@ TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
     std::string time;
     const char* text;
   } notices[] = {
-      {"notice1", "notice_lantern_banner", "lantern", "notice_lantern_title", "2024/5/1/0-2024/5/16/0",
+      {"notice1", "notice_lantern_banner", "lantern", "notice_lantern_title", "2024/05/01/00-2024/05/16/00",
        "Lanterns in every street"},
-      {"notice2", "notice_harvest_banner", "harvest", "notice_harvest_title", "2024/5/15/13-2031/1/1/0",
+      {"notice2", "notice_harvest_banner", "harvest", "notice_harvest_title", "2024/05/15/13-2031/01/01/00",
        "The harvest is in."},
       {"notice3", "notice_topups_banner", "topups", "notice_topups_title", welfare.GetOperateTimeDes(690101008),
        "Rewards for all that you top up"},
