@@ -95,7 +95,7 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   server.State<Accounts>().legendSalesStart = true;
   Gm("level", {"10"});
   ASSERT_TRUE(player.Shows(WinID::LegendEquip));
-  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 30.00"));
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for $30.00"));
   player.Shot("journey/offers-3-legend");
 
   // 4. Ticked, it stays closed for the rest of the day, and opens again on the next.
@@ -184,7 +184,7 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   offer->InitView();
   server.Settle();
   player.Settle();
-  EXPECT_THAT(player.Texts(WinID::TodayLimit), IsSupersetOf({"Buy for 6.00", "Satchel Stitching"}));
+  EXPECT_THAT(player.Texts(WinID::TodayLimit), IsSupersetOf({"Buy for $6.00", "Satchel Stitching"}));
   player.Shot("journey/offers-8-today");
   player.Tap("UITodayLimit/Get");
   server.Settle();

@@ -685,7 +685,7 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
     show(690201001, true, true);
     EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Claimed"));
     EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Claim")));
-    EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Buy for 30.00")));
+    EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Buy for $30.00")));
     EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
   }
   player.Shot("legend-taken");
@@ -694,7 +694,7 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   show(690201002, false, false);
   EXPECT_EQ(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->SpriteName(), "xszj_30");
   EXPECT_FALSE(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->IsGrey());
-  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 68.00"));
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for $68.00"));
 
   // With no package on sale, or one that the tables lack, it offers nothing at all, whatever it showed before.
   for (const auto& [id, paid, taken] :
