@@ -884,4 +884,32 @@ TEST_F(Offers, AGrowthFundPaidForShowsAsBoughtAndPaysItsLevelsOnce) {
 }
 
 }  // namespace
+
+// The first top-up's first gift holds a weapon only for a calling that can wield it: an assassin is shown and given
+// the gift without the warrior's sword.
+class FirstTopUpOfAnAssassin : public LoggingIn {
+ protected:
+  FirstTopUpOfAnAssassin() {
+    Role().SetAttribute(PlayerAttr::P_PROF, 3);
+    EnterWorld();
+  }
+};
+
+TEST_F(FirstTopUpOfAnAssassin, TheFirstGiftHoldsNoWeaponOfAnotherCalling) {
+  constexpr int kIronSword = 190201001, kHerb = 180101001;
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  player.Settle();
+  player.Open(WinID::FirstRecharge);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), Not(Contains("Iron Sword")));
+  const int herbs = BagMgr::Inst().GetBagItemCount(kHerb, ItemBindType::All);
+  player.Tap("UIFirstRecharge/Step1/Get");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kHerb, ItemBindType::All), herbs + 10) << "the gift was taken";
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword, ItemBindType::All), 0);
+}
+
 }  // namespace kelm
