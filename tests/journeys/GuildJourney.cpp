@@ -1011,8 +1011,8 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
     return request;
   };
   refused(handOver(me), "You cannot hand the guild to yourself.");
-  refused(handOver(joss), "The guild has no vice-president to hand it to.");
-  refused(handOver(kStranger), "The guild has no vice-president to hand it to.");
+  refused(handOver(joss), "The guild has no deputy to hand it to.");
+  refused(handOver(kStranger), "The guild has no deputy to hand it to.");
   const auto upgrade = [](int type) {
     Union_UpgradeReq request;
     request.set_type(type);

@@ -480,7 +480,7 @@ namespace {
 
 SWEEP_WINDOW(KillingActivity) {
   const auto param = New<KillingWinParam>();
-  param->rumor = "The son of killing was last seen near the old well in Kelmford.";
+  param->rumor = "The Reaver was last seen near the old well in Kelmford.";
   param->dropID = 530300001;
   param->goodsID = 180108498;
   return param;

@@ -333,9 +333,9 @@ TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   periods[0].set_operate_id(4242);
   periods[0].set_status(2);
   Show(kRushBuy);
-  EXPECT_THAT(Texts(), Contains("On sale now: 2024/5/10/0~2024/5/15/18"));
-  EXPECT_THAT(Texts(), Contains("Coming: 2024/5/15/18~2024/5/16/0"));
-  EXPECT_EQ(Text("period700150001/Ended"), "Ended: 2024/5/1/0~2024/5/10/0");
+  EXPECT_THAT(Texts(), Contains("On sale now: 2024/05/10/00~2024/05/15/18"));
+  EXPECT_THAT(Texts(), Contains("Coming: 2024/05/15/18~2024/05/16/00"));
+  EXPECT_EQ(Text("period700150001/Ended"), "Ended: 2024/05/01/00~2024/05/10/00");
   ExpectShown({{"period700150002/OnSale", true}, {"period700150002/Ended", false}, {"period700150002/Coming", false}});
   player.Shot("festival/market");
   // 100 at 85 per cent: 85, and 15 % off.
