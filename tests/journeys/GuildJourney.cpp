@@ -343,7 +343,7 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   // Too short a name is refused here; without the charter the server refuses, and the mall is offered.
   player.Type("LName", "ab");
   Act("Found");
-  EXPECT_THAT(player.Alert(), HasSubstr("A guild's name needs at least two letters more."));
+  EXPECT_THAT(player.Alert(), HasSubstr("A guild's name has 4 to 14 letters"));
   player.Type("LName", "Oakheart");
   player.Tap(Window()->VGuildCreate->LIGuildIcon->getBaseItem(7)->GetNode());
   EXPECT_EQ(GuildData::Inst().ISelectedBadge, 7);

@@ -292,7 +292,7 @@ void ChatMgr::RequestSendMessage(const Ptr<ChatItem>& item) {
   CGChatMsgReq request;
   request.set_chatType(static_cast<CHAT_TYPE>(item->channelType));
   ChatContentInfo content;
-  content.set_describes(item->GetSizeText() + item->GetRichText());
+  content.set_describes(item->GetSendText());
   request.chatContent().Add(content);
   if (item->actorID != 0) request.set_targetId(item->actorID);
   GameNetWork::Inst().SendDataToLogicServer(ClientToServerCmd::CLIENT_TO_LOGIC_CHATMSGREQ, request);

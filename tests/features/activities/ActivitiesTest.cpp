@@ -35,7 +35,7 @@
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
-#include "features/guild/UICloudTrain.h"
+#include "features/guild/windows/cloud/UICloudTrain.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/TeamObjectDataLibrary.h"

@@ -29,6 +29,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/richtext/RichMarkup.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Layout.h"
@@ -373,6 +374,17 @@ TEST_F(Fireworks, AnAnnouncedFireworkScrollsPlaysItsEffectAndGoesIntoTheChat) {
   player.Settle();
   EXPECT_EQ(effects.Count(), 2);
   SettingData::Inst().hideFireworkOtherPlayer = false;
+}
+
+// A greeting written with full stops and a slash comes as a chat line does, and reads as it was written.
+TEST_F(Fireworks, AGreetingReadsAsItWasWritten) {
+  CGOperateClientNotify notice = Notice("Ada Brook", 85000001);
+  notice.set_str("0,0.Happy days. 1|sprit2");
+  server.Push(notice);
+  player.Settle();
+  std::string drawn;
+  for (const RIWidget& piece : ReadRichMarkup(StripText(WinID::Firework), {}, {})) drawn += piece.text;
+  EXPECT_THAT(drawn, HasSubstr("Happy days. 1/2"));
 }
 
 TEST_F(Fireworks, AFireworkWithoutAnEffectRowStillScrollsAndTheNextOneFollows) {
