@@ -357,13 +357,18 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   player.Tap("Cancel");
   player.Settle();
 
-  // With the charter the hall opens on the new guild, led by the player; the name may fill the whole field.
+  // With the charter the hall opens on the new guild, led by the player. A name one letter too long is kept as
+  // typed and refused with the rule; one that fills the limit is taken.
   Gm("additem", {std::to_string(kCharter), "1"});
   Act("New guild");
   EXPECT_EQ(Window()->VGuildCreate->LPrice->GetText(), "1");
   player.Type("LName", "Oakheartsgroves");
-  EXPECT_EQ(Window()->VGuildCreate->LName->GetText(), "Oakheartsgrove");
+  EXPECT_EQ(Window()->VGuildCreate->LName->GetText(), "Oakheartsgroves");
   player.Tap(Window()->VGuildCreate->LIGuildIcon->getBaseItem(7)->GetNode());
+  Act("Found");
+  EXPECT_THAT(player.Alert(), HasSubstr("A guild's name has 4 to 14 letters"));
+  player.Settle();
+  player.Type("LName", "Oakheartsgrove");
   Act("Found");
   ASSERT_TRUE(Hall()->IsShown());
   EXPECT_EQ(Hall()->LGuildName->GetText(), "Oakheartsgrove");
