@@ -78,7 +78,9 @@
 namespace kelm {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kCharter = 180115031;
 
@@ -798,6 +800,18 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   EXPECT_TRUE(view->RedPointApply->IsActiveSelf());
   Act("Applicants");
   const Ref<GuildApplyListPanel> applicants = view->VGuildApplyListPanel;
+  ASSERT_EQ(applicants->LIApply->m_ItemDatas.Count(), 3);
+  // A search lists those whose names hold the text, and says so only when there are none.
+  constexpr char kNoMatch[] = "Nobody of that name is on the list.";
+  applicants->Search("Mara");
+  player.Settle();
+  EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 1);
+  EXPECT_THAT(player.Texts(WinID::Msg), Not(Contains(kNoMatch)));
+  applicants->Search("Nobody");
+  player.Settle();
+  EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 0);
+  EXPECT_THAT(player.Texts(WinID::Msg), Contains(kNoMatch));
+  applicants->Search("");
   ASSERT_EQ(applicants->LIApply->m_ItemDatas.Count(), 3);
   // Each row shows the applicant's profession.
   for (int i = 0; i < 3; ++i) {
