@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "bench/BenchClient.h"
 #include "bench/Probe.h"
+#include "bench/WindowTour.h"
 #include "bench/WorstFrame.h"
 #include "features/settings/SettingData.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -68,12 +69,6 @@ void EnterCrowd(benchmark::State& state) {
 }
 BENCHMARK(EnterCrowd)->Name("Enter/Crowd/300")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Windows shown by a scene of their own are opened by the scene, and so are left out.
-bool OpensFromTheTown(WinID id) {
-  if (WindowTable::IsSceneScreen(id) || id == WinID::LoginTerm) return false;
-  return std::filesystem::exists(SourceFolder() / "sandbox/content" / (WindowTable::PathOf(id) + ".xml"));
-}
-
 // Each is opened once, cold.
 PROBE(OpenEachWindow) {
   BenchClient::Get();
@@ -82,29 +77,29 @@ PROBE(OpenEachWindow) {
   std::string worstWindow;
   int tried = 0;
   int opened = 0;
-  for (const WindowTable::Entry& entry : WindowTable::All()) {
-    if (!OpensFromTheTown(entry.id)) continue;
+  std::string shut;
+  const auto open = [&](WinID id) {
     ++tried;
     WorstFrame frames;
-    Guarded("opening a window", [&] { UIMgr::Inst().Open(entry.id); });
-    const bool shown =
-        frames.RunUntil([&] { return !windows.IsLoading() && windows.GetWinShow(entry.id); }, kWindowPatience);
+    Guarded("opening a window", [&] { OpenWithWhatItShows(id); });
+    const bool shown = frames.RunUntil([&] { return !windows.IsLoading() && windows.GetWinShow(id); }, kWindowPatience);
     frames.RunSeconds(kWindowLook);
     opened += shown;
-    if (frames.logicMs > all.logicMs) worstWindow = Format("{0}", entry.id);
+    if (!shown) shut += Format(" {0}", id);
+    if (frames.logicMs > all.logicMs) worstWindow = Format("{0}", id);
     all.logicMs = std::max(all.logicMs, frames.logicMs);
     all.wallMs = std::max(all.wallMs, frames.wallMs);
-    UIMgr::Inst().Close(entry.id);
-    UIMgr::Inst().ExitAllAlert();
+  };
+  TourTheWindows(open, [] {
     WorstFrame closing;
     closing.RunSeconds(kWindowLook);
-  }
+  });
   report.Add("worst_logic_ms", all.logicMs);
   report.Add("worst_wall_ms", all.wallMs);
   report.Add("tried", tried);
   // Those that need a parameter or data of their own stay shut, and log why.
   report.Add("opened", opened);
-  report.Label("worst: " + worstWindow);
+  report.Label("worst: " + worstWindow + (shut.empty() ? "" : "; shut:" + shut));
 }
 
 void OpenEachWindow(benchmark::State& state) {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchClient.h"
-#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/war/GuildCombatMgr.h"
 #include "features/guild/war/UIGuildCombatRank.h"
 #include "protocol/GuildWar.h"
 #include "ui/framework/UIMgr.h"

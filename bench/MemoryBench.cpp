@@ -5,12 +5,16 @@
 
 #include "bench/Probe.h"
 #include "bench/Town.h"
+#include "bench/WindowTour.h"
 
 namespace kelm {
 namespace {
 
 constexpr int kCrowd = 300;
 constexpr int kFramesEach = 300;
+// Long enough for a fade-in and the replies to what a window asks; a window that needs more stays shut.
+constexpr float kWindowLook = 0.6f;
+constexpr float kWindowPatience = 5;
 
 PROBE(CrowdMemory) {
   Town& town = TheTown();
@@ -29,6 +33,38 @@ PROBE(CrowdMemory) {
   report.Add("peak_MB", Probe::PeakMegabytes());
   report.Add("resident_MB", Probe::ResidentMegabytes());
 }
+
+// Memory/Crowd/300/Windows: the same crowd, and then every window of the window table opened once and closed for
+// good. What the windows held once closed is the difference of resident_MB and crowd_resident_MB.
+PROBE(CrowdWindowsMemory) {
+  Town& town = TheTown();
+  const Town::Crowd crowd = town.Populate(kCrowd);
+  for (int i = 0; i < kFramesEach; ++i) {
+    town.KeepEverybodyRunning();
+    RunFrames();
+  }
+  report.Add("crowd_resident_MB", Probe::ResidentMegabytes());
+  TourTheWindows(
+      [](WinID id) {
+        Guarded("opening a window", [&] { OpenWithWhatItShows(id); });
+        // One that needs a parameter of its own stays shut, as in Windows/Open.
+        static_cast<void>(
+            RunUntil([id] { return !UIMgr::Inst().IsLoading() && UIMgr::Inst().GetWinShow(id); }, kWindowPatience));
+        RunSeconds(kWindowLook);
+      },
+      [] { RunSeconds(kWindowLook); });
+  report.Add("peak_MB", Probe::PeakMegabytes());
+  report.Add("resident_MB", Probe::ResidentMegabytes());
+}
+
+void CrowdWindowsMemory(benchmark::State& state) {
+  for (auto _ : state) Probe::Run("CrowdWindowsMemory", state);
+}
+BENCHMARK(CrowdWindowsMemory)
+    ->Name("Memory/Crowd/300/Windows")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void CrowdMemory(benchmark::State& state) {
   for (auto _ : state) Probe::Run("CrowdMemory", state);

@@ -4,8 +4,11 @@
 #include <memory>
 #include <random>
 
+#include "config/tables/Skill.h"
 #include "protocol/Attributes.h"
+#include "protocol/Combat.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxPeer.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
 
@@ -20,11 +23,18 @@ constexpr uint64_t kHealthPerLevel = 40;
 constexpr double kEvenBlow = 0.16;
 constexpr double kLeastLuck = 0.7;
 constexpr double kMostLuck = 1.3;
+// The rival walks up to this far from the role before the first blow.
+constexpr float kReach = 2.5f;
+// The turn, from the rival's way in, of where it stands: about 70 degrees.
+constexpr float kSideCos = 0.34f;
+constexpr float kSideSin = 0.94f;
+constexpr int kBasicAttack = 1;  // A skillType.
 
 struct Bout {
   uint64_t rivalId = 0;
   uint32_t rivalPower = 0;
   int round = 0;
+  int strike = 0;  // The rival's calling's normal attack, which it is seen to strike with; 0 for none.
   std::function<void(bool)> ended;
   std::mt19937 luck{std::random_device{}()};
 };
@@ -36,6 +46,28 @@ uint64_t Blow(Bout& bout, uint64_t whole, double strikerPower, double otherPower
   return std::max<uint64_t>(1, static_cast<uint64_t>(static_cast<double>(whole) * share * luck));
 }
 
+// The normal attack of a calling, or 0.
+int StrikeOf(int profession) {
+  const auto skill = ConfigMgr::Inst().SkillSkill.configs().FirstWhere([profession](const SkillSkillConfig& row) {
+    return row.profession == profession && row.skillType == kBasicAttack;
+  });
+  return skill ? skill->skillID : 0;
+}
+
+// The client sees the rival strike at the role; the blow's effect is the round's.
+void ShowStrike(SandboxServer& server, const SandboxCreature& rival, const Bout& bout) {
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (!client || bout.strike == 0) return;
+  const SandboxWorld& world = SandboxWorld::Of(server);
+  BroadcastSkillUse cast;
+  cast.set_skillId(bout.strike);
+  cast.set_userCid(rival.id);
+  cast.targetCids() = {world.PlayerId()};
+  cast.set_targetPos(ToMessage(world.PlayerPosition()));
+  cast.set_dir(ToMessage(Normalized(Flat(world.PlayerPosition() - rival.position))));
+  client->Send(cast);
+}
+
 void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const SandboxWorld::Creature rival = world.Find(bout->rivalId);
@@ -45,6 +77,7 @@ void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
   const double rivalPower = bout->rivalPower;
   const uint64_t roleWhole = std::max(role->Attribute(P_MAX_HP), 1u);
   const uint64_t roleHealth = role->Attribute(P_HP);
+  ShowStrike(server, *rival, *bout);
 
   const uint64_t rivalLeft =
       rival->health - std::min(rival->health, Blow(*bout, rival->maxHealth, rolePower, rivalPower));
@@ -74,7 +107,27 @@ void Start(SandboxServer& server, uint64_t rivalId, uint32_t rivalPower, std::fu
   bout->rivalId = rivalId;
   bout->rivalPower = rivalPower;
   bout->ended = std::move(ended);
-  server.Later(kRoundSeconds, [&server, bout] { Round(server, bout); });
+  SandboxWorld& world = SandboxWorld::Of(server);
+  // No one fights on horseback.
+  if (const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+      role && role->info.facade().cur_horse_id() != 0) {
+    role->info.mutable_facade().set_cur_horse_id(0);
+    world.SendPlayerLooks();
+  }
+  // The rival comes across the ring to the role, and the rounds begin once it stands within reach.
+  double walking = 0;
+  if (const SandboxWorld::Creature rival = world.Find(rivalId)) {
+    bout->strike = StrikeOf(rival->profession);
+    const Vec3 role = world.PlayerPosition();
+    const Vec3 away = Flat(rival->position - role);
+    if (Length(away) > kReach) {
+      // It stops off to one side, where the role does not hide it from a camera behind her.
+      const Vec3 way = Normalized(away);
+      const Vec3 side{way.x * kSideCos - way.z * kSideSin, 0, way.z * kSideCos + way.x * kSideSin};
+      walking = world.Walk(rival, role + side * kReach);
+    }
+  }
+  server.Later(std::max(walking, 0.0) + kRoundSeconds, [&server, bout] { Round(server, bout); });
 }
 
 }  // namespace kelm::SandboxBout

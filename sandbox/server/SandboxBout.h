@@ -1,4 +1,5 @@
-// A fight between the playing role and one rival on an arena's or a duel's map. Every round each strikes the other,
+// A fight between the playing role and one rival on an arena's or a duel's map. The role is set on foot, and the
+// rival walks up to it and is seen to strike with its calling's normal attack. Every round each strikes the other,
 // harder the greater its fight value is beside the other's, with some luck either way, until one is down or the
 // rounds are over; then the one with more of its health left wins. The stronger side therefore usually wins.
 // The role is never struck below 1 health: it yields, and walks out whole.

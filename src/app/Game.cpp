@@ -77,6 +77,8 @@ COMPONENT(Game, Component, FIELDS(m_serviceSwitch), HANDLERS(UseOfficialService,
 
 Ref<Game> Game::Launch() {
   if (Instance) return Instance;
+  // From here to the login window, the screen shows the start-up's bar.
+  Application::SetUnpaced(true);
   const auto content = New<ShippedBundles>(kStartScene);
   Assets::Load<Template>(kStartScene)->Instantiate();
   Instance->m_startContent = content;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/LogRepeats.h"
 #include "base/Text.h"
 #include "core/GlobalSettings.h"
 
@@ -59,7 +60,8 @@ std::string ToAscii(std::string_view text) {
 ErrorReporter::ErrorReporter(const std::string& endpoint)
     : m_socket(Connect(endpoint)), m_address(LocalAddress(m_socket)) {
   m_sink.emplace([this](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) Report(line);
+    // A count of lines like the last one is no new error.
+    if (level == LogLevel::Error && !IsRepeatCount(line)) Report(line);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "core/Log.h"
 
+#include "base/LogRepeats.h"
 #include "core/GlobalSettings.h"
 
 namespace kelm {
@@ -18,10 +19,30 @@ std::string Fill(std::string_view pattern, std::span<const FormatArg> args) {
   }
 }
 
+bool IsLetter(char letter) { return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'); }
+
+// A pattern that is nothing but its arguments, such as "{0}: {1}", says nothing of a line's kind: its text does.
+bool SaysNothing(std::string_view pattern) {
+  bool inside = false;
+  for (const char letter : pattern) {
+    if (letter == '{' || letter == '}') {
+      inside = letter == '{';
+    } else if (!inside && IsLetter(letter)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
+// A line whose pattern is that of the line before it tells of the same kind of thing (only its values differ), so it
+// is counted before its text is made, and a flood of them costs next to nothing.
 void Log::Write(LogLevel level, std::string_view pattern, std::span<const FormatArg> args) {
-  if (IsWritten(level)) WriteLog(level, Fill(pattern, args));
+  if (!IsWritten(level)) return;
+  if (args.empty() || SaysNothing(pattern)) return WriteLog(level, Fill(pattern, args));
+  if (CountLogRepeat(level, pattern)) return;
+  WriteLog(level, Fill(pattern, args), pattern);
 }
 
 void Log::Exception(const std::exception& error) { Error("{0}: {1}", TypeName(typeid(error)), error.what()); }

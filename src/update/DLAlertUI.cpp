@@ -1,6 +1,7 @@
 #include "update/DLAlertUI.h"
 
 #include "core/utility/Texts.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -14,6 +15,8 @@ constexpr float kNoticeSeconds = 2;
 
 void DLAlertUI::Show(DLAlertType type, DLAlertCallback callback, const List<std::string>& args) {
   const Ref<DLAlertItemUI> chosen = itemObjs[static_cast<int>(type)];
+  // A question waits for the player, not for a load, so its frames keep to the display's beat.
+  Application::SetUnpaced(false);
   SetActive(true);
   for (const Ref<DLAlertItemUI>& item : itemObjs) item->SetActive(item == chosen);
   chosen->Show(type, std::move(callback), args);

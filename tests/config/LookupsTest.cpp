@@ -32,7 +32,7 @@ TEST(Lookups, MessagesAreFilledAndAMissingOneShowsItsNumber) {
   EXPECT_EQ(Utility::getMsgContentFromId(2), "2");
   EXPECT_EQ(Utility::getMsgTitleFromId(2), "");
   EXPECT_EQ(Utility::getUIMallContentFromId(2), "");
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>(3, "MsgTable don't have id = 2"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("MsgTable don't have id = 2", "... and 2 more like it"));
 }
 
 TEST(Lookups, DurationsAndOpeningTimesReadWell) {

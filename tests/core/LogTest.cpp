@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/Files.h"
+#include "base/LogRepeats.h"
 #include "core/ErrorReporter.h"
 #include "core/GlobalSettings.h"
 #include "core/LogFile.h"
@@ -56,6 +57,29 @@ TEST(LogTest, WritesOnlyErrorsAsShippedAndNeverThrows) {
   EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
+TEST(LogTest, CountsARunOfLikeLinesInsteadOfWritingThem) {
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  // One line for each element of a hostile list: only the numbers change, and the first few tell enough.
+  for (int slot = 0; slot < 4313; ++slot) Log::Error("the slot table lacks slot {0} of group {1}", slot, slot / 8);
+  // A pattern of nothing but its arguments leaves the kind to the text, as does a line of no pattern.
+  Log::Exception(Fault("no row 7"));
+  Log::Exception(Fault("no row 8"));
+  Log::Exception(Fault("no row 8"));
+  LogError("from below");
+  LogError("from below");
+  LogError("from below, again");
+  FlushLog();
+  // Once flushed, a line like the last one comes in full.
+  LogError("from below, again");
+  FlushLog();
+  EXPECT_THAT(lines, ElementsAre("the slot table lacks slot 0 of group 0", "the slot table lacks slot 1 of group 0",
+                                 "the slot table lacks slot 2 of group 0", "... and 4,310 more like it",
+                                 "Fault: no row 7", "Fault: no row 8", "... and 1 more like it", "from below",
+                                 "... and 1 more like it", "from below, again", "from below, again"));
+  TakeErrors();
+}
+
 TEST(ErrorReporterTest, SendsEachNewErrorOnceInAscii) {
   Endpoint endpoint;
   const ErrorReporter reporter(endpoint.Name());
@@ -85,6 +109,34 @@ TEST(LogFileTest, KeepsTheLinesOfThisRunOnly) {
   const LogFile nowhere((ScratchFolder() / "missing" / "kelm.log").string());
   EXPECT_TRUE(Logged("the log cannot be kept"));
   TakeErrors();
+}
+
+TEST(LogFileTest, StaysWithinItsCapKeepingOneOlderFile) {
+  const std::string path = (ScratchFolder() / "kelm.log").string();
+  const std::string older = LogFile::OlderFile(path);
+  Files::WriteAtomically(older, "error: of the run before\n");
+  constexpr uint64_t kCap = 4096;
+  {
+    const LogFile file(path, kCap);
+    EXPECT_FALSE(std::filesystem::exists(older));
+    // Two kinds of line in turn, so that none is held back as a repeat.
+    for (int i = 0; i < 2000; ++i) {
+      Log::Error("place {0} is taken", i);
+      Log::Error("group {0} is full", i);
+    }
+    // Ends in a run of like lines, whose count the file gets as it closes.
+    for (int i = 0; i < 50; ++i) Log::Error("slot {0} is empty", i);
+  }
+  TakeErrors();
+  const std::string last = Files::ReadText(path);
+  const std::string before = Files::ReadText(older);
+  EXPECT_LE(last.size(), kCap);
+  EXPECT_LE(before.size(), kCap);
+  EXPECT_GT(before.size(), kCap - 64) << "the older file was cut before it was full";
+  EXPECT_THAT(last, testing::EndsWith("error: group 1999 is full\nerror: slot 0 is empty\nerror: slot 1 is empty\n"
+                                      "error: slot 2 is empty\nerror: ... and 47 more like it\n"));
+  EXPECT_THAT(before, testing::StartsWith("error: place "));
+  EXPECT_THAT(before, testing::Not(testing::HasSubstr("run before")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -151,8 +152,15 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
       << "one of five free challenges is used";
 }
 
-// A bare newcomer against the best of the four: the two fight, and the rival's health falls, but the newcomer loses.
+// A bare newcomer on her horse against the best of the four: she is set on foot, the rival comes to her and strikes,
+// the two lose health, and the newcomer loses.
 JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
+  constexpr uint32_t kSaltPony = 8600003;
+  server.State<Accounts>().Playing().info.mutable_facade().set_cur_horse_id(kSaltPony);
+  SandboxWorld::Of(server).SendPlayerLooks();
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(GameData::playerProperty()->f_ride.id, static_cast<int>(kSaltPony));
   OpenTheArena();
   const Ref<ItemContainer> cards =
       player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
@@ -160,13 +168,21 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   server.Expect<ProtoBuf::CWArenaChallReq>();
   server.Settle();
   AwaitMap(kArenaMap);
-  server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
-  server.Settle();
   const uint64_t rivalId = SandboxArena::Of(server).rival;
   const auto rival = SandboxWorld::Of(server).Find(rivalId);
   ASSERT_TRUE(rival);
   const uint64_t rivalHealth = rival->health;
+  Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
+  const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
+  const auto apart = [&seen] { return Length(Flat(seen->GetPosition() - Position())); };
+  EXPECT_GT(apart(), 5) << "the two begin on their own sides";
+  server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(GameData::playerProperty()->f_ride.id, 0) << "no one fights on horseback in the ring";
+  Await("the rival to come up", [&apart] { return apart() < 3; });
   RunSeconds(2);
+  player.Shot("arena-fight");
   EXPECT_FALSE(player.Shows(WinID::ArenaResult)) << "a fight takes its time";
   EXPECT_LT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP),
             GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP));

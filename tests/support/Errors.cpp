@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "base/Fault.h"
+#include "base/LogRepeats.h"
 
 namespace kelm {
 namespace {
@@ -25,12 +25,16 @@ class ErrorWatcher : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// A claim ends a run of like lines, so that the count of those held back is there to be claimed, and the next line
+// comes in full.
 std::vector<std::string> TakeErrors() {
+  FlushLog();
   const std::lock_guard lock(linesMutex);
   return std::exchange(lines, {});
 }
 
 testing::AssertionResult Logged(std::string_view text) {
+  FlushLog();
   const std::lock_guard lock(linesMutex);
   const auto count = std::erase_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
   if (count == 1) return testing::AssertionSuccess();

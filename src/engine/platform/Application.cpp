@@ -27,6 +27,7 @@ bool isPaused = false;
 bool hasFocus = true;
 std::optional<int> requestedExitCode;
 int targetFrameRate = 0;
+bool unpaced = false;
 
 fs::path UserHome() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -130,5 +131,8 @@ Signal<>& Quitting() {
 
 int TargetFrameRate() { return targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(framesPerSecond, 0); }
+
+bool IsUnpaced() { return unpaced; }
+void SetUnpaced(bool value) { unpaced = value; }
 
 }  // namespace kelm::Application

@@ -54,5 +54,11 @@ Signal<>& Quitting();
 int TargetFrameRate();  // 0 follows the display
 void SetTargetFrameRate(int framesPerSecond);
 
+// While a loading bar is up, a frame mostly looks whether the loads on other threads are done, and waiting for the
+// display's beat only delays their results. Unpaced, the outer loop starts the next frame at once. The clock stays
+// the real one, so pauses, timers and tweens last as long either way.
+bool IsUnpaced();
+void SetUnpaced(bool unpaced);
+
 }  // namespace Application
 }  // namespace kelm

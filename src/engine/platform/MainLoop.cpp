@@ -17,6 +17,8 @@ using std::chrono::steady_clock;
 
 constexpr int kPausedFrameRate = 10;
 constexpr std::chrono::seconds kSaveInterval(10);
+// An unpaced frame still leaves the processor for a moment, to the threads whose work it is waiting for.
+constexpr std::chrono::milliseconds kUnpacedRest(1);
 
 std::atomic<bool> interrupted = false;
 
@@ -59,8 +61,13 @@ void MainLoop::RunFrame() {
   Preferences::Save();
 }
 
-// Frames keep to a fixed beat, and a late one does not make the next ones hurry.
+// Frames keep to a fixed beat, and a late one does not make the next ones hurry. Unpaced ones follow at once.
 void MainLoop::WaitForNextFrame() {
+  if (Application::IsUnpaced() && !Application::IsPaused()) {
+    std::this_thread::sleep_for(kUnpacedRest);
+    m_nextFrame = steady_clock::now();
+    return;
+  }
   const std::chrono::duration<double> period(1 / FrameRate());
   m_nextFrame = std::max(m_nextFrame + std::chrono::duration_cast<Time::duration>(period), steady_clock::now());
   std::this_thread::sleep_until(m_nextFrame);

@@ -215,7 +215,9 @@ std::vector<Rect> Texture::PackAtlas(std::span<const Ptr<Texture>> pictures, int
   Fail("Too many pictures for one atlas");
 }
 
-std::vector<uint8_t> Texture::EncodePng() const {
+std::vector<uint8_t> Texture::EncodePng() const { return ImageCodec::EncodePng(ToPicture()); }
+
+ImageCodec::Picture Texture::ToPicture() const {
   ImageCodec::Picture picture{m_width, m_height};
   picture.pixels.resize(static_cast<size_t>(m_width) * m_height * 4);
   const uint8_t* from = m_pixels.data();
@@ -225,7 +227,7 @@ std::vector<uint8_t> Texture::EncodePng() const {
     for (int channel = 0; channel < 3; ++channel) to[channel] = alphaOnly ? 255 : from[channel];
     to[3] = m_format == TextureFormat::Rgb ? 255 : from[BytesPerPixel() - 1];
   }
-  return ImageCodec::EncodePng(std::move(picture));
+  return picture;
 }
 
 GpuTexture& Texture::Gpu() {

@@ -9,6 +9,7 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/Ptr.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/Asset.h"
 
 namespace kelm {
@@ -74,6 +75,7 @@ class Texture : public Asset {
 
   std::span<const uint8_t> Pixels() const { return m_pixels; }
   int BytesPerPixel() const { return m_format == TextureFormat::Alpha ? 1 : 4; }
+  ImageCodec::Picture ToPicture() const;  // RGBA, whatever the format
   std::vector<uint8_t> EncodePng() const;
 
   // For the drawing code: the copy on the graphics card, brought up to date.

@@ -8,7 +8,7 @@
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
-#include "features/guild/UICloudTrain.h"
+#include "features/guild/windows/cloud/UICloudTrain.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"

@@ -21,7 +21,7 @@
 #include "features/equipment/EquipSlotItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
 #include "features/guides/Unlocks.h"
-#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/GuildTotemMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceResultData.h"
 #include "features/lifeskills/GuildRefinement.h"

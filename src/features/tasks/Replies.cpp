@@ -6,7 +6,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "core/Log.h"
-#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/GuildTotemMgr.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"

@@ -18,7 +18,7 @@
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/Unlocks.h"
 #include "features/guides/plots/PlotTimeLine.h"
-#include "features/welfare/EntryNotifications.h"
+#include "features/welfare/badges/EntryNotifications.h"
 #include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/wwwLoad.h"

@@ -1,7 +1,7 @@
 #include "hud/maps/GuildCombatSign.h"
 
 #include "engine/scene/Registration.h"
-#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/war/GuildCombatMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/Common.h"

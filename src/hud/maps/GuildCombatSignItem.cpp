@@ -2,7 +2,7 @@
 
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/war/GuildCombatMgr.h"
 #include "hud/maps/GuildCombatSign.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/GuildWar.h"

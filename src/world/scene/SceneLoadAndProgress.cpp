@@ -2,6 +2,7 @@
 
 #include "core/GlobalSettings.h"
 #include "core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Registration.h"
 #include "hud/loading/LoadingMgr.h"
@@ -35,6 +36,7 @@ void SceneLoadAndProgress::LoadScene(const List<std::string>& names) {
   scenes = names;
   isEnd = false;
   m_owesSceneLoaded = true;
+  Application::SetUnpaced(true);
   if (GlobalSettings::IsUseResourcePublish) {
     Log::Error("scene load errorTrue");
     return;
@@ -47,6 +49,7 @@ void SceneLoadAndProgress::StopScene() {
   m_stage = nullptr;
   ABResMgr::log_err_when_asset_not_found = true;
   isEnd = true;
+  Application::SetUnpaced(false);
   ReportSceneLoaded();
   loadComplete();
 }
@@ -71,6 +74,7 @@ Routine SceneLoadAndProgress::StartLoading() {
   layerCullDistances::showcam(true);
   co_await WaitSeconds(kFullBarSeconds);
   isEnd = true;
+  Application::SetUnpaced(false);
   loadComplete();
 }
 

@@ -72,6 +72,21 @@ TEST_F(FlatStage, LikeSolidsAreInstancedAndMirroredOnesKeepTheirFront) {
   EXPECT_EQ(Graphics::FrameStatistics().triangles, 91 * 2);
 }
 
+// Lone solids of one look are merged when they are small, as masks and quads are; a large one keeps its own draw.
+TEST_F(FlatStage, SmallLoneSolidsOfOneMaterialShareADraw) {
+  const Ptr<Material> red = Tinted(StandardShader::kUnlit, kRed);
+  std::vector<Ref<MeshRenderer>> shapes{Square(red, {20, 20, 0}, 10),
+                                        Shape(Mesh::Cube(), red, {50, 20, 0}, {10, 10, 1}),
+                                        Shape(Mesh::Sphere(), red, {80, 20, 0}, {10, 10, 1})};
+  ASSERT_GT(Mesh::Sphere()->Vertices().size(), 64u);
+  const Ptr<Texture> merged = Graphics::Screenshot();
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 2);
+
+  for (const auto& shape : shapes) shape->OwnMaterial();
+  EXPECT_EQ(CountChanges(*merged, *Graphics::Screenshot(), merged->WholeRect()), 0);
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 3);
+}
+
 TEST_F(FlatStage, ClipAreasCutTheirSubtreeAndIntersect) {
   const Ptr<Material> red = Tinted(StandardShader::kSprite, kRed);
   const auto outer = Place<ClipArea>({50, 50, 0});

@@ -55,6 +55,24 @@ class Graphics2D : public EngineTest {
   Ref<Node> root = Node::Create("root");
 };
 
+// The atlas is packed in bands of rows that decode side by side: every row must come back in its place.
+TEST(AtlasFile, ATallAtlasComesBackRowForRowAndACutOneIsRefused) {
+  constexpr int kWidth = 3;
+  constexpr int kHeight = 1100;
+  const auto atlas = New<Texture>(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) atlas->SetPixel(x, y, Color::FromBytes(y & 0xff, y >> 8, x * 80, 255));
+  }
+  const std::vector<uint8_t> file = AtlasFile::Encode(SpriteCollection(atlas, {{"all", {3, 1100}, {0, 0, 1, 1}}}));
+  const Ptr<SpriteCollection> back = AtlasFile::Decode(file);
+  EXPECT_TRUE(std::ranges::equal(back->GetTexture()->Pixels(), atlas->Pixels()));
+
+  EXPECT_THROW(AtlasFile::Decode(std::span(file).first(file.size() - 40)), Fault);
+  std::vector<uint8_t> longer = file;
+  longer.push_back(0);
+  EXPECT_THROW(AtlasFile::Decode(longer), Fault);
+}
+
 TEST_F(Graphics2D, ASpriteFollowsItsPictureUntilGivenDimensions) {
   const auto sprite = Add<PlainSprite>();
   EXPECT_TRUE(sprite->SetSprite(collection, "frame"));

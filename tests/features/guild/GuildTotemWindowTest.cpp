@@ -10,7 +10,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
-#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/GuildTotemMgr.h"
 #include "features/guild/totems/UIGuildTotem.h"
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"

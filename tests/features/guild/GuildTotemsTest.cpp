@@ -8,7 +8,7 @@
 #include "config/tables/Msg.h"
 #include "config/tables/Totem.h"
 #include "features/emblems/StrengthenTipMgr.h"
-#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/GuildTotemMgr.h"
 #include "features/guild/totems/UIGuildTotem.h"
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"

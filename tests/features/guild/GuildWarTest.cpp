@@ -11,8 +11,8 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildBadge.h"
-#include "features/guild/GuildCombatMgr.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/war/GuildCombatMgr.h"
 #include "features/guild/war/UIGuildCombatRank.h"
 #include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/guild/war/UIGuildCombatResult.h"
@@ -540,6 +540,10 @@ TEST_F(GuildWar, TheReliveCountsDownToTheFreeReliveAndAReliveReplyClosesIt) {
   EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
 
   open(30);
+  // Other news of the instance leaves the count-down running.
+  server.Push(Duplicate_MonsWaveRsp());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::GuildWarRelive));
   Duplicate_ReliveRsp answer;
   answer.set_type(1);
   server.Push(answer);

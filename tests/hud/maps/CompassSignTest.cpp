@@ -3,7 +3,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/war/GuildCombatMgr.h"
 #include "features/mounts/compass/CompassEventParam.h"
 #include "features/mounts/compass/CompassMgr.h"
 #include "hud/maps/CompassSign.h"

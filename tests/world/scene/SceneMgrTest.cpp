@@ -4,6 +4,7 @@
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
 #include "hud/loading/LoadingMgr.h"
@@ -38,12 +39,19 @@ using SceneLoading = MapTest;
 TEST_F(SceneLoading, TheServerAndTheListenersHearOfEachMapOnce) {
   int events = 0;
   float bar = 0;
+  // While the bar moves, frames need not wait for the display.
+  bool unpaced = true;
   GameEvent::Inst().AddEventListener(enumGameEvent::SceneLoad, [&] { ++events; });
-  LoadingMgr::Inst().SetProgressValue += [&](float value) { EXPECT_GE(value, std::exchange(bar, value)); };
+  LoadingMgr::Inst().SetProgressValue += [&](float value) {
+    EXPECT_GE(value, std::exchange(bar, value));
+    if (value > 0) unpaced &= Application::IsUnpaced();
+  };
   ConfigMgr::GetMapMapCfg(kTown)->mapInitScript = "CountedScene";
 
   Enter(kTown);
   EXPECT_EQ(bar, 1);
+  EXPECT_TRUE(unpaced);
+  EXPECT_FALSE(Application::IsUnpaced());
   EXPECT_EQ(CountedScene::running, 1);
   EXPECT_FALSE(scene.LoadScene(kTown, true));
   bar = 0;

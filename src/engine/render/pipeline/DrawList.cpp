@@ -12,6 +12,9 @@ namespace {
 
 // Above this, moving a mesh's vertices into the world costs more than a draw call of its own.
 constexpr size_t kMaxMergedVertices = 2048;
+// A solid this small (a mask, a quad) costs less to move into the world than a draw call of its own. Larger ones,
+// which most of the world's are, stay instanced or alone, so that a frame does not move their vertices.
+constexpr size_t kMaxMergedSolidVertices = 64;
 // How many batches a blended draw may overtake on its way to one that it can join.
 constexpr size_t kMaxOvertaken = 24;
 // Neighbours that only touch must not count as overlapping because of rounding.
@@ -172,6 +175,18 @@ void DrawList::AddItems(const Sighting& sighting, const Viewpoint& viewpoint, Co
   }
 }
 
+bool CanMergeSolid(const DrawItem& item) {
+  return CanMerge(item) && item.sighting->geometry.mesh->Vertices().size() <= kMaxMergedSolidVertices;
+}
+
+// Whether a lone solid can join the batch before it, which is a merge of lone solids or a lone solid itself.
+bool JoinsMerge(const Batch& last, const DrawItem& item) {
+  const DrawItem& first = *last.items.front();
+  if (!last.merged && last.items.size() > 1) return false;
+  return first.queue == item.queue && first.sortingOrder == item.sortingOrder && first.redraw == item.redraw &&
+         LookAlike(first, item) && CanMergeSolid(first) && CanMergeSolid(item);
+}
+
 // The depth buffer makes the order free, so like things go together.
 void DrawList::BatchSolids() {
   std::ranges::sort(m_solidItems, {}, [](const DrawItem& item) {
@@ -184,6 +199,17 @@ void DrawList::BatchSolids() {
     if (!joins) m_solid.emplace_back();
     m_solid.back().items.push_back(&item);
   }
+  // Then lone small solids of one look, side by side after the sorting, go into one merged draw.
+  std::vector<Batch> batches;
+  for (Batch& batch : m_solid) {
+    if (!batches.empty() && batch.items.size() == 1 && JoinsMerge(batches.back(), *batch.items.front())) {
+      batches.back().merged = true;
+      batches.back().items.push_back(batch.items.front());
+    } else {
+      batches.push_back(std::move(batch));
+    }
+  }
+  m_solid = std::move(batches);
 }
 
 void DrawList::BatchBlended(const Viewpoint& viewpoint) {

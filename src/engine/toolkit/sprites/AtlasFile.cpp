@@ -1,6 +1,9 @@
 #include "engine/toolkit/sprites/AtlasFile.h"
 
+#include <future>
+
 #include "base/Bytes.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/sprites/SpriteCollection.h"
 
@@ -49,6 +52,57 @@ SpriteClip ReadClip(ByteReader& reader) {
   return clip;
 }
 
+// A large atlas is the longest wait of the start, and one picture decodes on one thread only. So the atlas is kept as
+// bands of rows, each a picture of its own, and the bands decode side by side.
+constexpr int kBandRows = 512;
+constexpr int kChannels = 4;
+
+void WriteAtlas(const Texture& atlas, ByteWriter& writer) {
+  const ImageCodec::Picture whole = atlas.ToPicture();
+  const size_t stride = static_cast<size_t>(whole.width) * kChannels;
+  writer.Write<int32_t>(whole.width);
+  writer.Write<int32_t>(whole.height);
+  for (int row = 0; row < whole.height; row += kBandRows) {
+    ImageCodec::Picture band{whole.width, std::min(kBandRows, whole.height - row)};
+    const auto first = whole.pixels.begin() + static_cast<ptrdiff_t>(row * stride);
+    band.pixels.assign(first, first + static_cast<ptrdiff_t>(band.height * stride));
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(std::move(band));
+    writer.WriteLength(png.size());
+    writer.WriteBytes(png);
+  }
+}
+
+Ptr<Texture> ReadAtlas(ByteReader& reader) {
+  const auto width = reader.Read<int32_t>();
+  const auto height = reader.Read<int32_t>();
+  if (width <= 0 || height <= 0 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
+    Fail("an atlas cannot measure {} by {}", width, height);
+  }
+  std::vector<ByteSpan> files;
+  for (int row = 0; row < height; row += kBandRows) files.push_back(reader.ReadBytes(reader.ReadLength()));
+  if (!reader.AtEnd()) Fail("{} bytes follow the atlas", reader.Remaining());
+
+  const size_t stride = static_cast<size_t>(width) * kChannels;
+  std::vector<uint8_t> pixels(stride * height);
+  const auto decode = [&](size_t band) {
+    const int rows = std::min(kBandRows, height - static_cast<int>(band) * kBandRows);
+    const auto picture = ImageCodec::Decode(files[band], Texture::kMaxSize);
+    if (!picture) Fail("band {} of the atlas is not a picture", band);
+    if (picture->width != width || picture->height != rows) {
+      Fail("band {} of the atlas measures {} by {}, not {} by {}", band, picture->width, picture->height, width, rows);
+    }
+    std::ranges::copy(picture->pixels, pixels.begin() + static_cast<ptrdiff_t>(band * kBandRows * stride));
+  };
+  {
+    // The futures of std::async wait in their destructors, so no band outlives the pixels, fault or not.
+    std::vector<std::future<void>> others;
+    for (size_t band = 1; band < files.size(); ++band) others.push_back(std::async(std::launch::async, decode, band));
+    decode(0);
+    for (std::future<void>& other : others) other.get();
+  }
+  return New<Texture>(width, height, TextureFormat::Rgba, std::move(pixels));
+}
+
 // The collection's materials are the main thread's to make.
 AssetDecoder::Rest BeginDecoding(std::span<const uint8_t> file) {
   ByteReader reader(file);
@@ -57,8 +111,7 @@ AssetDecoder::Rest BeginDecoding(std::span<const uint8_t> file) {
   List<SpriteClip> clips;
   for (int left = reader.ReadCount(); left > 0; --left) clips.Add(ReadClip(reader));
   const int fallbackId = reader.Read<int32_t>();
-  const Ptr<Texture> atlas = Texture::TryDecode(reader.ReadBytes(reader.Remaining()));
-  if (!atlas) Fail("the atlas is not a picture");
+  const Ptr<Texture> atlas = ReadAtlas(reader);
   return [=] { return New<SpriteCollection>(atlas, definitions, clips, fallbackId); };
 }
 
@@ -73,7 +126,7 @@ std::vector<uint8_t> Encode(const SpriteCollection& collection) {
   writer.Write<int32_t>(collection.Clips().Count());
   for (const SpriteClip& clip : collection.Clips()) WriteClip(clip, writer);
   writer.Write<int32_t>(collection.FallbackId());
-  writer.WriteBytes(collection.GetTexture()->EncodePng());
+  WriteAtlas(*collection.GetTexture(), writer);
   return writer.Take();
 }
 

@@ -1,4 +1,4 @@
-// A packed sprite collection: its sprites, its clips, and then its atlas as a PNG.
+// A packed sprite collection: its sprites, its clips, and then its atlas, as PNG pictures of bands of its rows.
 #pragma once
 
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/GuildTotemMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

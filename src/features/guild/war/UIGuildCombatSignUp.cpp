@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/war/GuildCombatMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/UIUtility.h"
 #include "ui/widgets/lists/ListItemContainer.h"

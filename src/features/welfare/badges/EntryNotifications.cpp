@@ -1,4 +1,4 @@
-#include "features/welfare/EntryNotifications.h"
+#include "features/welfare/badges/EntryNotifications.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"

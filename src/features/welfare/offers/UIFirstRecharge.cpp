@@ -11,8 +11,8 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/welfare/EntryNotifications.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/badges/EntryNotifications.h"
 #include "features/welfare/offers/OfferParts.h"
 #include "features/welfare/operate/OperatePages.h"
 #include "features/welfare/pages/PageParts.h"
@@ -20,6 +20,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 
@@ -145,7 +146,7 @@ void FirstRechargeStep2::IsEnd() {
   LGot->GetNode()->SetActive(true);
   BGet->clicked -= {this, &FirstRechargeStep2::BuyEvent};
   BGet->clicked -= {this, &FirstRechargeStep2::GetEvent};
-  OperatePages::SetButton(BGet, false);
+  UIUtility::SetPressable(BGet, false);
   LNeedNum->GetNode()->SetActive(false);
 }
 

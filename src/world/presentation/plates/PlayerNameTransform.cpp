@@ -6,7 +6,7 @@
 
 namespace kelm {
 
-COMPONENT(PlayerNameTransform, Component, FIELDS(scale, noEffect, scale_threshold));
+COMPONENT(PlayerNameTransform, Component, FIELDS(scale, noEffect));
 
 void PlayerNameTransform::LateUpdate() {
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
@@ -14,8 +14,10 @@ void PlayerNameTransform::LateUpdate() {
   Node& label = OwnNode();
   const Node& eye = camera->OwnNode();
   if (!noEffect) {
+    // The label grows with its distance, so that it keeps one size on the screen: near as well as far, or it would
+    // swell over the view as the camera closes in.
     const float depth = Dot(label.Position() - eye.Position(), eye.Forward());
-    const float size = depth > scale_threshold ? scale * depth : 1;
+    const float size = depth > 0 ? scale * depth : 1;
     label.SetLocalScale({size, size, 1});
   }
   label.SetRotation(eye.Rotation());

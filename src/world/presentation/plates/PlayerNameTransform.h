@@ -1,4 +1,4 @@
-// Keeps a label in the scene facing the camera, and legible from afar.
+// Keeps a label in the scene facing the camera, and one size on the screen at every distance.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -12,8 +12,6 @@ class PlayerNameTransform : public Component {
 
  private:
   void LateUpdate() override;
-
-  float scale_threshold = 6.9f;
 };
 
 }  // namespace kelm

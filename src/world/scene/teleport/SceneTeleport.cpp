@@ -8,6 +8,7 @@
 #include "resources/ResMgr.h"
 #include "ui/widgets/richtext/RichTextConfig.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/presentation/plates/PlayerNameTransform.h"
 #include "world/presentation/sp2dTeleport.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -19,7 +20,10 @@ constexpr int kLeastRadius = 2;
 constexpr float kSightDistance = 50;
 constexpr char kPairModel[] = "Scene/teleport/teleport01";
 
+// The label's size in the scene at the distance where it reads best; it keeps the size on the screen that this gives
+// at every distance.
 constexpr float kLabelScale = 0.04f;
+constexpr float kLabelDepth = 20;
 constexpr float kLabelAltitude = 6.5f;
 constexpr int kLabelWidth = 340;
 constexpr int kLabelHeight = 50;
@@ -76,6 +80,7 @@ void SceneTeleport::MakeLabel(const std::string& text) {
   if (m_label) m_label->Destroy();
   m_label = Node::Create("label", m_transform);
   m_label->SetLocal(kUp * kLabelAltitude, kNoRotation, Vec3(kLabelScale));
+  m_label->AddComponent<PlayerNameTransform>()->scale = kLabelScale / kLabelDepth;
   const Ref<sp2dUILabel> label = m_label->AddComponent<sp2dUILabel>();
   label->SetColor(kGreen);
   label->SetFontSize(RichTextConfig::GetFontSize(FontType::common));

@@ -9,7 +9,7 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
-#include "features/guild/UICloudTrain.h"
+#include "features/guild/windows/cloud/UICloudTrain.h"
 #include "protocol/Activities.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/utility/Icons.h"

@@ -1,4 +1,4 @@
-#include "features/guild/UICloudTrain.h"
+#include "features/guild/windows/cloud/UICloudTrain.h"
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"

@@ -1,4 +1,4 @@
-#include "features/guild/UIGuildCoffers.h"
+#include "features/guild/windows/UIGuildCoffers.h"
 
 #include "base/Format.h"
 #include "config/tables/Guild.h"

@@ -1,4 +1,4 @@
-#include "features/guild/UICloudResult.h"
+#include "features/guild/windows/cloud/UICloudResult.h"
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"

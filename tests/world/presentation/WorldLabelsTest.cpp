@@ -1,0 +1,69 @@
+// The labels that stand in the scene, over heads and over the gates, keep one size on the screen whether the camera is
+// close or far, so that none swells over the view.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/teleport/SceneTeleMgr.h"
+#include "world/scene/teleport/SceneTeleport.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kRefuge = 210107001;
+
+// The height on the screen, in pixels, of a line of the label's text.
+float ScreenHeight(const Ref<Node>& label) {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  const float line = static_cast<float>(label->GetComponent<sp2dUILabel>()->FontSize());
+  const Mat4& world = label->WorldMatrix();
+  const Vec3 bottom = camera->WorldToScreenPoint(Vec3(world * Vec4(0, 0, 0, 1)));
+  const Vec3 top = camera->WorldToScreenPoint(Vec3(world * Vec4(0, line, 0, 1)));
+  return Length(Vec2(top) - Vec2(bottom));
+}
+
+class WorldLabels : public InWorld {
+ protected:
+  WorldLabels() {
+    SandboxWorld::Of(server).Transfer(kRefuge, {26, 0, 21});
+    Await("the Refuge",
+          [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kRefuge && SceneMgr::Inst().IsLoadComplete(); });
+    player.Settle();
+  }
+  // The camera eases to that distance from the hero.
+  void CameraAt(float distance) {
+    SceneCameraMgr::Inst().action()->_distance = distance;
+    RunSeconds(3);
+  }
+};
+
+TEST_F(WorldLabels, TheHerosNameAndAGatesNameKeepTheirSizeAsTheCameraClosesIn) {
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(RunUntil([&] { return hero->GetTopInfo() && hero->GetTopInfo()->view(); }));
+  const Ref<Node> name = hero->GetTopInfo()->view()->nameObj->GetNode();
+  const Ptr<SceneTeleport> gate = SceneTeleMgr::Inst().m_teles.First();
+  const Ref<Node> sign = gate->m_transform->FindInTree("label");
+  ASSERT_TRUE(sign);
+  CameraAt(20);
+  const float farName = ScreenHeight(name);
+  const float farSign = ScreenHeight(sign);
+  player.Shot("labels-far");
+  CameraAt(2);
+  player.Shot("labels-near");
+  EXPECT_NEAR(ScreenHeight(name), farName, farName * 0.1f);
+  EXPECT_NEAR(ScreenHeight(sign), farSign, farSign * 0.1f);
+  EXPECT_LT(farSign, 60) << "a gate's name is no taller than a button";
+}
+
+}  // namespace
+}  // namespace kelm
