@@ -200,14 +200,31 @@ std::optional<Vec2> TestPlayer::Reach(std::string_view what) {
   return std::nullopt;
 }
 
+// A person's taps on a button that spends lie further apart than a double tap's.
+static void WaitOutDoubleTap(const Ref<Button>& button) {
+  while (button && button->InDoubleTap()) RunFrames(1);
+}
+
 TestPlayer& TestPlayer::Tap(std::string_view what) {
-  if (const auto point = Reach(what)) kelm::TapAt(*point);
+  if (const auto point = Reach(what)) {
+    WaitOutDoubleTap(InputManager::ButtonAt(*point));
+    kelm::TapAt(*point);
+  }
+  return Settle();
+}
+
+TestPlayer& TestPlayer::DoubleTap(std::string_view what) {
+  if (const auto point = Reach(what)) {
+    kelm::TapAt(*point);
+    kelm::TapAt(*point);
+  }
   return Settle();
 }
 
 TestPlayer& TestPlayer::Tap(const Ref<Node>& node) {
   Settle();
-  if (ButtonOf(node)) {
+  if (const Ref<Button> button = ButtonOf(node)) {
+    WaitOutDoubleTap(button);
     kelm::TapAt(AimAt(*node));
   } else {
     ADD_FAILURE() << node->Path() << " is hidden, is covered or takes no presses";

@@ -32,8 +32,11 @@ class TestPlayer {
   TestPlayer& Settle();
 
   // What is covered, clipped or unclickable cannot be tapped.
+  // A tap of its own: on a button that spends, it comes after the time of a double tap.
   TestPlayer& Tap(std::string_view what);
   TestPlayer& Tap(const Ref<Node>& node);
+  // Two taps, the second at once after the first.
+  TestPlayer& DoubleTap(std::string_view what);
   TestPlayer& Hold(std::string_view what, float seconds);
   // Places and distances are in interface units, from the centre of the screen, with y up.
   TestPlayer& TapAt(Vec2 place);

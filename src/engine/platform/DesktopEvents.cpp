@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Clock.h"
 
 namespace kelm {
 namespace {
@@ -67,12 +68,15 @@ void ForwardPointer(int x, int y) {
   Input::Post(MouseMoveEvent{{x * density, Screen::Height() - 1 - y * density}});
 }
 
+// The event's own time is that of the desktop's clock: it is turned into the real time of the moment it happened.
 void ForwardButton(const SDL_MouseButtonEvent& event) {
   const bool down = event.state == SDL_PRESSED;
   ForwardPointer(event.x, event.y);
-  if (event.button == SDL_BUTTON_LEFT) Input::Post(MouseButtonEvent{MouseButton::Left, down});
-  if (event.button == SDL_BUTTON_RIGHT) Input::Post(MouseButtonEvent{MouseButton::Right, down});
-  if (event.button == SDL_BUTTON_MIDDLE) Input::Post(MouseButtonEvent{MouseButton::Middle, down});
+  const double ago = static_cast<double>(SDL_GetTicks() - std::min(event.timestamp, SDL_GetTicks())) / 1000;
+  const double at = Clock::RealTime() - ago;
+  if (event.button == SDL_BUTTON_LEFT) Input::Post(MouseButtonEvent{MouseButton::Left, down, at});
+  if (event.button == SDL_BUTTON_RIGHT) Input::Post(MouseButtonEvent{MouseButton::Right, down, at});
+  if (event.button == SDL_BUTTON_MIDDLE) Input::Post(MouseButtonEvent{MouseButton::Middle, down, at});
 }
 
 void ForwardWindowChange(const SDL_WindowEvent& event) {

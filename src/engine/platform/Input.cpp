@@ -1,5 +1,7 @@
 #include "engine/platform/Input.h"
 
+#include <array>
+
 #include <algorithm>
 #include <bitset>
 #include <deque>
@@ -91,7 +93,9 @@ struct Frame {
     if (event.down && typed && !keystrokes.empty()) return false;
     // The way to where a drag begins is no part of the drag.
     if (event.down && !buttons.AnyHeld() && !buttons.AnyChanged()) mouseDelta = {};
-    return buttons.Set(event.button, event.down);
+    if (!buttons.Set(event.button, event.down)) return false;
+    buttonChangedAt[static_cast<size_t>(event.button)] = event.at;
+    return true;
   }
 
   bool Take(const WheelEvent& event) {
@@ -187,6 +191,7 @@ struct Frame {
   Switches<Key> keys;
   Key firstKeyDown = Key::None;
   Switches<MouseButton> buttons;
+  std::array<double, static_cast<size_t>(MouseButton::Count)> buttonChangedAt{};
   glm::vec2 mousePosition{};
   glm::vec2 mouseDelta{};
   float wheel = 0;
@@ -229,6 +234,7 @@ Key FirstKeyDown() { return frame.typed ? Key::None : frame.firstKeyDown; }
 bool MouseDown(MouseButton button) { return frame.buttons.WentDown(button); }
 bool MouseHeld(MouseButton button) { return frame.buttons.Held(button); }
 bool MouseUp(MouseButton button) { return frame.buttons.WentUp(button); }
+double MouseChangedAt(MouseButton button) { return frame.buttonChangedAt.at(static_cast<size_t>(button)); }
 glm::vec2 MousePosition() { return frame.mousePosition; }
 glm::vec2 MouseDelta() { return frame.mouseDelta; }
 glm::vec2 MouseAxis() { return frame.mouseDelta / Screen::PixelDensity() * Clock::DeltaTime(); }
@@ -274,7 +280,10 @@ void SetClipboard(const std::string& text) {
   }
 }
 
-void Post(InputEvent event) { queue.push_back(std::move(event)); }
+void Post(InputEvent event) {
+  if (auto* button = std::get_if<MouseButtonEvent>(&event); button && button->at < 0) button->at = Clock::RealTime();
+  queue.push_back(std::move(event));
+}
 
 void PostClick(glm::vec2 position, MouseButton button) {
   Post(MouseMoveEvent{position});

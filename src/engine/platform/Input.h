@@ -42,6 +42,8 @@ Key FirstKeyDown();  // None when no key went down
 bool MouseDown(MouseButton button = MouseButton::Left);
 bool MouseHeld(MouseButton button = MouseButton::Left);
 bool MouseUp(MouseButton button = MouseButton::Left);
+// When the button last went down or up, as it happened rather than as it was read: a double click is told by this.
+double MouseChangedAt(MouseButton button = MouseButton::Left);
 glm::vec2 MousePosition();
 glm::vec2 MouseDelta();
 // The movement as a steering axis. Divided by the frame time it is the distance in desktop points, so steering feels

@@ -20,6 +20,9 @@ struct MouseMoveEvent {
 struct MouseButtonEvent {
   MouseButton button;
   bool down;
+  // When it happened, in the clock's real seconds; left negative, it is the moment it is posted. A button's changes
+  // are read one a frame, so in slow frames they are read well after they happened.
+  double at = -1;
 };
 
 struct WheelEvent {

@@ -82,10 +82,15 @@ bool GMUI::RunLocally(const std::string& line) {
   const List<std::string> parts(Split(line, '='));
   const size_t index = ParseUInt(parts.GetOr(1)).value_or(0);
   const LoginMgr& login = LoginMgr::Inst();
+  // A place past the list says how long the list is.
+  const auto beyond = [&](size_t count) { return Format("{0} is past the list of {1}", index, count); };
   if (parts[0] == "PrintLastTime") {
-    m_Hint->SetText(DateTime::FromUnixSeconds(login.allLastTime.at(index)).ToString());
+    const auto& moments = login.allLastTime;
+    m_Hint->SetText(index < moments.size() ? DateTime::FromUnixSeconds(moments[index]).ToString()
+                                           : beyond(moments.size()));
   } else if (parts[0] == "PrintLastData") {
-    m_Hint->SetText(std::to_string(login.allLastData.at(index)));
+    const auto& marks = login.allLastData;
+    m_Hint->SetText(index < marks.size() ? std::to_string(marks[index]) : beyond(marks.size()));
   } else if (parts[0] == "ShowAllCanGetTask") {
     m_Hint->SetText(std::string("可接状态更改:") + (TaskMgr::FlipShowAllCanGetTask() ? "true" : "false"));
   } else if (parts[0] == "GameDebug") {

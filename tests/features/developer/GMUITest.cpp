@@ -1,4 +1,5 @@
 #include "base/DateTime.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/GMCommand.h"
@@ -120,6 +121,11 @@ TEST_F(InWorld, TheConsoleShowsTheLoginsMarksAndMoments) {
   EXPECT_TRUE(player.Sees("1"));
   player.Type("m_Line", "PrintLastTime=1").Tap("Send");
   EXPECT_TRUE(player.Sees(DateTime::FromUnixSeconds(86400).ToString()));
+  // A place past either list says so, and logs nothing.
+  player.Type("m_Line", Format("PrintLastData={0}", login.allLastData.size())).Tap("Send");
+  EXPECT_TRUE(player.Sees(Format("{0} is past the list of {0}", login.allLastData.size())));
+  player.Type("m_Line", "PrintLastTime=99").Tap("Send");
+  EXPECT_TRUE(player.Sees(Format("99 is past the list of {0}", login.allLastTime.size())));
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
 }
 

@@ -269,6 +269,20 @@ TEST_F(LifeSkillWindows, MakingBelowARecipesLevelAsksByHowFar) {
   broth->skillMinLevel = kept;
 }
 
+// A double tap on Make makes once, and spends once; a tap after it makes again.
+TEST_F(LifeSkillWindows, ADoubleTapOnMakeMakesOnce) {
+  Give(180160001, 20);
+  const Ref<LifeSkillMakeDetailsUI> details = OpenOn(LifeSkilType::Make, 4, 2, 180101003)->makeskillUI->detailsUI;
+  SetMakeLevel(4, ConfigMgr::GetAvocationComposeCfg(kBroth)->skillMinLevel);
+  details->RefreshData(0);
+  player.DoubleTap("Make");
+  server.Expect<Deputy_MakeOperateReq>();
+  EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0) << "the second tap of a double tap";
+  Settle();
+  player.Tap("Make");
+  server.Expect<Deputy_MakeOperateReq>();
+}
+
 // The keypad's 1, 0, 0, 0 is 999 on both panels; a count of 0 makes nothing on the page and is sent from window 65.
 TEST_F(LifeSkillWindows, TheCountsKeepToTheirLimits) {
   Give(kSunroot, 3);

@@ -1,6 +1,11 @@
 // What the scene does with a real main player in it.
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/FrameLoop.h"
 #include "tests/support/Walking.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
@@ -15,6 +20,30 @@ TEST_F(Walking, AClickOnTheGroundWalksThere) {
   player.TapAt(Vec2(SceneCameraMgr::Inst().camera()->WorldToScreenPoint(goal)) - kScreenCentre);
   RunSeconds(2);
   EXPECT_LT(GroundDistance(hero->GetPosition(), goal), 1);
+}
+
+// Two quick clicks on an NPC walk up and talk, also when slow frames read the second click well after it happened:
+// the clicks are timed as they came.
+TEST_F(InWorld, TwoQuickClicksOnAnNpcTalkThoughSlowFramesReadThemLate) {
+  constexpr int kRowan = 140100001;  // the elder, on the square
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const auto& creature : world.All(SandboxWorld::Kind::Npc)) {
+    if (creature->configId == kRowan) world.CorrectPlayer(creature->position + Vec3(0, 0, 4));
+  }
+  server.Settle();
+  const auto rowan = [] { return ActorMgr::Inst().GetNPCbyId(kRowan); };
+  Await("the elder's figure", [&] { return rowan() && rowan()->GetAnimator(); });
+  const Ref<NPC> npc = rowan();
+  LetTimePass(1);
+  const Vec3 middle = npc->GetPosition() + kUp * npc->colliderSize.y / 2.f;
+  const Vec2 body(SceneCameraMgr::Inst().camera()->WorldToScreenPoint(middle));
+  // Down, up, down and up within a third of a second, read one a frame in frames of four tenths.
+  const double clicked = Clock::RealTime();
+  Input::Post(MouseMoveEvent{body});
+  for (const auto& [down, after] : {std::pair{true, 0.0}, {false, 0.05}, {true, 0.3}, {false, 0.35}})
+    Input::Post(MouseButtonEvent{MouseButton::Left, down, clicked + after});
+  for (int frame = 0; frame < 6; ++frame) FrameLoop::Step(0.4f);
+  Await("the NPC's window", [&] { return player.Shows(WinID::NPC); });
 }
 
 TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {

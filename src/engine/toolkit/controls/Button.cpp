@@ -2,12 +2,13 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Toggle.h"
 
 namespace kelm {
 
-COMPONENT(Button, Component, FIELDS(press, click, release, hearsChildren));
+COMPONENT(Button, Component, FIELDS(press, click, release, hearsChildren, spends));
 
 Vec2 Button::TouchIn(const Node& space) const {
   const Ref<Camera> camera = GetCamera();
@@ -34,7 +35,13 @@ Ref<Camera> Button::GetCamera() const {
 }
 
 // Any listener may destroy the button, hence the tests of `self`.
+bool Button::InDoubleTap() const { return spends && Clock::UnscaledTime() - m_lastClick < kDoubleTapSeconds; }
+
 void Button::Click() {
+  if (spends) {
+    if (InDoubleTap()) return;
+    m_lastClick = Clock::UnscaledTime();
+  }
   const Ref<Button> self = this;
   if (const Ref<Toggle> toggle = GetComponent<Toggle>(); toggle && toggle->IsEnabled()) toggle->OnClicked();
   if (self) clicked(self);

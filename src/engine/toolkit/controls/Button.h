@@ -59,6 +59,11 @@ class Button : public Component {
 
   // Presses on the buttons below this one's node are also its own, except for their clicks.
   bool hearsChildren = false;
+  // The button spends something (makes, buys, sells, sends): the second click of a double tap is dropped.
+  bool spends = false;
+  static constexpr double kDoubleTapSeconds = 0.5;
+  // Whether a click now would be dropped as the second of a double tap.
+  bool InDoubleTap() const;
 
  protected:
   void OnHidden() override;
@@ -73,6 +78,7 @@ class Button : public Component {
   Pointer m_touch;
   bool m_pressed = false;
   bool m_held = false;
+  double m_lastClick = -kDoubleTapSeconds;
 };
 
 }  // namespace kelm

@@ -1,5 +1,7 @@
 #include "features/guides/highlights/GuidePlacement.h"
 
+#include <algorithm>
+
 #include "base/Geometry.h"
 #include "base/Text.h"
 #include "engine/scene/Layer.h"
@@ -33,7 +35,10 @@ void GuidePlacement::SetWorldZ(const Ref<Node>& node, float z) {
 }
 
 void GuidePlacement::KeepInFrontOfMask(const Ref<Node>& node) {
-  if (node->Position().z < kNearest) SetWorldZ(node, kNearest);
+  // A highlight on a pop-up, which lies nearer than that, comes just in front of what it is hung on.
+  const Ref<Node> target = node->Parent();
+  const float nearest = target ? std::min(kNearest, target->Position().z + kInFront) : kNearest;
+  if (node->Position().z < nearest) SetWorldZ(node, nearest);
 }
 
 }  // namespace kelm

@@ -17,7 +17,7 @@ namespace GuidePlacement {
 inline constexpr float kInFront = -40;
 // In front of the forced step's blocking box and mask.
 inline constexpr float kOverBlockBox = -670;
-// Nothing of the guide comes nearer than this.
+// Nothing of the guide comes nearer than this, but for a highlight hung on a pop-up, which comes just in front of it.
 inline constexpr float kNearest = -900;
 
 // Two numbers cut at a comma; nothing when the column is empty or not two numbers.

@@ -17,6 +17,8 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -36,6 +38,12 @@ constexpr int kMsgOwnEffects = 100851;
 constexpr int kCountdownQuality = 6;
 
 SettingData& Settings() { return SettingData::Inst(); }
+
+// A fight is no moment to ask, nor to take silence for an answer.
+bool PlayerFights() {
+  const Ref<Player> player = GameData::player();
+  return player && player->IsFightState;
+}
 
 int LevelMessage(int level) {
   switch (level) {
@@ -65,6 +73,7 @@ void FrameLowTipUIMgr::TryOpen() {
   if (windows.isHaveUIOpened()) return;
   if (NewGuideManager::Instance().IsRun) return;
   if (ChangeGraphicQualityGuideMgr::Inst().isGuiding) return;
+  if (PlayerFights()) return;
   numberCurrent = ActorMgr::Inst().getPlayerModelCount();
   // At the lowest level with few players there is nothing left to offer.
   if (Settings().graphicQuality < 1 && numberCurrent <= numberLimited) return;
@@ -105,12 +114,17 @@ void FrameLowTipUIMgr::StartTimer(bool b, int time) {
   GameTimer::Inst().FreeTimer(m_timer);
   if (!b || time <= 0) return;
   lifeTime = time;
-  // The first tick labels the button before the window is drawn, so that it never shows blank.
-  Tick();
+  // The first count labels the button before the window is drawn, so that it never shows blank.
+  Count();
   m_timer = GameTimer::Inst().CreateTimer({this, &FrameLowTipUIMgr::Tick}, 1, 1);
 }
 
+// The countdown stands still while the player fights, and goes on from where it was afterwards.
 void FrameLowTipUIMgr::Tick() {
+  if (!PlayerFights()) Count();
+}
+
+void FrameLowTipUIMgr::Count() {
   if (lifeTime < 0) {
     GameTimer::Inst().FreeTimer(m_timer);
     if (UIMgr::Inst().GetWinShow(WinID::FrameLowTip)) UIMgr::Inst().Close(WinID::FrameLowTip);

@@ -1,5 +1,6 @@
-// The tip that offers lower graphics after a long run of slow frames. Its optimise button counts ten seconds down;
-// untouched, the tip closes itself and takes one step down the ladder of optimisations.
+// The tip that offers lower graphics after a long run of slow frames, never while the player fights. Its optimise
+// button counts ten seconds down, standing still through a fight; untouched, the tip closes itself and takes one step
+// down the ladder of optimisations.
 #pragma once
 
 #include <string>
@@ -44,6 +45,7 @@ class FrameLowTipUIMgr : public IWin {
   void OnTipBtn();
   void StartTimer(bool b, int time);
   void Tick();
+  void Count();
 
   Ref<sp2dUILabel> m_tipContent;
   Ref<Button> m_cancelBtn;

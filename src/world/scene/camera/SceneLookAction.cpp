@@ -89,7 +89,10 @@ void SceneLookAction::ReadDesktop(const Buttons& pressed) {
   }
   if (_isdown && !Input::MouseHeld(MouseButton::Left)) {
     _isdown = false;
-    if (Input::MouseUp(MouseButton::Left)) clickSceneObject(IsSecondClick(kDoubleClickSeconds), true);
+    // Measured between the clicks as they happened: in slow frames a quick second click is read a frame or two late.
+    if (Input::MouseUp(MouseButton::Left)) {
+      clickSceneObject(IsSecondClick(kDoubleClickSeconds, Input::MouseChangedAt(MouseButton::Left)), true);
+    }
   }
   _onmousewheel(pressed);
   RunWithBothButtons();
@@ -137,12 +140,11 @@ float SceneLookAction::_execRotation(float v) {
   return Application::Platform() == PlatformKind::Android ? v * kAndroidTouchGain : v;
 }
 
-void SceneLookAction::onMouseClick(const SceneMouse&) { clickSceneObject(IsSecondClick(kDoubleTapSeconds), false); }
-
-bool SceneLookAction::IsSecondClick(float within) {
-  const double now = Clock::RealTime();
-  return now - std::exchange(_lastdown, now) < within;
+void SceneLookAction::onMouseClick(const SceneMouse&) {
+  clickSceneObject(IsSecondClick(kDoubleTapSeconds, Clock::RealTime()), false);
 }
+
+bool SceneLookAction::IsSecondClick(float within, double at) { return at - std::exchange(_lastdown, at) < within; }
 
 std::optional<RayHit> SceneLookAction::Pick(Vec2 screenPoint) {
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();

@@ -44,7 +44,7 @@ class SceneLookAction : public SceneLookData {
   void TurnByFinger();
   static float _execRotation(float v);
   // Notes a click, and tells whether it came within that many seconds of the last.
-  bool IsSecondClick(float within);
+  bool IsSecondClick(float within, double at);
   static bool ClickActor(const Ref<Actor>& actor, bool act);
 
   bool _isdown = false;  // The left button went down on the scene.

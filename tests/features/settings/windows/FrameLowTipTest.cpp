@@ -19,6 +19,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -84,6 +86,10 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_TRUE(player.Sees("Lower the graphics at once"));
   EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
   player.Shot("frame-low-tip");
+  // The frame and the words lie in front of the tip's own window, not hidden behind it.
+  const float window = Tip()->GetNode()->Position().z;
+  for (const char* part : {"SureBtn/GuideRect", "SureBtn/GuideWord", "OptimizeBtn/GuideWord"})
+    EXPECT_LT(player.Find(part)->Position().z, window) << part;
 
   // The guide holds the tip back until it is cleared.
   player.Tap("Later");
@@ -177,6 +183,28 @@ TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
   EXPECT_FALSE(Guide().isGuiding);
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
+}
+
+// In a fight the tip does not ask, and an open one does not answer itself: its countdown stands still until the
+// fight is over, and goes on from there.
+TEST_F(FrameLowTip, AFightIsNoMomentToAskNorToCountDown) {
+  const Ref<Player> hero = GameData::player();
+  hero->IsFightState = true;
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
+  hero->IsFightState = false;
+  FrameLowTipUIMgr::TryOpen();
+  ASSERT_TRUE(Shown());
+  RunSeconds(3.5f);
+  hero->IsFightState = true;
+  RunSeconds(20);
+  EXPECT_TRUE(Shown());
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 7s")));
+  EXPECT_FALSE(Settings().hideOtherSkillState);
+  hero->IsFightState = false;
+  RunSeconds(9);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(Settings().hideOtherSkillState) << "untouched out of the fight, it answers as before";
 }
 
 TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
