@@ -10,6 +10,7 @@
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "protocol/ReturnCodes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/VerifyGiftTips.h"
@@ -60,6 +61,11 @@ void BagGiftUI::InitBag() {
 void BagGiftUI::TipButtonEvent(ItemOpType type, const Ptr<BagItem>& item) {
   if (type != ItemOpType::Op_Gift || !item) return;
   PlayerAction::Reset(true);
+  // Opened for someone who is not on the friends list, the window knows nobody to send to.
+  if (!m_friendItem) {
+    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(ProtoBuf::ERetCode::RET_RELATION_NOT_FRIENDS));
+    return;
+  }
   const int count = SocialMgr::Inst().BagPresentCount();
   const int limit = BagGiftMrg::DailyLimit();
   if (count >= limit) {

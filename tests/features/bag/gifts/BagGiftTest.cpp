@@ -36,7 +36,12 @@ Ptr<BagGiftParam> ToFriend() {
 
 class Gifts : public InWorld {
  protected:
-  Gifts() { SocialMgr::Inst().SetBagPresentCount(0); }
+  Gifts() {
+    SocialMgr::Inst().SetBagPresentCount(0);
+    const Ptr<SocialItem> friendEntry = SocialMgr::Inst().FriendLibrary()->NewItemToEnd();
+    friendEntry->actorID = 77;
+    friendEntry->name = "Ada Brook";
+  }
 
   void Given(uint32_t times) {
     ProtoBuf::PackageHandselRsp reply;
@@ -108,9 +113,6 @@ TEST_F(Gifts, ThePlusOffersTheMonthCardsPage) {
 
 // The window names the friend it gives to, and only the gift button of a tip starts a gift.
 TEST_F(Gifts, TheWindowNamesTheFriendAndOnlyTheGiftButtonGives) {
-  const Ptr<SocialItem> friendEntry = SocialMgr::Inst().FriendLibrary()->NewItemToEnd();
-  friendEntry->actorID = 77;
-  friendEntry->name = "Ada Brook";
   player.Open(WinID::BagGift, ToFriend());
   EXPECT_TRUE(player.Sees("Ada Brook"));
   const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(180102002, ItemBindType::All);
@@ -128,6 +130,19 @@ TEST_F(Gifts, TheWindowNamesTheFriendAndOnlyTheGiftButtonGives) {
   EXPECT_TRUE(player.Sees("5/5"));
   player.Tap("UIBagGift/Close");
   EXPECT_FALSE(player.Shows(WinID::BagGift));
+}
+
+// Opened for someone not on the friends list, the window sends nothing, and says why.
+TEST_F(Gifts, NoGiftGoesToSomeoneWhoIsNoFriend) {
+  const auto stranger = New<BagGiftParam>();
+  stranger->m_FriendId = 78;
+  player.Open(WinID::BagGift, stranger);
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(180102002, ItemBindType::All);
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, petals);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "You are not friends.");
+  EXPECT_FALSE(player.CanTap("Send"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageHandselReq>(), 0);
 }
 
 // Giving away the treasure map that is being followed stops its search.

@@ -116,6 +116,23 @@ TEST_F(Wearing, ABetterSwordTakesTheOldOnesPlaceEverywhere) {
   player.Shot("bag/iron-sword-worn");
 }
 
+// Worn from the better-equipment prompt while the bag is shut, a piece is in its slot when the bag opens.
+TEST_F(Wearing, APieceWornFromThePromptIsInItsSlotWhenTheBagOpens) {
+  player.Open(WinID::Package);
+  Await("the bag's list", [&] { return player.CanTap("Wear best"); });
+  player.Close(WinID::Package);
+  SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kIronSword));
+  Await("the better-equipment prompt", [&] { return player.CanTap("Wear"); });
+  player.Tap("Wear");
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword), 0);
+  player.Open(WinID::Package);
+  Await("the bag's list", [&] { return player.CanTap("Wear best"); });
+  EXPECT_EQ(InSlot("Weapon_slot"), kIronSword);
+  player.Shot("bag/worn-from-the-prompt");
+}
+
 // The tip of a better piece shows the worn one beside it, filled in, and both with their power and score.
 TEST_F(Wearing, TheTipOfABetterPieceComparesItWithTheWornOne) {
   BagMgr& bag = BagMgr::Inst();
