@@ -259,7 +259,6 @@ class MainScreen : public InWorld {
     RunSeconds(0.5f);
     EXPECT_LT(glm::length(Vec2(player.Find("Entries/Events")->Position())), 101);
     RunSeconds(4);
-    // Four entries a line, 72 apart and lines 82 apart.
     EXPECT_EQ(Vec2(player.Find("Entries/Events")->LocalPosition()), Vec2(-144, -164));
     EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(-216, 0));
   }

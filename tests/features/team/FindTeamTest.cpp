@@ -12,6 +12,7 @@
 #include "features/team/windows/UIFindTeamTargetUI.h"
 #include "protocol/Team.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 
@@ -280,4 +281,12 @@ TEST_F(FindTeam, AFullTeamShowsAllFiveMembersInsideItsRow) {
 }
 
 }  // namespace
+
+// For the Old Fort the sandbox has three teams looking for members.
+SWEEP_WINDOW(FindTeam) {
+  const auto param = New<FindTeamIwinParam>();
+  param->teamObjId = kOldFort;
+  return param;
+}
+
 }  // namespace kelm

@@ -18,6 +18,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -479,4 +480,12 @@ TEST_F(Festivals, ANewLoginForgetsTheLastOnesStateAndReadsTheRunningFestivalsRat
 }
 
 }  // namespace
+
+// The running festival opens from its icon on the main screen, with what it asks for.
+SWEEP_WINDOW(Festival) {
+  player.Tap(*FestivalMgr::Inst().FestivalDict.Find(kLantern));
+  server.Settle();
+  return nullptr;
+}
+
 }  // namespace kelm

@@ -40,6 +40,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -1896,4 +1897,13 @@ TEST_F(Operate, NoPaymentStartsWithoutAPressInTheEventsTheFestivalOrThePurchaseW
 }
 
 }  // namespace
+
+// The events open as the main screen's entry opens them, once their function is open, with the pages they ask for.
+SWEEP_WINDOW(Operate) {
+  OpenFunction(640134002);
+  player.Tap("Events");
+  server.Settle();
+  return nullptr;
+}
+
 }  // namespace kelm

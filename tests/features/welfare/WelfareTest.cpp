@@ -34,6 +34,7 @@
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -1042,4 +1043,12 @@ TEST_F(Welfare, ALotteryAnswerThatRefusesChangesNothingButItsOwnResult) {
 }
 
 }  // namespace
+
+// The gifts open as the main screen's entry opens them, which asks for their pages.
+SWEEP_WINDOW(Welfare) {
+  player.Tap("Welfare");
+  server.Settle();
+  return nullptr;
+}
+
 }  // namespace kelm
