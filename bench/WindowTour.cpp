@@ -17,6 +17,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/quickbuy/QuickToBuyTipParam.h"
+#include "features/welfare/offers/UITodayLimit.h"
 #include "hud/buffs/BuffListUI.h"
 #include "hud/maps/OneMapUI.h"
 #include "tests/support/EngineTest.h"
@@ -148,6 +149,16 @@ bool PrepareToOpen(WinID id, Ptr<IWinParam>& param) {
       map->useConfigScale = true;
       param = map;
       return false;
+    }
+    case WinID::TodayLimit: {
+      // Opened by its id it stays hidden: the offers show it as a page of theirs, and ask for its offer.
+      UIMgr::Inst().Open(id);
+      if (!RunUntil([] { return static_cast<bool>(UIMgr::Inst().GetWin<UITodayLimit>(WinID::TodayLimit)); }))
+        return true;
+      const Ref<UITodayLimit> offer = UIMgr::Inst().GetWin<UITodayLimit>(WinID::TodayLimit);
+      offer->SetActive(true);
+      offer->InitView();
+      return true;
     }
     default:
       return false;

@@ -429,7 +429,6 @@ TEST(RumorTexts, EachPlaceholderTakesTheNextParameterAndTheEscapesBecomeBreaks) 
 
 // The overlays close themselves on an empty queue, so the sweep gives each something to show.
 SWEEP_WINDOW(Rumor) {
-  allowCutText = true;
   RumorMgr::Inst().AddRumorItem(Line("", "The bridge to the east is open again."));
   return nullptr;
 }
@@ -439,14 +438,14 @@ SWEEP_WINDOW(Horn) {
   return nullptr;
 }
 
+// The barrage's lines fly over the whole screen, from beyond its right edge to beyond its left.
 SWEEP_WINDOW(Barrage) {
-  allowCutText = true;
+  textTravels = true;
   BarrageMgr::Inst().AddBarrageItem(Line("Tomas Reed", "Boss at the north gate"));
   return nullptr;
 }
 
 SWEEP_WINDOW(Firework) {
-  allowCutText = true;
   const auto firework = New<FireworkItem>();
   firework->senderName = "Lina Holt";
   firework->firewokeEffectId = 85000001;

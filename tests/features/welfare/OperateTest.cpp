@@ -468,6 +468,14 @@ TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
   EXPECT_TRUE(Shown("SpinFive"));
   EXPECT_FALSE(Shown("Results"));
   EXPECT_TRUE(Lit().empty());
+
+  // The spins left unplayed are not the next draw's: a single spin then stops on its own slot.
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  ASSERT_TRUE(welfare.TurntableData);
+  EXPECT_EQ(panel->CurrentSlot(), static_cast<int>(welfare.TurntableData->grid_pos()[0]));
 }
 
 // Five spins answered with three slots give those three, also when the page is left half-way.
