@@ -1,5 +1,7 @@
 #include "features/welfare/WelfareData.h"
 
+#include <utility>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
@@ -89,16 +91,24 @@ int FirstOf(std::string_view cell) {
 WelfareData& WelfareData::Instance() { return Inst(); }
 
 WelfareData::WelfareData() {
-  int* const pages[] = {&TurntableId,       &RepeatedCostId,     &PowerRankId,      &LevelRankId,      &CumulativeId,
-                        &LevelGiftId,       &OnlineGiftId,       &SevenDaySignInId, &EveryDaySignInId, &SpecialDropId,
-                        &SpecialExchangeId, &GrowthFundId,       &RechargeSingleId, &RechargeCumId,    &RechargeContiId,
-                        &PurchaseMonthId,   &EveryDayRechargeId, &SuperValueId,     &LimitGiftId,      &FirstRechargeId,
-                        &TodayLimitId,      &WorldMasterId,      &LotteryId,        &KeyGiftId,        &ExpBackId,
-                        &LegendEquipId,     &RechargeRankId,     &CumulativeSignId, &OrderActivityId,  &EveryDayVowId};
+  // The operate table's `nameId` of each page, and the id that its row gives.
+  const std::pair<int, int WelfareData::*> pages[] = {
+      {1, &WelfareData::TurntableId},       {2, &WelfareData::RepeatedCostId},      {3, &WelfareData::PowerRankId},
+      {4, &WelfareData::LevelRankId},       {5, &WelfareData::CumulativeId},        {6, &WelfareData::LevelGiftId},
+      {7, &WelfareData::OnlineGiftId},      {8, &WelfareData::SevenDaySignInId},    {9, &WelfareData::EveryDaySignInId},
+      {10, &WelfareData::SpecialDropId},    {11, &WelfareData::SpecialExchangeId},  {12, &WelfareData::GrowthFundId},
+      {13, &WelfareData::RechargeSingleId}, {14, &WelfareData::RechargeCumId},      {15, &WelfareData::RechargeContiId},
+      {16, &WelfareData::PurchaseMonthId},  {17, &WelfareData::EveryDayRechargeId}, {18, &WelfareData::SuperValueId},
+      {19, &WelfareData::LimitGiftId},      {20, &WelfareData::FirstRechargeId},    {21, &WelfareData::TodayLimitId},
+      {22, &WelfareData::WorldMasterId},    {23, &WelfareData::LotteryId},          {24, &WelfareData::KeyGiftId},
+      {25, &WelfareData::ExpBackId},        {26, &WelfareData::LegendEquipId},      {27, &WelfareData::RechargeRankId},
+      {28, &WelfareData::CumulativeSignId}, {29, &WelfareData::OrderActivityId},    {30, &WelfareData::EveryDayVowId}};
   for (const auto& row : ConfigMgr::Inst().OperateHuodong.configs()) {
     if (row->huoDong == kOperatePage) OperatePointDict.Set(row->huoDongId, false);
     if (row->huoDong == kWelfarePage) WelfarePointDict.Set(row->huoDongId, false);
-    if (row->nameId >= 1 && row->nameId <= static_cast<int>(std::size(pages))) *pages[row->nameId - 1] = row->huoDongId;
+    for (const auto& [nameId, page] : pages) {
+      if (nameId == row->nameId) this->*page = row->huoDongId;
+    }
   }
 }
 

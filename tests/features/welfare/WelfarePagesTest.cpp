@@ -138,7 +138,7 @@ TEST_F(WelfarePagesTest, DailyRowsShowTheirStateAndOnlyTodayOrAMissedDayTakesAPr
   server.Push(Month(30, {true, false, false}, false, false));
   player.Settle();
   EXPECT_EQ(welfare.CurrentEverySignInIndex, 3);
-  EXPECT_EQ(Text("Description"), "Sign in every day; a missed day can be repaired for diamonds.");
+  EXPECT_EQ(Text("Description"), "Tap today's card to sign in; a missed day can be repaired for diamonds.");
   EXPECT_EQ(Text("item3/DayName"), "Day 4");
   EXPECT_EQ(Slot("item0/BItem"), (std::pair{180101001, 2})) << "day 1's box";
   EXPECT_EQ(Slot("item2/BItem"), (std::pair{180101001, 5})) << "day 3's box";

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kMonthCardKind = 2;
 
+// What choosing a tab does: ask WelfareData for the page, or show it at once.
+using Choose = void (*)(UIOperate& window, WelfareData& welfare, int pageId);
+
 template <class Slot>
 void Release(Slot& slot, const Object* owner) {
   if (slot.BelongsTo(owner)) slot = nullptr;
@@ -26,29 +29,77 @@ void Release(Slot& slot, const Object* owner) {
 
 }  // namespace
 
+// A page is its id in WelfareData (whose red point it shows), its panel, what choosing its tab does, and the slot of
+// WelfareData that the page's answer calls to show the panel (none where the tab shows it at once, or where the
+// month card's refresh does). A new page is a row here and its panel; its tab comes from the operate table.
+struct UIOperate::Page {
+  int WelfareData::* id;
+  Ref<SBasePanel> (*panel)(const UIOperate& window);
+  Choose choose;
+  Delegate<void()> WelfareData::* shown = nullptr;
+  // Asked for again after a reconnection while it is the chosen tab.
+  bool askedAgain = false;
+};
+
+#define EVENT_PAGE(Panel) [](const UIOperate& window) { return Ref<SBasePanel>(window.Panel); }
+#define ASK(Request) [](UIOperate&, WelfareData& welfare, int) { welfare.Request; }
+#define AT_ONCE(Panel) [](UIOperate& window, WelfareData&, int) { window.Panel->InitView(); }
+
+const UIOperate::Page UIOperate::kPages[] = {
+    {&WelfareData::TurntableId, EVENT_PAGE(PTurntable), ASK(TurntableInfoReq()), &WelfareData::OpenTurntable},
+    {&WelfareData::RepeatedCostId, EVENT_PAGE(PRepeatedCost), ASK(RepeatedCostInfoReq()),
+     &WelfareData::OpenPRepeatedCost},
+    {&WelfareData::PowerRankId, EVENT_PAGE(PPowerRank), AT_ONCE(PPowerRank)},
+    {&WelfareData::LevelRankId, EVENT_PAGE(PLevelRank), AT_ONCE(PLevelRank)},
+    {&WelfareData::SpecialDropId, EVENT_PAGE(PSpecialDrop),
+     [](UIOperate& window, WelfareData&, int pageId) {
+       window.PSpecialDrop->CurrentId = pageId;
+       window.PSpecialDrop->InitView();
+     }},
+    {&WelfareData::SpecialExchangeId, EVENT_PAGE(PSpecialExchange),
+     [](UIOperate&, WelfareData& welfare, int pageId) { welfare.SpecialExchangeInfoReq(pageId); },
+     &WelfareData::OpenPSpecialExchange},
+    {&WelfareData::RechargeSingleId, EVENT_PAGE(PRechargeSingle), ASK(RechargeSingleInfoReq()),
+     &WelfareData::OpenRechargeSingle},
+    {&WelfareData::RechargeCumId, EVENT_PAGE(PRechargeCum), ASK(RechargeCumInfoReq()), &WelfareData::OpenRechargeCum},
+    {&WelfareData::RechargeContiId, EVENT_PAGE(PRechargeConti), ASK(RechargeContiInfoReq()),
+     &WelfareData::OpenRechargeConti},
+    {&WelfareData::PurchaseMonthId, EVENT_PAGE(PPurchaseMonth), ASK(PurchaseReq(kMonthCardKind)), nullptr, true},
+    {&WelfareData::SuperValueId, EVENT_PAGE(PSuperValue), ASK(SuperValueReq()), &WelfareData::OpenSuperValue, true},
+    {&WelfareData::EveryDayRechargeId, EVENT_PAGE(PEveryDayRechargePanel), ASK(EveryDayRechargeReq()),
+     &WelfareData::OpenEveryDayRecharge},
+    {&WelfareData::LimitGiftId, EVENT_PAGE(PLimitGift), ASK(LimitGiftReq()), &WelfareData::OpenLimitGift, true},
+    {&WelfareData::RechargeRankId, EVENT_PAGE(PRechargeRank), ASK(RechargeRankReq()), &WelfareData::OpenRechargeRank,
+     true},
+    {&WelfareData::CumulativeSignId, EVENT_PAGE(PCumulativeSign), ASK(CumulativeSignReq()),
+     &WelfareData::OpenCumulativeSign},
+};
+
+#undef EVENT_PAGE
+#undef ASK
+#undef AT_ONCE
+
+const UIOperate::Page* UIOperate::PageOf(int id) const {
+  const WelfareData& welfare = WelfareData::Instance();
+  for (const Page& page : kPages) {
+    if (welfare.*page.id == id) return &page;
+  }
+  return nullptr;
+}
+
 bool UIOperate::Init() {
   WelfareData& welfare = WelfareData::Instance();
-  welfare.OpenPRepeatedCost = {this, &UIOperate::OpenPRepeatedCost};
-  welfare.OpenPSpecialExchange = {this, &UIOperate::OpenPSpecialExchange};
-  welfare.OpenRechargeSingle = {this, &UIOperate::OpenRechargeSingle};
-  welfare.OpenRechargeCum = {this, &UIOperate::OpenRechargeCum};
-  welfare.OpenRechargeConti = {this, &UIOperate::OpenRechargeConti};
-  welfare.OpenSuperValue = {this, &UIOperate::OpenSuperValue};
-  welfare.OpenEveryDayRecharge = {this, &UIOperate::OpenEveryDayRecharge};
-  welfare.OpenLimitGift = {this, &UIOperate::OpenLimitGift};
-  welfare.OpenTurntable = {this, &UIOperate::OpenTurntable};
-  welfare.OpenRechargeRank = {this, &UIOperate::OpenRechargeRank};
-  welfare.OpenCumulativeSign = {this, &UIOperate::OpenCumulativeSign};
+  for (const Page& page : kPages) {
+    if (!page.shown) continue;
+    welfare.*page.shown = {this, [this, &page] { ShowPage(WelfareData::Instance().*page.id, page.panel(*this)); }};
+  }
   return IWin::Init();
 }
 
 bool UIOperate::UnInit() {
   WelfareData& welfare = WelfareData::Instance();
-  for (auto* slot :
-       {&welfare.OpenPRepeatedCost, &welfare.OpenPSpecialExchange, &welfare.OpenRechargeSingle,
-        &welfare.OpenRechargeCum, &welfare.OpenRechargeConti, &welfare.OpenSuperValue, &welfare.OpenEveryDayRecharge,
-        &welfare.OpenLimitGift, &welfare.OpenTurntable, &welfare.OpenRechargeRank, &welfare.OpenCumulativeSign}) {
-    Release(*slot, this);
+  for (const Page& page : kPages) {
+    if (page.shown) Release(welfare.*page.shown, this);
   }
   return IWin::UnInit();
 }
@@ -99,12 +150,7 @@ void UIOperate::Close() {
 }
 
 void UIOperate::HideAll() {
-  for (const Ref<SBasePanel>& panel :
-       {PTurntable, PPowerRank, PLevelRank, PRepeatedCost, Ref<SBasePanel>(PSpecialDrop), PSpecialExchange,
-        PRechargeSingle, PRechargeCum, PRechargeConti, PPurchaseMonth, PSuperValue, PEveryDayRechargePanel, PLimitGift,
-        PRechargeRank, PCumulativeSign}) {
-    panel->Hide();
-  }
+  for (const Page& page : kPages) page.panel(*this)->Hide();
 }
 
 void UIOperate::ListEvent(int, const Any& data) {
@@ -112,25 +158,7 @@ void UIOperate::ListEvent(int, const Any& data) {
   if (id == mCurrentId) return;
   mCurrentId = id;
   HideAll();
-  WelfareData& welfare = WelfareData::Instance();
-  if (id == welfare.TurntableId) return welfare.TurntableInfoReq();
-  if (id == welfare.RepeatedCostId) return welfare.RepeatedCostInfoReq();
-  if (id == welfare.PowerRankId) return PPowerRank->InitView();
-  if (id == welfare.LevelRankId) return PLevelRank->InitView();
-  if (id == welfare.SpecialDropId) {
-    PSpecialDrop->CurrentId = id;
-    return PSpecialDrop->InitView();
-  }
-  if (id == welfare.SpecialExchangeId) return welfare.SpecialExchangeInfoReq(id);
-  if (id == welfare.RechargeSingleId) return welfare.RechargeSingleInfoReq();
-  if (id == welfare.RechargeCumId) return welfare.RechargeCumInfoReq();
-  if (id == welfare.RechargeContiId) return welfare.RechargeContiInfoReq();
-  if (id == welfare.PurchaseMonthId) return welfare.PurchaseReq(kMonthCardKind);
-  if (id == welfare.SuperValueId) return welfare.SuperValueReq();
-  if (id == welfare.EveryDayRechargeId) return welfare.EveryDayRechargeReq();
-  if (id == welfare.LimitGiftId) return welfare.LimitGiftReq();
-  if (id == welfare.RechargeRankId) return welfare.RechargeRankReq();
-  if (id == welfare.CumulativeSignId) return welfare.CumulativeSignReq();
+  if (const Page* page = PageOf(id)) page->choose(*this, WelfareData::Instance(), id);
 }
 
 // An answer that comes after the player has chosen another tab is kept by WelfareData and shown at the next choice.
@@ -140,28 +168,13 @@ void UIOperate::ShowPage(int pageId, const Ref<SBasePanel>& panel) {
   panel->InitView();
 }
 
-void UIOperate::OpenPRepeatedCost() { ShowPage(WelfareData::Instance().RepeatedCostId, PRepeatedCost); }
-void UIOperate::OpenPSpecialExchange() { ShowPage(WelfareData::Instance().SpecialExchangeId, PSpecialExchange); }
-void UIOperate::OpenRechargeSingle() { ShowPage(WelfareData::Instance().RechargeSingleId, PRechargeSingle); }
-void UIOperate::OpenRechargeCum() { ShowPage(WelfareData::Instance().RechargeCumId, PRechargeCum); }
-void UIOperate::OpenRechargeConti() { ShowPage(WelfareData::Instance().RechargeContiId, PRechargeConti); }
-void UIOperate::OpenSuperValue() { ShowPage(WelfareData::Instance().SuperValueId, PSuperValue); }
-void UIOperate::OpenEveryDayRecharge() { ShowPage(WelfareData::Instance().EveryDayRechargeId, PEveryDayRechargePanel); }
-void UIOperate::OpenLimitGift() { ShowPage(WelfareData::Instance().LimitGiftId, PLimitGift); }
-void UIOperate::OpenTurntable() { ShowPage(WelfareData::Instance().TurntableId, PTurntable); }
-void UIOperate::OpenRechargeRank() { ShowPage(WelfareData::Instance().RechargeRankId, PRechargeRank); }
-void UIOperate::OpenCumulativeSign() { ShowPage(WelfareData::Instance().CumulativeSignId, PCumulativeSign); }
-
 void UIOperate::PurchaseReFresh(int kind) {
   if (kind == kMonthCardKind) ShowPage(WelfareData::Instance().PurchaseMonthId, PPurchaseMonth);
 }
 
 void UIOperate::ReconnectedEvent(const Any&) {
-  WelfareData& welfare = WelfareData::Instance();
-  if (mCurrentId == welfare.SuperValueId) return welfare.SuperValueReq();
-  if (mCurrentId == welfare.LimitGiftId) return welfare.LimitGiftReq();
-  if (mCurrentId == welfare.PurchaseMonthId) return welfare.PurchaseReq(kMonthCardKind);
-  if (mCurrentId == welfare.RechargeRankId) return welfare.RechargeRankReq();
+  const Page* page = PageOf(mCurrentId);
+  if (page && page->askedAgain) page->choose(*this, WelfareData::Instance(), mCurrentId);
 }
 
 }  // namespace kelm

@@ -35,23 +35,16 @@ class UIOperate : public IWin {
   void PurchaseReFresh(int kind);
   void ReconnectedEvent(const Any& obj);
 
-  void OpenPRepeatedCost();
-  void OpenPSpecialExchange();
-  void OpenRechargeSingle();
-  void OpenRechargeCum();
-  void OpenRechargeConti();
-  void OpenSuperValue();
-  void OpenEveryDayRecharge();
-  void OpenLimitGift();
-  void OpenTurntable();
-  void OpenRechargeRank();
-  void OpenCumulativeSign();
-
   int CurrentId() const { return mCurrentId; }
 
  private:
   // Shows the page's panel alone, if its tab is still the chosen one.
   void ShowPage(int pageId, const Ref<SBasePanel>& panel);
+
+  // A page of the window: one row of `kPages`.
+  struct Page;
+  static const Page kPages[];
+  const Page* PageOf(int id) const;
 
   Ref<Button> BClose;
   Ref<ListItemContainer> LI;

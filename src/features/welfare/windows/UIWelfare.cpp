@@ -20,6 +20,30 @@
 
 namespace kelm {
 
+// A page is its id in WelfareData (whose red point it shows), its panel, and the request that choosing its tab sends;
+// the answer shows the panel. A page without a request shows its panel at once. A new page is a row here and its
+// panel; its tab comes from the operate table.
+struct UIWelfare::Page {
+  int WelfareData::* id;
+  Ref<SBasePanel> UIWelfare::* panel;
+  void (WelfareData::*ask)();
+};
+
+const UIWelfare::Page UIWelfare::kPages[] = {
+    {&WelfareData::LevelGiftId, &UIWelfare::PLevelGift, &WelfareData::LevelGiftInfoReq},
+    {&WelfareData::CumulativeId, &UIWelfare::PCumulative, &WelfareData::CumulativeInfoReq},
+    {&WelfareData::OnlineGiftId, &UIWelfare::POnlineGift, &WelfareData::OnlineGiftInfoReq},
+    {&WelfareData::SevenDaySignInId, &UIWelfare::PSevenDaySignIn, &WelfareData::SevenDaySignInInfoReq},
+    {&WelfareData::EveryDaySignInId, &UIWelfare::PEveryDaySignIn, &WelfareData::EveryDaySignInInfoReq},
+    {&WelfareData::GrowthFundId, &UIWelfare::PGrowthFund, &WelfareData::GrowthFundInfoReq},
+    {&WelfareData::LotteryId, &UIWelfare::PLottery, &WelfareData::LotteryListReq},
+    {&WelfareData::WorldMasterId, &UIWelfare::PWorldMaster, &WelfareData::WorldMasterReq},
+    {&WelfareData::KeyGiftId, &UIWelfare::PKeyGift, nullptr},
+    {&WelfareData::ExpBackId, &UIWelfare::PExpBack, &WelfareData::ExpBackInfoReq},
+    {&WelfareData::EveryDayVowId, &UIWelfare::PEveryDayVow, nullptr},
+    {&WelfareData::OrderActivityId, &UIWelfare::POrderActivity, &WelfareData::OrderActivityIdReq},
+};
+
 COMPONENT(UIWelfare, IWin,
           FIELDS(BClose, LI, PLevelGift, PCumulative, POnlineGift, PSevenDaySignIn, PEveryDaySignIn, PGrowthFund,
                  PLottery, PWorldMaster, PKeyGift, PExpBack, PEveryDayVow, POrderActivity));
@@ -71,10 +95,15 @@ void UIWelfare::ReShow() {
 }
 
 void UIWelfare::HideAll() {
-  for (const auto& panel : {PLevelGift, PCumulative, POnlineGift, PSevenDaySignIn, PEveryDaySignIn, PGrowthFund,
-                            PLottery, PWorldMaster, PKeyGift, PExpBack, PEveryDayVow, POrderActivity}) {
-    panel->Hide();
+  for (const Page& page : kPages) (this->*page.panel)->Hide();
+}
+
+const UIWelfare::Page* UIWelfare::PageOf(int id) const {
+  const WelfareData& welfare = WelfareData::Instance();
+  for (const Page& page : kPages) {
+    if (welfare.*page.id == id) return &page;
   }
+  return nullptr;
 }
 
 void UIWelfare::ListEvent(int, const Any& data) {
@@ -82,41 +111,18 @@ void UIWelfare::ListEvent(int, const Any& data) {
   if (id == mCurrentId) return;
   mCurrentId = id;
   HideAll();
-  WelfareData& welfare = WelfareData::Instance();
-  if (id == welfare.LevelGiftId) return welfare.LevelGiftInfoReq();
-  if (id == welfare.CumulativeId) return welfare.CumulativeInfoReq();
-  if (id == welfare.OnlineGiftId) return welfare.OnlineGiftInfoReq();
-  if (id == welfare.SevenDaySignInId) return welfare.SevenDaySignInInfoReq();
-  if (id == welfare.EveryDaySignInId) return welfare.EveryDaySignInInfoReq();
-  if (id == welfare.GrowthFundId) return welfare.GrowthFundInfoReq();
-  if (id == welfare.LotteryId) return welfare.LotteryListReq();
-  if (id == welfare.WorldMasterId) return welfare.WorldMasterReq();
-  if (id == welfare.KeyGiftId) return PKeyGift->InitView();
-  if (id == welfare.ExpBackId) return welfare.ExpBackInfoReq();
-  if (id == welfare.EveryDayVowId) return PEveryDayVow->InitView();
-  if (id == welfare.OrderActivityId) return welfare.OrderActivityIdReq();
+  const Page* page = PageOf(id);
+  if (!page) return;
+  if (!page->ask) return (this->*page->panel)->InitView();
+  (WelfareData::Instance().*page->ask)();
 }
 
-// The gift-code and vow pages show at once when chosen, so an answer never brings them.
-Ref<SBasePanel> UIWelfare::PanelOf(int id) const {
-  const WelfareData& welfare = WelfareData::Instance();
-  if (id == welfare.LevelGiftId) return PLevelGift;
-  if (id == welfare.CumulativeId) return PCumulative;
-  if (id == welfare.OnlineGiftId) return POnlineGift;
-  if (id == welfare.SevenDaySignInId) return PSevenDaySignIn;
-  if (id == welfare.EveryDaySignInId) return PEveryDaySignIn;
-  if (id == welfare.GrowthFundId) return PGrowthFund;
-  if (id == welfare.LotteryId) return PLottery;
-  if (id == welfare.WorldMasterId) return PWorldMaster;
-  if (id == welfare.ExpBackId) return PExpBack;
-  if (id == welfare.OrderActivityId) return POrderActivity;
-  return nullptr;
-}
-
+// A page that shows at once when chosen is never brought by an answer.
 void UIWelfare::OpenWelfareView(int welfareId) {
   if (welfareId != mCurrentId) return;
   HideAll();
-  if (const auto panel = PanelOf(welfareId)) panel->InitView();
+  const Page* page = PageOf(welfareId);
+  if (page && page->ask) (this->*page->panel)->InitView();
 }
 
 void UIWelfare::ReconnectedEvent(const Any&) {

@@ -34,7 +34,11 @@ class UIWelfare : public IWin {
   int CurrentId() const { return mCurrentId; }
 
  private:
-  Ref<SBasePanel> PanelOf(int id) const;
+  // A page of the window: one row of `kPages`.
+  struct Page;
+  static const Page kPages[];
+
+  const Page* PageOf(int id) const;
 
   Ref<Button> BClose;
   Ref<ListItemContainer> LI;
