@@ -21,6 +21,8 @@ struct SandboxTitles {
   static SandboxTitles& Of(SandboxServer& server);
   // Gives the title from now and tells the client; one owned already is left as it is.
   static void Grant(SandboxServer& server, uint32_t titleId);
+  // Gives the titles of the levels up to this one.
+  static void LevelReached(SandboxServer& server, uint32_t level);
 
   std::map<uint32_t, Owned> owned;
   bool furnished = false;

@@ -116,6 +116,7 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
   SandboxGuides::OpenAtItsLevel(server);
   SandboxTasks::Of(server).LevelReached(server, level);
   SandboxAchievements::LevelReached(server, level);
+  SandboxTitles::LevelReached(server, level);
   SandboxSevenDays::LevelReached(server, level);
 }
 

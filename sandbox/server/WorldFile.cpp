@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+#include <system_error>
+
 #include "base/Fault.h"
 #include "core/Log.h"
 #include "sandbox/server/Kept.h"
@@ -55,14 +58,41 @@ std::string ClockBytes(SandboxServer& server) {
   return archive.Bytes();
 }
 
+// Whether the file is a database whose pages all read: one that is not, or is cut short, is refused whole.
+bool IsWhole(sqlite3* database) {
+  sqlite3_stmt* check = nullptr;
+  bool whole = sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+               sqlite3_step(check) == SQLITE_ROW;
+  if (whole) {
+    const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    whole = answer && std::string_view(answer) == "ok";
+  }
+  sqlite3_finalize(check);
+  return whole;
+}
+
 }  // namespace
 
-WorldFile::WorldFile(const std::filesystem::path& path, bool fresh) : m_database(nullptr, sqlite3_close) {
-  std::filesystem::create_directories(path.parent_path());
+void WorldFile::Open(const std::filesystem::path& path) {
   sqlite3* database = nullptr;
   const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   m_database.reset(database);
   if (opened != SQLITE_OK) Fail("cannot open the world file {}: {}", path.string(), sqlite3_errmsg(database));
+}
+
+WorldFile::WorldFile(const std::filesystem::path& path, bool fresh) : m_database(nullptr, sqlite3_close) {
+  std::filesystem::create_directories(path.parent_path());
+  Open(path);
+  // A damaged file is put aside, not written over, so that what it holds may still be mended by hand.
+  if (!IsWhole(m_database.get())) {
+    Log::Error("the world file {0} is damaged; it was renamed and the world starts afresh", path.string());
+    m_database.reset();
+    std::error_code ignored;
+    for (const char* part : {"", "-wal", "-shm"}) {
+      std::filesystem::rename(path.string() + part, path.string() + ".damaged" + part, ignored);
+    }
+    Open(path);
+  }
   // With a write-ahead log a commit is whole once written, even if the process dies straight after.
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");

@@ -1,6 +1,7 @@
 // The file in which the sandbox keeps its world between runs: an SQLite database with one row for each kept state
 // (`Kept.h`), of the world or of a role. Each save writes what changed since the last one in a single transaction,
-// so a kill at any moment loses at most the change that was being written, and never spoils the file.
+// so a kill at any moment loses at most the change that was being written, and never spoils the file. A file that is
+// damaged all the same is renamed with ".damaged" after its name, and the world starts afresh.
 //
 //   WorldFile file(folder / WorldFile::kName);
 //   file.Load(server);   // before the first request
@@ -32,6 +33,7 @@ class WorldFile {
   void Save(SandboxServer& server);
 
  private:
+  void Open(const std::filesystem::path& path);
   void Run(const char* statement);
   void Write(uint64_t owner, const std::string& kind, const std::string& layout, const std::string& bytes);
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
+#include "engine/toolkit/controls/Button.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "hud/MainUI.h"
 #include "login/LoginMgr.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIStack.h"
+#include "ui/framework/windows/ClosesOnBack.h"
 #include "update/DynUpdate.h"
 #include "update/SubPackageMgr.h"
 
@@ -41,8 +43,26 @@ int CountShownWindows() {
   return count;
 }
 
-// Closes the pop-ups, or else the top screen. False if there was nothing to close.
+// Of the shown screens and pop-ups, the one in front.
+Ref<IWin> NearestWindow() {
+  Ref<IWin> nearest;
+  for (int id = 0; id < static_cast<int>(WinID::AreaTip); ++id) {
+    const Ref<IWin> window = UIMgr::Inst().GetWin(static_cast<WinID>(id));
+    if (!window || !window->GetNode()->IsActiveInHierarchy()) continue;
+    if (!nearest || window->GetNode()->Position().z < nearest->GetNode()->Position().z) nearest = window;
+  }
+  return nearest;
+}
+
+// Closes the panel in front of the nearest window, which may be the window itself; else the pop-ups, or else the top
+// screen. False if there was nothing to close.
 bool CloseTopWindow() {
+  if (const Ref<IWin> nearest = NearestWindow()) {
+    if (const Ref<Button> close = ClosesOnBack::NearestIn(*nearest->GetNode())) {
+      close->Click();
+      return true;
+    }
+  }
   const int shown = CountShownWindows();
   UIMgr::Inst().ExitStandingAlerts();
   if (CountShownWindows() < shown) return true;

@@ -1,4 +1,7 @@
-// Which managers are started, reset, shut down and ticked, and in which order.
+// Which managers are started, reset, shut down and ticked, and in which order: the one list of them. A manager joins
+// a list only for a hook that it overrides; a new one goes at the end of its group unless a reason below says
+// otherwise. What a manager does at a new login, a reconnection, a scene load or a level up is a STEP of
+// app/FanOuts.cpp, whose order is written there.
 #include "app/ModuleGroup.h"
 #include "app/ModuleList.h"
 #include "combat/buffs/BuffMgr.h"
@@ -72,6 +75,9 @@
 namespace kelm {
 namespace {
 
+// The services first, so that what a manager queues in its tick is dispatched in the same frame; then the connections,
+// whose replies the scene and the features read; then the features; the effects, downloads and movers last, since
+// they show what the frame decided.
 ModuleGroup EveryFrame() {
   ModuleGroup modules;
   modules.Add<GameEvent>();
@@ -109,8 +115,10 @@ ModuleGroup EveryFrame() {
 
 void ModuleList::Init() {
   ModuleGroup modules;
+  // The connection and the loader: every later Init may register a reply handler or ask for a template.
   modules.Add<GameNetWork>();
   modules.Add<ResMgr>();
+  // The services that managers and windows enlist with.
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
   modules.Add<UIState>();
@@ -118,11 +126,15 @@ void ModuleList::Init() {
   modules.Add<RichTextMgr>();
   modules.Add<ActorMgr>();
   modules.Add<ActorMoveMgr>();
+  // The three connections' processors, once the network and the actors they feed exist.
   modules.Add<LoginProcessor>();
   modules.Add<LogicProcessor>();
   modules.Add<ZoneProcessor>();
   modules.Add<RichTextManager>();
+  // The alerts install the display of refusals, which every feature below may need from its first reply.
   modules.Add<AlertMgr>();
+  // The features. Each enlists its handlers and listeners and reads its tables; among themselves they keep the order
+  // in which they came.
   modules.Add<BagMgr>();
   modules.Add<SkillMgr>();
   modules.Add<BuffMgr>();
@@ -160,12 +172,16 @@ void ModuleList::Init() {
   modules.Init();
 }
 
+// The scene manager starts after all the others, whose listeners its first map load reaches.
 void ModuleList::DelayInit() {
   ModuleGroup modules;
   modules.Add<SceneMgr>();
   modules.Init();
 }
 
+// What a log-out or another role must find empty. A manager that holds anything of a role is here. The room and the
+// instance are left first and the windows closed, before the managers that those windows read are emptied; the
+// others keep the order in which they came.
 void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<RoomMgr>();
@@ -187,6 +203,8 @@ void ModuleList::Reset() {
   modules.Add<TeamFollowMgr>();
   modules.Add<TreasureMgr>();
   modules.Add<GeneralActivityMgr>();
+  // The activities' states and the killing hunt's flag are the role's; the server sends them anew at each entry.
+  modules.Add<ActivityMgr>();
   modules.Add<UIAchievementMgr>();
   modules.Add<SevenDaysActivityMgr>();
   modules.Add<DressPropertiesMgr>();
@@ -198,11 +216,14 @@ void ModuleList::Reset() {
   modules.Add<CompassMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<StrengthenTipMgr>();
+  // The trade road's run and the NPC shops' counts are a role's state too.
   modules.Add<TradeRoadMgr>();
   modules.Add<NpcShopMgr>();
   modules.Reset();
 }
 
+// The shut-down: the windows first, so that none outlives what it shows; then the actors and the connections, so that
+// no reply arrives for a manager that is gone; then the services and the features.
 void ModuleList::UnInit() {
   ModuleGroup modules;
   modules.Add<UIMgr>();

@@ -16,6 +16,7 @@ class Refusal {
   static inline Display showMessage;  // AlertMgr::ShowSrvRtnErrorMsg
 
   static bool Show(const Display& display, int32_t code);
+  static bool Tell(const Display& display, int32_t code);
 };
 
 // Shows the code as its row of the error table says, which may be a dialog. Takes a code of any integer type.
@@ -28,6 +29,13 @@ bool Refused(Code code) {
 template <class Code>
 bool RefusedWithMessage(Code code) {
   return Refusal::Show(Refusal::showMessage, static_cast<int32_t>(code));
+}
+
+// Shows the code as a floating message, a success too: a reply whose success the error table words itself (its row
+// for 0) says so through this form rather than a message of its own.
+template <class Code>
+bool RefusedOrDone(Code code) {
+  return Refusal::Tell(Refusal::showMessage, static_cast<int32_t>(code));
 }
 
 }  // namespace kelm

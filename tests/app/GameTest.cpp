@@ -66,6 +66,18 @@ TEST_F(InWorld, EscapeClosesTheWindowsOnTopOneByOne) {
   EXPECT_FALSE(Application::IsQuitRequested());
 }
 
+// A panel opened over a window is in front of it, and Escape closes the panel alone.
+TEST_F(InWorld, EscapeClosesAPanelOverAWindowBeforeTheWindow) {
+  player.Open(WinID::Activity).Tap("Calendar");
+  ASSERT_TRUE(player.Sees("This week"));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Sees("This week"));
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+  EXPECT_FALSE(player.CanTap("Stay")) << "and did not go on to ask to quit";
+}
+
 TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {
   http.Route("/poll", [polls = std::make_shared<int>(0)](const HttpRequest& request) {
     return HttpReply{request.body == "never" || ++*polls < 3 ? "1" : "here"};

@@ -96,9 +96,17 @@ TEST(Lookups, TypedTextIsCleaned) {
   Tables().SensitivewordRolesensitive.ChgTxtToSerial("1#\n2#GM");
   EXPECT_TRUE(Utility::ContainRestrict("oh darn"));
   EXPECT_FALSE(Utility::ContainRestrict("fine"));
-  EXPECT_EQ(Utility::InputStringSpecial("[G.M]\t#é剑", false), "GM é*");
-  EXPECT_EQ(Utility::InputStringSpecial("G\nM Ada", true), "Ada");
-  EXPECT_EQ(Utility::InputStringRestrict("da/rn it", false), "*** it");
+  // A sentence keeps its full stops and slashes; a name loses them, and its blanks.
+  EXPECT_EQ(Utility::InputStringSpecial("[G.M]\t#é剑 a/b", false), "G.M é* a/b");
+  EXPECT_EQ(Utility::InputStringSpecial("G\nM A.d/a", true), "Ada");
+  EXPECT_EQ(Utility::InputStringRestrict("da[rn] it.", false), "*** it.");
+  // A name is clean only as the names' cleaning would leave it, and with no control character.
+  for (const std::string_view clean : {"Ada", "O'Brien", "Zoé"}) EXPECT_TRUE(Utility::IsCleanName(clean)) << clean;
+  for (const std::string_view unclean : {"Ada Brook", "A.da", "a/b", "[b]", "x#", "剑士", "a\x7f", "a\u0085"})
+    EXPECT_FALSE(Utility::IsCleanName(unclean)) << unclean;
+  EXPECT_TRUE(Utility::IsForbiddenName("xGMx")) << "a word of the names' list";
+  EXPECT_TRUE(Utility::IsForbiddenName("darned")) << "a word of the general list";
+  EXPECT_FALSE(Utility::IsForbiddenName("Ada"));
 }
 
 TEST(Lookups, FightPowerFollowsConversionsAndProfessions) {

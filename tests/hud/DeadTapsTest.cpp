@@ -84,7 +84,7 @@ TEST_F(InWorld, WhatOnlyThePhoneCanDoSaysSoAndThePhotoIsSavedHere) {
   EXPECT_EQ(player.Alert(), "Only the phone app can do this.");
   RunSeconds(4);
   player.Tap("Save");
-  EXPECT_THAT(player.Alert(), HasSubstr("The picture is saved as "));
+  EXPECT_THAT(player.Alert(), HasSubstr("The picture is saved in the Pictures folder as KELM-"));
   const auto pictures = std::filesystem::path(Application::DataFolder()) / "Pictures";
   ASSERT_TRUE(std::filesystem::exists(pictures));
   EXPECT_FALSE(std::filesystem::is_empty(pictures));

@@ -91,7 +91,7 @@ JOURNEY(Events, WelfareEventsWheelTopUpMonthCardAndPackages) {
   EXPECT_EQ(Diamonds(), 460u + 120u) << "60 and the first purchase's 60";
   // 5. Each package shows its price, its diamonds and its bonus; the one bought, its later bonus.
   EXPECT_THAT(player.Texts(WinID::Purchase),
-              IsSupersetOf({"Buy for 6.00", "60", "Each time +6", "Buy for 30.00", "300", "First time +300"}));
+              IsSupersetOf({"Buy for $6.00", "60", "Each time +6", "Buy for $30.00", "300", "First time +300"}));
   player.Shot("journey/events-3-purchase");
   player.Close(WinID::Purchase);
   Settled();

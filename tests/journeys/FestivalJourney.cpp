@@ -69,7 +69,7 @@ JOURNEY(Festival, FestivalLanternOpenedItsDayClaimedLanternsExchangedAndTheBarga
   ASSERT_TRUE(player.Shows(WinID::Festival));
   EXPECT_EQ(player.Window<UIFestival>(WinID::Festival)->CurId, 1);
   EXPECT_THAT(player.Texts(WinID::Festival),
-              IsSupersetOf({"2024/5/1/0~2024/5/16/0", "Log in on each day of the festival.", "Festival greetings",
+              IsSupersetOf({"2024/05/01/00~2024/05/16/00", "Log in on each day of the festival.", "Festival greetings",
                             "Lantern bargain", "Ghost hunt", "Day 1"}));
   EXPECT_TRUE(player.Find("efx_festival_lantern")) << "the opening effect";
   player.Shot("journey/festival-1-greetings");

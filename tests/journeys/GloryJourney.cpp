@@ -41,6 +41,7 @@ constexpr int kStrike = 290000111;
 constexpr Vec3 kWallow{36, 0, 61};
 constexpr int kPotion = 180101001;
 constexpr uint32_t kWolfbane = 3100103;
+constexpr uint32_t kSeasoned = 3100105;
 constexpr int kHornOffer = 7600001;
 
 class Glory : public LoggingIn {
@@ -169,6 +170,10 @@ JOURNEY(Glory, AchievementsFinishedInTheWorldAreTakenAndOpenABoxAndFame) {
 }
 
 JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
+  // A new role owns only what entering gives; "Seasoned" comes at level 5.
+  EXPECT_FALSE(SandboxTitles::Of(server).owned.count(kSeasoned));
+  SandboxTitles::LevelReached(server, 5);
+  server.Settle();
   OpenFromTheMainScreen();
   player.Tap("Titles");
   server.Settle();

@@ -78,7 +78,9 @@
 namespace kelm {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kCharter = 180115031;
 
@@ -343,7 +345,7 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   // Too short a name is refused here; without the charter the server refuses, and the mall is offered.
   player.Type("LName", "ab");
   Act("Found");
-  EXPECT_THAT(player.Alert(), HasSubstr("A guild's name needs at least two letters more."));
+  EXPECT_THAT(player.Alert(), HasSubstr("A guild's name has 4 to 14 letters"));
   player.Type("LName", "Oakheart");
   player.Tap(Window()->VGuildCreate->LIGuildIcon->getBaseItem(7)->GetNode());
   EXPECT_EQ(GuildData::Inst().ISelectedBadge, 7);
@@ -355,13 +357,18 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   player.Tap("Cancel");
   player.Settle();
 
-  // With the charter the hall opens on the new guild, led by the player; the name may fill the whole field.
+  // With the charter the hall opens on the new guild, led by the player. A name one letter too long is kept as
+  // typed and refused with the rule; one that fills the limit is taken.
   Gm("additem", {std::to_string(kCharter), "1"});
   Act("New guild");
   EXPECT_EQ(Window()->VGuildCreate->LPrice->GetText(), "1");
   player.Type("LName", "Oakheartsgroves");
-  EXPECT_EQ(Window()->VGuildCreate->LName->GetText(), "Oakheartsgrove");
+  EXPECT_EQ(Window()->VGuildCreate->LName->GetText(), "Oakheartsgroves");
   player.Tap(Window()->VGuildCreate->LIGuildIcon->getBaseItem(7)->GetNode());
+  Act("Found");
+  EXPECT_THAT(player.Alert(), HasSubstr("A guild's name has 4 to 14 letters"));
+  player.Settle();
+  player.Type("LName", "Oakheartsgrove");
   Act("Found");
   ASSERT_TRUE(Hall()->IsShown());
   EXPECT_EQ(Hall()->LGuildName->GetText(), "Oakheartsgrove");
@@ -794,6 +801,18 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Applicants");
   const Ref<GuildApplyListPanel> applicants = view->VGuildApplyListPanel;
   ASSERT_EQ(applicants->LIApply->m_ItemDatas.Count(), 3);
+  // A search lists those whose names hold the text, and says so only when there are none.
+  constexpr char kNoMatch[] = "Nobody of that name is on the list.";
+  applicants->Search("Mara");
+  player.Settle();
+  EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 1);
+  EXPECT_THAT(player.Texts(WinID::Msg), Not(Contains(kNoMatch)));
+  applicants->Search("Nobody");
+  player.Settle();
+  EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 0);
+  EXPECT_THAT(player.Texts(WinID::Msg), Contains(kNoMatch));
+  applicants->Search("");
+  ASSERT_EQ(applicants->LIApply->m_ItemDatas.Count(), 3);
   // Each row shows the applicant's profession.
   for (int i = 0; i < 3; ++i) {
     const std::string name = As<UnionApplyProto>(applicants->LIApply->m_ItemDatas[i])->name();
@@ -1006,8 +1025,8 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
     return request;
   };
   refused(handOver(me), "You cannot hand the guild to yourself.");
-  refused(handOver(joss), "The guild has no vice-president to hand it to.");
-  refused(handOver(kStranger), "The guild has no vice-president to hand it to.");
+  refused(handOver(joss), "The guild has no deputy to hand it to.");
+  refused(handOver(kStranger), "The guild has no deputy to hand it to.");
   const auto upgrade = [](int type) {
     Union_UpgradeReq request;
     request.set_type(type);

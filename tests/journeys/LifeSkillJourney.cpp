@@ -1,4 +1,4 @@
-// The life skills from a player's side: gathering moonbells in the town until herbalism reaches its next level, with
+// The life skills from a player's side: gathering moonpetals in the town until herbalism reaches its next level, with
 // the announcement, the picture and the chat line; learning a formula from a scroll, once; making and forging from
 // the bag's materials; and the guild practice on the character window's refinement page, with its refusals, its
 // two pages and the shortcut.
@@ -87,7 +87,7 @@ class LifeSkillTrip : public InWorld {
   LifeSkillMgr& skills = LifeSkillMgr::Inst();
 };
 
-JOURNEY(LifeSkillTrip, LifeSkillGatheringMoonbellsRaisesHerbalism) {
+JOURNEY(LifeSkillTrip, LifeSkillGatheringMoonpetalsRaisesHerbalism) {
   ASSERT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 1);
   const int petals = Held(kMoonpetal);
   for (const Vec3& herb : {Vec3(39.5f, 0, 62), Vec3(36.5f, 0, 70), Vec3(30.5f, 0, 66)}) {
@@ -98,7 +98,7 @@ JOURNEY(LifeSkillTrip, LifeSkillGatheringMoonbellsRaisesHerbalism) {
     ASSERT_TRUE(found);
     things.MainBtnCallback({}, MainBtnState::Click);
     EXPECT_EQ(server.Expect<CollectOperateReq>().collect_cid(), found->serverID);
-    Await("the moonbell to be gathered", [&] { return !found; });
+    Await("the moonpetal to be gathered", [&] { return !found; });
     server.Settle();
     player.Settle();
   }

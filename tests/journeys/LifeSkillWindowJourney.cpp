@@ -105,7 +105,7 @@ JOURNEY(LifeSkillWindowTrip, LifeSkillWindowShowsANewRoleItsHerbsAndLeadsWhereTh
   player.Shot("lifeskill-window-collect-levels");
   TapOption(collect->buttonContainer, 0);
 
-  // The moonbell's petal grows in the town: Go walks there at once and closes the window.
+  // The moonpetal's petal grows in the town: Go walks there at once and closes the window.
   TapCell(collect->container, ListedItems(collect).IndexOf(static_cast<int>(kMoonpetal)));
   EXPECT_TRUE(collect->itemDetails->IsActiveSelf());
   EXPECT_EQ(Text(collect, "Details/Map"), "Kelmford");
@@ -114,7 +114,7 @@ JOURNEY(LifeSkillWindowTrip, LifeSkillWindowShowsANewRoleItsHerbsAndLeadsWhereTh
   Settle();
   EXPECT_EQ(player.Alert(), "") << "nothing is asked in the same map";
   EXPECT_FALSE(player.Shows(WinID::LifeSkill));
-  EXPECT_TRUE(ActorMoveMgr::Inst().GetMove(hero)) << "the walk to the moonbells began";
+  EXPECT_TRUE(ActorMoveMgr::Inst().GetMove(hero)) << "the walk to the moonpetals began";
 
   // Opened again, the tab is as it was left; the ore of the vale asks before the journey.
   OpenFromTheMainScreen();

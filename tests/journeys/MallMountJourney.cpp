@@ -11,6 +11,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/Property.h"
 #include "world/actors/RemotePlayer.h"
 
@@ -51,12 +52,16 @@ JOURNEY(InWorld, MallMountsPreviewBuyAndOfferTheCardAgainOnExpiry) {
   ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
   player.Tap("Pay");
   server.Settle();
-  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kGreyWeekCard), 1);
+  // The card is used as it is bought: the mount is the player's, and the page says so.
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kGreyWeekCard), 0);
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->unlockState, 1);
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 440u);
+  player.Shot("mall-mount-bought");
+  UIMgr::Inst().Close(WinID::Surface);
+  player.Settle();
+  EXPECT_FALSE(page->m_lockDesc->IsActiveSelf()) << "no longer \"Not yours yet\"";
   player.Close(WinID::Mall);
 
-  // The sandbox does not yet send the list of the player's mounts, so the card's unlock is set here.
-  RideMgr::Inst().GetRieInfo(kGreyPalfrey)->SetLockState(true, false, 0, 604800, 1, 0);
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "mountexpire", {std::to_string(kGreyPalfrey)}), 0u);
   server.Settle();
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
@@ -69,10 +74,10 @@ JOURNEY(InWorld, MallMountsPreviewBuyAndOfferTheCardAgainOnExpiry) {
   ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
   player.Tap("Pay");
   server.Settle();
-  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kGreyWeekCard), 2);
-  EXPECT_TRUE(player.Sees("380"));
-  player.Tap("Not now");
-  EXPECT_FALSE(player.Shows(WinID::QuickToBuyTip));
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->unlockState, 1);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 380u);
+  EXPECT_FALSE(player.Shows(WinID::QuickToBuyTip)) << "the mount is ridden again, and the offer is done";
+  EXPECT_TRUE(player.Shows(WinID::Surface));
 }
 
 }  // namespace

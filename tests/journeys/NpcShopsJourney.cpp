@@ -24,6 +24,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownNpcs.h"
+#include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
 namespace {
@@ -111,6 +112,9 @@ JOURNEY(ShopTrip, TradeRoadSocietiesFillTheFund) {
   Settle();
   player.Tap("Sell goods");
   Settle();
+  // The sale page lists what the bag holds, not the society's offers.
+  EXPECT_TRUE(society->m_bagContainer->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(society->m_mallContainer->GetNode()->IsActiveSelf());
   EXPECT_TRUE(player.Sees("Sea Salt"));
   player.Tap("Sea Salt");
   Settle();

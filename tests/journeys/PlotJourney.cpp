@@ -101,7 +101,7 @@ JOURNEY(NewTraveller, PlotOnEnteringMillFarmShowsWennaWalkingAndSpeakingThenGive
   player.Shot("plot-farm-bubble");
   EXPECT_GT(Distance(wenna->Position(), from), 1) << "she walks down the lane";
 
-  ASSERT_TRUE(RunUntil([&] { return player.Sees("Ah, Aldric! You come just as the moonbells open."); }, 4));
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Ah, Aldric! You come just as the moonpetals open."); }, 4));
   EXPECT_TRUE(player.Sees("Wenna"));
   // She walks at the foot of the screen, so a bubble still over her head would stand under the dialog's panel.
   EXPECT_FALSE(Scene::FindComponents<NpcBubble>().Exists([](const Ref<NpcBubble>& bubble) {

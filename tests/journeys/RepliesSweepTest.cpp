@@ -5,12 +5,24 @@
 // handler table and the bodies from the schema, so a new feature's replies join the sweep by themselves.
 //
 // KELM_SWEEP_ROUNDS=n feeds each command n times as many bodies (CI runs one round), and KELM_SWEEP_SEED=s starts
-// their seeds elsewhere, so that runs side by side feed different bodies.
+// their seeds elsewhere, so that runs side by side feed different bodies. scripts/sweep runs long shares outside the
+// test runner, whose time limit would cut them short. A share that crashes or stalls says which body it was fed last,
+// and one that ends says how much it fed and its resident size at each tenth of its commands.
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "config/quests/TaskMsg.h"
 #include "engine/scene/Scene.h"
 #include "features/bag/sheet/BagUI.h"
@@ -378,6 +390,78 @@ int FirstRound() {
   return seed ? std::atoi(seed) : 0;
 }
 
+// The body being fed, for a share that dies on it. Written before each feed; read by the handlers of a crash.
+char feeding[128] = "";
+
+void SayWhatWasFed() {
+  constexpr char kOpening[] = "\nthe sweep stopped at ";
+  (void)!write(STDERR_FILENO, kOpening, sizeof kOpening - 1);
+  (void)!write(STDERR_FILENO, feeding, strnlen(feeding, sizeof feeding));
+  (void)!write(STDERR_FILENO, "\n", 1);
+}
+
+void SayWhatWasFedAndDie(int signal) {
+  SayWhatWasFed();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+void WatchForCrashes() {
+  // Under the sanitizers their own handlers report a fault, and call back before the end.
+  if (__sanitizer_set_death_callback) {
+    __sanitizer_set_death_callback(&SayWhatWasFed);
+  } else {
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, &SayWhatWasFedAndDie);
+  }
+  for (const int signal : {SIGABRT, SIGTERM}) std::signal(signal, &SayWhatWasFedAndDie);
+}
+
+// Ends the run, naming the body, when no body has been fed for five minutes: a frame that never ends is a stall.
+class StallWatch {
+ public:
+  explicit StallWatch(const std::atomic<int>& fed) : m_fed(fed), m_thread([this] { Watch(); }) {}
+  ~StallWatch() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_done = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(m_mutex);
+    int last = m_fed.load();
+    while (!m_wake.wait_for(lock, std::chrono::minutes(5), [this] { return m_done; })) {
+      const int now = m_fed.load();
+      if (now == last) {
+        SayWhatWasFed();
+        std::signal(SIGABRT, SIG_DFL);
+        std::abort();
+      }
+      last = now;
+    }
+  }
+
+  const std::atomic<int>& m_fed;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  bool m_done = false;
+  std::thread m_thread;
+};
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 List<ServerToClientCmd> HandledCommands() {
   List<ServerToClientCmd> commands;
   const NetPackHandle& handlers = GameNetWork::Inst().Handlers();
@@ -393,10 +477,15 @@ class RepliesSweep : public LoggingIn {
   RepliesSweep(Place place, int share) : LoggingIn(LoginScene::Skipped), m_place(place), m_share(share) {}
 
   void TestBody() override {
+    WatchForCrashes();
+    const StallWatch watch(m_fed);
     Arrive();
     const List<ServerToClientCmd> commands = HandledCommands();
     ASSERT_FALSE(commands.IsEmpty()) << "the handler table is empty";
+    std::vector<std::string> resident;
     for (int i = m_share; i < commands.Count(); i += kShares) {
+      if (static_cast<int>(resident.size()) < 10 * i / commands.Count())
+        resident.push_back(ToText(ResidentMegabytes(), "F0"));
       if (m_place == Place::Instance) {
         if (!IsInstanceReply(commands[i])) continue;
         ShowWindow(kInstanceWindows[(i / kShares + FirstRound()) % std::size(kInstanceWindows)]);
@@ -649,7 +738,11 @@ class RepliesSweep : public LoggingIn {
         Feed(commands[i]);
       }
     }
+    resident.push_back(ToText(ResidentMegabytes(), "F0"));
     RecordProperty("bodies", m_fed);
+    RecordProperty("resident", Join(resident, " "));
+    std::printf("fed %s bodies; resident MB at each tenth: %s\n", Format("{0:N0}", m_fed.load()).c_str(),
+                Join(resident, " ").c_str());
   }
 
  private:
@@ -841,8 +934,12 @@ class RepliesSweep : public LoggingIn {
     }
   }
 
+  // Body n of a command is that of round (n - 1) / 4 from the seed of the run, the sample or extreme one of its kind.
   void Feed(ServerToClientCmd command, int n, const std::string& body) {
-    SCOPED_TRACE(Format("command {0} ({1}), body {2}", static_cast<int>(command), command, n));
+    const std::string what =
+        Format("command {0} ({1}), body {2} of {3:N0} bytes", static_cast<int>(command), command, n, body.size());
+    SCOPED_TRACE(what);
+    std::snprintf(feeding, sizeof feeding, "%s", what.c_str());
     server.PushBody(command, body);
     RunFrames(2);
     TakeErrors();
@@ -863,7 +960,7 @@ class RepliesSweep : public LoggingIn {
 
   Place m_place;
   int m_share;
-  int m_fed = 0;
+  std::atomic<int> m_fed = 0;
   std::optional<WinID> m_window;
 };
 

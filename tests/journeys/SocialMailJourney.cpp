@@ -100,8 +100,8 @@ JOURNEY(MailTrip, SocialMail) {
   const Ref<Node> body = player.Find("Body");
   EXPECT_GT(body->FindInTree("Text")->Position().y, body->Position().y + 30) << "a letter begins at the top";
   player.Tap("Send");
-  // A letter keeps its blanks; the full stop goes, as it goes from everything a player writes.
-  EXPECT_EQ(server.Expect<ProtoBuf::CWSendMailReq>().content(), "See you in the vale, friend");
+  // A letter goes as it was written, its blanks and full stop kept.
+  EXPECT_EQ(server.Expect<ProtoBuf::CWSendMailReq>().content(), "See you in the vale, friend.");
   server.Settle();
   EXPECT_EQ(page->title->GetText(), "") << "the page clears once the letter is gone";
   LetTimePass(4);

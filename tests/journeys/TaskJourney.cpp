@@ -32,7 +32,7 @@ constexpr int kStrike = 290000111;
 constexpr uint32_t kTalkToEdda = 910001;
 constexpr uint32_t kKillBoars = 910003;
 constexpr uint32_t kBackToEdda = 910004;
-constexpr int kMoonbell = 260100002;  // what the boars' defeat brings up at the Wallow
+constexpr int kMoonpetal = 260100002;  // what the boars' defeat brings up at the Wallow
 constexpr Vec3 kWallow{36, 0, 61};
 
 // One row of the tracker as the player reads it.
@@ -97,7 +97,7 @@ JOURNEY(StoryInTheVale, TaskTrackerFollowsTheMainStory) {
   AwaitCount("1/3");
   EXPECT_TRUE(player.Sees("1/3"));
 
-  // 3. The third one: the task is done, its line names whom to report to, and its effect brings up a moonbell.
+  // 3. The third one: the task is done, its line names whom to report to, and its effect brings up a moonpetal.
   KillABoar();
   AwaitCount("2/3");
   KillABoar();
@@ -109,14 +109,14 @@ JOURNEY(StoryInTheVale, TaskTrackerFollowsTheMainStory) {
   ASSERT_TRUE(task);
   EXPECT_EQ(task->status(), enumTaskStatus::Complete);
   EXPECT_THAT(task->mainTracker->trackerbar, ElementsAre(testing::HasSubstr("Finn")));
-  const auto moonbells = [] {
+  const auto moonpetals = [] {
     int count = 0;
     for (const Ref<NormalThings>& thing : ThingsResourceMgr::Inst().NormalThingsList()) {
-      count += thing->configID == kMoonbell ? 1 : 0;
+      count += thing->configID == kMoonpetal ? 1 : 0;
     }
     return count;
   };
-  Await("the moonbell", [&] { return moonbells() > 0; });
+  Await("the moonpetal", [&] { return moonpetals() > 0; });
   player.Shot("task-2-done");
 
   // 4. The server hands the task in and gives the next: the row goes, the new task takes its place.

@@ -95,7 +95,7 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   server.State<Accounts>().legendSalesStart = true;
   Gm("level", {"10"});
   ASSERT_TRUE(player.Shows(WinID::LegendEquip));
-  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 30.00"));
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for $30.00"));
   player.Shot("journey/offers-3-legend");
 
   // 4. Ticked, it stays closed for the rest of the day, and opens again on the next.
@@ -155,7 +155,7 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   // 2. The news: four notices, the first chosen, which has only its picture; a festival's shows its times.
   EXPECT_FALSE(ShownNode("UIAdvanceNotice/Shown/Title"));
   player.Tap("notice1");
-  EXPECT_THAT(player.Texts(WinID::AdvanceNotice), Contains("2024/5/1/0-2024/5/16/0"));
+  EXPECT_THAT(player.Texts(WinID::AdvanceNotice), Contains("2024/05/01/00-2024/05/16/00"));
   EXPECT_TRUE(ShownNode("notice3"));
   RunSeconds(1);  // the picture comes
   player.Shot("journey/offers-6-news");
@@ -184,7 +184,7 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   offer->InitView();
   server.Settle();
   player.Settle();
-  EXPECT_THAT(player.Texts(WinID::TodayLimit), IsSupersetOf({"Buy for 6.00", "Satchel Stitching"}));
+  EXPECT_THAT(player.Texts(WinID::TodayLimit), IsSupersetOf({"Buy for $6.00", "Satchel Stitching"}));
   player.Shot("journey/offers-8-today");
   player.Tap("UITodayLimit/Get");
   server.Settle();

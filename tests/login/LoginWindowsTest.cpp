@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
 #include "login/LoginEventParam.h"
@@ -130,6 +131,16 @@ TEST_F(LoginWindows, TheLoginPanelsBackHidesTheAccountPanelAndTheRegistrationsGo
   EXPECT_TRUE(player.CanTap("Log in"));
 }
 
+// On the registration, Escape goes back to the login panel, as its close button does, and asks nothing.
+TEST_F(LoginWindows, EscapeOnTheRegistrationGoesBackToTheLoginPanel) {
+  player.Tap("New account");
+  ASSERT_TRUE(player.CanTap("Register"));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.CanTap("Register"));
+  EXPECT_TRUE(player.CanTap("Log in"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+}
+
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   player.Type("Account", "   ").Tap("Log in");
   player.Tap("New account").Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
@@ -140,6 +151,27 @@ TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   EXPECT_FALSE(player.CanTap("localBtn"));
   EXPECT_FALSE(LoginMgr::Inst().SrvChg());
   EXPECT_EQ(LoginMgr::Inst().sname, "");
+}
+
+// An account is found by its name as typed, so a name is held to the rule of hero names and to its length, and one
+// against them is refused with both, not changed or cut. After a log-out the form starts empty.
+TEST_F(LoginWindows, AnAccountNameKeepsTheRuleOfNamesAndTheFormIsEmptyAfterALogOut) {
+  const auto typed = [&] { return player.Find("Account")->GetComponent<TextInput>()->GetText(); };
+  for (const std::string& refused :
+       {std::string("Zo O'Brien"), std::string("Zo<b>[ff0000]"), std::string("Zo\U0001F600"), std::string(65, 'z')}) {
+    player.Type("Account", refused).Tap("Log in");
+    EXPECT_EQ(player.Alert(), "An account name has up to 64 letters or digits, and no spaces or marks such as . / [ ].")
+        << refused;
+    EXPECT_EQ(typed(), refused) << "kept whole";
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  }
+  EXPECT_FALSE(player.CanTap("Play") && LoginMgr::Inst().isOwnUser()) << "nothing logged in";
+
+  player.Type("Account", std::string(kAccount)).Tap("Log in");
+  Await("the server panel", [&] { return player.CanTap("Log out"); });
+  player.Tap("Log out");
+  Await("the login panel", [&] { return player.CanTap("Log in"); });
+  EXPECT_EQ(typed(), "");
 }
 
 // The own-account login sends the name alone, so neither panel asks for a password that nothing would check.

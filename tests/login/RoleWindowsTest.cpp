@@ -85,17 +85,18 @@ TEST_F(RoleWindows, WhatCannotBeCreatedIsNeverChosen) {
 TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
   ReachRoleView();
   GoToTheNameStep();
-  const std::pair<std::string, std::string> cases[] = {{"Bob", "4 to 14"},
-                                                       {"", "give your hero a name"},
-                                                       {"éééééééé", "4 to 14"},
-                                                       {"Mybadwordistoolong", "not allowed"}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"Bob", "4 to 14"},         {"", "give your hero a name"},
+      {"éééééééé", "4 to 14"},    {"Mybadwordistoolong", "not allowed"},
+      {"Ada Brook", "no spaces"}, {"é.[é]", "no spaces or marks"}};
   for (const auto& [name, complaint] : cases) {
     player.Type("Name", name).Tap("Begin the journey");
     EXPECT_THAT(player.Alert(), HasSubstr(complaint)) << name;
-    // The refused letters stay in the field, and its prompt shows only when there are none.
+    // The refused letters stay in the field as typed, and its prompt shows only when there are none.
+    if (!name.empty()) EXPECT_EQ(player.Find("Name")->GetComponent<TextInput>()->GetText(), name);
     EXPECT_EQ(bool(player.Find("Name/Prompt")), name.empty()) << name;
   }
-  player.Type("Name", "é.[é]").Tap("Begin the journey");
+  player.Type("Name", "éé").Tap("Begin the journey");
   EXPECT_EQ(server.Expect<ClientCreateCharacterReq>().name(), "éé");
 }
 

@@ -383,12 +383,14 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   RunFrames(3);
   player.Tap("Share");
   EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() + "/kelmscreenshot.png"));
-  // A desktop has no gallery: the picture is kept among the client's files, and the player is told where.
+  // A desktop has no gallery: the picture is kept among the client's files, and the player is told its name, not the
+  // whole path.
   player.Tap("Save");
   const std::string folder = Application::DataFolder() + "/Pictures";
-  EXPECT_THAT(player.Alert(), HasSubstr("The picture is saved as " + folder + "/KELM-"));
   ASSERT_TRUE(std::filesystem::exists(folder));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  const std::string name = std::filesystem::directory_iterator(folder)->path().filename().string();
+  EXPECT_EQ(player.Alert(), "The picture is saved in the Pictures folder as " + name + ".");
   player.Close(WinID::Share);
   EXPECT_EQ(orbit->_distance, distance);
 }

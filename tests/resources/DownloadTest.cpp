@@ -184,7 +184,8 @@ TEST_F(Downloads, ABundleGetsThreeAttemptsAndIsThenSkipped) {
   http.Inject(lost.md5, HttpFault::NotFound);
   EXPECT_EQ(Start(), load_file_failed);
   EXPECT_EQ(std::ranges::count(TakeDownloads(), lost.md5 + ".zip"), 3);
-  EXPECT_EQ(TakeErrors().size(), 3u);
+  // Each failed attempt logs the same line: the first is written, the other two counted.
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(lost.md5), "... and 2 more like it"));
   EXPECT_TRUE(fs::exists(CachePath(flaky)) && fs::exists(CachePath(last)));
 
   EXPECT_EQ(Load("Lost").error, load_file_failed);

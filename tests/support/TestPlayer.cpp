@@ -16,6 +16,8 @@
 #include "tests/support/Pictures.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/windows/UIAnimation.h"
+#include "ui/framework/windows/WindowTable.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/richtext/RichText.h"
 
 namespace kelm {
@@ -114,6 +116,53 @@ Ref<Node> ReachableNode(std::string_view what) {
     best = node;
   }
   return best;
+}
+
+// What can be seen of a graphic, in interface units: its box cut by the clip areas around it. Empty where it is cut
+// away or drawn fully transparent.
+Rect SeenRect(const Graphic& graphic) {
+  const Bounds bounds = graphic.WorldBounds();
+  if (graphic.Alpha() <= 0.01f) return {};
+  Rect seen = Rect::FromMinMax(Vec2(bounds.Min()), Vec2(bounds.Max()));
+  for (const ClipArea* area : Roster<ClipArea>::All()) {
+    if (!graphic.OwnNode().IsWithin(area->ClippedRoot())) continue;
+    const Bounds cut = area->WorldBounds();
+    seen = seen.Intersection(Rect::FromMinMax(Vec2(cut.Min()), Vec2(cut.Max())));
+  }
+  return seen;
+}
+
+// Pairs of these texts whose boxes overlap, each as "first | second".
+std::vector<std::string> Overlapping(const List<ShownText>& shown) {
+  // The glyphs' quads have a margin, and the lines of one paragraph may touch.
+  constexpr float kTolerance = 2;
+  struct Seen {
+    Rect rect;
+    std::string text;
+    Ref<RichText> rich;
+  };
+  List<Seen> seen;
+  for (const auto& [graphic, text] : shown) {
+    const Rect rect = SeenRect(*graphic);
+    if (rect.width <= kTolerance || rect.height <= kTolerance) continue;
+    // A text that a pane of its window lies over is not seen: a press there reaches a nearer pane that is not around
+    // it.
+    const float depth = graphic->WorldBounds().center.z;
+    const Ref<Button> over = InputManager::ButtonAt(OnScreen(Vec3(rect.Center(), depth)));
+    if (over && !graphic->OwnNode().IsWithin(over->GetNode()) && over->OwnNode().Position().z < depth) continue;
+    seen.Add({rect, text, graphic->GetNode()->GetComponentInParent<RichText>()});
+  }
+  std::vector<std::string> overlapping;
+  for (int i = 0; i < seen.Count(); ++i) {
+    for (int j = i + 1; j < seen.Count(); ++j) {
+      if (seen[i].rich && seen[i].rich == seen[j].rich) continue;
+      const Rect both = seen[i].rect.Intersection(seen[j].rect);
+      if (both.width > kTolerance && both.height > kTolerance) {
+        overlapping.push_back(seen[i].text + " | " + seen[j].text);
+      }
+    }
+  }
+  return overlapping;
 }
 
 bool AnythingMoves() {
@@ -250,11 +299,62 @@ std::vector<std::string> TestPlayer::CutTexts() {
   const Vec2 limit = InterfaceCamera::ScreenExtents().Max() + kTolerance;
   std::vector<std::string> cut;
   for (const auto& [graphic, text] : ShownTexts()) {
-    const Bounds bounds = graphic->WorldBounds();
-    const Vec2 reach = glm::abs(bounds.center) + bounds.Extents();
-    if (reach.x > limit.x || reach.y > limit.y) cut.push_back(text);
+    // What a clip area cuts away is not drawn, also beyond the screen.
+    const Rect seen = SeenRect(*graphic);
+    const Vec2 reach = glm::max(glm::abs(seen.Min()), glm::abs(seen.Max()));
+    if (seen.width > 0 && seen.height > 0 && (reach.x > limit.x || reach.y > limit.y)) cut.push_back(text);
   }
   return cut;
+}
+
+std::vector<std::string> TestPlayer::OverlappingTexts(WinID id) {
+  return Shows(id) ? Overlapping(ShownTexts(Window<IWin>(id)->GetNode())) : std::vector<std::string>();
+}
+
+std::vector<std::string> TestPlayer::OverlappingTexts() {
+  List<ShownText> shown;
+  for (const WindowTable::Entry& window : WindowTable::All()) {
+    if (Shows(window.id)) shown.AddAll(ShownTexts(Window<IWin>(window.id)->GetNode()));
+  }
+  return Overlapping(shown);
+}
+
+std::vector<std::string> TestPlayer::PartsPastTheScreen(WinID id) {
+  if (!Shows(id)) return {};
+  constexpr float kTolerance = 3;
+  const Rect screen = InterfaceCamera::ScreenExtents();
+  std::vector<std::string> past;
+  for (const Ref<Graphic>& graphic : Window<IWin>(id)->GetNode()->GetComponentsInChildren<Graphic>()) {
+    // A panel's soft shadow may fall beyond the edge.
+    if (!graphic->IsShown() || !IsInterface(graphic->OwnNode()) || graphic->OwnNode().Name() == "Shadow") continue;
+    const Rect rect = SeenRect(*graphic);
+    if (rect.width <= 0 || rect.height <= 0) continue;
+    const bool spansX = rect.x <= screen.x + kTolerance && rect.Max().x >= screen.Max().x - kTolerance;
+    const bool spansY = rect.y <= screen.y + kTolerance && rect.Max().y >= screen.Max().y - kTolerance;
+    // What lies wholly beyond the edge is kept out of sight on purpose, like a cell that only measures.
+    if (!rect.Overlaps(screen)) continue;
+    const bool pastX = rect.x < screen.x - kTolerance || rect.Max().x > screen.Max().x + kTolerance;
+    const bool pastY = rect.y < screen.y - kTolerance || rect.Max().y > screen.Max().y + kTolerance;
+    if ((pastX && !spansX) || (pastY && !spansY)) past.push_back(graphic->GetNode()->Path());
+  }
+  return past;
+}
+
+std::vector<std::string> TestPlayer::EmptyLists(WinID id) {
+  if (!Shows(id)) return {};
+  std::vector<std::string> empty;
+  for (const Ref<ItemContainer>& list : Window<IWin>(id)->GetNode()->GetComponentsInChildren<ItemContainer>()) {
+    if (!list->IsShown() || list->m_ItemDatas.IsEmpty()) continue;
+    const bool showsACell = list->GetNode()->GetComponentsInChildren<BaseItem>().Exists([](const Ref<BaseItem>& cell) {
+      return cell->IsShown() &&
+             cell->GetNode()->GetComponentsInChildren<Graphic>().Exists([](const Ref<Graphic>& part) {
+               const Rect seen = SeenRect(*part);
+               return part->IsShown() && seen.width > 0 && seen.height > 0;
+             });
+    });
+    if (!showsACell) empty.push_back(list->GetNode()->Path());
+  }
+  return empty;
 }
 
 std::string TestPlayer::Alert() {

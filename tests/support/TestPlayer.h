@@ -62,6 +62,15 @@ class TestPlayer {
   bool Sees(std::string_view text);
   // Those that reach beyond the edge of the screen.
   std::vector<std::string> CutTexts();
+  // Pairs of a window's shown texts whose boxes overlap, each as "first | second".
+  std::vector<std::string> OverlappingTexts(WinID id);
+  // The same over the texts of every shown window.
+  std::vector<std::string> OverlappingTexts();
+  // The parts of a window drawn beyond the edge of the screen, by path. A backdrop that spans the screen along the
+  // side it passes is not one.
+  std::vector<std::string> PartsPastTheScreen(WinID id);
+  // The shown lists of a window, by path, that hold items but show no cell.
+  std::vector<std::string> EmptyLists(WinID id);
   // The text of the dialog or, with none, of the floating message. Empty if neither is shown.
   std::string Alert();
 

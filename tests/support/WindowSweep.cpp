@@ -63,20 +63,28 @@ void WindowSweep::ExpectSameUnderAnotherWindow() {
   EXPECT_THAT(lost, testing::IsEmpty()) << "lost while another window hid it";
 }
 
+// What a player sees of the window on a screen of this size.
+void WindowSweep::Look(int width, int height) {
+  const std::string size = Format("{0}x{1}", width, height);
+  Screen::Resize(width, height);
+  RunFrames(2);
+  player.Shot(width == 1280 && height == 720 ? Format("windows/{0}", m_id) : Format("windows/{0}-{1}", m_id, size));
+  if (!textTravels) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of the screen at " << size;
+  EXPECT_THAT(player.OverlappingTexts(m_id), testing::IsEmpty()) << "texts over one another at " << size;
+  if (!textTravels) {
+    EXPECT_THAT(player.PartsPastTheScreen(m_id), testing::IsEmpty()) << "reaches past the screen at " << size;
+  }
+  EXPECT_THAT(player.EmptyLists(m_id), testing::IsEmpty()) << "a list shows nothing at " << size;
+}
+
 void WindowSweep::TestBody() {
   if (!BelongsToLoginScene(m_id)) EnterWorld();
   server.ForgetRequests();
 
   OpenWindow();
-  player.Shot(Format("windows/{0}", m_id));
   ASSERT_TRUE(player.Shows(m_id)) << "it does not open";
-  if (!allowCutText) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of the screen";
-
-  // The smallest screen that the desktop window allows.
-  Screen::Resize(854, 480);
-  RunFrames(2);
-  player.Shot(Format("windows/{0}-854x480", m_id));
-  if (!allowCutText) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of a small screen";
+  // The common screen, the smallest that the desktop window allows, and a wide phone's.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}}) Look(width, height);
   Screen::Resize(1280, 720);
   RunFrames(2);
 

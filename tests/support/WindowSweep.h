@@ -22,12 +22,13 @@ class WindowSweep : public LoggingIn {
   static WindowSweep* Make(WinID id);
 
  protected:
-  // For a window whose text travels across the screen.
-  bool allowCutText = false;
+  // For a window whose texts travel across the whole screen: they come in past one edge and leave past the other.
+  bool textTravels = false;
 
  private:
   virtual Ptr<IWinParam> Prepare() { return nullptr; }
   void OpenWindow();
+  void Look(int width, int height);
   void ExpectSameUnderAnotherWindow();
   void TestBody() override;
 

@@ -18,6 +18,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
+#include "sandbox/server/SandboxMounts.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -314,7 +315,13 @@ ANSWER(Mall_BuyReq) {
   } else if (const ERetCode paid = Pay(world, row->moneyType, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
     return refuse(paid);
   }
-  bag.Gain(server, goods);
+  // A mount's card is used as it is bought, so that the mount is the player's at once; anything else goes to the bag.
+  bool usedAtOnce = false;
+  for (int32_t card = 0; card < goods.item_num(); ++card) {
+    if (!SandboxMounts::UnlockByCard(server, client, goods.item_id())) break;
+    usedAtOnce = true;
+  }
+  if (!usedAtOnce) bag.Gain(server, goods);
   SandboxAchievements::Bought(server, goods.item_id(), count);
   if (row->moneyType == kTradeFund) KeepMeanPrice(server, bag, goods);
   Count(mall, *row, count);

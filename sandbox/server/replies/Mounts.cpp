@@ -14,23 +14,12 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxMounts.h"
 #include "sandbox/server/SandboxPeer.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
-
-// What the role holds of its mounts.
-struct SandboxMounts {
-  std::map<uint32_t, HorseItemInfo> horses;  // every mount ever unlocked, by id
-  uint32_t lastHorse = 0;
-  uint32_t cardJustUsed = 0;  // the card whose use unlocked a mount, until the unlock request that follows it
-
-  static SandboxMounts& Of(SandboxServer& server) {
-    const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
-    return role ? role->State<SandboxMounts>() : server.State<SandboxMounts>();
-  }
-};
 
 KEEP_ROLE_STATE(SandboxMounts, &SandboxMounts::horses, &SandboxMounts::lastHorse)
 
@@ -112,6 +101,27 @@ void SendUpdate(SandboxPeer& client, int code, const HorseItemInfo* horse) {
 
 }  // namespace
 
+SandboxMounts& SandboxMounts::Of(SandboxServer& server) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  return role ? role->State<SandboxMounts>() : server.State<SandboxMounts>();
+}
+
+bool SandboxMounts::UnlockByCard(SandboxServer& server, SandboxPeer& client, uint32_t cardId) {
+  const auto card = ConfigMgr::GetItemItemCfg(static_cast<int>(cardId));
+  if (!card) return false;
+  const auto parts = Split(card->functionValue, ',');
+  if (parts.size() != 2) return false;
+  const auto mount = ParseInt(Trim(parts[0]));
+  const auto seconds = ParseInt(Trim(parts[1]));
+  const auto row = mount ? ConfigMgr::GetMountMountCfg(*mount) : nullptr;
+  if (!row || !seconds || !row->needItem.Contains(static_cast<int>(cardId))) return false;
+  PlayerActiveHorseRep reply;
+  reply.set_ret(0);
+  reply.mutable_horse_info() = Unlock(server, static_cast<uint32_t>(*mount), *seconds);
+  client.Send(reply);
+  return true;
+}
+
 ANSWER(PlayerGetHorseInfoReq) {
   SandboxMounts& mounts = SandboxMounts::Of(server);
   PlayerGetHorseInfoRep reply;
@@ -127,21 +137,8 @@ ANSWER(PlayerGetHorseInfoReq) {
 
 // A card's use unlocks its mount and answers for the unlock request that follows it.
 AFTER(PackageUseReq) {
-  SandboxMounts& mounts = SandboxMounts::Of(server);
   const uint32_t used = SandboxBag::Of(server).lastUsed;
-  const auto card = used != 0 ? ConfigMgr::GetItemItemCfg(static_cast<int>(used)) : nullptr;
-  if (!card) return;
-  const auto parts = Split(card->functionValue, ',');
-  if (parts.size() != 2) return;
-  const auto mount = ParseInt(Trim(parts[0]));
-  const auto seconds = ParseInt(Trim(parts[1]));
-  const auto row = mount ? ConfigMgr::GetMountMountCfg(*mount) : nullptr;
-  if (!row || !seconds || !row->needItem.Contains(static_cast<int>(used))) return;
-  PlayerActiveHorseRep reply;
-  reply.set_ret(0);
-  reply.mutable_horse_info() = Unlock(server, static_cast<uint32_t>(*mount), *seconds);
-  mounts.cardJustUsed = used;
-  client.Send(reply);
+  if (used != 0 && SandboxMounts::UnlockByCard(server, client, used)) SandboxMounts::Of(server).cardJustUsed = used;
 }
 
 ANSWER(PlayerActiveHorseReq) {

@@ -1,6 +1,6 @@
-// Titles: the role owns some from the start, earns others from achievements, and one of them lasts only an hour,
-// ending a few minutes after each entry into the world. Showing a title sets attribute 216, wearing one sets 217
-// and adds the title's attributes to the role's.
+// Titles: the role owns some from the start, earns others from its levels and achievements, and one of them lasts only
+// an hour, ending a few minutes after each entry into the world. Showing a title sets attribute 216, wearing one sets
+// 217 and adds the title's attributes to the role's.
 #include <algorithm>
 
 #include "base/Text.h"
@@ -30,9 +30,9 @@ void Push(SandboxServer& server, const T& message) {
 
 constexpr uint32_t kNewcomer = 3100101;
 constexpr uint32_t kTraveller = 3100104;
+// Reach level 5, and level 60: the target of each is its level.
 constexpr uint32_t kSeasoned = 3100105;
-constexpr uint32_t kContender = 3100111;
-constexpr uint32_t kBrightSentinel = 3100112;
+constexpr uint32_t kLegend = 3100106;
 constexpr uint32_t kFleeting = 3100107;
 // The fleeting title has this long left whenever the role enters the world.
 constexpr uint64_t kFleetingLeft = 180;
@@ -40,6 +40,8 @@ constexpr uint64_t kFleetingLeft = 180;
 constexpr uint32_t kAttributeOffset = 2;
 
 uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
+
+bool IsOfALevel(uint32_t titleId) { return titleId == kSeasoned || titleId == kLegend; }
 
 // The target of a title's condition: the last number of its event value.
 uint32_t Target(const TitleTitleConfig& row) {
@@ -182,12 +184,22 @@ SandboxTitles& SandboxTitles::Of(SandboxServer& server) {
   SandboxTitles& titles = server.State<Accounts>().Playing().State<SandboxTitles>();
   if (!titles.furnished) {
     titles.furnished = true;
-    for (const uint32_t id : {kNewcomer, kTraveller, kSeasoned, kContender, kBrightSentinel}) {
+    // What a newcomer has earned by entering: the titles of levels come as the levels are reached.
+    const uint32_t level = server.State<Accounts>().Playing().Attribute(P_LEVEL);
+    for (const uint32_t id : {kNewcomer, kTraveller, kSeasoned, kLegend}) {
       const auto row = ConfigMgr::GetTitleTitleCfg(static_cast<int>(id));
-      titles.owned[id] = {Now(), row ? Target(*row) : 0};
+      if (!row || (IsOfALevel(id) && level < Target(*row))) continue;
+      titles.owned[id] = {Now(), Target(*row)};
     }
   }
   return titles;
+}
+
+void SandboxTitles::LevelReached(SandboxServer& server, uint32_t level) {
+  for (const uint32_t id : {kSeasoned, kLegend}) {
+    const auto row = ConfigMgr::GetTitleTitleCfg(static_cast<int>(id));
+    if (row && level >= Target(*row)) Grant(server, id);
+  }
 }
 
 void SandboxTitles::Grant(SandboxServer& server, uint32_t titleId) {

@@ -135,8 +135,12 @@ void Gain(SandboxServer& server, uint32_t itemId, int count) {
 }
 
 // A box's first content, which suits everyone here: its items, gold and bound diamonds.
+// A box's part for the role's calling, sex and level.
 void GainBox(SandboxServer& server, int boxId) {
-  const auto content = ConfigMgrEx::GetBoxSonEx(boxId, 0, 0, static_cast<int>(Level(server)));
+  const SandboxRole& role = server.State<Accounts>().Playing();
+  const auto content =
+      ConfigMgrEx::GetBoxSonEx(boxId, static_cast<int>(role.Attribute(PlayerAttr::P_PROF)),
+                               static_cast<int>(role.Attribute(PlayerAttr::P_GENDER)), static_cast<int>(Level(server)));
   if (!content) return;
   for (const auto& entry : content->item) {
     const auto id = ParseUInt(Trim(entry.id));

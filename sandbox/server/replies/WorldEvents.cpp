@@ -1,4 +1,4 @@
-// The world's events: the son of killing's hunt, whose boss stands in the town and which the server tracks with the
+// The world's events: the Reaver's hunt, whose boss stands in the town and which the server tracks with the
 // world boss in the field; the world boss's damage ranking and its HP broadcasts; a big boss at the town's gates; and
 // the two quizzes, three questions a day each, which every role answers in its own series. GM verbs: "hunt" moves
 // the hunt's boss or ends the hunt, "bosshp" hits the world boss, "bosskill" has it killed, "bigboss" calls the big

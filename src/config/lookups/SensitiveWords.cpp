@@ -6,7 +6,9 @@
 namespace kelm::Utility {
 namespace {
 
-constexpr std::u32string_view kDropped = U".\\/[]#";
+// Markup and escapes, which no text keeps; a name also loses full stops and slashes, which a sentence needs.
+constexpr std::u32string_view kDropped = U"\\[]#";
+constexpr std::u32string_view kDroppedFromNames = U"./";
 constexpr std::u32string_view kBlanks = U" \r\n\t";
 
 bool IsMasked(char32_t letter) {
@@ -27,10 +29,27 @@ bool ContainRestrict(std::string_view text) {
   return static_cast<bool>(ConfigMgr::Inst().SensitivewordSensitive_word.configs().FirstWhere(occurs));
 }
 
+bool IsForbiddenName(std::string_view name) {
+  const auto occurs = [&](const auto& row) { return !row.sensitiveWord.empty() && Contains(name, row.sensitiveWord); };
+  return ContainRestrict(name) ||
+         static_cast<bool>(ConfigMgr::Inst().SensitivewordRolesensitive.configs().FirstWhere(occurs));
+}
+
+bool IsCleanName(std::string_view name) {
+  for (const char32_t letter : ToCodePoints(name)) {
+    const bool control = letter < U' ' || (letter >= 0x7f && letter <= 0x9f);
+    const bool dropped =
+        kDropped.find(letter) != kDropped.npos || kDroppedFromNames.find(letter) != kDroppedFromNames.npos;
+    if (control || dropped || kBlanks.find(letter) != kBlanks.npos || IsMasked(letter)) return false;
+  }
+  return true;
+}
+
 std::string InputStringSpecial(std::string_view text, bool shieldChinese) {
   std::u32string kept;
   for (const char32_t letter : ToCodePoints(text)) {
     if (kDropped.find(letter) != kDropped.npos) continue;
+    if (shieldChinese && kDroppedFromNames.find(letter) != kDroppedFromNames.npos) continue;
     if (kBlanks.find(letter) == kBlanks.npos) {
       kept += IsMasked(letter) ? U'*' : letter;
     } else if (!shieldChinese) {

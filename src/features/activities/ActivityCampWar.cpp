@@ -14,9 +14,9 @@
 #include "features/camp/CampFightComboInst.h"
 #include "features/camp/CampMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Camp.h"
 #include "protocol/Records.h"
-#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -55,15 +55,11 @@ bool ActivityMgr::IsInCampWarScene() const { return SceneMgr::Inst().m_sceneID =
 
 void ActivityMgr::RequestToCampWarScene() { GameNetWork::Inst().SendDataToCenterServer(ProtoBuf::CampWarEnterReq()); }
 
-void ActivityMgr::ResponseCampWar(const ProtoBuf::CampWarEnterRsp& reply) {
-  if (reply.result() != 0) AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.result()));
-}
+void ActivityMgr::ResponseCampWar(const ProtoBuf::CampWarEnterRsp& reply) { Refused(reply.result()); }
 
 void ActivityMgr::RequestLeaveCampWar() { GameNetWork::Inst().SendDataToCenterServer(ProtoBuf::CampWarLeaveReq()); }
 
-void ActivityMgr::ResponseLeaveCampWar(const ProtoBuf::CampWarLeaveRsp& reply) {
-  if (reply.result() != 0) AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.result()));
-}
+void ActivityMgr::ResponseLeaveCampWar(const ProtoBuf::CampWarLeaveRsp& reply) { Refused(reply.result()); }
 
 void ActivityMgr::RequestCampWarInfo() { GameNetWork::Inst().SendDataToCenterServer(ProtoBuf::CampWarInfoReq()); }
 

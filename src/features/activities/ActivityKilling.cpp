@@ -1,4 +1,4 @@
-// The hunt's half of the activity manager: the son of killing's information window, the bosses that the server
+// The hunt's half of the activity manager: the Reaver's information window, the bosses that the server
 // tracks (the hunt's, and the world boss's, which becomes a mark on the map), the boss's place behind the minimap,
 // the killing stone that keeps its carrier from travelling, and the effects of the hunt's end.
 #include "config/ConfigMgr.h"

@@ -120,7 +120,7 @@ class ActivityMgr : public ISingleton<ActivityMgr>, public IModule {
   // Opens one of its windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
 
-  // The hunt of the son of killing.
+  // The Reaver hunt.
 
   void RequestKillingInfo();
   void ResponseKillingInfo(const ProtoBuf::ActivitySonOfKillingInfoRsp& reply);

@@ -24,7 +24,8 @@ struct Piece {
   bool markup = false;
 };
 
-std::string WithLinks(const std::string& text, const List<Ptr<LinkInfo>>& links) {
+// With `escaped`, what lies between the links is the player's own text, whose slashes are no markup.
+std::string WithLinks(const std::string& text, const List<Ptr<LinkInfo>>& links, bool escaped) {
   std::vector<Piece> pieces{{text, false}};
   for (const Ptr<LinkInfo>& link : links) {
     if (!link || link->linkName.empty()) continue;
@@ -40,7 +41,7 @@ std::string WithLinks(const std::string& text, const List<Ptr<LinkInfo>>& links)
     }
   }
   std::string joined;
-  for (const Piece& piece : pieces) joined += piece.text;
+  for (const Piece& piece : pieces) joined += escaped && !piece.markup ? ChatItem::EscapeTyped(piece.text) : piece.text;
   return joined;
 }
 
@@ -100,8 +101,14 @@ void ChatItem::SetSizeValue() {
 
 std::string ChatItem::GetRichText() const {
   if (text.empty()) return {};
-  return WithEmoji(WithLinks(text, linkInfos));
+  return WithEmoji(WithLinks(text, linkInfos, false));
 }
+
+std::string ChatItem::GetSendText() const {
+  return GetSizeText() + (text.empty() ? std::string() : WithEmoji(WithLinks(text, linkInfos, true)));
+}
+
+std::string ChatItem::EscapeTyped(std::string_view typed) { return ReplaceAll(typed, "/", "|sprit"); }
 
 std::string ChatItem::ClearRichText(const std::string& participleStart, const std::string& participleEnd,
                                     const std::string& content) {

@@ -30,6 +30,11 @@ class ChatItem : public Object {
   void SetSizeValue();
   // The text with its links and emoji turned into markup; the item is not changed.
   std::string GetRichText() const;
+  // What a message being written goes out as: the size prefix and the rich text, in which a slash that was typed
+  // stays a slash and starts no markup.
+  std::string GetSendText() const;
+  // A typed text as rich text that shows it as it stands.
+  static std::string EscapeTyped(std::string_view typed);
   // `content` without the span from the first `participleStart` to the end of the first `participleEnd`.
   static std::string ClearRichText(const std::string& participleStart, const std::string& participleEnd,
                                    const std::string& content);

@@ -288,11 +288,11 @@ bool ChatMgr::VerifyTime(ChannelType channel, bool flag) {
   return true;
 }
 
-void ChatMgr::RequestSendMessage(const Ptr<ChatItem>& item) {
+void ChatMgr::RequestSendMessage(const Ptr<ChatItem>& item, bool typed) {
   CGChatMsgReq request;
   request.set_chatType(static_cast<CHAT_TYPE>(item->channelType));
   ChatContentInfo content;
-  content.set_describes(item->GetSizeText() + item->GetRichText());
+  content.set_describes(typed ? item->GetSendText() : item->GetSizeText() + item->GetRichText());
   request.chatContent().Add(content);
   if (item->actorID != 0) request.set_targetId(item->actorID);
   GameNetWork::Inst().SendDataToLogicServer(ClientToServerCmd::CLIENT_TO_LOGIC_CHATMSGREQ, request);
@@ -510,12 +510,12 @@ void ChatMgr::SendMessageFromOther(const std::string& text, ChannelType channel)
   const auto item = New<ChatItem>();
   item->channelType = channel;
   item->text = text;
-  RequestSendMessage(item);
+  RequestSendMessage(item, false);
 }
 
 void ChatMgr::SendMessageFromOther(const Ptr<ChatItem>& item) {
   if (!VerifySendMessage(item->channelType) || !VerifyTime(item->channelType, false)) return;
-  if (item->rumorID == 0) return RequestSendMessage(item);
+  if (item->rumorID == 0) return RequestSendMessage(item, false);
 
   CharacterPlayerMiniInfo player;
   player.set_playerName(item->rumorParam.GetOr(0));
@@ -534,7 +534,7 @@ void ChatMgr::SendMessageFromOther(const Ptr<ChatItem>& item) {
     RumorMgr::Inst().AddRumorItem(item, item->rumorID);
     return;
   }
-  RequestSendMessage(item);
+  RequestSendMessage(item, false);
 }
 
 std::string ChatMgr::ItemClickedLink(int itemId) const {

@@ -107,7 +107,9 @@ class ChatMgr : public ISingleton<ChatMgr>, public IModule {
   bool VerifySendMessage(ChannelType channel);
   // The send cooldown; `flag` passes regardless. Restamps the channel when it passes.
   bool VerifyTime(ChannelType channel, bool flag);
-  void RequestSendMessage(const Ptr<ChatItem>& item);
+  // Sends a message. What the player typed goes out as typed; a text that another feature composed (`typed` false)
+  // may carry markup of its own, such as a room's link, and goes out as it stands.
+  void RequestSendMessage(const Ptr<ChatItem>& item, bool typed = true);
   void LoadLastChatInfo();
   void SetLastChatInfo(const Ptr<ChatItem>& item);
   void UpdateChatLibrary(const GCChatMsgRsp& reply);

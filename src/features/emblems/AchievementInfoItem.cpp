@@ -6,15 +6,12 @@
 #include "features/emblems/UIAchievementMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
+#include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
-namespace {
-
-constexpr uint32_t kCoinsPerGold = 10000;
-
-}  // namespace
+namespace {}  // namespace
 
 void AchievementInfoItem::InitConfig(int achievementId) {
   id = achievementId;
@@ -44,13 +41,13 @@ bool AchievementInfoItem::NeedGoldConvert() const {
 }
 
 uint32_t AchievementInfoItem::CurCompleteNum() const {
-  return NeedGoldConvert() ? curCompleteNum / kCoinsPerGold : curCompleteNum;
+  return NeedGoldConvert() ? static_cast<uint32_t>(curCompleteNum / UIUtility::kCopperInGold) : curCompleteNum;
 }
 
 int AchievementInfoItem::completeCount() const {
   if (!m_config) return 0;
   const int target = m_config->achievementObjectValue;
-  return NeedGoldConvert() ? target / static_cast<int>(kCoinsPerGold) : target;
+  return NeedGoldConvert() ? static_cast<int>(target / static_cast<int>(UIUtility::kCopperInGold)) : target;
 }
 
 std::string AchievementInfoItem::icon() const { return m_config ? m_config->achievementIcon : std::string(); }

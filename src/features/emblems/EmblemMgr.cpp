@@ -19,6 +19,7 @@
 #include "features/emblems/EmblemWinparam.h"
 #include "features/guides/Unlocks.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Common.h"
 #include "protocol/Progress.h"
@@ -173,11 +174,7 @@ void EmblemMgr::NotifyEmblemSuit(const ProtoBuf::EmblemGroupSuitUpdate& reply) {
 }
 
 void EmblemMgr::Result(uint32_t retCode, EmblemRetnType type) {
-  if (retCode != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(retCode));
-    return;
-  }
-  Announce(type);
+  if (!RefusedWithMessage(retCode)) Announce(type);
 }
 
 void EmblemMgr::ResponseEmblemSlot(const ProtoBuf::EmblemOpenSlotRsp& reply) {

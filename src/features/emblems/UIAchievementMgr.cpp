@@ -7,9 +7,9 @@
 #include "hud/RedpointMgr.h"
 #include "login/sharing/ShareMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
-#include "ui/framework/AlertMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 
 namespace kelm {
@@ -94,10 +94,7 @@ void UIAchievementMgr::ReceiveUpdateAchievementData(const GCAchievementNotify& r
 }
 
 void UIAchievementMgr::ReceiveAchievementReward(const GCGetAchievementRewardRsp& reply) {
-  if (reply.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.ret()));
-    return;
-  }
+  if (Refused(reply.ret())) return;
   const auto group = achievementAssembleLib.GetItemByType(Kind(reply.sortType()));
   if (!group) return;
   if (const Ptr<AchievementInfoItem> item = group->UpdateDataListItem(reply.achievementId())) {
@@ -110,10 +107,7 @@ void UIAchievementMgr::ReceiveAchievementReward(const GCGetAchievementRewardRsp&
 }
 
 void UIAchievementMgr::ReceiveAchievementBoxReward(const CGGetAchievementBoxRewardRsp& reply) {
-  if (reply.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.ret()));
-    return;
-  }
+  if (Refused(reply.ret())) return;
   const auto row = ConfigMgr::GetAchievementAchievementrewardCfg(static_cast<int>(reply.prizeId()));
   if (!row) return;
   const auto group = achievementAssembleLib.GetItemByType(Kind(static_cast<uint32_t>(row->achievementType)));

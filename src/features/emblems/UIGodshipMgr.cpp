@@ -14,6 +14,7 @@
 #include "features/bag/BagMgr.h"
 #include "hud/RedpointMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "ui/framework/AlertMgr.h"
@@ -255,10 +256,7 @@ void UIGodshipMgr::RecieveGodshipData(const ProtoBuf::PlayerGodListRsp& reply) {
 }
 
 void UIGodshipMgr::RecieveItemUpgrade(const ProtoBuf::PlayerGodLevelRsp& reply) {
-  if (reply.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.ret()));
-    return;
-  }
+  if (Refused(reply.ret())) return;
   const auto god = data.GetItemByID(static_cast<int>(reply.godid()));
   if (!god) return;
   god->InitData(god->id, static_cast<int>(reply.level()));

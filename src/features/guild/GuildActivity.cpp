@@ -13,6 +13,7 @@
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/Actor.h"
@@ -173,10 +174,7 @@ void GuildActivity::ShowText(int index) const {
 }
 
 void GuildActivity::OnActivityTalkRsp(const ActivityTalkRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
-    return;
-  }
+  if (RefusedWithMessage(reply.retcode())) return;
   const uint64_t npc = reply.npc_cid();
   StateBox* box = StateDict.Find(npc);
   switch (reply.reply()) {
@@ -260,10 +258,7 @@ void GuildActivity::OnUnionPersonScoreRankRsp(const Union_CharScoreRankRsp& repl
 }
 
 void GuildActivity::OnUnionFetchScoreRewardRsp(const Union_FetchScoreRewardRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
-    return;
-  }
+  if (RefusedWithMessage(reply.retcode())) return;
   AlertMgr::Inst().Show(AlertType::MSG, kMsgFetched);
   GuildData::Inst().CloudFetch = 1;
   CloudTrainReFresh();
@@ -357,7 +352,7 @@ void GuildActivity::OnActivityLostCityAwardsUpdate(const ActivityLostCityAwardsU
   if (reply.retcode() == 0) ActivityLostCityAwardsData = New<ActivityLostCityAwardsUpdate>(reply);
   // Pushes the player did not ask for are kept without a word.
   if (!std::exchange(ManualAward, false)) return;
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
+  RefusedOrDone(reply.retcode());
 }
 
 // --- The goblin and spirit trackers.

@@ -38,7 +38,6 @@ constexpr int kCoupCannotJoin = 5;
 constexpr int kCoupAnswered = 1;
 
 using guild::SendToCenter;
-using guild::ShownRefused;
 
 uint32_t Now() { return GameData::Inst().CurTime(); }
 
@@ -61,7 +60,7 @@ void GuildData::UnionCoupInfoRsp(const Union_CoupInfoRsp& reply) {
 }
 
 void GuildData::UnionStartCoupRsp(const Union_StartCoupRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (!UnionCoupData) UnionCoupData = New<Union_CoupInfoRsp>();
   UnionCoupData->mutable_info() = reply.has_info() ? reply.info() : UnionCoupProto();
   GuildCoup::InitTime = Now();
@@ -69,7 +68,7 @@ void GuildData::UnionStartCoupRsp(const Union_StartCoupRsp& reply) {
 }
 
 void GuildData::UnionRspCoupRsp(const Union_RspCoupRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (!UnionCoupData) UnionCoupData = New<Union_CoupInfoRsp>();
   UnionCoupProto& coup = UnionCoupData->mutable_info();
   coup.set_rsp_coount(coup.rsp_coount() + 1);
@@ -87,7 +86,7 @@ void GuildData::UnionChangeIconReq() {
 }
 
 void GuildData::UnionChangeIconRsp(const Union_ChangeIconRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (!m_hall) m_hall = New<Union_HallRsp>();
   m_hall->mutable_info().set_icon_id(reply.icon_id());
   m_hall->mutable_mgr().set_money(reply.money());
@@ -179,7 +178,7 @@ void GuildData::UnionRedInfoRsp(const Union_RedInfoRsp& reply) {
 }
 
 void GuildData::UnionRobRedRsp(const Union_RobRedRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (UnionRedInfoData && reply.has_info()) {
     auto& envelopes = UnionRedInfoData->mutable_info().red();
     for (int i = envelopes.Count() - 1; i >= 0; --i) {
@@ -198,7 +197,7 @@ void GuildData::UnionPersonalRedInfoRsp(const Union_PersonalRedInfoRsp& reply) {
 }
 
 void GuildData::UnionPersonalSendRsp(const Union_PersonalSendRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (UnionRedInfoData) UnionRedInfoData->set_today_snd_num(UnionRedInfoData->today_snd_num() + 1);
   Dispatch(GuildUIEventType::ReFreshGuildSuppliesPresent);
 }
@@ -236,9 +235,7 @@ void GuildData::SuppliesLinkInfoEvent(const Any& param) {
   if (const auto sender = ParseUInt64(click->param)) UnionRobMemRedReq(*sender);
 }
 
-void GuildData::UnionRobMemRedRsp(const Union_RobMemRedRsp& reply) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
-}
+void GuildData::UnionRobMemRedRsp(const Union_RobMemRedRsp& reply) { RefusedOrDone(reply.retcode()); }
 
 // --- The login.
 

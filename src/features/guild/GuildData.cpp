@@ -24,6 +24,7 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/richtext/RichTextManager.h"
+#include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -222,7 +223,7 @@ std::string GuildData::GetLeftTimeHMS(uint32_t initLeftTime, uint32_t initTime, 
     const uint32_t elapsed = now > initTime ? now - initTime : 0;
     realLeftTime = elapsed < initLeftTime ? initLeftTime - elapsed : 0;
   }
-  return Format("{0:D2}:{1:D2}:{2:D2}", realLeftTime / 3600, realLeftTime / 60 % 60, realLeftTime % 60);
+  return UIUtility::Clock(realLeftTime);
 }
 
 std::string GuildData::GetLeaveTime(uint64_t initTime) const {

@@ -39,7 +39,6 @@ constexpr int kMsgInvitedTooSoon = 100137;
 constexpr uint32_t kInviteAgainAfter = 30;
 
 using guild::SendToCenter;
-using guild::ShownRefused;
 
 // Members first by post, then by level and fight, strongest first.
 template <class Member>
@@ -221,7 +220,7 @@ void GuildData::LeaveGuild() {
 }
 
 void GuildData::UnionQuitRsp(const Union_QuitRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   LeaveGuild();
   ChatMgr::Inst().ChangeVoiceChannel();
   TrackerMgr::Inst().CompleteTracker(TrackerType::Runbusiness);
@@ -259,21 +258,21 @@ void GuildData::UnionMemberListRsp(const Union_MemberListRsp& reply) {
 }
 
 void GuildData::UnionTransRsp(const Union_TransRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   --GuildPostCount.GetOrAdd(GuildPost::VicePresident);
   ++GuildPostCount.GetOrAdd(GuildPost::Member);
   UnionHallReq();
 }
 
 void GuildData::UnionDismissRsp(const Union_DismissRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   LeaveGuild();
   ChatMgr::Inst().ChangeVoiceChannel();
   TrackerMgr::Inst().CompleteTracker(TrackerType::Runbusiness);
 }
 
 void GuildData::UnionAppointRsp(const Union_AppointRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (m_members) {
     auto& members = m_members->mutable_member_lst().mem_lst();
     for (int i = members.Count() - 1; i >= 0; --i) {
@@ -288,7 +287,7 @@ void GuildData::UnionAppointRsp(const Union_AppointRsp& reply) {
 }
 
 void GuildData::UnionRelieveRsp(const Union_RelieveRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (m_members) {
     auto& members = m_members->mutable_member_lst().mem_lst();
     for (int i = members.Count() - 1; i >= 0; --i) {
@@ -302,24 +301,24 @@ void GuildData::UnionRelieveRsp(const Union_RelieveRsp& reply) {
 }
 
 void GuildData::UnionKickRsp(const Union_KickRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   UnionMemberListReq();
 }
 
 void GuildData::UnionSetConditionRsp(const Union_SetConditionRsp& reply) {
-  if (ShownRefused(reply.retcode()) || !m_hall) return;
+  if (RefusedOrDone(reply.retcode()) || !m_hall) return;
   m_hall->mutable_info().set_lev_limit(JoinLevel);
   m_hall->mutable_info().set_join_type(JoinType);
 }
 
 void GuildData::UnionEditNoticeRsp(const Union_EditNoticeRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (m_hall) m_hall->mutable_info().set_notice(NewNotice);
   Dispatch(GuildUIEventType::ReFreshGuildHallInfo);
 }
 
 void GuildData::UnionUpgradeRsp(const Union_UpgradeRsp& reply) {
-  if (ShownRefused(reply.retcode())) return;
+  if (RefusedOrDone(reply.retcode())) return;
   if (!m_hall) m_hall = New<Union_HallRsp>();
   m_hall->mutable_mgr().set_money(reply.money());
   SetBuildingLevel(reply.type(), reply.level());

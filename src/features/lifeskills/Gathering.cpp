@@ -9,6 +9,7 @@
 #include "features/lifeskills/windows/ByworkUpEffectUIMgr.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
 #include "protocol/ReturnCodes.h"
@@ -86,7 +87,7 @@ void LifeSkillMgr::ResponseCollectSkill(const CollectOperateRsp& reply) {
   if (const int* message = kRefusalMessages.Find(static_cast<ERetCode>(reply.retcode()))) {
     AlertMgr::Inst().ShowMsg(*message);
   } else {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
+    RefusedWithMessage(reply.retcode());
   }
 }
 

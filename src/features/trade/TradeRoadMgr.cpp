@@ -228,11 +228,9 @@ void TradeRoadMgr::FillFundAndSubmit(bool byGold, int rateConstant, Delegate<voi
 
 void TradeRoadMgr::FillAnswered(AlertReturnType answer) {
   if (answer != AlertReturnType::OK) return;
-  const auto cost = static_cast<uint64_t>(pending.amount);
-  if (pending.gold && GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD) < cost) {
-    return AlertMgr::Inst().ShowMsg(kMsgGoldShort);
+  if (!TradeRules::Holds(pending.gold ? CurrencyType::Gold : CurrencyType::Diamond, pending.amount)) {
+    return AlertMgr::Inst().ShowMsg(pending.gold ? kMsgGoldShort : kMsgDiamondsShort);
   }
-  if (!pending.gold && UIUtility::CoinTransform().Diamond < cost) return AlertMgr::Inst().ShowMsg(kMsgDiamondsShort);
   ExchangeTradeRoadRequest(static_cast<int>(pending.amount), pending.business, pending.gold);
   SubmitTradeRoadRequest();
   if (pending.after) pending.after();

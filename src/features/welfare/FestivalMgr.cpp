@@ -18,11 +18,13 @@
 #include "features/welfare/WelfareData.h"
 #include "hud/tracker/PathMove.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Festivals.h"
-#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
+#include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 
@@ -38,7 +40,6 @@ constexpr uint32_t kAnnounced = 3;
 constexpr uint64_t kRateLastsSeconds = 86400;
 constexpr int kTextCanGet = 13;
 constexpr int kTextGot = 14;
-constexpr int kCopperPerCoin = 10000;
 constexpr char kCoinIcon[] = "icon_bag_money_coin";
 constexpr char kBoundDiamondIcon[] = "icon_bag_money_diamond_bind";
 constexpr char kDiamondIcon[] = "icon_bag_money_diamond";
@@ -123,13 +124,9 @@ void FestivalMgr::OnInitFestivalInfoRsp(const ProtoBuf::FestivalInfoRsp& reply) 
   if (!points.IsEmpty()) SetGlow(id, true);
 }
 
-void FestivalMgr::OnFestivalRewardRsp(const ProtoBuf::FestivalRewardRsp& reply) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.result()));
-}
+void FestivalMgr::OnFestivalRewardRsp(const ProtoBuf::FestivalRewardRsp& reply) { RefusedOrDone(reply.result()); }
 
-void FestivalMgr::OnFestivalDiscountRsp(const ProtoBuf::FestivalDiscountRsp& reply) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.result()));
-}
+void FestivalMgr::OnFestivalDiscountRsp(const ProtoBuf::FestivalDiscountRsp& reply) { RefusedOrDone(reply.result()); }
 
 // A page already marked, or one the notice does not give reason to mark, leaves the other pages of the notice to be
 // judged on their own; the recharge page is marked once however often it qualifies.
@@ -420,10 +417,7 @@ void FestivalMgr::SortExchange() {}
 
 void FestivalMgr::ButtonState(const Ref<Button>& button, const Ref<sp2dUILabel>& label, bool enabled, int textId,
                               bool changeText) {
-  if (button) {
-    button->SetClickable(enabled);
-    UIUtility::SetSpriteGray(button->GetNode()->GetComponentInChildren<Sprite>(Inactive::Include), !enabled);
-  }
+  UIUtility::SetPressable(button, enabled);
   if (!label) return;
   if (changeText) {
     const auto text = ConfigMgr::GetUiCommonCfg(textId);
@@ -453,7 +447,8 @@ void FestivalMgr::BuildItems(int boxId, const List<Ref<BaseItemUi>>& slots) {
     if (next < slots.Count()) buildcoinitem(slots[next], amount, icon);
     ++next;
   };
-  if (content && content->goldminNum >= 1) coin(content->goldminNum / kCopperPerCoin, kCoinIcon);
+  if (content && content->goldminNum >= 1)
+    coin(static_cast<int>(content->goldminNum / UIUtility::kCopperInGold), kCoinIcon);
   if (content && content->bindjewelminNum >= 1) coin(content->bindjewelminNum, kBoundDiamondIcon);
   if (content && content->jewelminNum >= 1) coin(content->jewelminNum, kDiamondIcon);
   for (int k = 0; next < slots.Count(); ++k, ++next) {

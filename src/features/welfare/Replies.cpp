@@ -11,7 +11,6 @@
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
-#include "ui/framework/AlertMgr.h"
 
 namespace kelm::LogicNetHandle {
 
@@ -89,7 +88,7 @@ ON_REPLY_TO(LOGIC_TO_CLIENT_YK_INFO, OnNotifyMonthInfo, YueKaRsp) { WelfareData:
 
 // A failed vow keeps the stored one.
 ON_REPLY(OnEveryDayVowNotify, WishUpdateNotify) {
-  if (reply.retCode() != 0) return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retCode());
+  if (RefusedWithMessage(reply.retCode())) return;
   if (reply.has_wishData()) WelfareData::Instance().EveryDayVowNotify(reply.wishData());
 }
 

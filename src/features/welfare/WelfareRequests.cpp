@@ -9,6 +9,7 @@
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/badges/EntryNotifications.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Progress.h"
@@ -41,8 +42,6 @@ void SendCenter(ClientToServerCmd command) {
 void Call(const Delegate<void()>& slot) {
   if (slot) slot();
 }
-
-void ShowCode(int code) { AlertMgr::Inst().ShowSrvRtnErrorMsg(code); }
 
 }  // namespace
 
@@ -224,7 +223,7 @@ void WelfareData::LotteryInfoRsp(const ProtoBuf::PlayerGetPointTurnInfoRep& repl
 
 void WelfareData::LotteryResultRsp(const ProtoBuf::PlayerPointTurnChouJiangRep& reply) {
   LotteryResultData = New<ProtoBuf::PlayerPointTurnChouJiangRep>(reply);
-  if (reply.retCode() != 0) return ShowCode(static_cast<int>(reply.retCode()));
+  if (RefusedWithMessage(reply.retCode())) return;
   if (LotteryInfoData && LotteryInfoData->has_act_info()) {
     LotteryInfoData->mutable_act_info().set_draw_reward_count(reply.draw_reward_count());
     LotteryInfoData->mutable_act_info().set_bind_diamond(reply.bind_diamond());
@@ -233,7 +232,7 @@ void WelfareData::LotteryResultRsp(const ProtoBuf::PlayerPointTurnChouJiangRep& 
 }
 
 void WelfareData::LotteryBindDiamondRsp(const ProtoBuf::PlayerPointTurnGetBindDiamondRep& reply) {
-  if (reply.retCode() != 0) return ShowCode(static_cast<int>(reply.retCode()));
+  if (RefusedWithMessage(reply.retCode())) return;
   if (LotteryInfoData && LotteryInfoData->has_act_info()) LotteryInfoData->mutable_act_info().set_bind_diamond(0);
   Call(FreshLotteryInfo);
 }
@@ -250,7 +249,7 @@ void WelfareData::WorldMasterRsp(const ProtoBuf::PlayerGetWorldMasterInfoRep& re
   if (!WorldMasterLi.IsEmpty()) OpenWelfareUI(WorldMasterId);
 }
 
-void WelfareData::KeyGiftRsp(const ProtoBuf::CdKeyRsp& reply) { ShowCode(static_cast<int>(reply.retcode())); }
+void WelfareData::KeyGiftRsp(const ProtoBuf::CdKeyRsp& reply) { RefusedOrDone(reply.retcode()); }
 
 void WelfareData::ExpBackInfoRsp(const ProtoBuf::PlayerGetExpBackInfoRsp& reply) {
   ExpBackInfoData = New<ProtoBuf::PlayerGetExpBackInfoRsp>(reply);
@@ -258,8 +257,7 @@ void WelfareData::ExpBackInfoRsp(const ProtoBuf::PlayerGetExpBackInfoRsp& reply)
 }
 
 void WelfareData::ExpBackGetRsp(const ProtoBuf::PlayerGetExpBackRsp& reply) {
-  ShowCode(reply.ret());
-  if (reply.ret() == 0) Call(ExpBackRefresh);
+  if (!RefusedOrDone(reply.ret())) Call(ExpBackRefresh);
 }
 
 void WelfareData::EveryDayVowNotify(const ProtoBuf::WishData& wish) {
@@ -273,27 +271,21 @@ void WelfareData::OrderActivityIdRsp(const ProtoBuf::PlayerActOrderInfoRsp& repl
 }
 
 void WelfareData::OrderActivityItemRsp(const ProtoBuf::PlayerActOrderRsp& reply) {
-  if (reply.retcode() != 0) {
-    ShowCode(reply.retcode());
-    return OrderActivityIdReq();
-  }
+  if (RefusedWithMessage(reply.retcode())) return OrderActivityIdReq();
   AlertMgr::Inst().Show(AlertType::MSG, kMsgOrdered);
   OrderActivityData = reply.has_order() ? New<ProtoBuf::MultActOrderProto>(reply.order()) : nullptr;
   OpenWelfareUI(OrderActivityId);
 }
 
 void WelfareData::RecvOrderActivityItemRsp(const ProtoBuf::PlayerFetchActOrderRsp& reply) {
-  if (reply.retcode() != 0) {
-    ShowCode(reply.retcode());
-    return OrderActivityIdReq();
-  }
+  if (RefusedWithMessage(reply.retcode())) return OrderActivityIdReq();
   AlertMgr::Inst().Show(AlertType::MSG, kMsgFetched);
   OrderActivityData = reply.has_order() ? New<ProtoBuf::MultActOrderProto>(reply.order()) : nullptr;
   OpenWelfareUI(OrderActivityId);
 }
 
 void WelfareData::GetOperateWelfareGiftRsp(const ProtoBuf::PlayerGetOperateWelfareGiftRep& reply) {
-  ShowCode(static_cast<int>(reply.retCode()));
+  RefusedOrDone(reply.retCode());
 }
 
 void WelfareData::TurntableInfoRsp(const ProtoBuf::OperateGetLucklyTurnInfoRep& reply) {
@@ -306,7 +298,7 @@ void WelfareData::OnOperateTurntableRsp(const ProtoBuf::OperateWelfareZhuanPanCh
   TurntableData = New<ProtoBuf::OperateWelfareZhuanPanChouJiangRep>(reply);
   TurntableInfoData = reply.has_act_info() ? New<ProtoBuf::LucklyTurnTableActInfo>(reply.act_info()) : nullptr;
   Call(TurntablePlayInit);
-  if (reply.retCode() != 0) return ShowCode(static_cast<int>(reply.retCode()));
+  if (RefusedWithMessage(reply.retCode())) return;
   TurntableQueue.Clear();
   for (const uint32_t grid : reply.grid_pos()) TurntableQueue.Add(grid);
   Call(TurntablePlay);
@@ -324,7 +316,7 @@ void WelfareData::OnSpecialExchangeInfoRsp(const ProtoBuf::PlayerGetSpecialExcha
 }
 
 void WelfareData::OnSpecialExchangeRewardRsp(const ProtoBuf::PlayerOperateExchangeRewardRep& reply) {
-  if (reply.retCode() != 0) return ShowCode(static_cast<int>(reply.retCode()));
+  if (RefusedWithMessage(reply.retCode())) return;
   SpecialExchangeInfoData =
       reply.has_exchange_info() ? New<ProtoBuf::OperateExchangeRewardInfo>(reply.exchange_info()) : nullptr;
   Call(OpenPSpecialExchange);
@@ -446,7 +438,7 @@ void WelfareData::OnTakeMonthRsp(const ProtoBuf::YueKaRsp& reply) {
     UIMgr::Inst().Close(WinID::Operate);
     return AlertMgr::Inst().Show(AlertType::MSG, kMsgNoMonthCard);
   }
-  if (reply.lqRet() != 0) return ShowCode(static_cast<int>(reply.lqRet()));
+  if (RefusedWithMessage(reply.lqRet())) return;
   if (PurchaseReFresh) PurchaseReFresh(kMonthCard);
   OperatePointDict.Set(PurchaseMonthId, reply.count() != 0 && reply.btake());
   ReFreshNotify(NotifyType::Operate);

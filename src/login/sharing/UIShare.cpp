@@ -49,10 +49,11 @@ void SaveToGallery(const std::vector<uint8_t>& png) {
   const std::string data = Application::DataFolder();
   const size_t android = data.find("Android");
   if (android == data.npos) {
-    // A desktop has no gallery: the picture goes beside the client's other files, and the player is told where.
-    const std::string path = data + "/Pictures/KELM-" + Clock::Now().ToString("yyyyMMdd-HHmmss") + ".png";
-    Files::WriteAtomically(path, png);
-    return AlertMgr::Inst().ShowMsg(kMsgPictureSavedIn, path);
+    // A desktop has no gallery: the picture goes to the Pictures folder beside the client's other files, and the
+    // player is told its name there (the whole path would fill the screen).
+    const std::string name = "KELM-" + Clock::Now().ToString("yyyyMMdd-HHmmss") + ".png";
+    Files::WriteAtomically(data + "/Pictures/" + name, png);
+    return AlertMgr::Inst().ShowMsg(kMsgPictureSavedIn, name);
   }
   const std::string path =
       data.substr(0, android) + "Pictures/KELM-" + Clock::Now().ToString("yyyyMMdd-hhmmss") + ".png";

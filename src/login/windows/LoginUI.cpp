@@ -174,7 +174,10 @@ void LoginUI::RoleCreateRes() {
   LoginProcessor::Inst().CloseLoginServer();
 }
 
-void LoginUI::RetnLogin() { SDKService::Instance().Logout(); }
+void LoginUI::RetnLogin() {
+  loginDetailObj->ForgetAccount();
+  SDKService::Instance().Logout();
+}
 
 void LoginUI::ToLocalLogin() {
   loginDetailObj->SetActive(true);

@@ -981,6 +981,11 @@ TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
   player.Tap("Crypt Lord");
   ASSERT_TRUE(player.Shows(WinID::BossUI));
   EXPECT_TRUE(player.Sees("It has slept under the hill"));
+  // The view sits inside the team tab, not over the whole interface.
+  const Ref<Node> page = player.Window<IWin>(WinID::Activity)->GetNode();
+  Ref<Node> above = player.Window<IWin>(WinID::BossUI)->GetNode()->Parent();
+  while (above && above != page) above = above->Parent();
+  EXPECT_TRUE(above) << "the boss view hangs outside the activity window";
   player.Close(WinID::BossUI);
 
   // The harder instance: its own mark, entries, bosses and rewards.

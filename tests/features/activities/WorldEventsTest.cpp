@@ -363,6 +363,8 @@ ProtoBuf::ActivityAnswerResultRsp Judged(uint32_t result, uint32_t next, uint32_
   return reply;
 }
 
+constexpr int kQuizPrize = 180108499;  // what the daily quiz's prize constant names
+
 class Quiz : public InWorld {
  protected:
   void Gm(const std::string& verb, const List<std::string>& args) {
@@ -383,6 +385,12 @@ TEST_F(Quiz, AnInfoReplyDrawsTheWindowAfreshAndOnlyTheFirstClickIsSent) {
   ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
   EXPECT_THAT(player.Texts(WinID::DailyQuestion), IsSupersetOf({"0/3", "Answer all 3 questions right for the prize."}));
   EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 1: Which")));
+  // The prize slot shows the quiz's prize.
+  bool prizeShown = false;
+  for (const auto& slot : player.Window<IWin>(WinID::DailyQuestion)->GetNode()->GetComponentsInChildren<BaseItemUi>()) {
+    prizeShown = prizeShown || (slot->mItem && slot->mItem->id() == kQuizPrize);
+  }
+  EXPECT_TRUE(prizeShown);
   const auto texts = player.Texts(WinID::DailyQuestion);
   const auto wolf = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The wolf"); });
   ASSERT_NE(wolf, texts.end());
@@ -480,7 +488,7 @@ namespace {
 
 SWEEP_WINDOW(KillingActivity) {
   const auto param = New<KillingWinParam>();
-  param->rumor = "The son of killing was last seen near the old well in Kelmford.";
+  param->rumor = "The Reaver was last seen near the old well in Kelmford.";
   param->dropID = 530300001;
   param->goodsID = 180108498;
   return param;

@@ -903,11 +903,11 @@ TEST_F(InBag, AFireworkCarriesItsGreeting) {
       {.id = kUnknown, .name = "Firework", .functionType = 33, .itemType = 1, .stackLimit = 9});
   Update({Record(kUnknown, 3, kFreePlace)});
   server.Mute<PackageUseReq>();
-  FireworkMgr::Inst().RequestUseFirework(kFreePlace, "Happy days", 2);
+  FireworkMgr::Inst().RequestUseFirework(kFreePlace, "Happy days. 1/2", 2);
   const PackageUseReq use = server.Expect<PackageUseReq>();
   EXPECT_EQ(use.index(), kFreePlace);
   EXPECT_EQ(use.num(), 2);
-  EXPECT_EQ(use.arg().str(), "Happy days");
+  EXPECT_EQ(use.arg().str(), "0,0.Happy days. 1|sprit2") << "as a chat line goes, and the receivers read it";
   SandboxWorld::Of(server).SetPlayerHealth(100);
   server.Settle();
   bag.RequestUse(PlaceOf(kHealing), 1);

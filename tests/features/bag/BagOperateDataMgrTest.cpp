@@ -314,6 +314,19 @@ TEST_F(BagDecisions, OnlyAUsableItemThatComesIsOfferedForQuickUse) {
   decisions.AddAreaTipsID(scroll);
   EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "an emptied stack";
   UseItemTipsUI::TryClose(0);
+
+  // An item of the player's own level is offered; one of the next level is not yet.
+  const int level = static_cast<int>(GameData::playerProperty()->level());
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown + 1, .name = "Tonic", .itemType = 1, .itemLevel = level, .isCanUse = 1, .isPop = 1});
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown + 2, .name = "Elixir", .itemType = 1, .itemLevel = level + 1, .isCanUse = 1, .isPop = 1});
+  Push({Record(kUnknown + 1, 1, 32)});
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::ElementsAre(bag.GetBagItemFromGID(32)));
+  UseItemTipsUI::TryClose(0);
+  Push({Record(kUnknown + 2, 1, 33)});
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "an item above the player's level";
+  UseItemTipsUI::TryClose(0);
 }
 
 TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {

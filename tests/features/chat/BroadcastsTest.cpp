@@ -29,6 +29,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/richtext/RichMarkup.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Layout.h"
@@ -375,6 +376,17 @@ TEST_F(Fireworks, AnAnnouncedFireworkScrollsPlaysItsEffectAndGoesIntoTheChat) {
   SettingData::Inst().hideFireworkOtherPlayer = false;
 }
 
+// A greeting written with full stops and a slash comes as a chat line does, and reads as it was written.
+TEST_F(Fireworks, AGreetingReadsAsItWasWritten) {
+  CGOperateClientNotify notice = Notice("Ada Brook", 85000001);
+  notice.set_str("0,0.Happy days. 1|sprit2");
+  server.Push(notice);
+  player.Settle();
+  std::string drawn;
+  for (const RIWidget& piece : ReadRichMarkup(StripText(WinID::Firework), {}, {})) drawn += piece.text;
+  EXPECT_THAT(drawn, HasSubstr("Happy days. 1/2"));
+}
+
 TEST_F(Fireworks, AFireworkWithoutAnEffectRowStillScrollsAndTheNextOneFollows) {
   List<std::string> effects;
   GameEvent::Inst().AddEventListener(enumGameEvent::Firework, [&effects](const Any& notice) {
@@ -417,7 +429,6 @@ TEST(RumorTexts, EachPlaceholderTakesTheNextParameterAndTheEscapesBecomeBreaks) 
 
 // The overlays close themselves on an empty queue, so the sweep gives each something to show.
 SWEEP_WINDOW(Rumor) {
-  allowCutText = true;
   RumorMgr::Inst().AddRumorItem(Line("", "The bridge to the east is open again."));
   return nullptr;
 }
@@ -427,14 +438,14 @@ SWEEP_WINDOW(Horn) {
   return nullptr;
 }
 
+// The barrage's lines fly over the whole screen, from beyond its right edge to beyond its left.
 SWEEP_WINDOW(Barrage) {
-  allowCutText = true;
+  textTravels = true;
   BarrageMgr::Inst().AddBarrageItem(Line("Tomas Reed", "Boss at the north gate"));
   return nullptr;
 }
 
 SWEEP_WINDOW(Firework) {
-  allowCutText = true;
   const auto firework = New<FireworkItem>();
   firework->senderName = "Lina Holt";
   firework->firewokeEffectId = 85000001;

@@ -37,6 +37,7 @@
 #include "tests/support/Pictures.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/richtext/RichMarkup.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -111,6 +112,26 @@ TEST_F(ChatWindow, AHalfWrittenLineWaitsInTheInputWhileTheChatIsClosed) {
   EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(),
               testing::EndsWith(".See you at the mill"));
   EXPECT_EQ(Input(), "");
+}
+
+// A line goes out as it was typed: its full stops after the size prefix's own, and its slashes written as the
+// markup's escape, so that the line reads the same to everyone and a typed tag starts no colour.
+TEST_F(ChatWindow, ALineKeepsItsFullStopsAndSlashes) {
+  chat.ChannelState()[1] = -100;
+  Send("Meet at 5.30 by the north/south gate. /cl2Bye.");
+  EXPECT_EQ(Input(), "");
+  EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(),
+              testing::EndsWith(".Meet at 5.30 by the north|spritsouth gate. |spritcl2Bye."));
+  const auto drawn = [&] {
+    const Ptr<ChatItem> line =
+        chat.ComprehensiveLibrary()->mList.IsEmpty() ? nullptr : chat.ComprehensiveLibrary()->mList.Last();
+    std::string text;
+    if (line) {
+      for (const RIWidget& piece : ReadRichMarkup(line->GetRichText(), {}, {})) text += piece.text;
+    }
+    return text;
+  };
+  EXPECT_TRUE(RunUntil([&] { return drawn() == "Meet at 5.30 by the north/south gate. /cl2Bye."; })) << drawn();
 }
 
 // The word is a setting: only while the developer switches are on does it open the console, and it is never kept.

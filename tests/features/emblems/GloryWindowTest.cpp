@@ -17,18 +17,22 @@
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Progress.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+constexpr int kBoarwoodVale = 100002;  // where the wild boars are
 
 Ptr<GloryParam> Page(GloryType type) {
   const auto param = New<GloryParam>();
@@ -40,6 +44,8 @@ class GloryWindow : public InWorld {
  protected:
   void SetUp() override {
     InWorld::SetUp();
+    // "Seasoned", which gives health, comes with level 5.
+    SandboxTitles::LevelReached(server, 5);
     server.Settle();
   }
   Ref<UIGlory> Glory() { return player.Window<UIGlory>(WinID::Glory); }
@@ -135,6 +141,15 @@ TEST_F(GloryWindow, TheListFollowsTheServersNewsWhileItIsOpen) {
   server.Push(notice);
   player.Settle();
   EXPECT_TRUE(player.Sees("Slay wild boars: 2 of 3."));
+}
+
+// An achievement that is not reached yet leads to where it is reached: the boars' to the wild boars.
+TEST_F(GloryWindow, GoThereFollowsTheAchievementsLink) {
+  Open(GloryType::Achievement);
+  ASSERT_TRUE(player.Sees("Boar Slayer"));
+  MapFindCross::Inst().targetMapId = 0;
+  player.Tap("Go there");
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, kBoarwoodVale);
 }
 
 TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitches) {

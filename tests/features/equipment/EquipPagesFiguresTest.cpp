@@ -123,8 +123,8 @@ TEST_F(EquipPageFigures, TheMasterLevelIsTheLastReachedAndTheNextTheFirstAbove) 
 TEST_F(EquipPageFigures, AMasterBonusNamesItsAttributesAndTheirFightValue) {
   const auto bonus = [](const char* text) { return UIUtility::setTextColor(text, TextType::Condition); };
   EXPECT_EQ(EquipstrengthenAddInfo::BonusLines(10, true),
-            (List<std::string>{"Fight value " + bonus("+95"), "Attack" + bonus("+25"), "Health" + bonus("+100")}));
-  EXPECT_EQ(EquipstrengthenAddInfo::BonusLines(5, false), (List<std::string>{"Fight value +30", "Attack+10"}));
+            (List<std::string>{"Fight power " + bonus("+95"), "Attack" + bonus("+25"), "Health" + bonus("+100")}));
+  EXPECT_EQ(EquipstrengthenAddInfo::BonusLines(5, false), (List<std::string>{"Fight power +30", "Attack+10"}));
   EXPECT_TRUE(EquipstrengthenAddInfo::BonusLines(0, false).IsEmpty());
 }
 

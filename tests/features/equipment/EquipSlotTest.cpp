@@ -51,7 +51,7 @@ TEST_F(Slots, ARebuildKeepsTheListedSlotsAndFillsInOneToEight) {
   EXPECT_EQ(Numbers(library), (List<int>{1, 2, 13, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(library.GetItemByGid(13)->level, 26);
   EXPECT_EQ(library.GetItemByGid(3)->level, 0);
-  EXPECT_EQ(TakeErrors(), (std::vector<std::string>(2, "Srv Send slotData index = 0")));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Srv Send slotData index = 0", "... and 1 more like it"));
 }
 
 TEST_F(Slots, AnUpdateAddsAnySlotAndTellsTheWindows) {
@@ -97,7 +97,8 @@ TEST_F(Slots, AMalformedMaterialTextIsLoggedAndCostsNothing) {
   EXPECT_EQ(slot->getStrengthenMaterialID(), 0);
   EXPECT_EQ(slot->getStrengthenMaterialCountByRatio(), 0);
   EXPECT_EQ(slot->materialIndex(), 0);
-  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("ratio=1,10,1001"));
+  // Each of the three says the same, so the log tells it once and counts the others.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("ratio=1,10,1001"), "... and 2 more like it"));
 }
 
 TEST_F(Slots, StrengthenRowsRiseWithTheLevelUntilTheCap) {

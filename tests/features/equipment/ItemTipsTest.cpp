@@ -237,7 +237,7 @@ TEST_F(ItemTips, EachButtonOpensTheWindowThatDoesItsWork) {
     SCOPED_TRACE(button);
     ConfigMgr::GetItemItemCfg(kEmber)->isCanUse = 1;
     Show(Carry(kEmber));
-    EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Fight value"));
+    EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Fight power"));
     Press(button);
     server.Expect<EmblemInfoReq>();
     player.Settle();

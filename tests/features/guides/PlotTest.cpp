@@ -591,7 +591,7 @@ TEST_F(Plot, StepsOnThePlayerAndTheScreenShowWhatTheySay) {
   caption.set_EffectTime(10);
   caption.set_EntityAction("0");
   PlotStepDB inserted = Step(EPlotStepType::INSERTTITLE, 1.5f);
-  inserted.set_EntityMessage("The moonbells open for player");
+  inserted.set_EntityMessage("The moonpetals open for player");
   PlotStepDB greeting = Step(EPlotStepType::PLAYERMESSAGE, 0);
   greeting.set_EntityMessage("Good day to you, player.");
   greeting.set_EffectTime(30);
@@ -626,7 +626,7 @@ TEST_F(Plot, StepsOnThePlayerAndTheScreenShowWhatTheySay) {
   ASSERT_TRUE(screen) << "screen effects come from their own folder";
   EXPECT_EQ(screen->GetPosition(), Vec3(0, 120, 0)) << "a screen effect has no depth";
 
-  EXPECT_TRUE(RunUntil([&] { return player.Sees("The moonbells open for Aldric"); }, 3));
+  EXPECT_TRUE(RunUntil([&] { return player.Sees("The moonpetals open for Aldric"); }, 3));
   line->Dispose();
   EXPECT_FALSE(body->GetComponent<TFTrackTF>()) << "the end of the plot takes the follower away";
   RunFrames(2);

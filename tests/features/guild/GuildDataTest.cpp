@@ -603,6 +603,7 @@ TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
   const auto told = rumours->mList.Last();
   EXPECT_THAT(told->text, HasSubstr("Sender 500007"));
   EXPECT_THAT(told->text, HasSubstr(envelope));
+  EXPECT_LT(told->text.find("Sender 500007"), told->text.find(envelope)) << "the sender has sent the envelope";
   ASSERT_EQ(told->linkInfos.Count(), 1);
   EXPECT_EQ(told->linkInfos[0]->linkType, enumRichTextLinkType::Supplies);
   EXPECT_EQ(told->linkInfos[0]->linkName, envelope);

@@ -216,7 +216,7 @@ TEST_F(GuildMembers, ACellShowsTheMembersFiguresAndWhenItWasLastSeen) {
   EXPECT_EQ(cell->IMGProf->SpriteName(), UIUtility::GetIconByRoleVocation(3));
   EXPECT_EQ(cell->LName->GetText(), "lina");
   EXPECT_EQ(cell->LLeaveTime->GetText(), Message(100387));
-  EXPECT_EQ(cell->LPost->GetText(), "President");
+  EXPECT_EQ(cell->LPost->GetText(), "Leader");
   EXPECT_EQ(cell->LLevel->GetText(), "40");
   EXPECT_EQ(cell->LPower->GetText(), "9000");
   EXPECT_EQ(cell->LContribution->GetText(), "90");
@@ -331,7 +331,7 @@ TEST_F(GuildMembers, TheSubMenuStacksThePostsOnOffer) {
   };
   const Case cases[] = {
       {1, 2, {"Relieve", "Elite", "Elder"}, 220},
-      {1, 5, {"Elite", "Elder", "Vice-president"}, 220},
+      {1, 5, {"Elite", "Elder", "Deputy"}, 220},
       {3, 5, {"Elite"}, 80},
       {3, 4, {"Relieve"}, 80},
   };
@@ -344,7 +344,7 @@ TEST_F(GuildMembers, TheSubMenuStacksThePostsOnOffer) {
     const std::pair<Ref<Button>, const char*> posts[] = {{Manage()->BDismiss, "Relieve"},
                                                          {Manage()->BElite, "Elite"},
                                                          {Manage()->BElder, "Elder"},
-                                                         {Manage()->BVice, "Vice-president"}};
+                                                         {Manage()->BVice, "Deputy"}};
     for (const auto& [button, caption] : posts) {
       if (button->IsShown()) shown.emplace_back(button->GetNode()->LocalPosition().y, caption);
     }

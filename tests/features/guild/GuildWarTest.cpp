@@ -540,6 +540,10 @@ TEST_F(GuildWar, TheReliveCountsDownToTheFreeReliveAndAReliveReplyClosesIt) {
   EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
 
   open(30);
+  // Other news of the instance leaves the count-down running.
+  server.Push(Duplicate_MonsWaveRsp());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::GuildWarRelive));
   Duplicate_ReliveRsp answer;
   answer.set_type(1);
   server.Push(answer);

@@ -345,19 +345,25 @@ TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
   EXPECT_TRUE(badge(7)->IMGHL->IsActiveSelf());
   EXPECT_FALSE(badge(0)->IMGHL->IsActiveSelf());
   EXPECT_EQ(guilds.ISelectedBadge, 7);
-  player.Type("LName", "Oak heart[s]");
-  EXPECT_EQ(create->LName->GetText(), "Oakhearts");
-  // A notice keeps its blanks and loses only the marks.
-  create->LName->SetText("Oak heart[s]");
+  // A notice keeps its blanks and full stops, and loses only the marks.
+  create->LName->SetText("Oak heart[s]. Be kind");
   create->NoticeTextChange(create->LName);
-  EXPECT_EQ(create->LName->GetText(), "Oak hearts");
-  // A wide letter takes two of the name's fourteen places.
-  std::string wide;
-  for (int i = 0; i < 10; ++i) wide += "\u00e9";
-  player.Type("LName", wide);
-  EXPECT_EQ(create->LName->GetText(), wide.substr(0, 7 * 2));
-  // A word that may not be written is refused here.
+  EXPECT_EQ(create->LName->GetText(), "Oak hearts. Be kind");
+  // A name stays as typed, and one that a guild's name may not be is refused with the rule; a wide letter takes two
+  // of its fourteen places.
   server.ForgetRequests();
+  std::string wide;
+  for (int i = 0; i < 8; ++i) wide += "\u00e9";
+  for (const std::string& refused : {std::string("Night Owls of the Dusk Road & Friends"), std::string("Oak.hearts"),
+                                     std::string("Oak heart[s]"), wide}) {
+    player.Type("LName", refused);
+    EXPECT_EQ(create->LName->GetText(), refused);
+    player.Tap("Found");
+    EXPECT_THAT(player.Alert(), testing::HasSubstr("4 to 14 letters or digits, and no spaces")) << refused;
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  }
+  EXPECT_EQ(server.Unexpected<Union_CreateReq>(), 0);
+  // A word that may not be written is refused here.
   player.Type("LName", "Oakbadword");
   player.Tap("Found");
   EXPECT_THAT(player.Alert(), testing::HasSubstr("This name is not allowed."));
@@ -370,7 +376,7 @@ TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
   ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
   player.Type("LName", "Oak");
   player.Tap("Found");
-  EXPECT_THAT(player.Alert(), testing::HasSubstr("A guild's name needs at least two letters more."));
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("A guild's name has 4 to 14 letters"));
   EXPECT_EQ(server.Unexpected<Union_CreateReq>(), 0);
   player.Type("LName", "Oaks");
   player.Tap("Found");

@@ -28,6 +28,7 @@
 #include "tests/support/InstanceRows.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -368,7 +369,12 @@ TEST_F(Instances, ADoorWithoutATeamAsksHowToGoIn) {
   Tables().DuplicateGroup.Put(
       {.id = kTeamGroup, .name = "Two Halls", .groupType = 2, .uiEnterType = 1, .groupTimes = -1});
 
+  // The question ends a walk that was taking the player there, and the quest it was for.
+  PlayerAction::Start_task();
+  PlayerAction::Start_mapfind();
   instances.EnterInstanceFromArea(7299213, 5);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task));
   EXPECT_EQ(player.Alert(), "Wide Hall needs 3 players. Find a team?");
   player.Tap("Enter alone");
   EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), 7299213u);

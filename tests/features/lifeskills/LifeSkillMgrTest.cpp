@@ -509,7 +509,7 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   const auto& alchemy = skills.MakeSkillConfig()[5];
   EXPECT_EQ(alchemy.First()->showList.Count(), 1);
   const auto& herbs = skills.CollectSkillConfig()[1].First()->showList;
-  ASSERT_EQ(herbs.Count(), 3) << "the moonbell of the field lists nothing twice";
+  ASSERT_EQ(herbs.Count(), 3) << "the moonpetal of the field lists nothing twice";
   // The life skills' own rows come before the maps'.
   EXPECT_EQ(herbs[0].itemId, kSunroot);
   EXPECT_EQ(herbs[1].itemId, kMoonpetal);

@@ -404,14 +404,14 @@ TEST_F(LifeSkillsOnServer, WhileTheLifeSkillsAreShutAHerbAtHandOffersNothingAndS
   EXPECT_FALSE(skills.VerifyLifeSkill());
   const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
   ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(Vec3(39.5f, 0, 62), hero));
-  EXPECT_TRUE(RunUntil([&] { return !ActorMoveMgr::Inst().GetMove(hero); }, 30)) << "the walk to the moonbell";
+  EXPECT_TRUE(RunUntil([&] { return !ActorMoveMgr::Inst().GetMove(hero); }, 30)) << "the walk to the moonpetal";
   RunFrames(5);
   EXPECT_EQ(ThingsResourceMgr::Inst().normalTempID, 0u) << "no Gather on the main button";
   EXPECT_EQ(player.Alert(), "");
   GameData::Inst().unlockData.Add(kLifeSkills);
   hero->SetMoveUpdate(false, false);
   RunFrames(5);
-  EXPECT_NE(ThingsResourceMgr::Inst().normalTempID, 0u) << "open, the moonbell offers itself";
+  EXPECT_NE(ThingsResourceMgr::Inst().normalTempID, 0u) << "open, the moonpetal offers itself";
 }
 
 TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatItCannotTrain) {

@@ -707,7 +707,7 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price")) << "with no goods, no price to ask";
   player.Tap("Send");
   EXPECT_THAT(player.Alert(), HasSubstr("write something"));
-  player.Type("Body", "Ore?");
+  player.Type("Body", "Ore? 5/6 of it. Soon.");
   player.Tap("Send");
   // Send rests for a second after a letter goes.
   EXPECT_FALSE(player.CanTap("Send"));
@@ -717,7 +717,8 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   EXPECT_TRUE(player.CanTap("Send"));
   const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(sent.mailType(), 1u);
-  EXPECT_EQ(sent.content(), "Ore?");
+  EXPECT_EQ(sent.content(), "Ore? 5/6 of it. Soon.") << "a letter's full stops and slashes stay";
+  EXPECT_EQ(sent.targetName(), "Ada Brook") << "an addressee keeps the blank in the name";
   EXPECT_EQ(sent.sellType(), 0u);
   EXPECT_EQ(sent.sellNum(), 0u);
   EXPECT_TRUE(sent.mailAttachment().IsEmpty());

@@ -64,17 +64,20 @@ TEST_F(Rename, NamesAreMeasuredAndCheckedBeforeTheyAreSent) {
     const char* refusal;  // empty: sent
   };
   for (const Case& c : {
-           Case{0, "七个汉字的名字", ""},  // width 14
-           Case{0, "八个汉字的名字呀", "too long"},
-           Case{0, "名", "4 to 14"},
+           Case{0, "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", ""},  // width 14
+           Case{0, "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", "too long"},
+           Case{0, "名字名字", "4 to 14"},  // an ideograph is masked in a name
+           Case{0, "Ada Brook", "no spaces"},
+           Case{0, "Ada.Brook", "no spaces"},
            Case{0, "abcd", ""},
            Case{0, "  ", "Write something"},
            Case{0, "badword", "not allowed"},
            Case{0, "bad", "4 to 14"},
            Case{0, "badwordbad", "not allowed"},
-           Case{1, "名", "two letters more"},  // three bytes
-           Case{1, "名字", ""},
-           Case{1, "abc", "two letters more"},
+           Case{1, "\u00e9", "4 to 14"},  // two bytes
+           Case{1, "\u00e9\u00e9", ""},
+           Case{1, "abc", "4 to 14"},
+           Case{1, "Oak hearts", "no spaces"},
            Case{1, "abcd", ""},
            Case{1, "xbadword", "not allowed"},
        }) {
@@ -119,10 +122,15 @@ TEST_F(Rename, TheButtonsSitWithinTheWindow) {
   }
 }
 
-TEST_F(Rename, TypingDropsDotsAndSpaces) {
+// The field keeps what was typed; the rename says what a name may hold.
+TEST_F(Rename, TypingKeepsTheTextAndTheRenameStatesTheRule) {
+  server.Mute<ChangeNameReq>();
   OpenFor(0);
-  player.Type("NewName", "a.b c");
-  EXPECT_EQ(player.Window<UIChangeName>(WinID::ChangeName)->Input->GetText(), "abc");
+  player.Type("NewName", "a.b cd");
+  EXPECT_EQ(player.Window<UIChangeName>(WinID::ChangeName)->Input->GetText(), "a.b cd");
+  player.Tap("Rename");
+  EXPECT_EQ(player.Alert(), "A name has 4 to 14 letters or digits, and no spaces or marks such as . / [ ].");
+  EXPECT_EQ(server.Unexpected<ChangeNameReq>(), 0);
 }
 
 // Cancel closes the window and sends nothing; the field is empty when it opens again.

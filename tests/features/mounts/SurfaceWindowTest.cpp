@@ -151,6 +151,9 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   ASSERT_TRUE(page->selectedRideInfo);
   RunSeconds(1);
   player.Shot("surface-mounts");
+  player.Tap("Black Charger");
+  RunSeconds(1);
+  player.Shot("surface-mounts-charger");
   // A compose mount with no card: compose at the first place, get at the third.
   player.Tap("Bay Courser");
   EXPECT_EQ(page->selectedRideInfo->id, kBay);
@@ -167,7 +170,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
 
   // The bonuses, with the lock block 13 below them; a mount without bonuses has none.
   player.Tap("Grey Palfrey");
-  EXPECT_EQ(page->m_rideAttr->GetText(), "Speed[48e127]+550[-]");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Speed[48e127]+500[-]");
   EXPECT_EQ(page->m_getPath->GetText(), "Sold in the mall.");
   const Node& space = *page->m_lockDesc->Parent();
   EXPECT_NEAR(SubtreeBounds(*page->m_rideAttr->GetNode()->Parent(), space).Min().y -

@@ -166,9 +166,12 @@ TEST_F(MountPage, BuysTheFirstCardUnlessTheMountIsOwnedForGood) {
   EXPECT_EQ(bought.count(), 1u);
   server.Settle();
 
-  // The offer's card unlocks the Grey Palfrey: owned for a time, it may be bought again; for good, not.
+  // The offer's card unlocks the Grey Palfrey at once, and the looks show it: owned for a time, it may be bought
+  // again; for good, not.
   const auto grey = RideMgr::Inst().GetRieInfo(kGreyPalfrey);
-  grey->SetLockState(true, false, 0, 604800, 1, 0);
+  EXPECT_EQ(grey->unlockState, 1);
+  EXPECT_TRUE(player.Shows(WinID::Surface));
+  player.Close(WinID::Surface);
   player.Tap("Buy");
   EXPECT_THAT(player.Alert(), HasSubstr("Pay"));
   player.Tap("Cancel");
@@ -193,42 +196,43 @@ TEST_F(MountPage, ABuyHeldWhileTheMallClosesAsksNothing) {
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
 }
 
-// A mount marked as sold in the mall whose card no mount offer sells shows 0 diamonds, and its buttons do nothing.
+// A mount marked as sold in the mall whose card no mount offer sells shows no price and no button to buy or give it,
+// but how it was got.
 TEST_F(MountPage, AMountWhoseCardIsNotOnSaleShowsNoPriceAndSellsNothing) {
   const auto page = OpenOn(0);
   const Ref<Node> cell = player.Find("Salt Pony")->Parent();
-  const auto price = cell->GetComponent<MallRideItemUI>()->diamondIcon;
-  EXPECT_TRUE(price->GetNode()->IsActiveSelf());
-  EXPECT_EQ(price->diamondTxt->GetText(), "0");
+  const auto item = cell->GetComponent<MallRideItemUI>();
+  EXPECT_FALSE(item->diamondIcon->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(item->getPath->GetNode()->IsActiveSelf());
+  EXPECT_EQ(item->getPath->GetText(), "Once sold in the mall.");
   Pick("Salt Pony");
   EXPECT_EQ(page->mallId, 0);
-  EXPECT_EQ(page->m_buyPrice->diamondTxt->GetText(), "0");
   EXPECT_EQ(page->m_rideAttr->GetText(), "Speed+3%");
-  player.Tap("Buy");
-  player.Tap("Give");
-  server.Settle();
-  EXPECT_EQ(player.Alert(), "");
-  EXPECT_FALSE(player.Shows(WinID::GiftMallTips));
-  EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+  EXPECT_EQ(page->m_getPath->GetText(), "Once sold in the mall.");
+  for (const auto& button : {page->m_buyButton, page->m_presentButtion, page->m_getButton}) {
+    EXPECT_FALSE(button->GetNode()->IsActiveSelf());
+  }
 }
 
 // A cell's price turns to the warning colour as soon as the player holds less, and back, without opening the page anew.
 TEST_F(MountPage, TheListsPricesFollowWhatThePlayerHolds) {
   SetDiamonds(1100);
   OpenOn(0);
-  const auto charger = player.Find("Black Charger")->Parent()->GetComponent<MallRideItemUI>()->diamondIcon;
+  const auto charger = [this] {
+    return player.Find("Black Charger")->Parent()->GetComponent<MallRideItemUI>()->diamondIcon;
+  };
   const std::string affordable = "1,088";
   const std::string short_ = UIUtility::setTextColor(affordable, TextType::NoCondition);
-  EXPECT_EQ(charger->diamondTxt->GetText(), affordable);
+  EXPECT_EQ(charger()->diamondTxt->GetText(), affordable);
   player.Tap("Buy");
   player.Tap("Pay");
   server.Settle();
-  player.Settle();
+  player.Close(WinID::Surface);  // which shows the mount just bought
   ASSERT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 1040u);
-  EXPECT_EQ(charger->diamondTxt->GetText(), short_);
+  EXPECT_EQ(charger()->diamondTxt->GetText(), short_);
   SetDiamonds(2000);
   player.Settle();
-  EXPECT_EQ(charger->diamondTxt->GetText(), affordable);
+  EXPECT_EQ(charger()->diamondTxt->GetText(), affordable);
 }
 
 class QuickBuy : public MountPage {
@@ -289,9 +293,10 @@ TEST_F(QuickBuy, BuysOnePieceOnlyWhenThePlayerHoldsThePrice) {
   EXPECT_EQ(bought.mall_id(), static_cast<uint32_t>(kChargerOffer));
   EXPECT_EQ(bought.count(), 1u);
   server.Settle();
-  // The purchase's own event shows what is left, and the tip stays.
-  EXPECT_TRUE(player.Shows(WinID::QuickToBuyTip));
-  EXPECT_EQ(Tip()->m_curOwnValue->GetText(), UIUtility::HandlerQuilityTxt(6, "0"));
+  // The card is used as it is bought: the looks open on the mount, which is the player's again.
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlackCharger)->unlockState, 1);
+  EXPECT_TRUE(player.Shows(WinID::Surface));
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 0u);
 }
 
 TEST_F(QuickBuy, MallEventsReachTheTipOnlyWhileItIsShownAndForAnOfferItKnows) {

@@ -129,7 +129,7 @@ TEST_F(MallManager, BuyAnswersTellTheWindowsAndAskAgainAfterTheLimit) {
   bought.set_count(2);
   mall.ReceiveMallBuy(bought);
   EXPECT_THAT(heard.kinds, ElementsAre(Kind::welfareMallSuccess, Kind::success));
-  EXPECT_THAT(player.Alert(), HasSubstr("Healing Draught × 2 is in your bag"));
+  EXPECT_THAT(player.Alert(), HasSubstr("You bought Healing Draught × 2."));
 
   // Buying from a society page says so in its own words.
   bought.set_mall_id(kListed);

@@ -14,6 +14,7 @@
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/festival/FestivalMission.h"
 #include "features/welfare/festival/FestivalRank.h"
+#include "features/welfare/festival/FestivalRushBuy.h"
 #include "features/welfare/festival/FestivalSell.h"
 #include "features/welfare/festival/UIFestival.h"
 #include "protocol/Attributes.h"
@@ -97,6 +98,17 @@ class FestivalPages : public InWorld {
   }
 
   std::vector<std::string> Texts() { return player.Texts(WinID::Festival); }
+
+  // The places of the market periods that the list shows.
+  List<int> InView() {
+    List<int> places;
+    const auto page = Window()->GetNode()->GetComponentInChildren<FestivalRushBuy>();
+    if (!page) return places;
+    for (const auto& row : page->GetNode()->GetComponentInChildren<ListItemContainer>()->GetAllShow()) {
+      places.Add(row->m_Index);
+    }
+    return places;
+  }
 
   // Which parts of the page show, each named with whether it should.
   void ExpectShown(std::initializer_list<std::pair<const char*, bool>> parts) {
@@ -333,9 +345,9 @@ TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   periods[0].set_operate_id(4242);
   periods[0].set_status(2);
   Show(kRushBuy);
-  EXPECT_THAT(Texts(), Contains("On sale now: 2024/5/10/0~2024/5/15/18"));
-  EXPECT_THAT(Texts(), Contains("Coming: 2024/5/15/18~2024/5/16/0"));
-  EXPECT_EQ(Text("period700150001/Ended"), "Ended: 2024/5/1/0~2024/5/10/0");
+  EXPECT_THAT(Texts(), Contains("On sale now: 2024/05/10/00~2024/05/15/18"));
+  EXPECT_THAT(Texts(), Contains("Coming: 2024/05/15/18~2024/05/16/00"));
+  EXPECT_EQ(Text("period700150001/Ended"), "Ended: 2024/05/01/00~2024/05/10/00");
   ExpectShown({{"period700150002/OnSale", true}, {"period700150002/Ended", false}, {"period700150002/Coming", false}});
   player.Shot("festival/market");
   // 100 at 85 per cent: 85, and 15 % off.
@@ -344,6 +356,14 @@ TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   EXPECT_TRUE(Clickable("period700150002/goods700160001/Buy"));
   EXPECT_FALSE(Clickable("period700150001/goods700160001/Buy")) << "a past market";
   EXPECT_FALSE(Clickable("period700150003/goods700160002/Buy")) << "a coming market";
+
+  EXPECT_THAT(InView(), Contains(2));
+  // With nothing running, the list scrolls to the first coming market.
+  periods[0].set_status(3);
+  periods[2].set_status(2);
+  Show(kRushBuy);
+  EXPECT_THAT(InView(), Contains(0));
+  periods[0].set_status(2);
 
   // A row that shows another status shows that status alone.
   periods[2].set_status(3);

@@ -248,7 +248,7 @@ TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
     EXPECT_THAT(Stack(), ElementsAre(LoginSysNotify::kAdvanceNotice)) << "the welcome's news always shows";
   }
   // A festival's "year/month/day/hour" reads as a date and time; a text of another shape stays as it is.
-  for (const auto& [text, read] : {std::pair{"2019/3/5/10", "2019-03-05 10:00"},
+  for (const auto& [text, read] : {std::pair{"2019/03/05/10", "2019-03-05 10:00"},
                                    {"2019-03-05 10:00", "2019-03-05 10:00"},
                                    {"2019/3/5", "2019/3/5"},
                                    {"2019/x/5/10", "2019/x/5/10"},
@@ -335,9 +335,9 @@ TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
     std::string time;
     const char* text;
   } notices[] = {
-      {"notice1", "notice_lantern_banner", "lantern", "notice_lantern_title", "2024/5/1/0-2024/5/16/0",
+      {"notice1", "notice_lantern_banner", "lantern", "notice_lantern_title", "2024/05/01/00-2024/05/16/00",
        "Lanterns in every street"},
-      {"notice2", "notice_harvest_banner", "harvest", "notice_harvest_title", "2024/5/15/13-2031/1/1/0",
+      {"notice2", "notice_harvest_banner", "harvest", "notice_harvest_title", "2024/05/15/13-2031/01/01/00",
        "The harvest is in."},
       {"notice3", "notice_topups_banner", "topups", "notice_topups_title", welfare.GetOperateTimeDes(690101008),
        "Rewards for all that you top up"},
@@ -685,7 +685,7 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
     show(690201001, true, true);
     EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Claimed"));
     EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Claim")));
-    EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Buy for 30.00")));
+    EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Buy for $30.00")));
     EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
   }
   player.Shot("legend-taken");
@@ -694,7 +694,7 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   show(690201002, false, false);
   EXPECT_EQ(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->SpriteName(), "xszj_30");
   EXPECT_FALSE(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->IsGrey());
-  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 68.00"));
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for $68.00"));
 
   // With no package on sale, or one that the tables lack, it offers nothing at all, whatever it showed before.
   for (const auto& [id, paid, taken] :
@@ -884,4 +884,32 @@ TEST_F(Offers, AGrowthFundPaidForShowsAsBoughtAndPaysItsLevelsOnce) {
 }
 
 }  // namespace
+
+// The first top-up's first gift holds a weapon only for a calling that can wield it: an assassin is shown and given
+// the gift without the warrior's sword.
+class FirstTopUpOfAnAssassin : public LoggingIn {
+ protected:
+  FirstTopUpOfAnAssassin() {
+    Role().SetAttribute(PlayerAttr::P_PROF, 3);
+    EnterWorld();
+  }
+};
+
+TEST_F(FirstTopUpOfAnAssassin, TheFirstGiftHoldsNoWeaponOfAnotherCalling) {
+  constexpr int kIronSword = 190201001, kHerb = 180101001;
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  player.Settle();
+  player.Open(WinID::FirstRecharge);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), Not(Contains("Iron Sword")));
+  const int herbs = BagMgr::Inst().GetBagItemCount(kHerb, ItemBindType::All);
+  player.Tap("UIFirstRecharge/Step1/Get");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kHerb, ItemBindType::All), herbs + 10) << "the gift was taken";
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword, ItemBindType::All), 0);
+}
+
 }  // namespace kelm

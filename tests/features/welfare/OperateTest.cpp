@@ -468,6 +468,14 @@ TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
   EXPECT_TRUE(Shown("SpinFive"));
   EXPECT_FALSE(Shown("Results"));
   EXPECT_TRUE(Lit().empty());
+
+  // The spins left unplayed are not the next draw's: a single spin then stops on its own slot.
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  ASSERT_TRUE(welfare.TurntableData);
+  EXPECT_EQ(panel->CurrentSlot(), static_cast<int>(welfare.TurntableData->grid_pos()[0]));
 }
 
 // Five spins answered with three slots give those three, also when the page is left half-way.
@@ -726,7 +734,7 @@ TEST_F(Operate, TheMonthCardIsBoughtThroughTheStoreAndItsRewardTakenOnceADay) {
   Choose(kMonthCard);
   ASSERT_TRUE(Shown("BuyCard"));
   EXPECT_FALSE(Shown("TakeCard"));
-  EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for 25.00"));
+  EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for $25.00"));
   player.Tap("BuyCard");
   EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.monthcard");
   server.Settle();
@@ -788,7 +796,7 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   ASSERT_TRUE(Shown("Packages"));
   EXPECT_EQ(Text("Held"), "Your diamonds: 1,000");
   EXPECT_THAT(player.Texts(WinID::Purchase),
-              IsSupersetOf({"Buy for 6.00", "60", "First time +60", "Buy for 30.00", "300", "First time +300"}));
+              IsSupersetOf({"Buy for $6.00", "60", "First time +60", "Buy for $30.00", "300", "First time +300"}));
   player.Shot("operate/purchase");
   EXPECT_EQ(player.Find("package690301001/Bonus/LPresentNum")->LocalPosition().x, 40) << "a first bonus";
   player.Tap("package690301001/Buy");
@@ -1574,7 +1582,7 @@ TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCan
     Choose(kWheel);
     Choose(kBand);
     EXPECT_EQ(player.Find("Gift2/BGet")->GetComponent<Button>()->IsClickable(), buyable);
-    EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for 60.00"));
+    EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for $60.00"));
   }
 }
 
@@ -1755,7 +1763,7 @@ TEST_F(Operate, TheBandsGiftsAreBoughtWithinTheBandAndTakenOnce) {
   Choose(kBand);
   EXPECT_FALSE(welfare.OperatePointDict[kBand]);
   EXPECT_EQ(Text("Gift0/LName"), "For levels 1 to 10");
-  EXPECT_EQ(Text("Gift1/BGet/LBuy"), "Buy for 30.00");
+  EXPECT_EQ(Text("Gift1/BGet/LBuy"), "Buy for $30.00");
   EXPECT_EQ(ButtonState("Gift0/BGet"), "common_ann_d pressless grey") << "level 20 is past the band";
   EXPECT_EQ(player.Find("Gift0/BGet/LBuy")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GrayColor);
   EXPECT_EQ(player.Find("Gift1/BGet/LBuy")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::OrangeColor);

@@ -401,7 +401,7 @@ TEST_F(WelfarePagesTest, AGrowthFundSellsInsideItsLevelsAndPaysOutLevelByLevel) 
   Level(2);
   server.Push(Fund(false, {}));
   player.Settle();
-  EXPECT_EQ(Text("Fund1/FundButton/Price"), "18.00");
+  EXPECT_EQ(Text("Fund1/FundButton/Price"), "$18.00");
   EXPECT_TRUE(Shown("Fund1/BuyRange"));
   EXPECT_FALSE(Shown("Fund1/BuyLevel"));
   EXPECT_FALSE(Shown("Fund2")) << "a row without a fund hides";

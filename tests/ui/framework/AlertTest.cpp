@@ -158,6 +158,13 @@ TEST_F(Alerts, AReturnCodeIsShownAsItsRowSays) {
   EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre("Wait 9 s"));
   EXPECT_TRUE(RefusedWithMessage(-6));
   EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre("Banned"));
+  ConfigMgr::Inst().MsgError.Put({.id = 0, .content = "Done."});
+  EXPECT_FALSE(RefusedWithMessage(0));
+  EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre("Banned")) << "a success is no refusal";
+  EXPECT_FALSE(RefusedOrDone(0));
+  EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre("Done.")) << "where the table words a success, it is told";
+  EXPECT_TRUE(RefusedOrDone(-6));
+  EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre("Banned"));
   EXPECT_TRUE(Refused(-7));
   EXPECT_THAT(player.Texts(WinID::Alert), ElementsAre("error:-7", "OK"));
   alerts.ShowSrvRtnError(-6, record);

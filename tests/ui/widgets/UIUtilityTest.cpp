@@ -50,6 +50,8 @@ TEST_F(UIUtilityTest, WritesTexts) {
       {GetConditionNum(5, 4) + GetConditionNum(5, 5), "[fc5858]5[-][2ab46e]5[-]"},
       {changeEnterString("{ff0000}a\\nb"), "[ff0000]a\nb"},
       {GetTimeFormat(-3) + " " + GetTimeFormat(86399) + " " + GetTimeFormat(172799), "00:00:00 23:59:59 1 d"},
+      {Clock(-1) + " " + Clock(90061) + " " + Clock(90061, true) + " " + Clock(360000),
+       "00:00:00 25:01:01 01:01:01 100:00:00"},
       {getStringFromTime(getTimeFromString("2020-02-29 01:02:03")), "2020-02-29 01:02:03"},
       {GetGoldName(10000) + ", " + GetGoldName(0) + ", " + GetGoldName(-203), "1 gold, 0 copper, -2 silver -3 copper"},
       {GetGoldIconInRichText(10203) + GetGoldIconInRichText(0), "1/ig9942/ig9903/ig991"},

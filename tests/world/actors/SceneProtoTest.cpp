@@ -554,7 +554,8 @@ TEST_F(LivingWorld, MovesOfStrangersOfOtherScenesAndToNowhereAreDropped) {
   rocker.set_currentRange(kInfinity);
   server.Push(rocker);
   RunSeconds(1);
-  EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(4), Each(HasSubstr("impossible coordinates"))));
+  // The three drops at nowhere log the same line, which the log writes once and then counts.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("(3"), HasSubstr("(NaN"), "... and 2 more like it"));
   EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.01f);
 }
 

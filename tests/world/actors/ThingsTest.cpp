@@ -122,7 +122,7 @@ TEST_F(ThingsInTown, AnObjectToldAgainAsAFishingSpotLetsItsModelGo) {
       5));
   const Ref<NormalThings> thing = things.FindThingsByServerID(spot->id);
   EXPECT_TRUE(thing->GetTopInfo()->visible());
-  EXPECT_EQ(thing->ThingName(), "Moonbell");
+  EXPECT_EQ(thing->ThingName(), "Moonpetal");
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
   row->type = static_cast<int>(CollectSkillType::Fishing);
   row->resource.clear();
@@ -548,10 +548,10 @@ TEST_F(ThingsInTown, AnObjectForTasksIsNamedOnceTheTaskListWantsIt) {
   EXPECT_EQ(herb->ThingName(), "");
   HoldATaskThatWantsTheHerb();
   TaskMgr::Inst().ApplyList(GCQueryMissionListRsp{});
-  EXPECT_EQ(herb->ThingName(), "Moonbell");
+  EXPECT_EQ(herb->ThingName(), "Moonpetal");
   const Ptr<sp2dTopInfo> plate = herb->GetTopInfo();
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(plate->view()); }, 1));
-  EXPECT_EQ(plate->view()->nameObj->GetText(), "Moonbell") << "and its plate says so";
+  EXPECT_EQ(plate->view()->nameObj->GetText(), "Moonpetal") << "and its plate says so";
   TaskMgr::Inst().GetDataDict(false).Clear(true);
 }
 

@@ -100,6 +100,10 @@ const Ptr<Shader>& Font::OverlayShader() {
 
 const Glyph& Font::GetGlyph(char32_t character) { return Find(character); }
 
+bool Font::Draws(char32_t character) const {
+  return std::ranges::any_of(m_faces, [&](const auto& face) { return face->GlyphIndex(character) != 0; });
+}
+
 void Font::Request(std::string_view text) {
   const std::u32string characters = ToCodePoints(text);
   if (AddAllToAtlas(characters)) return;

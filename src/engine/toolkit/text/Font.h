@@ -51,6 +51,8 @@ class Font : public Asset {
   static const Ptr<Shader>& OverlayShader();
 
   const Glyph& GetGlyph(char32_t character);
+  // Whether a face has the character, so that it is not drawn as a box.
+  bool Draws(char32_t character) const;
   // Puts the text's glyphs into the atlas.
   void Request(std::string_view text);
 

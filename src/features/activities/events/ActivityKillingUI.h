@@ -1,4 +1,4 @@
-// The hunt's window (34): the rumour of where the son of killing was seen, up to four of its boss's drops and up to
+// The hunt's window (34): the rumour of where the Reaver was seen, up to four of its boss's drops and up to
 // four items of the box that the hunt rewards. Slots are made on first need and kept for later openings.
 #pragma once
 

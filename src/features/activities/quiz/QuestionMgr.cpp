@@ -12,6 +12,7 @@
 #include "features/activities/quiz/WorldQuestionMgr.h"
 #include "features/activities/quiz/windows/AnswerUIItem.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Activities.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -118,10 +119,7 @@ void QuestionMgr<Quiz>::GetAnswerResultRsp(const ProtoBuf::ActivityAnswerResultR
 
 template <class Quiz>
 void QuestionMgr<Quiz>::GetAnswerAddedRewradRsp(const ProtoBuf::ActivityAnswerGetLastRewardRsp& reply) {
-  if (reply.result() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.result()));
-    return;
-  }
+  if (Refused(reply.result())) return;
   questionData.getedAddedReward = true;
   Quiz::UpdateUIInfoPart();
 }

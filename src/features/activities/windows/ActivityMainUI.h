@@ -1,4 +1,4 @@
-// The main screen's activity banner: the running event's name and time, a button that asks after the son of killing's
+// The main screen's activity banner: the running event's name and time, a button that asks after the Reaver's
 // hunt and one that opens the plague event. It shows what the activities tell it with an ActivityMainParam.
 #pragma once
 

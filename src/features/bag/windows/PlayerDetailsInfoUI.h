@@ -38,6 +38,8 @@ class PlayerDetailsInfoUI : public Component {
   void ShowTabs(FashionData::EquipmentType type);
   void JumpEquipmentType(FashionData::EquipmentType type);
   void SetEquipmentShow(bool shown);
+  // Shows the two look boxes of the current tab, and hides the others, which share their places.
+  void InitCheckBox();
   // The figure of the first born row of that profession and sex, or the empty text.
   static std::string GetDefultModel(int profession, int gender);
   static void EnabledBoxCollider(const Ref<Node>& node);
@@ -65,7 +67,6 @@ class PlayerDetailsInfoUI : public Component {
   void OnInfoUpdate(const Any& unused);
   void TipsRetn(const Any& item);
   void InitTabs();
-  void InitCheckBox();
   void ShowEquipment(bool normal);
   void RefreshWorn();
   void SetEquipIcon(ProtoBuf::EEquipPos position, const Ptr<EquipItem>& item);

@@ -12,6 +12,7 @@
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/camp/CampMgr.h"
 #include "features/camp/politics/CampTexts.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -34,7 +35,7 @@ constexpr int kMsgStanding = 100584;
 constexpr int kRedText = 3;
 constexpr int kVotersStep = 10;
 // The promise per voter travels in coin as a 32-bit number.
-constexpr int kMostGoldPerVoter = std::numeric_limits<int32_t>::max() / Campaign::kCoinPerGold;
+constexpr int kMostGoldPerVoter = std::numeric_limits<int32_t>::max() / static_cast<int>(UIUtility::kCopperInGold);
 
 }  // namespace
 
@@ -95,9 +96,7 @@ void Campaign::PersonMinus() {
 void Campaign::TotalCount() {
   // In 64 bits: the coin of many voters at a high reward does not fit in 32.
   const int64_t gold = int64_t{rewardNum} * personNum;
-  const auto self = GameData::playerProperty();
-  const uint64_t coin = self ? self->GetAttr64(PlayerAttr::P_GOLD) : 0;
-  const bool short_ = coin < static_cast<uint64_t>(gold) * kCoinPerGold;
+  const bool short_ = !TradeRules::Holds(CurrencyType::Gold, gold * static_cast<int64_t>(UIUtility::kCopperInGold));
   total->SetText(UIUtility::setTextColor(ToText(gold), short_ ? Color(1, 0, 0) : Color(0, 1, 0)));
 }
 
@@ -122,7 +121,8 @@ void Campaign::Commit() {
     AlertMgr::Inst().ShowMsg(kMsgEmpty);
     return;
   }
-  CampMgr::Inst().ElectionRequest(rewardNum * kCoinPerGold, static_cast<uint32_t>(personNum), text);
+  CampMgr::Inst().ElectionRequest(rewardNum * static_cast<int>(UIUtility::kCopperInGold),
+                                  static_cast<uint32_t>(personNum), text);
 }
 
 void Campaign::Clear() {

@@ -16,7 +16,6 @@ class sp2dUILabel;
 class Campaign : public IWin {
  public:
   static constexpr int kDeclarationWidth = 80;  // columns, a wide character counting two
-  static constexpr int kCoinPerGold = 10000;
 
   void Open(const Ptr<IWinParam>& winParam) override;
   void Close() override;

@@ -16,8 +16,10 @@ namespace kelm {
 
 std::string FireworkMgr::GetFireworkContent() { return curContent; }
 
+// The text goes out as a chat line's does: the receivers take a size prefix off, up to the first full stop, and read
+// the rest as rich text.
 void FireworkMgr::RequestUseFirework(uint32_t gid, const std::string& text, int count) {
-  curContent = text;
+  curContent = ChatItem().GetSizeText() + ChatItem::EscapeTyped(text);
   BagMgr::Inst().RequestUse(gid, count);
 }
 

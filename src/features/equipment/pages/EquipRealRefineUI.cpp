@@ -31,11 +31,13 @@
 #include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
 #include "features/equipment/windows/EquipSelUI.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/effects/UIEffectDefine.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
@@ -426,7 +428,7 @@ bool EquipRealRefineUI::CheckCosts(int shortMessage) {
     return false;
   }
   const auto next = equipItem->refineConfig();
-  if (!next || CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold) < static_cast<uint64_t>(std::max(0, next->gold))) {
+  if (!next || !TradeRules::Holds(CurrencyType::Gold, next->gold)) {
     AlertMgr::Inst().ShowMsg(kMsgShort, UIUtility::GetNameBySpecialID(EItemSpecialId::Money));
     return false;
   }

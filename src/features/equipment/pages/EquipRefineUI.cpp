@@ -20,10 +20,12 @@
 #include "features/equipment/windows/EquipBarInfo.h"
 #include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
+#include "features/trade/TradeRules.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/effects/UIEffectDefine.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -142,7 +144,7 @@ bool EquipRefineUI::CheckCanStrengthen() {
     AlertMgr::Inst().ShowMsg(kMsgLevelTooLow);
     return false;
   }
-  if (CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold) < static_cast<uint64_t>(std::max(0, row->gold))) {
+  if (!TradeRules::Holds(CurrencyType::Gold, row->gold)) {
     AlertMgr::Inst().ShowMsg(kMsgShort, UIUtility::GetNameBySpecialID(EItemSpecialId::Money));
     return false;
   }

@@ -35,12 +35,6 @@ const List<ProtoBuf::UnionTotemProto>& TotemsOf(const auto& holder) {
   return holder.has_info() ? holder.info().totem_lst() : kNone;
 }
 
-bool Refused(int code) {
-  if (code == 0) return false;
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(code);
-  return true;
-}
-
 int64_t Profession() {
   const auto self = GameData::playerProperty();
   return self ? static_cast<int64_t>(self->prof()) : 1;
@@ -206,7 +200,7 @@ void GuildTotemMgr::SetTotemInfo(const PlayerClientInfo& info) {
 }
 
 void GuildTotemMgr::OnTotemLight(const ServerToClientTuTenLightRsp& reply) {
-  if (Refused(reply.result())) return;
+  if (RefusedWithMessage(reply.result())) return;
   AddLastAtt();
   PowerIndex += 1;
   ShowNextAtt();
@@ -214,7 +208,7 @@ void GuildTotemMgr::OnTotemLight(const ServerToClientTuTenLightRsp& reply) {
 }
 
 void GuildTotemMgr::OnTotemUpgrade(const ServerToClientTuTenLevelUpRsp& reply) {
-  if (Refused(reply.result())) return;
+  if (RefusedWithMessage(reply.result())) return;
   AddLastAtt();
   PowerIndex = 0;
   PowerLevel += 1;
@@ -225,13 +219,13 @@ void GuildTotemMgr::OnTotemUpgrade(const ServerToClientTuTenLevelUpRsp& reply) {
 // --- The day's totems.
 
 void GuildTotemMgr::OnTotemInfo(const UnionCharTotemInfoRsp& reply) {
-  if (Refused(reply.retcode())) return;
+  if (RefusedWithMessage(reply.retcode())) return;
   myTotem = TotemsOf(reply);
   tradedMembers = reply.swap_lst();
 }
 
 void GuildTotemMgr::OnTotemPray(const UnionPrayRsp& reply) {
-  if (Refused(reply.retcode())) return;
+  if (RefusedWithMessage(reply.retcode())) return;
   myTotem = TotemsOf(reply);
   OnPrayResult();
 }
@@ -255,7 +249,7 @@ void GuildTotemMgr::OnTotemNotify(const UnionMemTotemNotify& reply) {
 }
 
 void GuildTotemMgr::OnTotemMemberList(const UnionMemTotemLstRsp& reply) {
-  if (Refused(reply.retcode())) return;
+  if (RefusedWithMessage(reply.retcode())) return;
   memberTotem = reply.has_lst() ? reply.lst().mem_totem() : List<ProtoBuf::UnionMemTotemProto>();
   const auto self = GameData::playerProperty();
   const uint64_t own = self ? self->id : 0;
@@ -289,7 +283,7 @@ bool GuildTotemMgr::Enable2Trade(uint64_t cid) const {
 }
 
 void GuildTotemMgr::OnTotemExchange(const UnionSwapTotemRsp& reply) {
-  if (!Refused(reply.retcode())) {
+  if (!RefusedWithMessage(reply.retcode())) {
     if (!tradedMembers.Contains(reply.swap_cid())) tradedMembers.Add(reply.swap_cid());
     AlertMgr::Inst().ShowMsg(kMsgSwapped);
   }

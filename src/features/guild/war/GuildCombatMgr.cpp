@@ -54,12 +54,6 @@ constexpr int kMsgStockFull = 100998;
 constexpr int kMsgNoOpponent = 100999;
 constexpr int kMsgInTeam = 101005;
 
-bool Refused(uint32_t code) {
-  if (code == 0) return false;
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(code));
-  return true;
-}
-
 void Send(const auto& request) { GameNetWork::Inst().SendDataToLogicServer(request); }
 
 uint64_t PlayerId() {
@@ -227,7 +221,7 @@ void GuildCombatMgr::RevSignedList(const UnionWarEnrollListRsp& reply) {
 }
 
 void GuildCombatMgr::RevSignup(const UnionWarEnrollRsp& reply) {
-  if (Refused(reply.result())) return;
+  if (RefusedWithMessage(reply.result())) return;
   ReqSignedList();
 }
 
@@ -236,16 +230,16 @@ void GuildCombatMgr::RevMatchList(const UnionWarMatchListRsp& reply) {
   OnRevMatchList();
 }
 
-void GuildCombatMgr::RevEnter(const UnionWarEnterRsp& reply) { Refused(reply.ret()); }
+void GuildCombatMgr::RevEnter(const UnionWarEnterRsp& reply) { RefusedWithMessage(reply.ret()); }
 
 void GuildCombatMgr::RevRaise(const UnionWarUpMoraleRsp& reply) {
-  if (Refused(reply.ret())) return;
+  if (RefusedWithMessage(reply.ret())) return;
   ShowMsg(kMsgMoraleRaised, static_cast<int>(reply.curMorale()));
 }
 
 void GuildCombatMgr::RevRepair(const UnionWarRepairBaseRsp& reply) {
   if (reply.leftCD() != 0) return ShowMsg(kMsgRepairCD, static_cast<int>(reply.leftCD()));
-  if (Refused(reply.ret())) return;
+  if (RefusedWithMessage(reply.ret())) return;
   const auto row = Config();
   ShowMsg(kMsgRepaired, row ? row->renewBaseHP : 0);
 }
@@ -278,13 +272,13 @@ void GuildCombatMgr::IndexMembers() {
 }
 
 void GuildCombatMgr::RevSubmit(const UnionWarSubmitResourceRsp& reply) {
-  if (Refused(reply.ret())) return;
+  if (RefusedWithMessage(reply.ret())) return;
   AlertMgr::Inst().ShowMsg(kMsgSubmitted, reply.costNum(), reply.obtainNum());
 }
 
 void GuildCombatMgr::RevBuddy(const UnionWarDispatchArmyRsp& reply) {
   if (reply.leftCD() != 0) return ShowMsg(kMsgSoldierCD, static_cast<int>(reply.leftCD()));
-  Refused(reply.ret());
+  RefusedWithMessage(reply.ret());
 }
 
 void GuildCombatMgr::RevStats(const UnionWarSituationSimpleRefresh& reply) {

@@ -11,17 +11,19 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
+#include "ui/widgets/utility/NameRule.h"
 
 namespace kelm {
 
 COMPONENT(GuildCreate, Component, FIELDS(LName, LIGuildIcon, LPrice),
-          HANDLERS(CloseEvent, CreateEvent, NameTextChange, NoticeTextChange));
+          HANDLERS(CloseEvent, CreateEvent, NoticeTextChange));
 
 namespace {
 
 constexpr int kConstantRow = 170100001;
 constexpr int kMsgNoName = 100466;
-constexpr int kMsgNameTooShort = 100468;
+constexpr int kMsgNameRule = 100468;
 constexpr int kMsgNameNotAllowed = 100212;
 
 }  // namespace
@@ -51,10 +53,6 @@ void GuildCreate::CloseEvent() { Hide(); }
 
 void GuildCreate::GuildIconEvent(int index, const Any&) { GuildData::Inst().ISelectedBadge = index; }
 
-void GuildCreate::NameTextChange(const Ref<TextInput>& input) {
-  input->SetText(Utility::InputStringSpecial(input->GetText(), true));
-}
-
 void GuildCreate::NoticeTextChange(const Ref<TextInput>& input) {
   input->SetText(Utility::InputStringSpecial(input->GetText(), false));
 }
@@ -63,8 +61,10 @@ void GuildCreate::CreateEvent() {
   StrGuildName = LName->GetText();
   AlertMgr& alerts = AlertMgr::Inst();
   if (StrGuildName->empty()) return alerts.ShowMsg(kMsgNoName);
-  if (StrGuildName->size() < kShortestName) return alerts.ShowMsg(kMsgNameTooShort);
-  if (Utility::ContainRestrict(*StrGuildName)) return alerts.ShowMsg(kMsgNameNotAllowed);
+  if (Utility::IsForbiddenName(*StrGuildName)) return alerts.ShowMsg(kMsgNameNotAllowed);
+  // The name goes as typed or not at all: the message says what a guild's name may hold and how long it is.
+  const bool fits = StrGuildName->size() >= kShortestName && UIUtility::GetCharNum(*StrGuildName) <= kLongestName;
+  if (!fits || !UIUtility::IsWritableName(*StrGuildName)) return alerts.ShowMsg(kMsgNameRule);
   const int badge = GuildData::Inst().ISelectedBadge;
   if (badge == -1) return;
   Hide();

@@ -17,6 +17,7 @@ class GuildCreate : public Component {
  public:
   // A name takes at least this many bytes of UTF-8.
   static constexpr size_t kShortestName = 4;
+  static constexpr int kLongestName = 14;
 
   void Init();
   void Show();
@@ -25,7 +26,6 @@ class GuildCreate : public Component {
   void CloseEvent();
   void CreateEvent();
   void GuildIconEvent(int index, const Any& data);
-  void NameTextChange(const Ref<TextInput>& input);
   void NoticeTextChange(const Ref<TextInput>& input);
 
   Ref<TextInput> LName;

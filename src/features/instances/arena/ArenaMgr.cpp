@@ -134,7 +134,7 @@ void ArenaMgr::LoadSceneFinished() {
 void ArenaMgr::CompeteReq(const Ptr<ChatItem>& item) {
   ProtoBuf::CompeteReq request;
   ChatContentInfo content;
-  content.set_describes(item->GetSizeText() + item->GetRichText());
+  content.set_describes(item->GetSendText());
   request.chat_content().Add(content);
   GameNetWork::Inst().SendDataToLogicServer(request);
 }

@@ -17,11 +17,13 @@
 #include "features/guides/NewGuideManager.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/mounts/compass/CompassMgr.h"
+#include "features/trade/TradeRules.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
@@ -247,8 +249,7 @@ void WildReliveUIMgr::LeaveAndRelive() { reliveRequest(kFreeRelive, true); }
 
 void WildReliveUIMgr::InplaceRelive() {
   if (IsGuideRunning() || PayingItem(inplaceReliveItemId)) return reliveRequest(kInplaceRelive, true);
-  if (GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND) <
-      static_cast<uint32_t>(std::max(inplaceReliveDiamond, 0))) {
+  if (!TradeRules::Holds(CurrencyType::Diamond, inplaceReliveDiamond)) {
     return AlertMgr::Inst().ShowMsg(kMsgNoDiamonds);
   }
   AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgPayDiamonds, {this, &WildReliveUIMgr::OnInplaceConfirmed},

@@ -21,10 +21,12 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillForingMainUI.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
+#include "features/trade/TradeRules.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/effects/UIEffectDefine.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
@@ -63,9 +65,7 @@ int ItemLevel(int id) {
   return 0;
 }
 
-bool GoldShort(int64_t cost) {
-  return cost > 0 && CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold) < static_cast<uint64_t>(cost);
-}
+bool GoldShort(int64_t cost) { return !TradeRules::Holds(CurrencyType::Gold, cost); }
 
 }  // namespace
 

@@ -16,9 +16,11 @@
 #include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
+#include "features/trade/TradeRules.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/effects/UIEffectDefine.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -125,8 +127,7 @@ void LifeSkillMakeDetailsUI::RefreshData(int selReelID) {
   }
 
   const int64_t gold = int64_t{countNum} * needCold;
-  const bool goldShort =
-      CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold) < static_cast<uint64_t>(std::max<int64_t>(gold, 0));
+  const bool goldShort = !TradeRules::Holds(CurrencyType::Gold, gold);
   currency->BindData(CurrencyType::Gold, gold);
   if (goldShort) SetMsgType(MakeSkillMsgType::Gold);
 

@@ -19,17 +19,18 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Icons.h"
+#include "ui/widgets/utility/NameRule.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
 
 namespace kelm {
 namespace {
 
-constexpr int kMsgTooShort = 100002;
+constexpr int kMsgNameRule = 100002;
 constexpr int kMsgTooLong = 100122;
 constexpr int kMsgEmpty = 100123;
 constexpr int kMsgForbiddenWord = 100212;
-constexpr int kMsgGuildTooShort = 100468;
+constexpr int kMsgGuildRule = 100468;
 constexpr size_t kGuildMinBytes = 4;
 
 using NameType = ProtoBuf::ChangeNameReq::ChangeNameType;
@@ -45,7 +46,7 @@ void Say(int message) { AlertMgr::Inst().Show(AlertType::MSG, message); }
 }  // namespace
 
 COMPONENT(UIChangeName, IWin, FIELDS(BCancel, BModify, LTitleGuild, LTitlePlayer, Input, ItemIcon),
-          HANDLERS(CloseUI, ModifyEvent, NameTextChange));
+          HANDLERS(CloseUI, ModifyEvent));
 
 void UIChangeName::Open(const Ptr<IWinParam>& winParam) {
   m_type = Param<WinMallParam>()->m_Type;
@@ -56,8 +57,6 @@ void UIChangeName::Open(const Ptr<IWinParam>& winParam) {
   const auto item = ConfigMgr::GetItemItemCfg(m_itemId);
   UIUtility::SetItemIcon(ItemIcon, item ? item->icon : "", false);
   Input->SetText("");
-  Input->changed -= {this, &UIChangeName::NameTextChange};
-  Input->changed += {this, &UIChangeName::NameTextChange};
   BCancel->clicked -= {this, &UIChangeName::OnCancel};
   BCancel->clicked += {this, &UIChangeName::OnCancel};
   BModify->clicked -= {this, &UIChangeName::OnModify};
@@ -68,10 +67,6 @@ void UIChangeName::Open(const Ptr<IWinParam>& winParam) {
 void UIChangeName::CloseUI() { UIMgr::Inst().Close(WinID::ChangeName); }
 void UIChangeName::OnCancel(const Ref<Button>&) { CloseUI(); }
 void UIChangeName::OnModify(const Ref<Button>&) { ModifyEvent(); }
-
-void UIChangeName::NameTextChange(const Ref<TextInput>&) {
-  Input->SetText(Utility::InputStringSpecial(Input->GetText(), true));
-}
 
 bool UIChangeName::OnInputChangedValidate(std::string_view text) {
   const int width = UIUtility::GetCharNum(text);
@@ -88,12 +83,12 @@ void UIChangeName::ModifyEvent() {
   if (Trim(name).empty()) return Say(kMsgEmpty);
   NameType type;
   if (m_type != 0) {
-    if (name.size() < kGuildMinBytes) return Say(kMsgGuildTooShort);
-    if (Utility::ContainRestrict(name)) return Say(kMsgForbiddenWord);
+    if (Utility::IsForbiddenName(name)) return Say(kMsgForbiddenWord);
+    if (name.size() < kGuildMinBytes || !UIUtility::IsWritableName(name)) return Say(kMsgGuildRule);
     type = NameType::ChangeNameType_Clan;
   } else {
-    if (Utility::ContainRestrict(name)) return Say(kMsgForbiddenWord);
-    if (!OnInputChangedValidate(name)) return Say(kMsgTooShort);
+    if (Utility::IsForbiddenName(name)) return Say(kMsgForbiddenWord);
+    if (!OnInputChangedValidate(name) || !UIUtility::IsWritableName(name)) return Say(kMsgNameRule);
     type = NameType::ChangeNameType_Player;
   }
   ProtoBuf::ChangeNameReq request;

@@ -21,7 +21,6 @@ class UIChangeName : public IWin {
 
   void Open(const Ptr<IWinParam>& winParam) override;
   void CloseUI();
-  void NameTextChange(const Ref<TextInput>& input);
   // A character's name is 4 to 14 wide.
   static bool OnInputChangedValidate(std::string_view text);
   void ModifyEvent();

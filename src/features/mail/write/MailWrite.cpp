@@ -107,10 +107,13 @@ void MailWrite::OnHidden() {
 
 int MailWrite::GetCharNum(std::string_view text) { return UIUtility::GetCharNum(text); }
 
-// The addressee is a name, cleaned as names are. The title and the body are sentences, whose blanks stay: the names'
-// cleaning would run a letter's words together.
+// The title and the body are sentences, whose blanks and full stops stay. The addressee is someone else's name, as the
+// world gives it, blanks included: it loses only markup, and no word of it is masked, or it would name nobody.
 void MailWrite::Filter(const Ref<TextInput>& input, int limit, bool isName) {
-  input->SetText(Utility::InputStringRestrict(input->GetText(), isName));
+  const std::string typed = input->GetText();
+  const std::string cleaned =
+      isName ? Utility::InputStringSpecial(typed, false) : Utility::InputStringRestrict(typed, false);
+  if (cleaned != typed) input->SetText(cleaned);
   // Only a warning: the server judges the lengths.
   if (GetCharNum(input->GetText()) > limit) AlertMgr::Inst().ShowMsg(kMsgTooLong);
 }

@@ -17,11 +17,11 @@
 #include "features/mounts/surface/UISurface.h"
 #include "login/sharing/ShareMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
-#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -132,8 +132,7 @@ void FashionData::ComposeGodEquipReq(int equipId, int chipId) {
 }
 
 void FashionData::OnFashionDressRsp(const ProtoBuf::FashionDressRsp& reply) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
-  if (reply.retcode() != 0) return;
+  if (RefusedOrDone(reply.retcode())) return;
   const uint32_t id = reply.fashion_id();
   const int position = PositionOf(id);
   if (position == 0) return;
@@ -152,8 +151,7 @@ void FashionData::OnFashionDressRsp(const ProtoBuf::FashionDressRsp& reply) {
 }
 
 void FashionData::OnFashionUnDressRsp(const ProtoBuf::FashionUnDressRsp& reply) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
-  if (reply.retcode() != 0) return;
+  if (RefusedOrDone(reply.retcode())) return;
   ResetFashionDress(reply.fashion_id());
   UIFashion::Preview = false;
   NotifyRefresh();
@@ -205,9 +203,7 @@ void FashionData::OnFashionChangeNotify(const ProtoBuf::FashionChangeNotify& not
 }
 
 void FashionData::SurfaceSelectRsp(const ProtoBuf::FacadeSelectRsp& reply) {
-  if (reply.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.ret());
-  } else {
+  if (!RefusedWithMessage(reply.ret())) {
     CurDipW = reply.weapon();
     CurDipC = reply.clothes();
   }
@@ -221,8 +217,7 @@ void FashionData::SurfaceNotify(const ProtoBuf::FacadeNotify& notice) {
 }
 
 void FashionData::ComposeGodEquipRsp(const ProtoBuf::CompoundGodEquRsp& reply) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retCode());
-  if (reply.retCode() == 0 && RefreshGodEquipPanel) RefreshGodEquipPanel();
+  if (!RefusedOrDone(reply.retCode()) && RefreshGodEquipPanel) RefreshGodEquipPanel();
 }
 
 Ptr<FashionProtoInfo> FashionData::GetFashionInfo(uint32_t fashionId) const {

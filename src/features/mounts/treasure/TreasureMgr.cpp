@@ -259,9 +259,7 @@ void TreasureMgr::TreasureItemNotify(const ProtoBuf::TreasureItemIdxNotify& repl
 }
 
 void TreasureMgr::TreasureDigResponse(const ProtoBuf::TreasureDigRsp& reply) {
-  if (reply.retcode() == 0) return;
-  AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
-  StopCollect();
+  if (Refused(reply.retcode())) StopCollect();
 }
 
 void TreasureMgr::TreasureNotify(const ProtoBuf::TreasureDigNotice& reply) {

@@ -50,6 +50,8 @@ void QueryMainUI::ShowPlayerInfo() {
   attrisInfoUI->InitData(m_queryInfo->property, static_cast<int>(PlayerAttrControlUI::ModuleType::Base), false);
   PlayerDetailsInfoUI::CurrentWorkEquipmentType = FashionData::EquipmentType::NEquip;
   detailsInfoUI->InitData(m_queryInfo->property, false, true);
+  // Left as the template has them, the boxes of all three tabs would lie on one another.
+  detailsInfoUI->InitCheckBox();
 }
 
 void QueryMainUI::ShowPetInfo() {

@@ -121,15 +121,19 @@ void MallRideUI::ShowSelectRideInfo() {
   m_lockDesc->SetActive(false);
   if (mount.sourceLink == kMallRoute) {
     mallId = UIMallMgr::Inst().GetMallIDByItemIDWithRide(mount.needItem.GetOr(0));
+  } else {
+    mallId = 0;
+  }
+  if (mallId != 0) {
     SetButtonPosition(0, m_presentButtion->GetNode());
     m_presentButtion->GetNode()->SetActive(true);
     SetButtonPosition(2, m_buyButton->GetNode());
     m_buyButton->GetNode()->SetActive(true);
-  } else {
-    mallId = 0;
+  } else if (mount.sourceLink != kMallRoute) {
     SetButtonPosition(1, m_getButton->GetNode());
     m_getButton->GetNode()->SetActive(true);
   }
+  // A mount of the mall whose card no page sells offers nothing to give or buy: its way to get it says why.
   ShowPrice();
   if (selectedRideInfo->unlockState == 0) {
     m_lockDesc->SetActive(true);
@@ -239,7 +243,8 @@ void MallRideItemUI::BindData(const Any& data) {
     const auto item = card != 0 ? ConfigMgr::GetItemItemCfg(card) : nullptr;
     if (item && CardNumber(item, 1) == TradeRules::kPermanentCard) quality = std::max(quality, item->itemQuality);
   }
-  const bool sold = mount.sourceLink == kMallRoute;
+  // The price of a mount of the mall whose card no page sells would read 0: the cell says how it is got instead.
+  const bool sold = mount.sourceLink == kMallRoute && FirstCardOffer(mount);
   diamondIcon->GetNode()->SetActive(sold);
   getPath->GetNode()->SetActive(!sold);
   if (sold) {
@@ -261,8 +266,6 @@ void MallRideItemUI::ShowPrice() {
   if (!rdata || rdata->cfg->sourceLink != kMallRoute) return;
   if (const auto offer = FirstCardOffer(*rdata->cfg)) {
     diamondIcon->BindData(static_cast<CurrencyType>(offer->moneyType()), std::max(offer->totalPrice(), 0));
-  } else {
-    diamondIcon->BindData(CurrencyType::Diamond, 0, true);
   }
 }
 

@@ -212,6 +212,7 @@ void AllSocietyMallInfoUI::OnClickNPC() {
 
 void SocietyNameItem::BindData(const Any& data, int index) {
   sel->SetActive(false);
+  m_mallNameLab->SetActive(true);
   BaseItem::BindData(data, index);
   const auto row = As<MallMalltypeConfig>(data);
   if (!row) return;
@@ -220,13 +221,16 @@ void SocietyNameItem::BindData(const Any& data, int index) {
   m_mallNameLabsel->SetText(row->title);
 }
 
+// The selected look carries the name in its own colour, in the same place.
 void SocietyNameItem::SetSelected() {
   sel->SetActive(true);
+  m_mallNameLab->SetActive(false);
   BaseItem::SetSelected();
 }
 
 void SocietyNameItem::SetUnSelected() {
   sel->SetActive(false);
+  m_mallNameLab->SetActive(true);
   BaseItem::SetUnSelected();
 }
 

@@ -20,6 +20,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 
@@ -145,7 +146,7 @@ void FirstRechargeStep2::IsEnd() {
   LGot->GetNode()->SetActive(true);
   BGet->clicked -= {this, &FirstRechargeStep2::BuyEvent};
   BGet->clicked -= {this, &FirstRechargeStep2::GetEvent};
-  OperatePages::SetButton(BGet, false);
+  UIUtility::SetPressable(BGet, false);
   LNeedNum->GetNode()->SetActive(false);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Icons.h"
 
 namespace kelm {
@@ -60,7 +61,7 @@ void UILegendEquip::InitView() {
   if (row) UIUtility::SetCommonIcon(LevelImg, Format("xszj_{0}", row->downNu), false);
   OfferParts::ShowBox(row ? row->jiangLi : 0, Items, false);
 
-  OperatePages::SetButton(BGet, false);
+  UIUtility::SetPressable(BGet, false);
   BGet->clicked -= {this, &UILegendEquip::BuyEvent};
   BGet->clicked -= {this, &UILegendEquip::GetEvent};
   const auto& current = welfare.CurLegendItemInfo;
@@ -80,7 +81,7 @@ void UILegendEquip::InitView() {
   }
   LGot->GetNode()->SetActive(false);
   OfferParts::WireButton(BGet, LBuy, LGet, paidFor, {this, &UILegendEquip::BuyEvent}, {this, &UILegendEquip::GetEvent});
-  OperatePages::SetButton(BGet, true);
+  UIUtility::SetPressable(BGet, true);
 }
 
 void UILegendEquip::BuyEvent() {

@@ -1,5 +1,6 @@
 #include "features/welfare/operate/GiftSlotPages.h"
 
+#include "base/Checked.h"
 #include "base/DateTime.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
@@ -17,6 +18,8 @@
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
+#include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -104,8 +107,7 @@ void EveryDayRechargePanel::InitComponent() {
 void EveryDayRechargePanel::CountDownTime() {
   const DateTime now = GameData::Inst().CurDateTime();
   const TimeSpan left = now.Date().AddDays(1) - now;
-  const std::string text = Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds());
-  LDownTime->SetText(OperatePages::Fill(LDownTimeStr, text));
+  LDownTime->SetText(OperatePages::Fill(LDownTimeStr, UIUtility::Clock(TruncateToInt(left.TotalSeconds()), true)));
 }
 
 void EveryDayRechargePanel::PurchaseEvent() { Welfare().OpenPurchase(); }
@@ -127,7 +129,7 @@ void EveryDayRechargeItem::Init(int index) {
   const bool ready = entry->is_finish() && !entry->is_receive_reward();
   (taken ? LGot : LGet)->SetActive(true);
   OperatePages::SetLabelColours(taken ? LGot : LGet, ready);
-  OperatePages::SetButton(BGet, ready);
+  UIUtility::SetPressable(BGet, ready);
   if (ready) BGet->clicked += {this, &EveryDayRechargeItem::GetEvent};
 }
 
@@ -178,7 +180,7 @@ void SuperValuePanel::InitComponent() {
     LFreeGot->SetActive(free != nullptr);
     OperatePages::SetButtonGray(BFreeGet, true);
   } else {
-    OperatePages::SetButton(BFreeGet, true);
+    UIUtility::SetPressable(BFreeGet, true);
     BFreeGet->clicked += {this, &SuperValuePanel::FreeGetEvent};
     LFreeGet->SetActive(true);
     PMEffect->SetActive(true);
@@ -216,16 +218,16 @@ void SuperValueItem::Init(int index) {
   if (entry->is_finish() && entry->is_receive_reward()) {
     OperatePages::SetButtonSprite(BGet, kSpriteEarned);
     LGot->SetActive(true);
-    OperatePages::SetButton(BGet, false);
+    UIUtility::SetPressable(BGet, false);
   } else if (entry->is_finish()) {
     OperatePages::SetButtonSprite(BGet, kSpriteEarned);
     LGet->SetActive(true);
-    OperatePages::SetButton(BGet, true);
+    UIUtility::SetPressable(BGet, true);
     BGet->clicked += {this, &SuperValueItem::GetEvent};
   } else {
     OperatePages::SetButtonSprite(BGet, kSpriteBeforeEarned);
     LBuy->SetActive(true);
-    OperatePages::SetButton(BGet, true);
+    UIUtility::SetPressable(BGet, true);
     BGet->clicked += {this, &SuperValueItem::BuyEvent};
   }
 }
@@ -277,17 +279,17 @@ void LimitGiftItem::Init(int index) {
   if (entry->is_finish() && !entry->is_receive_reward()) {
     OperatePages::SetButtonSprite(BGet, kSpriteEarned);
     LGet->SetActive(true);
-    OperatePages::SetButton(BGet, true);
+    UIUtility::SetPressable(BGet, true);
     BGet->clicked += {this, &LimitGiftItem::GetEvent};
   } else if (entry->is_finish()) {
     OperatePages::SetButtonSprite(BGet, kSpriteEarned);
     LGot->SetActive(true);
-    OperatePages::SetButton(BGet, false);
+    UIUtility::SetPressable(BGet, false);
   } else {
     OperatePages::SetButtonSprite(BGet, kSpriteBeforeEarned);
     LBuy->SetActive(true);
     LBuy->SetColor(inBand ? WelfareData::OrangeColor : WelfareData::GrayColor);
-    OperatePages::SetButton(BGet, inBand);
+    UIUtility::SetPressable(BGet, inBand);
     if (inBand) BGet->clicked += {this, &LimitGiftItem::BuyEvent};
   }
 }

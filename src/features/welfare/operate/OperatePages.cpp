@@ -41,12 +41,6 @@ Ref<Sprite> SpriteOf(const Ref<Button>& button) {
 
 }  // namespace
 
-void SetButton(const Ref<Button>& button, bool enabled) {
-  if (!button) return;
-  button->SetClickable(enabled);
-  SetButtonGray(button, !enabled);
-}
-
 void SetButtonGray(const Ref<Button>& button, bool gray) { UIUtility::SetSpriteGray(SpriteOf(button), gray); }
 
 void SetButtonSprite(const Ref<Button>& button, std::string_view sprite) {

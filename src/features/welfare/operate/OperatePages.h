@@ -26,8 +26,6 @@ std::string Fill(std::string_view pattern, const Args&... args) {
   return FillList(pattern, std::initializer_list<FormatArg>{FormatArg(args)...});
 }
 
-// A button in colour that takes presses, or a grey one that does not.
-void SetButton(const Ref<Button>& button, bool enabled);
 // Only the look: the sprite in colour or grey.
 void SetButtonGray(const Ref<Button>& button, bool gray);
 void SetButtonSprite(const Ref<Button>& button, std::string_view sprite);

@@ -15,6 +15,7 @@
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -102,7 +103,7 @@ void SpecialExchangeItem::BindData(const Any& data, int index) {
   }
   LHave->SetText(OperatePages::Fill(LHaveStr, used, recipe->times));
   const bool usable = static_cast<int64_t>(used) < recipe->times;
-  OperatePages::SetButton(BGet, usable);
+  UIUtility::SetPressable(BGet, usable);
   if (usable) BGet->clicked += {this, &SpecialExchangeItem::GetEvent};
 }
 

@@ -25,6 +25,7 @@
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -244,7 +245,7 @@ void TurntablePanel::InitExtInfo() {
   Point->SetActive(false);
   const auto& info = welfare.TurntableInfoData;
   const bool ready = info && info->is_can_receive();
-  OperatePages::SetButton(BExtGet, ready);
+  UIUtility::SetPressable(BExtGet, ready);
   OperatePages::SetLabelColours(LExtGet, ready);
   if (ready) BExtGet->clicked += {this, &TurntablePanel::ExtGetEvent};
   // More spins than the extra reward needs leave none to go, not a count that wraps round.

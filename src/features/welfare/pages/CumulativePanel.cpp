@@ -12,6 +12,7 @@
 #include "protocol/Welfare.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -30,7 +31,7 @@ void CumulativeItem::BindData(const Any& data, int index) {
   Got->SetActive(entry->is_receive_reward());
   BGet->GetNode()->SetActive(!entry->is_receive_reward());
   if (entry->is_receive_reward()) return;
-  WelfarePages::SetPressable(BGet, entry->is_finish());
+  UIUtility::SetPressable(BGet, entry->is_finish());
   if (entry->is_finish()) BGet->clicked += {this, &CumulativeItem::GetEvent};
 }
 

@@ -11,6 +11,7 @@
 #include "features/welfare/pages/PageParts.h"
 #include "protocol/Welfare.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -57,7 +58,7 @@ void CumulativeSignPanel::InitComponent() {
   LDay->SetText(ToText(days));
   const List<Row<OperateJiangliConfig>> rows = welfare.GetCumulativeSignInData();
   for (int i = 0; i < kDays && i < items.Count(); ++i) items[i]->Init(i, rows.GetOr(i));
-  WelfarePages::SetPressable(BGet, days < kDays);
+  UIUtility::SetPressable(BGet, days < kDays);
 }
 
 void CumulativeSignPanel::SignEvent() {

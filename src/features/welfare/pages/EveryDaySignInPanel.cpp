@@ -11,11 +11,13 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/trade/TradeRules.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/pages/PageParts.h"
 #include "hud/tracker/PathMove.h"
 #include "protocol/Welfare.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -52,7 +54,7 @@ void ShowBox(const Ref<BaseItemUi>& slot, int itemId) {
 }  // namespace
 
 void RepairSignInDay(int cost, int conditionId) {
-  if (UIUtility::CoinTransform().Diamond < static_cast<uint64_t>(cost)) {
+  if (!TradeRules::Holds(CurrencyType::Diamond, cost)) {
     return AlertMgr::Inst().ShowMoneyNoEnough(RichTextSpecialIcon::Diamond);
   }
   WelfareData::Instance().GetOperateWelfareGiftReq(DailyActivityId(), conditionId);

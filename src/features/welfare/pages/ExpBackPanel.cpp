@@ -5,12 +5,15 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/trade/TradeRules.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/pages/PageParts.h"
 #include "protocol/Attributes.h"
 #include "protocol/Welfare.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -81,7 +84,7 @@ void ExpBackPanel::InitComponent() {
 }
 
 void ExpBackPanel::EnableBtn() {
-  for (const auto& button : {BGetGold, BGetDiamond}) WelfarePages::SetPressable(button, true);
+  for (const auto& button : {BGetGold, BGetDiamond}) UIUtility::SetPressable(button, true);
   LGet1->SetActive(true);
   LGet2->SetActive(true);
   LGot1->SetActive(false);
@@ -93,7 +96,7 @@ void ExpBackPanel::EnableBtn() {
 }
 
 void ExpBackPanel::DisableBtn() {
-  for (const auto& button : {BGetGold, BGetDiamond}) WelfarePages::SetPressable(button, false);
+  for (const auto& button : {BGetGold, BGetDiamond}) UIUtility::SetPressable(button, false);
   LGot1->SetActive(true);
   LGot2->SetActive(true);
   LGet1->SetActive(false);
@@ -103,8 +106,7 @@ void ExpBackPanel::DisableBtn() {
 }
 
 void ExpBackPanel::GetExpGold() {
-  const auto self = GameData::playerProperty();
-  if (!self || self->GetAttr(ProtoBuf::PlayerAttr::P_GOLD) < mNeedGold) {
+  if (!TradeRules::Holds(CurrencyType::Gold, mNeedGold)) {
     return AlertMgr::Inst().ShowMoneyNoEnough(RichTextSpecialIcon::Gold);
   }
   WelfareData::Instance().ExpBackGetReq(kForCoin);
@@ -112,7 +114,7 @@ void ExpBackPanel::GetExpGold() {
 }
 
 void ExpBackPanel::GetExpDiamond() {
-  if (UIUtility::CoinTransform().Diamond < mNeedDiamond) {
+  if (!TradeRules::Holds(CurrencyType::Diamond, mNeedDiamond)) {
     return AlertMgr::Inst().ShowMoneyNoEnough(RichTextSpecialIcon::Diamond);
   }
   AlertMgr::Inst().Show(

@@ -14,6 +14,7 @@
 #include "login/payment/ChargeMgr.h"
 #include "protocol/Welfare.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -87,12 +88,12 @@ void GrowthFundItem::Init(int index) {
 
 void GrowthFundItem::MakeButton(void (GrowthFundItem::*handler)()) {
   BGET->clicked += {this, handler};
-  WelfarePages::SetPressable(BGET, true);
+  UIUtility::SetPressable(BGET, true);
   TxtNormal();
 }
 
 void GrowthFundItem::Grey() {
-  WelfarePages::SetPressable(BGET, false);
+  UIUtility::SetPressable(BGET, false);
   TxtGray();
 }
 

@@ -13,6 +13,7 @@
 #include "features/welfare/windows/CommonRewardLine.h"
 #include "protocol/Welfare.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -34,7 +35,7 @@ void LevelGiftItem::BindData(const Any& data, int index) {
   Got->SetActive(gift->is_receive_reward());
   BGet->GetNode()->SetActive(!gift->is_receive_reward());
   if (gift->is_receive_reward()) return;
-  WelfarePages::SetPressable(BGet, gift->is_finish());
+  UIUtility::SetPressable(BGet, gift->is_finish());
   if (gift->is_finish()) BGet->clicked += {this, &LevelGiftItem::GetEvent};
 }
 

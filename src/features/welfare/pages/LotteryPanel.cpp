@@ -27,6 +27,7 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -58,12 +59,6 @@ const ProtoBuf::PointTurnTableInfo* Wheel() {
 Row<OperateJiangliConfig> WheelRow() {
   const auto page = ConfigMgr::GetOperateHuodongCfg(WelfareData::Instance().LotteryId);
   return page ? ConfigMgr::GetOperateJiangliCfg(WelfarePages::FirstOf(page->tiaoJian)) : nullptr;
-}
-
-void SetPressableLook(const Ref<Button>& button, bool on) {
-  for (const auto& sprite : button->GetNode()->GetComponentsInChildren<Sprite>(Inactive::Include)) {
-    UIUtility::SetSpriteGray(sprite, !on);
-  }
 }
 
 std::string Gold(std::string_view text) { return Format("[FFC45E]{0}[-]", text); }
@@ -170,14 +165,12 @@ void LotteryPanel::InitInfo() {
   const auto self = GameData::playerProperty();
   const bool collect =
       self && static_cast<int>(self->level()) >= ConfigMgrEx::GetConstant(kCollectLevel) && diamonds != 0;
-  BGet->SetClickable(collect);
+  UIUtility::SetPressable(BGet, collect);
   if (collect) BGet->clicked += {this, &LotteryPanel::GetEvent};
-  SetPressableLook(BGet, collect);
 
   BGo->clicked -= {this, &LotteryPanel::GoEvent};
-  BGo->SetClickable(draws != 0);
+  UIUtility::SetPressable(BGo, draws != 0);
   if (draws != 0) BGo->clicked += {this, &LotteryPanel::GoEvent};
-  SetPressableLook(BGo, draws != 0);
 }
 
 void LotteryPanel::InitTurnContent() {

@@ -13,6 +13,8 @@
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
+#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 
@@ -42,7 +44,7 @@ void OnlineGiftItem::BindData(const Any& data, int index) {
   Got->SetActive(gift->is_receive_reward());
   BGet->GetNode()->SetActive(!gift->is_receive_reward());
   if (gift->is_receive_reward()) return;
-  WelfarePages::SetPressable(BGet, gift->is_finish());
+  UIUtility::SetPressable(BGet, gift->is_finish());
   if (gift->is_finish()) BGet->clicked += {this, &OnlineGiftItem::GetEvent};
 }
 
@@ -71,7 +73,7 @@ void OnlineGiftPanel::InitComponent() {
 void OnlineGiftPanel::CountDownTime() {
   const WelfareData& welfare = WelfareData::Instance();
   realLeftTime = Utility::GetServerRealLeftSec(welfare.OnlineGiftLeftTime(), welfare.OnlineGiftInitTime());
-  LTime->SetText(WelfarePages::Clock(realLeftTime));
+  LTime->SetText(UIUtility::Clock(realLeftTime, true));
   if (realLeftTime == 0) StopTimer();
 }
 

@@ -16,10 +16,6 @@
 
 namespace kelm {
 
-void WelfarePages::SetPressable(const Ref<Button>& button, bool pressable) {
-  if (button) UIUtility::SetUIItemState(button, !pressable);
-}
-
 std::string WelfarePages::Condition(const Row<OperateJiangliConfig>& row) {
   return row ? Utility::getContentFromString(row->tiaoJian, ToText(row->downNu)) : std::string();
 }
@@ -32,12 +28,6 @@ std::string WelfarePages::Description(int pageId) {
 std::string WelfarePages::CommonText(int id) {
   const auto row = ConfigMgr::GetUiCommonCfg(id);
   return row ? row->notesContent : std::string();
-}
-
-std::string WelfarePages::Clock(uint32_t seconds) {
-  constexpr uint32_t kDay = 86400;
-  const uint32_t inDay = seconds % kDay;
-  return Format("{0:D2}:{1:D2}:{2:D2}", inDay / 3600, inDay % 3600 / 60, inDay % 60);
 }
 
 Ptr<BagItem> WelfarePages::ShownItem(int itemId, int count) {

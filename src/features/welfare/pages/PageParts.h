@@ -19,16 +19,12 @@ struct OperateJiangliConfig;
 
 namespace WelfarePages {
 
-// Pressable and in colour, or grey and taking no press.
-void SetPressable(const Ref<Button>& button, bool pressable);
 // A reward row's caption: its condition text with the row's lower bound in the place of "xxx".
 std::string Condition(const Row<OperateJiangliConfig>& row);
 // The description of a page of the operate table; empty for a page that the table lacks.
 std::string Description(int pageId);
 // A text of the common texts table, or the empty text.
 std::string CommonText(int id);
-// Hours, minutes and seconds of a count-down, two digits each; whole days are dropped.
-std::string Clock(uint32_t seconds);
 // An item to show, not to own: not bound, with that count.
 Ptr<BagItem> ShownItem(int itemId, int count);
 Ptr<BagItem> ShownItem(const ProtoBuf::ItemProtoInfo& info);

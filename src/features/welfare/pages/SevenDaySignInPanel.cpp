@@ -13,6 +13,7 @@
 #include "protocol/Welfare.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -67,14 +68,14 @@ void SevenDaySignInPanel::InitComponent() {
   BGet->clicked -= {this, &SevenDaySignInPanel::GetEvent};
   LGet->SetActive(false);
   LGot->SetActive(false);
-  WelfarePages::SetPressable(BGet, false);
+  UIUtility::SetPressable(BGet, false);
   // Past the seventh row there is nothing left to sign.
   if (today >= kDays) return;
   if (SignedToday()) {
     LGot->SetActive(true);
     return;
   }
-  WelfarePages::SetPressable(BGet, true);
+  UIUtility::SetPressable(BGet, true);
   BGet->clicked += {this, &SevenDaySignInPanel::GetEvent};
   LGet->SetActive(true);
 }

@@ -17,6 +17,7 @@
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -45,7 +46,7 @@ void WorldMasterItem::Init(int index) {
   LValue->SetText(ToText(row ? row->upNu : 0));
 
   BGet->clicked -= {this, &WorldMasterItem::GetEvent};
-  WelfarePages::SetPressable(BGet, false);
+  UIUtility::SetPressable(BGet, false);
   BGo->clicked -= {this, &WorldMasterItem::GoEvent};
   BGo->clicked += {this, &WorldMasterItem::GoEvent};
   for (const auto& node : {LGet, LGot, Flag, BGet->GetNode(), BGo->GetNode()}) node->SetActive(false);
@@ -54,7 +55,7 @@ void WorldMasterItem::Init(int index) {
   Flag->SetActive(true);
   BGet->GetNode()->SetActive(true);
   if (target->is_receive_reward()) return LGot->SetActive(true);
-  WelfarePages::SetPressable(BGet, true);
+  UIUtility::SetPressable(BGet, true);
   BGet->clicked += {this, &WorldMasterItem::GetEvent};
   LGet->SetActive(true);
 }

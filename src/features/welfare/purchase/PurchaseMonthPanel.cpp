@@ -12,6 +12,7 @@
 #include "login/payment/ChargeMgr.h"
 #include "protocol/Trade.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -59,7 +60,7 @@ void PurchaseMonthPanel::InitComponent() {
   BGet->SetActive(true);
   BBuy->SetActive(false);
   const bool ready = card->btake();
-  OperatePages::SetButton(BGet, ready);
+  UIUtility::SetPressable(BGet, ready);
   if (ready) BGet->clicked += {this, &PurchaseMonthPanel::GetEvent};
 }
 

@@ -19,6 +19,7 @@
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -95,7 +96,7 @@ void UIOnlineGift::CountDownTime() {
   LTime->GetNode()->SetActive(left != 0);
   BGet->GetNode()->SetActive(left == 0);
   PathMoveEFF->SetActive(left == 0);
-  if (left != 0) LTime->SetText(WelfarePages::Clock(left));
+  if (left != 0) LTime->SetText(UIUtility::Clock(left, true));
 }
 
 void UIOnlineGift::OpenCloseEvent() {

@@ -12,13 +12,17 @@
 #include "login/windows/account/LoginOwnedUI.h"
 #include "login/windows/account/LoginRegisterUI.h"
 #include "login/wwwLoad.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/tips/BtnTipsUi.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/NameRule.h"
 
 namespace kelm {
 namespace {
 
+constexpr int kMsgAccountRule = 100005;
+constexpr int kLongestAccount = 64;
 constexpr int kLoginPage = 0;
 constexpr int kRegisterPage = 1;
 constexpr Vec3 kMenuOffset{-70, 28, 0};
@@ -47,7 +51,14 @@ void LoginDetailUI::OnCreated() {
 
 void LoginDetailUI::OnShown() { btnGroup_OnChange(kLoginPage); }
 
-bool LoginDetailUI::AcceptAccount(std::string_view text) { return !Trim(text).empty() && !ContainCmd(text); }
+bool LoginDetailUI::AcceptAccount(std::string_view text) {
+  if (Trim(text).empty() || ContainCmd(text)) return false;
+  // An account is found again by its name as typed: a name that the keys could not give again, or that the field
+  // would have cut, is refused with the rule rather than kept.
+  if (Utf16Length(text) <= kLongestAccount && UIUtility::IsWritableName(text)) return true;
+  AlertMgr::Inst().ShowMsg(kMsgAccountRule);
+  return false;
+}
 
 bool LoginDetailUI::ContainCmd(std::string_view text) {
   const std::string& word = GlobalSettings::serverSwitchWord;
@@ -60,6 +71,11 @@ bool LoginDetailUI::ContainCmd(std::string_view text) {
   GlobalSettings::LoginIndex = 1;
   if (mInst) mInst->ShowSwitch();
   return true;
+}
+
+void LoginDetailUI::ForgetAccount() {
+  ownedObj->Clear();
+  registerObj->Clear();
 }
 
 void LoginDetailUI::ShowSwitch() {

@@ -19,8 +19,11 @@ class LoginDetailUI : public Component {
  public:
   // Obeys the code word, and says whether the text held it.
   static bool ContainCmd(std::string_view text);
-  // False for a blank text, and for the code word, which is obeyed.
+  // False for a blank text; for the code word, which is obeyed; and for a name against the rule of names or longer
+  // than an account may be, which is refused with a message.
   static bool AcceptAccount(std::string_view text);
+  // After a log-out: the next account is typed into empty fields.
+  void ForgetAccount();
   // Selects a login server, by its place in the table.
   void BtnRetn(int index);
 

@@ -36,4 +36,9 @@ void LoginOwnedUI::loginBtn_OnClick() {
 
 void LoginOwnedUI::retnBtn_OnClick() { ownedRetn(); }
 
+void LoginOwnedUI::Clear() {
+  accountObj->SetText("");
+  pwdObj->SetText("");
+}
+
 }  // namespace kelm

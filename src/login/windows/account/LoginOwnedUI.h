@@ -15,6 +15,9 @@ class LoginOwnedUI : public Component {
 
   LoginOwnedRetn ownedRetn;
 
+  // Empties the fields.
+  void Clear();
+
  private:
   void OnStarted() override;
   void OnShown() override;

@@ -24,4 +24,9 @@ void LoginRegisterUI::registerBtn_OnClick() {
 
 void LoginRegisterUI::retnBtn_OnClick() { registerRetn(); }
 
+void LoginRegisterUI::Clear() {
+  accountObj->SetText("");
+  pwdObj->SetText("");
+}
+
 }  // namespace kelm

@@ -15,6 +15,9 @@ class LoginRegisterUI : public Component {
 
   LoginRegisterRetn registerRetn;
 
+  // Empties the fields.
+  void Clear();
+
  private:
   void OnStarted() override;
   void registerBtn_OnClick();

@@ -20,6 +20,7 @@
 #include "ui/framework/parts/SelIndex.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"
+#include "ui/widgets/utility/NameRule.h"
 
 namespace kelm {
 namespace {
@@ -225,10 +226,8 @@ void RoleCreateUI::randomBtn_OnClick() {
   m_nameInputObj->SetText(GetRandomName());
 }
 
-void RoleCreateUI::OnTextChange() {
-  isRandom = m_nameInputObj->GetText().empty();
-  if (!isRandom) m_nameInputObj->SetText(Utility::InputStringSpecial(m_nameInputObj->GetText(), true));
-}
+// The name stays as typed; Create says what a name may hold.
+void RoleCreateUI::OnTextChange() { isRandom = m_nameInputObj->GetText().empty(); }
 
 bool RoleCreateUI::OnInputChangedValidate(std::string_view name) {
   const int width = Utility::GetCharNum(name);
@@ -237,9 +236,9 @@ bool RoleCreateUI::OnInputChangedValidate(std::string_view name) {
 
 void RoleCreateUI::createBtn_OnClick() {
   const std::string name = m_nameInputObj->GetText();
-  if (Utility::ContainRestrict(name)) {
+  if (Utility::IsForbiddenName(name)) {
     AlertMgr::Inst().ShowMsg(kMsgNameIsForbidden);
-  } else if (OnInputChangedValidate(name)) {
+  } else if (UIUtility::IsWritableName(name) && OnInputChangedValidate(name)) {
     LoginMgr::Inst().RequestCreateRole(name, ChosenVocation(), ChosenGender());
   } else {
     AlertMgr::Inst().ShowMsg(name.empty() ? kMsgNameIsEmpty : kMsgNameWidth);

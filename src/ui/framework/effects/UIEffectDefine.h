@@ -105,7 +105,7 @@ inline constexpr char UnactiveTotem[] = "efx4200317";
 inline constexpr char UpgradeTotem[] = "efx5550418_1";
 inline constexpr char onBoxShow[] = "efx5550425";
 
-// The son of killing's hunt: the hunt won, and its boss fallen.
+// The Reaver's hunt: the hunt won, and its boss fallen.
 inline constexpr char KillingVictory[] = "efx150004";
 inline constexpr float Time_KillingVictory = 10.0f;
 inline constexpr char KillingBossDead[] = "efx150009";

@@ -58,6 +58,14 @@ void UIUtility::SetUIItemState(const Ref<Component>& control, bool isGray, bool 
   control->GetComponent<BoxCollider>()->SetEnabled(!isGray || canClick);
 }
 
+void UIUtility::SetPressable(const Ref<Button>& button, bool pressable) {
+  if (!button) return;
+  button->SetClickable(pressable);
+  for (const auto& sprite : button->GetNode()->GetComponentsInChildren<Sprite>(Inactive::Include)) {
+    sprite->SetGrey(!pressable);
+  }
+}
+
 void UIUtility::SetNumObj(const Ref<Node>& container, int number, std::string_view prefix) {
   if (number < 0) return;
   List<Ref<Sprite>> digits = container->GetComponentsInChildren<Sprite>();

@@ -12,6 +12,7 @@
 namespace kelm {
 
 class BagItem;
+class Button;
 class Component;
 class Node;
 
@@ -24,6 +25,9 @@ inline constexpr Color32 uiLabel_effectColor{0, 0, 0};
 void SetObjState(const Ref<Node>& node, bool isGray);
 // The same for a control, which then takes no touches unless `canClick`.
 void SetUIItemState(const Ref<Component>& control, bool isGray, bool canClick = false);
+// A claim or buy button: in colour and pressable, or with grey sprites and taking no press. Its caption's colour is
+// the page's to set. No button, nothing to do.
+void SetPressable(const Ref<Button>& button, bool pressable);
 
 // Shows a number as a row of sprites, each named by the prefix and a digit.
 void SetNumObj(const Ref<Node>& container, int number, std::string_view prefix);

@@ -67,10 +67,15 @@ uint32_t UIUtility::getTimeFromString(std::string_view text) {
 
 uint32_t UIUtility::GetSpanTime(uint32_t time) { return ServerClock::CurTime() - time; }
 
+std::string UIUtility::Clock(int64_t seconds, bool withinDay) {
+  seconds = std::max<int64_t>(seconds, 0);
+  if (withinDay) seconds %= kDay;
+  return Format("{0:D2}:{1:D2}:{2:D2}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
+}
+
 std::string UIUtility::GetTimeFormat(int seconds) {
   if (seconds >= kDay) return Utility::getMsgContentFromId(kMsgDays, seconds / kDay);
-  seconds = std::max(seconds, 0);
-  return Format("{0:D2}:{1:D2}:{2:D2}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
+  return Clock(seconds);
 }
 
 UIUtility::Coin UIUtility::CoinTransform() {

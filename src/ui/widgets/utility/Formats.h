@@ -39,7 +39,10 @@ std::string getStringFromTime(uint32_t time);
 uint32_t getTimeFromString(std::string_view text);
 // The seconds since then.
 uint32_t GetSpanTime(uint32_t time);
-// A countdown: "HH:mm:ss", or whole days.
+// A count-down's clock, "HH:mm:ss", two digits at least each; nothing left is "00:00:00". The hours run past 24
+// unless `withinDay`, which drops the whole days.
+std::string Clock(int64_t seconds, bool withinDay = false);
+// A countdown: the clock, or whole days.
 std::string GetTimeFormat(int seconds);
 
 // The coin's units: a silver is 100 copper, a gold 100 silver.

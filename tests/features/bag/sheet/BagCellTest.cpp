@@ -71,6 +71,15 @@ TEST_F(BagCell, MarksWhatTheMainPlayerCannotUseAndWhatIsBetterThanTheWornPiece) 
   ASSERT_TRUE(weaker);
   EXPECT_TRUE(Shown(weaker, "Better"));
   EXPECT_EQ(weaker->RequireChild("Better")->GetComponent<Sprite>()->SpriteName(), "common_lvjt2");
+
+  // A second iron sword scores as the worn one does: it is neither better nor worse.
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
+  server.Settle();
+  player.Close(WinID::Package).Open(WinID::Package);
+  RunFrames(3);
+  const Ref<Node> same = CellOf(kIronSword);
+  ASSERT_TRUE(same);
+  EXPECT_FALSE(Shown(same, "Better"));
 }
 
 // A new item glints in its cell on its first showing; once it has left the bag, the cell that showed it glints no

@@ -505,6 +505,13 @@ TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
 }
 
 TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
+  // The letter that the guide reads cannot be sold, so the sale never offers it.
+  constexpr uint32_t kWayfarersLetter = 180190001;
+  ProtoBuf::ItemProtoInfo letter;
+  letter.set_item_id(kWayfarersLetter);
+  letter.set_item_num(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, letter));
+  server.Settle();
   OpenBag();
   player.Tap("Sell the cheap");
   Await("the batch sale", [&] { return bool(player.Find("BatchSell")); });
@@ -512,6 +519,7 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
   const List<Ptr<BagItem>> offered = sale->SellItems();
   ASSERT_GE(offered.Count(), 2);
   EXPECT_TRUE(offered.Exists([](const Ptr<BagItem>& item) { return item->gid == kOrePlace; }));
+  EXPECT_FALSE(offered.Exists([](const Ptr<BagItem>& item) { return item->id() == kWayfarersLetter; }));
   player.Shot("bag-batch-sale");
   // Each cell counts its stack, and a single piece shows no count.
   const auto cells = sale->GetNode()->GetComponentsInChildren<BatchItemUI>();

@@ -8,6 +8,8 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -64,6 +66,16 @@ TEST_F(PackageWindow, OpensOnTheAskedTabAndKeepsTheChosenOneWhenItComesBack) {
   EXPECT_FALSE(player.Shows(WinID::Package));
   RunFrames(1);
   EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow()) << "the figure goes with the window";
+}
+
+// The player's own figure in the package is one of his, which follow what he wears, and leaves them with the window.
+TEST_F(PackageWindow, TheFigureIsThePlayersOwnWhileTheWindowIsOpen) {
+  const int figures = GameData::playerProperty()->m_actors.Count();
+  OpenPackage();
+  EXPECT_EQ(GameData::playerProperty()->m_actors.Count(), figures + 1);
+  player.Close(WinID::Package);
+  RunFrames(1);
+  EXPECT_EQ(GameData::playerProperty()->m_actors.Count(), figures);
 }
 
 }  // namespace

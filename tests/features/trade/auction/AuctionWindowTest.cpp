@@ -554,6 +554,8 @@ TEST_F(AuctionWindow, AListingIsShownInGoldOnlyForMoneyTypeOne) {
     ASSERT_TRUE(offPanel->IsActiveSelf());
     EXPECT_EQ(offPanel->IMGCoinGold->IsActiveSelf(), type == 1);
     EXPECT_EQ(offPanel->IMGCoinDiamond->IsActiveSelf(), type != 1);
+    EXPECT_EQ(offPanel->PGoldSilver->IsActiveSelf(), type == 1) << "the gold and silver figures";
+    EXPECT_EQ(offPanel->PDiamond->IsActiveSelf(), type != 1) << "the diamond figures";
     player.Tap(offPanel->GetNode()->FindInTree("BtnClose"));
   }
 }

@@ -15,6 +15,7 @@
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/parts/ScaleBeat.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 
@@ -36,11 +37,6 @@ constexpr char kBossEffect[] = "efx250004";
 using RetnType = InstanceMgr::InstanceRetnType;
 
 Ptr<InstanceData> Dungeon() { return InstanceMgr::Inst().CurInstanceData(); }
-
-// Hours of the day part, minutes and seconds, two digits each.
-std::string Clock(uint32_t seconds) {
-  return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-}
 
 }  // namespace
 
@@ -199,7 +195,8 @@ void CloudTrainDup::NextWaveTimeEvent() {
 
 void CloudTrainDup::Update() {
   const uint32_t left = GetRealLeftTime();
-  const std::string text = Format(LTimeStr, left > kGreenAbove ? "[00FF00]" : "[FF0000]", Clock(left), "[-]");
+  const std::string text =
+      Format(LTimeStr, left > kGreenAbove ? "[00FF00]" : "[FF0000]", UIUtility::Clock(left, true), "[-]");
   if (LTime->GetText() != text) LTime->SetText(text);
   if (CurrentTipType != TipType::Over) return;
   const std::string seconds = ToText(left);

@@ -1,0 +1,25 @@
+// What the role holds of its mounts, and the unlock that a mount's card gives, whether the card is used from the bag or
+// bought in the mall, where a mount's card is used at once.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "protocol/Character.h"
+
+namespace kelm {
+
+class SandboxPeer;
+class SandboxServer;
+
+struct SandboxMounts {
+  std::map<uint32_t, HorseItemInfo> horses;  // every mount ever unlocked, by id
+  uint32_t lastHorse = 0;
+  uint32_t cardJustUsed = 0;  // the card whose use unlocked a mount, until the unlock request that follows it
+
+  static SandboxMounts& Of(SandboxServer& server);
+  // Unlocks the mount of a card for the card's time, and tells the client; false for an item that is no mount's card.
+  static bool UnlockByCard(SandboxServer& server, SandboxPeer& client, uint32_t cardId);
+};
+
+}  // namespace kelm

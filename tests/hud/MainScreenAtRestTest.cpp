@@ -1,0 +1,85 @@
+// The main screen at rest, with all that it can carry: every function open, both festivals, the offers and a guild.
+// At each screen size nothing on it lies over anything else.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/toolkit/controls/Button.h"
+#include "protocol/Attributes.h"
+#include "protocol/Combat.h"
+#include "protocol/Guild.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+using testing::IsEmpty;
+
+void OpenEveryFunction(TestServer& server) {
+  for (int id = 640100000; id < 640200000; ++id) {
+    if (EnumName(static_cast<FunctionUnlock_ID_TYPE>(id)).starts_with("FunctionUnlock_ID_TYPE")) {
+      FunctionUnlockNotify notice;
+      notice.mutable_data().set_functionId(static_cast<uint32_t>(id));
+      notice.mutable_data().set_isUnlock(true);
+      server.Push(notice);
+    }
+  }
+}
+
+void JoinAGuild(TestServer& server) {
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(41);
+  sync.set_union_name("Night Owls");
+  sync.set_union_duty(1);
+  server.Push(sync);
+}
+
+bool InTopMenu(const Node& node) { return node.Path().find("/TopMenu/Entries/") != std::string::npos; }
+
+Rect PressArea(const Button& button) {
+  const Bounds box = button.GetComponent<BoxCollider>()->WorldBounds();
+  return Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max()));
+}
+
+// The entries of the top menu whose press areas overlap another part's that takes presses, as "entry | part". The menu
+// grows with the functions that open, towards the buttons below it.
+std::vector<std::string> TopEntriesOverOthers(const Ref<Node>& main) {
+  constexpr float kTolerance = 2;
+  List<Ref<Button>> entries;
+  for (const Ref<Button>& button : main->GetComponentsInChildren<Button>()) {
+    if (button->IsShown() && button->GetComponent<BoxCollider>()) entries.Add(button);
+  }
+  std::vector<std::string> overlapping;
+  for (int i = 0; i < entries.Count(); ++i) {
+    for (int j = i + 1; j < entries.Count(); ++j) {
+      const Ref<Node> one = entries[i]->GetNode();
+      const Ref<Node> other = entries[j]->GetNode();
+      if (one->IsWithin(other) || other->IsWithin(one) || (!InTopMenu(*one) && !InTopMenu(*other))) continue;
+      const Rect both = PressArea(*entries[i]).Intersection(PressArea(*entries[j]));
+      if (both.width > kTolerance && both.height > kTolerance)
+        overlapping.push_back(one->Path() + " | " + other->Path());
+    }
+  }
+  return overlapping;
+}
+
+TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
+  OpenEveryFunction(server);
+  JoinAGuild(server);
+  RunSeconds(3);
+  const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}}) {
+    const std::string size = Format("{0}x{1}", width, height);
+    Screen::Resize(width, height);
+    RunFrames(2);
+    player.Shot("main-at-rest-" + size);
+    EXPECT_THAT(player.OverlappingTexts(), IsEmpty()) << size;
+    EXPECT_THAT(TopEntriesOverOthers(main), IsEmpty()) << size;
+    EXPECT_THAT(player.CutTexts(), IsEmpty()) << size;
+    EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), IsEmpty()) << size;
+  }
+}
+
+}  // namespace
+}  // namespace kelm
