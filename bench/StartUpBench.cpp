@@ -48,12 +48,8 @@ void TimeTheCreep() {
   lastFrameAt = now;
 }
 
-struct TraceRow { double t, cpu; float bar; bool inited, started; };
-std::vector<TraceRow> trace;
 void WatchForLoginWindow() {
   ++frames;
-  { static double lastCpu = Probe::ThreadSeconds(); double c = Probe::ThreadSeconds();
-    trace.push_back({Probe::SteadySeconds(), c - lastCpu, LoadingMgr::Inst().Progress(), Game::Instance ? Game::Instance->isInited : false, Game::Instance ? Game::Instance->isStartedUp : false}); lastCpu = c; }
   TimeTheCreep();
   const SceneMgr& scene = SceneMgr::Inst();
   if (loginShownAt != 0 || !scene.isInLoginScene() || !scene.IsLoadComplete()) return;
@@ -83,7 +79,6 @@ PROBE(StartUp) {
   loop.Run();
   if (loginShownAt == 0) throw std::runtime_error("the login window never showed");
   report.Add("login_shown_at", loginShownAt);
-  if (getenv("ZTRACE")) { double t0 = serversFrom; for (auto& r : trace) fmt::print(stderr, "{:.3f} {:.1f}ms bar={:.2f} {} {}\n", r.t - t0, r.cpu*1000, r.bar, r.inited, r.started); }
   report.Add("main_thread_busy_s", busySeconds - serversBusy);
   report.Add("frames", frames);
   report.Add("bar_creep_s", creepSeconds);

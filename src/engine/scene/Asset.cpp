@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/List.h"
 #include "base/Text.h"
+#include "engine/scene/AssetRelease.h"
 #include "engine/scene/KeptAssets.h"
 
 namespace kelm {
@@ -212,6 +213,25 @@ void Assets::ReleaseUnused() {
   const auto isUnused = [](const auto& cached) { return !cached.second.asset || cached.second.asset.IsOnlyHolder(); };
   while (std::erase_if(State().cache, isUnused) > 0) {
   }
+}
+
+bool Assets::ReleaseUnusedWithin(std::chrono::microseconds budget) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  auto& cache = State().cache;
+  // Letting one go may leave others unused, so the walk goes on until one finds none.
+  for (bool released = true; released;) {
+    released = false;
+    for (auto cached = cache.begin(); cached != cache.end();) {
+      if (cached->second.asset && !cached->second.asset.IsOnlyHolder()) {
+        ++cached;
+        continue;
+      }
+      cached = cache.erase(cached);
+      released = true;
+      if (std::chrono::steady_clock::now() >= end) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<std::string> Assets::ReferencesOf(std::string_view path) {

@@ -1,4 +1,5 @@
 // ABResMgr: which bundles stay open, and which assets stay loaded.
+#include "engine/scene/AssetRelease.h"
 #include "resources/ABResMgr.h"
 #include "resources/bundles/Bundle.h"
 #include "resources/bundles/ResidentBundles.h"
@@ -6,10 +7,14 @@
 namespace kelm {
 namespace {
 
-// In the next frame, when whoever asked has let go of what it held.
+// A frame's share of letting go: what many closed windows held is given back over a few frames.
+constexpr std::chrono::milliseconds kReleaseBudget(3);
+
+// From the next frame, when whoever asked has let go of what it held.
 Routine ReleaseSoon() {
-  co_await WaitFrame();
-  Assets::ReleaseUnused();
+  do {
+    co_await WaitFrame();
+  } while (!Assets::ReleaseUnusedWithin(kReleaseBudget));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -935,8 +936,10 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
       return true;
     });
     ResMgr::Inst().ClearCaches();
-    ABResMgr::inst->unload_unused_assets();  // in the next frame
+    ABResMgr::inst->unload_unused_assets();  // from the next frame, a share a frame
     LetTimePass(2);
+    // A slow build may not have reached the end of them yet; the count is of what outlives the lot.
+    Assets::ReleaseUnused();
     return AllocatedBytes();
   };
 
