@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "features/bag/windows/WinBagParam.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/TradeRules.h"
@@ -261,6 +262,22 @@ TEST_F(MallPanel, APurchaseRedrawsTheListInPlace) {
   EXPECT_EQ(player.Find("Coin Pouch"), cell);
   EXPECT_EQ(Panel()->sName->GetText(), "Coin Pouch");
   EXPECT_EQ(player.Alert(), "Bought.");
+}
+
+// A window over the mall makes it forget the offer chosen in it: shown again, it marks none of the old choice.
+TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
+  Pick("Coin Pouch");
+  const Ref<BindMallData> list = player.Window<MallMainUI>(WinID::Mall)->mallData;
+  ASSERT_NE(list->currentSel, -1);
+  const auto sheet = New<WinBagParam>();
+  sheet->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+  player.Open(WinID::Bag, sheet);
+  player.Settle();
+  ASSERT_FALSE(list->GetNode()->IsActiveInHierarchy()) << "the mall is covered";
+  player.Close(WinID::Bag);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Mall));
+  EXPECT_EQ(list->currentSel, -1);
 }
 
 // The top-up button opens the purchase window.
