@@ -1,0 +1,237 @@
+// A new player's road through the game, by the main screen's buttons and the windows alone: the login and a new
+// hero, a camp, a guild from the list, a dungeon with a team, a sale at the auction house whose money buys a mount
+// in the mall, the mount ridden, and the festival's page. Each stop checks what the player sees and what the server
+// was asked.
+#include <gmock/gmock.h>
+
+#include "engine/toolkit/controls/TextInput.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "features/bag/windows/BindPlayerBagData.h"
+#include "features/camp/CampMgr.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/windows/GuildHall.h"
+#include "features/guild/windows/UIGuild.h"
+#include "features/instances/rooms/RoomMgr.h"
+#include "features/mounts/RideMgr.h"
+#include "features/trade/auction/AuctionHouseUI.h"
+#include "features/trade/auction/AuctionSellView.h"
+#include "features/trade/auction/AuctionShelvesPanel.h"
+#include "features/welfare/FestivalMgr.h"
+#include "login/LoginMgr.h"
+#include "protocol/Arena.h"
+#include "protocol/Attributes.h"
+#include "protocol/Camp.h"
+#include "protocol/Guild.h"
+#include "protocol/Instances.h"
+#include "protocol/Login.h"
+#include "protocol/Trade.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxAuction.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/actors/Property.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kOre = 180102001;
+constexpr int kGreyPalfrey = 8600002;
+constexpr int kLantern = 700100001;
+constexpr int kRoomKeeper = 240150136;
+
+class NewPlayer : public LoggingIn {
+ protected:
+  void Answered() {
+    server.Settle();
+    player.Settle();
+  }
+  void TapWhenReady(std::string_view what) {
+    Await(what, [&] { return player.CanTap(what); });
+    player.Tap(what);
+  }
+  void FromTheCharacterMenu(std::string_view entry) {
+    if (!player.Find("CharacterMenu")) TapWhenReady("Portrait");
+    player.Tap(entry);
+    Answered();
+  }
+  // The sandbox stands in for what only time or other players bring.
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    Answered();
+  }
+  uint32_t Attribute(PlayerAttr attribute) { return SandboxWorld::Of(server).PlayerAttribute(attribute); }
+
+  void ANewHero() {
+    Await("the news", [&] { return player.Sees("Its gates are open"); });
+    player.Tap("Close");
+    player.Type("Account", "newcomer");
+    player.Tap("Log in");
+    Await("a server", [&] { return player.Sees("Kelmford"); });
+    TapWhenReady("Play");
+    Await("role creation", [&] { return player.Sees("Choose your calling"); });
+    player.Tap("Warrior").Tap("Man");
+    TapWhenReady("Next");
+    player.Type("Name", "Brannock");
+    player.Tap("Begin the journey");
+    EXPECT_EQ(server.Expect<ProtoBuf::ClientCreateCharacterReq>().name(), "Brannock");
+    Await("the world", IsInWorld);
+    EXPECT_FALSE(player.Shows(WinID::UILogin));
+    EXPECT_EQ(GameData::playerProperty()->name, "Brannock");
+    EXPECT_EQ(GameData::playerProperty()->level(), 1u);
+    player.Shot("new-player-1-world");
+  }
+
+  void ACamp() {
+    FromTheCharacterMenu("Camp");
+    ASSERT_TRUE(player.Shows(WinID::CampSelect));
+    player.Tap("Dawn");
+    EXPECT_TRUE(player.Sees("Join the camp of the dawn?"));
+    player.Tap("Join");
+    EXPECT_EQ(server.Expect<Camp_JoinReq>().type(), 1);
+    Answered();
+    ASSERT_TRUE(player.Shows(WinID::Camp));
+    EXPECT_EQ(CampMgr::Inst().CampID(), 1);
+    player.Close(WinID::Camp);
+  }
+
+  void AGuild() {
+    FromTheCharacterMenu("Guild");
+    ASSERT_TRUE(player.Shows(WinID::Guild));
+    EXPECT_TRUE(player.Sees("Greenhollow"));
+    player.Tap("Greenhollow");
+    player.Tap("Apply");
+    server.Expect<Union_JoinReq>();
+    Answered();
+    const Ref<GuildHall> hall = player.Window<UIGuild>(WinID::Guild)->VGuildHall;
+    ASSERT_TRUE(hall->IsShown());
+    EXPECT_EQ(hall->LGuildName->GetText(), "Greenhollow");
+    EXPECT_TRUE(GuildData::Inst().IsInGuild());
+    player.Shot("new-player-2-guild");
+    player.Close(WinID::Guild);
+    if (player.Find("CharacterMenu")) player.Tap("CharacterMenu/Close");
+  }
+
+  void ATeamDungeon() {
+    // The main screen's Dungeons opens on the instances to go into alone; the Room Keeper leads to the rooms.
+    TalkTo(kRoomKeeper);
+    EXPECT_TRUE(player.Sees("Going down together? Make a room, or join one that has a place for you."));
+    player.Tap("Rooms for going down together");
+    Answered();
+    ASSERT_TRUE(player.Shows(WinID::Instance));
+    player.Tap("Sunken Crypt");
+    player.Tap("Rooms");
+    server.Expect<ProtoBuf::Room_ListReq>();
+    Answered();
+    player.Tap("Make a room");
+    player.Tap("Cancel");  // no password
+    server.Expect<ProtoBuf::Room_CreateReq>();
+    Answered();
+    ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+    // Another player who takes the room's free place.
+    Gm("roomjoin", {"Tomas Reed"});
+    EXPECT_TRUE(player.Sees("Tomas Reed"));
+    player.Shot("new-player-3-room");
+    player.Tap("Begin");
+    server.Expect<ProtoBuf::Duplicate_EnterReq>();
+    Answered();
+    Await("the crypt", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+    // The loading picture fades after the map is in.
+    Await("the crypt's leave button", [&] { return player.CanTap("LeaveInstance"); });
+    player.Shot("new-player-4-crypt");
+    player.Tap("LeaveInstance");
+    EXPECT_EQ(player.Alert(), "Leave this instance?");
+    player.Tap("Exit");
+    server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+    Await("the field", [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate(); });
+  }
+
+  // Ore from the bag goes on sale; a bot buys it, and the diamonds come in.
+  void ASale() {
+    const uint32_t diamonds = Attribute(PlayerAttr::P_DIAMOND);
+    TapWhenReady("Bag");
+    ASSERT_TRUE(player.Shows(WinID::Package));
+    RunFrames(2);
+    player.Settle();
+    ListItemContainer& cells =
+        *player.Window<BagShowUI>(WinID::BagShow)->GetComponent<BindPlayerBagData>()->m_Container;
+    const int index = cells.m_ItemDatas.FindIndex([](const Any& data) { return As<BagItem>(data)->id() == kOre; });
+    ASSERT_GE(index, 0);
+    player.Tap(cells.getBaseItem(index)->GetNode());
+    if (!player.CanTap("Consign")) player.Tap("More");
+    player.Tap("Consign");
+    Answered();
+    const Ref<AuctionHouseUI> house = player.Window<AuctionHouseUI>(WinID::AuctionHouse);
+    ASSERT_TRUE(house);
+    const Ref<AuctionShelvesPanel> panel = house->SellViewInst->ShelvesPanel;
+    ASSERT_TRUE(panel->IsActiveSelf());
+    player.Tap("BtnMax").Tap("BtnShelves");
+    const auto listed = server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
+    Answered();
+    EXPECT_EQ(player.Alert(), "Done.");
+    EXPECT_EQ(house->SellViewInst->LTitle->GetText(), "On sale 1/30");
+    const uint64_t total = static_cast<uint64_t>(panel->FinalPrice) * listed.itemnum();
+    player.Shot("new-player-5-sale");
+    // Another player who buys the ore.
+    Gm("auctionbuy", {});
+    EXPECT_EQ(Attribute(PlayerAttr::P_DIAMOND), diamonds + SandboxAuction::Proceeds(total));
+    player.Close(WinID::AuctionHouse);
+    player.Close(WinID::Package);
+  }
+
+  void AMount() {
+    player.Tap("Mall");
+    player.Tap("Mounts");
+    Answered();
+    player.Tap("Grey Palfrey");
+    player.Tap("Buy");
+    ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
+    player.Tap("Pay");
+    Answered();
+    EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->unlockState, 1);
+    ASSERT_TRUE(player.Shows(WinID::Surface));
+    Await("the bought mount in Looks", [&] { return player.CanTap("Ride"); });
+    player.Shot("new-player-6-mount");
+    player.Tap("Ride");
+    Answered();
+    EXPECT_EQ(RideMgr::Inst().idUse(), kGreyPalfrey);
+    EXPECT_EQ(GameData::player()->GetProperty()->resRide, "Model/mount/horse_grey");
+    player.Close(WinID::Mall);
+    player.Shot("new-player-6-ridden");
+  }
+
+  void AFestival() {
+    const auto icon = FestivalMgr::Inst().FestivalDict.Find(kLantern);
+    ASSERT_TRUE(icon) << "the festival's icon on the main screen";
+    player.Tap(*icon);
+    Answered();
+    ASSERT_TRUE(player.Shows(WinID::Festival));
+    EXPECT_TRUE(player.Sees("Log in on each day of the festival."));
+    player.Shot("new-player-7-festival");
+  }
+};
+
+JOURNEY(NewPlayer, NewPlayerFromTheLoginToAGuildADungeonASaleAMountAndAFestival) {
+  ANewHero();
+  // The hours of questing that bring a new hero to the level of the camps and the guilds.
+  Gm("level", {"30"});
+  EXPECT_EQ(GameData::playerProperty()->level(), 30u);
+  ACamp();
+  AGuild();
+  ATeamDungeon();
+  ASale();
+  AMount();
+  AFestival();
+}
+
+}  // namespace
+}  // namespace kelm
