@@ -22,6 +22,8 @@
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
+#include "protocol/Character.h"
+#include "protocol/Festivals.h"
 #include "protocol/Guild.h"
 #include "protocol/Instances.h"
 #include "protocol/Login.h"
@@ -195,13 +197,17 @@ class NewPlayer : public LoggingIn {
     player.Tap("Grey Palfrey");
     player.Tap("Buy");
     ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
+    const uint32_t diamonds = Attribute(PlayerAttr::P_DIAMOND);
     player.Tap("Pay");
+    server.Expect<ProtoBuf::Mall_BuyReq>();
     Answered();
+    EXPECT_EQ(Attribute(PlayerAttr::P_DIAMOND), diamonds - 60) << "paid with the auction's diamonds";
     EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->unlockState, 1);
     ASSERT_TRUE(player.Shows(WinID::Surface));
     Await("the bought mount in Looks", [&] { return player.CanTap("Ride"); });
     player.Shot("new-player-6-mount");
     player.Tap("Ride");
+    EXPECT_EQ(server.Expect<ProtoBuf::PlayerMountHorseReq>().horse_id(), static_cast<uint32_t>(kGreyPalfrey));
     Answered();
     EXPECT_EQ(RideMgr::Inst().idUse(), kGreyPalfrey);
     EXPECT_EQ(GameData::player()->GetProperty()->resRide, "Model/mount/horse_grey");
@@ -212,7 +218,9 @@ class NewPlayer : public LoggingIn {
   void AFestival() {
     const auto icon = FestivalMgr::Inst().FestivalDict.Find(kLantern);
     ASSERT_TRUE(icon) << "the festival's icon on the main screen";
+    server.ForgetRequests();
     player.Tap(*icon);
+    EXPECT_EQ(server.Expect<ProtoBuf::FestivalInfoReq>().festival_id(), static_cast<uint32_t>(kLantern));
     Answered();
     ASSERT_TRUE(player.Shows(WinID::Festival));
     EXPECT_TRUE(player.Sees("Log in on each day of the festival."));
