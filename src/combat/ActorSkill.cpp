@@ -1,5 +1,7 @@
 #include "combat/ActorSkill.h"
 
+#include <algorithm>
+
 #include "combat/GameHelper.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/controls/FightUI.h"
@@ -122,8 +124,13 @@ void ActorSkill::RegisterSkillCD(int index, float cd) {
 
 void ActorSkill::UnRegisterSkillCD() { SkillCDDict.Clear(); }
 
+// Each start moves a whole cooldown into the past. One that started this very moment would then sit exactly at its
+// end, which still counts as running: it goes a second further back.
 void ActorSkill::ClearAllSkillCD() {
-  for (const auto& [index, cooldown] : SkillCDDict) cooldown->LastTime -= cooldown->CD;
+  const double now = Clock::RealTime();
+  for (const auto& [index, cooldown] : SkillCDDict) {
+    cooldown->LastTime = std::min(cooldown->LastTime - cooldown->CD, now - cooldown->CD - 1);
+  }
 }
 
 void ActorSkill::SetSkillInCD(int index) {

@@ -328,6 +328,11 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   }
   skills.ClearAllSkillCD();
   EXPECT_FALSE(skills.IsSkillInCD(2));
+  // A cooldown started in the same moment ends too.
+  skills.SetSkillInCD(2);
+  ASSERT_TRUE(skills.IsSkillInCD(2));
+  skills.ClearAllSkillCD();
+  EXPECT_FALSE(skills.IsSkillInCD(2));
 }
 
 // The ring under the selected actor is red under an enemy and green under a friend, and keeps under it as it goes.

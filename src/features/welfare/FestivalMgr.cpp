@@ -9,6 +9,7 @@
 #include "config/tables/Box.h"
 #include "config/tables/Festival.h"
 #include "config/tables/Ui.h"
+#include "core/Log.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
@@ -307,14 +308,20 @@ void FestivalMgr::Reset() {
 
 void FestivalMgr::AddFestivalIcon(int id, bool isOpen) {
   if (!AddFestivalAction) return;
-  CheckFestivalIcon(id);
+  // A festival that the table lacks has no icon to show and no page to open; a list of thousands of them would hold
+  // the main screen up while each icon is placed.
   const auto row = ConfigMgr::GetFestivalFestivalCfg(id);
+  if (!row) {
+    Log::Error("the festival list names festival {0}, which the festival table lacks", id);
+    return;
+  }
+  CheckFestivalIcon(id);
   const Ref<Node> icon = AddFestivalAction();
   if (!icon) return;
   const Ref<FestivalIconData> data = icon->GetOrAddComponent<FestivalIconData>();
   data->id = id;
   data->IsOpen = isOpen;
-  if (row) UIUtility::SetCommonIcon(icon->GetComponentInChildren<Sprite>(Inactive::Include), row->icon, false);
+  UIUtility::SetCommonIcon(icon->GetComponentInChildren<Sprite>(Inactive::Include), row->icon, false);
   if (const auto button = icon->GetComponentInChildren<Button>(Inactive::Include)) {
     button->clicked -= {this, &FestivalMgr::OpenFestivalEvent};
     button->clicked += {this, &FestivalMgr::OpenFestivalEvent};

@@ -107,6 +107,21 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   EXPECT_TRUE(festivals.FestivalDict.Contains(kHarvest));
 }
 
+// A list that names festivals the table lacks, as many as a frame holds, adds no icon and holds nothing up.
+TEST_F(Festivals, AListOfFestivalsTheTableLacksAddsNoIcon) {
+  const int before = festivals.FestivalDict.Count();
+  ProtoBuf::FestivalListRsp list;
+  for (uint32_t id = 1; id <= 5'000; ++id) list.open_list().Add(900000000 + id);
+  list.wait_list().Add(kHarvest);
+  server.Push(list);
+  player.Settle();
+  EXPECT_EQ(festivals.FestivalDict.Count(), before);
+  EXPECT_TRUE(festivals.FestivalDict.Contains(kHarvest));
+  EXPECT_TRUE(Logged("the festival list names festival 900000001, which the festival table lacks"));
+  EXPECT_TRUE(Logged("... and 4,997 more like it"));
+  TakeErrors();
+}
+
 TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
   const Ref<Node> icon = *festivals.FestivalDict.Find(kLantern);
   player.Tap(icon);
