@@ -259,8 +259,9 @@ class MainScreen : public InWorld {
     RunSeconds(0.5f);
     EXPECT_LT(glm::length(Vec2(player.Find("Entries/Events")->Position())), 101);
     RunSeconds(4);
-    EXPECT_EQ(Vec2(player.Find("Entries/Events")->LocalPosition()), Vec2(-144, -164));
-    EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(-216, 0));
+    // Three entries a line, 72 apart, and lines 74 apart.
+    EXPECT_EQ(Vec2(player.Find("Entries/Events")->LocalPosition()), Vec2(-72, -222));
+    EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(0, -74));
   }
 };
 
