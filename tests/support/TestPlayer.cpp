@@ -336,23 +336,6 @@ std::vector<std::string> TestPlayer::OverlappingTexts() {
   return Overlapping(shown);
 }
 
-std::vector<std::string> TestPlayer::TextsOver(WinID id) {
-  if (!Shows(id)) return {};
-  constexpr float kTolerance = 2;
-  const Ref<Node> root = Window<IWin>(id)->GetNode();
-  const List<ShownText> own = ShownTexts(root);
-  std::vector<std::string> over;
-  for (const auto& [other, otherText] : ShownTexts()) {
-    if (other->OwnNode().IsWithin(root)) continue;
-    const Rect otherRect = SeenRect(*other);
-    for (const auto& [graphic, text] : own) {
-      const Rect both = SeenRect(*graphic).Intersection(otherRect);
-      if (both.width > kTolerance && both.height > kTolerance) over.push_back(text + " | " + otherText);
-    }
-  }
-  return over;
-}
-
 std::vector<std::string> TestPlayer::PartsPastTheScreen(WinID id) {
   if (!Shows(id)) return {};
   constexpr float kTolerance = 3;

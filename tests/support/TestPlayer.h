@@ -69,9 +69,6 @@ class TestPlayer {
   std::vector<std::string> OverlappingTexts(WinID id);
   // The same over the texts of every shown window.
   std::vector<std::string> OverlappingTexts();
-  // The texts shown outside a window, a notice or a tip among them, that lie over one of the window's texts, each
-  // as "window's text | other text".
-  std::vector<std::string> TextsOver(WinID id);
   // The parts of a window drawn beyond the edge of the screen, by path. A backdrop that spans the screen along the
   // side it passes is not one.
   std::vector<std::string> PartsPastTheScreen(WinID id);

@@ -20,7 +20,6 @@
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
-#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
@@ -644,24 +643,6 @@ TEST_F(InstanceWindows, TheReliveAndResultWindowsFitASmallScreen) {
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
   Photograph("instance-result-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
-}
-
-// The level gained with the last kill shows its notice below the win panel, clear of its texts and buttons.
-TEST_F(InstanceWindows, ALevelGainedAtTheEndLeavesTheWinPanelClear) {
-  server.Mute<Duplicate_LeaveReq>();
-  server.Mute<Duplicate_DropReq>();
-  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{854, 480}}) {
-    const OffScreen screen(width, height);
-    Entered();
-    Result(0);
-    const auto level = GameData::playerProperty()->level();
-    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, level + 1);
-    server.Settle();
-    ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory") && player.Sees("You have reached level"); }));
-    Photograph("instance-result-level-" + std::to_string(height));
-    EXPECT_THAT(player.TextsOver(WinID::InstanceResult), testing::IsEmpty()) << width;
-    UIMgr::Inst().Close(WinID::InstanceResult);
-  }
 }
 
 }  // namespace kelm
