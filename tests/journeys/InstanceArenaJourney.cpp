@@ -18,6 +18,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
+#include "sandbox/server/SandboxBout.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -33,6 +34,10 @@
 
 namespace kelm {
 namespace {
+
+// A bout's rounds go on until one side is down or they run out, with luck in each blow, so the wait for its end is
+// that of the longest bout, with time for the rival's walk across the ring.
+constexpr float kLongestBout = SandboxBout::kRounds * SandboxBout::kRoundSeconds + 10;
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -131,7 +136,7 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   EXPECT_EQ(ArenaMgr::Inst().LeftTime, 0u);
 
   // A win moves the player up, with points and a count-down out.
-  Await("the result", [this] { return player.Shows(WinID::ArenaResult); });
+  ASSERT_TRUE(RunUntil([this] { return player.Shows(WinID::ArenaResult); }, kLongestBout)) << "the result";
   EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Victory", "You rose in the ranks!", "+30"}));
   EXPECT_TRUE(player.Sees(std::to_string(target->rank)));
   EXPECT_LT(SandboxArena::Of(server).Own(GameData::playerProperty()->id).rank, rankBefore);
@@ -187,7 +192,7 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   EXPECT_LT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP),
             GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP));
   EXPECT_LT(rival->health, rivalHealth);
-  Await("the result", [this] { return player.Shows(WinID::ArenaResult); });
+  ASSERT_TRUE(RunUntil([this] { return player.Shows(WinID::ArenaResult); }, kLongestBout)) << "the result";
   EXPECT_THAT(player.Texts(WinID::ArenaResult), Contains("Defeat"));
 }
 
@@ -205,7 +210,7 @@ JOURNEY(ArenaTrip, InstanceDuel) {
   server.Settle();
   AwaitMap(kDuelMap);
   EXPECT_TRUE(player.Sees("Duel"));
-  Await("the outcome", [this] { return player.Sees("You won the duel."); });
+  ASSERT_TRUE(RunUntil([this] { return player.Sees("You won the duel."); }, kLongestBout)) << "the outcome";
   RunSeconds(1.5f);
   EXPECT_TRUE(player.Sees("Leaving in 14 s") || player.Sees("Leaving in 13 s"));
   player.Shot("duel-result");
