@@ -21,6 +21,7 @@
 #include "hud/buffs/BuffListUI.h"
 #include "hud/maps/OneMapUI.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TalkLines.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
@@ -42,13 +43,6 @@ constexpr int kCloudTrain = 7200801;
 constexpr int kFireworkEffect = 85000001;
 constexpr int kNarrationFirst = 420200001;
 constexpr int kNarrationSecond = 420200002;
-
-Ptr<TaskMsg> Line(int speaker, std::string text) {
-  const auto line = New<TaskMsg>();
-  line->id = speaker;
-  line->msg = std::move(text);
-  return line;
-}
 
 // True if it opened the window already.
 bool PrepareToOpen(WinID id, Ptr<IWinParam>& param) {

@@ -47,6 +47,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
+#include "tests/support/TalkLines.h"
 #include "tests/support/TaskConditions.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIStack.h"
@@ -71,13 +72,6 @@ constexpr int kFinn = 140100006;
 constexpr int kMatchmaker = 240170038;
 constexpr int kRoomKeeper = 240150136;
 constexpr int kYsolde = 240189901;
-
-Ptr<TaskMsg> Line(int speaker, std::string text) {
-  const auto line = New<TaskMsg>();
-  line->id = speaker;
-  line->msg = std::move(text);
-  return line;
-}
 
 // A scripted talk, which needs no task.
 void Talk(List<Ptr<TaskMsg>> lines) {
