@@ -12,6 +12,8 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/UIGuild.h"
+#include "features/instances/rooms/RoomItem.h"
+#include "features/instances/rooms/RoomMemberItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
 #include "features/trade/auction/AuctionHouseUI.h"
@@ -28,8 +30,8 @@
 #include "protocol/Instances.h"
 #include "protocol/Login.h"
 #include "protocol/Trade.h"
-#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxAuction.h"
+#include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -53,6 +55,8 @@ constexpr int kRoomKeeper = 240150136;
 
 class NewPlayer : public LoggingIn {
  protected:
+  // As in the sandbox program, people who look for a group take a place in an open room.
+  NewPlayer() { SandboxRooms::Of(server).strangersJoin = true; }
   void Answered() {
     server.Settle();
     player.Settle();
@@ -64,11 +68,6 @@ class NewPlayer : public LoggingIn {
   void FromTheCharacterMenu(std::string_view entry) {
     if (!player.Find("CharacterMenu")) TapWhenReady("Portrait");
     player.Tap(entry);
-    Answered();
-  }
-  // The sandbox stands in for what only time or other players bring.
-  void Gm(const std::string& verb, const List<std::string>& args) {
-    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
     Answered();
   }
   uint32_t Attribute(PlayerAttr attribute) { return SandboxWorld::Of(server).PlayerAttribute(attribute); }
@@ -139,9 +138,15 @@ class NewPlayer : public LoggingIn {
     server.Expect<ProtoBuf::Room_CreateReq>();
     Answered();
     ASSERT_TRUE(RoomMgr::Inst().isInRoom());
-    // Another player who takes the room's free place.
-    Gm("roomjoin", {"Tomas Reed"});
-    EXPECT_TRUE(player.Sees("Tomas Reed"));
+    // Someone looking for a group takes the room's free place.
+    const auto stranger = [] {
+      return RoomMgr::Inst().CurRoom()->memLib->mList.Find([](const Ptr<RoomMemberItem>& slot) {
+        return !slot->IsEmpty() && slot->playerid != GameData::playerProperty()->id;
+      });
+    };
+    Await("someone looking for a group", [&] { return bool(stranger()); });
+    player.Settle();
+    EXPECT_TRUE(player.Sees(stranger()->name));
     player.Shot("new-player-3-room");
     player.Tap("Begin");
     server.Expect<ProtoBuf::Duplicate_EnterReq>();
@@ -183,8 +188,10 @@ class NewPlayer : public LoggingIn {
     EXPECT_EQ(house->SellViewInst->LTitle->GetText(), "On sale 1/30");
     const uint64_t total = static_cast<uint64_t>(panel->FinalPrice) * listed.itemnum();
     player.Shot("new-player-5-sale");
-    // Another player who buys the ore.
-    Gm("auctionbuy", {});
+    // Another player buys the ore at the price that the house suggests, after a while.
+    EXPECT_EQ(panel->FinalPrice, SandboxAuction::RuleOf(kOre, 0).sellPrice);
+    LetTimePass(SandboxAuction::kBotBuysAfter + 1);
+    Answered();
     EXPECT_EQ(Attribute(PlayerAttr::P_DIAMOND), diamonds + SandboxAuction::Proceeds(total));
     player.Close(WinID::AuctionHouse);
     player.Close(WinID::Package);
@@ -230,9 +237,6 @@ class NewPlayer : public LoggingIn {
 
 JOURNEY(NewPlayer, NewPlayerFromTheLoginToAGuildADungeonASaleAMountAndAFestival) {
   ANewHero();
-  // The hours of questing that bring a new hero to the level of the camps and the guilds.
-  Gm("level", {"30"});
-  EXPECT_EQ(GameData::playerProperty()->level(), 30u);
   ACamp();
   AGuild();
   ATeamDungeon();
