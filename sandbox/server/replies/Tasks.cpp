@@ -6,6 +6,7 @@
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr uint32_t kComplete = 3;
 constexpr int kItemReward = 1;
+constexpr int kValueReward = 2;  // its id is the attribute that it raises
 constexpr int kProfessionItemReward = 3;
 
 SandboxTasks::Role& Tasks(SandboxServer& server) { return SandboxTasks::Of(server).Playing(server); }
@@ -29,7 +31,16 @@ void Answer(SandboxPeer& client, const CGNpcAcceptMissionReq& request, ERetCode 
   client.Send(reply);
 }
 
-// The items of the row's rewards, and the optional one at that place of its cell.
+// Experience as a kill's would come, with its levels; a purse or a score is raised as it stands.
+void Raise(SandboxServer& server, PlayerAttr attribute, uint32_t amount) {
+  if (amount == 0) return;
+  if (attribute == PlayerAttr::P_EXP) return SandboxProgress::GainExperience(server, amount);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint64_t raised = uint64_t{world.PlayerAttribute(attribute)} + amount;
+  world.SetPlayerAttribute(attribute, static_cast<uint32_t>(std::min<uint64_t>(raised, UINT32_MAX)));
+}
+
+// The row's rewards, and the optional one at that place of its cell: items, and values such as experience and coin.
 void Reward(SandboxServer& server, const TaskDataConfig& row, uint32_t index) {
   const int profession = static_cast<int>(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_PROF));
   List<Ptr<TaskComplex>> rewards = TaskDataConfig::Conditions(row.subaward, row.id);
@@ -37,6 +48,10 @@ void Reward(SandboxServer& server, const TaskDataConfig& row, uint32_t index) {
     if (std::cmp_equal(optional->index, index)) rewards.Add(optional);
   }
   for (const Ptr<TaskComplex>& reward : rewards) {
+    if (reward->type_0 == kValueReward) {
+      Raise(server, static_cast<PlayerAttr>(reward->id_1), static_cast<uint32_t>(std::max(reward->finValue_2, 0)));
+      continue;
+    }
     const bool forAll = reward->type_0 == kItemReward;
     const bool forMe =
         reward->type_0 == kProfessionItemReward && (reward->param3_5 == 0 || reward->param3_5 == profession);
