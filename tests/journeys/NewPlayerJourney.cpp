@@ -4,11 +4,16 @@
 // was asked.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskConfigTable.h"
+#include "config/tables/Functionunlock.h"
+#include "config/tables/Link.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/camp/CampMgr.h"
+#include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/UIGuild.h"
@@ -16,6 +21,9 @@
 #include "features/instances/rooms/RoomMemberItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskNet.h"
 #include "features/trade/auction/AuctionHouseUI.h"
 #include "features/trade/auction/AuctionSellView.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
@@ -29,9 +37,11 @@
 #include "protocol/Guild.h"
 #include "protocol/Instances.h"
 #include "protocol/Login.h"
+#include "protocol/Missions.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxRooms.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -52,6 +62,15 @@ constexpr int kOre = 180102001;
 constexpr int kGreyPalfrey = 8600002;
 constexpr int kLantern = 700100001;
 constexpr int kRoomKeeper = 240150136;
+constexpr int kGatekeeper = 140100005;
+constexpr int kUnionSteward = 240189901;
+constexpr int kSmith = 140100003;
+constexpr int kArenaMaster = 240150190;
+constexpr int kAuctioneer = 240150191;
+constexpr int kHerald = 240150180;
+constexpr int kFirstOfTheStory = 910001;
+constexpr int kLastOfTheStory = 910014;
+constexpr uint32_t kPlayerKillingLevel = 20;
 
 class NewPlayer : public LoggingIn {
  protected:
@@ -243,6 +262,70 @@ JOURNEY(NewPlayer, NewPlayerFromTheLoginToAGuildADungeonASaleAMountAndAFestival)
   ASale();
   AMount();
   AFestival();
+}
+
+// The story's tasks, handed in one after the other as a player would: at every level that they bring, each function
+// whose level the role has is open, and at the story's end only what waits for a level past it is still locked.
+// Each feature's keeper stands where a task of the story leads, and offers his feature.
+JOURNEY(InWorld, TheStoryOpensEveryFunctionAtItsLevelAndLeadsToTheKeeperOfEachFeature) {
+  const auto lockedAtTheirLevel = [] {
+    const uint32_t level = GameData::playerProperty()->level();
+    List<std::string> locked;
+    for (const auto& row : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+      if (std::cmp_less_equal(row->unlockLevel, level) &&
+          !Utility::IsOpenSystem(FunctionUnlock_ID_TYPE(row->functionId), false)) {
+        locked.Add(Format("{0} at level {1}", row->functionName, level));
+      }
+    }
+    return locked;
+  };
+  SandboxTasks::Role& tasks = SandboxTasks::Of(server).Playing(server);
+  uint32_t reached = 1;
+  for (int id = kFirstOfTheStory; id <= kLastOfTheStory; ++id) {
+    const auto row = ConfigMgr::Inst().Task.GetData(id);
+    ASSERT_TRUE(row) << id;
+    if (!tasks.Find(static_cast<uint32_t>(id))) tasks.Accept(server, static_cast<uint32_t>(id));
+    // Its steps done, as the server counts them.
+    tasks.Advance(server, [](const CItemInfo&) { return true; }, 1'000);
+    Await(row->name, [&] {
+      const Ptr<TaskItemData> held = TaskMgr::Inst().GetTask(id);
+      return held && held->status() == enumTaskStatus::Complete;
+    });
+    TaskNet::TrySubmit(id, 0);
+    server.Settle();
+    player.Settle();
+    EXPECT_FALSE(tasks.Find(static_cast<uint32_t>(id))) << "handed in: " << row->name;
+    if (GameData::playerProperty()->level() == reached) continue;
+    reached = GameData::playerProperty()->level();
+    EXPECT_THAT(lockedAtTheirLevel(), testing::IsEmpty());
+  }
+  EXPECT_EQ(reached, kPlayerKillingLevel) << "the story brings the level of the last entry of the main screen";
+  List<std::string> later;
+  for (const auto& row : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+    if (!Utility::IsOpenSystem(FunctionUnlock_ID_TYPE(row->functionId), false)) later.Add(row->functionName);
+  }
+  EXPECT_THAT(later, testing::ElementsAre("High emblems")) << "the emblems' last grade waits for level 30";
+
+  // The keeper of each feature, whom a task of the story names, and what he offers.
+  struct Keeper {
+    const char* feature;
+    int npc;
+  };
+  constexpr Keeper kKeepers[] = {{"camp", kGatekeeper},       {"guild", kUnionSteward},       {"crafts", kSmith},
+                                 {"arena", kArenaMaster},     {"auction house", kAuctioneer}, {"rooms", kRoomKeeper},
+                                 {"herald's events", kHerald}};
+  for (const Keeper& keeper : kKeepers) {
+    bool named = false;
+    for (int id = kFirstOfTheStory; id <= kLastOfTheStory; ++id) {
+      named = named || ConfigMgr::Inst().Task.GetData(id)->subnpc == keeper.npc;
+    }
+    EXPECT_TRUE(named) << "no task of the story leads to the " << keeper.feature;
+    bool offers = false;
+    for (const auto& link : ConfigMgr::Inst().LinkLink.configs()) {
+      offers = offers || (link->linkNPC == std::to_string(keeper.npc) && link->functionType != 0);
+    }
+    EXPECT_TRUE(offers) << "the keeper of the " << keeper.feature << " offers nothing";
+  }
 }
 
 }  // namespace
