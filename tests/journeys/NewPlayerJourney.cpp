@@ -4,6 +4,9 @@
 // was asked.
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Functionunlock.h"
@@ -69,6 +72,7 @@ constexpr int kArenaMaster = 240150190;
 constexpr int kAuctioneer = 240150191;
 constexpr int kHerald = 240150180;
 constexpr int kFirstOfTheStory = 910001;
+constexpr int kBackToEdda = 910004;
 constexpr int kLastOfTheStory = 910014;
 constexpr uint32_t kPlayerKillingLevel = 20;
 
@@ -268,10 +272,14 @@ JOURNEY(NewPlayer, NewPlayerFromTheLoginToAGuildADungeonASaleAMountAndAFestival)
 // whose level the role has is open, and at the story's end only what waits for a level past it is still locked.
 // Each feature's keeper stands where a task of the story leads, and offers his feature.
 JOURNEY(InWorld, TheStoryOpensEveryFunctionAtItsLevelAndLeadsToTheKeeperOfEachFeature) {
-  const auto lockedAtTheirLevel = [] {
+  std::set<int> handedIn;
+  // A row that names a task waits for its hand-in besides the level.
+  const auto lockedAtTheirLevel = [&] {
     const uint32_t level = GameData::playerProperty()->level();
     List<std::string> locked;
     for (const auto& row : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+      const std::optional<int> task = ParseInt(Trim(row->taskid));
+      if (task && !handedIn.contains(*task)) continue;
       if (std::cmp_less_equal(row->unlockLevel, level) &&
           !Utility::IsOpenSystem(FunctionUnlock_ID_TYPE(row->functionId), false)) {
         locked.Add(Format("{0} at level {1}", row->functionName, level));
@@ -295,6 +303,8 @@ JOURNEY(InWorld, TheStoryOpensEveryFunctionAtItsLevelAndLeadsToTheKeeperOfEachFe
     server.Settle();
     player.Settle();
     EXPECT_FALSE(tasks.Find(static_cast<uint32_t>(id))) << "handed in: " << row->name;
+    handedIn.insert(id);
+    if (id == kBackToEdda) EXPECT_THAT(lockedAtTheirLevel(), testing::IsEmpty()) << "what waited for Edda";
     if (GameData::playerProperty()->level() == reached) continue;
     reached = GameData::playerProperty()->level();
     EXPECT_THAT(lockedAtTheirLevel(), testing::IsEmpty());

@@ -1,10 +1,15 @@
 // Answers the task list, taking a task, handing one in and giving one up. Kills count through SandboxCombat; the
 // other kinds of step report themselves through the scripts of their own files.
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Functionunlock.h"
 #include "protocol/Attributes.h"
+#include "protocol/Combat.h"
 #include "protocol/Missions.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -63,6 +68,25 @@ void Reward(SandboxServer& server, const TaskDataConfig& row, uint32_t index) {
   }
 }
 
+// The functions whose unlock row names this task open with its hand-in, and stay open for the role.
+void OpenWhatWaitedFor(SandboxServer& server, uint32_t missionId) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role) return;
+  List<FunctionUnlockData>& unlocked = role->info.mutable_unlockInfo().unlockInfo();
+  for (const auto& function : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+    const auto id = static_cast<uint32_t>(function->functionId);
+    if (ParseInt(Trim(function->taskid)) != static_cast<int>(missionId) ||
+        unlocked.Exists([&](const FunctionUnlockData& data) { return data.functionId() == id; })) {
+      continue;
+    }
+    FunctionUnlockNotify notice;
+    notice.mutable_data().set_functionId(id);
+    notice.mutable_data().set_isUnlock(true);
+    unlocked.Add(notice.data());
+    if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(FunctionUnlockNotify::kReply, notice);
+  }
+}
+
 ANSWER(CGQueryMissionListReq) { client.Send(Tasks(server).List()); }
 
 ANSWER(CGNpcAcceptMissionReq) {
@@ -108,6 +132,7 @@ ANSWER(CGSubmitMissionReq) {
   tasks.Remove(server, request.dynamicid());
   if (!row) return;
   Reward(server, *row, request.index());
+  OpenWhatWaitedFor(server, missionId);
   if (row->nexttask > 0) tasks.Accept(server, static_cast<uint32_t>(row->nexttask));
 }
 

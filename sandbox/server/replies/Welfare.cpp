@@ -95,11 +95,6 @@ ProtoBuf::PlayerGetOperateActIdsRep LivePages() {
 AFTER(EnterGame) {
   const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
   if (!playing || playing->info.playerId() != request.charId()) return;
-  // The events are open to every role, as the activities are.
-  FunctionUnlockNotify events;
-  events.mutable_data().set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_WEAL_ACT));
-  events.mutable_data().set_isUnlock(true);
-  client.Send(events);
   if (playing->Attribute(PlayerAttr::P_LEVEL) >= kGiftsFromLevel) {
     FunctionUnlockNotify open;
     open.mutable_data().set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_WEAL));
