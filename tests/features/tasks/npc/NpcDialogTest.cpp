@@ -533,7 +533,7 @@ TEST_F(NpcDialog, ASpiritOfTheGuildsActivitySaysTheLineOfItsStateOrAsksItsQuesti
       EXPECT_FALSE(player.Sees("What do wolves fear most?"));
     } else {
       EXPECT_TRUE(player.Sees("What do wolves fear most?")) << "question 9301";
-      EXPECT_TRUE(player.Sees("D. Fire"));
+      EXPECT_TRUE(player.Sees(". Fire")) << "an answer, under whichever letter the shuffle gave it";
     }
     player.Close(WinID::NPC);
     player.Settle();
