@@ -69,7 +69,8 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   JoinAGuild(server);
   RunSeconds(3);
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
-  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}}) {
+  // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     const std::string size = Format("{0}x{1}", width, height);
     Screen::Resize(width, height);
     RunFrames(2);
