@@ -7,11 +7,11 @@
 #include "config/tables/Chat.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/toolkit/Graphic.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 
 namespace kelm {
@@ -19,19 +19,6 @@ namespace {
 
 constexpr int kBarrow = 7200201;
 constexpr int kLine = 9411;
-
-// What is drawn of a part, its soft shadow aside, in interface units.
-Rect Drawn(const Node& part) {
-  Rect drawn;
-  for (const Ref<Graphic>& graphic : part.GetComponentsInChildren<Graphic>()) {
-    if (!graphic->IsShown() || graphic->Alpha() <= 0.01f || graphic->OwnNode().Name() == "Shadow") continue;
-    const Bounds box = graphic->WorldBounds();
-    const Rect rect = Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max()));
-    drawn = drawn.width <= 0 ? rect
-                             : Rect::FromMinMax(glm::min(drawn.Min(), rect.Min()), glm::max(drawn.Max(), rect.Max()));
-  }
-  return drawn;
-}
 
 TEST_F(InWorld, TheCentreColumnKeepsItsBannerWinPanelNoticesAndNarrationApart) {
   ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .content = "The fort fell long ago.", .time = 60000});
