@@ -70,12 +70,15 @@
 #include "protocol/Catalog.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxArena.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/SampleBodies.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AlertParam.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -674,6 +677,17 @@ class RepliesSweep : public LoggingIn {
       }
       if (IsPointReply(commands[i])) {
         if (m_window == WinID::Bag) player.Close(WinID::Bag);
+        // A body may have left the player below the level that opens the points: a player record of level 0, under
+        // an id that the server's own updates no longer find. The client then rightly keeps the points shut, so the
+        // level is put back first.
+        const Ptr<PlayerProperty> me = GameData::playerProperty();
+        const uint32_t level = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_LEVEL);
+        if (me->GetAttr(PlayerAttr::P_LEVEL) < level) {
+          me->SetAttr(PlayerAttr::P_LEVEL, level);
+          me->SetAttrComplete();
+          RunFrames(2);
+          TakeErrors();
+        }
         const auto points = New<WinBagParam>();
         points->isOpenPoint = true;
         ShowWindow(WinID::Bag, points);

@@ -92,6 +92,7 @@ JOURNEY(StartUp, StartUpRetriesOnceTheServiceIsBack) {
   http.Inject("r.vlist.zip.", HttpFault::WrongBytes, 1);
   player.Tap("Retry");
   ASSERT_TRUE(RunUntil(IsAlertShown));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is damaged or cut short")));
   EXPECT_FALSE(Game::Instance->isInited);
   player.Tap("Retry");
   FinishStartUp();

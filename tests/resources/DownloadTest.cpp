@@ -70,9 +70,11 @@ class DownloadFault : public UpdateTest, public testing::WithParamInterface<Faul
     if (fs::is_directory(draft)) fs::remove(draft);
     http.ClearFaults();
     HttpStream::readTimeout = 40s;
-    TakeErrors();
+    logged = TakeErrors();
     return result;
   }
+
+  std::vector<std::string> logged;  // by the step with the fault
 };
 
 TEST_P(DownloadFault, OfABundleEndsOnceAndHarmsNothing) {
@@ -84,6 +86,14 @@ TEST_P(DownloadFault, OfABundleEndsOnceAndHarmsNothing) {
   Publish();
 
   EXPECT_EQ(WithFault(wanted.md5, CachePath(wanted) + ".tmp", [&] { return Start(); }), GetParam().ofBundle);
+  // One line names the bundle; the attempts after the first are only counted.
+  if (GetParam().ofBundle == none) {
+    EXPECT_THAT(logged, IsEmpty());
+  } else {
+    ASSERT_THAT(logged, testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(2))));
+    EXPECT_THAT(logged[0], testing::AnyOf(testing::HasSubstr(wanted.md5), testing::HasSubstr(wanted.name)));
+    if (logged.size() == 2) EXPECT_EQ(logged[1], "... and 2 more like it");
+  }
   EXPECT_EQ(fs::exists(CachePath(wanted)), GetParam().ofBundle == none);
   EXPECT_EQ(Md5OfFile(CachePath(good)), good.md5);
 
@@ -299,6 +309,7 @@ TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
   for (const HttpFault fault : {HttpFault::NotFound, HttpFault::WrongBytes}) {
     http.Inject("r.vlist", fault, 1);
     EXPECT_EQ(Start(), load_version_file_failed);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("the version list")));
   }
 
   fs::remove(ResLocations::vlist_rampath());
@@ -309,12 +320,14 @@ TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
   Files::WriteAtomically(ResLocations::vlist_rampath(), "not a list");
   Answer("", Md5("not a list") + "\n1\n1.0\n\n2");
   EXPECT_EQ(Start(), load_version_file_failed);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is damaged or cut short")));
   EXPECT_TRUE(fs::exists(ResLocations::vlist_rampath()));
 
   ResourceService::Serve(http, service);
   release.list.files.Last().md5 = "../../escape";
   Publish();
   EXPECT_EQ(Start(), load_version_file_failed);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is damaged or cut short")));
 
   // A list that is older than the package's is passed over.
   Put("Text.txt", "older");
@@ -322,6 +335,28 @@ TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
   Publish();
   EXPECT_EQ(Start(), none);
   EXPECT_EQ(LoadText("Text"), "old");
+}
+
+// A version list that arrives cut short, empty, altered or too long ends the update with one line in the log, and the
+// list in use stays as it was until a sound one comes.
+TEST_F(Downloads, ADamagedVersionListIsRefusedAndTheListInUseKept) {
+  Install();
+  Put("Text.txt", "first");
+  Publish();
+  ASSERT_EQ(Start(), none);
+  const std::string inUse = Files::ReadText(ResLocations::vlist_rampath());
+  Put("Text.txt", "second");
+  Publish();
+  for (const HttpFault fault : {HttpFault::Cut, HttpFault::Empty, HttpFault::WrongBytes, HttpFault::TooLong}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    http.Inject("r.vlist", fault);
+    EXPECT_EQ(Start(), load_version_file_failed);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("version list")));
+    EXPECT_EQ(Files::ReadText(ResLocations::vlist_rampath()), inUse);
+    http.ClearFaults();
+  }
+  EXPECT_EQ(Start(), none);
+  EXPECT_EQ(LoadText("Text"), "second");
 }
 
 TEST_F(Downloads, TheVersionCheckChoosesALine) {

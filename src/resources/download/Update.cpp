@@ -1,4 +1,5 @@
 // ABResMgr: bringing the cache in line with the newest version list.
+#include "core/Log.h"
 #include "engine/platform/Application.h"
 #include "resources/ABResMgr.h"
 #include "resources/Background.h"
@@ -104,7 +105,15 @@ Routine ABResMgr::get_newnest_vlist(WebRequest ncf, t_updates_prg prg, Delegate<
   });
   co_await reading.Finish();
   const Ptr<ab_vlist> list = reading.Take();
-  if (!list) co_return prg(0, true, errcode::load_version_file_failed);
+  if (!list) {
+    // The list on disk is replaced only below, so a bad one never takes the place of the list in use.
+    if (source.Failed()) {
+      Log::Error("the version list did not arrive: {0}", source.Error());
+    } else {
+      Log::Error("the version list {0} is damaged or cut short", wanted.value_or("(unnamed)"));
+    }
+    co_return prg(0, true, errcode::load_version_file_failed);
+  }
   if (!isCached && !TryWrite(vlist_rampath(), source.Body())) co_return prg(0, true, errcode::save_file_failed);
   cb(list);
 }

@@ -19,6 +19,7 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/materials/MaterialItemUI.h"
+#include "features/equipment/tips/ItemTipsUI.h"
 #include "features/lifeskills/LifeSkillConfigInfo.h"
 #include "features/lifeskills/LifeSkillWinParam.h"
 #include "features/lifeskills/windows/LifeSkillCells.h"
@@ -1152,9 +1153,19 @@ TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
   details->Add();
   EXPECT_EQ(Text(details->reelMakeBagItem, "Count"), "[fc5858]1[-]/2") << "a reel a make";
   EXPECT_FALSE(clickable());
+  // A material the player is short of opens its tip on where it comes from; one held in full, on the item alone.
+  const auto sources = [&] {
+    return player.Window<ItemTipsUI>(WinID::ItemTips)->GetNode()->FindInTree("Sources")->IsActiveSelf();
+  };
+  Tap(details->needContainer->getBaseItem(0)->GetNode(), "Tip");
+  ASSERT_THAT(TipsMgr::Inst().WinTypes(), testing::Contains(enumTipsType::ItemTips));
+  EXPECT_TRUE(sources()) << "two ingots held, four wanted";
+  TipsMgr::Inst().Close();
+  Settle();
   details->Minus();
   Tap(details->needContainer->getBaseItem(0)->GetNode(), "Tip");
-  EXPECT_THAT(TipsMgr::Inst().WinTypes(), testing::Contains(enumTipsType::ItemTips));
+  ASSERT_THAT(TipsMgr::Inst().WinTypes(), testing::Contains(enumTipsType::ItemTips));
+  EXPECT_FALSE(sources());
   TipsMgr::Inst().Close();
   Settle();
   player.Tap("Take out");

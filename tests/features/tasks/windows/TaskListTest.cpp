@@ -496,6 +496,33 @@ TEST_F(TaskDetail, OpenedOnATaskTheWindowShowsItsTabWithItSelected) {
   EXPECT_EQ(selected(), offered[offered.Count() - 1]);
 }
 
+// Opened on a task far down a long group, the list scrolls to it: its row is on screen, not only selected.
+TEST_F(TaskDetail, OpenedOnATaskFarDownItsGroupTheListScrollsToIt) {
+  List<Ptr<TaskItemData>> added;
+  for (int i = 0; i < 12; ++i) {
+    TaskDataConfig row;
+    row.id = 950960 + i;
+    const auto bounty = HeldBounty(row);
+    bounty->config->name = Format("Bounty {0}", i + 1);
+    TaskMgr::Inst().dynamic.GetDataDict().Add(bounty);
+    added.Add(bounty);
+  }
+  const auto onScreen = [&](const std::string& name) {
+    for (const auto& row : player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentsInChildren<TaskItemUI>()) {
+      if (row->GetNode()->IsActiveInHierarchy() && row->m_name->GetText().find(name) != std::string::npos) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(TaskUIMgr::ShowAppointedTask(added[0]->dynamicId, true));
+  EXPECT_TRUE(onScreen("Bounty 1"));
+  EXPECT_FALSE(onScreen("Bounty 12")) << "the group is longer than the list's view";
+  player.Close(WinID::Task);
+  ASSERT_TRUE(TaskUIMgr::ShowAppointedTask(added[11]->dynamicId, true));
+  EXPECT_EQ(player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData(), added[11]);
+  EXPECT_TRUE(onScreen("Bounty 12"));
+  for (const Ptr<TaskItemData>& bounty : added) TaskMgr::Inst().dynamic.GetDataDict().Remove(bounty, false);
+}
+
 // A link to the selected task in the detail's text leads to it: the window closes and the walk to it begins. A link
 // to another task does nothing.
 TEST_F(TaskDetail, ALinkToTheSelectedTaskLeadsToItAndOneToAnotherDoesNothing) {
