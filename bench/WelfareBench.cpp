@@ -31,11 +31,9 @@ void LevelGiftClaims(benchmark::State& state) {
   WelfareData& welfare = WelfareData::Instance();
   UIMgr::Inst().Open(WinID::Welfare);
   client.Await("the Gifts window", [] { return UIMgr::Inst().GetWinShow(WinID::Welfare); });
+  // The page is chosen, and each reply shows it; no frame runs, so the sandbox's own answer waits.
   const Ref<UIWelfare> window = UIMgr::Inst().GetWin<UIWelfare>(WinID::Welfare);
-  // Choosing the tab asks for the page; the sandbox's answer shows it.
-  welfare.LevelGiftData = nullptr;
   window->ListEvent(0, Any(welfare.LevelGiftId));
-  client.Await("the level gifts", [&] { return welfare.LevelGiftData != nullptr; });
   const ProtoBuf::PlayerGetLevelGiftInfoRep reply = Claims(static_cast<int>(state.range(0)));
   for (auto _ : state) welfare.LevelGiftInfoRsp(reply);
   UIMgr::Inst().Close(WinID::Welfare);
