@@ -13,6 +13,7 @@
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxGuides.h"
+#include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -79,6 +80,7 @@ void Serve(const Options& options) {
   server.State<Accounts>().legendSalesStart = true;
   server.State<Accounts>().loginsAreGreeted = true;
   server.State<SandboxGuideSetting>().newRolesAreGuided = true;
+  SandboxRooms::Of(server).strangersJoin = true;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   AccountService::Serve(http);

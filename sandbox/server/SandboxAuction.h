@@ -1,5 +1,6 @@
 // The auction house as the server keeps it, the same for every role: the listings of the bots and of the roles, and
-// what each role watches. A role's listing is bought by a bot a while after it goes on sale, on the server's clock.
+// what each role watches. A role's listing at a fair price is bought by a bot a while after it goes on sale, on the
+// server's clock; a dearer one waits for a real buyer until its time runs out.
 //
 //   SandboxAuction& auction = SandboxAuction::Of(server);
 //   auction.ListForBot(server, ada, sword, 1200, SandboxAuction::kGold);
@@ -47,7 +48,7 @@ class SandboxAuction {
   static constexpr int kPageSize = 5;
   static constexpr int kMostOnSale = 30;
   static constexpr double kListingSeconds = 12 * 3600;
-  // How long a role's listing waits for a bot.
+  // How long a role's listing at a fair price waits for a bot.
   static constexpr double kBotBuysAfter = 90;
   static constexpr uint32_t kTaxPercent = 5;
 
@@ -65,6 +66,9 @@ class SandboxAuction {
                               uint64_t price, uint32_t moneyType);
   // A bot buys it now, and pays its seller; false when it is no longer on sale.
   bool BotBuys(SandboxServer& server, uint64_t globalId);
+  // As the bots buy by themselves: only a listing whose piece costs no more than the house suggests.
+  bool BuyIfFair(SandboxServer& server, uint64_t globalId);
+  static bool IsFair(const SandboxListing& listing);
   // Gives the playing role back what of its own has run out of time.
   void ReturnExpired(SandboxServer& server);
 

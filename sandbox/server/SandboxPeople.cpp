@@ -25,13 +25,15 @@ struct Entry {
   bool inTown;
   Vec3 offset;
   bool marriable;
+  uint32_t fashion = 0;  // the clothes fashion worn over the calling's own, 0 for none
 };
 
-// Three stand near the town's birth place, in view of a new role.
+// Three stand near the town's birth place, in view of a new role. Lina Holt wears the festival dress, so that she
+// does not look like every new Assassin.
 constexpr Entry kRoster[] = {
     {"Ada Brook", 1, 2, 32, 1, 5400, true, "Riverwatch", 0, true, {4, 0, 2}, false},
     {"Tomas Reed", 2, 1, 28, 2, 4300, true, "", 0, true, {-3, 0, 4}, false},
-    {"Lina Holt", 3, 2, 41, 1, 8800, true, "Riverwatch", 0, true, {2, 0, -4}, true},
+    {"Lina Holt", 3, 2, 41, 1, 8800, true, "Riverwatch", 0, true, {2, 0, -4}, true, 7600201},
     {"Mara Quill", 4, 2, 19, 2, 2100, false, "", 3 * 3600, false, {}, false},
     {"Oskar Vane", 5, 1, 55, 1, 15200, true, "Iron Oath", 0, false, {}, false},
     {"Ivy Marsh", 1, 2, 23, 0, 2900, false, "", 2 * 86400, false, {}, false},
@@ -52,6 +54,7 @@ void PlaceInTown(SandboxServer& server, SandboxWorld& world) {
                       shown.level = person->level;
                       shown.camp = person->camp;
                       shown.fightPower = person->fightPower;
+                      shown.looks = person->Look();
                       const Ptr<SandboxTeam> team = SandboxTeams::Of(server).Of(person->id);
                       shown.team = team ? team->id : 0;
                     });
@@ -95,6 +98,7 @@ CharFacadeProto SandboxPerson::Look() const {
     if (!row->displayModelM.empty()) look.set_weapon_id(static_cast<uint32_t>(row->id));
     break;
   }
+  if (fashion != 0) look.set_fashion_id(fashion);
   return look;
 }
 
@@ -120,6 +124,7 @@ SandboxPeople::SandboxPeople() {
     person->inTown = entry.inTown;
     person->offset = entry.offset;
     person->marriable = entry.marriable;
+    person->fashion = entry.fashion;
     m_people.Add(person);
   }
 }

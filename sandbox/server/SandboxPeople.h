@@ -37,10 +37,11 @@ struct SandboxPerson : Object {
   bool inTown = false;       // stands in the town
   Vec3 offset{0};            // from the town's first birth place
   bool marriable = false;    // accepts a proposal
+  uint32_t fashion = 0;      // the clothes fashion it wears, 0 for none
 
   // As chat and the relation lists carry it.
   CharacterPlayerMiniInfo MiniInfo() const;
-  // What others see it wear: the first weapon of its profession, when that has a figure.
+  // What others see it wear: the first weapon of its profession, when that has a figure, and its fashion.
   CharFacadeProto Look() const;
 };
 

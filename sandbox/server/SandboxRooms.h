@@ -1,6 +1,7 @@
 // The rooms in which groups meet before an instance, kept per instance for the whole sandbox: five slots each, a
 // master, password digits and the invitations sent. The bots of SandboxPeople hold rooms of their own, join the
-// role's room when invited or told to, and leave or are kicked as players would.
+// role's room when invited or told to, take a free place in an open room of the role's a moment after it is made,
+// and leave or are kicked as players would.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +63,12 @@ class SandboxRooms {
   void Remove(const SandboxRoom& room);
 
   static constexpr double kCountDown = 5;
+  // How long a room made with no password waits before someone who is looking for a group takes a place in it.
+  static constexpr double kStrangerJoinsAfter = 3;
+
+  // Whether people who look for a group join the rooms that the role makes. The sandbox program has them; tests
+  // that count a room's members ask for them where they want them.
+  bool strangersJoin = false;
 
   // Whether an entry into that instance is the start of the role's room, which the role masters: the members then
   // hear the count-down (this file's script does that), and the entry follows kCountDown seconds later.

@@ -66,7 +66,7 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Player& entr
   entry.set_pk_mode(creature.pkMode);
   entry.set_pk_killing_value(creature.killValue);
   entry.set_camp_id(creature.camp);
-  entry.set_facade({});
+  entry.set_facade(creature.looks);
   entry.set_fightValue(creature.fightPower);
   entry.set_team_id(creature.team);
   entry.set_union_id(creature.guild);

@@ -42,7 +42,8 @@ struct SandboxCreature {
   uint32_t killValue = 0;
   uint32_t camp = 0;
   uint32_t fightPower = 0;
-  uint32_t team = 0;  // 0 for none
+  uint32_t team = 0;      // 0 for none
+  CharFacadeProto looks;  // what it is seen to wear
 
   // A monster's that someone owns, such as an escort's cart: its owner, the owner's guild (0 for none). A player's
   // guild is `guild` too.

@@ -198,7 +198,7 @@ JOURNEY(MallTrip, MallFashionPreviewFilterBuyAndGive) {
   // The gown dresses the turning figure as a woman.
   ASSERT_TRUE(fashion->manActor);
   EXPECT_EQ(fashion->p_sex, 2);
-  EXPECT_THAT(fashion->manActor->GetProperty()->resBody, HasSubstr("clothing_create_05_w_0"));
+  EXPECT_EQ(fashion->manActor->GetProperty()->resBody, "Model/player/festival_warrior_w");
   RunSeconds(1);
   player.Shot("mall-fashion-gown");
 

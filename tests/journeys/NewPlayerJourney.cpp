@@ -4,16 +4,29 @@
 // was asked.
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskConfigTable.h"
+#include "config/tables/Functionunlock.h"
+#include "config/tables/Link.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/camp/CampMgr.h"
+#include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/UIGuild.h"
+#include "features/instances/rooms/RoomItem.h"
+#include "features/instances/rooms/RoomMemberItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskNet.h"
 #include "features/trade/auction/AuctionHouseUI.h"
 #include "features/trade/auction/AuctionSellView.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
@@ -27,9 +40,11 @@
 #include "protocol/Guild.h"
 #include "protocol/Instances.h"
 #include "protocol/Login.h"
+#include "protocol/Missions.h"
 #include "protocol/Trade.h"
-#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxAuction.h"
+#include "sandbox/server/SandboxRooms.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -50,9 +65,21 @@ constexpr int kOre = 180102001;
 constexpr int kGreyPalfrey = 8600002;
 constexpr int kLantern = 700100001;
 constexpr int kRoomKeeper = 240150136;
+constexpr int kGatekeeper = 140100005;
+constexpr int kUnionSteward = 240189901;
+constexpr int kSmith = 140100003;
+constexpr int kArenaMaster = 240150190;
+constexpr int kAuctioneer = 240150191;
+constexpr int kHerald = 240150180;
+constexpr int kFirstOfTheStory = 910001;
+constexpr int kBackToEdda = 910004;
+constexpr int kLastOfTheStory = 910014;
+constexpr uint32_t kPlayerKillingLevel = 20;
 
 class NewPlayer : public LoggingIn {
  protected:
+  // As in the sandbox program, people who look for a group take a place in an open room.
+  NewPlayer() { SandboxRooms::Of(server).strangersJoin = true; }
   void Answered() {
     server.Settle();
     player.Settle();
@@ -64,11 +91,6 @@ class NewPlayer : public LoggingIn {
   void FromTheCharacterMenu(std::string_view entry) {
     if (!player.Find("CharacterMenu")) TapWhenReady("Portrait");
     player.Tap(entry);
-    Answered();
-  }
-  // The sandbox stands in for what only time or other players bring.
-  void Gm(const std::string& verb, const List<std::string>& args) {
-    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
     Answered();
   }
   uint32_t Attribute(PlayerAttr attribute) { return SandboxWorld::Of(server).PlayerAttribute(attribute); }
@@ -139,9 +161,15 @@ class NewPlayer : public LoggingIn {
     server.Expect<ProtoBuf::Room_CreateReq>();
     Answered();
     ASSERT_TRUE(RoomMgr::Inst().isInRoom());
-    // Another player who takes the room's free place.
-    Gm("roomjoin", {"Tomas Reed"});
-    EXPECT_TRUE(player.Sees("Tomas Reed"));
+    // Someone looking for a group takes the room's free place.
+    const auto stranger = [] {
+      return RoomMgr::Inst().CurRoom()->memLib->mList.Find([](const Ptr<RoomMemberItem>& slot) {
+        return !slot->IsEmpty() && slot->playerid != GameData::playerProperty()->id;
+      });
+    };
+    Await("someone looking for a group", [&] { return bool(stranger()); });
+    player.Settle();
+    EXPECT_TRUE(player.Sees(stranger()->name));
     player.Shot("new-player-3-room");
     player.Tap("Begin");
     server.Expect<ProtoBuf::Duplicate_EnterReq>();
@@ -183,8 +211,10 @@ class NewPlayer : public LoggingIn {
     EXPECT_EQ(house->SellViewInst->LTitle->GetText(), "On sale 1/30");
     const uint64_t total = static_cast<uint64_t>(panel->FinalPrice) * listed.itemnum();
     player.Shot("new-player-5-sale");
-    // Another player who buys the ore.
-    Gm("auctionbuy", {});
+    // Another player buys the ore at the price that the house suggests, after a while.
+    EXPECT_EQ(panel->FinalPrice, SandboxAuction::RuleOf(kOre, 0).sellPrice);
+    LetTimePass(SandboxAuction::kBotBuysAfter + 1);
+    Answered();
     EXPECT_EQ(Attribute(PlayerAttr::P_DIAMOND), diamonds + SandboxAuction::Proceeds(total));
     player.Close(WinID::AuctionHouse);
     player.Close(WinID::Package);
@@ -230,15 +260,82 @@ class NewPlayer : public LoggingIn {
 
 JOURNEY(NewPlayer, NewPlayerFromTheLoginToAGuildADungeonASaleAMountAndAFestival) {
   ANewHero();
-  // The hours of questing that bring a new hero to the level of the camps and the guilds.
-  Gm("level", {"30"});
-  EXPECT_EQ(GameData::playerProperty()->level(), 30u);
   ACamp();
   AGuild();
   ATeamDungeon();
   ASale();
   AMount();
   AFestival();
+}
+
+// The story's tasks, handed in one after the other as a player would: at every level that they bring, each function
+// whose level the role has is open, and at the story's end only what waits for a level past it is still locked.
+// Each feature's keeper stands where a task of the story leads, and offers his feature.
+JOURNEY(InWorld, TheStoryOpensEveryFunctionAtItsLevelAndLeadsToTheKeeperOfEachFeature) {
+  std::set<int> handedIn;
+  // A row that names a task waits for its hand-in besides the level.
+  const auto lockedAtTheirLevel = [&] {
+    const uint32_t level = GameData::playerProperty()->level();
+    List<std::string> locked;
+    for (const auto& row : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+      const std::optional<int> task = ParseInt(Trim(row->taskid));
+      if (task && !handedIn.contains(*task)) continue;
+      if (std::cmp_less_equal(row->unlockLevel, level) &&
+          !Utility::IsOpenSystem(FunctionUnlock_ID_TYPE(row->functionId), false)) {
+        locked.Add(Format("{0} at level {1}", row->functionName, level));
+      }
+    }
+    return locked;
+  };
+  SandboxTasks::Role& tasks = SandboxTasks::Of(server).Playing(server);
+  uint32_t reached = 1;
+  for (int id = kFirstOfTheStory; id <= kLastOfTheStory; ++id) {
+    const auto row = ConfigMgr::Inst().Task.GetData(id);
+    ASSERT_TRUE(row) << id;
+    if (!tasks.Find(static_cast<uint32_t>(id))) tasks.Accept(server, static_cast<uint32_t>(id));
+    // Its steps done, as the server counts them.
+    tasks.Advance(server, [](const CItemInfo&) { return true; }, 1'000);
+    Await(row->name, [&] {
+      const Ptr<TaskItemData> held = TaskMgr::Inst().GetTask(id);
+      return held && held->status() == enumTaskStatus::Complete;
+    });
+    TaskNet::TrySubmit(id, 0);
+    server.Settle();
+    player.Settle();
+    EXPECT_FALSE(tasks.Find(static_cast<uint32_t>(id))) << "handed in: " << row->name;
+    handedIn.insert(id);
+    if (id == kBackToEdda) EXPECT_THAT(lockedAtTheirLevel(), testing::IsEmpty()) << "what waited for Edda";
+    if (GameData::playerProperty()->level() == reached) continue;
+    reached = GameData::playerProperty()->level();
+    EXPECT_THAT(lockedAtTheirLevel(), testing::IsEmpty());
+  }
+  EXPECT_EQ(reached, kPlayerKillingLevel) << "the story brings the level of the last entry of the main screen";
+  List<std::string> later;
+  for (const auto& row : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+    if (!Utility::IsOpenSystem(FunctionUnlock_ID_TYPE(row->functionId), false)) later.Add(row->functionName);
+  }
+  EXPECT_THAT(later, testing::ElementsAre("High emblems")) << "the emblems' last grade waits for level 30";
+
+  // The keeper of each feature, whom a task of the story names, and what he offers.
+  struct Keeper {
+    const char* feature;
+    int npc;
+  };
+  constexpr Keeper kKeepers[] = {{"camp", kGatekeeper},       {"guild", kUnionSteward},       {"crafts", kSmith},
+                                 {"arena", kArenaMaster},     {"auction house", kAuctioneer}, {"rooms", kRoomKeeper},
+                                 {"herald's events", kHerald}};
+  for (const Keeper& keeper : kKeepers) {
+    bool named = false;
+    for (int id = kFirstOfTheStory; id <= kLastOfTheStory; ++id) {
+      named = named || ConfigMgr::Inst().Task.GetData(id)->subnpc == keeper.npc;
+    }
+    EXPECT_TRUE(named) << "no task of the story leads to the " << keeper.feature;
+    bool offers = false;
+    for (const auto& link : ConfigMgr::Inst().LinkLink.configs()) {
+      offers = offers || (link->linkNPC == std::to_string(keeper.npc) && link->functionType != 0);
+    }
+    EXPECT_TRUE(offers) << "the keeper of the " << keeper.feature << " offers nothing";
+  }
 }
 
 }  // namespace

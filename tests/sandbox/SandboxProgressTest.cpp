@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "features/guides/Unlocks.h"
+#include "features/tasks/TaskNet.h"
 #include "protocol/Attributes.h"
+#include "protocol/Missions.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "sandbox/server/SandboxProgress.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -75,6 +78,24 @@ TEST_F(Growing, RisingToTheLevelOfPlayerKillingOpensIt) {
     player.Settle();
   }
   EXPECT_TRUE(Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK, false));
+}
+
+// A task's value rewards are paid on its hand-in: its experience raises levels as kills do.
+TEST_F(Growing, AHandedInTaskGivesItsExperience) {
+  constexpr uint32_t kBackAtTheSquare = 910014;  // 31,000 experience and three draughts
+  SandboxTasks::Role& tasks = SandboxTasks::Of(server).Playing(server);
+  tasks.Accept(server, kBackAtTheSquare);
+  tasks.Find(kBackAtTheSquare)->set_status(3);
+  server.Settle();
+  player.Settle();
+  TaskNet::TrySubmit(static_cast<int>(kBackAtTheSquare), 0);
+  server.Expect<CGSubmitMissionReq>();
+  server.Settle();
+  player.Settle();
+  // 28,600 take the role up eleven levels; 2,400 go towards the thirteenth.
+  EXPECT_EQ(Seen(P_LEVEL), 12u);
+  EXPECT_EQ(Seen(P_EXP), 2'400u);
+  EXPECT_EQ(Role().Attribute(P_LEVEL), 12u);
 }
 
 }  // namespace

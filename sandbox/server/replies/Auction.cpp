@@ -469,8 +469,18 @@ SandboxListing& SandboxAuction::ListForRole(SandboxServer& server, const Ptr<San
   listing.moneyType = moneyType;
   listing.endsAt = server.Now() + kListingSeconds;
   const uint64_t id = listing.globalId;
-  server.Later(kBotBuysAfter, [&server, id] { SandboxAuction::Of(server).BotBuys(server, id); });
+  server.Later(kBotBuysAfter, [&server, id] { SandboxAuction::Of(server).BuyIfFair(server, id); });
   return listing;
+}
+
+bool SandboxAuction::BuyIfFair(SandboxServer& server, uint64_t globalId) {
+  const auto found = listings.find(globalId);
+  return found != listings.end() && IsFair(found->second) && BotBuys(server, globalId);
+}
+
+bool SandboxAuction::IsFair(const SandboxListing& listing) {
+  const uint32_t refineLevel = static_cast<uint32_t>(std::max(listing.item.refinelv(), 0));
+  return listing.price <= RuleOf(listing.item.item_id(), refineLevel).sellPrice;
 }
 
 bool SandboxAuction::BotBuys(SandboxServer& server, uint64_t globalId) {
@@ -531,7 +541,7 @@ void Restored(SandboxServer& server, SandboxAuction& auction) {
   for (auto& [id, listing] : auction.listings) {
     listing.seller = roles.Find([&](const auto& role) { return role->info.playerId() == listing.sellerId; });
     if (!listing.seller) continue;
-    server.Later(SandboxAuction::kBotBuysAfter, [&server, id] { SandboxAuction::Of(server).BotBuys(server, id); });
+    server.Later(SandboxAuction::kBotBuysAfter, [&server, id] { SandboxAuction::Of(server).BuyIfFair(server, id); });
   }
 }
 

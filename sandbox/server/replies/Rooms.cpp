@@ -1,5 +1,6 @@
 // The room requests. The role's room is one of SandboxRooms; its other members are bots, so what the server would
-// tell them is left out, and what they do (join, leave, accept an invitation) reaches the role as the notices.
+// tell them is left out, and what they do (join, leave, accept an invitation, take a place in an open room) reaches
+// the role as the notices.
 // The GM verbs roomjoin, roomleave, roommaster and roominvite make a bot act.
 #include "base/Text.h"
 #include "protocol/Arena.h"
@@ -69,6 +70,12 @@ void BotJoins(SandboxPeer& client, SandboxRoom& room, const SandboxPerson& perso
   client.Send(notice);
 }
 
+// Someone online who is in no room yet, first in the sandbox's order of people.
+Ptr<SandboxPerson> LookingForAGroup(SandboxServer& server) {
+  return SandboxPeople::Of(server).All().Find(
+      [&](const Ptr<SandboxPerson>& person) { return person->online && !Rooms(server).RoomOf(person->id); });
+}
+
 template <class Reply>
 Reply WithDetail(const SandboxRoom& room) {
   Reply reply;
@@ -104,6 +111,15 @@ ANSWER(Room_CreateReq) {
   room.slots[1] = RoleMember(server);
   room.master = RoleId(server);
   client.Send(WithDetail<Room_CreateRsp>(room));
+  if (!rooms.strangersJoin || !room.pwd.IsEmpty()) return;
+  const int32_t dupid = room.dupid;
+  const uint32_t roomid = room.roomid;
+  server.Later(SandboxRooms::kStrangerJoinsAfter, [&server, dupid, roomid] {
+    SandboxRoom* still = Rooms(server).Find(dupid, roomid);
+    const Ptr<SandboxPeer> peer = server.Peer();
+    if (!still || !still->pwd.IsEmpty() || !peer) return;
+    if (const Ptr<SandboxPerson> stranger = LookingForAGroup(server)) BotJoins(*peer, *still, *stranger);
+  });
 }
 
 ANSWER(Room_SetPwdReq) {

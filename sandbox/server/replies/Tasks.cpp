@@ -1,11 +1,17 @@
 // Answers the task list, taking a task, handing one in and giving one up. Kills count through SandboxCombat; the
 // other kinds of step report themselves through the scripts of their own files.
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Functionunlock.h"
 #include "protocol/Attributes.h"
+#include "protocol/Combat.h"
 #include "protocol/Missions.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -15,6 +21,7 @@ namespace {
 
 constexpr uint32_t kComplete = 3;
 constexpr int kItemReward = 1;
+constexpr int kValueReward = 2;  // its id is the attribute that it raises
 constexpr int kProfessionItemReward = 3;
 
 SandboxTasks::Role& Tasks(SandboxServer& server) { return SandboxTasks::Of(server).Playing(server); }
@@ -29,7 +36,16 @@ void Answer(SandboxPeer& client, const CGNpcAcceptMissionReq& request, ERetCode 
   client.Send(reply);
 }
 
-// The items of the row's rewards, and the optional one at that place of its cell.
+// Experience as a kill's would come, with its levels; a purse or a score is raised as it stands.
+void Raise(SandboxServer& server, PlayerAttr attribute, uint32_t amount) {
+  if (amount == 0) return;
+  if (attribute == PlayerAttr::P_EXP) return SandboxProgress::GainExperience(server, amount);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint64_t raised = uint64_t{world.PlayerAttribute(attribute)} + amount;
+  world.SetPlayerAttribute(attribute, static_cast<uint32_t>(std::min<uint64_t>(raised, UINT32_MAX)));
+}
+
+// The row's rewards, and the optional one at that place of its cell: items, and values such as experience and coin.
 void Reward(SandboxServer& server, const TaskDataConfig& row, uint32_t index) {
   const int profession = static_cast<int>(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_PROF));
   List<Ptr<TaskComplex>> rewards = TaskDataConfig::Conditions(row.subaward, row.id);
@@ -37,6 +53,10 @@ void Reward(SandboxServer& server, const TaskDataConfig& row, uint32_t index) {
     if (std::cmp_equal(optional->index, index)) rewards.Add(optional);
   }
   for (const Ptr<TaskComplex>& reward : rewards) {
+    if (reward->type_0 == kValueReward) {
+      Raise(server, static_cast<PlayerAttr>(reward->id_1), static_cast<uint32_t>(std::max(reward->finValue_2, 0)));
+      continue;
+    }
     const bool forAll = reward->type_0 == kItemReward;
     const bool forMe =
         reward->type_0 == kProfessionItemReward && (reward->param3_5 == 0 || reward->param3_5 == profession);
@@ -45,6 +65,25 @@ void Reward(SandboxServer& server, const TaskDataConfig& row, uint32_t index) {
     item.set_item_id(static_cast<uint32_t>(reward->id_1));
     item.set_item_num(std::max(reward->finValue_2, 1));
     SandboxBag::Of(server).Gain(server, item);
+  }
+}
+
+// The functions whose unlock row names this task open with its hand-in, and stay open for the role.
+void OpenWhatWaitedFor(SandboxServer& server, uint32_t missionId) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role) return;
+  List<FunctionUnlockData>& unlocked = role->info.mutable_unlockInfo().unlockInfo();
+  for (const auto& function : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+    const auto id = static_cast<uint32_t>(function->functionId);
+    if (ParseInt(Trim(function->taskid)) != static_cast<int>(missionId) ||
+        unlocked.Exists([&](const FunctionUnlockData& data) { return data.functionId() == id; })) {
+      continue;
+    }
+    FunctionUnlockNotify notice;
+    notice.mutable_data().set_functionId(id);
+    notice.mutable_data().set_isUnlock(true);
+    unlocked.Add(notice.data());
+    if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(FunctionUnlockNotify::kReply, notice);
   }
 }
 
@@ -93,6 +132,7 @@ ANSWER(CGSubmitMissionReq) {
   tasks.Remove(server, request.dynamicid());
   if (!row) return;
   Reward(server, *row, request.index());
+  OpenWhatWaitedFor(server, missionId);
   if (row->nexttask > 0) tasks.Accept(server, static_cast<uint32_t>(row->nexttask));
 }
 

@@ -620,7 +620,8 @@ class WithAMember : public WithATeam {
 TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
   RunFrames(2);
-  EXPECT_THAT(LooksOnCards(), UnorderedElementsAre(OwnLook(), "Model/player/assassin_w Model/weapon/dagger"));
+  // Lina wears the festival dress over the Assassin's figure, so she does not look like every new Assassin.
+  EXPECT_THAT(LooksOnCards(), UnorderedElementsAre(OwnLook(), "Model/player/festival_assassin_w Model/weapon/dagger"));
 
   // One whose record carries no look is drawn bare in the class and sex it has, not in the player's clothes.
   WCJoinTeamNotify joined;
@@ -771,7 +772,7 @@ TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
   EXPECT_FALSE(player.CanTap("Start matching")) << "matching is the leader's";
   // The new leader's card comes first, and each card keeps the figure of the member it now shows.
   RunFrames(2);
-  EXPECT_THAT(LooksOnCards(), testing::ElementsAre("Model/player/assassin_w Model/weapon/dagger", OwnLook()));
+  EXPECT_THAT(LooksOnCards(), testing::ElementsAre("Model/player/festival_assassin_w Model/weapon/dagger", OwnLook()));
 
   // The tracker's rows crown the new leader.
   ClaimTeamWindow();
@@ -800,7 +801,7 @@ TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {
     }
     return shown;
   };
-  EXPECT_THAT(shownLooks(), Contains("Model/player/assassin_w Model/weapon/dagger"));
+  EXPECT_THAT(shownLooks(), Contains("Model/player/festival_assassin_w Model/weapon/dagger"));
   player.Shot("team-member-details");
   // The worn-equipment panel cuts its figure below the tabs at its top, so that a hat does not cover them.
   const Ref<Node> panel = player.Find("EquipDetails");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "base/Format.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "features/bag/windows/WinBagParam.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RemotePlayer.h"
 
 namespace kelm {
 namespace {
@@ -354,6 +357,29 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   player.Tap("Buy");
   EXPECT_EQ(player.Alert(), "You own this for good already.");
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+}
+
+// An Assassin tries the festival clothes on, not a figure of another calling.
+class FashionOfAnAssassin : public LoggingIn {
+ protected:
+  FashionOfAnAssassin() {
+    Role().SetAttribute(PlayerAttr::P_PROF, 3);
+    EnterWorld();
+  }
+};
+
+TEST_F(FashionOfAnAssassin, ClothesAreTriedOnTheFigureOfThePlayersCalling) {
+  player.Open(WinID::Mall, New<WinMallParam>());
+  server.Settle();
+  player.Tap("Fashion");
+  server.Settle();
+  const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
+  for (const auto& [offer, figure] : {std::pair{"Festival Robe", "Model/player/festival_assassin"},
+                                      std::pair{"Festival Gown", "Model/player/festival_assassin_w"}}) {
+    player.Tap(offer);
+    ASSERT_TRUE(fashion->manActor) << offer;
+    EXPECT_EQ(fashion->manActor->GetProperty()->resBody, figure) << offer;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/trade/mall/MallFashionUI.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/lookups/ConfigMgrEx.h"
@@ -33,6 +35,7 @@
 #include "ui/widgets/utility/Icons.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
 #include "world/actors/enumSceneSpriteType.h"
 
@@ -77,6 +80,8 @@ COMPONENT(MallFashionItemUI, BaseItem, FIELDS(IMGSelected, IMGIcon, LName, itemC
 void MallFashionUI::OnCreated() {
   SBasePanel::OnCreated();
   group->changed += {this, &MallFashionUI::GroupChange};
+  // Until a weapon names another calling, clothes are tried on a figure of the player's own.
+  if (const auto me = GameData::playerProperty()) p_prof = std::max(static_cast<int>(me->prof()) - 1, 0);
 }
 
 void MallFashionUI::OnShown() { LI->GetNode()->SetActive(true); }

@@ -74,7 +74,7 @@ class MallFashionUI : public SBasePanel {
   Ref<RemotePlayer> manActor;
   Row<EquipFashionConfig> p_bodyConf;
   Row<EquipFashionConfig> p_weaponConf;
-  // The preview's profession, counted from 0, and its sex, 1 or 2.
+  // The preview's profession, counted from 0 (at first the player's own), and its sex, 1 or 2.
   int p_prof = 0;
   int p_sex = 1;
   int modelIndex = -1;

@@ -8,6 +8,7 @@
 #include "config/tables/Map.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
@@ -76,20 +77,25 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_EQ(Guide().guideEffects.Count(), 2);
 
   RunSeconds(0.6f);
-  // The rectangle frames the button itself, 15 beyond it on each side, not the button with the highlights hung on it.
+  // Each rectangle frames its button itself, as the row sizes it, not the button with the highlights hung on it,
+  // and the frames of the two neighbouring buttons stay apart.
   const Ref<Node> rect = player.Find("SureBtn/GuideRect");
   ASSERT_TRUE(rect);
   const List<Ref<Sprite>> frames = rect->GetComponentsInChildren<Sprite>();
   ASSERT_FALSE(frames.IsEmpty());
-  EXPECT_EQ(frames[0]->Dimensions(), Vec2(180, 74));
+  EXPECT_EQ(frames[0]->Dimensions(), Vec2(158, 52));
+  const Ref<Node> otherRect = player.Find("OptimizeBtn/GuideRect");
+  ASSERT_TRUE(otherRect);
+  const Node& window = *Tip()->GetNode();
+  EXPECT_LT(SubtreeBounds(*rect, window).Max().x, SubtreeBounds(*otherRect, window).Min().x);
   EXPECT_TRUE(player.Sees("Or choose them yourself"));
   EXPECT_TRUE(player.Sees("Lower the graphics at once"));
   EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
   player.Shot("frame-low-tip");
   // The frame and the words lie in front of the tip's own window, not hidden behind it.
-  const float window = Tip()->GetNode()->Position().z;
+  const float windowZ = window.Position().z;
   for (const char* part : {"SureBtn/GuideRect", "SureBtn/GuideWord", "OptimizeBtn/GuideWord"})
-    EXPECT_LT(player.Find(part)->Position().z, window) << part;
+    EXPECT_LT(player.Find(part)->Position().z, windowZ) << part;
 
   // The guide holds the tip back until it is cleared.
   player.Tap("Later");

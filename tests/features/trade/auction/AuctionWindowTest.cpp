@@ -653,6 +653,26 @@ TEST_F(AuctionWindow, ABotBuysTheListingAfterAWhileAndPaysLessTheTax) {
   EXPECT_THAT(Tabs(), testing::ElementsAre("off", "on"));
 }
 
+// The bots pay what the house suggests and no more: a dearer listing waits for a real buyer.
+TEST_F(AuctionWindow, ABotPassesOverAListingDearerThanTheHouseSuggests) {
+  SetPurse(0, 10);
+  OpenSellSide();
+  ChooseForSale(kMoonpetalPlace);
+  player.Tap("BtnMax");
+  player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key8").Tap("Key0");
+  Beside();
+  player.Tap("BtnShelves");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerSaleItemReq>().price(), 80u);
+  server.Settle();
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
+  LetTimePass(SandboxAuction::kBotBuysAfter + 1);
+  server.Settle();
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 10u);
+  player.Tap("Buy goods").Tap("Sell goods");
+  server.Settle();
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
+}
+
 TEST_F(AuctionWindow, EveryWayInOpensTheRightSide) {
   // The item tips' consign button: the sale side, with that item's price rules already asked.
   const Ptr<BagItem> petal = BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace);
