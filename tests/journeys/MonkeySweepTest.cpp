@@ -82,7 +82,6 @@ class MonkeySweep : public InWorld {
     const double end = start + PlaySeconds();
     std::vector<double> resident;  // at each tenth of the play
     double settled = 0;            // after the first ten minutes
-    double peak = 0;               // from then on
     for (int step = 0; Clock::GameTime() < end; ++step) {
       SCOPED_TRACE(Format("step {0}", step));
       Act();
@@ -92,14 +91,15 @@ class MonkeySweep : public InWorld {
         if (UIMgr::Inst().GetWinShow(static_cast<WinID>(id))) m_windowsSeen.insert(id);
       }
       const double played = Clock::GameTime() - start;
+      if (settled == 0 && played >= kSettledSeconds) settled = ResidentMegabytes();
       if (played >= PlaySeconds() * static_cast<double>(resident.size() + 1) / 10) {
         resident.push_back(ResidentMegabytes());
+        // Measured at the tenths, not at every step: a map that loads holds more for a moment.
+        if (settled > 0 && PlaySeconds() >= 2 * kSettledSeconds) {
+          EXPECT_LE(resident.back(), settled * kResidentGrowth)
+              << "the resident size grows from " << settled << " MB at ten minutes";
+        }
       }
-      if (settled == 0 && played >= kSettledSeconds) settled = ResidentMegabytes();
-      if (settled > 0) peak = std::max(peak, ResidentMegabytes());
-    }
-    if (PlaySeconds() >= 2 * kSettledSeconds) {
-      EXPECT_LE(peak, settled * kResidentGrowth) << "the resident size grows from " << settled << " MB";
     }
     std::string figures;
     for (const double megabytes : resident) figures += ToText(megabytes, "F0") + " ";
