@@ -509,6 +509,8 @@ TEST_F(AllTasksAutomatic, EachLineMovesOnByItselfAfterThreeSeconds) {
 }
 
 TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
+  // The task is the test's, not the sandbox's, which would refuse its hand-ins with a dialog over the rewards.
+  server.Mute<CGSubmitMissionReq>();
   const Ptr<TaskItemData> task = Receive(930001, enumTaskStatus::Complete);
   ASSERT_TRUE(task);
   // Of the three, only the last is for the player's profession.
