@@ -683,6 +683,12 @@ TEST_F(FestivalPages, TheSalesPrizeIsABoxInItsSlotsOrALookOrAMountOnTheModel) {
     EXPECT_EQ(player.Find("Sell/Model") != nullptr, c.onTheModel);
     EXPECT_EQ(player.Find("Sell/Prize") != nullptr, !c.onTheModel);
     EXPECT_EQ(page->ModelIndex() != -1, c.onTheModel);
+    if (!c.onTheModel) {
+      // The box holds items and no money, so no coin takes its first slot.
+      const auto slots = player.Find("Sell/Prize")->GetComponentsInChildren<BaseItemUi>();
+      ASSERT_FALSE(slots.IsEmpty());
+      EXPECT_TRUE(slots[0]->mItem) << "the first slot is the box's item";
+    }
     if (c.dress != 0) {
       ASSERT_TRUE(page->ModelLooks());
       EXPECT_EQ(page->ModelLooks()->f_fashion.id, c.dress);
