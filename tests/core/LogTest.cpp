@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -93,6 +94,12 @@ TEST(LogTest, ARunEndsAtAnotherThreadsLineAndAMadePatternIsKnownByItsWords) {
   std::vector<std::string> lines;
   const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
   for (int slot = 0; slot < 10; ++slot) Log::Error("slot {0} is shut", slot);
+  Log::Error("bolt {0} is shut", 0);
+  // A pattern in memory that may be written is compared by its words too.
+  static char bell[] = "bell {0} rang";
+  for (int time = 0; time < 4; ++time) Log::Error(bell, time);
+  std::memcpy(bell, "horn", 4);
+  Log::Error(bell, 4);
   std::thread([] { Log::Error("another thread's line {0}", 1); }).join();
   Log::Error("slot {0} is shut", 10);
   std::string pattern = "door {0} is shut";
@@ -100,9 +107,11 @@ TEST(LogTest, ARunEndsAtAnotherThreadsLineAndAMadePatternIsKnownByItsWords) {
   pattern.replace(0, 4, "gate");
   Log::Error(pattern, 5);
   FlushLog();
-  EXPECT_THAT(lines, ElementsAre("slot 0 is shut", "slot 1 is shut", "slot 2 is shut", "... and 7 more like it",
-                                 "another thread's line 1", "slot 10 is shut", "door 0 is shut", "door 1 is shut",
-                                 "door 2 is shut", "... and 2 more like it", "gate 5 is shut"));
+  EXPECT_THAT(lines,
+              ElementsAre("slot 0 is shut", "slot 1 is shut", "slot 2 is shut", "... and 7 more like it",
+                          "bolt 0 is shut", "bell 0 rang", "bell 1 rang", "bell 2 rang", "... and 1 more like it",
+                          "horn 4 rang", "another thread's line 1", "slot 10 is shut", "door 0 is shut",
+                          "door 1 is shut", "door 2 is shut", "... and 2 more like it", "gate 5 is shut"));
   TakeErrors();
 }
 
@@ -151,19 +160,6 @@ TEST(LogTest, TwoThreadsCountIntoOneRun) {
   shut(20);
   FlushLog();
   EXPECT_THAT(lines, ElementsAre("slot 0 is shut", "slot 1 is shut", "slot 2 is shut", "... and 18 more like it"));
-  TakeErrors();
-}
-
-// A pattern kept in a variable of the program's own, not in its constants, is known by its words too.
-TEST(LogTest, APatternInAStaticVariableIsKnownByItsWords) {
-  std::vector<std::string> lines;
-  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  static std::string pattern = "bay {0} shut";
-  for (int bay = 0; bay < 5; ++bay) Log::Error(pattern, bay);
-  pattern.replace(0, 3, "pen");
-  Log::Error(pattern, 5);
-  FlushLog();
-  EXPECT_THAT(lines, ElementsAre("bay 0 shut", "bay 1 shut", "bay 2 shut", "... and 2 more like it", "pen 5 shut"));
   TakeErrors();
 }
 

@@ -8,7 +8,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/windows/UIGuildBattleMain.h"
@@ -18,6 +21,7 @@
 #include "protocol/Guild.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
+#include "ui/framework/UIMgr.h"
 
 namespace kelm {
 namespace {
@@ -97,12 +101,32 @@ std::vector<std::string> PanelsOverOthers() {
   return overlapping;
 }
 
+// A rumour on its strip across the top, as every entry into the world brings.
+void ShowARumour() {
+  const auto line = New<ChatItem>();
+  line->text = "Keep to the roads after dark; wolves roam the woods.";
+  RumorMgr::Inst().OpenRumorWinByAdd(RumorMgr::Inst().AddRumorItem(line));
+}
+
+// The main screen's buttons that the rumour strip runs over, by path.
+std::vector<std::string> ButtonsUnderTheRumourStrip(const Ref<Node>& main) {
+  const Ref<IWin> strip = UIMgr::Inst().GetWin<IWin>(WinID::Rumor);
+  if (!strip || !strip->IsShown()) return {"no rumour strip"};
+  const Ref<Node> band = strip->GetNode()->GetComponentInChildren<Sprite>()->GetNode();
+  std::vector<std::string> under;
+  for (const Ref<Button>& button : main->GetComponentsInChildren<Button>()) {
+    if (button->IsShown() && LiesOver(*band, *button->GetNode())) under.push_back(button->GetNode()->Path());
+  }
+  return under;
+}
+
 TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   OpenEveryFunction(server);
   JoinAGuild(server);
   RunSeconds(3);
   OpenTheLostCity();
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GuildMgr::Inst().GuildBattleMain); }));
+  ShowARumour();
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
@@ -113,6 +137,7 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
     EXPECT_THAT(player.OverlappingTexts(), IsEmpty()) << size;
     EXPECT_THAT(TopEntriesOverOthers(main), IsEmpty()) << size;
     EXPECT_THAT(PanelsOverOthers(), IsEmpty()) << size;
+    EXPECT_THAT(ButtonsUnderTheRumourStrip(main), IsEmpty()) << size;
     EXPECT_THAT(player.CutTexts(), IsEmpty()) << size;
     EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), IsEmpty()) << size;
   }

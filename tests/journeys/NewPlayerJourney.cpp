@@ -73,7 +73,7 @@ constexpr int kGatekeeper = 140100005;
 constexpr int kUnionSteward = 240189901;
 constexpr int kSmith = 140100003;
 constexpr int kArenaMaster = 240150190;
-constexpr int kAuctioneer = 240150191;
+constexpr int kMarketKeeper = 140100002;
 constexpr int kHerald = 240150180;
 constexpr int kFirstOfTheStory = 910001;
 constexpr int kBackToEdda = 910004;
@@ -377,8 +377,8 @@ JOURNEY(InWorld, TheStoryOpensEveryFunctionAtItsLevelAndLeadsToTheKeeperOfEachFe
     const char* feature;
     int npc;
   };
-  constexpr Keeper kKeepers[] = {{"camp", kGatekeeper},       {"guild", kUnionSteward},       {"crafts", kSmith},
-                                 {"arena", kArenaMaster},     {"auction house", kAuctioneer}, {"rooms", kRoomKeeper},
+  constexpr Keeper kKeepers[] = {{"camp", kGatekeeper},       {"guild", kUnionSteward},         {"crafts", kSmith},
+                                 {"arena", kArenaMaster},     {"auction house", kMarketKeeper}, {"rooms", kRoomKeeper},
                                  {"herald's events", kHerald}};
   for (const Keeper& keeper : kKeepers) {
     bool named = false;
