@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "base/Files.h"
@@ -76,10 +78,13 @@ TEST(LogTest, CountsARunOfLikeLinesInsteadOfWritingThem) {
   // Once flushed, a line like the last one comes in full.
   LogError("from below, again");
   FlushLog();
+  // Nor is an empty line taken for the rest of a run that the flush ended.
+  LogError("");
+  FlushLog();
   EXPECT_THAT(lines, ElementsAre("the slot table lacks slot 0 of group 0", "the slot table lacks slot 1 of group 0",
                                  "the slot table lacks slot 2 of group 0", "... and 4,310 more like it",
                                  "Fault: no row 7", "Fault: no row 8", "... and 1 more like it", "from below",
-                                 "... and 1 more like it", "from below, again", "from below, again"));
+                                 "... and 1 more like it", "from below, again", "from below, again", ""));
   TakeErrors();
 }
 
@@ -110,6 +115,54 @@ TEST(LogTest, ARunEndsAtAnotherThreadsLineAndAMadePatternIsKnownByItsWords) {
   TakeErrors();
 }
 
+// A pattern is a kind of line as soon as one letter stands outside its braces, from the first of the alphabet to the
+// last in either case; a pattern of nothing but its arguments and signs leaves the kind to each line's text.
+TEST(LogTest, APatternWithALetterOfItsOwnIsAKind) {
+  for (const std::string_view pattern : {"a {0}{1}", "z {0}{1}", "A {0}{1}", "Z {0}{1}", "{0}: {1}"}) {
+    std::vector<std::string> lines;
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (int i = 0; i < 5; ++i) Log::Error(pattern, i, i);
+    FlushLog();
+    const bool kind = pattern.front() != '{';
+    EXPECT_EQ(lines.size(), kind ? 4u : 5u) << pattern;
+    EXPECT_EQ(lines.back(), kind ? "... and 2 more like it" : "4: 4") << pattern;
+    TakeErrors();
+  }
+}
+
+// The log is printed on the standard error as it is written, the count of a run included.
+TEST(LogTest, PrintsEachLineOnTheStandardError) {
+  const auto path = ScratchFolder() / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  FILE* file = std::fopen(path.c_str(), "w");
+  dup2(fileno(file), STDERR_FILENO);
+  for (int i = 0; i < 5; ++i) Log::Error("seat {0} is gone", i);
+  FlushLog();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::fclose(file);
+  TakeErrors();
+  EXPECT_EQ(Files::ReadText(path),
+            "error: seat 0 is gone\nerror: seat 1 is gone\nerror: seat 2 is gone\nerror: ... and 2 more like it\n");
+}
+
+// Another thread that goes on with the run of this one adds to its count: no line of either is lost.
+TEST(LogTest, TwoThreadsCountIntoOneRun) {
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const auto shut = [](int slot) { Log::Error("slot {0} is shut", slot); };
+  for (int slot = 0; slot < 10; ++slot) shut(slot);
+  std::thread([&] {
+    for (int slot = 10; slot < 20; ++slot) shut(slot);
+  }).join();
+  shut(20);
+  FlushLog();
+  EXPECT_THAT(lines, ElementsAre("slot 0 is shut", "slot 1 is shut", "slot 2 is shut", "... and 18 more like it"));
+  TakeErrors();
+}
+
 TEST(ErrorReporterTest, SendsEachNewErrorOnceInAscii) {
   Endpoint endpoint;
   const ErrorReporter reporter(endpoint.Name());
@@ -118,9 +171,14 @@ TEST(ErrorReporterTest, SendsEachNewErrorOnceInAscii) {
   WriteLog(LogLevel::Warning, "no report");
   GlobalSettings::LoginAccount = "ada";
   LogError("from below");
+  // Only the count itself is no new error, not a line that happens to begin or end as it does.
+  LogError("... and the gate is shut");
+  LogError("two more like it");
 
   EXPECT_EQ(endpoint.Receive(), "127.0.0.1: ?? wrong");
   EXPECT_EQ(endpoint.Receive(), "ada: from below");
+  EXPECT_EQ(endpoint.Receive(), "ada: ... and the gate is shut");
+  EXPECT_EQ(endpoint.Receive(), "ada: two more like it");
   EXPECT_THROW(ErrorReporter("no port"), Fault);
   TakeErrors();
 }

@@ -33,7 +33,8 @@ void MakeDatabase(const std::filesystem::path& path, int rows) {
   sqlite3_close(database);
 }
 
-// A world file that is no database, or one cut short, is put aside whole and the world starts afresh in a new one.
+// A world file that is no database, or one cut short or scrawled on, is put aside whole and the world starts afresh in
+// a new one.
 TEST(WorldFile, ADamagedFileIsPutAsideAndTheWorldStartsAfresh) {
   const std::filesystem::path folder = ScratchFolder();
   const std::filesystem::path garbage = folder / "garbage.sqlite";
@@ -41,8 +42,14 @@ TEST(WorldFile, ADamagedFileIsPutAsideAndTheWorldStartsAfresh) {
   const std::filesystem::path cut = folder / "cut.sqlite";
   MakeDatabase(cut, 400);
   std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  // Whole in length, but with a page of its table written over: its check answers with what is wrong.
+  const std::filesystem::path scrawled = folder / "scrawled.sqlite";
+  MakeDatabase(scrawled, 400);
+  std::string bytes = Files::ReadText(scrawled);
+  bytes.replace(5 * 4096 + 100, 300, std::string(300, 'x'));
+  Files::WriteAtomically(scrawled, bytes);
 
-  for (const auto& path : {garbage, cut}) {
+  for (const auto& path : {garbage, cut, scrawled}) {
     SCOPED_TRACE(path.filename().string());
     const std::string before = Files::ReadText(path);
     EXPECT_NO_THROW(WorldFile(path, false));

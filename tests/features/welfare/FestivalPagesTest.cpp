@@ -6,6 +6,8 @@
 #include <set>
 
 #include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Box.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -683,6 +685,12 @@ TEST_F(FestivalPages, TheSalesPrizeIsABoxInItsSlotsOrALookOrAMountOnTheModel) {
     EXPECT_EQ(player.Find("Sell/Model") != nullptr, c.onTheModel);
     EXPECT_EQ(player.Find("Sell/Prize") != nullptr, !c.onTheModel);
     EXPECT_EQ(page->ModelIndex() != -1, c.onTheModel);
+    if (!c.onTheModel) {
+      // The box holds items and no money, so no coin takes its first slot.
+      const auto slots = player.Find("Sell/Prize")->GetComponentsInChildren<BaseItemUi>();
+      ASSERT_FALSE(slots.IsEmpty());
+      EXPECT_TRUE(slots[0]->mItem) << "the first slot is the box's item";
+    }
     if (c.dress != 0) {
       ASSERT_TRUE(page->ModelLooks());
       EXPECT_EQ(page->ModelLooks()->f_fashion.id, c.dress);
@@ -691,6 +699,17 @@ TEST_F(FestivalPages, TheSalesPrizeIsABoxInItsSlotsOrALookOrAMountOnTheModel) {
   }
   EXPECT_EQ(self->f_fashion.id, ownDress);
   EXPECT_EQ(self->f_fashionweapon.id, ownWeapon);
+
+  // A box with any money at all, however little, shows it first, before its items.
+  BoxSonConfig coins{.id = 650204003, .goldminNum = 1};
+  coins.item = {{.minNum = "5", .id = "180101001"}};
+  ConfigMgr::Inst().BoxSon.Put(coins);
+  sale.set_operate_id(700180001);
+  Show(kSell);
+  const auto slots = player.Find("Sell/Prize")->GetComponentsInChildren<BaseItemUi>();
+  ASSERT_GE(slots.Count(), 2);
+  EXPECT_FALSE(slots[0]->mItem) << "the money";
+  EXPECT_TRUE(slots[1]->mItem) << "then the item";
 }
 
 // The errands' reward shows as its kind: a box, diamonds, bound diamonds, coins in gold, silver and copper, or a
