@@ -206,8 +206,12 @@ std::optional<ItemProtoInfo> SandboxCombat::Spoil() const {
     const auto isIt = [id](const auto& place) { return std::cmp_equal(place.second.item_id(), id); };
     return std::ranges::any_of(bag.items, isIt) || std::ranges::any_of(bag.worn, isIt);
   };
+  // God equipment is composed from its chips, never found on a beast.
+  constexpr int kGodEquipment = 2;
   for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
-    if (row->profession != profession || row->wearLevel > level || holds(row->id)) continue;
+    if (row->profession != profession || row->wearLevel > level || row->gold == kGodEquipment || holds(row->id)) {
+      continue;
+    }
     return SandboxBag::Piece(static_cast<uint32_t>(row->id));
   }
   return std::nullopt;

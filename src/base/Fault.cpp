@@ -1,9 +1,13 @@
 #include "base/Fault.h"
 
 #include <cxxabi.h>
+#include <link.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,8 +20,61 @@
 namespace kelm {
 namespace {
 
+// A run of like lines that the thread which wrote its first ones counts on without the log's lock, so that a flood of
+// them costs a comparison each. Its pattern and level are written and read by that thread alone; whichever thread
+// ends the run clears `live` under the lock and takes `counted`. A line counted at the very moment that another
+// thread ends the run may go uncounted.
+struct QuickRun {
+  std::atomic<bool> live{false};
+  std::atomic<uint64_t> counted{0};  // added to by the owning thread alone
+  LogLevel level = LogLevel::Error;
+  const char* kind = nullptr;  // where the pattern lies
+  std::string text;
+  bool fixed = false;  // whether it lies where nothing is ever written, as a literal does: then its place is its text
+};
+
+// The memory that the program and its libraries load and never write: their code and their constants.
+class FixedMemory {
+ public:
+  static bool Holds(const char* text, size_t size) {
+    static const FixedMemory memory;
+    const auto at = reinterpret_cast<uintptr_t>(text);
+    return std::ranges::any_of(memory.m_ranges,
+                               [&](const auto& range) { return at >= range.first && at + size <= range.second; });
+  }
+
+ private:
+  FixedMemory() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+          auto& ranges = *static_cast<std::vector<std::pair<uintptr_t, uintptr_t>>*>(data);
+          for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+            if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
+            const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+            ranges.emplace_back(start, start + segment.p_memsz);
+          }
+          return 0;
+        },
+        &m_ranges);
+  }
+
+  std::vector<std::pair<uintptr_t, uintptr_t>> m_ranges;
+};
+
+// Plain pointers stay readable until the thread ends, after the destructors of its other variables, which may log.
+thread_local QuickRun* t_quickRun = nullptr;
+thread_local bool t_quickRunsEnded = false;
+
+// Gives the thread's quick run back when the thread ends.
+struct QuickRunOwner {
+  ~QuickRunOwner();
+};
+
 struct LogState {
   std::recursive_mutex mutex;
+  QuickRun* quick = nullptr;  // the run that a thread counts on its own, if any
+  uint64_t quickTaken = 0;    // of its count, what `repeats` holds already
   std::vector<const LogSink::Receiver*> receivers;
   bool printing = true;
   bool delivering = false;
@@ -51,6 +108,33 @@ void Deliver(LogState& state, LogLevel level, std::string_view line) {
 
 // Like lines with other values are written in full while their run is short: a few of them tell more than one.
 constexpr uint64_t kShownOfARun = 3;
+
+// Takes what the thread of the quick run counted into the run, and ends the quick run. Under the lock.
+void TakeQuickRun(LogState& state) {
+  if (!state.quick) return;
+  state.quick->live.store(false, std::memory_order_release);
+  const uint64_t counted = state.quick->counted.load(std::memory_order_acquire);
+  state.seen += counted - state.quickTaken;
+  state.repeats += counted - state.quickTaken;
+  state.quick = nullptr;
+}
+
+QuickRunOwner::~QuickRunOwner() {
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  if (state.quick == t_quickRun) TakeQuickRun(state);
+  delete std::exchange(t_quickRun, nullptr);
+  t_quickRunsEnded = true;
+}
+
+QuickRun* OwnQuickRun() {
+  if (t_quickRunsEnded) return nullptr;
+  if (!t_quickRun) {
+    thread_local QuickRunOwner owner;
+    t_quickRun = new QuickRun;
+  }
+  return t_quickRun;
+}
 
 bool IsLike(const LogState& state, LogLevel level, std::string_view kind) {
   return state.lastLevel == level && state.lastKind == kind;
@@ -108,6 +192,7 @@ void WriteLog(LogLevel level, std::string_view line, std::string_view kind) {
   const std::lock_guard lock(state.mutex);
   // A sink that logs while a line is delivered is heard on the standard error only, and ends no run.
   if (state.delivering) return Deliver(state, level, line);
+  TakeQuickRun(state);
   if (IsLike(state, level, kind)) {
     if (++state.seen > kShownOfARun || line == state.lastLine) {
       ++state.repeats;
@@ -127,9 +212,36 @@ void WriteLog(LogLevel level, std::string_view line, std::string_view kind) {
 bool CountLogRepeat(LogLevel level, std::string_view kind) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
-  if (state.delivering || !IsLike(state, level, kind) || state.seen < kShownOfARun) return false;
+  if (state.delivering) return false;
+  TakeQuickRun(state);
+  if (!IsLike(state, level, kind) || state.seen < kShownOfARun) return false;
   ++state.seen;
   ++state.repeats;
+  // From here on this thread counts the run by itself.
+  if (QuickRun* run = OwnQuickRun()) {
+    run->level = level;
+    run->kind = kind.data();
+    run->text.assign(kind);
+    run->fixed = FixedMemory::Holds(kind.data(), kind.size());
+    state.quick = run;
+    state.quickTaken = run->counted.load(std::memory_order_relaxed);
+    run->live.store(true, std::memory_order_release);
+  }
+  return true;
+}
+
+// Kept apart, so that the quick count of a literal's run needs no frame of its own.
+[[gnu::noinline]] bool HasText(const QuickRun& run, std::string_view kind) {
+  return std::memcmp(run.text.data(), kind.data(), kind.size()) == 0;
+}
+
+bool CountLogRepeatQuickly(LogLevel level, std::string_view kind) {
+  QuickRun* run = t_quickRun;
+  if (!run || !run->live.load(std::memory_order_acquire) || run->kind != kind.data() || run->level != level ||
+      run->text.size() != kind.size() || (!run->fixed && !HasText(*run, kind))) {
+    return false;
+  }
+  run->counted.store(run->counted.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   return true;
 }
 
@@ -139,6 +251,7 @@ void FlushLog() {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
   if (state.delivering) return;
+  TakeQuickRun(state);
   WriteRepeats(state);
   state.lastLevel.reset();
   state.lastKind.clear();

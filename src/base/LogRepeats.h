@@ -14,6 +14,9 @@ void WriteLog(LogLevel level, std::string_view line, std::string_view kind);
 
 // Counts a line of this kind, and returns true, if it is like the one before it: its writer need not make its text.
 bool CountLogRepeat(LogLevel level, std::string_view kind);
+// The same without taking the log's lock, for a run that this thread has counted into before with this `kind`, at
+// the same place in memory. False means that CountLogRepeat must judge.
+bool CountLogRepeatQuickly(LogLevel level, std::string_view kind);
 
 // Whether a line is the count that follows a run.
 bool IsRepeatCount(std::string_view line);

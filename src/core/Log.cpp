@@ -40,6 +40,8 @@ bool SaysNothing(std::string_view pattern) {
 // is counted before its text is made, and a flood of them costs next to nothing.
 void Log::Write(LogLevel level, std::string_view pattern, std::span<const FormatArg> args) {
   if (!IsWritten(level)) return;
+  // A run goes quick only once CountLogRepeat has judged its pattern, so the quick check can come first.
+  if (!args.empty() && CountLogRepeatQuickly(level, pattern)) return;
   if (args.empty() || SaysNothing(pattern)) return WriteLog(level, Fill(pattern, args));
   if (CountLogRepeat(level, pattern)) return;
   WriteLog(level, Fill(pattern, args), pattern);

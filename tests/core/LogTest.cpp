@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "base/Files.h"
 #include "base/LogRepeats.h"
 #include "core/ErrorReporter.h"
@@ -77,6 +79,25 @@ TEST(LogTest, CountsARunOfLikeLinesInsteadOfWritingThem) {
                                  "the slot table lacks slot 2 of group 0", "... and 4,310 more like it",
                                  "Fault: no row 7", "Fault: no row 8", "... and 1 more like it", "from below",
                                  "... and 1 more like it", "from below, again", "from below, again"));
+  TakeErrors();
+}
+
+// A run counted by its own thread still ends, with its count, when another thread writes a line; and a pattern made
+// at run time is known by its words, not by where it lies.
+TEST(LogTest, ARunEndsAtAnotherThreadsLineAndAMadePatternIsKnownByItsWords) {
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (int slot = 0; slot < 10; ++slot) Log::Error("slot {0} is shut", slot);
+  std::thread([] { Log::Error("another thread's line {0}", 1); }).join();
+  Log::Error("slot {0} is shut", 10);
+  std::string pattern = "door {0} is shut";
+  for (int door = 0; door < 5; ++door) Log::Error(pattern, door);
+  pattern.replace(0, 4, "gate");
+  Log::Error(pattern, 5);
+  FlushLog();
+  EXPECT_THAT(lines, ElementsAre("slot 0 is shut", "slot 1 is shut", "slot 2 is shut", "... and 7 more like it",
+                                 "another thread's line 1", "slot 10 is shut", "door 0 is shut", "door 1 is shut",
+                                 "door 2 is shut", "... and 2 more like it", "gate 5 is shut"));
   TakeErrors();
 }
 

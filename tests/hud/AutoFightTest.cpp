@@ -16,6 +16,7 @@
 #include "protocol/World.h"
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "tests/support/Resources.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/widgets/sp2dUILabel.h"
 
@@ -233,4 +234,14 @@ TEST_F(AutoFighting, TheJoystickForgetsTheReturnAfterADeath) {
 }
 
 }  // namespace
+
+// The results of a fight that ran and stopped: its gains and its log.
+SWEEP_WINDOW(AutoFightSet) {
+  AutoFightSetMgr& fight = AutoFightSetMgr::Inst();
+  fight.CountExpAndGold(77, 10005);
+  fight.AddInfo(EnumAutofightInfoType::Start);
+  fight.AddInfo(EnumAutofightInfoType::End);
+  return nullptr;
+}
+
 }  // namespace kelm

@@ -1,15 +1,23 @@
-// The main screen at rest, with all that it can carry: every function open, both festivals, the offers and a guild.
+// The main screen at rest, with all that it can carry: every function open, both festivals, the offers, a guild and
+// the lost city's battle.
 // At each screen size nothing on it lies over anything else.
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildMgr.h"
+#include "features/guild/windows/UIGuildBattleMain.h"
+#include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/Guild.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 
 namespace kelm {
 namespace {
@@ -33,6 +41,14 @@ void JoinAGuild(TestServer& server) {
   sync.set_union_name("Night Owls");
   sync.set_union_duty(1);
   server.Push(sync);
+}
+
+// The lost city's battle panel stands on the main screen while the battle runs.
+void OpenTheLostCity() {
+  ProtoBuf::NotifyActivityState state;
+  state.set_activityId(GuildActivity::LostCityActivityId);
+  state.set_state(1);
+  ActivityMgr::Inst().ActivityNotify(state, false);
 }
 
 bool InTopMenu(const Node& node) { return node.Path().find("/TopMenu/Entries/") != std::string::npos; }
@@ -64,18 +80,39 @@ std::vector<std::string> TopEntriesOverOthers(const Ref<Node>& main) {
   return overlapping;
 }
 
+// The panels of the main screen that lie over one another, as "one | other".
+std::vector<std::string> PanelsOverOthers() {
+  std::vector<std::pair<std::string, Ref<Node>>> panels;
+  for (const char* name : {"ActivityBanner", "BattlePanel", "Tracker", "FunctionPreview", "PlayerInfo"}) {
+    const Ref<Node> panel = Scene::FindNode(name);
+    if (panel && panel->IsActiveInHierarchy()) panels.emplace_back(name, panel);
+  }
+  std::vector<std::string> overlapping;
+  for (size_t i = 0; i < panels.size(); ++i) {
+    for (size_t j = i + 1; j < panels.size(); ++j) {
+      if (LiesOver(*panels[i].second, *panels[j].second))
+        overlapping.push_back(panels[i].first + " | " + panels[j].first);
+    }
+  }
+  return overlapping;
+}
+
 TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   OpenEveryFunction(server);
   JoinAGuild(server);
   RunSeconds(3);
+  OpenTheLostCity();
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GuildMgr::Inst().GuildBattleMain); }));
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
-  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}}) {
+  // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     const std::string size = Format("{0}x{1}", width, height);
     Screen::Resize(width, height);
     RunFrames(2);
     player.Shot("main-at-rest-" + size);
     EXPECT_THAT(player.OverlappingTexts(), IsEmpty()) << size;
     EXPECT_THAT(TopEntriesOverOthers(main), IsEmpty()) << size;
+    EXPECT_THAT(PanelsOverOthers(), IsEmpty()) << size;
     EXPECT_THAT(player.CutTexts(), IsEmpty()) << size;
     EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), IsEmpty()) << size;
   }

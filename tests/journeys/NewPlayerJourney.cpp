@@ -1,7 +1,8 @@
-// A new player's road through the game, by the main screen's buttons and the windows alone: the login and a new
-// hero, a camp, a guild from the list, a dungeon with a team, a sale at the auction house whose money buys a mount
-// in the mall, the mount ridden, and the festival's page. Each stop checks what the player sees and what the server
-// was asked.
+// A new player's road through the game, by the main screen's buttons, the quest tracker and the NPCs alone, with no
+// game master's word: the login and a new hero, the story from Edda to the keeper of each feature and level 20, a
+// camp, a guild from the list, a dungeon in a room that someone looking for a group joins, a sale at the auction house
+// that a buyer takes and whose money buys a mount in the mall, the mount ridden, and the festival's page. Each stop
+// checks what the player sees and what the server was asked.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -31,6 +32,7 @@
 #include "features/trade/auction/AuctionSellView.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
 #include "features/welfare/FestivalMgr.h"
+#include "hud/tracker/MainTaskItemInfo.h"
 #include "login/LoginMgr.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
@@ -50,11 +52,13 @@
 #include "tests/support/Journey.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -75,6 +79,8 @@ constexpr int kFirstOfTheStory = 910001;
 constexpr int kBackToEdda = 910004;
 constexpr int kLastOfTheStory = 910014;
 constexpr uint32_t kPlayerKillingLevel = 20;
+constexpr const char* kTalkButtons[] = {"Submit", "Accept", "Bar", "Skip"};
+constexpr int kIdleSteps = 40;
 
 class NewPlayer : public LoggingIn {
  protected:
@@ -113,6 +119,54 @@ class NewPlayer : public LoggingIn {
     EXPECT_EQ(GameData::playerProperty()->name, "Brannock");
     EXPECT_EQ(GameData::playerProperty()->level(), 1u);
     player.Shot("new-player-1-world");
+  }
+
+  // The story's first entry in the tracker, held or on offer.
+  Ref<MainTaskItemInfo> StoryEntry() {
+    const Ref<Node> list = player.Find("Tracker/m_ContentTask");
+    if (!list) return {};
+    for (const Ref<BaseItem>& cell : list->GetComponent<ListItemContainer>()->GetAllShow()) {
+      const auto entry = As<MainTaskItemInfo>(cell);
+      if (entry && entry->getID() >= kFirstOfTheStory && entry->getID() <= kLastOfTheStory) return entry;
+    }
+    return {};
+  }
+  bool StoryDone() {
+    return GameData::playerProperty()->level() >= kPlayerKillingLevel &&
+           !SandboxTasks::Of(server).Playing(server).Find(kLastOfTheStory) && !StoryEntry();
+  }
+  // Each task of the story from its entry in the tracker: the hero walks there, talks, and fights on his own where
+  // the task wants a kill.
+  void FollowTheStory() {
+    int tapped = 0;
+    int idle = 0;  // steps with no talk, no walk and no fight
+    for (int step = 0; step < 4000 && !StoryDone(); ++step) {
+      // A talk goes on by its bar; its last page takes or hands in the task.
+      const auto talking =
+          std::ranges::find_if(kTalkButtons, [&](const char* button) { return player.CanTap(button); });
+      if (talking != std::end(kTalkButtons)) {
+        idle = 0;
+        player.Tap(*talking);
+        LetTimePass(0.25f);
+        continue;
+      }
+      const Ref<MainTaskItemInfo> entry = StoryEntry();
+      const std::string name = entry ? ConfigMgr::Inst().Task.GetData(entry->getID())->name : std::string();
+      const bool reachable = entry && player.CanTap(name);
+      if (reachable && entry->getID() != tapped) {
+        tapped = entry->getID();
+        player.Tap(name);
+        idle = 0;
+      } else if (reachable && ++idle > kIdleSteps) {
+        // The run stopped short (a fight, a map change): the entry sets it going again.
+        idle = 0;
+        player.Tap(name);
+      }
+      if (ActorMgr::Inst().GetPlayerMain()->IsMove() || PlayerAction::Has(PlayerAction::enum_mapfind)) idle = 0;
+      LetTimePass(0.25f);
+    }
+    if (!StoryDone()) player.Shot("new-player-story-stopped");
+    ASSERT_TRUE(StoryDone()) << "the story stopped at " << tapped;
   }
 
   void ACamp() {
@@ -260,6 +314,8 @@ class NewPlayer : public LoggingIn {
 
 JOURNEY(NewPlayer, NewPlayerFromTheLoginToAGuildADungeonASaleAMountAndAFestival) {
   ANewHero();
+  FollowTheStory();
+  player.Shot("new-player-story-done");
   ACamp();
   AGuild();
   ATeamDungeon();

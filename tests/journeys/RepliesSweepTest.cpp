@@ -74,6 +74,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
+#include "tests/support/Resident.h"
 #include "tests/support/SampleBodies.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AlertParam.h"
@@ -455,15 +456,6 @@ class StallWatch {
   bool m_done = false;
   std::thread m_thread;
 };
-
-double ResidentMegabytes() {
-  long pages = 0, resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 List<ServerToClientCmd> HandledCommands() {
   List<ServerToClientCmd> commands;

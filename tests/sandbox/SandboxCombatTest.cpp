@@ -17,29 +17,33 @@ constexpr int kBite = 290000901;
 constexpr int kWarrior = 1;
 constexpr uint32_t kMilitiaSword = 190101001;
 
+constexpr int kGodEquipment = 2;
+
+// Kills one wolf, which leaves gold, and puts into the bag whatever else it leaves.
+List<uint32_t> KillAWolf(TestServer& server) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto wolf = world.AddMonster(kWolf, world.PlayerPosition() + Vec3(2, 0, 0));
+  wolf->health = 1;
+  SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
+  server.Settle();
+  EXPECT_EQ(wolf->health, 0u);
+  List<uint32_t> items;
+  int golds = 0;
+  for (const auto& drop : world.All(Kind::Drop)) {
+    golds += drop->gold != 0 ? 1 : 0;
+    if (drop->item.item_id() != 0) {
+      items.Add(drop->item.item_id());
+      SandboxBag::Of(server).Gain(server, drop->item);
+    }
+    world.Remove(drop);
+  }
+  EXPECT_EQ(golds, 1);
+  return items;
+}
+
 class Spoils : public InWorld {
  protected:
-  // Kills one wolf, which leaves gold, and puts into the bag whatever else it leaves.
-  List<uint32_t> KillAWolf() {
-    SandboxWorld& world = SandboxWorld::Of(server);
-    const auto wolf = world.AddMonster(kWolf, world.PlayerPosition() + Vec3(2, 0, 0));
-    wolf->health = 1;
-    SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
-    server.Settle();
-    EXPECT_EQ(wolf->health, 0u);
-    List<uint32_t> items;
-    int golds = 0;
-    for (const auto& drop : world.All(Kind::Drop)) {
-      golds += drop->gold != 0 ? 1 : 0;
-      if (drop->item.item_id() != 0) {
-        items.Add(drop->item.item_id());
-        SandboxBag::Of(server).Gain(server, drop->item);
-      }
-      world.Remove(drop);
-    }
-    EXPECT_EQ(golds, 1);
-    return items;
-  }
+  List<uint32_t> KillAWolf() { return kelm::KillAWolf(server); }
 };
 
 TEST_F(Spoils, MonstersLeaveEachPieceThatTheRoleCanWearAndLacksOnce) {
@@ -58,7 +62,9 @@ TEST_F(Spoils, MonstersLeaveEachPieceThatTheRoleCanWearAndLacksOnce) {
   List<uint32_t> lacking;
   for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
     const auto id = static_cast<uint32_t>(row->id);
-    if (row->profession == kWarrior && row->wearLevel <= 1 && !holds(id)) lacking.Add(id);
+    if (row->profession == kWarrior && row->wearLevel <= 1 && row->gold != kGodEquipment && !holds(id)) {
+      lacking.Add(id);
+    }
   }
   ASSERT_GT(lacking.Count(), 0);
   ASSERT_FALSE(lacking.Contains(kMilitiaSword));
@@ -71,6 +77,29 @@ TEST_F(Spoils, MonstersLeaveEachPieceThatTheRoleCanWearAndLacksOnce) {
   }
   EXPECT_THAT(spoils, testing::UnorderedElementsAreArray(lacking));
   EXPECT_TRUE(KillAWolf().IsEmpty());
+}
+
+// God equipment is composed from chips and never left by a beast; an Assassin finds a better dagger than her own.
+class AnAssassinsSpoils : public LoggingIn {
+ protected:
+  AnAssassinsSpoils() {
+    Role().SetAttribute(PlayerAttr::P_PROF, 3);
+    EnterWorld();
+  }
+};
+
+TEST_F(AnAssassinsSpoils, TheFirstIsABetterDaggerAndNoneIsGodEquipment) {
+  constexpr uint32_t kIronDagger = 190203001;
+  SandboxWorld::Of(server).Clear();
+  List<uint32_t> spoils;
+  for (List<uint32_t> left = KillAWolf(server); !left.IsEmpty(); left = KillAWolf(server)) spoils.Add(left[0]);
+  ASSERT_FALSE(spoils.IsEmpty());
+  EXPECT_EQ(spoils.First(), kIronDagger);
+  for (const uint32_t id : spoils) {
+    const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(id));
+    ASSERT_TRUE(row);
+    EXPECT_NE(row->gold, kGodEquipment) << row->name;
+  }
 }
 
 // A bitten role gets its health back once nothing fights it, a little every few seconds.

@@ -3,12 +3,47 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/toolkit/Graphic.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
+
+namespace {
+
+std::vector<Rect> DrawnRects(const Node& part) {
+  std::vector<Rect> rects;
+  for (const Ref<Graphic>& graphic : part.GetComponentsInChildren<Graphic>()) {
+    if (!graphic->IsShown() || graphic->Alpha() <= 0.01f || graphic->OwnNode().Name() == "Shadow") continue;
+    const Bounds box = graphic->WorldBounds();
+    rects.push_back(Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max())));
+  }
+  return rects;
+}
+
+}  // namespace
+
+bool LiesOver(const Node& one, const Node& other) {
+  const std::vector<Rect> theirs = DrawnRects(other);
+  for (const Rect& mine : DrawnRects(one)) {
+    for (const Rect& their : theirs) {
+      const Rect both = mine.Intersection(their);
+      if (both.width > 0 && both.height > 0) return true;
+    }
+  }
+  return false;
+}
+
+Rect Drawn(const Node& part) {
+  Rect drawn;
+  for (const Rect& rect : DrawnRects(part)) {
+    drawn = drawn.width <= 0 ? rect
+                             : Rect::FromMinMax(glm::min(drawn.Min(), rect.Min()), glm::max(drawn.Max(), rect.Max()));
+  }
+  return drawn;
+}
 
 void ExpectCaptionsEndBeforeWhatFollows(const Ref<Node>& panel, const std::set<std::string>& captions,
                                         std::string_view where) {

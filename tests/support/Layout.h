@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Geometry.h"
 #include "base/Ref.h"
 
 namespace kelm {
@@ -15,5 +16,10 @@ class Node;
 // its line. Fails the test, naming `where`, if none of them has anything beside it.
 void ExpectCaptionsEndBeforeWhatFollows(const Ref<Node>& panel, const std::set<std::string>& captions,
                                         std::string_view where);
+
+// What is drawn of a part in interface units: the box around its shown graphics, its soft shadow aside.
+Rect Drawn(const Node& part);
+// Whether a graphic drawn of one part lies over one of the other's, their soft shadows aside.
+bool LiesOver(const Node& one, const Node& other);
 
 }  // namespace kelm

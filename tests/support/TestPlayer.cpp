@@ -361,7 +361,11 @@ std::vector<std::string> TestPlayer::EmptyLists(WinID id) {
   if (!Shows(id)) return {};
   std::vector<std::string> empty;
   for (const Ref<ItemContainer>& list : Window<IWin>(id)->GetNode()->GetComponentsInChildren<ItemContainer>()) {
-    if (!list->IsShown() || list->m_ItemDatas.IsEmpty()) continue;
+    if (!list->IsShown()) continue;
+    if (list->m_ItemDatas.IsEmpty()) {
+      empty.push_back(list->GetNode()->Path() + " (no items)");
+      continue;
+    }
     const bool showsACell = list->GetNode()->GetComponentsInChildren<BaseItem>().Exists([](const Ref<BaseItem>& cell) {
       return cell->IsShown() &&
              cell->GetNode()->GetComponentsInChildren<Graphic>().Exists([](const Ref<Graphic>& part) {

@@ -72,7 +72,7 @@ class TestPlayer {
   // The parts of a window drawn beyond the edge of the screen, by path. A backdrop that spans the screen along the
   // side it passes is not one.
   std::vector<std::string> PartsPastTheScreen(WinID id);
-  // The shown lists of a window, by path, that hold items but show no cell.
+  // The shown lists of a window, by path, that hold no items or show no cell.
   std::vector<std::string> EmptyLists(WinID id);
   // The text of the dialog or, with none, of the floating message. Empty if neither is shown.
   std::string Alert();

@@ -19,6 +19,17 @@ Dict<WinID, WindowSweep::Factory>& Factories() {
 
 bool BelongsToLoginScene(WinID id) { return id == WinID::UILogin || id == WinID::LoginTerm; }
 
+// The marks laid over a map (a route's dots, other players, a war's buildings) are layers that hold only what the map
+// shown has: on the town's map most of them have nothing to mark.
+bool IsLayerOfAMap(const std::string& path) { return path.find("/OneMapUI/ZoomView/View/") != std::string::npos; }
+
+// The lists that a window shows with nothing in them, or with items but no cell in sight.
+std::vector<std::string> EmptyLists(TestPlayer& player, WinID id) {
+  std::vector<std::string> empty = player.EmptyLists(id);
+  std::erase_if(empty, IsLayerOfAMap);
+  return empty;
+}
+
 }  // namespace
 
 bool WindowSweep::Register(WinID id, Factory factory) {
@@ -74,7 +85,7 @@ void WindowSweep::Look(int width, int height) {
   if (!textTravels) {
     EXPECT_THAT(player.PartsPastTheScreen(m_id), testing::IsEmpty()) << "reaches past the screen at " << size;
   }
-  EXPECT_THAT(player.EmptyLists(m_id), testing::IsEmpty()) << "a list shows nothing at " << size;
+  EXPECT_THAT(EmptyLists(player, m_id), testing::IsEmpty()) << "a list shows nothing at " << size;
 }
 
 void WindowSweep::TestBody() {

@@ -8,6 +8,9 @@
 //
 // That runs before each opening, so it may also open the window in the feature's own way. It has what InWorld has: the
 // player stands in the town, and `server` is there. Only the login scene's windows are opened before the entry.
+//
+// Every list that the window shows must show something, so the data given fills each of them; a list that a window
+// shows empty is a fault of the window, which hides it instead. The layers of marks over a map are the exception.
 #pragma once
 
 #include "tests/support/InWorld.h"

@@ -10,8 +10,6 @@
 namespace kelm {
 namespace {
 
-constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
-
 // A unit square around `centre`, seen from the side that `normal` points to.
 void AddFace(std::vector<Vertex>& corners, Vec3 centre, Vec3 normal, Vec3 up) {
   const Vec3 right = Cross(normal, up);
@@ -110,10 +108,10 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indic
 void Mesh::SetQuads(std::span<const Vertex> corners) {
   if (corners.size() % 4 != 0) Fail("A quad has four corners");
   m_vertices.assign(corners.begin(), corners.end());
-  m_indices.resize(corners.size() / 4 * kQuadIndices.size());
+  m_indices.resize(corners.size() / 4 * kQuadCorners.size());
   uint32_t* index = m_indices.data();
   for (uint32_t first = 0; first < corners.size(); first += 4) {
-    for (const uint32_t corner : kQuadIndices) *index++ = first + corner;
+    for (const uint32_t corner : kQuadCorners) *index++ = first + corner;
   }
   m_parts.assign(1, {0, static_cast<uint32_t>(m_indices.size())});
   GeometryChanged();

@@ -44,6 +44,8 @@ struct SubMesh {
 class Mesh : public Asset {
  public:
   static constexpr size_t kMaxBones = 56;
+  // The corners of the two triangles of each quad that SetQuads makes.
+  static constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
 
   Mesh();
   Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);

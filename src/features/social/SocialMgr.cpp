@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
@@ -438,50 +437,61 @@ void SocialMgr::DeleteRelationResponse(const CWDeleteRelationRsp& reply) {
 
 namespace {
 
+// An entry of a list, found by its id, and whether a reply named that id.
+struct Listed {
+  Ptr<SocialItem> entry;
+  bool named = false;
+};
+using ListedById = std::unordered_map<uint64_t, Listed>;
+
 // The entries of a list by id, the first of each id, so that a long reply finds its entries at once.
-std::unordered_map<uint64_t, Ptr<SocialItem>> ById(const SocialLibrary& list) {
-  std::unordered_map<uint64_t, Ptr<SocialItem>> found;
-  found.reserve(list.mList.Count());
+ListedById ById(const SocialLibrary& list, int room) {
+  ListedById found;
+  found.reserve(static_cast<size_t>(std::max(list.mList.Count(), room)));
   for (const auto& entry : list.mList) {
-    if (entry) found.try_emplace(entry->actorID, entry);
+    if (entry) found.try_emplace(entry->actorID, Listed{entry});
   }
   return found;
 }
 
 // Walks the list from its end and removes each entry whose id the reply did not name.
-void KeepOnly(SocialLibrary& list, const std::unordered_set<uint64_t>& named) {
+void KeepOnly(SocialLibrary& list, const ListedById& merged) {
   for (int index = list.GetItemCount() - 1; index >= 0; --index) {
     const auto entry = list.GetItemAtIndex(index);
-    if (!entry || !named.contains(entry->actorID)) list.RemoveByIndex(index);
+    const auto found = entry ? merged.find(entry->actorID) : merged.end();
+    if (found == merged.end() || !found->second.named) list.RemoveByIndex(index);
   }
 }
 
-// Copies each record into the entry of its id, or into a new entry at the end; gives the ids named.
-std::unordered_set<uint64_t> Merge(SocialLibrary& list, const auto& records, int count, SocialInteractType kind) {
-  auto entries = ById(list);
-  std::unordered_set<uint64_t> named;
+const CharacterPlayerMiniInfo& RecordOf(const CharacterPlayerMiniInfo& record) { return record; }
+const CharacterPlayerMiniInfo& RecordOf(const CharacterPlayerMiniInfo* record) { return *record; }
+
+// Copies each record into the entry of its id, or into a new entry at the end; gives every entry by id, with the
+// ids that the records named.
+ListedById Merge(SocialLibrary& list, const auto& records, int count, SocialInteractType kind) {
+  ListedById entries = ById(list, count);
   for (int i = 0; i < count; ++i) {
-    const auto& record = records[i];
-    named.insert(record.playerId());
-    Ptr<SocialItem>& entry = entries[record.playerId()];
-    if (!SocialMgr::GetSocialItem(record, entry, true)) {
-      if (kind != SocialInteractType::Normal) entry->socialType = kind;
-      list.AddItem(entry);
+    const CharacterPlayerMiniInfo& record = RecordOf(records[i]);
+    Listed& listed = entries[record.playerId()];
+    listed.named = true;
+    if (!SocialMgr::GetSocialItem(record, listed.entry, true)) {
+      if (kind != SocialInteractType::Normal) listed.entry->socialType = kind;
+      list.AddItem(listed.entry);
     }
   }
-  return named;
+  return entries;
 }
 
-// The records of every group of a relation reply, in order, as far as the sane bound.
-List<CharacterPlayerMiniInfo> Flattened(const WCRelationInfoRsp& reply) {
-  List<CharacterPlayerMiniInfo> records;
+// The records of every group of a relation reply, in order, as far as the sane bound. They stay in the reply.
+List<const CharacterPlayerMiniInfo*> Flattened(const WCRelationInfoRsp& reply) {
+  List<const CharacterPlayerMiniInfo*> records;
   for (const auto& group : reply.relationInfo()) {
     for (const auto& record : group.relationInfoList()) {
       if (records.Count() >= kSaneRecords) {
         Log::Warning("a relation list of more than {0} players: the rest is left out", kSaneRecords);
         return records;
       }
-      records.Add(record);
+      records.Add(&record);
     }
   }
   return records;
@@ -512,9 +522,9 @@ void SocialMgr::RelationInfoResponse(const WCRelationInfoRsp& reply) {
     case static_cast<uint32_t>(SocialGroupType::Enemy): {
       enemyLibrary->ClearAll();
       List<uint64_t> ids;
-      for (const auto& record : records) {
+      for (const CharacterPlayerMiniInfo* record : records) {
         Ptr<SocialItem> entry;
-        GetSocialItem(record, entry, true);
+        GetSocialItem(*record, entry, true);
         enemyLibrary->AddItem(entry);
         ids.Add(entry->actorID);
       }

@@ -33,6 +33,8 @@ void DropDownListUIMgr::SetOpen(bool open) {
   dropDown = open;
   ChangeZ(open);
   const List<std::string> rows = open ? m_options.list : List<std::string>();
+  // A closed list holds no rows and is hidden, not left standing empty.
+  itemContainer->GetNode()->SetActive(open);
   itemContainer->BindData(rows);
   itemContainer->Show();
   buttonBg->SetDimensions({buttonBg->Dimensions().x, m_btnYsize * std::max(rows.Count(), 1)});

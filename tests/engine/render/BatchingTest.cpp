@@ -1,4 +1,5 @@
 #include <random>
+#include <tuple>
 
 #include "engine/render/ClipArea.h"
 #include "tests/engine/render/Props.h"
@@ -104,6 +105,68 @@ TEST_F(FlatStage, ClipAreasCutTheirSubtreeAndIntersect) {
   EXPECT_FALSE(ClipArea::Hides(*content->GetNode(), {60, 60, 0}));
   EXPECT_TRUE(ClipArea::Hides(*content->GetNode(), {80, 60, 0}));
   EXPECT_TRUE(ClipArea::Hides(*content->GetNode(), {40, 60, 0}));
+}
+
+// A mesh of two quads of a sprite sheet with shaded corners, once inside a clip area that cuts the first quad at
+// fractions of a pixel and leaves nothing of the second, and once above, outside the area.
+struct ClippedSheet {
+  explicit ClippedSheet(bool asQuads) {
+    const Ptr<Texture> sheet = New<Texture>(8, 8);
+    for (int x = 0; x < 8; ++x) {
+      for (int y = 0; y < 8; ++y) sheet->SetPixel(x, y, Color(0.2f + x / 10.0f, 0.2f + y / 10.0f, (x + y) % 2, 1));
+    }
+    sheet->SetFilter(TextureFilter::Point);
+    const Ptr<Material> material = Material::Create(StandardShader::kSprite, sheet);
+    std::vector<Vertex> corners;
+    const Color32 low(255, 255, 255, 255);
+    const Color32 high(120, 200, 160, 200);
+    for (const float left : {-40.0f, 10.0f}) {
+      for (const auto& [x, y, v] :
+           {std::tuple(left, -40.0f, 0.0f), {left, 0.0f, 1.0f}, {left + 30, 0.0f, 1.0f}, {left + 30, -40.0f, 0.0f}}) {
+        corners.push_back({.position = {x, y, 0}, .uv = {(x - left) / 30, v}, .color = v > 0 ? high : low});
+      }
+    }
+    const Ptr<Mesh> mesh = New<Mesh>();
+    if (asQuads) {
+      mesh->SetQuads(corners);
+    } else {
+      // The same triangles from other corners, which cutting does not follow.
+      mesh->SetGeometry(corners, {1, 2, 3, 1, 3, 0, 5, 6, 7, 5, 7, 4});
+    }
+    area->rect = {-35.3f, -20.6f, 30.2f, 50.9f};
+    Shape(mesh, material, {50, 50, 0}, {1, 1, 1})->GetNode()->SetParent(area->GetNode(), Keep::World);
+    outside->SetMesh(mesh);
+    outside->SetMaterial(material);
+  }
+  ~ClippedSheet() {
+    area->GetNode()->Destroy();
+    outside->GetNode()->Destroy();
+  }
+
+  Ref<ClipArea> area = Place<ClipArea>({50, 50, 0});
+  Ref<MeshRenderer> outside = Place<MeshRenderer>({50, 100, 0});
+};
+
+// What a clip area holds is cut before it is drawn, so that it joins the draw of what lies outside the area; the
+// picture is that of a scissor, edges rounded to whole pixels. (The scissor of a multisampled target shades its edge
+// pixels by half here, where the cut does not.)
+TEST_F(FlatStage, QuadsInAClipAreaAreCutAndJoinTheDrawOfTheirLook) {
+  const Ptr<Texture> scissored = [] {
+    const ClippedSheet sheet(false);
+    Ptr<Texture> shot = Graphics::Screenshot();
+    EXPECT_EQ(Graphics::FrameStatistics().draws, 2);
+    return shot;
+  }();
+  const ClippedSheet sheet(true);
+  const Ptr<Texture> cut = Graphics::Screenshot();
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 1);
+  EXPECT_EQ(CountChanges(*scissored, *cut, {15, 29, 30, 51}), 0);
+  EXPECT_EQ(CountChanges(*scissored, *cut, {0, 55, 100, 45}), 0);
+  EXPECT_EQ(CountPixels(*cut, {15, 29, 25, 21}, kBlack, 0.01f), 0);
+  EXPECT_EQ(CountPixels(*cut, {10, 10, 5, 40}, kBlack, 0.01f), 5 * 40);
+  EXPECT_EQ(CountPixels(*cut, {15, 10, 25, 19}, kBlack, 0.01f), 25 * 19);
+  EXPECT_EQ(CountPixels(*cut, {60, 10, 30, 40}, kBlack, 0.01f), 30 * 40);
+  EXPECT_EQ(CountPixels(*cut, {10, 60, 80, 40}, kBlack, 0.01f), 20 * 40) << "the quads outside the area are whole";
 }
 
 TEST_F(FlatStage, ADepthMaskHidesOnlyWhatIsBehindIt) {

@@ -26,6 +26,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/camp/DawnMember.h"
 #include "tests/support/InWorld.h"
@@ -664,11 +665,10 @@ SWEEP_WINDOW(Worship) {
   return param;
 }
 
+// The vote asks for its camp's candidates as it opens: the role is of the Dusk, where the sandbox's people stand.
 SWEEP_WINDOW(CampVote) {
-  Camp_ElectionRankRsp list;
-  for (uint32_t votes : {4u, 9u, 2u}) list.info().Add(Candidate(600 + votes, votes));
-  list.set_charid(609);
-  CampMgr::Inst().ElectionRankResponse(list);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, SandboxCampState::kDark);
+  server.Settle();
   return nullptr;
 }
 

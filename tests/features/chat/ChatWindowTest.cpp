@@ -504,6 +504,8 @@ TEST_F(ChatWindow, ATeamsLinkAppliesToItsLeaderAndATeamMayNotDuel) {
   player.Settle();
   player.Tap("【Join us】");
   EXPECT_EQ(server.Expect<CWApplyJoinReq>().playerId(), 500001u);
+  // Ada leads no team in the sandbox, which says so before anything else is tried.
+  EXPECT_TRUE(RunUntil([&] { return player.Alert() == "You are not in a team."; })) << player.Alert();
 
   UITeamMgr::Inst().isHaveTeam = true;
   player.Tap("Duel");

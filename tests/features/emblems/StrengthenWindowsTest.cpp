@@ -12,6 +12,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -115,4 +116,11 @@ TEST_F(StrengthenWindows, AGoldParameterChoosesTheFourthSubTopic) {
 }
 
 }  // namespace
+
+// The advice after a death in the open, with the areas that would make the hero stronger.
+SWEEP_WINDOW(StrengthenOnRelive) {
+  StrengthenTipMgr::Inst().SetWildDeath("Grey Wolf");
+  return nullptr;
+}
+
 }  // namespace kelm

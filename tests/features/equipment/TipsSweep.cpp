@@ -29,6 +29,8 @@ constexpr int kStarSoul = 181501001;
 constexpr int kSilk = 181501004;
 constexpr int kBlade = 191501001;
 constexpr int kEmblemLevel = 281500002;
+constexpr int kEmberWardLevel2 = 283010112;  // a suit of three emblems, with a skill
+constexpr int kExtraAttribute = 43;
 
 Ptr<ItemTipsParam> TipOf(const Any& item, const Any& operations) {
   const auto tip = New<ItemTipsParam>();
@@ -78,12 +80,33 @@ Ptr<EquipItem> Blade() {
   return piece;
 }
 
+// The blade with an extra attribute, which the tip lists in a panel of its own.
+Ptr<EquipItem> BladeWithAnExtra() {
+  ProtoBuf::ItemProtoInfo record = BladeRecord(93);
+  ProtoBuf::Attr extra;
+  extra.set_AttrNum(kExtraAttribute);
+  extra.set_Attrvalue(8);
+  record.refineex().Add(extra);
+  const auto piece = New<EquipItem>();
+  piece->InitNetData(record);
+  return piece;
+}
+
 }  // namespace
 
-SWEEP_WINDOW(ItemTips) { return TipOf(StarSoul(), Defaults()); }
-SWEEP_WINDOW(EquiptTips) { return TipOf(Blade(), Defaults()); }
+// The item and equipment tips are opened with their list of further actions dropped down.
+SWEEP_WINDOW(ItemTips) {
+  player.Open(WinID::ItemTips, TipOf(StarSoul(), Defaults()));
+  player.Tap("More");
+  return nullptr;
+}
+SWEEP_WINDOW(EquiptTips) {
+  player.Open(WinID::EquiptTips, TipOf(BladeWithAnExtra(), Defaults()));
+  player.Tap("More");
+  return nullptr;
+}
 SWEEP_WINDOW(VoucherTips) { return TipOf(MakeBagItem<BagCommonItem>(kSilk, 1, 93), New<ItemOpParam>()); }
-SWEEP_WINDOW(EmblemTips) { return TipOf(kEmblemLevel, Any()); }
+SWEEP_WINDOW(EmblemTips) { return TipOf(kEmberWardLevel2, Any()); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/SystemLock.h"
 #include "features/guides/Unlocks.h"
@@ -135,6 +136,17 @@ TEST_F(Preview, TheNextLockedFunctionIsAnnouncedAndEachLevelUpMovesOnOnce) {
   EXPECT_TRUE(player.Sees("Player killing")) << "still shut";
   LevelTo(20);
   EXPECT_FALSE(player.Find("FunctionPreview")) << "nothing is left to announce";
+}
+
+// The longest name that the preview announces fits its thumb on a small laptop's screen.
+TEST_F(Preview, TheThumbHoldsItsTextOnASmallScreen) {
+  LevelTo(2);
+  Screen::Resize(1024, 600);
+  RunFrames(2);
+  player.Shot("function-preview-1024x600");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), testing::IsEmpty());
+  Screen::Resize(1280, 720);
 }
 
 // Two functions open with one level: one event moves the preview one row, the next event (a task's) the other.

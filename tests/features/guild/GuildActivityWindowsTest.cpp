@@ -162,8 +162,25 @@ ActivityLostCityInfoRsp Board(const std::string& self) {
   return board;
 }
 
+// Both sides of the lost city with their fighters.
 SWEEP_WINDOW(GuildBattleRank) {
-  GuildActivity::Inst().ActivityLostCityRankInfo = New<ActivityLostCityInfoRsp>(Board("Aldric"));
+  ActivityLostCityInfoRsp board = Board("Aldric");
+  LostCityUnionInfoProto& dark = board.mutable_dark_union_info();
+  dark.set_leader_name("Corvin Ashe");
+  dark.set_union_lv(2);
+  dark.set_union_mem(9);
+  dark.set_score(420);
+  dark.set_fight(38000);
+  dark.set_icon_id(3);
+  for (const auto& [rank, name] : {std::pair{1u, "Hale"}, {2u, "Wren"}}) {
+    LostCityCharInfoProto& row = board.dark_char_info().Emplace();
+    row.set_rank(rank);
+    row.set_char_name(name);
+    row.set_kill_score(12 * rank);
+    row.set_convoy_score(4 * rank);
+    row.set_total_score(90 * rank);
+  }
+  GuildActivity::Inst().ActivityLostCityRankInfo = New<ActivityLostCityInfoRsp>(board);
   return nullptr;
 }
 

@@ -95,12 +95,14 @@ SWEEP_WINDOW(GuildWarRelive) {
   return relive;
 }
 
+// The war's board asks for the situation as it opens; the answer has both sides' fighters.
 SWEEP_WINDOW(GuildCombatRank) {
+  server.Mute<UnionWarSituationReq>();
+  player.Open(WinID::GuildCombatRank);
   UnionWarSituationRsp reply;
   reply.mutable_blueSude() = Side(kOwnGuild, {GameData::playerProperty()->id, 21, 22}, 400, 2, 8000);
   reply.mutable_redSide() = Side(kEnemyGuild, {31, 32}, 300, 1, 6500);
   GuildCombatMgr::Inst().RevInfo(reply);
-  server.Mute<UnionWarSituationReq>();
   return nullptr;
 }
 

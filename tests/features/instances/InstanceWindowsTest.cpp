@@ -20,6 +20,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
@@ -621,8 +622,42 @@ SWEEP_WINDOW(InstanceResult) {
   return nullptr;
 }
 
+// The drop window asks for the spoils as it opens: the sandbox's run of the barrow is won, and left two things.
 SWEEP_WINDOW(InstanceDrop) {
+  SandboxInstances::Run run;
+  run.instanceId = kBarrow;
+  run.ended = true;
+  run.won = true;
+  for (const uint32_t item : {180101001u, 180101002u}) {
+    ProtoBuf::ItemProtoInfo picked;
+    picked.set_item_id(item);
+    picked.set_item_num(2);
+    run.picked.Add(picked);
+  }
+  SandboxInstances::Of(server).run = run;
   Result(0);
+  return nullptr;
+}
+
+// The damage ranking of a run of three, one of whom struck no blow.
+SWEEP_WINDOW(InstanceHurt) {
+  Entered();
+  Duplicate_NotifyCharRsp members;
+  for (const auto& [id, name] :
+       {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}, {9, "Lina Holt"}}) {
+    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
+    member.set_cid(id);
+    member.set_name(name);
+  }
+  InstanceMgr::Inst().InstanceCharNotify(members);
+  Duplicate_FightDataRsp fight;
+  for (const auto& [id, dealt, taken] : {std::tuple<uint64_t, uint64_t, uint64_t>{7, 300, 50}, {8, 900, 20}}) {
+    DupFightDataProto& row = fight.fight_data().Emplace();
+    row.set_cid(id);
+    row.set_atk(dealt);
+    row.set_be_atk(taken);
+  }
+  InstanceMgr::Inst().InstanceFightData(fight);
   return nullptr;
 }
 

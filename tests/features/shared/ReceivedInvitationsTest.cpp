@@ -237,6 +237,28 @@ TEST_F(ReceivedInvitations, RefusingAllLetsTheCallToFollowGo) {
   EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
 }
 
+// Refusing the call to follow when it is the only invitation empties the window, which then closes.
+TEST_F(ReceivedInvitations, RefusingTheOnlyCallToFollowClosesTheWindow) {
+  WCUpdateTeamInfoNotify team;
+  team.mutable_teamInfo().set_id(7);
+  team.mutable_teamInfo().set_leaderId(500002);
+  for (const uint64_t id : {uint64_t{500002}, GameData::playerProperty()->id}) {
+    TeamMemberInfo& member = team.mutable_teamInfo().memberList().Emplace();
+    member.set_playerId(id);
+    member.set_online(true);
+  }
+  server.Push(team);
+  WCTeamFollowNotify call;
+  call.set_leaderId(500002);
+  server.Push(call);
+  player.Open(WinID::RecvRoomInvite);
+  ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
+  player.Tap("RefuseCounted");
+  EXPECT_FALSE(UITeamMgr::Inst().nowInviteItem());
+  EXPECT_EQ(player.Alert(), "You did not follow.");
+  EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::RecvRoomInvite); }, 1.5f));
+}
+
 // Turning on the refusal of room invitations drops the rooms from the open window at once.
 TEST_F(ReceivedInvitations, TheRefusalSettingEmptiesTheOpenWindowOfItsKind) {
   server.Push(Team());

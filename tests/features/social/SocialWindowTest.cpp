@@ -917,13 +917,15 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
   EXPECT_EQ(window->childIndex, 1);
   EXPECT_EQ(social.CacheType(), SocialType::Temporary);
   EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_ADDRECENTLIST), 0) << "a recent contact already";
+  // The time of talking, before frames pass while the request travels.
+  const auto talkedAt = GameData::Inst().CurTime();
   social.OpenSocial(4242, "Someone New");
   EXPECT_EQ(server.Expect<ProtoBuf::CWAddRecentListReq>().dstname(), "Someone New");
   const auto made = social.TemporaryLibrary()->GetItemById(4242);
   ASSERT_TRUE(made);
   EXPECT_TRUE(made->online);
   EXPECT_EQ(made->name, "Someone New");
-  EXPECT_EQ(made->recentTime, GameData::Inst().CurTime());
+  EXPECT_EQ(made->recentTime, talkedAt);
   player.Settle();
   EXPECT_EQ(social.currentUserID, 4242u) << "the window turns to him";
   EXPECT_EQ(window->childIndex, 1);

@@ -32,12 +32,14 @@
 #include "features/tasks/windows/IconAndText.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
+#include "net/GameNetWork.h"
 #include "protocol/Bag.h"
 #include "protocol/Camp.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dFilledSprite.h"
@@ -762,4 +764,12 @@ TEST_F(CampTasks, TheRandomScrollLeavesTheAutomaticRunsBadgeClear) {
 }
 
 }  // namespace
+
+// The captain's intelligence, asked for as his link asks: the rewards of each quality and the hand-ins left.
+SWEEP_WINDOW(EmergencyInformation) {
+  GameNetWork::Inst().SendDataToLogicServer(GetIntellRewardInfoReq());
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::EmergencyInformation); }));
+  return nullptr;
+}
+
 }  // namespace kelm

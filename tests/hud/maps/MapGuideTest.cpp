@@ -85,8 +85,9 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   GameData::playerProperty()->set_campID(1);
   const std::vector<std::string> keepers = {"Taskmaster-Hale", "Union Steward-Ysolde", "Day Warden-Corin",
                                             "Bounty Keeper-Greta", "Herald of Events-Tamsin"};
-  const std::vector<std::string> traders = {"Trade Master-Wendel", "Saltworks Society-Bertrand",
-                                            "Weavers' Society-Ilsa", "Potion Seller-Perrin"};
+  const std::vector<std::string> traders = {"Trade Master-Wendel",   "Saltworks Society-Bertrand",
+                                            "Weavers' Society-Ilsa", "Potion Seller-Perrin",
+                                            "Arena Master-Garrick",  "Auctioneer-Liesel"};
   std::vector<std::string> expected = {"Ferry", "Grocer-Marta", "Smith-Bram"};
   expected.insert(expected.end(), keepers.begin(), keepers.end());
   const std::vector<std::string> dawn = {"Leader of the Dawn-Aurelian", "Dawn Administrator-Cassia",

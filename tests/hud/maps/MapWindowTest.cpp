@@ -62,8 +62,8 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   ASSERT_TRUE(view);
   EXPECT_THAT(Names(view->ShownPoints()),
               ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta", "Tamsin", "Aurelian", "Morwen", "Cassia",
-                          "Dorran", "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Boarwood Vale", "Guildhold",
-                          "Market Square", "The Keep", "Mill Farm"));
+                          "Dorran", "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Garrick", "Liesel",
+                          "Boarwood Vale", "Guildhold", "Market Square", "The Keep", "Mill Farm"));
   EXPECT_TRUE(player.Sees("Grocer-Marta"));
   EXPECT_TRUE(player.Sees("Kelmford"));
   // Each point wears its own icon.

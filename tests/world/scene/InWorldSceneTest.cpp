@@ -30,6 +30,11 @@ TEST_F(InWorld, TwoQuickClicksOnAnNpcTalkThoughSlowFramesReadThemLate) {
   for (const auto& creature : world.All(SandboxWorld::Kind::Npc)) {
     if (creature->configId == kRowan) world.CorrectPlayer(creature->position + Vec3(0, 0, 4));
   }
+  // The town's people stand about the square, one of them where the hero now stands: they go, so that the clicks
+  // are the elder's and nobody else's.
+  for (const auto& other : world.All(SandboxWorld::Kind::Player)) {
+    if (other->id != world.PlayerId()) world.Remove(other);
+  }
   server.Settle();
   const auto rowan = [] { return ActorMgr::Inst().GetNPCbyId(kRowan); };
   Await("the elder's figure", [&] { return rowan() && rowan()->GetAnimator(); });

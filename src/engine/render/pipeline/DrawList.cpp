@@ -5,6 +5,7 @@
 
 #include "base/Fault.h"
 #include "engine/render/ClipArea.h"
+#include "engine/render/pipeline/QuadCut.h"
 #include "engine/scene/Node.h"
 
 namespace kelm {
@@ -58,16 +59,22 @@ bool IsPlain(const DrawItem& item) {
   return item.sighting->geometry.bones.empty() && item.sighting->renderer->lightmapIndex < 0;
 }
 
-bool LookAlike(const DrawItem& a, const DrawItem& b) {
+std::optional<Rect> Scissor(const DrawItem& item, bool merged) {
+  const Sighting& sighting = *item.sighting;
+  return merged && sighting.cuttable ? std::nullopt : sighting.clip;
+}
+
+// Whether two draws can go in one batch, which is merged or not.
+bool LookAlike(const DrawItem& a, const DrawItem& b, bool merged) {
   const Sighting& first = *a.sighting;
   const Sighting& second = *b.sighting;
-  return a.material == b.material && first.layer == second.layer && first.clip == second.clip &&
+  return a.material == b.material && first.layer == second.layer && Scissor(a, merged) == Scissor(b, merged) &&
          first.renderer->receiveShadows == second.renderer->receiveShadows;
 }
 
 bool AreInstances(const DrawItem& a, const DrawItem& b) {
   return a.sighting->geometry.mesh == b.sighting->geometry.mesh && a.part == b.part &&
-         a.sighting->mirrored == b.sighting->mirrored && LookAlike(a, b) && IsPlain(a) && IsPlain(b);
+         a.sighting->mirrored == b.sighting->mirrored && LookAlike(a, b, false) && IsPlain(a) && IsPlain(b);
 }
 
 // With several passes, merging would draw all first passes before any second one.
@@ -116,7 +123,7 @@ size_t FindBatch(const DrawItem& item, const Footprint::Box& box, std::span<cons
   const size_t earliest = batches.size() - std::min(batches.size(), kMaxOvertaken);
   size_t candidate = batches.size();
   for (size_t i = batches.size(); i > earliest && candidate == batches.size(); --i) {
-    if (batches[i - 1].merged && LookAlike(*batches[i - 1].items.front(), item)) candidate = i - 1;
+    if (batches[i - 1].merged && LookAlike(*batches[i - 1].items.front(), item, true)) candidate = i - 1;
   }
   for (size_t i = candidate + 1; i < batches.size(); ++i) {
     if (footprints[i].Overlaps(box)) return batches.size();
@@ -125,6 +132,8 @@ size_t FindBatch(const DrawItem& item, const Footprint::Box& box, std::span<cons
 }
 
 }  // namespace
+
+std::optional<Rect> Batch::Scissor() const { return kelm::Scissor(*items.front(), merged); }
 
 DrawList::DrawList(const Viewpoint& viewpoint, const Camera& camera, Content content) {
   Cull(viewpoint, camera, content);
@@ -146,7 +155,12 @@ void DrawList::Cull(const Viewpoint& viewpoint, const Camera& camera, Content co
     if (clip && !clip->Overlaps(viewpoint.Cover(bounds))) return;
     const Renderer::Geometry geometry = renderer.GeometryFor(camera);
     if (!geometry.mesh || geometry.mesh->IsEmpty()) return;
-    m_sightings.push_back({&renderer, geometry, bounds, clip, node.GetLayer(), IsMirroring(geometry.toWorld)});
+    const Mesh& mesh = *geometry.mesh;
+    const bool cuttable =
+        clip && geometry.bones.empty() && mesh.Vertices().size() <= kMaxMergedVertices &&
+        QuadCut(viewpoint, geometry.toWorld).Fits(mesh, {0, static_cast<uint32_t>(mesh.Indices().size())});
+    m_sightings.push_back(
+        {&renderer, geometry, bounds, clip, cuttable, node.GetLayer(), IsMirroring(geometry.toWorld)});
   };
   // By index, since a subclass may switch renderers on or off while it gives its geometry.
   for (size_t i = 0; i < Roster<Renderer>::All().size(); ++i) {
@@ -184,7 +198,7 @@ bool JoinsMerge(const Batch& last, const DrawItem& item) {
   const DrawItem& first = *last.items.front();
   if (!last.merged && last.items.size() > 1) return false;
   return first.queue == item.queue && first.sortingOrder == item.sortingOrder && first.redraw == item.redraw &&
-         LookAlike(first, item) && CanMergeSolid(first) && CanMergeSolid(item);
+         LookAlike(first, item, true) && CanMergeSolid(first) && CanMergeSolid(item);
 }
 
 // The depth buffer makes the order free, so like things go together.

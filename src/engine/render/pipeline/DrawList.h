@@ -16,6 +16,7 @@ struct Sighting {
   Renderer::Geometry geometry;
   Bounds bounds;
   std::optional<Rect> clip;  // pixels
+  bool cuttable;             // whether a merged draw may cut it to its clip instead of a scissor doing so
   int layer;
   bool mirrored;
 };
@@ -38,6 +39,9 @@ struct DrawItem {
 struct Batch {
   std::vector<const DrawItem*> items;
   bool merged = false;
+
+  // What the draw is cut to by a scissor; a merged draw cuts the rest itself.
+  std::optional<Rect> Scissor() const;
 };
 
 class DrawList {

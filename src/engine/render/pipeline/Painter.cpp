@@ -8,6 +8,7 @@
 #include "engine/render/gpu/GpuMesh.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/render/gpu/ShaderPrelude.h"
+#include "engine/render/pipeline/QuadCut.h"
 #include "engine/scene/Clock.h"
 
 namespace kelm {
@@ -30,10 +31,10 @@ class MergedMesh {
     return mesh;
   }
 
-  SubMesh Fill(const Batch& batch) {
+  SubMesh Fill(const Batch& batch, const Viewpoint& viewpoint) {
     m_vertices.clear();
     m_indices.clear();
-    for (const DrawItem* item : batch.items) Append(*item);
+    for (const DrawItem* item : batch.items) Append(*item, viewpoint);
     if (!IsUsable(m_gpu)) m_gpu = std::make_unique<GpuMesh>();
     m_gpu->Upload(m_vertices, m_indices);
     return {0, static_cast<uint32_t>(m_indices.size())};
@@ -42,22 +43,26 @@ class MergedMesh {
   const GpuMesh& Gpu() const { return *m_gpu; }
 
  private:
-  void Append(const DrawItem& item) {
-    const Renderer::Geometry& geometry = item.sighting->geometry;
+  void Append(const DrawItem& item, const Viewpoint& viewpoint) {
+    const Sighting& sighting = *item.sighting;
+    const Renderer::Geometry& geometry = sighting.geometry;
     const auto firstVertex = static_cast<uint32_t>(m_vertices.size());
-    const auto vertices = geometry.mesh->Vertices();
-    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    const size_t firstIndex = m_indices.size();
+    if (sighting.cuttable) {
+      QuadCut(viewpoint, geometry.toWorld).Append(*geometry.mesh, item.part, *sighting.clip, m_vertices, m_indices);
+    } else {
+      const auto vertices = geometry.mesh->Vertices();
+      m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+      const auto indices = geometry.mesh->Indices().subspan(item.part.firstIndex, item.part.indexCount);
+      m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+      for (uint32_t& index : std::span(m_indices).subspan(firstIndex)) index += firstVertex;
+    }
     for (Vertex& vertex : std::span(m_vertices).subspan(firstVertex)) {
       vertex.position = TransformPoint(geometry.toWorld, vertex.position);
       vertex.normal = TransformVector(geometry.toWorld, vertex.normal);
     }
-
-    const size_t firstIndex = m_indices.size();
-    const auto indices = geometry.mesh->Indices().subspan(item.part.firstIndex, item.part.indexCount);
-    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
     const auto added = std::span(m_indices).subspan(firstIndex);
-    for (uint32_t& index : added) index += firstVertex;
-    if (!item.sighting->mirrored) return;
+    if (!sighting.mirrored) return;
     for (size_t i = 0; i < added.size(); i += 3) std::swap(added[i + 1], added[i + 2]);
   }
 
@@ -128,7 +133,7 @@ void Painter::Clear(std::optional<Color> color, bool depth) const {
 
 void Painter::Draw(const Batch& batch, Brush brush) const {
   const DrawItem& first = *batch.items.front();
-  brush.clip = first.sighting->clip;
+  brush.clip = batch.Scissor();
   if (batch.merged) {
     DrawMerged(batch, brush);
   } else if (batch.items.size() > 1) {
@@ -151,7 +156,7 @@ void Painter::Draw(Mesh& mesh, const Mat4& toWorld, const Brush& brush) const {
 
 void Painter::DrawMerged(const Batch& batch, const Brush& brush) const {
   MergedMesh& merged = MergedMesh::Shared();
-  const SubMesh all = merged.Fill(batch);
+  const SubMesh all = merged.Fill(batch, m_viewpoint);
   Submit(merged.Gpu(), all, {&kIdentity, 1}, false, brush);
 }
 

@@ -19,10 +19,12 @@ COMPONENT(InstanceSceneHurtItemUI, BaseItem, FIELDS(spriteSelObj, nameObj, hurtO
 
 void InstanceSceneHurtUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
+  // Its place is in the result's damage panel; opened on its own it shows the same ranking where it stands.
   const Ptr<InstanceSceneHurtParam> param = As<InstanceSceneHurtParam>(winParam);
-  if (!param || !param->parent) return;
-  GetNode()->SetParent(param->parent);
-  GetNode()->SetLocalPosition(Vec3(0));
+  if (param && param->parent) {
+    GetNode()->SetParent(param->parent);
+    GetNode()->SetLocalPosition(Vec3(0));
+  }
   Show();
 }
 

@@ -178,6 +178,9 @@ void InstanceRoomRecvInviteItemUI::acceptBtn_OnClick() {
 }
 
 void InstanceRoomRecvInviteItemUI::refuseBtn_OnClick() {
+  // Marked first: hiding a call to follow refreshes the window at once, and with nothing else left that refresh
+  // must close it, as no reply from the server will come to do so.
+  InstanceRoomRecvInviteUI::isRefuseItem = true;
   if (mItem) {
     RoomMgr::Inst().RequestRoomReplyInvite(false, mItem->info->dupid, mItem->info->roomid, &mItem->info->pwd);
   } else if (mTeamItem && mTeamItem->memInfo) {
@@ -189,7 +192,6 @@ void InstanceRoomRecvInviteItemUI::refuseBtn_OnClick() {
     mFollowItem->set_isShow(false);
     AlertMgr::Inst().ShowMsg(kMsgFollowRefused);
   }
-  InstanceRoomRecvInviteUI::isRefuseItem = true;
 }
 
 }  // namespace kelm

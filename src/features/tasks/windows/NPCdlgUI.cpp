@@ -43,6 +43,24 @@
 namespace kelm {
 namespace {
 
+// The kinds of talk whose content is the NPC's own line or panel, which need the NPC.
+bool ShowsItsNpc(enumNPCdlgType type) {
+  switch (type) {
+    case enumNPCdlgType::mult:
+    case enumNPCdlgType::GuildActivityGoblin:
+    case enumNPCdlgType::UnionTask:
+    case enumNPCdlgType::escort:
+    case enumNPCdlgType::tradeRoad:
+    case enumNPCdlgType::WorldBoss:
+    case enumNPCdlgType::CampChallenge:
+    case enumNPCdlgType::CampChange:
+    case enumNPCdlgType::Marry:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // While the guide's click blocker exists, taps on the window do nothing.
 constexpr std::string_view kGuideBlocker = "quillonbraskBoxBlock";
 // The NPCs whose first chat text is their line in the list, when no guild activity speaks for them.
@@ -313,6 +331,12 @@ void NPCdlgUI::onOpen() {
     useSetType = false;
   }
   m_use_npc = talk.npcConfig();
+  // The window may show again after its NPC is gone: under another screen while a lost line rebuilt the world's
+  // actors. A talk that shows the NPC's own line or panel has nobody to show then, and closes.
+  if (!m_use_npc && ShowsItsNpc(type)) {
+    talk.SetUI(false);
+    return;
+  }
   const int npcId = NpcId();
   switch (type) {
     case enumNPCdlgType::mult: {

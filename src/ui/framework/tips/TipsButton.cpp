@@ -90,6 +90,7 @@ void TipsButton::MoreButtonClick() {
     return;
   }
   hasClick = true;
+  itemContainer->GetNode()->SetActive(true);
   List<std::string> captions;
   for (int i = 1; i < opParam->opList.Count(); ++i) captions.Add(CaptionOf(opParam->opList[i]));
   itemContainer->BindData(captions);
@@ -104,6 +105,7 @@ void TipsButton::CloseBtns() {
   hasClick = false;
   itemContainer->BindData(List<Any>());
   itemContainer->Show();
+  itemContainer->GetNode()->SetActive(false);
   bg->SetActive(false);
   clickBg->SetActive(false);
 }

@@ -37,6 +37,7 @@
 #include "features/instances/windows/BossParam.h"
 #include "features/instances/windows/GuideUI.h"
 #include "features/instances/windows/InstanceBossUI.h"
+#include "features/instances/windows/InstanceGroupParam.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/instances/windows/InstanceItemUI.h"
@@ -90,6 +91,14 @@ Ptr<InstanceParam> Listing(int showType, int groupId = 0) {
 SWEEP_WINDOW(Instance) {
   KnowInstanceGroups();
   return Listing(0, kMineGroup);
+}
+
+// The groups entered with a room: the crypt, and the fort's cellars that open later.
+SWEEP_WINDOW(InstanceGroup) {
+  KnowInstanceGroups();
+  const auto param = New<InstanceGroupParam>();
+  param->groupType = static_cast<int>(EnterType::ActivityMulti);
+  return param;
 }
 
 SWEEP_WINDOW(Guide) {

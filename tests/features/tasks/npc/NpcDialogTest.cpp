@@ -533,7 +533,7 @@ TEST_F(NpcDialog, ASpiritOfTheGuildsActivitySaysTheLineOfItsStateOrAsksItsQuesti
       EXPECT_FALSE(player.Sees("What do wolves fear most?"));
     } else {
       EXPECT_TRUE(player.Sees("What do wolves fear most?")) << "question 9301";
-      EXPECT_TRUE(player.Sees("D. Fire"));
+      EXPECT_TRUE(player.Sees(". Fire")) << "an answer, under whichever letter the shuffle gave it";
     }
     player.Close(WinID::NPC);
     player.Settle();
@@ -696,6 +696,20 @@ TEST_F(NpcDialog, TalkGoesOnAfterAMapChangeAndALostLine) {
   }
   Talk({Line(kFinn, "Back again?")});
   EXPECT_TRUE(player.Sees("Back again?"));
+}
+
+// An NPC's talk that waits under another screen while its NPC goes (a lost line rebuilds the world's actors) does not
+// come back for nobody when that screen closes.
+TEST_F(NpcDialog, ATalkWhoseNpcIsGoneDoesNotComeBackFromUnderAnotherScreen) {
+  constexpr int kMarta = 140100002;  // the grocer, with errands and directions
+  TalkTo(kMarta);
+  ASSERT_EQ(NpcLogic::Inst().enumDlgType(), enumNPCdlgType::mult);
+  player.Open(WinID::AutoFightSet);
+  ASSERT_FALSE(player.Shows(WinID::NPC)) << "under the other screen";
+  ASSERT_TRUE(ActorMgr::Inst().RemoveActor(NpcLogic::Inst().actorId()));
+  player.Close(WinID::AutoFightSet);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(UIStack::Inst().TopUIState(), static_cast<int>(WinID::Main)) << "the main screen is back on top";
 }
 
 // A speech bubble keeps its width and grows upwards with its line, from its least height, the line at its top.

@@ -282,7 +282,7 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   const auto rows = Rows(Buying()->GoodsList);
   ASSERT_GE(rows.Count(), 1);
   EXPECT_EQ(rows[0]->auctioneerItemData.price(), 450u);
-  EXPECT_FALSE(rows[0]->ImgProf->IsActiveSelf()) << "a potion is for every class";
+  EXPECT_FALSE(rows[0]->Item->vocationObj->IsActiveSelf()) << "a potion is for every class";
   EXPECT_EQ(rows[0]->LNum->GetText(), "40");
   Pick(rows[0], "Buy");
   const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
@@ -353,7 +353,8 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   player.Tap("BtnPageNext");
   server.Settle();
   const auto dear = Rows(Buying()->GoodsList)[0];
-  EXPECT_TRUE(dear->ImgProf->IsActiveSelf()) << "a sword shows its class";
+  EXPECT_TRUE(dear->Item->vocationObj->IsActiveSelf()) << "a sword shows its class, once";
+  EXPECT_FALSE(dear->ImgProf);
   Pick(dear, "Buy");
   player.Tap("BtnComfirm");
   server.Expect<ProtoBuf::AuctioneerBuyItemReq>();

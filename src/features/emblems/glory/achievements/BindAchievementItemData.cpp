@@ -74,6 +74,7 @@ void BindAchievementItemData::BindData(const Any& data) {
 
   container->BindData(m_data->RewardList());
   container->Show();
+  container->GetNode()->SetActive(!m_data->RewardList().IsEmpty());
   grid->repositionNow();
 
   ShowPart(collectObj, achievement.state == AchievementInfoItem::kDone);
