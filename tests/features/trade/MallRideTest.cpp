@@ -196,6 +196,22 @@ TEST_F(MountPage, ABuyHeldWhileTheMallClosesAsksNothing) {
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
 }
 
+// Each cell of the list says what its mount costs where the mall sells it, and how it is got where it does not.
+TEST_F(MountPage, EachCellShowsThePriceOfAMountOnSaleAndTheWayToOneThatIsNot) {
+  OpenOn(0);
+  const auto cell = [&](std::string_view mount) {
+    return player.Find(mount)->Parent()->GetComponent<MallRideItemUI>();
+  };
+  const auto sold = cell("Grey Palfrey");
+  EXPECT_TRUE(sold->diamondIcon->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(sold->getPath->GetNode()->IsActiveSelf());
+  EXPECT_EQ(sold->diamondIcon->diamondTxt->GetText(), "60");
+  const auto elsewhere = cell("Bay Courser");
+  EXPECT_FALSE(elsewhere->diamondIcon->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(elsewhere->getPath->GetNode()->IsActiveSelf());
+  EXPECT_EQ(elsewhere->getPath->GetText(), "Sometimes sold at the auction house.");
+}
+
 // A mount marked as sold in the mall whose card no mount offer sells shows no price and no button to buy or give it,
 // but how it was got.
 TEST_F(MountPage, AMountWhoseCardIsNotOnSaleShowsNoPriceAndSellsNothing) {
