@@ -58,6 +58,26 @@ void Entered(int relivesBefore = 0, int instanceId = kBarrow) {
   InstanceMgr::Inst().InstanceEnterRetn(enter);
 }
 
+// A run of three: Tomas dealt the most, Ada less, and Lina struck no blow.
+void ThreeMembersTwoOfWhomStruck() {
+  Duplicate_NotifyCharRsp members;
+  for (const auto& [id, name] :
+       {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}, {9, "Lina Holt"}}) {
+    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
+    member.set_cid(id);
+    member.set_name(name);
+  }
+  InstanceMgr::Inst().InstanceCharNotify(members);
+  Duplicate_FightDataRsp fight;
+  for (const auto& [id, dealt, taken] : {std::tuple<uint64_t, uint64_t, uint64_t>{7, 300, 50}, {8, 900, 20}}) {
+    DupFightDataProto& row = fight.fight_data().Emplace();
+    row.set_cid(id);
+    row.set_atk(dealt);
+    row.set_be_atk(taken);
+  }
+  InstanceMgr::Inst().InstanceFightData(fight);
+}
+
 void Died(int relivesBefore) {
   Entered(relivesBefore);
   const auto param = New<InstanceReliveParam>();
@@ -538,22 +558,7 @@ TEST_F(InstanceWindows, TheNextRunsRankingKeepsNoBlowsOfTheRunBefore) {
 
 TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   Entered();
-  Duplicate_NotifyCharRsp members;
-  for (const auto& [id, name] :
-       {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}, {9, "Lina Holt"}}) {
-    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
-    member.set_cid(id);
-    member.set_name(name);
-  }
-  InstanceMgr::Inst().InstanceCharNotify(members);
-  Duplicate_FightDataRsp fight;
-  for (const auto& [id, dealt, taken] : {std::tuple<uint64_t, uint64_t, uint64_t>{7, 300, 50}, {8, 900, 20}}) {
-    DupFightDataProto& row = fight.fight_data().Emplace();
-    row.set_cid(id);
-    row.set_atk(dealt);
-    row.set_be_atk(taken);
-  }
-  InstanceMgr::Inst().InstanceFightData(fight);
+  ThreeMembersTwoOfWhomStruck();
   Result(0);
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
   player.Tap("Damage");
@@ -642,22 +647,7 @@ SWEEP_WINDOW(InstanceDrop) {
 // The damage ranking of a run of three, one of whom struck no blow.
 SWEEP_WINDOW(InstanceHurt) {
   Entered();
-  Duplicate_NotifyCharRsp members;
-  for (const auto& [id, name] :
-       {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}, {9, "Lina Holt"}}) {
-    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
-    member.set_cid(id);
-    member.set_name(name);
-  }
-  InstanceMgr::Inst().InstanceCharNotify(members);
-  Duplicate_FightDataRsp fight;
-  for (const auto& [id, dealt, taken] : {std::tuple<uint64_t, uint64_t, uint64_t>{7, 300, 50}, {8, 900, 20}}) {
-    DupFightDataProto& row = fight.fight_data().Emplace();
-    row.set_cid(id);
-    row.set_atk(dealt);
-    row.set_be_atk(taken);
-  }
-  InstanceMgr::Inst().InstanceFightData(fight);
+  ThreeMembersTwoOfWhomStruck();
   return nullptr;
 }
 

@@ -44,6 +44,22 @@ class ReceivedInvitations : public InWorld {
     return notice;
   }
 
+  // In Tomas's team, whose leader calls the player to follow him.
+  void CalledToFollow() {
+    WCUpdateTeamInfoNotify team;
+    team.mutable_teamInfo().set_id(7);
+    team.mutable_teamInfo().set_leaderId(500002);
+    for (const uint64_t id : {uint64_t{500002}, GameData::playerProperty()->id}) {
+      TeamMemberInfo& member = team.mutable_teamInfo().memberList().Emplace();
+      member.set_playerId(id);
+      member.set_online(true);
+    }
+    server.Push(team);
+    WCTeamFollowNotify call;
+    call.set_leaderId(500002);
+    server.Push(call);
+  }
+
   static WCInviteJoinNotify Team() {
     WCInviteJoinNotify notice;
     notice.mutable_inviterInfo().set_playerId(500002);
@@ -209,18 +225,7 @@ TEST_F(ReceivedInvitations, ATeamsInvitationLapsesAfterHalfAMinute) {
 
 // Refusing all lets the leader's call to follow go too; the window's own button closes it.
 TEST_F(ReceivedInvitations, RefusingAllLetsTheCallToFollowGo) {
-  WCUpdateTeamInfoNotify team;
-  team.mutable_teamInfo().set_id(7);
-  team.mutable_teamInfo().set_leaderId(500002);
-  for (const uint64_t id : {uint64_t{500002}, GameData::playerProperty()->id}) {
-    TeamMemberInfo& member = team.mutable_teamInfo().memberList().Emplace();
-    member.set_playerId(id);
-    member.set_online(true);
-  }
-  server.Push(team);
-  WCTeamFollowNotify call;
-  call.set_leaderId(500002);
-  server.Push(call);
+  CalledToFollow();
   player.Open(WinID::RecvRoomInvite);
   ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
   EXPECT_THAT(Folds(), ElementsAre(" FollowKind zudui_qiz2"));
@@ -239,18 +244,7 @@ TEST_F(ReceivedInvitations, RefusingAllLetsTheCallToFollowGo) {
 
 // Refusing the call to follow when it is the only invitation empties the window, which then closes.
 TEST_F(ReceivedInvitations, RefusingTheOnlyCallToFollowClosesTheWindow) {
-  WCUpdateTeamInfoNotify team;
-  team.mutable_teamInfo().set_id(7);
-  team.mutable_teamInfo().set_leaderId(500002);
-  for (const uint64_t id : {uint64_t{500002}, GameData::playerProperty()->id}) {
-    TeamMemberInfo& member = team.mutable_teamInfo().memberList().Emplace();
-    member.set_playerId(id);
-    member.set_online(true);
-  }
-  server.Push(team);
-  WCTeamFollowNotify call;
-  call.set_leaderId(500002);
-  server.Push(call);
+  CalledToFollow();
   player.Open(WinID::RecvRoomInvite);
   ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
   player.Tap("RefuseCounted");
