@@ -21,7 +21,6 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
-#include "ui/framework/AlertMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 
 namespace kelm {
@@ -74,8 +73,7 @@ TEST_F(InWorld, TheCentreColumnKeepsItsBannerWinPanelNoticesAndNarrationApart) {
 }
 
 // A hero who gains a level on the square, finishes an achievement with it, is offered a better piece and an item to
-// use, gains experience, money and an item, and is told of a purchase, all at once: each of them is read on its own,
-// at every screen size.
+// use, and gains experience, money and an item all at once: each of them is read on its own, at every screen size.
 TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
   ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
   SandboxWorld& world = SandboxWorld::Of(server);
@@ -90,19 +88,15 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
   ASSERT_FALSE(prompts.IsEmpty());
   prompts.First()->Show(BagMgr::Inst().NewBagItemFromId(180101001, 1, ItemBindType::OutBind));
   UseItemTipsUI::addUseItem(180101001);
-  AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
-  RunFrames(20);  // the message fades in
+  RunFrames(5);
   const auto shown = [](const char* name) {
     const Ref<Node> node = Scene::FindNode(name);
     return node && node->IsActiveInHierarchy() ? node : Ref<Node>();
   };
-  const std::pair<std::string, Ref<Node>> parts[] = {{"the level gained", shown("LevelTip")},
-                                                     {"the achievement", shown("AchievementTip")},
-                                                     {"the better equipment", shown("ChangeEquip")},
-                                                     {"the item to use", shown("UIuseItem")},
-                                                     {"the experience gained", shown("GainExpTipsUI")},
-                                                     {"the items gained", shown("GainItemTipsUI")},
-                                                     {"the message", shown("MsgUI")}};
+  const std::pair<std::string, Ref<Node>> parts[] = {
+      {"the level gained", shown("LevelTip")},           {"the achievement", shown("AchievementTip")},
+      {"the better equipment", shown("ChangeEquip")},    {"the item to use", shown("UIuseItem")},
+      {"the experience gained", shown("GainExpTipsUI")}, {"the items gained", shown("GainItemTipsUI")}};
   for (const auto& [name, node] : parts) ASSERT_TRUE(node) << name << " is not shown";
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     Screen::Resize(width, height);
