@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,7 @@ class FixedMemory {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
           auto& ranges = *static_cast<std::vector<std::pair<uintptr_t, uintptr_t>>*>(data);
-          for (int i = 0; i < info->dlpi_phnum; ++i) {
-            const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+          for (const auto& segment : std::span(info->dlpi_phdr, info->dlpi_phnum)) {
             if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
             const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
             ranges.emplace_back(start, start + segment.p_memsz);
