@@ -91,6 +91,20 @@ TEST_F(Extensions, AnItemBecomesOneLinkInPlaceOfTheBracketedOne) {
   }
 }
 
+// The page shows the bag as it is now: an item used up while it is open leaves no cell bound to nothing.
+TEST_F(Extensions, TheItemsPageFollowsTheBagWhileItIsOpen) {
+  player.Tap("Items");
+  const auto horns = [&] {
+    int count = 0;
+    for (const Ref<BaseItem>& cell : Cells("ItemsPage")) count += cell->Data<BagItem>()->id() == kHorn;
+    return count;
+  };
+  ASSERT_EQ(horns(), 1);
+  SandboxBag::Of(server).Take(server, kHorn, 3);
+  RunFrames(3);
+  EXPECT_EQ(horns(), 0);
+}
+
 TEST_F(Extensions, AHistoryEntryComesBackWholeAndAFourthLinkIsRefused) {
   List<Ptr<ChatItem>>& last = ChatMgr::Inst().LastList();
   for (const char* text : {"first", "second", "newest 【a】【b】【c】"}) {

@@ -6,6 +6,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/chat/extend/ChatExtend.h"
 #include "features/equipment/EquipItem.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -16,7 +17,13 @@ namespace kelm {
 COMPONENT(ChatBagDataBind, Component, FIELDS(listItemContainer));
 COMPONENT(ChatBagItemData, BaseItem, FIELDS(icon, num, sprite, quality), HANDLERS(Click));
 
-void ChatBagDataBind::OnShown() { BindData(); }
+// The list holds the bag's own items only as long as the bag does: it is bound again whenever the bag changes.
+void ChatBagDataBind::OnShown() {
+  WhileShown::Of(this).Listen(enumGameEvent::BagDataChange, {this, &ChatBagDataBind::OnBagChanged});
+  BindData();
+}
+
+void ChatBagDataBind::OnBagChanged(const Any&) { BindData(); }
 
 void ChatBagDataBind::BindData() {
   const Ptr<BagLibrary> items = BagMgr::Inst().AllBagAndActorEquipLibrary();

@@ -17,6 +17,7 @@ class ChatBagDataBind : public Component {
 
  private:
   void OnShown() override;
+  void OnBagChanged(const Any& change);
 
   Ref<ListItemContainer> listItemContainer;
 };
