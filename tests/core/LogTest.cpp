@@ -106,46 +106,99 @@ TEST(LogTest, ARunEndsAtAnotherThreadsLineAndAMadePatternIsKnownByItsWords) {
   for (int door = 0; door < 5; ++door) Log::Error(pattern, door);
   pattern.replace(0, 4, "gate");
   Log::Error(pattern, 5);
+  // Cut short where it lies, a pattern is another kind, though its words begin alike.
+  std::string barred = "hatch {0} is shut and barred";
+  for (int hatch = 0; hatch < 5; ++hatch) Log::Error(barred, hatch);
+  barred.resize(barred.find(" and"));
+  Log::Error(barred, 5);
   FlushLog();
-  EXPECT_THAT(lines,
-              ElementsAre("slot 0 is shut", "slot 1 is shut", "slot 2 is shut", "... and 7 more like it",
-                          "bolt 0 is shut", "bell 0 rang", "bell 1 rang", "bell 2 rang", "... and 1 more like it",
-                          "horn 4 rang", "another thread's line 1", "slot 10 is shut", "door 0 is shut",
-                          "door 1 is shut", "door 2 is shut", "... and 2 more like it", "gate 5 is shut"));
+  EXPECT_THAT(lines, ElementsAre("slot 0 is shut", "slot 1 is shut", "slot 2 is shut", "... and 7 more like it",
+                                 "bolt 0 is shut", "bell 0 rang", "bell 1 rang", "bell 2 rang",
+                                 "... and 1 more like it", "horn 4 rang", "another thread's line 1", "slot 10 is shut",
+                                 "door 0 is shut", "door 1 is shut", "door 2 is shut", "... and 2 more like it",
+                                 "gate 5 is shut", "hatch 0 is shut and barred", "hatch 1 is shut and barred",
+                                 "hatch 2 is shut and barred", "... and 2 more like it", "hatch 5 is shut"));
+  TakeErrors();
+}
+
+// A run is of one level: the same pattern at another level is a line of another kind, and a line of a level that is
+// not written is not counted either.
+TEST(LogTest, ARunHoldsOnlyWrittenLinesOfItsLevel) {
+  static constexpr std::string_view kStuck = "gate {0} is stuck";
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  GlobalSettings::logLevel = 2;
+  for (int gate = 0; gate < 5; ++gate) Log::Warning(kStuck, gate);
+  GlobalSettings::logLevel = 1;
+  for (int gate = 5; gate < 9; ++gate) Log::Warning(kStuck, gate);
+  GlobalSettings::logLevel = 2;
+  Log::Warning(kStuck, 9);
+  Log::Error(kStuck, 10);
+  Log::Error(kStuck, 11);
+  FlushLog();
+  EXPECT_THAT(lines, ElementsAre("gate 0 is stuck", "gate 1 is stuck", "gate 2 is stuck", "... and 3 more like it",
+                                 "gate 10 is stuck", "gate 11 is stuck"));
   TakeErrors();
 }
 
 // A pattern is a kind of line as soon as one letter stands outside its braces, from the first of the alphabet to the
-// last in either case; a pattern of nothing but its arguments and signs leaves the kind to each line's text.
+// last in either case; a pattern of nothing but its arguments and signs leaves the kind to each line's text, also when
+// the arguments' formats have letters.
 TEST(LogTest, APatternWithALetterOfItsOwnIsAKind) {
-  for (const std::string_view pattern : {"a {0}{1}", "z {0}{1}", "A {0}{1}", "Z {0}{1}", "{0}: {1}"}) {
+  for (const std::string_view pattern :
+       {"a {0}{1}", "z {0}{1}", "A {0}{1}", "Z {0}{1}", "{0}: {1}", "{0:D2}: {1:N0}"}) {
     std::vector<std::string> lines;
     const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     for (int i = 0; i < 5; ++i) Log::Error(pattern, i, i);
     FlushLog();
     const bool kind = pattern.front() != '{';
     EXPECT_EQ(lines.size(), kind ? 4u : 5u) << pattern;
-    EXPECT_EQ(lines.back(), kind ? "... and 2 more like it" : "4: 4") << pattern;
+    EXPECT_EQ(lines.back(), kind ? "... and 2 more like it" : Format(pattern, 4, 4)) << pattern;
     TakeErrors();
   }
 }
 
-// The log is printed on the standard error as it is written, the count of a run included.
-TEST(LogTest, PrintsEachLineOnTheStandardError) {
+// What the standard error gets while `work` runs.
+template <class Work>
+std::string StandardErrorOf(Work&& work) {
   const auto path = ScratchFolder() / "stderr.txt";
   std::fflush(stderr);
   const int saved = dup(STDERR_FILENO);
   FILE* file = std::fopen(path.c_str(), "w");
   dup2(fileno(file), STDERR_FILENO);
-  for (int i = 0; i < 5; ++i) Log::Error("seat {0} is gone", i);
-  FlushLog();
+  work();
   std::fflush(stderr);
   dup2(saved, STDERR_FILENO);
   close(saved);
   std::fclose(file);
+  return Files::ReadText(path);
+}
+
+// The log is printed on the standard error as it is written, the count of a run included.
+TEST(LogTest, PrintsEachLineOnTheStandardError) {
+  const std::string printed = StandardErrorOf([] {
+    for (int i = 0; i < 5; ++i) Log::Error("seat {0} is gone", i);
+    FlushLog();
+  });
   TakeErrors();
-  EXPECT_EQ(Files::ReadText(path),
+  EXPECT_EQ(printed,
             "error: seat 0 is gone\nerror: seat 1 is gone\nerror: seat 2 is gone\nerror: ... and 2 more like it\n");
+}
+
+// A sink that complains while it is given a line is not given its own complaint, which the standard error still gets.
+TEST(LogTest, ASinksOwnComplaintGoesToTheStandardErrorOnly) {
+  std::vector<std::string> heard;
+  const LogSink sink([&](LogLevel, std::string_view line) {
+    heard.emplace_back(line);
+    Log::Error("the sink could not keep {0}", line);
+  });
+  const std::string printed = StandardErrorOf([] {
+    Log::Error("gate {0} is shut", 1);
+    FlushLog();
+  });
+  EXPECT_THAT(heard, ElementsAre("gate 1 is shut"));
+  EXPECT_EQ(printed, "error: gate 1 is shut\nerror: the sink could not keep gate 1 is shut\n");
+  TakeErrors();
 }
 
 // Another thread that goes on with the run of this one adds to its count: no line of either is lost.

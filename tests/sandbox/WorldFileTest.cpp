@@ -92,6 +92,21 @@ std::string PageOf(uint64_t saves) { return std::string(200'000, static_cast<cha
   }
 }
 
+// A data folder named for the first time need not exist: the file makes it, and a server started there later finds
+// what was saved.
+TEST(WorldFile, MakesItsFolderAndKeepsWhatWasSaved) {
+  const std::filesystem::path folder = ScratchFolder() / "first" / "run";
+  {
+    SandboxServer server;
+    WorldFile file(folder / WorldFile::kName, false);
+    server.State<BusyLedger>().saves = 7;
+    file.Save(server);
+  }
+  SandboxServer reopened;
+  WorldFile(folder / WorldFile::kName, false).Load(reopened);
+  EXPECT_EQ(reopened.State<BusyLedger>().saves, 7u);
+}
+
 int Threads() {
   int threads = 0;
   for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++threads;

@@ -169,6 +169,47 @@ TEST_F(FlatStage, QuadsInAClipAreaAreCutAndJoinTheDrawOfTheirLook) {
   EXPECT_EQ(CountPixels(*cut, {10, 60, 80, 40}, kBlack, 0.01f), 20 * 40) << "the quads outside the area are whole";
 }
 
+// Quads that a cut would not draw as a scissor does (turned or sheared on the screen, shaded unevenly, seen in
+// perspective) keep the scissor, and with it a draw of their own.
+TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
+  struct Case {
+    const char* name;
+    float turn;
+    float shear;  // how far the right side stands above the left
+    Color32 farCorner;
+    bool perspective;
+  };
+  const Color32 white(255, 255, 255, 255);
+  for (const Case& test :
+       {Case{"turned", 30, 0, white, false}, Case{"sheared", 0, 10, white, false},
+        Case{"shaded unevenly", 0, 0, Color32(255, 0, 0, 255), false}, Case{"in perspective", 0, 0, white, true}}) {
+    SCOPED_TRACE(test.name);
+    camera->orthographic = !test.perspective;
+    std::vector<Vertex> corners;
+    for (const auto& [x, y] : {std::pair(-20.0f, -20.0f), {-20.0f, 20.0f}, {20.0f, 20.0f}, {20.0f, -20.0f}}) {
+      corners.push_back(
+          {.position = {x, x > 0 ? y + test.shear : y, 0}, .uv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0}, .color = white});
+    }
+    corners[2].color = test.farCorner;
+    const Ptr<Mesh> mesh = New<Mesh>();
+    mesh->SetQuads(corners);
+    const Ptr<Material> material = Tinted(StandardShader::kSprite, kWhite);
+    const auto area = Place<ClipArea>({50, 50, 0});
+    area->rect = {-10, -10, 20, 20};
+    const auto inside = Shape(mesh, material, {50, 50, 0}, {1, 1, 1});
+    inside->GetNode()->SetRotation(FromEuler({0, 0, test.turn}));
+    inside->GetNode()->SetParent(area->GetNode(), Keep::World);
+    const auto outside = Square(material, {50, 90, 0}, 10);
+
+    const Ptr<Texture> shot = Graphics::Screenshot();
+    EXPECT_EQ(Graphics::FrameStatistics().draws, 2);
+    EXPECT_EQ(CountPixels(*shot, {0, 0, 100, 36}, kBlack, 0.01f), 100 * 36) << "nothing passes the area's edge";
+    EXPECT_EQ(CountPixels(*shot, {45, 45, 10, 10}, kBlack, 0.01f), 0);
+    area->GetNode()->Destroy();
+    outside->GetNode()->Destroy();
+  }
+}
+
 TEST_F(FlatStage, ADepthMaskHidesOnlyWhatIsBehindIt) {
   Square(Tinted(StandardShader::kUnlit, kRed), {50, 50, 0}, 100);
   Square(Material::Create(StandardShader::kDepthMask), {50, 50, -1}, 50);
