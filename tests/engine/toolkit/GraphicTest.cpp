@@ -73,6 +73,17 @@ TEST(AtlasFile, ATallAtlasComesBackRowForRowAndACutOneIsRefused) {
   EXPECT_THROW(AtlasFile::Decode(longer), Fault);
 }
 
+// An atlas may measure as much as the largest texture, either way.
+TEST(AtlasFile, AnAtlasOfTheLargestTextureSizeComesBack) {
+  for (const auto& [width, height] : {std::pair(Texture::kMaxSize, 1), std::pair(1, Texture::kMaxSize)}) {
+    const auto atlas = New<Texture>(width, height);
+    atlas->SetPixel(width - 1, height - 1, Color::FromBytes(10, 20, 30, 255));
+    const Ptr<SpriteCollection> back = AtlasFile::Decode(
+        AtlasFile::Encode(SpriteCollection(atlas, {{"all", {float(width), float(height)}, {0, 0, 1, 1}}})));
+    EXPECT_TRUE(std::ranges::equal(back->GetTexture()->Pixels(), atlas->Pixels())) << width << " by " << height;
+  }
+}
+
 TEST_F(Graphics2D, ASpriteFollowsItsPictureUntilGivenDimensions) {
   const auto sprite = Add<PlainSprite>();
   EXPECT_TRUE(sprite->SetSprite(collection, "frame"));
