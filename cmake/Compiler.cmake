@@ -18,7 +18,9 @@ endif()
 if(KELM_SANITIZERS)
   set(sanitize -fsanitize=${KELM_SANITIZERS} -fno-sanitize=signed-integer-overflow,vptr,function)
   list(APPEND KELM_FLAGS ${sanitize} -fno-sanitize-recover=all)
-  add_link_options(${sanitize})
+  # The sanitizers' tables of globals hold millions of addresses. A program placed at a fixed address has them
+  # filled in by the linker; at any address, the loader would apply 270 MB of relocations at every start.
+  add_link_options(${sanitize} -no-pie)
 endif()
 
 # No call to an out-of-line method is inlined, and each method starts with room for a jump. Inline methods are

@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "app/ScriptKey.h"
+#include "base/Allocator.h"
 #include "base/Fault.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -111,6 +112,7 @@ int Run(const std::string& program, const Options& options) {
 }  // namespace kelm
 
 int main(int argc, char** argv) {
+  kelm::KeepFewAllocatorHeaps();
   CLI::App cli("Kelm, the client of an online role-playing game");
   kelm::Options options;
   kelm::Describe(cli, options);

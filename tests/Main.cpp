@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/Allocator.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Isolation.h"
 
@@ -69,6 +70,7 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 }  // namespace kelm
 
 int main(int argc, char** argv) {
+  kelm::KeepFewAllocatorHeaps();
   testing::InitGoogleMock(&argc, argv);
   auto& listeners = testing::UnitTest::GetInstance()->listeners();
   if (argc > 1 && std::string_view(argv[1]) == "--quiet") {

@@ -88,6 +88,10 @@ class Accounts {
   // A role that logs in is greeted: the client shows the news of coming events and the day's posters once the main
   // screen is free. Otherwise the login's sign-state request has no answer and nothing shows.
   bool loginsAreGreeted = false;
+  // A new role already knows some of the sandbox's people: three friends, a recent contact, a blacklisted player and
+  // two enemies. Otherwise it starts, as a new player does, with no relations. Tests of relations, chat, mail and
+  // teams start from the acquaintances.
+  bool newRolesHaveAcquaintances = false;
 
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }

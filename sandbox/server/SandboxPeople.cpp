@@ -31,7 +31,7 @@ struct Entry {
 // Three stand near the town's birth place, in view of a new role. Lina Holt wears the festival dress, so that she
 // does not look like every new Assassin.
 constexpr Entry kRoster[] = {
-    {"Ada Brook", 1, 2, 32, 1, 5400, true, "Riverwatch", 0, true, {4, 0, 2}, false},
+    {"Ada Brook", 1, 2, 32, 1, 5400, true, "Riverwatch", 0, true, {3, 0, 0}, false},
     {"Tomas Reed", 2, 1, 28, 2, 4300, true, "", 0, true, {-3, 0, 4}, false},
     {"Lina Holt", 3, 2, 41, 1, 8800, true, "Riverwatch", 0, true, {2, 0, -4}, true, 7600201},
     {"Mara Quill", 4, 2, 19, 2, 2100, false, "", 3 * 3600, false, {}, false},

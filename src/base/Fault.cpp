@@ -21,19 +21,6 @@
 namespace kelm {
 namespace {
 
-// A run of like lines that the thread which wrote its first ones counts on without the log's lock, so that a flood of
-// them costs a comparison each. Its pattern and level are written and read by that thread alone; whichever thread
-// ends the run clears `live` under the lock and takes `counted`. A line counted at the very moment that another
-// thread ends the run may go uncounted.
-struct QuickRun {
-  std::atomic<bool> live{false};
-  std::atomic<uint64_t> counted{0};  // added to by the owning thread alone
-  LogLevel level = LogLevel::Error;
-  const char* kind = nullptr;  // where the pattern lies
-  std::string text;
-  bool fixed = false;  // whether it lies where nothing is ever written, as a literal does: then its place is its text
-};
-
 // The memory that the program and its libraries load and never write: their code and their constants.
 class FixedMemory {
  public:
@@ -62,8 +49,6 @@ class FixedMemory {
   std::vector<std::pair<uintptr_t, uintptr_t>> m_ranges;
 };
 
-// Plain pointers stay readable until the thread ends, after the destructors of its other variables, which may log.
-thread_local QuickRun* t_quickRun = nullptr;
 thread_local bool t_quickRunsEnded = false;
 
 // Gives the thread's quick run back when the thread ends.
@@ -150,6 +135,9 @@ void WriteRepeats(LogState& state) {
 }
 
 }  // namespace
+
+// A plain pointer stays readable until the thread ends, after the destructors of its other variables, which may log.
+[[gnu::tls_model("initial-exec")]] constinit thread_local QuickRun* t_quickRun = nullptr;
 
 std::string_view LogLabel(LogLevel level) {
   switch (level) {
@@ -241,7 +229,7 @@ bool CountLogRepeatQuickly(LogLevel level, std::string_view kind) {
       run->text.size() != kind.size() || (!run->fixed && !HasText(*run, kind))) {
     return false;
   }
-  run->counted.store(run->counted.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  run->Count();
   return true;
 }
 

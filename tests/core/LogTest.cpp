@@ -121,6 +121,26 @@ TEST(LogTest, ARunEndsAtAnotherThreadsLineAndAMadePatternIsKnownByItsWords) {
   TakeErrors();
 }
 
+// A run is of one level: the same pattern at another level is a line of another kind, and a line of a level that is
+// not written is not counted either.
+TEST(LogTest, ARunHoldsOnlyWrittenLinesOfItsLevel) {
+  static constexpr std::string_view kStuck = "gate {0} is stuck";
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  GlobalSettings::logLevel = 2;
+  for (int gate = 0; gate < 5; ++gate) Log::Warning(kStuck, gate);
+  GlobalSettings::logLevel = 1;
+  for (int gate = 5; gate < 9; ++gate) Log::Warning(kStuck, gate);
+  GlobalSettings::logLevel = 2;
+  Log::Warning(kStuck, 9);
+  Log::Error(kStuck, 10);
+  Log::Error(kStuck, 11);
+  FlushLog();
+  EXPECT_THAT(lines, ElementsAre("gate 0 is stuck", "gate 1 is stuck", "gate 2 is stuck", "... and 3 more like it",
+                                 "gate 10 is stuck", "gate 11 is stuck"));
+  TakeErrors();
+}
+
 // A pattern is a kind of line as soon as one letter stands outside its braces, from the first of the alphabet to the
 // last in either case; a pattern of nothing but its arguments and signs leaves the kind to each line's text, also when
 // the arguments' formats have letters.

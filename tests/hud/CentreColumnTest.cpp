@@ -7,9 +7,18 @@
 #include "config/tables/Chat.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/windows/ChangeEquipTipsUI.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
+#include "hud/GainExpTipsInst.h"
+#include "hud/GainItemTipsInst.h"
+#include "hud/gaintips/GainExpTipsUI.h"
+#include "hud/gaintips/GainItemTipsUI.h"
+#include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "ui/framework/effects/UIEffectMgr.h"
@@ -61,6 +70,47 @@ TEST_F(InWorld, TheCentreColumnKeepsItsBannerWinPanelNoticesAndNarrationApart) {
     }
     Screen::Resize(1280, 720);
   }
+}
+
+// A hero who gains a level on the square, finishes an achievement with it, is offered a better piece and an item to
+// use, and gains experience, money and an item all at once: each of them is read on its own, at every screen size.
+TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
+  ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, world.PlayerAttribute(PlayerAttr::P_LEVEL) + 1);
+  server.Settle();
+  UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Apprentice", true);
+  GainExpTipsInst::addText("1200");
+  for (const char* line : {"Gained 2 gold 40 copper", "[Iron Dagger]x1", "[Healing Draught]x5"}) {
+    GainItemTipsInst::addText(line, 0);
+  }
+  const auto prompts = Scene::FindComponents<ChangeEquipTipsUI>();
+  ASSERT_FALSE(prompts.IsEmpty());
+  prompts.First()->Show(BagMgr::Inst().NewBagItemFromId(180101001, 1, ItemBindType::OutBind));
+  UseItemTipsUI::addUseItem(180101001);
+  RunFrames(5);
+  const auto shown = [](const char* name) {
+    const Ref<Node> node = Scene::FindNode(name);
+    return node && node->IsActiveInHierarchy() ? node : Ref<Node>();
+  };
+  const std::pair<std::string, Ref<Node>> parts[] = {
+      {"the level gained", shown("LevelTip")},           {"the achievement", shown("AchievementTip")},
+      {"the better equipment", shown("ChangeEquip")},    {"the item to use", shown("UIuseItem")},
+      {"the experience gained", shown("GainExpTipsUI")}, {"the items gained", shown("GainItemTipsUI")}};
+  for (const auto& [name, node] : parts) ASSERT_TRUE(node) << name << " is not shown";
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
+    Screen::Resize(width, height);
+    RunFrames(2);
+    const std::string size = Format("{0}x{1}", width, height);
+    player.Shot(Format("centre-level-gained-{0}", size));
+    for (size_t i = 0; i < std::size(parts); ++i) {
+      for (size_t j = i + 1; j < std::size(parts); ++j) {
+        EXPECT_FALSE(LiesOver(*parts[i].second, *parts[j].second))
+            << parts[i].first << " lies over " << parts[j].first << " at " << size;
+      }
+    }
+  }
+  Screen::Resize(1280, 720);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/bag/BagMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/equipment/pages/EquipMaterialComposeUI.h"
 #include "features/guild/GuildData.h"
 #include "hud/GainExpTipsInst.h"
 #include "hud/GainItemTipsInst.h"
@@ -29,6 +31,7 @@
 #include "protocol/World.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
@@ -74,16 +77,20 @@ class GainTips : public InWorld {
   SandboxWorld& World() { return SandboxWorld::Of(server); }
 };
 
-// What a window gives is seen: the gain lines stand in front of the open windows.
+// What a window gives is seen: the gain lines stand in front of the open windows, the pop-ups that make things (the
+// material compose) included.
 TEST_F(GainTips, AGainShowsInFrontOfTheOpenWindows) {
   ASSERT_TRUE(player.Open(WinID::Package).Shows(WinID::Package));
   ASSERT_TRUE(player.Open(WinID::Mail).Shows(WinID::Mail));
+  const Ptr<EquipMaterialParam> compose = New<EquipMaterialParam>();
+  compose->bagItem = BagMgr::Inst().NewBagItemFromId(BagRows::kSteelBar, 1, ItemBindType::OutBind);
+  ASSERT_TRUE(player.Open(WinID::MaterialCompose, compose).Shows(WinID::MaterialCompose));
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, World().PlayerAttribute(PlayerAttr::P_GOLD) + 500);
   const std::string notice = "Gained " + UIUtility::GetGoldName(500);
   ASSERT_TRUE(RunUntil([&] { return Shows(notice); }, 2));
   for (const Ref<Graphic>& graphic : GainItemTipsInst::Inst().script()->GetNode()->GetComponentsInChildren<Graphic>()) {
     if (!graphic->IsShown()) continue;
-    for (const WinID window : {WinID::Package, WinID::Mail}) {
+    for (const WinID window : {WinID::Package, WinID::Mail, WinID::MaterialCompose}) {
       EXPECT_LT(graphic->GetNode()->Position().z, player.Window<IWin>(window)->GetNode()->Position().z)
           << graphic->GetNode()->Name() << " is behind window " << static_cast<int>(window);
     }

@@ -154,6 +154,8 @@ JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
   EXPECT_EQ(panel->LScore->GetText(), "0");
   EXPECT_EQ(panel->Badge->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[7].Front);
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 0);
+  // Its first step names the herald, whom a press on it sets out for.
+  EXPECT_TRUE(player.Sees("Ask Corvin"));
   player.Shot("journey/guild-lost-city-1-panel");
 
   // The battle's turns: the score climbs and the role takes the flag.

@@ -3,6 +3,7 @@
 #include "login/LoginMgr.h"
 #include "protocol/Login.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "world/actors/RoleVocation.h"
 
 namespace kelm {
@@ -38,6 +39,11 @@ void LoginJourney::ReadTheNews() {
 
 void LoginJourney::LogInAndChooseAServer() {
   player.Type("Account", kAccount).Shot("login-2-account");
+  // The hint under the field keeps to the field's width, as the rest of the panel does.
+  const Rect field = Drawn(*player.Find("Account"));
+  const Rect hint = Drawn(*player.Find("PasswordHint"));
+  EXPECT_GE(hint.Min().x, field.Min().x);
+  EXPECT_LE(hint.Max().x, field.Max().x);
   player.Tap("Log in");
   Await("a server", [&] { return player.Sees("Kelmford"); });
   TapWhenReady("m_selSrvBtn");

@@ -6,12 +6,13 @@
 // long play the resident size must stay flat.
 //
 // KELM_MONKEY_MINUTES=n plays n simulated minutes per seed (CI plays a short while); KELM_MONKEY_SEEDS=7,11 adds
-// those seeds to the four that always play. A play of twenty minutes or more checks that the resident size stays
-// within a tenth of what it was after the first ten minutes; each play prints it at each tenth of its time.
+// those seeds to the four that always play. A play of twenty minutes or more checks that, after the first ten
+// minutes, the resident size grows by no more than a tenth; each play prints it at each tenth of its time.
 #include <cstdlib>
 #include <random>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -50,9 +51,17 @@ constexpr Vec3 kClearing{36, 0, 61};
 constexpr Key kKeys[] = {KeyOf('w'),  KeyOf('a'), KeyOf('s'), KeyOf('d'), KeyOf('j'), KeyOf('k'),
                          KeyOf('l'),  KeyOf('u'), KeyOf('i'), KeyOf('o'), Key::Space, Key::Escape,
                          Key::Return, Key::Tab,   KeyOf('1'), KeyOf('b'), KeyOf('m'), Key::Backspace};
-// A long play's resident size may grow by this much after its first ten minutes.
+// A long play's resident size may grow by this much after its first ten minutes. It swings by a few per cent with
+// the map that is loaded when it is measured, so growth is judged between the means of three measures at each end.
 constexpr double kResidentGrowth = 1.1;
 constexpr float kSettledSeconds = 600;
+constexpr size_t kMeasuresAtEachEnd = 3;
+
+double MeanOf(std::span<const double> measures) {
+  double sum = 0;
+  for (const double measure : measures) sum += measure;
+  return sum / static_cast<double>(measures.size());
+}
 
 // What a player may type into a field that takes text.
 const std::string kHostileTexts[] = {
@@ -81,7 +90,7 @@ class MonkeySweep : public InWorld {
     const double start = Clock::GameTime();
     const double end = start + PlaySeconds();
     std::vector<double> resident;  // at each tenth of the play
-    double settled = 0;            // after the first ten minutes
+    std::vector<double> settled;   // at the tenths after the first ten minutes
     for (int step = 0; Clock::GameTime() < end; ++step) {
       SCOPED_TRACE(Format("step {0}", step));
       Act();
@@ -91,15 +100,17 @@ class MonkeySweep : public InWorld {
         if (UIMgr::Inst().GetWinShow(static_cast<WinID>(id))) m_windowsSeen.insert(id);
       }
       const double played = Clock::GameTime() - start;
-      if (settled == 0 && played >= kSettledSeconds) settled = ResidentMegabytes();
+      // Measured at the tenths, not at every step: a map that loads holds more for a moment.
       if (played >= PlaySeconds() * static_cast<double>(resident.size() + 1) / 10) {
         resident.push_back(ResidentMegabytes());
-        // Measured at the tenths, not at every step: a map that loads holds more for a moment.
-        if (settled > 0 && PlaySeconds() >= 2 * kSettledSeconds) {
-          EXPECT_LE(resident.back(), settled * kResidentGrowth)
-              << "the resident size grows from " << settled << " MB at ten minutes";
-        }
+        if (played >= kSettledSeconds) settled.push_back(resident.back());
       }
+    }
+    if (PlaySeconds() >= 2 * kSettledSeconds && settled.size() >= 2 * kMeasuresAtEachEnd) {
+      const std::span<const double> all(settled);
+      const double first = MeanOf(all.first(kMeasuresAtEachEnd));
+      const double last = MeanOf(all.last(kMeasuresAtEachEnd));
+      EXPECT_LE(last, first * kResidentGrowth) << "the resident size grows from " << first << " MB after ten minutes";
     }
     std::string figures;
     for (const double megabytes : resident) figures += ToText(megabytes, "F0") + " ";

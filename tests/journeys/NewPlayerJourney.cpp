@@ -84,8 +84,11 @@ constexpr int kIdleSteps = 40;
 
 class NewPlayer : public LoggingIn {
  protected:
-  // As in the sandbox program, people who look for a group take a place in an open room.
-  NewPlayer() { SandboxRooms::Of(server).strangersJoin = true; }
+  // As in the sandbox program, people who look for a group take a place in an open room, and the role knows nobody.
+  NewPlayer() {
+    SandboxRooms::Of(server).strangersJoin = true;
+    server.State<Accounts>().newRolesHaveAcquaintances = false;
+  }
   void Answered() {
     server.Settle();
     player.Settle();

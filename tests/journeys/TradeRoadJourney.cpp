@@ -83,6 +83,12 @@ JOURNEY(TradeRoadTrip, TradeRoadReceiveAndHandInWithGold) {
   EXPECT_TRUE(TradeRoadMgr::Inst().VerifyNPCIsTrade(kSaltworks));
   EXPECT_EQ(MapMarkOf(kSaltworks), "ditu_paosbs");
   EXPECT_EQ(TrackerMgr::Inst().GetCurrentTrackerIndex(TrackerType::Runbusiness), 1);
+  // Its tracker shows the fund, and leads on: pressed, it shows every society's prices.
+  ASSERT_TRUE(player.Sees("Fund 1000 of 5000"));
+  player.Tap("Fund 1000 of 5000");
+  EXPECT_TRUE(player.Shows(WinID::AllSocietyMallInfo));
+  player.Shot("trade-road/tracker-prices");
+  player.Close(WinID::AllSocietyMallInfo);
 
   // Another business while carrying one is refused by the client, and the server would refuse it too.
   AtWendel();

@@ -4,9 +4,12 @@
 // the client shows, shown as its window would be and bought; and the login greeting's posters and news.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Poster.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagMgr.h"
 #include "features/welfare/LoginSysNotify.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/notices/UIPoster.h"
@@ -167,7 +170,11 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   ASSERT_TRUE(player.Shows(WinID::Poster));
   RunSeconds(1);
   EXPECT_THAT(player.Texts(WinID::Poster),
-              IsSupersetOf({"Welcome to the valley! A gift for every new hero.", "Healing Draught"}));
+              IsSupersetOf({"Welcome to the valley! You set out with these in your bag.", "Healing Draught"}));
+  // The welcome promises nothing to claim: it shows what a new hero carries.
+  for (const auto& reward : ConfigMgr::GetPosterPosterCfg(UIPoster::CurrentId)->reward) {
+    EXPECT_GT(BagMgr::Inst().GetBagItemCount(reward.ID), 0) << "the welcome shows item " << reward.ID;
+  }
   player.Shot("journey/offers-7-poster");
   player.Tap("UIPoster/Close");
   player.Settle();

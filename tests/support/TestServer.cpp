@@ -7,6 +7,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetSession.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Folders.h"
@@ -23,6 +24,9 @@ constexpr int kRequestTravelFrames = 2;
 
 TestServer::TestServer() {
   PackedContent::folder = BuildFolder() / "content/assets";
+  // The tests of relations, chat, mail and teams need people the role knows; a test of a new player's first steps
+  // switches this off, as the sandbox program has it.
+  State<Accounts>().newRolesHaveAcquaintances = true;
   FrameLoop::At(FramePhase::Input) += {this, &TestServer::Step};
 }
 

@@ -57,12 +57,14 @@ struct SandboxSocial {
 
 SandboxPeople& People(SandboxServer& server) { return SandboxPeople::Of(server); }
 
-// A new role has three friends (one of them offline), a recent contact, a blacklisted player and two enemies; of
-// the people in the town only Ada Brook is a friend.
+// A new role has no relations, unless the sandbox gives it acquaintances: three friends (one of them offline), a
+// recent contact, a blacklisted player and two enemies; of the people in the town only Ada Brook is a friend.
 SandboxSocial& Social(SandboxServer& server) {
-  SandboxSocial& social = server.State<Accounts>().Playing().State<SandboxSocial>();
+  Accounts& accounts = server.State<Accounts>();
+  SandboxSocial& social = accounts.Playing().State<SandboxSocial>();
   if (social.started) return social;
   social.started = true;
+  if (!accounts.newRolesHaveAcquaintances) return social;
   SandboxPeople& people = People(server);
   for (const char* name : {"Ada Brook", "Oskar Vane", "Mara Quill"}) social.friends.Add(people.Get(name).id);
   social.closeness[people.Get("Ada Brook").id] = 420;

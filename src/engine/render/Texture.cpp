@@ -233,6 +233,7 @@ ImageCodec::Picture Texture::ToPicture() const {
 GpuTexture& Texture::Gpu() {
   if (!IsUsable(m_gpu)) {
     m_gpu = std::make_unique<GpuTexture>(m_width, m_height, m_format);
+    if (m_remake && m_pixels.empty()) m_pixels = m_remake();
     m_firstChangedRow = 0;
     m_endChangedRow = m_pixels.empty() ? 0 : m_height;
   }
@@ -241,9 +242,12 @@ GpuTexture& Texture::Gpu() {
     m_firstChangedRow = m_height;
     m_endChangedRow = 0;
   }
+  if (m_remake) std::vector<uint8_t>().swap(m_pixels);
   m_gpu->SetSampling(m_filter, m_wrap, m_mipmaps);
   return *m_gpu;
 }
+
+void Texture::KeepOnTheCardOnly(std::function<std::vector<uint8_t>()> remake) { m_remake = std::move(remake); }
 
 size_t Texture::Offset(int x, int y) const { return (static_cast<size_t>(y) * m_width + x) * BytesPerPixel(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -81,6 +82,10 @@ class Texture : public Asset {
   // For the drawing code: the copy on the graphics card, brought up to date.
   virtual GpuTexture& Gpu();
 
+  // For a picture that only the drawing code reads: its pixels go once they are on the graphics card, and reads and
+  // writes then find none. `remake` gives them again when a new context needs a copy of its own.
+  void KeepOnTheCardOnly(std::function<std::vector<uint8_t>()> remake);
+
  protected:
   struct WithoutPixels {};
   Texture(int width, int height, TextureFormat format, WithoutPixels);
@@ -100,6 +105,7 @@ class Texture : public Asset {
   std::vector<uint8_t> m_pixels;
   int m_firstChangedRow = 0;
   int m_endChangedRow = 0;
+  std::function<std::vector<uint8_t>()> m_remake;
 };
 
 }  // namespace kelm

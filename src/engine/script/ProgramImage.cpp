@@ -5,6 +5,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "base/Fault.h"
@@ -27,6 +29,22 @@ uintptr_t LoadAddress() {
   };
   dl_iterate_phdr(takeFirst, &address);
   return address;
+}
+
+// Where the program's lowest segment starts: the relays go in free memory just below it, within a short jump of its
+// code, whether the program was placed at an address of the loader's choosing or at the one it was linked for.
+uintptr_t ProgramStart() {
+  uintptr_t start = UINTPTR_MAX;
+  const auto takeLowest = [](dl_phdr_info* info, size_t, void* result) {
+    auto& lowest = *static_cast<uintptr_t*>(result);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+      const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+      if (segment.p_type == PT_LOAD) lowest = std::min<uintptr_t>(lowest, info->dlpi_addr + segment.p_vaddr);
+    }
+    return 1;
+  };
+  dl_iterate_phdr(takeLowest, &start);
+  return start;
 }
 
 template <class T>
@@ -94,9 +112,10 @@ void ProgramImage::Restore(void* function) { WriteCode(function, kEmptySlot.data
 void* ProgramImage::PastSlot(void* function) { return static_cast<unsigned char*>(function) + kEmptySlot.size(); }
 
 unsigned char* ProgramImage::NewRelay() {
+  const uintptr_t start = ProgramStart();
   for (uintptr_t below = kRelayBlockSize; m_relaysLeft == 0; below += kRelayBlockSize) {
-    if (below > kShortJumpReach) Fail("there is no free memory near the program");
-    void* block = mmap(reinterpret_cast<void*>(LoadAddress() - below), kRelayBlockSize, PROT_READ | PROT_EXEC,
+    if (below > kShortJumpReach || below > start) Fail("there is no free memory near the program");
+    void* block = mmap(reinterpret_cast<void*>(start - below), kRelayBlockSize, PROT_READ | PROT_EXEC,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
     if (block == MAP_FAILED) continue;
     m_nextRelay = static_cast<unsigned char*>(block);

@@ -72,5 +72,29 @@ TEST_F(FlatStage, TexturesShowUprightAndFollowLaterWrites) {
   EXPECT_THAT(At(50, 90), IsColor(kGreen));
 }
 
+// A picture kept on the graphics card only lets its pixels go once they are there, and a later window's context,
+// which has no copy of its own, is given them again.
+TEST(Texture, KeptOnTheCardOnlyItLetsItsPixelsGoAndAnotherWindowGetsThemAgain) {
+  const auto picture = New<Texture>(1, 1);
+  picture->SetPixel(0, 0, kRed);
+  int remade = 0;
+  picture->KeepOnTheCardOnly([&] {
+    ++remade;
+    return std::vector<uint8_t>{0, 255, 0, 255};
+  });
+  EXPECT_THAT(picture->GetPixel(0, 0), IsColor(kRed));
+  for (const Color expected : {kRed, kGreen}) {
+    OffScreen screen{100, 100};
+    const Ref<Camera> camera = props::Place<Camera>({50, 50, -100});
+    camera->orthographic = true;
+    camera->orthographicSize = 50;
+    props::Square(Material::Create(StandardShader::kSprite, picture), {50, 50, 0}, 100);
+    EXPECT_THAT(Graphics::Screenshot()->GetPixel(50, 50), IsColor(expected));
+    EXPECT_TRUE(picture->Pixels().empty());
+    EXPECT_THAT(picture->GetPixel(0, 0), IsColor(kClear));
+  }
+  EXPECT_EQ(remade, 1);
+}
+
 }  // namespace
 }  // namespace kelm

@@ -20,6 +20,7 @@
 #include "engine/toolkit/text/FontFace.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
 
 namespace kelm {
 namespace {
@@ -66,6 +67,12 @@ TEST(AtlasFile, ATallAtlasComesBackRowForRowAndACutOneIsRefused) {
   const std::vector<uint8_t> file = AtlasFile::Encode(SpriteCollection(atlas, {{"all", {3, 1100}, {0, 0, 1, 1}}}));
   const Ptr<SpriteCollection> back = AtlasFile::Decode(file);
   EXPECT_TRUE(std::ranges::equal(back->GetTexture()->Pixels(), atlas->Pixels()));
+  // Only drawing reads an atlas, so its pixels stay on the graphics card alone once they are there.
+  {
+    const OffScreen screen(64, 64);
+    back->GetTexture()->Gpu();
+    EXPECT_TRUE(back->GetTexture()->Pixels().empty());
+  }
 
   EXPECT_THROW(AtlasFile::Decode(std::span(file).first(file.size() - 40)), Fault);
   std::vector<uint8_t> longer = file;

@@ -51,6 +51,7 @@
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -652,6 +653,13 @@ TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
   player.Tap("Instances");
   EXPECT_THAT(player.Texts(WinID::Activity), Contains("Boarwood Barrow"));
   EXPECT_FALSE(GeneralActivityMgr::Inst().hasNewInstance());
+  // The cards and the chosen card's panel start below the tab row.
+  ASSERT_TRUE(player.Find("GuideList"));
+  for (const char* part : {"GuideList", "GuideDetailBack"}) {
+    for (const char* tab : {"Daily", "Timed", "Instances"}) {
+      if (const Ref<Node> shown = player.Find(part)) EXPECT_FALSE(LiesOver(*shown, *player.Find(tab))) << part << tab;
+    }
+  }
   player.Shot("activity-instances");
 }
 

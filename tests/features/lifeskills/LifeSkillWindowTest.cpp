@@ -34,6 +34,7 @@
 #include "features/lifeskills/windows/MakeSkillCells.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/tracker/ExileMgr.h"
+#include "hud/MainUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -633,6 +634,43 @@ TEST_F(LifeSkillWindows, GoFindsWhereAnItemIsGatheredAndAsksBeforeLeavingTheMap)
   EXPECT_EQ(route.targetMapId, kVale);
   EXPECT_EQ(route.targetPoint, veinAt);
   boar->skinLink = keptSkin;
+}
+
+// The window is opened from the character menu, which stays open under it for the player to come back to; a walk that
+// the player asks for shuts the menu, or it would stand over the world while the hero walks.
+TEST_F(LifeSkillWindows, GoingThereLeavesTheCharacterMenuShut) {
+  const Ref<MainUI> main = player.Window<MainUI>(WinID::Main);
+  const auto fromTheMenu = [&] {
+    main->PlayerIconClickEvent();
+    ASSERT_TRUE(main->IsSecondLayerShown());
+    OpenOn(LifeSkilType::Collect, kMining, 1, 180102001);
+  };
+  fromTheMenu();
+  player.Close(WinID::LifeSkill);
+  EXPECT_TRUE(main->IsSecondLayerShown()) << "closed without a walk, the menu is back";
+
+  fromTheMenu();
+  player.Tap("Go there").Tap("Cancel");
+  player.Close(WinID::LifeSkill);
+  EXPECT_TRUE(main->IsSecondLayerShown()) << "a walk not taken";
+
+  fromTheMenu();
+  player.Tap("Go there").Tap("OK");
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, kVale);
+  EXPECT_FALSE(main->IsSecondLayerShown());
+
+  // A collect point's Go, in the map the hero is in and across maps.
+  const Ref<CollectSkillItem> point = Node::Create("CollectPoint")->AddComponent<CollectSkillItem>();
+  for (const int map : {SceneMgr::Inst().m_sceneID, kVale}) {
+    fromTheMenu();
+    point->mapID = map;
+    point->MoveToDistanceClick();
+    Settle();
+    EXPECT_FALSE(player.Shows(WinID::LifeSkill));
+    EXPECT_FALSE(main->IsSecondLayerShown()) << map;
+  }
 }
 
 // The gathering tab's type buttons name the four skills with their icons and mark the one shown; an open item reads

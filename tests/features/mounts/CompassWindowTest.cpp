@@ -41,6 +41,7 @@
 namespace kelm {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 ChracterPandosPos Mark(uint32_t index, uint32_t map, float x, float z, bool locked = false) {
@@ -277,6 +278,8 @@ TEST_F(CompassWindow, TheActivationItemsSayWhatTheyGiveAndOnlyAHeldOneActivates)
   EXPECT_EQ(As<UICompassEfxCostItem>(page->costItemList->getBaseItem(0))->desc->GetText(), "Yours for good.");
   player.Tap(page->costItemList->getBaseItem(0)->GetNode());
   EXPECT_EQ(server.Unexpected<PandosEffectActivateReq>(), 0) << "Ember, an hour, is not held";
+  EXPECT_THAT(player.Alert(), HasSubstr("Look for one in the shop?"));
+  UIMgr::Inst().ExitAllAlert();
   player.Tap("Outside");
   EXPECT_FALSE(page->costItemPanel->IsActiveSelf());
 
@@ -442,15 +445,15 @@ TEST_F(CompassWindow, EachMarkShowsItsKindAndAChosenOneItsMap) {
 
   player.Tap(Cell(page->container, 2));
   EXPECT_THAT(player.Alert(), HasSubstr("Open it with a Compass Key"));
-  // Without a key, the mall that sells one is offered instead.
-  const auto offer = ConfigMgr::Inst().MallMall.configs().FirstWhere(
-      [](const MallMallConfig& row) { return UIMallMgr::Inst().GetMallIDByItemID(row.itemID) != 0; });
-  ASSERT_TRUE(offer);
-  offer->itemID = UICompassItem::unlockItemID;
+  // Without a key, the mall that sells one is offered instead, and opens on the key.
   player.Tap("Unlock");
   EXPECT_EQ(server.Unexpected<PandosUnlockReq>(), 0);
   EXPECT_THAT(player.Alert(), HasSubstr("You have no Compass Key. Look for one in the shop?"));
-  UIMgr::Inst().ExitAllAlert();
+  player.Tap("OK");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Mall));
+  EXPECT_THAT(player.Texts(WinID::Mall), Contains("Compass Key"));
+  player.Close(WinID::Mall);
 
   player.Tap(Cell(page->container, 4));
   EXPECT_FALSE(window->rebornEfx->IsActiveSelf());
@@ -482,6 +485,8 @@ TEST_F(CompassWindow, TheChooserSaysEachCompasssUsesAndItsTipsInlayIt) {
   player.Tap(Cell(page->costItemList, 1));
   player.Tap("Put in");
   EXPECT_EQ(server.Unexpected<PandosInlayReq>(), 0) << "a compass not held is offered in the mall";
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Silver Compass. Look for one in the shop?"));
+  UIMgr::Inst().ExitAllAlert();
   UIMgr::Inst().Close(WinID::ItemTips);
   player.Tap(Cell(page->costItemList, 0));
   ASSERT_TRUE(player.Shows(WinID::ItemTips));

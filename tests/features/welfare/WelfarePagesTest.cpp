@@ -336,6 +336,11 @@ TEST_F(WelfarePagesTest, TheOnlineEntrysTrayHoldsTheCurrentGiftsRewardsAndOpensB
   }
   EXPECT_EQ(Slot("Rewards/Items"), (std::pair{190202001, 1})) << "the first of the box";
 
+  // The entry counts down as the page does, without the whole days.
+  server.Push(OnlineGifts({Item(690202001, false, false)}, 90061));
+  player.Settle();
+  EXPECT_EQ(Text("OnlineGiftTime"), "01:01:01");
+
   // Rebuilt, the tray is closed; the gift earned is claimed by the entry's first press.
   server.Push(OnlineGifts({Item(690202001, true, false)}, 0));
   player.Settle();

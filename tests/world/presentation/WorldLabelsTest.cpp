@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Viewpoint.h"
 #include "engine/scene/Node.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
@@ -63,6 +66,54 @@ TEST_F(WorldLabels, TheHerosNameAndAGatesNameKeepTheirSizeAsTheCameraClosesIn) {
   EXPECT_NEAR(ScreenHeight(name), farName, farName * 0.1f);
   EXPECT_NEAR(ScreenHeight(sign), farSign, farSign * 0.1f);
   EXPECT_LT(farSign, 60) << "a gate's name is no taller than a button";
+}
+
+// Where a new hero is born on the square, looking across it, the names of the town's people and of the players
+// standing there that are drawn stand apart: people beyond the camera's reach for figures are not drawn, plates and
+// all.
+TEST_F(InWorld, FromWhereANewHeroIsBornTheNamesOnTheSquareStandApart) {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  auto npcs = ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC);
+  ASSERT_GT(npcs.Count(), 10);
+  // The sandbox's people who stand there; those who stroll about pass the others by.
+  for (const Ref<Actor>& other : ActorMgr::Inst().GetActorList(enumSceneSpriteType::REMOTEPLAYER)) {
+    if (SandboxPeople::Of(server).InTown().Exists(
+            [&](const auto& person) { return person->id == other->GetActorId(); })) {
+      npcs.Add(other);
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] {
+    return !npcs.Exists([](const Ref<Actor>& npc) { return !npc->GetTopInfo() || !npc->GetTopInfo()->view(); });
+  }));
+  RunSeconds(1);
+  const Viewpoint view(*camera);
+  struct Shown {
+    std::string name;
+    Rect onScreen;
+  };
+  std::vector<Shown> shown;
+  for (const Ref<Actor>& npc : npcs) {
+    const Ref<sp2dUILabel> name = npc->GetTopInfo()->view()->nameObj;
+    if (!name->GetNode()->IsActiveInHierarchy()) continue;
+    const Bounds bounds = name->WorldBounds();
+    if (!view.Sees(bounds, name->GetNode()->GetLayer())) continue;
+    const Vec3 low = camera->WorldToScreenPoint(bounds.Min());
+    const Vec3 high = camera->WorldToScreenPoint(bounds.Max());
+    if (low.z <= 0) continue;
+    shown.push_back(
+        {name->GetText(), Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)))});
+  }
+  EXPECT_GE(shown.size(), 4u) << "the people near the square are drawn";
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Rect& a = shown[i].onScreen;
+      const Rect& b = shown[j].onScreen;
+      const bool apart =
+          a.Max().x <= b.Min().x || b.Max().x <= a.Min().x || a.Max().y <= b.Min().y || b.Max().y <= a.Min().y;
+      EXPECT_TRUE(apart) << shown[i].name << " over " << shown[j].name;
+    }
+  }
+  player.Shot("labels-square");
 }
 
 }  // namespace

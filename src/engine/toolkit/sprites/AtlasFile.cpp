@@ -1,5 +1,6 @@
 #include "engine/toolkit/sprites/AtlasFile.h"
 
+#include <cstring>
 #include <future>
 
 #include "base/Bytes.h"
@@ -72,16 +73,7 @@ void WriteAtlas(const Texture& atlas, ByteWriter& writer) {
   }
 }
 
-Ptr<Texture> ReadAtlas(ByteReader& reader) {
-  const auto width = reader.Read<int32_t>();
-  const auto height = reader.Read<int32_t>();
-  if (width <= 0 || height <= 0 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
-    Fail("an atlas cannot measure {} by {}", width, height);
-  }
-  std::vector<ByteSpan> files;
-  for (int row = 0; row < height; row += kBandRows) files.push_back(reader.ReadBytes(reader.ReadLength()));
-  if (!reader.AtEnd()) Fail("{} bytes follow the atlas", reader.Remaining());
-
+std::vector<uint8_t> DecodeBands(int width, int height, std::span<const std::vector<uint8_t>> files) {
   const size_t stride = static_cast<size_t>(width) * kChannels;
   std::vector<uint8_t> pixels(stride * height);
   const auto decode = [&](size_t band) {
@@ -91,7 +83,7 @@ Ptr<Texture> ReadAtlas(ByteReader& reader) {
     if (picture->width != width || picture->height != rows) {
       Fail("band {} of the atlas measures {} by {}, not {} by {}", band, picture->width, picture->height, width, rows);
     }
-    std::ranges::copy(picture->pixels, pixels.begin() + static_cast<ptrdiff_t>(band * kBandRows * stride));
+    std::memcpy(pixels.data() + band * kBandRows * stride, picture->pixels.data(), picture->pixels.size());
   };
   {
     // The futures of std::async wait in their destructors, so no band outlives the pixels, fault or not.
@@ -100,7 +92,27 @@ Ptr<Texture> ReadAtlas(ByteReader& reader) {
     decode(0);
     for (std::future<void>& other : others) other.get();
   }
-  return New<Texture>(width, height, TextureFormat::Rgba, std::move(pixels));
+  return pixels;
+}
+
+Ptr<Texture> ReadAtlas(ByteReader& reader) {
+  const auto width = reader.Read<int32_t>();
+  const auto height = reader.Read<int32_t>();
+  if (width <= 0 || height <= 0 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
+    Fail("an atlas cannot measure {} by {}", width, height);
+  }
+  std::vector<std::vector<uint8_t>> files;
+  for (int row = 0; row < height; row += kBandRows) {
+    const ByteSpan band = reader.ReadBytes(reader.ReadLength());
+    files.emplace_back(band.begin(), band.end());
+  }
+  if (!reader.AtEnd()) Fail("{} bytes follow the atlas", reader.Remaining());
+
+  const auto atlas = New<Texture>(width, height, TextureFormat::Rgba, DecodeBands(width, height, files));
+  // Only the drawing code reads an atlas, so its pixels need not stay once they are on the graphics card: the
+  // stored bands, a twentieth of their size, give them again to a new window's context.
+  atlas->KeepOnTheCardOnly([width, height, files = std::move(files)] { return DecodeBands(width, height, files); });
+  return atlas;
 }
 
 // The collection's materials are the main thread's to make.

@@ -12,6 +12,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/guild/GuildData.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -100,6 +101,11 @@ void LifeSkillButtonBaseItem::SetUnSelected() {
   BaseItem::SetUnSelected();
 }
 
+void CloseLifeSkillsForAWalk() {
+  GuildData::Instance().CloseMainSecondLayer();
+  UIMgr::Inst().Close(WinID::LifeSkill);
+}
+
 std::string CollectSkillItem::GetCollectLimitDesc(int collectType, int level) {
   if (collectType < 1 || collectType > static_cast<int>(std::size(kMsgCollectLimits))) return "";
   return Utility::getMsgContentFromId(kMsgCollectLimits[collectType - 1], level);
@@ -111,7 +117,7 @@ void CollectSkillItem::MoveToDistanceClick() {
   if (!scene || scene->born.IsEmpty()) return;
   const Vec3 target = sjo::asVector3(scene->born.First()->pos);
   const auto map = ConfigMgr::GetMapMapCfg(mapID);
-  UIMgr::Inst().Close(WinID::LifeSkill);
+  CloseLifeSkillsForAWalk();
   if (SceneMgr::Inst().m_sceneID == mapID) {
     MapFindCross::Inst().Start(mapID, target, enumMapFindCrossType::MapPoint, 0, 0, false, enumCallModule::None,
                                MapFindCross::kWalk);

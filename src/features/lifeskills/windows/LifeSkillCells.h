@@ -66,6 +66,10 @@ class LifeSkillButtonBaseItem : public BaseItem {
   Ref<Sprite> sel;
 };
 
+// Closes the life-skill window for a walk that the player asked for. The character menu, which the window is
+// usually opened from, would otherwise come back over the world while the hero walks.
+void CloseLifeSkillsForAWalk();
+
 // A collect point of a map, with a button that goes to the map's first arrival point: there at once in the map the
 // player is in, across maps after the travel question. No list of the life-skill window shows it, so nothing binds a
 // map to it but its owner.

@@ -232,7 +232,7 @@ void LifeSkillCollectUI::MoveTo() {
   if (target == Vec3(0)) return;
   if (SceneMgr::Inst().m_sceneID == mapID) {
     StartMove(mapID, target);
-    UIMgr::Inst().Close(WinID::LifeSkill);
+    CloseLifeSkillsForAWalk();
     return;
   }
   pendingTarget = target;
@@ -244,10 +244,11 @@ void LifeSkillCollectUI::OnTravelAnswer(AlertReturnType answer) {
   if (answer != AlertReturnType::OK) return;
   if (ExileMgr::Inst().isIn) {
     AlertMgr::Inst().ShowMsg(kMsgInExile);
-  } else {
-    StartMove(mapID, pendingTarget);
+    UIMgr::Inst().Close(WinID::LifeSkill);
+    return;
   }
-  UIMgr::Inst().Close(WinID::LifeSkill);
+  StartMove(mapID, pendingTarget);
+  CloseLifeSkillsForAWalk();
 }
 
 void LifeSkillCollectUI::StartMove(int map, Vec3 target) {

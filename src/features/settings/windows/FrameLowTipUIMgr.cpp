@@ -67,6 +67,7 @@ COMPONENT(FrameLowTipUIMgr, IWin,
 void FrameLowTipUIMgr::TryOpen() {
   if (noFrameLowTipThisLogin) return;
   const SceneMgr& scenes = SceneMgr::Inst();
+  if (laterOnMapLoadedAt == scenes.sceneLoadFinishTime) return;
   if (scenes.isInLoginScene() || scenes.IsLoading()) return;
   UIMgr& windows = UIMgr::Inst();
   if (windows.GetWinShow(WinID::Instance) || scenes.IsDuplicate()) return;
@@ -155,6 +156,7 @@ void FrameLowTipUIMgr::OnOptimizeBtn() {
 }
 
 void FrameLowTipUIMgr::OnCancelBtn() {
+  laterOnMapLoadedAt = SceneMgr::Inst().sceneLoadFinishTime;
   UIMgr::Inst().Close(WinID::FrameLowTip);
   ChangeGraphicQualityGuideMgr::Inst().ClearData();
 }

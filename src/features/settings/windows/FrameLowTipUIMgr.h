@@ -1,6 +1,6 @@
 // The tip that offers lower graphics after a long run of slow frames, never while the player fights. Its optimise
 // button counts ten seconds down, standing still through a fight; untouched, the tip closes itself and takes one step
-// down the ladder of optimisations.
+// down the ladder of optimisations. Once the player says Later, it does not ask again on that map.
 #pragma once
 
 #include <string>
@@ -33,6 +33,9 @@ class FrameLowTipUIMgr : public IWin {
 
   // Set by the check box; lasts until the program ends.
   static inline bool noFrameLowTipThisLogin = false;
+  // When the map on which the player said Later had loaded. A game that stays slow would otherwise ask again six
+  // seconds later and, unanswered, optimise after all.
+  static inline double laterOnMapLoadedAt = -1;
   static inline int numberLimited = 10;
   static inline int numberCurrent = 0;
   int numberDivisor = 2;

@@ -3,6 +3,7 @@
 #include "core/time/GameTimer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "features/emblems/MainFloatTip.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -19,6 +20,7 @@ bool UIEffectMgr::Init() {
 }
 
 bool UIEffectMgr::UnInit() {
+  m_floating.Clear();
   m_listEffect.Clear();
   effList.Clear();
   m_effectPool.Clear();
@@ -80,6 +82,7 @@ void UIEffectMgr::TakeFloatTip(const Ref<Node>& node, const std::string& text, b
     tipQueue.Add(tip);
   } else {
     tip->Show();
+    StandApart(tip);
   }
 }
 
@@ -88,8 +91,30 @@ void UIEffectMgr::Update() {
   currentTip = tipQueue.RemoveAt(0);
   if (!currentTip) return;
   currentTip->SetActive(true);
+  StandApart(currentTip);
   // Bound to the tip, so that the time of one that was dropped cannot cut the next one short.
   GameTimer::Inst().AddCallBack({currentTip, &MainFloatTip::Close}, currentTip->showTime);
+}
+
+// Tips that are on the screen together stand side by side in their row, centred as one, so that each is read; a tip
+// alone keeps the place its template gives it.
+void UIEffectMgr::StandApart(const Ref<MainFloatTip>& shown) {
+  constexpr float kGap = 16;
+  m_floating.RemoveIf([](const Ref<MainFloatTip>& tip) { return !tip || !tip->GetNode()->IsActiveInHierarchy(); });
+  m_floating.Add(shown);
+  if (m_floating.Count() < 2) return;
+  List<Bounds> drawn;
+  float width = -kGap;
+  for (const Ref<MainFloatTip>& tip : m_floating) {
+    drawn.Add(SubtreeBounds(*tip->GetNode()));
+    width += drawn.Last().size.x + kGap;
+  }
+  float left = -width / 2;
+  for (int i = 0; i < m_floating.Count(); ++i) {
+    // The box is in the tip's own space, so its middle is an offset from the tip's origin.
+    m_floating[i]->GetNode()->SetLocalX(left + drawn[i].size.x / 2 - drawn[i].center.x);
+    left += drawn[i].size.x + kGap;
+  }
 }
 
 void UIEffectMgr::RemoveAllFloat() {

@@ -38,6 +38,7 @@ class UIEffectMgr : public ISingleton<UIEffectMgr>, public IModule {
                      Delegate<void()> callback);
   void RecycleOldest();
   void TakeFloatTip(const Ref<Node>& node, const std::string& text, bool addtoQueue);
+  void StandApart(const Ref<MainFloatTip>& shown);
 
   ObjectPool<UIEffect> m_effectPool;
   List<Ptr<UIEffect>> m_listEffect;
@@ -45,6 +46,8 @@ class UIEffectMgr : public ISingleton<UIEffectMgr>, public IModule {
   Ref<Node> noParenObj;
   List<Ref<MainFloatTip>> tipQueue;
   Ref<MainFloatTip> currentTip;
+  // The tips on the screen now: one shown at once, as a level gained is, can meet the queue's current one.
+  List<Ref<MainFloatTip>> m_floating;
 };
 
 }  // namespace kelm

@@ -59,6 +59,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
+#include "tests/support/Layout.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/models/UIModelItemUI.h"
@@ -432,6 +433,10 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
   EXPECT_FALSE(player.Find("GuideDetail"));
   player.Tap("Boarwood Barrow");
   ASSERT_TRUE(player.Find("GuideDetail"));
+  const Ref<Node> titleBar = player.Find("GuideUI")->FindInTree("TitleBar");
+  for (const char* part : {"GuideList", "GuideDetailBack"}) {
+    EXPECT_FALSE(LiesOver(*player.Find(part), *titleBar)) << part << " under the title";
+  }
   player.Tap("GuideTeam");
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::FindTeam)) << "without a team, the team button looks for one";

@@ -17,6 +17,7 @@
 #include "features/settings/PerformanceCheck.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/windows/FrameLowTipUIMgr.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "world/actors/ActorMgr.h"
@@ -28,6 +29,8 @@ namespace kelm {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr int kField = 100002;
 
 SWEEP_WINDOW(FrameLowTip) {
   // The countdown shows from the first tick.
@@ -53,7 +56,7 @@ class FrameLowTip : public InWorld {
 };
 
 TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
-  const Ref<PerformanceCheck> check = Node::Create("Check")->AddComponent<PerformanceCheck>();
+  Ref<PerformanceCheck> check = Node::Create("Check")->AddComponent<PerformanceCheck>();
   // Off screen and headless the frames are drawn on demand: their length says nothing of the graphics.
   for (int frame = 0; frame < 28; ++frame) FrameLoop::Step(0.25f);
   EXPECT_FALSE(Shown());
@@ -66,6 +69,13 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   check->Measure(0.25f);
   ASSERT_TRUE(Shown());
   player.Tap("Later");
+  // Later is an answer for this map: a game that stays slow does not bring the tip back to count down and optimise
+  // after all. Another map may ask again.
+  for (int frame = 0; frame < 60; ++frame) check->Measure(0.25f);
+  EXPECT_FALSE(Shown()) << "Later came back";
+  SandboxWorld::Of(server).Transfer(kField, {60, 0, 52});
+  Await("the field", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kField; });
+  check = Node::Create("Check")->AddComponent<PerformanceCheck>();  // the last map's went with it
   // A frame of exactly five seconds still counts, and so does one of exactly a slow frame's length.
   check->Measure(0.05f);
   check->Measure(5);
@@ -142,6 +152,7 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
   player.Tap("Later");
+  FrameLowTipUIMgr::laterOnMapLoadedAt = -1;  // as if on another map
 
   Settings().graphicQuality = 1;
   NewGuideManager::Instance().IsRun = true;

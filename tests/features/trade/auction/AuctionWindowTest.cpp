@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -786,9 +789,24 @@ TEST_F(AuctionWindow, AnUnaskedPriceOpensNothingAndTheOtherSellersSayWhenThereAr
   EXPECT_FALSE(others->LTitle->IsActiveSelf());
 }
 
+// The window's top edge, in interface units below the top of the screen; the backdrop that dims the whole screen is
+// not the window.
+float RoomAbove(const Node& window) {
+  const Rect screen = InterfaceCamera::ScreenExtents();
+  float top = -1e9f;
+  for (const Ref<Graphic>& graphic : window.GetComponentsInChildren<Graphic>()) {
+    const Bounds bounds = graphic->WorldBounds();
+    if (!graphic->IsShown() || graphic->OwnNode().Name() == "Shadow" || bounds.size.y >= screen.height) continue;
+    top = std::max(top, bounds.Max().y);
+  }
+  return screen.Max().y - top;
+}
+
 TEST_F(AuctionWindow, BothSidesFitASmallScreen) {
   const OffScreen small(854, 480);
   OpenFromMarket();
+  // As much room above its heading as the mall leaves, so that the heading does not touch the screen's edge.
+  EXPECT_GE(RoomAbove(*player.Window<IWin>(WinID::AuctionHouse)->GetNode()), 25);
   Photograph("auction-buy-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
   player.Tap("Sell goods");
