@@ -160,6 +160,7 @@ TEST_F(FlatStage, QuadsInAClipAreaAreCutAndJoinTheDrawOfTheirLook) {
   const ClippedSheet sheet(true);
   const Ptr<Texture> cut = Graphics::Screenshot();
   EXPECT_EQ(Graphics::FrameStatistics().draws, 1);
+  EXPECT_EQ(Graphics::FrameStatistics().triangles, 2 + 4) << "of the quads in the area, only what is left of the first";
   EXPECT_EQ(CountChanges(*scissored, *cut, {15, 29, 30, 51}), 0);
   EXPECT_EQ(CountChanges(*scissored, *cut, {0, 55, 100, 45}), 0);
   EXPECT_EQ(CountPixels(*cut, {15, 29, 25, 21}, kBlack, 0.01f), 0);

@@ -216,11 +216,15 @@ TEST_F(Graphics2D, ACaptionTypesInPlaceAndFadesWithItsGroups) {
   EXPECT_EQ(text->Alpha(), 1);
 }
 
+// Chinese comes from the fallback face; the font draws a letter that one of its faces has, and no other.
 TEST_F(Graphics2D, ChineseComesFromTheFallbackFace) {
   const auto font = Theme::MainFont();
   EXPECT_NE(font->GetGlyph(U'剑').index, 0u);
   EXPECT_NE(font->GetGlyph(U'剑').face, font->GetGlyph(U'A').face);
   EXPECT_EQ(TextLayout{.font = font}.Measure("长剑"), Vec2(40, 20));
+  EXPECT_TRUE(font->Draws(U'A'));
+  EXPECT_TRUE(font->Draws(U'剑'));
+  EXPECT_FALSE(font->Draws(U'\U0010FFFD')) << "a private letter that no face has";
 }
 
 TEST_F(Graphics2D, ATextIsPrintedAgainWhenItsAtlasStartsAfresh) {
