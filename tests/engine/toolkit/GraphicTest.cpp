@@ -78,6 +78,13 @@ TEST(AtlasFile, ATallAtlasComesBackRowForRowAndACutOneIsRefused) {
   std::vector<uint8_t> longer = file;
   longer.push_back(0);
   EXPECT_THROW(AtlasFile::Decode(longer), Fault);
+  // A header that promises a row more than the bands hold.
+  std::vector<uint8_t> taller = file;
+  const std::array<uint8_t, 8> header{kWidth, 0, 0, 0, kHeight & 0xff, kHeight >> 8, 0, 0};
+  const auto at = std::ranges::search(taller, header).begin();
+  ASSERT_NE(at, taller.end());
+  at[4] = (kHeight + 1) & 0xff;
+  EXPECT_THROW(AtlasFile::Decode(taller), Fault);
 }
 
 // An atlas may measure as much as the largest texture, either way.
