@@ -219,8 +219,14 @@ void NPCdlgUI::Request(int index, bool front) {
 }
 
 void NPCdlgUI::loadResult(const std::string& path, const Any& obj) {
-  if (const Ref<Node> node = As<Node>(obj)) {
-    const auto at = std::ranges::find(loader_list, path);
+  const Ref<Node> node = As<Node>(obj);
+  const auto at = std::ranges::find(loader_list, path);
+  const auto kind = static_cast<size_t>(at - loader_list.begin());
+  if (node && kind < m_panels.size() && m_panels[kind]) {
+    // A template that is loaded again answers every request of it: the window already has its panel.
+    node->Destroy();
+  } else if (node) {
+    if (kind < m_panels.size()) m_panels[kind] = node;
     const auto adopt = [&](auto& field) {
       using Panel = std::remove_cvref_t<decltype(*field)>;
       field = node->GetComponent<Panel>();
@@ -228,7 +234,7 @@ void NPCdlgUI::loadResult(const std::string& path, const Any& obj) {
       field->npcRoot = this;
       field->AddModelModifyLayer();
     };
-    switch (at - loader_list.begin()) {
+    switch (kind) {
       case 0:
         adopt(m_npcTask);
         break;

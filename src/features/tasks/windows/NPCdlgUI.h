@@ -108,6 +108,7 @@ class NPCdlgUI : public IWin {
   Delegate<void()> showLastDlgCallBack;  // shows the last line again
   int cid = 0;                           // the last speaker shown
   Ref<Node> loadRoot;
+  std::array<Ref<Node>, loader_list.size()> m_panels;  // the panel of each template, once it is in
   Ref<UInpcTaskMgr> m_npcTask;
   Ref<NpcMultDlg> m_mult;
   Ref<UInpcQuestionMgr> m_npcQuestion;

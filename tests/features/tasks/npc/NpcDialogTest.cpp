@@ -43,6 +43,7 @@
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Missions.h"
+#include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -50,6 +51,7 @@
 #include "tests/support/TalkLines.h"
 #include "tests/support/TaskConditions.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/UIStack.h"
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
@@ -710,6 +712,26 @@ TEST_F(NpcDialog, ATalkWhoseNpcIsGoneDoesNotComeBackFromUnderAnotherScreen) {
   player.Close(WinID::AutoFightSet);
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(UIStack::Inst().TopUIState(), static_cast<int>(WinID::Main)) << "the main screen is back on top";
+}
+
+// A template that is asked for again, by the window or by anyone, answers every request: the window keeps one panel of
+// each kind however often that happens between talks.
+TEST_F(NpcDialog, ATemplateLoadedAgainAddsNoSecondPanel) {
+  constexpr int kMarta = 140100002;
+  TalkTo(kMarta);
+  const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
+  const Ref<Node> panels = window->GetNode()->RequireChild("Panels");
+  const int kinds = panels->ChildCount();
+  ASSERT_GT(kinds, 0);
+  for (int talk = 0; talk < 3; ++talk) {
+    player.Close(WinID::NPC);
+    ResMgr::Inst().Load(ABType::Prefab, std::string(NPCdlgUI::loader_list[0]), {window.Get(), &NPCdlgUI::loadResult},
+                        false, true);
+    TalkTo(kMarta);
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+  }
+  RunFrames(2);
+  EXPECT_EQ(panels->ChildCount(), kinds);
 }
 
 // A speech bubble keeps its width and grows upwards with its line, from its least height, the line at its top.
