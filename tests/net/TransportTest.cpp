@@ -58,6 +58,10 @@ TEST(NetBuffer, GrowsWhenNearlyFullAndSurvivesMisuse) {
   EXPECT_TRUE(Logged("read so longer 5 than remain 4"));
   buffer.Write(259);
   EXPECT_TRUE(Logged("write too much longer 259 than space 258"));
+  // One never given a size cannot grow by doubling, and says so.
+  NetBuffer unsized;
+  unsized.Resize();
+  EXPECT_TRUE(Logged("realloc length 0 short than m_nSize 0"));
   buffer.Read(1);
   EXPECT_EQ(std::as_const(buffer).GetBuffer(), "bcd");
 }
