@@ -175,6 +175,12 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   for (const auto& reward : ConfigMgr::GetPosterPosterCfg(UIPoster::CurrentId)->reward) {
     EXPECT_GT(BagMgr::Inst().GetBagItemCount(reward.ID), 0) << "the welcome shows item " << reward.ID;
   }
+  // Its picture lies in front of the window's card, and its close button in front of the picture.
+  const Ref<Node> picture = player.Find("UIPoster/Picture");
+  const Ref<Node> close = player.Find("UIPoster/Close");
+  ASSERT_TRUE(picture && close);
+  EXPECT_LT(picture->Position().z, player.Window<IWin>(WinID::Poster)->GetNode()->Position().z);
+  EXPECT_LT(close->Position().z, picture->Position().z);
   player.Shot("journey/offers-7-poster");
   player.Tap("UIPoster/Close");
   player.Settle();

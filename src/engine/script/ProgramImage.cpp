@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <span>
 
 #include "base/Fault.h"
 
@@ -37,8 +38,7 @@ uintptr_t ProgramStart() {
   uintptr_t start = UINTPTR_MAX;
   const auto takeLowest = [](dl_phdr_info* info, size_t, void* result) {
     auto& lowest = *static_cast<uintptr_t*>(result);
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-      const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+    for (const auto& segment : std::span(info->dlpi_phdr, info->dlpi_phnum)) {
       if (segment.p_type == PT_LOAD) lowest = std::min<uintptr_t>(lowest, info->dlpi_addr + segment.p_vaddr);
     }
     return 1;

@@ -160,6 +160,7 @@ TEST_F(FlatStage, QuadsInAClipAreaAreCutAndJoinTheDrawOfTheirLook) {
   const ClippedSheet sheet(true);
   const Ptr<Texture> cut = Graphics::Screenshot();
   EXPECT_EQ(Graphics::FrameStatistics().draws, 1);
+  EXPECT_EQ(Graphics::FrameStatistics().triangles, 2 + 4) << "of the quads in the area, only what is left of the first";
   EXPECT_EQ(CountChanges(*scissored, *cut, {15, 29, 30, 51}), 0);
   EXPECT_EQ(CountChanges(*scissored, *cut, {0, 55, 100, 45}), 0);
   EXPECT_EQ(CountPixels(*cut, {15, 29, 25, 21}, kBlack, 0.01f), 0);
@@ -169,20 +170,22 @@ TEST_F(FlatStage, QuadsInAClipAreaAreCutAndJoinTheDrawOfTheirLook) {
   EXPECT_EQ(CountPixels(*cut, {10, 60, 80, 40}, kBlack, 0.01f), 20 * 40) << "the quads outside the area are whole";
 }
 
-// Quads that a cut would not draw as a scissor does (turned or sheared on the screen, shaded unevenly, seen in
-// perspective) keep the scissor, and with it a draw of their own.
+// Quads that a cut would not draw as a scissor does (turned or sheared on the screen, shaded or mapped unevenly, seen
+// in perspective) keep the scissor, and with it a draw of their own.
 TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
   struct Case {
     const char* name;
     float turn;
     float shear;  // how far the right side stands above the left
     Color32 farCorner;
+    float farV;  // where the far corner lies on the picture, up it
     bool perspective;
   };
   const Color32 white(255, 255, 255, 255);
   for (const Case& test :
-       {Case{"turned", 30, 0, white, false}, Case{"sheared", 0, 10, white, false},
-        Case{"shaded unevenly", 0, 0, Color32(255, 0, 0, 255), false}, Case{"in perspective", 0, 0, white, true}}) {
+       {Case{"turned", 30, 0, white, 1, false}, Case{"sheared", 0, 10, white, 1, false},
+        Case{"shaded unevenly", 0, 0, Color32(255, 0, 0, 255), 1, false},
+        Case{"mapped unevenly", 0, 0, white, 0.5f, false}, Case{"in perspective", 0, 0, white, 1, true}}) {
     SCOPED_TRACE(test.name);
     camera->orthographic = !test.perspective;
     std::vector<Vertex> corners;
@@ -191,6 +194,7 @@ TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
           {.position = {x, x > 0 ? y + test.shear : y, 0}, .uv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0}, .color = white});
     }
     corners[2].color = test.farCorner;
+    corners[2].uv.y = test.farV;
     const Ptr<Mesh> mesh = New<Mesh>();
     mesh->SetQuads(corners);
     const Ptr<Material> material = Tinted(StandardShader::kSprite, kWhite);

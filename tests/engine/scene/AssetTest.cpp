@@ -23,5 +23,27 @@ TEST_F(AssetCache, LettingGoWithinABudgetGoesOnWhereItStopped) {
   EXPECT_TRUE(Assets::ReleaseUnusedWithin(std::chrono::microseconds(0)));
 }
 
+// An asset that holds another, as a template holds its pictures.
+struct Holding : Asset {
+  Ptr<Asset> held;
+};
+
+// Letting one asset go may leave the one it held unused, wherever that one stands in the cache: a share that says it
+// is done has let go of the whole chain.
+TEST_F(AssetCache, LettingGoFollowsWhatTheLastLetGoHeld) {
+  Ptr<Asset> next;
+  for (const char* path : {"chain/f", "chain/e", "chain/d", "chain/c", "chain/b", "chain/a"}) {
+    const auto holding = New<Holding>();
+    holding->held = std::move(next);
+    Assets::Add(path, holding);
+    next = holding;
+  }
+  next = nullptr;
+  EXPECT_TRUE(Assets::ReleaseUnusedWithin(std::chrono::seconds(10)));
+  for (const char* path : {"chain/a", "chain/b", "chain/c", "chain/d", "chain/e", "chain/f"}) {
+    EXPECT_FALSE(Assets::IsLoaded(path)) << path;
+  }
+}
+
 }  // namespace
 }  // namespace kelm

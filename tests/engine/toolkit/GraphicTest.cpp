@@ -78,6 +78,24 @@ TEST(AtlasFile, ATallAtlasComesBackRowForRowAndACutOneIsRefused) {
   std::vector<uint8_t> longer = file;
   longer.push_back(0);
   EXPECT_THROW(AtlasFile::Decode(longer), Fault);
+  // A header that promises a row more than the bands hold.
+  std::vector<uint8_t> taller = file;
+  const std::array<uint8_t, 8> header{kWidth, 0, 0, 0, kHeight & 0xff, kHeight >> 8, 0, 0};
+  const auto at = std::ranges::search(taller, header).begin();
+  ASSERT_NE(at, taller.end());
+  at[4] = (kHeight + 1) & 0xff;
+  EXPECT_THROW(AtlasFile::Decode(taller), Fault);
+}
+
+// An atlas may measure as much as the largest texture, either way.
+TEST(AtlasFile, AnAtlasOfTheLargestTextureSizeComesBack) {
+  for (const auto& [width, height] : {std::pair(Texture::kMaxSize, 1), std::pair(1, Texture::kMaxSize)}) {
+    const auto atlas = New<Texture>(width, height);
+    atlas->SetPixel(width - 1, height - 1, Color::FromBytes(10, 20, 30, 255));
+    const Ptr<SpriteCollection> back = AtlasFile::Decode(
+        AtlasFile::Encode(SpriteCollection(atlas, {{"all", {float(width), float(height)}, {0, 0, 1, 1}}})));
+    EXPECT_TRUE(std::ranges::equal(back->GetTexture()->Pixels(), atlas->Pixels())) << width << " by " << height;
+  }
 }
 
 TEST_F(Graphics2D, ASpriteFollowsItsPictureUntilGivenDimensions) {
@@ -205,11 +223,15 @@ TEST_F(Graphics2D, ACaptionTypesInPlaceAndFadesWithItsGroups) {
   EXPECT_EQ(text->Alpha(), 1);
 }
 
+// Chinese comes from the fallback face; the font draws a letter that one of its faces has, and no other.
 TEST_F(Graphics2D, ChineseComesFromTheFallbackFace) {
   const auto font = Theme::MainFont();
   EXPECT_NE(font->GetGlyph(U'剑').index, 0u);
   EXPECT_NE(font->GetGlyph(U'剑').face, font->GetGlyph(U'A').face);
   EXPECT_EQ(TextLayout{.font = font}.Measure("长剑"), Vec2(40, 20));
+  EXPECT_TRUE(font->Draws(U'A'));
+  EXPECT_TRUE(font->Draws(U'剑'));
+  EXPECT_FALSE(font->Draws(U'\U0010FFFD')) << "a private letter that no face has";
 }
 
 TEST_F(Graphics2D, ATextIsPrintedAgainWhenItsAtlasStartsAfresh) {

@@ -673,6 +673,15 @@ TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
   EXPECT_EQ(page->content->GetText(), std::string(201, 'b'));
 }
 
+// Markup leaves each field of a letter as it is typed; the rest of the text stays.
+TEST_F(MailWindow, MarkupLeavesEachFieldAsItIsTyped) {
+  const Ref<MailWrite> page = WritePage();
+  player.Type("To", "[Ada] Brook").Type("Title", "#Ore, [at] last.").Type("Body", "Five [of] them\\.");
+  EXPECT_EQ(page->sender->GetText(), "Ada Brook");
+  EXPECT_EQ(page->title->GetText(), "Ore, at last.");
+  EXPECT_EQ(page->content->GetText(), "Five of them.");
+}
+
 TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {
   Deliver({Head(8, kPay, "Payment", Now() - 10, true), Head(9, kNormal, "A note", Now() - 5, true)});
   OpenInbox();
