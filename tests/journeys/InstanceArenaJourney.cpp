@@ -186,6 +186,7 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   player.Settle();
   EXPECT_EQ(GameData::playerProperty()->f_ride.id, 0) << "no one fights on horseback in the ring";
   Await("the rival to come up", [&apart] { return apart() < 3; });
+  EXPECT_FALSE(seen->resDisabled()) << "the rival is drawn whole, not as a name plate only";
   const auto health = [] { return static_cast<double>(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP)); };
   const double whole = GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP);
   // Even against the strongest rival she stands for some rounds: no blow takes more than a round's share.
