@@ -23,6 +23,8 @@ constexpr uint64_t kHealthPerLevel = 40;
 constexpr double kEvenBlow = 0.16;
 constexpr double kLeastLuck = 0.7;
 constexpr double kMostLuck = 1.3;
+// The most that one blow, luck included, takes of a side's whole health: the loser stands for the least rounds.
+constexpr double kHardestBlow = 1.0 / (kLeastRounds + 0.5);
 // The rival walks up to this far from the role before the first blow.
 constexpr float kReach = 2.5f;
 // The turn, from the rival's way in, of where it stands: about 70 degrees.
@@ -43,7 +45,8 @@ struct Bout {
 uint64_t Blow(Bout& bout, uint64_t whole, double strikerPower, double otherPower) {
   const double share = 2 * kEvenBlow * strikerPower / std::max(strikerPower + otherPower, 1.0);
   const double luck = std::uniform_real_distribution(kLeastLuck, kMostLuck)(bout.luck);
-  return std::max<uint64_t>(1, static_cast<uint64_t>(static_cast<double>(whole) * share * luck));
+  const double taken = std::min(share * luck, kHardestBlow);
+  return std::max<uint64_t>(1, static_cast<uint64_t>(static_cast<double>(whole) * taken));
 }
 
 // The normal attack of a calling, or 0.

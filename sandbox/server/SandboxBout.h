@@ -1,7 +1,9 @@
 // A fight between the playing role and one rival on an arena's or a duel's map. The role is set on foot, and the
 // rival walks up to it and is seen to strike with its calling's normal attack. Every round each strikes the other,
 // harder the greater its fight value is beside the other's, with some luck either way, until one is down or the
-// rounds are over; then the one with more of its health left wins. The stronger side therefore usually wins.
+// rounds are over; then the one with more of its health left wins. The stronger side therefore usually wins, but
+// no blow takes more than a fixed share of a side's health, so that even a newcomer against a far stronger rival
+// fights for at least `kLeastRounds` rounds before she yields.
 // The role is never struck below 1 health: it yields, and walks out whole.
 //
 //   SandboxBout::Start(server, rival->id, rivalPower, [&server](bool won) { ... });
@@ -18,6 +20,7 @@ namespace SandboxBout {
 
 constexpr double kRoundSeconds = 1.5;
 constexpr int kRounds = 12;
+constexpr int kLeastRounds = 6;
 
 // A rival's health, which grows with its level.
 uint64_t RivalHealth(uint32_t level);

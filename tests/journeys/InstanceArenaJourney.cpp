@@ -158,7 +158,7 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
 }
 
 // A bare newcomer on her horse against the best of the four: she is set on foot, the rival comes to her and strikes,
-// the two lose health, and the newcomer loses.
+// the two lose health over several rounds, and the newcomer loses.
 JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   constexpr uint32_t kSaltPony = 8600003;
   server.State<Accounts>().Playing().info.mutable_facade().set_cur_horse_id(kSaltPony);
@@ -186,14 +186,29 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   player.Settle();
   EXPECT_EQ(GameData::playerProperty()->f_ride.id, 0) << "no one fights on horseback in the ring";
   Await("the rival to come up", [&apart] { return apart() < 3; });
-  RunSeconds(2);
+  EXPECT_FALSE(seen->resDisabled()) << "the rival is drawn whole, not as a name plate only";
+  const auto health = [] { return static_cast<double>(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP)); };
+  const double whole = GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP);
+  // Even against the strongest rival she stands for some rounds: no blow takes more than a round's share.
+  double last = health();
+  double hardest = 0;
+  int blows = 0;
+  const auto watch = [&] {
+    if (health() < last) {
+      hardest = std::max(hardest, last - health());
+      ++blows;
+    }
+    last = health();
+    return player.Shows(WinID::ArenaResult);
+  };
+  ASSERT_FALSE(RunUntil(watch, 2)) << "a fight takes its time";
   player.Shot("arena-fight");
-  EXPECT_FALSE(player.Shows(WinID::ArenaResult)) << "a fight takes its time";
-  EXPECT_LT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP),
-            GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP));
+  EXPECT_LT(health(), whole);
   EXPECT_LT(rival->health, rivalHealth);
-  ASSERT_TRUE(RunUntil([this] { return player.Shows(WinID::ArenaResult); }, kLongestBout)) << "the result";
+  ASSERT_TRUE(RunUntil(watch, kLongestBout)) << "the result";
   EXPECT_THAT(player.Texts(WinID::ArenaResult), Contains("Defeat"));
+  EXPECT_GE(blows, SandboxBout::kLeastRounds - 1);
+  EXPECT_LE(hardest, whole / SandboxBout::kLeastRounds);
 }
 
 JOURNEY(ArenaTrip, InstanceDuel) {

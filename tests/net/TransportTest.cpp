@@ -22,6 +22,19 @@ TEST(NetPack, ItsFieldsLeaveOneAnotherAlone) {
   EXPECT_EQ(header.cmdAndFlag, 0x0034'FFFFu);
 }
 
+// A frame's length counts its header, and a frame of the largest length is still a frame.
+TEST(NetPack, ALengthIsValidFromTheHeaderToTheLargestFrame) {
+  const std::pair<uint32_t, bool> cases[] = {{NetPack::kSize - 1, false},
+                                             {NetPack::kSize, true},
+                                             {MAX_NET_PACK_LENGTH, true},
+                                             {MAX_NET_PACK_LENGTH + 1, false}};
+  for (const auto& [length, valid] : cases) {
+    NetPack header;
+    header.SetLength(length);
+    EXPECT_EQ(header.HasValidLength(), valid) << length;
+  }
+}
+
 TEST(NetPack, ModuleIdsAtTheEdgesOfTheirRanges) {
   const std::pair<int, int> cases[] = {{0, 1},     {9, 3},     {10, 1},    {215, 2},   {216, 1},   {769, 34}, {770, 17},
                                        {1120, 22}, {1121, 26}, {1500, 29}, {1501, 31}, {2950, 52}, {2951, 1}};
@@ -45,6 +58,10 @@ TEST(NetBuffer, GrowsWhenNearlyFullAndSurvivesMisuse) {
   EXPECT_TRUE(Logged("read so longer 5 than remain 4"));
   buffer.Write(259);
   EXPECT_TRUE(Logged("write too much longer 259 than space 258"));
+  // One never given a size cannot grow by doubling, and says so.
+  NetBuffer unsized;
+  unsized.Resize();
+  EXPECT_TRUE(Logged("realloc length 0 short than m_nSize 0"));
   buffer.Read(1);
   EXPECT_EQ(std::as_const(buffer).GetBuffer(), "bcd");
 }
