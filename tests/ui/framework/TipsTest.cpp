@@ -6,6 +6,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
 
 namespace kelm {
@@ -31,6 +32,22 @@ TEST_F(InWorld, TheTrackersTipOfAnItemIsOfItsKindAndOffersNothingToDo) {
     TipsMgr::Inst().Close();
   }
   EXPECT_TRUE(Logged("180199999")) << "an item that no table has";
+}
+
+// An item that goes back to its pool between the tap and the tip's opening (used up, sold, or replaced by the bag's
+// refresh) leaves nothing to describe: no tip opens, and the next one opens as ever.
+TEST_F(InWorld, TheTipOfAnItemGoneBeforeItOpensDoesNotOpen) {
+  const Ptr<BagItem> item = BagMgr::Inst().NewBagItemFromId(180102002, 0, ItemBindType::OutBind);
+  ASSERT_TRUE(item);
+  const auto param = New<ItemTipsParam>();
+  param->mObj = Any(item);
+  item->Recycle();
+  UIMgr::Inst().Open(WinID::ItemTips, param);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  TipsMgr::Inst().ShowTipsByTaskTracker(180102002);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
 }
 
 // A piece that carries gems is not given up unasked: the player is offered the gem page first.

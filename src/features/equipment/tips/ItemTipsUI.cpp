@@ -203,7 +203,10 @@ void ItemTipsUI::Open(const Ptr<IWinParam>& winParam) {
     m_SourceData->SetActive(false);
   }
   starSoulTips->SetActive(false);
-  bagItem = Cast<BagCommonItem>(tipParam->mObj);
+  bagItem = As<BagCommonItem>(tipParam->mObj);
+  // The item may have gone back to its pool by the time its tip opens: used up, sold, or replaced by the bag's
+  // refresh. The tip then has nothing to describe.
+  if (!bagItem) return CloseWindow();
   configID = bagItem->id();
   itemData = bagItem->itemConfig();
   BaseTipsUi::Open(winParam);
