@@ -70,6 +70,21 @@ TEST(BlockHeap, AGivenBackBlockServesTheNextRequestOfItsSizeOnly) {
   EXPECT_NE(heap.Allocate(100), small);
 }
 
+// A region is used to its last byte: blocks of the largest class fill one exactly, and the next opens another.
+TEST(BlockHeap, BlocksFillARegionToItsEndBeforeTheNextIsOpened) {
+  BlockHeap heap(true);
+  constexpr size_t kPerRegion = BlockHeap::kRegionBytes / BlockHeap::kLargest;
+  const auto first = reinterpret_cast<uintptr_t>(heap.Allocate(BlockHeap::kLargest));
+  ASSERT_EQ(first % BlockHeap::kRegionBytes, 0u) << "a region starts on its own size";
+  uintptr_t last = first;
+  for (size_t count = 1; count < kPerRegion; ++count)
+    last = reinterpret_cast<uintptr_t>(heap.Allocate(BlockHeap::kLargest));
+  EXPECT_EQ(last, first + BlockHeap::kRegionBytes - BlockHeap::kLargest);
+  const auto next = reinterpret_cast<uintptr_t>(heap.Allocate(BlockHeap::kLargest));
+  EXPECT_EQ(next % BlockHeap::kRegionBytes, 0u);
+  EXPECT_NE(next, first);
+}
+
 TEST(BlockHeap, ARequestTooLargeToRoundIsRefused) {
   BlockHeap heap(true);
   EXPECT_THROW(heap.Allocate(SIZE_MAX - 3), std::bad_alloc);

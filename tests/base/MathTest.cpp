@@ -70,6 +70,8 @@ TEST(Geometry, RaysMeetBoxesAndPlanes) {
   EXPECT_FALSE(box.Raycast({{NAN, 0, 0}, kForward}));
   EXPECT_THAT(box.Transformed(Compose(kZero, FromEuler(0, 90, 0), {-2, 1, 1})).size, Near(Vec3(0, 2, 4)));
   EXPECT_EQ(Plane::Through(kUp, kUp).Raycast({{0, 4, 0}, kDown}), 3);
+  EXPECT_EQ(Plane::Through(kUp, kUp).Raycast({{2, 1, 0}, kDown}), 0) << "from a point on the plane";
+  EXPECT_FALSE(Plane::Through(kUp, kUp).Raycast({{0, 4, 0}, kUp})) << "away from it";
   EXPECT_FALSE(Plane().Raycast({kUp, kRight}));
 }
 

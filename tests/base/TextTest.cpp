@@ -27,6 +27,9 @@ TEST(TextTest, BrokenInputBecomesReplacementCharacters) {
 
 TEST(TextTest, TrimsSplitsAndReplaces) {
   EXPECT_EQ(Trim("\u3000 a b\t\u00A0"), "a b");
+  // The typographic spaces, from the en quad to the hair space, and no further.
+  EXPECT_EQ(Trim("\u2000a\u200A"), "a");
+  EXPECT_EQ(Trim("\u200Ba\u1FFF"), "\u200Ba\u1FFF");
   EXPECT_EQ(Trim("//", "/"), "");
   EXPECT_THAT(Split("", ','), ElementsAre(""));
   EXPECT_THAT(Split("a,,b,", ','), ElementsAre("a", "", "b", ""));

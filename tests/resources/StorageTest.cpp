@@ -74,6 +74,9 @@ TEST(VersionList, RefusesHostileStreams) {
   std::vector<std::string> streams = {
       Stream("\x11" + Int(1) + Int(INT32_MAX) + "\x0e" + Int(INT32_MAX)),
       Stream("\x11" + Int(1) + Int(-1)),
+      // More nulls than the array has places, in a short run and a long one.
+      Stream("\x11" + Int(1) + Int(2) + "\x0d\x03"),
+      Stream("\x11" + Int(1) + Int(2) + "\x0e" + Int(1'000'000)),
       Stream("\x10" + Int(1) + Int(1) + "\x09" + Int(1)),
       Stream("\x10" + Int(1) + Int(1) + "\x09" + Int(77)),
       Stream("\x05" + Int(1) + Text("Launcher") + Int(0) + Int(2)),
