@@ -21,6 +21,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 
 namespace kelm {
@@ -68,6 +70,66 @@ TEST_F(InWorld, TheCentreColumnKeepsItsBannerWinPanelNoticesAndNarrationApart) {
         }
       }
     }
+    Screen::Resize(1280, 720);
+  }
+}
+
+// A floating message ("Bought.") comes with what it completes: an achievement, a level, or an instance's end. It stays
+// clear of whichever of them shows, and of the narration's band, at every screen size.
+TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
+  ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .content = "The fort fell long ago.", .time = 60000});
+  struct Case {
+    const char* what;
+    bool win;
+    std::vector<const char*> notices;
+  };
+  const Case cases[] = {{"an achievement", false, {"AchievementTip"}},
+                        {"a level", false, {"LevelTip"}},
+                        {"the win panel", true, {}},
+                        {"the win panel, a level and an achievement", true, {"LevelTip", "AchievementTip"}}};
+  for (const Case& each : cases) {
+    UIMgr::Inst().Close(WinID::InstanceResult);
+    RunSeconds(4);  // the last case's notices and message are gone
+    if (each.win) {
+      Duplicate_ResultRsp result;
+      result.set_result(0);
+      result.set_duplicate_id(kBarrow);
+      InstanceMgr::Inst().InstanceResultRetn(result);
+    }
+    for (const char* notice : each.notices) {
+      const std::string path =
+          notice == std::string("LevelTip") ? "UI/Prefab/Tips/LevelTip" : "UI/Prefab/Achievement/AchievementTip";
+      UIEffectMgr::Inst().AddFloatTip(path, "Apprentice", notice == std::string("AchievementTip"));
+    }
+    VoiceOverUIMgr::ShowVoiceOver({kLine});
+    AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
+    const auto shown = [](const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const Ref<Node> result = Scene::FindNode("InstanceResult");
+          return (!each.win || (result && shown(result->FindInTree("Win")))) &&
+                 std::ranges::all_of(each.notices, [&](const char* notice) { return shown(Scene::FindNode(notice)); });
+        },
+        2))
+        << each.what;
+    RunFrames(2);
+    std::vector<std::pair<std::string, Ref<Node>>> parts = {
+        {"the message", Scene::FindNode("MsgUI")},
+        {"the narration", Scene::FindNode("UIVoiceOver")->FindInTree("Band")}};
+    if (each.win) parts.emplace_back("the win panel", Scene::FindNode("InstanceResult")->FindInTree("Win"));
+    for (const char* notice : each.notices) parts.emplace_back(notice, Scene::FindNode(notice));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
+      Screen::Resize(width, height);
+      RunFrames(2);
+      const std::string size = Format("{0}x{1}", width, height);
+      for (const auto& [name, node] : parts)
+        ASSERT_TRUE(shown(node)) << name << " with " << each.what << " at " << size;
+      for (size_t i = 1; i < parts.size(); ++i) {
+        EXPECT_FALSE(LiesOver(*parts[0].second, *parts[i].second))
+            << "the message lies over " << parts[i].first << " with " << each.what << " at " << size;
+      }
+    }
+    player.Shot(Format("centre-message-{0}", &each - cases));
     Screen::Resize(1280, 720);
   }
 }
