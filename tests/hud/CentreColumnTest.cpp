@@ -7,6 +7,7 @@
 #include "config/tables/Chat.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/windows/ChangeEquipTipsUI.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
@@ -19,6 +20,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/hud/OpenFunctions.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "ui/framework/AlertMgr.h"
@@ -137,6 +139,7 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
 // A hero who gains a level on the square, finishes an achievement with it, is offered a better piece and an item to
 // use, and gains experience, money and an item all at once: each of them is read on its own, at every screen size.
 TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
+  OpenEveryFunction(server);
   ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
   SandboxWorld& world = SandboxWorld::Of(server);
   world.SetPlayerAttribute(PlayerAttr::P_LEVEL, world.PlayerAttribute(PlayerAttr::P_LEVEL) + 1);
@@ -160,6 +163,7 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
       {"the better equipment", shown("ChangeEquip")},    {"the item to use", shown("UIuseItem")},
       {"the experience gained", shown("GainExpTipsUI")}, {"the items gained", shown("GainItemTipsUI")}};
   for (const auto& [name, node] : parts) ASSERT_TRUE(node) << name << " is not shown";
+  const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     Screen::Resize(width, height);
     RunFrames(2);
@@ -169,6 +173,15 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
       for (size_t j = i + 1; j < std::size(parts); ++j) {
         EXPECT_FALSE(LiesOver(*parts[i].second, *parts[j].second))
             << parts[i].first << " lies over " << parts[j].first << " at " << size;
+      }
+    }
+    // Every function is open, so the menu on the right is at its longest. The two prompts stand among the buttons on
+    // purpose.
+    for (const size_t notice : {0, 1, 4, 5}) {
+      const auto& [name, node] = parts[notice];
+      for (const Ref<Button>& button : main->GetComponentsInChildren<Button>()) {
+        EXPECT_FALSE(button->IsShown() && LiesOver(*node, *button->GetNode()))
+            << name << " lies over " << button->GetNode()->Path() << " at " << size;
       }
     }
   }
