@@ -97,7 +97,8 @@ TEST_F(ScreenParts, AThrowPassesThroughItsTarget) {
 
 TEST_F(ScreenParts, TheSoftKeyboardLiftsOnlyWhatItCovers) {
   Screen::Resize(1920, 1080);
-  ScriptedPhone::Install(PlatformKind::Android)->Answer("getWindowVisibleDisplayFrame", int64_t{680});
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{680});
   const Ref<Node> panel = Node::Create("Panel");
   KeyboardToMove lifter;
   for (const auto& [inputY, lift] : {std::pair{-200, 110}, {0, 0}, {-200, 110}}) {
@@ -107,6 +108,13 @@ TEST_F(ScreenParts, TheSoftKeyboardLiftsOnlyWhatItCovers) {
   }
   lifter.Uninit();
   EXPECT_EQ(panel->Position().y, 0);
+
+  // A panel destroyed while lifted is let go: the keyboard moving after that touches nothing.
+  lifter.Init(panel, {0, -200, 0});
+  RunFrames();
+  panel->Destroy();
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{900});
+  RunFrames();
 }
 
 TEST_F(ScreenParts, ACaptureIsStoredAsAPicture) {
