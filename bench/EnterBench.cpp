@@ -4,7 +4,9 @@
 // benchmarks have loaded or mounted would change what these load.
 #include <benchmark/benchmark.h>
 
+#include "base/Fault.h"
 #include "base/Format.h"
+#include "base/LogRepeats.h"
 #include "bench/BenchClient.h"
 #include "bench/Probe.h"
 #include "bench/WindowTour.h"
@@ -78,14 +80,20 @@ PROBE(OpenEachWindow) {
   int tried = 0;
   int opened = 0;
   std::string shut;
+  // A window that logs an error while it opens may stand on the screen, but it has not opened with what it shows.
+  int errors = 0;
+  const LogSink counter([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
   const auto open = [&](WinID id) {
     ++tried;
     WorstFrame frames;
+    const int errorsBefore = errors;
     Guarded("opening a window", [&] { OpenWithWhatItShows(id); });
     const bool shown = frames.RunUntil([&] { return !windows.IsLoading() && windows.GetWinShow(id); }, kWindowPatience);
     frames.RunSeconds(kWindowLook);
-    opened += shown;
-    if (!shown) shut += Format(" {0}", id);
+    FlushLog();
+    const bool whole = shown && errors == errorsBefore;
+    opened += whole;
+    if (!whole) shut += Format(" {0}", id);
     if (frames.logicMs > all.logicMs) worstWindow = Format("{0}", id);
     all.logicMs = std::max(all.logicMs, frames.logicMs);
     all.wallMs = std::max(all.wallMs, frames.wallMs);
@@ -97,7 +105,7 @@ PROBE(OpenEachWindow) {
   report.Add("worst_logic_ms", all.logicMs);
   report.Add("worst_wall_ms", all.wallMs);
   report.Add("tried", tried);
-  // Those that need a parameter or data of their own stay shut, and log why.
+  // Those that stay shut or log an error are named in the label.
   report.Add("opened", opened);
   report.Label("worst: " + worstWindow + (shut.empty() ? "" : "; shut:" + shut));
 }

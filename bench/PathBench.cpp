@@ -20,8 +20,13 @@ struct Course {
     map->InitRecastNavigation(New<TextAsset>(ScatteredMesh(1)));
     for (auto& [from, to] : pairs) std::tie(from, to) = std::pair{map->GetRandomPoint(), map->GetRandomPoint()};
   }
-  ~Course() { map->GetNode()->Destroy(); }
+  // The map of the world that a benchmark before this one entered is the current one again.
+  ~Course() {
+    if (before) MapMgr::Inst().SetCurMap(before);
+    map->GetNode()->Destroy();
+  }
 
+  Ref<IMap> before = MapMgr::Inst().GetCurrentMap();
   Ref<Map> map = Node::Create("map")->AddComponent<Map>();
   std::array<std::pair<Vec3, Vec3>, 1000> pairs;
 };

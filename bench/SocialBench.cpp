@@ -27,7 +27,10 @@ ProtoBuf::WCRelationInfoRsp Friends(int count) {
 }
 
 void RelationInfo(benchmark::State& state) {
-  BenchClient::Get();
+  BenchClient& client = BenchClient::Get();
+  // Each reply asks for the spouse again. Tens of thousands of answers would wait for the client after the loop and
+  // keep it from falling quiet for the benchmarks after this one, so the sandbox leaves them unanswered.
+  client.server.Mute(ClientToServerCmd::CLIENT_TO_CENTER_SPOUSE_INFO);
   SocialMgr& social = SocialMgr::Inst();
   const ProtoBuf::WCRelationInfoRsp full = Friends(static_cast<int>(state.range(0)));
   // Every other time one friend fewer, so that each reply also has an entry to drop.
@@ -40,6 +43,7 @@ void RelationInfo(benchmark::State& state) {
     social.RelationInfoResponse(whole ? full : lessOne);
   }
   social.Reset();
+  client.server.Settle();
 }
 BENCHMARK(RelationInfo)->Name("Social/RelationInfo")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

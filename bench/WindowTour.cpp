@@ -1,15 +1,24 @@
 #include "bench/WindowTour.h"
 
+#include "bench/BenchClient.h"
+
 #include "combat/buffs/BuffMgr.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Area.h"
 #include "core/GlobalSettings.h"
 #include "engine/scene/Scene.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/windows/WinBagParam.h"
+#include "features/bag/windows/materials/MaterialSourceUI.h"
+#include "features/bag/windows/operate/ItemSelectUI.h"
 #include "features/chat/broadcast/FireworkMgr.h"
+#include "features/equipment/EquipItem.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/guild/windows/cloud/UICloudResult.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/SocialItem.h"
 #include "features/social/interact/SocialInteractUI.h"
@@ -17,14 +26,19 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/quickbuy/QuickToBuyTipParam.h"
+#include "features/welfare/notices/UIPoster.h"
 #include "features/welfare/offers/UITodayLimit.h"
 #include "hud/buffs/BuffListUI.h"
 #include "hud/maps/OneMapUI.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TalkLines.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
+#include "ui/framework/tips/BtnTipsUi.h"
+#include "ui/framework/tips/CommonTipsUI.h"
+#include "ui/framework/tips/ItemTipsParam.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
 #include "world/scene/SJO.h"
@@ -43,6 +57,37 @@ constexpr int kCloudTrain = 7200801;
 constexpr int kFireworkEffect = 85000001;
 constexpr int kNarrationFirst = 420200001;
 constexpr int kNarrationSecond = 420200002;
+constexpr int kHerb = 180101001;
+constexpr int kOre = 180102001;
+constexpr int kCrystal = 180102003;
+constexpr int kSilk = 181501004;
+constexpr int kBlade = 191501001;
+constexpr int kEmberWardLevel2 = 283010112;
+constexpr int kLanternPoster = 700200002;
+
+Ptr<ItemTipsParam> TipOf(const Any& item, const Any& operations) {
+  const auto tip = New<ItemTipsParam>();
+  tip->mObj = item;
+  tip->mParam = operations;
+  return tip;
+}
+
+Ptr<ItemOpParam> Defaults() {
+  const auto operations = New<ItemOpParam>();
+  operations->isUseDefualt = true;
+  return operations;
+}
+
+Ptr<EquipItem> Blade() {
+  ProtoBuf::ItemProtoInfo record;
+  record.set_item_id(kBlade);
+  record.set_item_num(1);
+  record.set_index(92);
+  record.set_identify(true);
+  const auto piece = New<EquipItem>();
+  piece->InitNetData(record);
+  return piece;
+}
 
 // True if it opened the window already.
 bool PrepareToOpen(WinID id, Ptr<IWinParam>& param) {
@@ -153,6 +198,70 @@ bool PrepareToOpen(WinID id, Ptr<IWinParam>& param) {
       offer->SetActive(true);
       offer->InitView();
       return true;
+    }
+    case WinID::Bag: {
+      const auto page = New<WinBagParam>();
+      page->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+      param = page;
+      return false;
+    }
+    case WinID::Poster:
+      UIPoster::CurrentId = kLanternPoster;
+      return false;
+    case WinID::InstanceDrop: {
+      // The drop window asks for the spoils of a run that is over.
+      SandboxInstances::Run run;
+      run.instanceId = kBarrow;
+      run.ended = true;
+      run.won = true;
+      ProtoBuf::ItemProtoInfo picked;
+      picked.set_item_id(kHerb);
+      picked.set_item_num(2);
+      run.picked.Add(picked);
+      SandboxInstances::Of(BenchClient::Get().server).run = run;
+      Duplicate_ResultRsp result;
+      result.set_result(0);
+      result.set_duplicate_id(kBarrow);
+      InstanceMgr::Inst().InstanceResultRetn(result);
+      return false;
+    }
+    case WinID::MaterialSource: {
+      const auto source = New<MaterialSourceParam>();
+      source->Item = BagMgr::Inst().NewBagItemFromId(kHerb, 1, ItemBindType::OutBind);
+      param = source;
+      return false;
+    }
+    case WinID::ItemSelect: {
+      const auto choice = New<ItemSelectParam>();
+      choice->list = {BagMgr::Inst().NewBagItemFromId(kOre, 0, ItemBindType::OutBind),
+                      BagMgr::Inst().NewBagItemFromId(kCrystal, 4, ItemBindType::OutBind)};
+      choice->isCloseUI = true;
+      param = choice;
+      return false;
+    }
+    case WinID::ItemTips:
+      param = TipOf(MakeBagItem<BagCommonItem>(kHerb, 1, 91), Defaults());
+      return false;
+    case WinID::EquiptTips:
+      param = TipOf(Blade(), Defaults());
+      return false;
+    case WinID::VoucherTips:
+      param = TipOf(MakeBagItem<BagCommonItem>(kSilk, 1, 93), New<ItemOpParam>());
+      return false;
+    case WinID::EmblemTips:
+      param = TipOf(kEmberWardLevel2, Any());
+      return false;
+    case WinID::BtnTips: {
+      const auto menu = New<BtnTipsParam>();
+      menu->opList = {"Whisper", "Invite", "Follow"};
+      param = TipOf(Any(), menu);
+      return false;
+    }
+    case WinID::CommonTips: {
+      const auto notice = New<CommonTipsParam>();
+      notice->content = "The arena is open";
+      param = notice;
+      return false;
     }
     default:
       return false;

@@ -11,6 +11,9 @@ set(KELM_FLAGS -std=c++20 -fPIC -pthread -fwrapv -ffp-contract=off -gline-tables
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   list(APPEND KELM_FLAGS -O2 -DNDEBUG)
   set(KELM_HOT_FLAGS "")
+  # The tests' own code drives the optimised client and need not be optimised itself; at -O2 it was a third of the
+  # build, spent mostly in the optimiser and the code generator.
+  set(KELM_QUICK_FLAGS -O0)
 else()
   # Code that touches every vertex and pixel is too slow to test with when it is not optimised at all.
   set(KELM_HOT_FLAGS -O1)
@@ -62,3 +65,6 @@ endfunction()
 kelm_precompile(plain HEADERS Precompiled.h)
 kelm_precompile(hot HEADERS Precompiled.h FLAGS ${KELM_HOT_FLAGS})
 kelm_precompile(test HEADERS Precompiled.h PrecompiledTest.h)
+if(KELM_QUICK_FLAGS)
+  kelm_precompile(test-quick HEADERS Precompiled.h PrecompiledTest.h FLAGS ${KELM_QUICK_FLAGS})
+endif()

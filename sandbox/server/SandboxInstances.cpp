@@ -444,14 +444,23 @@ void SandboxInstances::Finish(SandboxServer& server, bool won) {
     Send(server, update);
   }
   if (!won) return;
-  // The spoils: the first stacking items of the table, two of each, the way a boss leaves them.
-  for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
-    if (run->picked.Count() >= kFirstSpoils) break;
-    if (item->stackLimit <= 1) continue;
+  // The spoils, two of each, the way a boss leaves them: the items that the instance's row shows as its rewards, or
+  // for a row that shows none, the first stacking items of the table.
+  const auto leave = [&](int itemId) {
     ItemProtoInfo picked;
-    picked.set_item_id(static_cast<uint32_t>(item->id));
+    picked.set_item_id(static_cast<uint32_t>(itemId));
     picked.set_item_num(2);
     run->picked.Add(picked);
+  };
+  if (row) {
+    for (const std::string& piece : Split(row->itemsShow, ',', EmptyPieces::Drop)) {
+      if (const auto id = ParseInt(piece); id && ConfigMgr::GetItemItemCfg(*id)) leave(*id);
+    }
+  }
+  if (!run->picked.IsEmpty()) return;
+  for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
+    if (run->picked.Count() >= kFirstSpoils) break;
+    if (item->stackLimit > 1) leave(item->id);
   }
 }
 

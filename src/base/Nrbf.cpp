@@ -233,6 +233,7 @@ class Reader {
     if (stored.shape == Stored::Shape::Text) return {Copy(stored.text)};
     if (stored.shape == Stored::Shape::Array) {
       Array array{Copy(stored.text), {}, stored.itemPrimitive};
+      array.items.reserve(stored.slots.size());
       for (const Slot& slot : stored.slots) array.items.push_back(Unfold(slot, depth + 1));
       return {std::move(array)};
     }

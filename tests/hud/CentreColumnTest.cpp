@@ -7,6 +7,7 @@
 #include "config/tables/Chat.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/windows/ChangeEquipTipsUI.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
@@ -19,8 +20,11 @@
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/hud/OpenFunctions.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 
 namespace kelm {
@@ -72,9 +76,70 @@ TEST_F(InWorld, TheCentreColumnKeepsItsBannerWinPanelNoticesAndNarrationApart) {
   }
 }
 
+// A floating message ("Bought.") comes with what it completes: an achievement, a level, or an instance's end. It stays
+// clear of whichever of them shows, and of the narration's band, at every screen size.
+TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
+  ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .content = "The fort fell long ago.", .time = 60000});
+  struct Case {
+    const char* what;
+    bool win;
+    std::vector<const char*> notices;
+  };
+  const Case cases[] = {{"an achievement", false, {"AchievementTip"}},
+                        {"a level", false, {"LevelTip"}},
+                        {"the win panel", true, {}},
+                        {"the win panel, a level and an achievement", true, {"LevelTip", "AchievementTip"}}};
+  for (const Case& each : cases) {
+    UIMgr::Inst().Close(WinID::InstanceResult);
+    RunSeconds(4);  // the last case's notices and message are gone
+    if (each.win) {
+      Duplicate_ResultRsp result;
+      result.set_result(0);
+      result.set_duplicate_id(kBarrow);
+      InstanceMgr::Inst().InstanceResultRetn(result);
+    }
+    for (const char* notice : each.notices) {
+      const std::string path =
+          notice == std::string("LevelTip") ? "UI/Prefab/Tips/LevelTip" : "UI/Prefab/Achievement/AchievementTip";
+      UIEffectMgr::Inst().AddFloatTip(path, "Apprentice", notice == std::string("AchievementTip"));
+    }
+    VoiceOverUIMgr::ShowVoiceOver({kLine});
+    AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
+    const auto shown = [](const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const Ref<Node> result = Scene::FindNode("InstanceResult");
+          return (!each.win || (result && shown(result->FindInTree("Win")))) &&
+                 std::ranges::all_of(each.notices, [&](const char* notice) { return shown(Scene::FindNode(notice)); });
+        },
+        2))
+        << each.what;
+    RunFrames(2);
+    std::vector<std::pair<std::string, Ref<Node>>> parts = {
+        {"the message", Scene::FindNode("MsgUI")},
+        {"the narration", Scene::FindNode("UIVoiceOver")->FindInTree("Band")}};
+    if (each.win) parts.emplace_back("the win panel", Scene::FindNode("InstanceResult")->FindInTree("Win"));
+    for (const char* notice : each.notices) parts.emplace_back(notice, Scene::FindNode(notice));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
+      Screen::Resize(width, height);
+      RunFrames(2);
+      const std::string size = Format("{0}x{1}", width, height);
+      for (const auto& [name, node] : parts)
+        ASSERT_TRUE(shown(node)) << name << " with " << each.what << " at " << size;
+      for (size_t i = 1; i < parts.size(); ++i) {
+        EXPECT_FALSE(LiesOver(*parts[0].second, *parts[i].second))
+            << "the message lies over " << parts[i].first << " with " << each.what << " at " << size;
+      }
+    }
+    player.Shot(Format("centre-message-{0}", &each - cases));
+    Screen::Resize(1280, 720);
+  }
+}
+
 // A hero who gains a level on the square, finishes an achievement with it, is offered a better piece and an item to
 // use, and gains experience, money and an item all at once: each of them is read on its own, at every screen size.
 TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
+  OpenEveryFunction(server);
   ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
   SandboxWorld& world = SandboxWorld::Of(server);
   world.SetPlayerAttribute(PlayerAttr::P_LEVEL, world.PlayerAttribute(PlayerAttr::P_LEVEL) + 1);
@@ -98,6 +163,7 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
       {"the better equipment", shown("ChangeEquip")},    {"the item to use", shown("UIuseItem")},
       {"the experience gained", shown("GainExpTipsUI")}, {"the items gained", shown("GainItemTipsUI")}};
   for (const auto& [name, node] : parts) ASSERT_TRUE(node) << name << " is not shown";
+  const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     Screen::Resize(width, height);
     RunFrames(2);
@@ -107,6 +173,15 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
       for (size_t j = i + 1; j < std::size(parts); ++j) {
         EXPECT_FALSE(LiesOver(*parts[i].second, *parts[j].second))
             << parts[i].first << " lies over " << parts[j].first << " at " << size;
+      }
+    }
+    // Every function is open, so the menu on the right is at its longest. The two prompts stand among the buttons on
+    // purpose.
+    for (const size_t notice : {0, 1, 4, 5}) {
+      const auto& [name, node] = parts[notice];
+      for (const Ref<Button>& button : main->GetComponentsInChildren<Button>()) {
+        EXPECT_FALSE(button->IsShown() && LiesOver(*node, *button->GetNode()))
+            << name << " lies over " << button->GetNode()->Path() << " at " << size;
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/Guild.h"
+#include "tests/hud/OpenFunctions.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "ui/framework/UIMgr.h"
@@ -27,17 +28,6 @@ namespace kelm {
 namespace {
 
 using testing::IsEmpty;
-
-void OpenEveryFunction(TestServer& server) {
-  for (int id = 640100000; id < 640200000; ++id) {
-    if (EnumName(static_cast<FunctionUnlock_ID_TYPE>(id)).starts_with("FunctionUnlock_ID_TYPE")) {
-      FunctionUnlockNotify notice;
-      notice.mutable_data().set_functionId(static_cast<uint32_t>(id));
-      notice.mutable_data().set_isUnlock(true);
-      server.Push(notice);
-    }
-  }
-}
 
 void JoinAGuild(TestServer& server) {
   Union_SyncInfoRsp sync;

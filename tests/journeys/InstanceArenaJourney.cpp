@@ -10,6 +10,7 @@
 #include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/windows/InstanceBossUI.h"
+#include "features/settings/SettingData.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
@@ -209,6 +210,29 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   EXPECT_THAT(player.Texts(WinID::ArenaResult), Contains("Defeat"));
   EXPECT_GE(blows, SandboxBout::kLeastRounds - 1);
   EXPECT_LE(hardest, whole / SandboxBout::kLeastRounds);
+}
+
+// With no other players drawn, as the slow game's optimising may leave it, the rival of a bout is still drawn whole: it
+// is the one she fights.
+JOURNEY(ArenaTrip, InstanceArenaRivalIsDrawnWithNoOtherPlayersDrawn) {
+  SettingData::Inst().sameScreenNumber = 0;
+  OpenTheArena();
+  const Ref<ItemContainer> cards =
+      player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+  player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
+  server.Expect<ProtoBuf::CWArenaChallReq>();
+  server.Settle();
+  AwaitMap(kArenaMap);
+  const uint64_t rivalId = SandboxArena::Of(server).rival;
+  Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
+  const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
+  server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
+  server.Settle();
+  player.Settle();
+  Await("the rival to come up", [&seen] { return Length(Flat(seen->GetPosition() - Position())) < 3; });
+  RunSeconds(1);
+  EXPECT_FALSE(seen->resDisabled()) << "the rival is a name plate only";
+  player.Shot("arena-rival-no-others");
 }
 
 JOURNEY(ArenaTrip, InstanceDuel) {

@@ -286,6 +286,10 @@ JOURNEY(InTheBarrow, InstanceClearedShowsTheResultAndLeavesAtZero) {
   EXPECT_EQ(timeLeft->GetText(), stopped);
   Await("the spoils", [&] { return player.Shows(WinID::InstanceDrop); });
   EXPECT_TRUE(player.Sees(kRoleName));
+  // The king leaves what the guide shows as the barrow's rewards.
+  List<uint32_t> spoils;
+  for (const auto& picked : SandboxInstances::Of(server).run->picked) spoils.Add(picked.item_id());
+  EXPECT_THAT(spoils, testing::ElementsAre(180101001u, 180101002u));
   player.Shot("instance_drops");
   player.Close(WinID::InstanceDrop);
   RunSeconds(5);

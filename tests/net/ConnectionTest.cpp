@@ -1,6 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include "base/EnumNames.h"
+#include "core/GlobalSettings.h"
+#include "net/transport/IpAddress.h"
 #include "net/transport/NetSession.h"
 #include "protocol/Bag.h"
 #include "protocol/Login.h"
@@ -163,7 +167,8 @@ TEST_F(Connections, HeldRepliesResumeWithoutNewBytesEvenAfterThePeerHangsUp) {
 }
 
 TEST_F(Connections, AHandlerMayCloseReconnectOrShutEverythingDown) {
-  const Delegate<void()> deeds[] = {[&] { game.Close(); }, [&] { Dial(); }, [&] { net.UnInit(); }};
+  // Shutting down says it succeeded, or the module list logs a failure at every exit.
+  const Delegate<void()> deeds[] = {[&] { game.Close(); }, [&] { Dial(); }, [&] { EXPECT_TRUE(net.UnInit()); }};
   for (const auto& deed : deeds) {
     SandboxPeer& line = Connect();
     handled = 0;
@@ -213,6 +218,41 @@ TEST_F(Connections, AListenerMayRetryFromInsideAFailedConnect) {
   EXPECT_TRUE(game.IsConnecting());
   RunFrames();
   EXPECT_THAT(events, ElementsAre("failed", "up"));
+}
+
+// A listener whose queue is full leaves a connect unanswered: it is not up until the peer answers.
+TEST_F(Connections, AConnectIsNotUpBeforeThePeerAnswers) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  const Socket listening(socket(AF_INET, SOCK_STREAM, 0));
+  ASSERT_EQ(bind(listening.Descriptor(), generic, sizeof address), 0);
+  ASSERT_EQ(listen(listening.Descriptor(), 0), 0);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(getsockname(listening.Descriptor(), generic, &size), 0);
+  const Socket filler(socket(AF_INET, SOCK_STREAM, 0));
+  ASSERT_EQ(connect(filler.Descriptor(), generic, sizeof address), 0);
+
+  EXPECT_TRUE(game.Connect(SandboxServer::kHost, ntohs(address.sin_port)));
+  RunFrames(3);
+  EXPECT_TRUE(game.IsConnecting());
+  EXPECT_THAT(events, IsEmpty());
+  game.Close();
+}
+
+// A host name is looked up, one of its addresses drawn, and the one drawn is logged.
+TEST_F(Connections, AHostNameIsLookedUpAndTheAddressDrawnIsLogged) {
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  SetLogPrinting(false);
+  GlobalSettings::logLevel = 3;
+  std::vector<testing::Matcher<std::string>> drawable;
+  for (const IpAddress& address : IpAddress::Resolve("localhost")) {
+    drawable.push_back(testing::HasSubstr("ip=" + address.ToString()));
+  }
+  ASSERT_THAT(drawable, testing::Not(IsEmpty()));
+
+  EXPECT_TRUE(Dial("localhost"));
+  EXPECT_THAT(lines, testing::Contains(testing::AnyOfArray(drawable)));
 }
 
 TEST_F(Connections, ALiteralIpv6AddressGetsAnIpv6Socket) {

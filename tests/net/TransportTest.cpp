@@ -2,6 +2,7 @@
 #include "net/NetX.h"
 #include "net/transport/IPConvert.h"
 #include "net/transport/IPv6SupportMidleware.h"
+#include "net/transport/IpAddress.h"
 #include "net/transport/NetBuffer.h"
 #include "net/transport/NetCmdModuleMap.h"
 #include "net/transport/NetHandleLinked.h"
@@ -88,6 +89,52 @@ TEST(NetAddress, KeysAndTheRewriteForAnIpv6OnlyNetwork) {
   EXPECT_EQ(IPv6SupportMidleware::GetIPv6("10.0.0.1", false), "0000:0000:0000:0000:0000:ffff:0a00:0001");
   EXPECT_EQ(IPv6SupportMidleware::GetIPv6("::1", false), "::1");
   EXPECT_EQ(IPConvert::ToIpv6("::FFFF:1.2.3.4"), "");
+}
+
+// An address as written parses to its family; the rewrite for an IPv6-only network must parse too.
+TEST(NetAddress, AWrittenAddressParsesToItsFamily) {
+  struct Case {
+    const char* text;
+    std::optional<std::pair<bool, const char*>> parsed;  // IPv6, and as printed
+  };
+  const Case cases[] = {
+      {"10.0.0.1", {{false, "10.0.0.1"}}},
+      {"::1", {{true, "::1"}}},
+      {"0000:0000:0000:0000:0000:ffff:0a00:0001", {{true, "::ffff:10.0.0.1"}}},
+      {"1.2.3", std::nullopt},
+      {"host", std::nullopt},
+      {"1::2::3", std::nullopt},
+  };
+  for (const auto& [text, parsed] : cases) {
+    const std::optional<IpAddress> address = IpAddress::Parse(text);
+    ASSERT_EQ(address.has_value(), parsed.has_value()) << text;
+    if (!address) continue;
+    EXPECT_EQ(address->isV6, parsed->first) << text;
+    EXPECT_EQ(address->ToString(), parsed->second) << text;
+  }
+}
+
+// A name resolves to all its addresses but an IPv6 one that holds only on its own link.
+TEST(NetAddress, ANameResolvesToItsAddressesLessTheLinkLocalOnes) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"127.0.0.1", {"127.0.0.1"}},
+      {"::1", {"::1"}},
+      {"2001:db8::7", {"2001:db8::7"}},
+      {"fe80::1", {}},
+  };
+  for (const auto& [name, expected] : cases) {
+    std::vector<std::string> found;
+    for (const IpAddress& address : IpAddress::Resolve(name)) found.push_back(address.ToString());
+    EXPECT_EQ(found, expected) << name;
+  }
+}
+
+// Whether the network has IPv4 is judged from the device's own addresses, which the loopback would always pass.
+TEST(NetAddress, TheDevicesOwnAddressesLeaveOutTheLoopback) {
+  for (const IpAddress& address : IpAddress::OfThisDevice()) {
+    EXPECT_FALSE(address.ToString().starts_with("127.")) << address.ToString();
+    EXPECT_NE(address.ToString(), "::1");
+  }
 }
 
 TEST(NetGates, OpenWithRealTimeOrWithTheAnswer) {

@@ -40,13 +40,23 @@ void AppendBytes(void* file, void* data, int size) {
 
 }  // namespace
 
-std::optional<Picture> Decode(std::span<const uint8_t> file, int maxSize) {
+std::optional<Picture> Measure(std::span<const uint8_t> file) {
   if (!IsPngOrJpeg(file) || file.size() > INT_MAX) return std::nullopt;
-  const int size = static_cast<int>(file.size());
   Picture picture;
   int channels = 0;
-  if (!stbi_info_from_memory(file.data(), size, &picture.width, &picture.height, &channels)) return std::nullopt;
+  if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &picture.width, &picture.height, &channels)) {
+    return std::nullopt;
+  }
+  return picture;
+}
+
+std::optional<Picture> Decode(std::span<const uint8_t> file, int maxSize) {
+  std::optional<Picture> measured = Measure(file);
+  if (!measured) return std::nullopt;
+  Picture& picture = *measured;
   if (picture.width > maxSize || picture.height > maxSize) return std::nullopt;
+  const int size = static_cast<int>(file.size());
+  int channels = 0;
 
   const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> pixels(
       stbi_load_from_memory(file.data(), size, &picture.width, &picture.height, &channels, kChannels), stbi_image_free);
@@ -58,7 +68,7 @@ std::optional<Picture> Decode(std::span<const uint8_t> file, int maxSize) {
     const uint8_t* row = pixels.get() + y * stride;
     picture.pixels.insert(picture.pixels.end(), row, row + stride);
   }
-  return picture;
+  return measured;
 }
 
 std::vector<uint8_t> EncodePng(Picture picture) {

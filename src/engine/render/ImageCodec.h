@@ -16,6 +16,8 @@ struct Picture {
 };
 
 std::optional<Picture> Decode(std::span<const uint8_t> file, int maxSize);
+// The width and height that the file's header gives, with no pixels: it reads no further than the header.
+std::optional<Picture> Measure(std::span<const uint8_t> file);
 std::vector<uint8_t> EncodePng(Picture picture);
 
 }  // namespace kelm::ImageCodec

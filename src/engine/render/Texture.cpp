@@ -80,6 +80,12 @@ Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_
   m_pixels = std::move(pixels);
 }
 
+Texture::Texture(int width, int height, TextureFormat format, std::function<std::vector<uint8_t>()> make)
+    : Texture(width, height, format, WithoutPixels()) {
+  m_remake = std::move(make);
+  m_pixelsDue = true;
+}
+
 Texture::~Texture() = default;
 
 Ptr<Texture> Texture::TryDecode(std::span<const uint8_t> file) {
@@ -133,6 +139,7 @@ void Texture::SetWrap(TextureWrap wrap) { m_wrap = wrap; }
 void Texture::SetMipmaps(bool mipmaps) { m_mipmaps = mipmaps; }
 
 Color Texture::GetPixel(int x, int y) const {
+  MakeDuePixels();
   if (m_pixels.empty()) return kClear;
   const uint8_t* pixel = &m_pixels[Offset(Wrapped(x, m_width, m_wrap), Wrapped(y, m_height, m_wrap))];
   if (m_format == TextureFormat::Alpha) return Color::FromBytes(255, 255, 255, pixel[0]);
@@ -151,6 +158,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+  MakeDuePixels();
   if (m_pixels.empty() || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
   const Color32 bytes(color);
   if (m_format == TextureFormat::Alpha) {
@@ -162,6 +170,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::Fill(Color color) {
+  MakeDuePixels();
   if (m_pixels.empty()) return;
   for (int x = 0; x < m_width; ++x) SetPixel(x, 0, color);
   for (int y = 1; y < m_height; ++y) std::memcpy(&m_pixels[Offset(0, y)], m_pixels.data(), Offset(0, 1));
@@ -170,6 +179,7 @@ void Texture::Fill(Color color) {
 
 void Texture::SetBlock(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
   if (width == 0 || height == 0) return;
+  MakeDuePixels();
   const bool inside = x >= 0 && y >= 0 && width > 0 && height > 0 && width <= m_width - x && height <= m_height - y;
   const size_t stride = static_cast<size_t>(width) * BytesPerPixel();
   if (!inside || m_pixels.empty() || pixels.size() < stride * height) {
@@ -180,6 +190,7 @@ void Texture::SetBlock(int x, int y, int width, int height, std::span<const uint
 }
 
 void Texture::Resize(int width, int height) {
+  MakeDuePixels();
   if (m_pixels.empty()) Fail("A render target keeps its size");
   CheckSize(width, height);
   const size_t stride = static_cast<size_t>(width) * BytesPerPixel();
@@ -217,7 +228,13 @@ std::vector<Rect> Texture::PackAtlas(std::span<const Ptr<Texture>> pictures, int
 
 std::vector<uint8_t> Texture::EncodePng() const { return ImageCodec::EncodePng(ToPicture()); }
 
+std::span<const uint8_t> Texture::Pixels() const {
+  MakeDuePixels();
+  return m_pixels;
+}
+
 ImageCodec::Picture Texture::ToPicture() const {
+  MakeDuePixels();
   ImageCodec::Picture picture{m_width, m_height};
   picture.pixels.resize(static_cast<size_t>(m_width) * m_height * 4);
   const uint8_t* from = m_pixels.data();
@@ -233,7 +250,8 @@ ImageCodec::Picture Texture::ToPicture() const {
 GpuTexture& Texture::Gpu() {
   if (!IsUsable(m_gpu)) {
     m_gpu = std::make_unique<GpuTexture>(m_width, m_height, m_format);
-    if (m_remake && m_pixels.empty()) m_pixels = m_remake();
+    if (m_remake && m_pixels.empty()) m_pixelsDue = true;
+    MakeDuePixels();
     m_firstChangedRow = 0;
     m_endChangedRow = m_pixels.empty() ? 0 : m_height;
   }
@@ -250,6 +268,18 @@ GpuTexture& Texture::Gpu() {
 void Texture::KeepOnTheCardOnly(std::function<std::vector<uint8_t>()> remake) { m_remake = std::move(remake); }
 
 size_t Texture::Offset(int x, int y) const { return (static_cast<size_t>(y) * m_width + x) * BytesPerPixel(); }
+
+void Texture::MakeDuePixels() const {
+  if (!m_pixelsDue) return;
+  m_pixelsDue = false;
+  Guarded("making a picture's pixels", [&] {
+    std::vector<uint8_t> pixels = m_remake();
+    if (pixels.size() != Offset(0, m_height)) {
+      Fail("A texture of {} by {} pixels cannot hold {} bytes", m_width, m_height, pixels.size());
+    }
+    m_pixels = std::move(pixels);
+  });
+}
 
 void Texture::MarkRows(int first, int end) {
   m_firstChangedRow = std::min(m_firstChangedRow, first);

@@ -40,6 +40,9 @@ class Texture : public Asset {
   Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
   // Takes the pixels over, bottom row first. The wrong number of bytes throws.
   Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels);
+  // For a picture that only the drawing code reads, kept on the graphics card only (see KeepOnTheCardOnly): `make`
+  // gives its pixels when they are first read or drawn, so a client that draws nothing never makes them.
+  Texture(int width, int height, TextureFormat format, std::function<std::vector<uint8_t>()> make);
   ~Texture() override;
 
   // Reads PNG or JPEG. Gives nothing, silently, when the bytes are not a picture.
@@ -74,7 +77,7 @@ class Texture : public Asset {
   // Lays `pictures` out in this texture, halving them until they fit, and gives the uv rectangle of each.
   std::vector<Rect> PackAtlas(std::span<const Ptr<Texture>> pictures, int padding);
 
-  std::span<const uint8_t> Pixels() const { return m_pixels; }
+  std::span<const uint8_t> Pixels() const;
   int BytesPerPixel() const { return m_format == TextureFormat::Alpha ? 1 : 4; }
   ImageCodec::Picture ToPicture() const;  // RGBA, whatever the format
   std::vector<uint8_t> EncodePng() const;
@@ -95,6 +98,8 @@ class Texture : public Asset {
  private:
   size_t Offset(int x, int y) const;
   void MarkRows(int first, int end);
+  // Pixels still to be made are made now. Making them may fail, on a damaged file: that is logged, and leaves none.
+  void MakeDuePixels() const;
 
   int m_width;
   int m_height;
@@ -102,7 +107,8 @@ class Texture : public Asset {
   TextureFilter m_filter = TextureFilter::Bilinear;
   TextureWrap m_wrap = TextureWrap::Clamp;
   bool m_mipmaps = false;
-  std::vector<uint8_t> m_pixels;
+  mutable std::vector<uint8_t> m_pixels;
+  mutable bool m_pixelsDue = false;
   int m_firstChangedRow = 0;
   int m_endChangedRow = 0;
   std::function<std::vector<uint8_t>()> m_remake;

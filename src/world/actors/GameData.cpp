@@ -64,8 +64,12 @@ void GameData::StopAllAction() {
 
 void GameData::OnPlayerRelive() { onPlayerRelive(); }
 
+// In an arena bout or a duel the only other player is the rival, whom the player fights: a limit of others drawn,
+// which the slow game's optimising may set to none, must not leave the rival a name plate only.
 bool GameData::needShowModel(uint64_t id) {
-  return UITeamMgr::Inst().TeamInfoLib()->GetItemByID(id) || Inst().m_redPlayerData->Find(id);
+  const InstanceMgr& instances = InstanceMgr::Inst();
+  return UITeamMgr::Inst().TeamInfoLib()->GetItemByID(id) || Inst().m_redPlayerData->Find(id) ||
+         instances.IsArenaInstance() || instances.IsCompeteInstance();
 }
 
 DateTime GameData::CurDateTime() const { return ServerClock::CurDateTime(); }

@@ -85,6 +85,15 @@ TEST(AtlasFile, ATallAtlasComesBackRowForRowAndACutOneIsRefused) {
   ASSERT_NE(at, taller.end());
   at[4] = (kHeight + 1) & 0xff;
   EXPECT_THROW(AtlasFile::Decode(taller), Fault);
+  // Loading reads only the bands' headers. A band damaged beyond its header shows when the atlas is first read or
+  // drawn: that is logged, and the atlas has no pixels.
+  std::vector<uint8_t> damaged = file;
+  const auto data = std::ranges::search(damaged, std::string_view("IDAT")).begin();
+  ASSERT_NE(data, damaged.end());
+  data[6] = 0xff;  // past the compressed stream's own header, a kind of block that does not exist
+  const Ptr<SpriteCollection> damagedBack = AtlasFile::Decode(damaged);
+  EXPECT_TRUE(damagedBack->GetTexture()->Pixels().empty());
+  EXPECT_TRUE(Logged("band 0 of the atlas is not a picture"));
 }
 
 // An atlas may measure as much as the largest texture, either way.

@@ -1,7 +1,9 @@
 // The labels that stand in the scene, over heads and over the gates, keep one size on the screen whether the camera is
 // close or far, so that none swells over the view.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/scene/Node.h"
@@ -24,6 +26,8 @@ namespace kelm {
 namespace {
 
 constexpr int kRefuge = 210107001;
+constexpr int kTown = 100001;
+constexpr Vec3 kBackFromTheTrial{60, 0, 52};
 
 // The height on the screen, in pixels, of a line of the label's text.
 float ScreenHeight(const Ref<Node>& label) {
@@ -68,13 +72,12 @@ TEST_F(WorldLabels, TheHerosNameAndAGatesNameKeepTheirSizeAsTheCameraClosesIn) {
   EXPECT_LT(farSign, 60) << "a gate's name is no taller than a button";
 }
 
-// Where a new hero is born on the square, looking across it, the names of the town's people and of the players
-// standing there that are drawn stand apart: people beyond the camera's reach for figures are not drawn, plates and
+// The names of the town's people and of the players standing on the square that are drawn, as "one over other", for
+// each pair whose plates overlap on the screen. People beyond the camera's reach for figures are not drawn, plates and
 // all.
-TEST_F(InWorld, FromWhereANewHeroIsBornTheNamesOnTheSquareStandApart) {
+std::vector<std::string> PlatesOverOthers(TestServer& server) {
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   auto npcs = ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC);
-  ASSERT_GT(npcs.Count(), 10);
   // The sandbox's people who stand there; those who stroll about pass the others by.
   for (const Ref<Actor>& other : ActorMgr::Inst().GetActorList(enumSceneSpriteType::REMOTEPLAYER)) {
     if (SandboxPeople::Of(server).InTown().Exists(
@@ -82,10 +85,6 @@ TEST_F(InWorld, FromWhereANewHeroIsBornTheNamesOnTheSquareStandApart) {
       npcs.Add(other);
     }
   }
-  ASSERT_TRUE(RunUntil([&] {
-    return !npcs.Exists([](const Ref<Actor>& npc) { return !npc->GetTopInfo() || !npc->GetTopInfo()->view(); });
-  }));
-  RunSeconds(1);
   const Viewpoint view(*camera);
   struct Shown {
     std::string name;
@@ -93,6 +92,7 @@ TEST_F(InWorld, FromWhereANewHeroIsBornTheNamesOnTheSquareStandApart) {
   };
   std::vector<Shown> shown;
   for (const Ref<Actor>& npc : npcs) {
+    if (!npc->GetTopInfo() || !npc->GetTopInfo()->view()) continue;
     const Ref<sp2dUILabel> name = npc->GetTopInfo()->view()->nameObj;
     if (!name->GetNode()->IsActiveInHierarchy()) continue;
     const Bounds bounds = name->WorldBounds();
@@ -103,17 +103,48 @@ TEST_F(InWorld, FromWhereANewHeroIsBornTheNamesOnTheSquareStandApart) {
     shown.push_back(
         {name->GetText(), Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)))});
   }
-  EXPECT_GE(shown.size(), 4u) << "the people near the square are drawn";
+  std::vector<std::string> overlapping;
+  if (shown.size() < 4) overlapping.push_back(Format("only {0} people drawn", shown.size()));
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Rect& a = shown[i].onScreen;
       const Rect& b = shown[j].onScreen;
       const bool apart =
           a.Max().x <= b.Min().x || b.Max().x <= a.Min().x || a.Max().y <= b.Min().y || b.Max().y <= a.Min().y;
-      EXPECT_TRUE(apart) << shown[i].name << " over " << shown[j].name;
+      if (!apart) overlapping.push_back(shown[i].name + " over " + shown[j].name);
     }
   }
-  player.Shot("labels-square");
+  return overlapping;
+}
+
+// Where a new hero is born on the square, and where the newcomer trial brings her back to it, looking across it, the
+// names of the people there stand apart at every screen size.
+TEST_F(InWorld, FromWhereANewHeroArrivesTheNamesOnTheSquareStandApart) {
+  ASSERT_GT(ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC).Count(), 10);
+  const auto settled = [] {
+    return !ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC).Exists([](const Ref<Actor>& npc) {
+      return !npc->GetTopInfo() || !npc->GetTopInfo()->view();
+    });
+  };
+  // A plate moves to the scene labels' layer two seconds after it shows.
+  constexpr float kPlatesSettled = 3;
+  ASSERT_TRUE(RunUntil(settled));
+  RunSeconds(kPlatesSettled);
+  for (const char* place : {"born", "back from the trial"}) {
+    if (place != std::string("born")) {
+      SandboxWorld::Of(server).Transfer(kTown, kBackFromTheTrial);
+      Await("the square", [] { return IsInWorld() && SceneMgr::Inst().IsLoadComplete(); });
+      ASSERT_TRUE(RunUntil(settled));
+      RunSeconds(kPlatesSettled);
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}}) {
+      Screen::Resize(width, height);
+      RunFrames(2);
+      EXPECT_THAT(PlatesOverOthers(server), testing::IsEmpty()) << place << " at " << width << "x" << height;
+      player.Shot(Format("labels-square-{0}-{1}x{2}", place == std::string("born") ? "born" : "back", width, height));
+    }
+    Screen::Resize(1280, 720);
+  }
 }
 
 }  // namespace

@@ -73,16 +73,21 @@ void WriteAtlas(const Texture& atlas, ByteWriter& writer) {
   }
 }
 
+// Whether a band is the picture that its place in the atlas wants, as far as its header tells.
+void CheckBand(size_t band, const std::optional<ImageCodec::Picture>& picture, int width, int height) {
+  const int rows = std::min(kBandRows, height - static_cast<int>(band) * kBandRows);
+  if (!picture) Fail("band {} of the atlas is not a picture", band);
+  if (picture->width != width || picture->height != rows) {
+    Fail("band {} of the atlas measures {} by {}, not {} by {}", band, picture->width, picture->height, width, rows);
+  }
+}
+
 std::vector<uint8_t> DecodeBands(int width, int height, std::span<const std::vector<uint8_t>> files) {
   const size_t stride = static_cast<size_t>(width) * kChannels;
   std::vector<uint8_t> pixels(stride * height);
   const auto decode = [&](size_t band) {
-    const int rows = std::min(kBandRows, height - static_cast<int>(band) * kBandRows);
     const auto picture = ImageCodec::Decode(files[band], Texture::kMaxSize);
-    if (!picture) Fail("band {} of the atlas is not a picture", band);
-    if (picture->width != width || picture->height != rows) {
-      Fail("band {} of the atlas measures {} by {}, not {} by {}", band, picture->width, picture->height, width, rows);
-    }
+    CheckBand(band, picture, width, height);
     std::memcpy(pixels.data() + band * kBandRows * stride, picture->pixels.data(), picture->pixels.size());
   };
   {
@@ -107,12 +112,13 @@ Ptr<Texture> ReadAtlas(ByteReader& reader) {
     files.emplace_back(band.begin(), band.end());
   }
   if (!reader.AtEnd()) Fail("{} bytes follow the atlas", reader.Remaining());
+  for (size_t band = 0; band < files.size(); ++band) CheckBand(band, ImageCodec::Measure(files[band]), width, height);
 
-  const auto atlas = New<Texture>(width, height, TextureFormat::Rgba, DecodeBands(width, height, files));
-  // Only the drawing code reads an atlas, so its pixels need not stay once they are on the graphics card: the
-  // stored bands, a twentieth of their size, give them again to a new window's context.
-  atlas->KeepOnTheCardOnly([width, height, files = std::move(files)] { return DecodeBands(width, height, files); });
-  return atlas;
+  // Only the drawing code reads an atlas, so its pixels are decoded when it is first drawn, which a headless client
+  // never does, and need not stay once they are on the graphics card: the stored bands, a twentieth of their size,
+  // give them again to a new window's context.
+  return New<Texture>(width, height, TextureFormat::Rgba,
+                      [width, height, files = std::move(files)] { return DecodeBands(width, height, files); });
 }
 
 // The collection's materials are the main thread's to make.

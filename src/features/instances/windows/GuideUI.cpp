@@ -31,7 +31,8 @@
 namespace kelm {
 
 COMPONENT(GuideUI, IWin, FIELDS(instanceGroupObj), HANDLERS(closeBtn_OnClick));
-COMPONENT(InstanceGuideUI, Component, FIELDS(instanceGroupPos, instanceUI, instanceItemContainer));
+COMPONENT(InstanceGuideUI, Component, FIELDS(instanceGroupPos, instanceUI, instanceItemContainer),
+          OPTIONAL(instanceid));
 COMPONENT(InstanceGuideItemUI, BaseItem, FIELDS(nameObj, bgBtn, picLoadObj, descObj, levelObj));
 COMPONENT(InstanceGuideDetailUI, Component, FIELDS(infoUI), HANDLERS(goBtn_OnClick, teamBtn_OnClick, closeBtn_OnClick));
 COMPONENT(InstanceActivityOneListUI, Component, FIELDS(instanceItemContainer, instanceInfoObj, groupTimersUI, nameObj),

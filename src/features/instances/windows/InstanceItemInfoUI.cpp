@@ -32,8 +32,8 @@
 namespace kelm {
 
 COMPONENT(InstanceItemInfoUI, Component, FIELDS(rewardContainer, bossParent, gift, giftDesc, giftItem),
-          OPTIONAL(titleObj, titleSprite, levelObj, descObj, picLoadObj, entryObj, comatObj, monsterContainer,
-                   groupTimersUI));
+          OPTIONAL(titleObj, titleSprite, levelObj, descObj, picLoadObj, entryObj, comatObj, rewardStrip,
+                   monsterContainer, groupTimersUI));
 COMPONENT(InstanceMonsterItemUI, BaseItem, FIELDS(iconObj, monsterNameObj), HANDLERS(clickBtn_OnClick));
 
 namespace {
@@ -74,6 +74,8 @@ void InstanceItemInfoUI::Show(const Ptr<InstanceItem>& instance) {
   }
   rewardContainer->BindData(lib->mList);
   rewardContainer->Show();
+  // An empty strip would promise rewards and list none.
+  if (rewardStrip) rewardStrip->SetActive(!lib->mList.IsEmpty());
 
   ShowBoss(row->bossDesc);
 

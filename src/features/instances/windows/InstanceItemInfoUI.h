@@ -39,6 +39,7 @@ class InstanceItemInfoUI : public Component {
   Ref<sp2dUILabel> entryObj;
   Ref<sp2dUILabel> comatObj;
   Ref<ItemContainer> rewardContainer;
+  Ref<Node> rewardStrip;  // the rewards with their caption
   Ref<ItemContainer> monsterContainer;
   Ref<Node> bossParent;
   Ref<InstanceGroupTimersUI> groupTimersUI;

@@ -3,9 +3,13 @@
 #include "core/utility/Texts.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/alerts/AlertParam.h"
+#include "ui/framework/effects/UIEffectMgr.h"
+#include "ui/framework/screen/FullScreen.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
@@ -24,6 +28,16 @@ float BackgroundWidth(size_t bytes) {
   return std::clamp(bytes, minLenth, maxLenth) * sizeAdd + addLenth;
 }
 
+// The windows of the screen's centre column that a message would cover at its own place: an instance's result, and the
+// narration's band. The notices of that column are asked of their manager.
+constexpr WinID kKeptClear[] = {WinID::InstanceResult, WinID::VoiceOver};
+
+bool Overlap(const Bounds& one, const Bounds& other) {
+  const Vec3 low = glm::max(one.Min(), other.Min());
+  const Vec3 high = glm::min(one.Max(), other.Max());
+  return low.x < high.x && low.y < high.y;
+}
+
 float AlphaAfter(float seconds) {
   constexpr float kFrameSeconds = 0.033f;
   constexpr float kOpaqueFrom = 15;
@@ -38,6 +52,11 @@ float AlphaAfter(float seconds) {
 void AlertMsgUi::Open(const Ptr<IWinParam>& winParam) { Show(Cast<MsgParam>(winParam)->content); }
 
 void AlertMsgUi::Close() {}
+
+bool AlertMsgUi::Init() {
+  m_homeY = GetNode()->LocalPosition().y;
+  return IWin::Init();
+}
 
 void AlertMsgUi::Register() { Restart(); }
 
@@ -61,7 +80,46 @@ void AlertMsgUi::Restart() {
   Update();
 }
 
+// A message keeps its place when nothing of the centre column stands there; otherwise it takes the nearest place just
+// above or below one of them that clears them all and stays on the screen, or keeps its own when there is none.
+void AlertMsgUi::KeepClear() {
+  constexpr float kGap = 6;
+  const Ref<Node> node = GetNode();
+  const Ref<Node> space = node->Parent();
+  if (!space) return;
+  List<Bounds> others;
+  const auto add = [&](const Node& other) {
+    const Bounds drawn = SubtreeBounds(other, *space);
+    if (drawn.size.x > 0 && drawn.size.y > 0) others.Add(drawn);
+  };
+  for (const Ref<Node>& notice : UIEffectMgr::Inst().ShownFloatTips()) add(*notice);
+  for (const WinID id : kKeptClear) {
+    if (const Ref<IWin> window = UIMgr::Inst().GetWin(id); window && window->GetNode()->IsActiveInHierarchy()) {
+      add(*window->GetNode());
+    }
+  }
+  const float shift = node->LocalPosition().y - m_homeY;
+  Bounds home = SubtreeBounds(*node, *space);
+  home.center.y -= shift;
+  const auto clear = [&](float y) {
+    Bounds moved = home;
+    moved.center.y += y;
+    const float screenTop = FullScreen::VirtualSize().y / 2.0f;
+    if (moved.Max().y > screenTop || moved.Min().y < -screenTop) return false;
+    return std::ranges::none_of(others, [&](const Bounds& other) { return Overlap(moved, other); });
+  };
+  std::vector<float> places{0};
+  for (const Bounds& other : others) {
+    places.push_back(other.Max().y + kGap + home.Extents().y - home.center.y);
+    places.push_back(other.Min().y - kGap - home.Extents().y - home.center.y);
+  }
+  std::ranges::sort(places, {}, [](float y) { return std::pair(std::abs(y), -y); });
+  const auto place = std::ranges::find_if(places, clear);
+  node->SetLocalY(m_homeY + (place == places.end() ? 0 : *place));
+}
+
 void AlertMsgUi::Update() {
+  KeepClear();
   const float alpha = AlphaAfter(static_cast<float>(Clock::RealTime() - m_shownAt));
   if (damageLabelObj) damageLabelObj->SetAlpha(alpha);
   if (damageSpriteObj) damageSpriteObj->SetAlpha(alpha);

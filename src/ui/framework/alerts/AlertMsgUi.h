@@ -17,6 +17,7 @@ class AlertMsgUi : public IWin {
   void Open(const Ptr<IWinParam>& winParam) override;
   // Does nothing: a message always lives out its time.
   void Close() override;
+  bool Init() override;
   void Register() override;
 
   void Show(std::string_view content);
@@ -28,12 +29,14 @@ class AlertMsgUi : public IWin {
  private:
   void Update() override;
   void Restart();
+  void KeepClear();
 
   Ref<sp2dUILabel> txtMesh;
   Ref<Sprite> damageSpriteObj;  // These two fade.
   Ref<sp2dUILabel> damageLabelObj;
 
   double m_shownAt = 0;
+  float m_homeY = 0;  // where its template puts it
 };
 
 }  // namespace kelm

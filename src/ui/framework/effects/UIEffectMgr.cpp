@@ -117,6 +117,14 @@ void UIEffectMgr::StandApart(const Ref<MainFloatTip>& shown) {
   }
 }
 
+List<Ref<Node>> UIEffectMgr::ShownFloatTips() const {
+  List<Ref<Node>> shown;
+  for (const Ref<MainFloatTip>& tip : m_floating) {
+    if (tip && tip->GetNode()->IsActiveInHierarchy()) shown.Add(tip->GetNode());
+  }
+  return shown;
+}
+
 void UIEffectMgr::RemoveAllFloat() {
   if (!currentTip) return;
   currentTip->Close();

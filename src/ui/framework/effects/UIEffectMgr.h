@@ -28,6 +28,8 @@ class UIEffectMgr : public ISingleton<UIEffectMgr>, public IModule {
   // `path` is that of a template with a MainFloatTip. Queued tips are shown one after another.
   void AddFloatTip(const std::string& path, const std::string& text, bool addtoQueue = false);
   void RemoveAllFloat();
+  // The notices on the screen now.
+  List<Ref<Node>> ShownFloatTips() const;
 
   bool Init() override;
   bool UnInit() override;

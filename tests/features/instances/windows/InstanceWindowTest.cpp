@@ -408,13 +408,30 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
 // The guide's cards grey the picture of an instance that is not open yet and say when it opens.
 TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
   constexpr int kDeeper = 7399201;
+  constexpr int kQuiet = 7399202;
   const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(1);
   ASSERT_GT(groups->GetItemCount(), 0);
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kDeeper,
                                             .duplicateName = "Deeper Down",
                                             .groupID = groups->GetItemAtIndex(0)->id,
                                             .levelLimit = 50});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kQuiet,
+                                            .duplicateName = "Quiet Hollow",
+                                            .groupID = groups->GetItemAtIndex(0)->id,
+                                            .levelLimit = 1});
   player.Open(WinID::Guide);
+  // It opens on the barrow, whose rewards are what its king leaves.
+  const Ref<Node> detail = player.Find("GuideDetail");
+  ASSERT_TRUE(detail) << "the guide's right side is empty";
+  EXPECT_EQ(detail->FindInTree("Title")->GetComponent<sp2dUILabel>()->GetText(), "Boarwood Barrow");
+  EXPECT_TRUE(player.Sees("Rewards"));
+  const auto shown = [](const Ref<BaseItemUi>& cell) { return cell->IsShown(); };
+  EXPECT_EQ(detail->FindInTree("Rewards")->GetComponentsInChildren<BaseItemUi>().Where(shown).Count(), 2);
+  player.Shot("guide_opens_on_the_barrow");
+  // One that shows no rewards has no strip for them.
+  player.Tap("Quiet Hollow");
+  EXPECT_FALSE(player.Sees("Rewards"));
+  EXPECT_FALSE(detail->FindInTree("Rewards")->IsActiveInHierarchy());
   const auto cards = Scene::FindComponents<InstanceGuideItemUI>().Where(
       [](const Ref<InstanceGuideItemUI>& card) { return card->IsShown() && card->mItem; });
   ASSERT_TRUE(cards.Exists([&](const auto& card) { return card->mItem->id == kDeeper; }));
@@ -428,6 +445,7 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
   EXPECT_EQ(barrow->levelObj->GetText(), "From level 1") << "an open card names its level";
 
   // A closed card says when it opens; an open one shows its instance, whose way there can be walked.
+  player.Tap("Back");
   player.Tap("Deeper Down");
   EXPECT_EQ(player.Alert(), "Opens at level 50.");
   EXPECT_FALSE(player.Find("GuideDetail"));
