@@ -91,6 +91,11 @@ TEST_F(ScreenParts, AThrowPassesThroughItsTarget) {
   EXPECT_GT(ball->Position().y, 5);
   RunSeconds(1);
   EXPECT_LT(glm::distance(ball->Position(), Vec3(10, 2, -4)), 0.7f);
+  // Without a delay it sets out at once.
+  const Ref<Node> stone = Node::Create("Stone");
+  MoveCurve::MoveTo(stone, *MoveCurve::Hash({"Position", Vec3(4, 0, 0), "Time", 1}));
+  RunSeconds(1);
+  EXPECT_LT(glm::distance(stone->Position(), Vec3(4, 0, 0)), 0.7f);
   EXPECT_FALSE(MoveCurve::Hash({"time"}));
   EXPECT_TRUE(Logged("even number"));
 }
