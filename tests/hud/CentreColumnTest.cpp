@@ -175,11 +175,17 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
             << parts[i].first << " lies over " << parts[j].first << " at " << size;
       }
     }
-    // Every function is open, so the menu on the right is at its longest. The two prompts stand among the buttons on
-    // purpose.
-    for (const size_t notice : {0, 1, 4, 5}) {
-      const auto& [name, node] = parts[notice];
+    // Every function is open, so the menu on the right is at its longest. Nothing that came with the level, the
+    // prompts included, covers one of its buttons.
+    const auto within = [](const Ref<Node>& node, const Node& part) {
+      for (const Node* at = node.Get(); at; at = at->RawParent()) {
+        if (at == &part) return true;
+      }
+      return false;
+    };
+    for (const auto& [name, node] : parts) {
       for (const Ref<Button>& button : main->GetComponentsInChildren<Button>()) {
+        if (within(button->GetNode(), *node)) continue;
         EXPECT_FALSE(button->IsShown() && LiesOver(*node, *button->GetNode()))
             << name << " lies over " << button->GetNode()->Path() << " at " << size;
       }

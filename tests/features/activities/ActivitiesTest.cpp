@@ -3,6 +3,8 @@
 // starts on a Wednesday at noon, while the Noon Watch runs and before the Lantern Parade.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Activity.h"
 #include "config/tables/Duplicate.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -54,6 +57,7 @@
 #include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/UIBoxItem.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
@@ -310,6 +314,33 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
   EXPECT_TRUE(day.IsRewradRecvd(2));
   EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(2)->state(), BoxInfoItem::kTaken);
   EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(1)->state(), BoxInfoItem::kClaimable);
+}
+
+// Each box on the points bar shows whether its share is reached: an empty disc while locked, a gold one once it may be
+// claimed or is taken, and a taken one its tick.
+TEST_F(Activities, TheBoxesOnThePointsBarShowWhichAreReachedAndWhichTaken) {
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  OpenTab(ActivityParam::kDailyPage);
+  const auto box = [](size_t place) {
+    std::vector<Ref<Node>> shown;
+    for (const Ref<UIBoxItem>& cell : Scene::FindComponents<UIBoxItem>())
+      if (cell->IsShown()) shown.push_back(cell->GetNode());
+    std::ranges::sort(shown, {}, [](const Ref<Node>& node) { return node->LocalPosition().x; });
+    return place < shown.size() ? shown[place] : Ref<Node>();
+  };
+  const auto parts = [&](size_t place) {
+    const Ref<Node> node = box(place);
+    return std::vector<bool>{node->FindInTree("emptyObj")->IsActiveSelf(), node->FindInTree("fullObj")->IsActiveSelf(),
+                             node->FindInTree("recvedObj")->IsActiveSelf()};
+  };
+  ASSERT_TRUE(box(0) && box(1));
+  EXPECT_EQ(parts(0), (std::vector<bool>{false, true, false})) << "reached";
+  EXPECT_EQ(parts(1), (std::vector<bool>{true, false, false})) << "locked";
+  GeneralActivityMgr::Inst().RequestRewardInfo(0);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(parts(0), (std::vector<bool>{false, true, true})) << "taken";
+  EXPECT_EQ(parts(1), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(Activities, TheDayTurnsOverAtMidnight) {

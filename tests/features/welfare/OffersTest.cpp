@@ -46,6 +46,7 @@
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -293,6 +294,44 @@ TEST_F(Offers, APosterPlacesItsTextAndRewardsWhereItsRowSays) {
   }
   player.Tap("UIPoster/Close");
   EXPECT_FALSE(player.Shows(WinID::Poster));
+}
+
+// Each of the sandbox's posters: its text and its rewards with their names lie on the plain ground of its picture, not
+// over the figure drawn in it. The ground is a gradient from top to bottom, so a row of it has one colour.
+TEST_F(Offers, APostersTextAndRewardsStandClearOfItsPicturesFigure) {
+  for (const int poster : {700200001, 700200002, 700200003}) {
+    SCOPED_TRACE(poster);
+    UIPoster::CurrentId = poster;
+    player.Open(WinID::Poster);
+    RunSeconds(1);  // the picture comes
+    const Ref<Node> window = player.Window<UIPoster>(WinID::Poster)->GetNode();
+    const Ref<Node> picture = window->FindChild("Picture");
+    const auto texture = picture->GetComponent<PicLoadUI>()->sprPortrail()->GetTexture();
+    ASSERT_TRUE(texture);
+    const Rect drawn = Drawn(*picture);
+    const Vec2 scale{texture->Width() / drawn.width, texture->Height() / drawn.height};
+    constexpr int kGround = 30;  // a column of plain ground, inside the rounded corners
+    const auto figureUnder = [&](const Node& part) {
+      const Rect rect = Drawn(part).Intersection(drawn);
+      for (int y = int((rect.y - drawn.y) * scale.y); y < int((rect.Max().y - drawn.y) * scale.y); ++y) {
+        const Color ground = texture->GetPixel(kGround, y);
+        for (int x = int((rect.x - drawn.x) * scale.x); x < int((rect.Max().x - drawn.x) * scale.x); ++x) {
+          const Color seen = texture->GetPixel(x, y);
+          if (std::max({std::abs(seen.r - ground.r), std::abs(seen.g - ground.g), std::abs(seen.b - ground.b)}) > 0.02f)
+            return true;
+        }
+      }
+      return false;
+    };
+    std::vector<Ref<Node>> parts = {window->FindChild("Text")};
+    for (const Ref<BaseItemUi>& slot : window->GetComponentsInChildren<BaseItemUi>()) parts.push_back(slot->GetNode());
+    for (int i = 1; i <= 4; ++i) parts.push_back(window->FindChild(Format("Name{0}", i)));
+    for (const Ref<Node>& part : parts) {
+      if (part->IsActiveInHierarchy()) EXPECT_FALSE(figureUnder(*part)) << part->Path() << " lies over the figure";
+    }
+    player.Shot(Format("poster-{0}", poster));
+    player.Close(WinID::Poster);
+  }
 }
 
 // The news window: a banner for each current notice, the first chosen; a chosen notice shows its picture, and with a

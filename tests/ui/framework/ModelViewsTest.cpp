@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/ItemOperate.h"
+#include "protocol/Records.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "world/actors/Actor.h"
+#include "world/actors/Property.h"
 
 namespace kelm {
 namespace {
@@ -58,6 +60,32 @@ TEST_F(InWorld, AWindowShowsTurnsAndGivesBackItsModels) {
   RunFrames(2);
   EXPECT_FALSE(figure || mount);
   EXPECT_LT(CountChanges(*empty, *player.Shot("models/none"), kLeftStand), 100);
+}
+
+// Another player's figure wears what the server says, and what it leaves bare is the figure of their calling,
+// whichever figure the slot showed before.
+TEST_F(InWorld, AnotherPlayersFigureWearsTheirCallingsOwnWhereTheyWearNothing) {
+  UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();
+  const Ref<Node> panel = InstantiateElements(kStands);
+  const struct {
+    uint32_t prof, sex;
+    const char* body;
+    const char* weapon;
+  } players[] = {
+      {2, 2, "Model/player/magician_w", "Model/weapon/staff"},
+      {4, 1, "Model/player/archer", "Model/weapon/bow"},
+      {2, 2, "Model/player/magician_w", "Model/weapon/staff"},
+  };
+  const ProtoBuf::CharFacadeProto bare;
+  for (const auto& shown : players) {
+    const int slot = models.ShowPlayer(&bare, shown.sex, shown.prof, {.parent = panel->FindInTree("Left")});
+    const Ref<Actor> figure = Cast<Actor>(models.GetActorByIndex(slot));
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->GetProperty()->resBody, shown.body);
+    EXPECT_EQ(figure->GetProperty()->resWeapon, shown.weapon);
+    models.RemoveByIndex(slot);
+    RunFrames();
+  }
 }
 
 // The dialogs that a bag's item opens lie over the bag's figure, and their backdrop dims it.

@@ -91,13 +91,19 @@ TEST_F(ScreenParts, AThrowPassesThroughItsTarget) {
   EXPECT_GT(ball->Position().y, 5);
   RunSeconds(1);
   EXPECT_LT(glm::distance(ball->Position(), Vec3(10, 2, -4)), 0.7f);
+  // Without a delay it sets out at once.
+  const Ref<Node> stone = Node::Create("Stone");
+  MoveCurve::MoveTo(stone, *MoveCurve::Hash({"Position", Vec3(4, 0, 0), "Time", 1}));
+  RunSeconds(1);
+  EXPECT_LT(glm::distance(stone->Position(), Vec3(4, 0, 0)), 0.7f);
   EXPECT_FALSE(MoveCurve::Hash({"time"}));
   EXPECT_TRUE(Logged("even number"));
 }
 
 TEST_F(ScreenParts, TheSoftKeyboardLiftsOnlyWhatItCovers) {
   Screen::Resize(1920, 1080);
-  ScriptedPhone::Install(PlatformKind::Android)->Answer("getWindowVisibleDisplayFrame", int64_t{680});
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{680});
   const Ref<Node> panel = Node::Create("Panel");
   KeyboardToMove lifter;
   for (const auto& [inputY, lift] : {std::pair{-200, 110}, {0, 0}, {-200, 110}}) {
@@ -107,6 +113,13 @@ TEST_F(ScreenParts, TheSoftKeyboardLiftsOnlyWhatItCovers) {
   }
   lifter.Uninit();
   EXPECT_EQ(panel->Position().y, 0);
+
+  // A panel destroyed while lifted is let go: the keyboard moving after that touches nothing.
+  lifter.Init(panel, {0, -200, 0});
+  RunFrames();
+  panel->Destroy();
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{900});
+  RunFrames();
 }
 
 TEST_F(ScreenParts, ACaptureIsStoredAsAPicture) {

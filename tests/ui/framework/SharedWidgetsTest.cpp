@@ -15,7 +15,9 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/Resources.h"
 #include "tests/support/SampleItem.h"
+#include "tests/support/ShortElements.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/SBasePanel.h"
 #include "ui/framework/currency/BaseScrollUI.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
@@ -30,6 +32,7 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/overlays/ActionMenuUI_bak.h"
 #include "ui/framework/overlays/UIprefabInst.h"
+#include "ui/framework/parts/NumInputPanel.h"
 #include "ui/framework/parts/ScrollPointUI.h"
 #include "ui/framework/parts/SelIndex.h"
 #include "ui/framework/parts/TreeTitleUI.h"
@@ -89,6 +92,8 @@ TEST_F(SharedWidgets, ASlotShowsWhatItsItemHasAndForgetsTheLastOne) {
   EXPECT_THAT(slot->numObj->GetText(), testing::MatchesRegex("x\\[.{6}\\]0\\[-\\]"));
   slot->BindData(New<SampleItem>("Ore", 3));
   EXPECT_EQ(slot->numObj->GetText(), "x3") << "only a count below one is red";
+  slot->BindData(New<SampleItem>("Ore", 1));
+  EXPECT_EQ(slot->numObj->GetText(), "x1");
   // What the player may not wear is marked red, and the mark goes with a new item.
   slot->SetMaskRed(true);
   EXPECT_EQ(slot->iconObj->GetColor(), kRed);
@@ -382,6 +387,54 @@ TEST_F(SharedWidgets, ATreesHeadingShowsWhetherItIsChosen) {
   EXPECT_EQ(looks(), std::pair(false, true));
   title->Selected();
   EXPECT_EQ(looks(), std::pair(true, false));
+}
+
+// The keypad hands the keyboard back however it goes: by its own Hide, or hidden with the window that holds it.
+TEST_F(SharedWidgets, TheKeypadLetsTheKeyboardGoHoweverItIsHidden) {
+  const auto pad = As<Node>(LoadAndWait("UI/Prefab/AuctionHouse/NumPad"));
+  const Ref<NumInputPanel> keypad = pad->GetComponent<NumInputPanel>();
+  const Ref<sp2dUILabel> count = InstantiateElements(R"(<panel size="200 80"><label name="Count"/></panel>)")
+                                     ->FindInTree("Count")
+                                     ->GetComponent<sp2dUILabel>();
+  ASSERT_TRUE(keypad && count);
+  keypad->Show(count, nullptr, nullptr);
+  RunFrames();
+  EXPECT_TRUE(Input::IsTyping());
+  keypad->Press(4);
+  EXPECT_EQ(count->GetText(), "4");
+  keypad->Hide();
+  RunFrames();
+  EXPECT_FALSE(Input::IsTyping());
+
+  keypad->Show(count, nullptr, nullptr);
+  RunFrames();
+  ASSERT_TRUE(Input::IsTyping());
+  pad->SetActive(false);
+  RunFrames();
+  EXPECT_FALSE(Input::IsTyping()) << "hidden with its window";
+}
+
+// Counts what a page does when it is shown.
+class CountingPanel : public SBasePanel {
+ public:
+  int setUps = 0;
+  int showings = 0;
+
+ protected:
+  void Initialize() override { ++setUps; }
+  void LateShow() override { ++showings; }
+};
+
+// A page is set up only the first time it shows (it may keep what its template says then), and shown each time.
+TEST_F(SharedWidgets, APageIsSetUpTheFirstTimeItShowsOnly) {
+  const Ref<CountingPanel> page = Node::Create("Page")->AddComponent<CountingPanel>();
+  for (int showing = 0; showing < 3; ++showing) {
+    page->InitView();
+    EXPECT_TRUE(page->IsActiveSelf());
+    page->Hide();
+  }
+  EXPECT_EQ(page->setUps, 1);
+  EXPECT_EQ(page->showings, 3);
 }
 
 TEST(CircleLayout, StartsAtItsIndexAndRunsClockwise) {

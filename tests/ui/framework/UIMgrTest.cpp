@@ -1,5 +1,6 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Registration.h"
+#include "features/guides/NewGuideManager.h"
 #include "resources/ResMgr.h"
 #include "tests/support/InterfaceTest.h"
 #include "ui/framework/windows/UIMask.h"
@@ -179,6 +180,14 @@ TEST_F(Windows, KeysAndMovementDependOnWhatIsOpen) {
   EXPECT_FALSE(mainShown.Last());
   ui.ExitExtentState(StateExtent::Plot);
   EXPECT_TRUE(ui.GetWinShow(Mail));
+
+  // A forced step of the guide takes the keys; a step the player may pass by leaves them.
+  NewGuideManager& guide = NewGuideManager::Instance();
+  guide.IsRun = true;
+  EXPECT_TRUE(ui.canShortKey(Mail));
+  guide.IsForcible = true;
+  EXPECT_FALSE(ui.canShortKey(Mail));
+  guide.IsRun = guide.IsForcible = false;
 }
 
 TEST_F(Windows, AWindowThatFailsToOpenLeavesTheMainDisplayAlone) {

@@ -86,7 +86,8 @@ TEST_F(Warehouse, AnExpansionAddsEmptyGridsAndCountsFromTheFirstSize) {
   EXPECT_TRUE(warehouse.IsMax());
 }
 
-// Sizes that no warehouse could have are a broken reply, and leave the mirror as it was; large real ones are taken.
+// Sizes that no warehouse could have are a broken reply, and leave the mirror as it was; large real ones are taken,
+// and so is a warehouse with no grid open.
 TEST_F(Warehouse, SizesBeyondAnyWarehouseAreRefused) {
   warehouse.ResponseWarehouseData(Info(50, 0, {Record(kHerb, 3, 1)}));
   struct Case {
@@ -94,8 +95,8 @@ TEST_F(Warehouse, SizesBeyondAnyWarehouseAreRefused) {
     int expandGrid;
     bool taken;
   };
-  for (const Case& c :
-       {Case{2'000'000'000, 2'000'000'000, false}, Case{-5, 0, false}, Case{10'000, 1, false}, Case{100, 100, true}}) {
+  for (const Case& c : {Case{2'000'000'000, 2'000'000'000, false}, Case{-5, 0, false}, Case{10'000, 1, false},
+                        Case{10'000, 0, true}, Case{0, 0, true}, Case{100, 100, true}}) {
     warehouse.ResponseWarehouseData(Info(c.initGrid, c.expandGrid, {Record(kHerb, 3, 1)}));
     if (c.taken) {
       EXPECT_EQ(Cells(), c.initGrid + c.expandGrid);
