@@ -1,0 +1,21 @@
+#include "base/Json.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Fault.h"
+
+namespace kelm {
+namespace {
+
+// A value of the wrong kind is this system's own fault, naming the kind found, never the parser's error.
+TEST(Json, NumbersAreReadOnlyFromNumbers) {
+  const Json parsed = Json::Parse(R"({"n": 2.5, "i": 7, "s": "3"})");
+  EXPECT_EQ(parsed["n"].AsNumber(), 2.5);
+  EXPECT_EQ(parsed["i"].AsInteger(), 7);
+  EXPECT_THROW(parsed["s"].AsNumber(), Fault);
+  EXPECT_THROW(parsed["s"].AsInteger(), Fault);
+  EXPECT_THROW(parsed["n"].AsInteger(), Fault);
+}
+
+}  // namespace
+}  // namespace kelm
