@@ -15,6 +15,9 @@ TEST(TextTest, LengthsAndCutsCountUtf16UnitsAndNeverSplitACharacter) {
   EXPECT_EQ(Utf16Cut(text, -1), "");
   EXPECT_EQ(Utf16Substring(text, 3), "b");
   EXPECT_EQ(ToUtf8(ToUtf16(text)), text);
+  // The first character of each length of sequence, and the last before the next length.
+  EXPECT_EQ(ToCodePoints("\u007F\u0080\u07FF\u0800\uFFFF\U00010000"), U"\u007F\u0080\u07FF\u0800\uFFFF\U00010000");
+  EXPECT_EQ(Utf16Length("\u0800\U00010000"), 3);
 }
 
 TEST(TextTest, BrokenInputBecomesReplacementCharacters) {
@@ -31,6 +34,8 @@ TEST(TextTest, TrimsSplitsAndReplaces) {
   EXPECT_EQ(Trim("\u2000a\u200A"), "a");
   EXPECT_EQ(Trim("\u200Ba\u1FFF"), "\u200Ba\u1FFF");
   EXPECT_EQ(Trim("//", "/"), "");
+  EXPECT_EQ(Trim(" a b "), "a b");
+  EXPECT_EQ(Trim(" "), "");
   EXPECT_THAT(Split("", ','), ElementsAre(""));
   EXPECT_THAT(Split("a,,b,", ','), ElementsAre("a", "", "b", ""));
   EXPECT_THAT(SplitAny("a\r\nb", "\r\n", EmptyPieces::Drop), ElementsAre("a", "b"));
