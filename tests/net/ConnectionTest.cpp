@@ -148,6 +148,7 @@ TEST_F(Connections, AnImpossibleLengthEndsTheConnection) {
     EXPECT_THAT(events, ElementsAre("up", "CLOSE_FLAG_ERROR"));
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(net.SocketCount(), 0);
+    EXPECT_FALSE(game.IsConnected());
   }
 }
 
