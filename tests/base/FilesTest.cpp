@@ -26,5 +26,16 @@ TEST(Files, AWriteReplacesTheFileWholeEvenOnTheFirstDescriptor) {
   EXPECT_EQ(Files::ReadText(folder / "world.txt"), "new");
 }
 
+// A settings or world file is written again and again over a session: each write gives its descriptor back.
+TEST(Files, WritesKeepNoDescriptorOpen) {
+  const auto folder = ScratchFolder() / "often";
+  Files::WriteAtomically(folder / "settings.txt", "first");
+  const auto open = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const auto before = open();
+  for (int i = 0; i < 20; ++i) Files::WriteAtomically(folder / "settings.txt", std::to_string(i));
+  EXPECT_EQ(open(), before);
+  EXPECT_EQ(Files::ReadText(folder / "settings.txt"), "19");
+}
+
 }  // namespace
 }  // namespace kelm

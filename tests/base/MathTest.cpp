@@ -62,6 +62,19 @@ TEST(Color, ReadsHexAndClampsToBytes) {
   EXPECT_EQ(Color32(Color{2, -1, NAN, 0.5f}), Color32(255, 0, 0, 128));
 }
 
+// A rectangle holds its left and lower edges and not its right and upper ones, so rectangles side by side share
+// no point: a tap on the line between two buttons lands on one of them.
+TEST(Geometry, ARectHoldsItsLowEdgesOnly) {
+  const Rect rect{1, 2, 3, 4};
+  EXPECT_TRUE(rect.Contains({1, 2}));
+  EXPECT_TRUE(rect.Contains({1, 5.9f}));
+  EXPECT_TRUE(rect.Contains({3.9f, 2}));
+  EXPECT_FALSE(rect.Contains({4, 3}));
+  EXPECT_FALSE(rect.Contains({2, 6}));
+  EXPECT_FALSE(rect.Contains({0.9f, 3}));
+  EXPECT_FALSE(rect.Contains({2, 1.9f}));
+}
+
 TEST(Geometry, RaysMeetBoxesAndPlanes) {
   const Bounds box{{0, 0, 5}, {2, 2, 0}};
   EXPECT_EQ(box.Raycast({{1, 0, 0}, kForward}), 5);
