@@ -87,6 +87,15 @@ TEST(VersionList, RefusesHostileStreams) {
   }
 }
 
+// A stored value is read as a record only where it is one, and of the class asked for.
+TEST(VersionList, AStoredValueIsARecordOnlyOfItsOwnClass) {
+  const Nrbf::Value list{Nrbf::Record{.className = "ABResMgr+ab_vlist"}};
+  EXPECT_EQ(list.AsRecord("ABResMgr+ab_vlist").className, "ABResMgr+ab_vlist");
+  EXPECT_THROW(list.AsRecord("ABResMgr+ab_infile"), Fault);
+  EXPECT_THROW(Nrbf::Value{int32_t{7}}.AsRecord("ABResMgr+ab_vlist"), Fault);
+  EXPECT_THROW(Nrbf::Value{}.AsRecord("ABResMgr+ab_vlist"), Fault);
+}
+
 TEST(Zip, HasOneUndatedEntryAndNoticesDamage) {
   std::string text;
   for (int i = 0; i < 40'000; ++i) text += std::to_string(i);
