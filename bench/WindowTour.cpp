@@ -32,6 +32,7 @@
 #include "hud/maps/OneMapUI.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SampleTips.h"
 #include "tests/support/TalkLines.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/alerts/AlertParam.h"
@@ -61,33 +62,8 @@ constexpr int kHerb = 180101001;
 constexpr int kOre = 180102001;
 constexpr int kCrystal = 180102003;
 constexpr int kSilk = 181501004;
-constexpr int kBlade = 191501001;
 constexpr int kEmberWardLevel2 = 283010112;
 constexpr int kLanternPoster = 700200002;
-
-Ptr<ItemTipsParam> TipOf(const Any& item, const Any& operations) {
-  const auto tip = New<ItemTipsParam>();
-  tip->mObj = item;
-  tip->mParam = operations;
-  return tip;
-}
-
-Ptr<ItemOpParam> Defaults() {
-  const auto operations = New<ItemOpParam>();
-  operations->isUseDefualt = true;
-  return operations;
-}
-
-Ptr<EquipItem> Blade() {
-  ProtoBuf::ItemProtoInfo record;
-  record.set_item_id(kBlade);
-  record.set_item_num(1);
-  record.set_index(92);
-  record.set_identify(true);
-  const auto piece = New<EquipItem>();
-  piece->InitNetData(record);
-  return piece;
-}
 
 // True if it opened the window already.
 bool PrepareToOpen(WinID id, Ptr<IWinParam>& param) {
@@ -240,10 +216,10 @@ bool PrepareToOpen(WinID id, Ptr<IWinParam>& param) {
       return false;
     }
     case WinID::ItemTips:
-      param = TipOf(MakeBagItem<BagCommonItem>(kHerb, 1, 91), Defaults());
+      param = TipOf(MakeBagItem<BagCommonItem>(kHerb, 1, 91), DefaultOperations());
       return false;
     case WinID::EquiptTips:
-      param = TipOf(Blade(), Defaults());
+      param = TipOf(SampleBlade(92), DefaultOperations());
       return false;
     case WinID::VoucherTips:
       param = TipOf(MakeBagItem<BagCommonItem>(kSilk, 1, 93), New<ItemOpParam>());

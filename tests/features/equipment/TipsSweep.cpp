@@ -15,6 +15,7 @@
 #include "protocol/Common.h"
 #include "protocol/Records.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/SampleTips.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/BaseTipsUi.h"
@@ -27,26 +28,12 @@ namespace {
 
 constexpr int kStarSoul = 181501001;
 constexpr int kSilk = 181501004;
-constexpr int kBlade = 191501001;
 constexpr int kEmblemLevel = 281500002;
 constexpr int kEmberWardLevel2 = 283010112;  // a suit of three emblems, with a skill
 constexpr int kExtraAttribute = 43;
 
-Ptr<ItemTipsParam> TipOf(const Any& item, const Any& operations) {
-  const auto tip = New<ItemTipsParam>();
-  tip->mObj = item;
-  tip->mParam = operations;
-  return tip;
-}
-
-Ptr<ItemOpParam> Defaults() {
-  const auto operations = New<ItemOpParam>();
-  operations->isUseDefualt = true;
-  return operations;
-}
-
 Ptr<ItemOpParam> FromTheBag() {
-  const auto operations = Defaults();
+  const auto operations = DefaultOperations();
   operations->bagOpen = true;
   return operations;
 }
@@ -59,25 +46,6 @@ Ptr<BagCommonItem> StarSoul() {
   place.mutable_pos().set_z(-3);
   star->mark_list = List<ProtoBuf::ItemMarkPos>{place};
   return star;
-}
-
-ProtoBuf::ItemProtoInfo BladeRecord(int gid) {
-  ProtoBuf::ItemProtoInfo record;
-  record.set_item_id(kBlade);
-  record.set_item_num(1);
-  record.set_index(gid);
-  record.set_identify(true);
-  ProtoBuf::Attr might;
-  might.set_AttrNum(42);
-  might.set_Attrvalue(60);
-  record.baseattr().Add(might);
-  return record;
-}
-
-Ptr<EquipItem> Blade() {
-  const auto piece = New<EquipItem>();
-  piece->InitNetData(BladeRecord(92));
-  return piece;
 }
 
 // The blade with an extra attribute, which the tip lists in a panel of its own.
@@ -96,12 +64,12 @@ Ptr<EquipItem> BladeWithAnExtra() {
 
 // The item and equipment tips are opened with their list of further actions dropped down.
 SWEEP_WINDOW(ItemTips) {
-  player.Open(WinID::ItemTips, TipOf(StarSoul(), Defaults()));
+  player.Open(WinID::ItemTips, TipOf(StarSoul(), DefaultOperations()));
   player.Tap("More");
   return nullptr;
 }
 SWEEP_WINDOW(EquiptTips) {
-  player.Open(WinID::EquiptTips, TipOf(BladeWithAnExtra(), Defaults()));
+  player.Open(WinID::EquiptTips, TipOf(BladeWithAnExtra(), DefaultOperations()));
   player.Tap("More");
   return nullptr;
 }
@@ -118,10 +86,10 @@ TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
     Any operations;
   };
   const Kind kinds[] = {
-      {enumTipsType::ItemTips, WinID::ItemTips, StarSoul(), Defaults()},
-      {enumTipsType::EquipTips, WinID::EquiptTips, Blade(), Defaults()},
+      {enumTipsType::ItemTips, WinID::ItemTips, StarSoul(), DefaultOperations()},
+      {enumTipsType::EquipTips, WinID::EquiptTips, SampleBlade(92), DefaultOperations()},
       // From the bag, beside the piece that the player wears.
-      {enumTipsType::EquipTips, WinID::EquiptTips, Blade(), FromTheBag()},
+      {enumTipsType::EquipTips, WinID::EquiptTips, SampleBlade(92), FromTheBag()},
       {enumTipsType::VoucherTips, WinID::VoucherTips, MakeBagItem<BagCommonItem>(kSilk, 1, 93), Any()},
       {enumTipsType::EmblemTips, WinID::EmblemTips, kEmblemLevel, Any()},
   };
