@@ -210,7 +210,9 @@ TEST_F(JourneyWindowsTips, AMenuGreysCountsDownAndReportsTheChoice) {
   ShowMenu(kZero, menu);
   EXPECT_TRUE(player.Sees("Summon(2)"));
   EXPECT_FALSE(player.CanTap("Summon(2)"));
-  RunSeconds(2.1f);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(player.Sees("Summon(1)")) << "a second a step";
+  RunSeconds(1);
   player.Tap("Summon");
   EXPECT_EQ(picked, 0);
 }

@@ -333,9 +333,13 @@ TEST_F(Activities, TheBoxesOnThePointsBarShowWhichAreReachedAndWhichTaken) {
     return std::vector<bool>{node->FindInTree("emptyObj")->IsActiveSelf(), node->FindInTree("fullObj")->IsActiveSelf(),
                              node->FindInTree("recvedObj")->IsActiveSelf()};
   };
+  // The glow of a box that may be claimed hangs on its reward.
+  const auto glows = [&](size_t place) { return !!box(place)->FindInTree("rewardItem")->FindChild("baseTran"); };
   ASSERT_TRUE(box(0) && box(1));
   EXPECT_EQ(parts(0), (std::vector<bool>{false, true, false})) << "reached";
   EXPECT_EQ(parts(1), (std::vector<bool>{true, false, false})) << "locked";
+  EXPECT_TRUE(glows(0));
+  EXPECT_FALSE(glows(1));
   // A box that may be claimed takes a touch on its reward itself.
   player.TapAt(Vec2(box(0)->FindInTree("rewardItem")->Position()));
   server.Settle();

@@ -34,6 +34,8 @@ TEST_F(ScreenParts, FullScreenFitsEachKindOfThing) {
       Make(R"(<SlicedSprite sprite="veil" anchor="UpperLeft"/><BoxCollider/><FullScreen FullXAddRadio="0.5"/>)");
   EXPECT_EQ(sliced->GetComponent<Sprite>()->Dimensions(), Vec2(1420, 720));
   EXPECT_EQ(sliced->GetComponent<BoxCollider>()->center, Vec3(780, -360, 0));
+  const auto centred = Make(R"(<BoxCollider center="30 20 0" size="100 100 0"/><FullScreen/>)");
+  EXPECT_EQ(centred->GetComponent<BoxCollider>()->center, Vec3(30, 20, 0)) << "one in the middle keeps its centre";
   EXPECT_FLOAT_EQ(Make(R"(<PlainSprite sprite="veil"/><FullScreen/>)")->LocalScale().y, 1.22f);
   // A picture keeps its shape, but not when it is told to fill the longer axis only.
   const Vec3 even = Make(R"(<TextureSprite/><FullScreen/>)")->LocalScale();

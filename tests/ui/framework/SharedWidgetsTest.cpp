@@ -10,6 +10,7 @@
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/equipment/LockedBagItem.h"
 #include "tests/support/Errors.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
@@ -402,6 +403,8 @@ TEST_F(SharedWidgets, TheKeypadLetsTheKeyboardGoHoweverItIsHidden) {
   EXPECT_TRUE(Input::IsTyping());
   keypad->Press(4);
   EXPECT_EQ(count->GetText(), "4");
+  TypeOnKeyboard("2");
+  EXPECT_EQ(count->GetText(), "42") << "the keyboard types into it";
   keypad->Hide();
   RunFrames();
   EXPECT_FALSE(Input::IsTyping());

@@ -54,6 +54,16 @@ TEST_F(InWorld, EachPurseShowsTheCurrenciesOfItsKind) {
     }
     EXPECT_EQ(shown, c.shown);
   }
+  // The strip stands in the middle of its place unless it is told to keep to a side.
+  const Ref<Node> strip = purse->FindChild("container");
+  for (const auto& [anchor, x] :
+       {std::pair{TitleAnchor::Middle, 0.0f}, {TitleAnchor::Left, -600.0f}, {TitleAnchor::Right, 600.0f}}) {
+    purse->SetActive(false);
+    purse->GetComponent<TitleCurrencyUI>()->titleAnchor = anchor;
+    purse->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(strip->LocalPosition().x, x);
+  }
   purse->Destroy();
 }
 
