@@ -1,5 +1,7 @@
 #include "base/Math.h"
 
+#include <limits>
+
 #include "base/Color.h"
 #include "base/Curve.h"
 #include "base/Geometry.h"
@@ -53,6 +55,18 @@ TEST(Math, SmoothDampArrivesWithoutOvershooting) {
     ASSERT_LE(value, 10);
   }
   EXPECT_NEAR(value, 10, 0.01);
+}
+
+// Near means strictly inside the tolerance: a difference of exactly the tolerance is already apart.
+TEST(Math, NearIsStrictlyInsideTheTolerance) {
+  constexpr float kLeast = std::numeric_limits<float>::min();  // the floor of a float's tolerance near zero
+  EXPECT_TRUE(Approximately(0.0f, kLeast / 2));
+  EXPECT_FALSE(Approximately(0.0f, kLeast));
+  constexpr float kApart = 1e-5f;  // how close two points are near
+  EXPECT_TRUE(Approximately(Vec3(0, 0, 0), Vec3(0, kApart * 0.99f, 0)));
+  EXPECT_FALSE(Approximately(Vec3(0, 0, 0), Vec3(0, kApart, 0)));
+  EXPECT_TRUE(Approximately(Vec2(0, 0), Vec2(kApart * 0.99f, 0)));
+  EXPECT_FALSE(Approximately(Vec2(0, 0), Vec2(kApart, 0)));
 }
 
 TEST(Color, ReadsHexAndClampsToBytes) {

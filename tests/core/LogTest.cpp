@@ -2,10 +2,12 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -40,6 +42,22 @@ class Endpoint {
     char buffer[256];
     if (poll(&waiting, 1, 30'000) != 1) return "nothing";
     return std::string(buffer, recv(m_socket, buffer, sizeof buffer, 0));
+  }
+
+  // Counts what has come in so far, without waiting.
+  int Drain() {
+    char buffer[256];
+    int count = 0;
+    while (recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT) >= 0) ++count;
+    return count;
+  }
+
+  // Counts what comes in before a mark that the endpoint sends itself now.
+  int CountBeforeMark() {
+    sendto(m_socket, "mark", 4, 0, reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address);
+    int count = 0;
+    for (std::string got = Receive(); got != "mark" && got != "nothing"; got = Receive()) ++count;
+    return count;
   }
 
  private:
@@ -233,6 +251,33 @@ TEST(ErrorReporterTest, SendsEachNewErrorOnceInAscii) {
   EXPECT_EQ(endpoint.Receive(), "ada: ... and the gate is shut");
   EXPECT_EQ(endpoint.Receive(), "ada: two more like it");
   EXPECT_THROW(ErrorReporter("no port"), Fault);
+  TakeErrors();
+}
+
+TEST(ErrorReporterTest, KeepsNoSocketOnceGoneNorOneThatCouldNotConnect) {
+  const auto open = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const Endpoint endpoint;
+  const auto before = open();
+  {
+    const ErrorReporter reporter(endpoint.Name());
+  }
+  EXPECT_EQ(open(), before);
+  // A broadcast address takes no connection from a socket that has not asked for broadcasts.
+  EXPECT_THROW(ErrorReporter("255.255.255.255:9"), Fault);
+  EXPECT_EQ(open(), before);
+}
+
+// An error that carries a changing number is new every time: only the first ten thousand go out.
+TEST(ErrorReporterTest, StopsAfterTenThousandDifferentErrors) {
+  Endpoint endpoint;
+  const ErrorReporter reporter(endpoint.Name());
+  int received = 0;
+  for (int row = 0; row <= 10'000; ++row) {
+    WriteLog(LogLevel::Error, fmt::format("no row {}", row));
+    received += endpoint.Drain();
+  }
+  received += endpoint.CountBeforeMark();
+  EXPECT_EQ(received, 10'000);
   TakeErrors();
 }
 

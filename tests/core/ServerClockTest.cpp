@@ -36,7 +36,8 @@ TEST_F(ServerClockTest, RunsOnFromTheReportedTimeInTheServersZone) {
 TEST_F(ServerClockTest, AlarmsRingInTheirMinuteOnTheirDay) {
   TimerMgr& alarms = TimerMgr::Inst();
   std::string rung;
-  alarms.AddTimer(TimerMgr::kAnyDay, 1, 5, 0, [&] { rung += "monday "; }, false);
+  alarms.AddTimer(
+      TimerMgr::kAnyDay, 1, 5, 0, [&] { rung += "monday " + Utility::DateFormat().substr(11, 8) + " "; }, false);
   alarms.AddTimer(TimerMgr::kAnyDay, 2, 5, 0, [&] { rung += "tuesday "; }, false);
   alarms.AddTimer(15, 1, 5, 0, [&] { rung += "fifteenth "; }, false);
   SetWallClock(DateTime(2020, 9, 14, 4, 59));
@@ -44,7 +45,7 @@ TEST_F(ServerClockTest, AlarmsRingInTheirMinuteOnTheirDay) {
     Clock::BeginFrame(1);
     alarms.Update();
   }
-  EXPECT_EQ(rung, "monday monday ");
+  EXPECT_EQ(rung, "monday 05:00:00 monday 05:00:30 ");
 }
 
 TEST_F(ServerClockTest, AMissedAlarmCatchesUpOnlyIfItAskedTo) {

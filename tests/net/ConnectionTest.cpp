@@ -183,6 +183,20 @@ TEST_F(Connections, AHandlerMayCloseReconnectOrShutEverythingDown) {
   EXPECT_THAT(events, testing::Each("up"));
 }
 
+TEST_F(Connections, ASendThatFailsWhileBytesWaitEndsTheConnectionInThatPoll) {
+  SandboxPeer& line = Connect();
+  const int small = 4096;
+  setsockopt(game.Session()->GetSocket().Descriptor(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(net.SendDataToLogicServer(RequestOfSize(40'000)));
+  ASSERT_FALSE(game.Session()->IsSendBufferEmpty());
+
+  line.Cut();
+  net.Update();
+  EXPECT_TRUE(Logged("socket send error:"));
+  EXPECT_THAT(events, ElementsAre("up", "CLOSE_FLAG_ERROR"));
+  EXPECT_EQ(net.SocketCount(), 0);
+}
+
 TEST_F(Connections, ClosingGivesUpAConnectThatIsUnderWay) {
   EXPECT_TRUE(Dial());
   EXPECT_FALSE(Dial());

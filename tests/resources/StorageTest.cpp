@@ -24,6 +24,8 @@ namespace {
 
 using namespace std::literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 const std::string kDigest = "900150983cd24fb0d6963f7d28e17f72";  // Of "abc".
 
@@ -146,6 +148,18 @@ std::vector<uint8_t> Lzma(const std::string& text) {
   const uint64_t size = text.size();
   std::memcpy(&packed[5], &size, sizeof size);
   return packed;
+}
+
+// A payload may state up to 1 GiB; one byte more is refused before anything is set aside for it.
+TEST(Zip, AnLzmaPayloadStatesAtMostOneGibibyte) {
+  const auto stating = [](uint64_t size) {
+    std::vector<uint8_t> packed = Lzma("x");
+    std::memcpy(&packed[5], &size, sizeof size);
+    return packed;
+  };
+  const uint64_t limit = uint64_t{1} << 30;
+  EXPECT_THAT([&] { DecodeLzma(stating(limit + 1)); }, ThrowsMessage<Fault>(HasSubstr("states no usable size")));
+  EXPECT_THAT([&] { DecodeLzma(stating(limit)); }, ThrowsMessage<Fault>(HasSubstr("damaged")));
 }
 
 TEST(UnpackThreads, WriteEveryTaskAndRetryOneThatFailed) {

@@ -1,5 +1,7 @@
 #include "tests/support/Pictures.h"
 
+#include <stb/stb_image_write.h>
+
 #include <fstream>
 
 #include "engine/render/Graphics.h"
@@ -12,6 +14,13 @@ namespace kelm {
 namespace {
 
 constexpr float kVisibleChange = 0.03f;
+
+// A photograph is saved without PNG's row filters. Screens are mostly flat colour, where trying each filter on each
+// row, as the encoder otherwise does, makes the file no smaller and the encoding two and a half times as slow.
+[[maybe_unused]] const bool kPhotographsUnfiltered = [] {
+  stbi_write_force_png_filter = 0;
+  return true;
+}();
 
 bool Near(Color a, Color b, float tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

@@ -13,6 +13,7 @@
 #include "features/trade/mall/BindMallData.h"
 #include "features/trade/mall/MallFashionUI.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
+#include "features/trade/mall/MallItem.h"
 #include "features/trade/mall/MallMainUI.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
@@ -26,6 +27,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
@@ -272,6 +274,11 @@ TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   Pick("Coin Pouch");
   const Ref<BindMallData> list = player.Window<MallMainUI>(WinID::Mall)->mallData;
   ASSERT_NE(list->currentSel, -1);
+  const auto marked = [&] {
+    const Ref<MallItem> cell = player.Find("Coin Pouch")->GetComponentInParent<MallItem>();
+    return cell && cell->check->IsActiveSelf();
+  };
+  ASSERT_TRUE(marked());
   const auto sheet = New<WinBagParam>();
   sheet->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
   player.Open(WinID::Bag, sheet);
@@ -281,6 +288,7 @@ TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Mall));
   EXPECT_EQ(list->currentSel, -1);
+  EXPECT_FALSE(marked());
 }
 
 // The top-up button opens the purchase window.
@@ -334,6 +342,15 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
   player.Tap("Festival Gown");
   ASSERT_EQ(fashion->MallId, 7600031);
+  // The chosen offer's cell alone is marked.
+  const auto& offers = fashion->LI->m_ItemDatas;
+  ASSERT_GT(offers.Count(), 1);
+  for (int i = 0; i < offers.Count(); ++i) {
+    const auto cell = fashion->LI->CellAt<MallFashionItemUI>(i);
+    ASSERT_TRUE(cell) << i;
+    EXPECT_EQ(cell->IMGSelected->IsActiveSelf(), cell->LName->GetText().find("Festival Gown") != std::string::npos)
+        << cell->LName->GetText();
+  }
   EXPECT_EQ(fashion->LNum0->GetText(), "255");  // 300 at 85
   EXPECT_EQ(fashion->LNum1->GetText(), "255");
   EXPECT_TRUE(fashion->Num0->IsActiveSelf());

@@ -441,7 +441,10 @@ void NPCdlgUI::onOpen() {
       return;
     default: {
       const List<Ptr<NPCMultData>>& entries = talk.GetNPCmultData();
-      if (!entries.IsEmpty()) {
+      if (!entries.IsEmpty() && !m_use_npc) {
+        // A task's talk is held with its NPC, and every line of it is said by him: with him gone there is no talk.
+        talk.SetUI(false);
+      } else if (!entries.IsEmpty()) {
         ExecTask(entries[0]->task(), type, m_use_npc, true);
       } else {
         Log::Error("set type={0:D} but data is none", type);

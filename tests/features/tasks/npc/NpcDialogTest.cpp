@@ -714,6 +714,18 @@ TEST_F(NpcDialog, ATalkWhoseNpcIsGoneDoesNotComeBackFromUnderAnotherScreen) {
   EXPECT_EQ(UIStack::Inst().TopUIState(), static_cast<int>(WinID::Main)) << "the main screen is back on top";
 }
 
+// The same for a task's talk: the story's errand at Edda, under another screen when she goes.
+TEST_F(NpcDialog, ATaskTalkWhoseNpcIsGoneDoesNotComeBackFromUnderAnotherScreen) {
+  TalkTo(kEdda);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  ASSERT_NE(NpcLogic::Inst().enumDlgType(), enumNPCdlgType::mult) << "a task's talk";
+  player.Open(WinID::AutoFightSet);
+  ASSERT_TRUE(ActorMgr::Inst().RemoveActor(NpcLogic::Inst().actorId()));
+  player.Close(WinID::AutoFightSet);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(UIStack::Inst().TopUIState(), static_cast<int>(WinID::Main)) << "the main screen is back on top";
+}
+
 // A template that is asked for again, by the window or by anyone, answers every request: the window keeps one panel of
 // each kind however often that happens between talks.
 TEST_F(NpcDialog, ATemplateLoadedAgainAddsNoSecondPanel) {
