@@ -336,7 +336,8 @@ TEST_F(Activities, TheBoxesOnThePointsBarShowWhichAreReachedAndWhichTaken) {
   ASSERT_TRUE(box(0) && box(1));
   EXPECT_EQ(parts(0), (std::vector<bool>{false, true, false})) << "reached";
   EXPECT_EQ(parts(1), (std::vector<bool>{true, false, false})) << "locked";
-  GeneralActivityMgr::Inst().RequestRewardInfo(0);
+  // A box that may be claimed takes a touch on its reward itself.
+  player.TapAt(Vec2(box(0)->FindInTree("rewardItem")->Position()));
   server.Settle();
   player.Settle();
   EXPECT_EQ(parts(0), (std::vector<bool>{false, true, true})) << "taken";

@@ -1,4 +1,6 @@
+#include "app/ModuleList.h"
 #include "config/tables/Area.h"
+#include "config/tables/Map.h"
 #include "config/tables/Msg.h"
 #include "core/GlobalStatic.h"
 #include "engine/render/Camera.h"
@@ -6,6 +8,7 @@
 #include "features/camp/CampMgr.h"
 #include "net/Refusal.h"
 #include "protocol/Attributes.h"
+#include "protocol/World.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
@@ -18,6 +21,7 @@
 #include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
+#include "update/SubPackageMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -25,6 +29,7 @@
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SJO.h"
 #include "world/scene/SceneLogic.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
@@ -363,6 +368,51 @@ TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   SceneLogic::Inst().nowArea = nullptr;
   player.Open(WinID::AreaTip);
   EXPECT_FALSE(player.Shows(WinID::AreaTip));
+}
+
+// The travel question's flight takes off at once and teleports a second later to the map's arrival; a flight called
+// off before then goes nowhere.
+TEST_F(InWorld, TheTravelFlightTeleportsASecondLaterUnlessItIsCalledOff) {
+  constexpr int kVale = 100002;
+  const auto route = New<AlertMapNavParam>();
+  route->mapName = "Boarwood Vale";
+  route->sceneId = kVale;
+  const auto travel = New<AlertMapNav>(route);
+  travel->FlyToPoint();
+  EXPECT_TRUE(GlobalStatic::IsFlight);
+  GlobalStatic::IsFlight = false;
+  LetTimePass(1.5f);
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+
+  travel->FlyToPoint();
+  LetTimePass(0.5f);
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+  EXPECT_TRUE(GlobalStatic::IsFlight);
+  LetTimePass(1);
+  const auto request = server.Expect<TransSceneReq>();
+  EXPECT_EQ(request.typeId(), static_cast<uint32_t>(TransferType::Free));
+  EXPECT_EQ(request.instanceId(), static_cast<uint32_t>(kVale));
+  EXPECT_FALSE(GlobalStatic::IsFlight);
+  // The overlays of the main screen are loaded once, not again with the new map.
+  Await("the vale", [] {
+    const SceneMgr& scene = SceneMgr::Inst();
+    return scene.mapConfig && scene.mapConfig->mapId == kVale && IsInWorld() && !IsBusy();
+  });
+}
+
+// The dialog's buttons close it also while the download window, which has a panel of the dialog's kind, is open.
+TEST_F(InWorld, ADialogAnsweredWhileTheDownloadWindowIsOpenCloses) {
+  SubPackageMgr& package = SubPackageMgr::Inst();
+  package.isMiniPackage = true;
+  package.Clear();
+  ModuleList::LevelChange(30, 29);
+  ASSERT_TRUE(package.IsOpenPackage());
+  AlertMgr::Inst().ShowMapNav("Boarwood Vale", 100002, kZero, enumMapFindCrossType::MapPoint, ThroughType::None, 0);
+  player.Settle();
+  ASSERT_EQ(player.Alert(), "Set out for Boarwood Vale?");
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  EXPECT_TRUE(package.IsOpenPackage());
 }
 
 }  // namespace

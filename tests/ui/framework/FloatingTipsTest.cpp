@@ -69,12 +69,16 @@ TEST_F(InWorld, APopUpWindowGrowsIntoViewInAThirdOfASecond) {
   player.Open(WinID::Mail).Close(WinID::Mail);  // its template is loaded, so that the opening starts at once
   UIMgr::Inst().Open(WinID::Mail);
   const Ref<Node> window = UIMgr::Inst().GetWin(WinID::Mail)->GetNode();
+  const Ref<Node> backdrop = window->FindChild("Backdrop");
+  ASSERT_TRUE(backdrop);
   RunFrames(1);
   EXPECT_LT(window->LocalScale().x, 0.5f);
+  EXPECT_FALSE(backdrop->IsActiveSelf()) << "the backdrop waits while the window grows";
   RunSeconds(0.1f);
   EXPECT_LT(window->LocalScale().x, 1) << "still growing";
   RunSeconds(0.25f);
   EXPECT_EQ(window->LocalScale().x, 1);
+  EXPECT_TRUE(backdrop->IsActiveSelf());
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ TEST_F(ScreenParts, ASidePanelSlidesByItsWidthAndIsNeverLeftHalfway) {
   const Vec3 pinned = pin->Position() - panel->Position();
   RunFrames(3);
   EXPECT_EQ(pin->Position() - panel->Position(), pinned) << "a part pinned to the screen slides with its panel";
+  EXPECT_GT(panel->LocalPosition().x, -300) << "it slides in rather than jumping at the end";
+  EXPECT_LT(panel->LocalPosition().x, 0);
   RunSeconds(1);
+  EXPECT_EQ(panel->LocalPosition(), Vec3(0, 0, -100)) << "it has come in";
   Screen::Resize(1024, 768);
   RunFrames(2);
   const Rect screen = InterfaceCamera::ScreenExtents();

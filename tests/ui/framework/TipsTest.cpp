@@ -1,16 +1,28 @@
-// The tips that the task tracker and the gem check open.
+// The tips that the task tracker and the gem check open, and the confirmation of a mall gift.
 #include <gmock/gmock.h>
 
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
+#include "features/trade/GiftMallParam.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/gifts/GiftMallTips.h"
+#include "protocol/Attributes.h"
+#include "protocol/Trade.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
+#include "ui/framework/tips/VerifyGiftTips.h"
+#include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 namespace {
+
+using testing::HasSubstr;
 
 // The tracker's tip of an item is the tip of its kind, offering where the item is found and nothing to do with it.
 TEST_F(InWorld, TheTrackersTipOfAnItemIsOfItsKindAndOffersNothingToDo) {
@@ -71,6 +83,53 @@ TEST_F(InWorld, APieceWithGemsLeadsToTheGemPageFirst) {
     ASSERT_TRUE(player.Shows(WinID::Alert));
     player.Tap(answer);
     EXPECT_EQ(player.Shows(WinID::Equip), answer == std::string("OK")) << answer;
+  }
+}
+
+// A mall gift's confirmation prices it in the offer's own money; a gift in bound diamonds that they do not cover asks
+// to pay the rest in diamonds, and only Pay sends it.
+TEST_F(InWorld, AMallGiftIsPricedInItsOwnMoneyAndItsShortfallIsPaidOnlyWhenAsked) {
+  constexpr int kGoldOffer = 7600012;   // 150 gold
+  constexpr int kBoundOffer = 7600050;  // 5 bound diamonds
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 2);
+  server.Settle();
+  const auto confirmationOf = [&](int offer) {
+    const auto param = New<GiftMallParam>();
+    param->m_mallData = UIMallMgr::Inst().GetMallInfoByID(offer);
+    param->m_count = 1;
+    player.Open(WinID::GiftMallTips, param);
+    server.Settle();
+    player.Tap(player.Find("Ada Brook")->Parent()->FindChild("Give"));
+    const Ref<Node> confirmation = player.Window<GiftMallTips>(WinID::GiftMallTips)->m_verifyGiftObj;
+    EXPECT_TRUE(confirmation->IsActiveSelf());
+    return confirmation;
+  };
+
+  for (const auto& [offer, price, money] :
+       {std::tuple{kGoldOffer, 150, CurrencyType::Gold}, {kBoundOffer, 5, CurrencyType::BindDiamond}}) {
+    SCOPED_TRACE(offer);
+    const Ref<VerifyGiftTips> confirmation = confirmationOf(offer)->GetComponent<VerifyGiftTips>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_THAT(confirmation->m_detailstxt->GetText(), HasSubstr(Utility::getCoinRichText(price, money)));
+    player.Close(WinID::GiftMallTips);
+  }
+
+  for (const char* answer : {"Cancel", "Pay"}) {
+    SCOPED_TRACE(answer);
+    player.Tap(confirmationOf(kBoundOffer)->FindInTree("Give"));
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Alert));
+    player.Tap(answer);
+    if (answer == std::string("Pay")) {
+      EXPECT_EQ(server.Expect<Mall_HandselReq>().mall_id(), static_cast<uint32_t>(kBoundOffer));
+    } else {
+      EXPECT_EQ(server.Unexpected<Mall_HandselReq>(), 0);
+    }
+    server.Settle();
+    player.Close(WinID::GiftMallTips);
   }
 }
 

@@ -253,5 +253,16 @@ TEST(InterfaceStates, AStateDrivesOutThoseThatMayNotStayBeneathIt) {
   EXPECT_TRUE(states.ContainUIState(enumUIState::Main));
 }
 
+// A state of the whole screen (a plot) hides the main display while it lasts and gives it back when it ends.
+TEST_F(Windows, TheMainDisplayComesBackWhenAStateOfTheWholeScreenEnds) {
+  Give(Main);
+  ui.Open(Main);
+  ui.AddExtentState(StateExtent::Plot);
+  EXPECT_EQ(mainShown, List{false});
+  ui.ExitExtentState(StateExtent::Plot);
+  EXPECT_EQ(mainShown, (List{false, true}));
+  EXPECT_TRUE(ui.GetWinShow(Main));
+}
+
 }  // namespace
 }  // namespace kelm

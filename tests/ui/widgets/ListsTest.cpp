@@ -408,6 +408,14 @@ TEST_F(Lists, ALoopingWheelJumpsFromItsCopies) {
   }
 }
 
+// A grid of no cells to a line is a broken template: it says so and lays nothing out.
+TEST_F(Lists, AGridOfNoColumnsSaysSoAndShowsNothing) {
+  const auto list = Make("list", R"(size="230 120" columns="0")");
+  list->ShowItems(Numbers(3));
+  EXPECT_TRUE(Logged("perLine == 0"));
+  EXPECT_THAT(InView(), IsEmpty());
+}
+
 TEST_F(Lists, ATreeOpensOneNodeAtATime) {
   const auto tree = Make<TreeItemContainer2>("tree", R"(size="120 400" gap="0")");
   tree->treeNodeChildsDeg = [](int node) { return node == 0 ? List<Any>() : List<Any>{node * 10, node * 10 + 1}; };
@@ -423,6 +431,9 @@ TEST_F(Lists, ATreeOpensOneNodeAtATime) {
   Tap(tree->getBaseItem(3));
   tree->ShowItems(Numbers(3));
   EXPECT_THAT(Marked(), ElementsAre(1, 11));
+  Tap(tree->getBaseItem(2));
+  EXPECT_THAT(InView(), ElementsAre(0, 1, 10, 11, 2)) << "the first child is a child, not a node";
+  EXPECT_THAT(Marked(), ElementsAre(1, 10));
 
   Tap(tree->getBaseItem(4));
   EXPECT_THAT(InView(), ElementsAre(0, 1, 2, 20, 21));

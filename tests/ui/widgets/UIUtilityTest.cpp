@@ -17,6 +17,7 @@
 #include "tests/support/Tables.h"
 #include "ui/framework/windows/UIPopupWinAnimation.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/RoleVocation.h"
 
 namespace kelm {
 namespace {
@@ -81,9 +82,25 @@ TEST_F(UIUtilityTest, ColoursNamesAtTheEdgesOfTheirBands) {
     EXPECT_NE(NameColorByLevel(edge), NameColorByLevel(edge - 1));
   }
   EXPECT_EQ(NameColorByCamp(2, 1), kHostileName);
-  EXPECT_EQ(NameColorByCamp(0, 0), kNeutralName);
+  EXPECT_EQ(NameColorByCamp(2, 2), kFriendlyName);
+  // Someone of no camp is neither friend nor foe, whichever side he is on.
+  for (const auto& [own, theirs] : {std::pair{0u, 0u}, {0u, 1u}, {1u, 0u}}) {
+    EXPECT_EQ(NameColorByCamp(own, theirs), kNeutralName) << own << " " << theirs;
+  }
   EXPECT_EQ(NameColorByKills(3, 3), kRed);
   EXPECT_EQ(NameColorByKills(3, 2), kWhite);
+}
+
+// Each calling has its own portrait, for either sex.
+TEST_F(UIUtilityTest, APortraitIsThatOfItsCalling) {
+  LoadSandboxTables();
+  const char* const heads[] = {"head_warrior", "head_magician", "head_assassin", "head_archer", "head_priest"};
+  for (int calling = 1; calling <= 5; ++calling) {
+    for (const bool male : {true, false}) {
+      EXPECT_EQ(GetHeadStringByVocation(RoleVocation(calling), male), heads[calling - 1]) << calling << " " << male;
+    }
+  }
+  EXPECT_EQ(GetHeadStringByVocation(RoleVocation::None, true), "");
 }
 
 TEST_F(UIUtilityTest, TheThemeHasEveryPictureThatItNames) {
