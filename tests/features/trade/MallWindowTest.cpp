@@ -13,6 +13,7 @@
 #include "features/trade/mall/BindMallData.h"
 #include "features/trade/mall/MallFashionUI.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
+#include "features/trade/mall/MallInfoTimer.h"
 #include "features/trade/mall/MallItem.h"
 #include "features/trade/mall/MallMainUI.h"
 #include "features/trade/windows/WinMallParam.h"
@@ -137,6 +138,7 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "5");  // 49 is more than is left
   player.Tap("delete");
   EXPECT_EQ(Count(), "0");
+  EXPECT_FALSE(player.Sees("85")) << "nothing typed costs nothing";
   player.Tap("clear");
   EXPECT_EQ(Count(), "0");
   player.Tap("OK");
@@ -152,6 +154,8 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "12");
   EXPECT_EQ(UIMallMgr::Inst().clickCount, 12);
   EXPECT_TRUE(player.Sees("108"));
+  player.Tap("Count").Tap("2").Tap("0").Tap("OK");
+  EXPECT_EQ(Count(), "20") << "a nought after a digit counts";
 
   // Another page forgets the offer, and a keypad left open reads one again.
   player.Tap("Count").Tap("7");
@@ -332,6 +336,16 @@ TEST_F(MallPanel, TimersCountAMonthLongSaleAndAskAgainWhenARefreshEnds) {
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked);
   LetTimePass(1.5f);
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked + 1);
+
+  // A prefix with no words, or one that keeps its space, gets no second space.
+  const Ref<MallInfoTimer> timer = Panel()->refreshTime;
+  const auto horn = UIMallMgr::Inst().GetMallInfoByID(kHornOffer);
+  for (const std::string prefix : {"", "Soon: "}) {
+    timer->Init(horn, prefix);
+    timer->SetData(horn);
+    RunFrames(1);
+    EXPECT_EQ(timer->time->GetText().substr(0, prefix.size() + 1), prefix + "0") << timer->time->GetText();
+  }
 }
 
 // A fashion's choice names its bonuses and its price; one owned for good is not sold again, and the gift carries the

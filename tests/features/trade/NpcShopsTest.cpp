@@ -267,6 +267,7 @@ TEST_F(Shops, TheSocietyWindowOpensOnItsBuyPageAndItsSalePageListsTheBag) {
   Settle();
   shows("buy");
 }
+
 // On an NPC's page where the player sells, the maximum is what the bag holds, and the sale sends it from its place.
 TEST_F(Shops, AnNpcPageWhereThePlayerSellsTakesWhatTheBagHolds) {
   constexpr int kHealingDraught = 180101001;  // the sandbox's bag starts with 20

@@ -198,6 +198,15 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   // and opens at the next tap.
   EXPECT_EQ(TapCategory("Weapons").type(), Filter::en_Big_Equip);
   EXPECT_TRUE(player.Sees("Great swords"));
+
+  // Opened again, the window counts its pages afresh before any answer comes.
+  player.Tap("BtnPageNext");
+  server.Settle();
+  ASSERT_NE(Buying()->TxtPage->GetText(), "1/1");
+  player.Close(WinID::AuctionHouse);
+  server.Mute<ProtoBuf::AuctioneerFilterItemReq>();
+  OpenFromMarket();
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "1/1");
 }
 
 TEST_F(AuctionWindow, ALevelChoiceAsksAgainAndAnEmptyAnswerSaysSo) {
