@@ -1,5 +1,6 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/FightPower.h"
+#include "config/lookups/GuildBuildings.h"
 #include "config/lookups/OpeningTimes.h"
 #include "config/lookups/SensitiveWords.h"
 #include "config/lookups/Texts.h"
@@ -15,6 +16,7 @@
 #include "core/GlobalSettings.h"
 #include "core/time/ServerClock.h"
 #include "protocol/Common.h"
+#include "protocol/Guild.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
 
@@ -102,7 +104,8 @@ TEST(Lookups, TypedTextIsCleaned) {
   EXPECT_EQ(Utility::InputStringRestrict("da[rn] it.", false), "*** it.");
   // A name is clean only as the names' cleaning would leave it, and with no control character.
   for (const std::string_view clean : {"Ada", "O'Brien", "Zoé"}) EXPECT_TRUE(Utility::IsCleanName(clean)) << clean;
-  for (const std::string_view unclean : {"Ada Brook", "A.da", "a/b", "[b]", "x#", "剑士", "a\x7f", "a\u0085"})
+  for (const std::string_view unclean :
+       {"Ada Brook", "A.da", "a/b", "[b]", "x#", "剑士", "a\x7f", "a\u0085", "a\u009f"})
     EXPECT_FALSE(Utility::IsCleanName(unclean)) << unclean;
   EXPECT_TRUE(Utility::IsForbiddenName("xGMx")) << "a word of the names' list";
   EXPECT_TRUE(Utility::IsForbiddenName("darned")) << "a word of the general list";
@@ -133,15 +136,27 @@ TEST(Lookups, ABoxGivesTheFirstContentsThatSuitThePlayer) {
                                 {.minlv = -1, .Id = 2, .Sex = -1, .profession = 3, .maxlv = -1}}});
   EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 2, 20)->id, 1);
   EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 2, 21)->id, 2);
+  EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 2, 9)->id, 2);
   EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 1, 10)->id, 2);
   EXPECT_FALSE(ConfigMgrEx::GetBoxSonEx(9, 4, 2, 15));
   EXPECT_FALSE(ConfigMgrEx::GetBoxSonEx(8, 3, 2, 15));
+}
+
+TEST(Lookups, EachGuildBuildingKeepsItsOwnLevel) {
+  ProtoBuf::UnionMgrProto hall;
+  for (int type = 1; type <= 8; ++type) EXPECT_TRUE(Utility::SetGuildBuildingLevel(hall, type, 10 + type)) << type;
+  for (int type = 1; type <= 8; ++type) EXPECT_EQ(Utility::GuildBuildingLevel(hall, type), 10 + type) << type;
+  for (const int type : {0, 9}) {
+    EXPECT_FALSE(Utility::SetGuildBuildingLevel(hall, type, 5));
+    EXPECT_EQ(Utility::GuildBuildingLevel(hall, type), 0);
+  }
 }
 
 TEST(Lookups, GradesConstantsMapSizesAndProductCodes) {
   Tables().EquipGemlimt.ChgTxtToSerial("1#1#29#1#3#1#0#100\n2#30#59#4#6#2#1#80");
   EXPECT_EQ(ConfigMgrEx::GetEquipGrade(30)->grade, 2);
   EXPECT_EQ(ConfigMgrEx::GetGemGrade(3)->grade, 1);
+  EXPECT_EQ(ConfigMgrEx::GetGemGrade(4)->grade, 2);
   EXPECT_EQ(ConfigMgrEx::GetEquipGemGradeRatio(1), 80);
   EXPECT_EQ(ConfigMgrEx::GetEquipGemGradeRatio(2), 0);
 

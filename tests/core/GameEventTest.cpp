@@ -1,5 +1,6 @@
 #include "core/events/GameEvent.h"
 
+#include "core/GlobalSettings.h"
 #include "core/events/EventDispatch.h"
 #include "tests/support/Errors.h"
 
@@ -35,6 +36,11 @@ TEST(GameEventTest, NewestFirstOverTheListenersThatWereThereAndPastAFault) {
 
 TEST(GameEventTest, AListenerIsKnownByObjectAndMethodAndEndsWithItsObject) {
   GameEvent& bus = GameEvent::Inst();
+  GlobalSettings::logLevel = 2;  // warnings too
+  std::vector<std::string> warned;
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warned.emplace_back(line);
+  });
   Ear twice, hidden;
   auto doomed = std::make_unique<Ear>();
   for (Ear* ear : {&twice, &twice, &hidden, doomed.get()}) bus.AddEventListener(kEvent, {ear, &Ear::Hear});
@@ -46,6 +52,7 @@ TEST(GameEventTest, AListenerIsKnownByObjectAndMethodAndEndsWithItsObject) {
   bus.DispatchEvent(kEvent, 5);
   EXPECT_EQ(twice.sum, 5);
   EXPECT_EQ(hidden.sum, 0);
+  EXPECT_THAT(warned, testing::ElementsAre(testing::HasSubstr("Repeat AddEventListener")));
 }
 
 TEST(EventDispatchTest, OnceListenersComeFirstAndMaySignUpAgain) {

@@ -42,6 +42,8 @@ TEST_F(GameTimerTest, ATimerFiresAfterItsDelayAndThenByItsInterval) {
 
 TEST_F(GameTimerTest, SecondsGatherIntoTicksButFramesAreCountedOneByOne) {
   timers.AddCallBack(count, 0.0f);
+  EXPECT_EQ(Run(2, 0.02f), "10") << "a frame of exactly one tick ticks";
+  timers.AddCallBack(count, 0.0f);
   EXPECT_EQ(Run(4, 0.008f), "0010");
   timers.AddCallBack(count, 2);
   EXPECT_FALSE(timers.DelCallBack(count));

@@ -254,9 +254,14 @@ TEST(ErrorReporterTest, SendsEachNewErrorOnceInAscii) {
   TakeErrors();
 }
 
-TEST(ErrorReporterTest, AnEndpointThatCannotBeReachedKeepsNoSocket) {
+TEST(ErrorReporterTest, KeepsNoSocketOnceGoneNorOneThatCouldNotConnect) {
   const auto open = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const Endpoint endpoint;
   const auto before = open();
+  {
+    const ErrorReporter reporter(endpoint.Name());
+  }
+  EXPECT_EQ(open(), before);
   // A broadcast address takes no connection from a socket that has not asked for broadcasts.
   EXPECT_THROW(ErrorReporter("255.255.255.255:9"), Fault);
   EXPECT_EQ(open(), before);

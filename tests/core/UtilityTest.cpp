@@ -1,9 +1,12 @@
+#include "core/GlobalSettings.h"
 #include "core/utility/Attributes.h"
 #include "core/utility/Collections.h"
 #include "core/utility/EnumUtils.h"
 #include "core/utility/Formulas.h"
+#include "core/utility/Host.h"
 #include "core/utility/StaticString.h"
 #include "core/utility/Texts.h"
+#include "engine/platform/Application.h"
 #include "tests/support/Errors.h"
 
 namespace kelm {
@@ -44,11 +47,26 @@ TEST(UtilityTest, AttributeNumbersAtTheirBorders) {
 }
 
 TEST(UtilityTest, DrawsStopWhenTheRangeIsUsedUp) {
-  List<int> drawn = {2, 99};
+  List<int> drawn = {2, 4, 99};  // 4 is past the first range
   getRandArray(drawn, 1, 4, 10);
   getRandArray(drawn, 7, 7, 10);
   Shuffle(drawn);
-  EXPECT_THAT(drawn, testing::UnorderedElementsAre(1, 2, 3, 7, 99));
+  EXPECT_THAT(drawn, testing::UnorderedElementsAre(1, 2, 3, 4, 7, 99));
+}
+
+// What the services are told of the device and of the channel.
+TEST(UtilityTest, NamesThePlatformAndKnowsTheStandaloneChannels) {
+  for (const auto& [platform, name] :
+       {std::pair{PlatformKind::Desktop, "Windows"}, std::pair{PlatformKind::Android, "Android"},
+        std::pair{PlatformKind::Ios, "iOS"}}) {
+    Application::SetPlatform(platform);
+    EXPECT_EQ(GetPlatformName(), name);
+  }
+  for (const auto& [channel, standalone] : {std::pair{9, true}, std::pair{501, true}, std::pair{507, true},
+                                            std::pair{1, false}, std::pair{500, false}, std::pair{508, false}}) {
+    GlobalSettings::platformType = channel;
+    EXPECT_EQ(GlobalSettings::IsDovrelStandalone(), standalone) << channel;
+  }
 }
 
 enum class Pose { None, IDLE, RIDE_RUN = 3, COUNT };

@@ -7,6 +7,7 @@
 #include "config/tables/Chat.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/windows/ChangeEquipTipsUI.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
+#include "ui/framework/screen/FullScreen.h"
 
 namespace kelm {
 namespace {
@@ -133,6 +135,76 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
     }
     player.Shot(Format("centre-message-{0}", &each - cases));
     Screen::Resize(1280, 720);
+  }
+}
+
+// Where the narration covers the floating message's place, the message steps the shorter way past it, to just below
+// or just above, and only to where it stays whole on the screen; where the narration only touches its place, above
+// or beside it, or no place past it is on the screen, the message keeps its own.
+TEST_F(InWorld, TheFloatingMessageStepsTheShorterWayPastWhatCoversItsPlace) {
+  ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .content = "The fort fell long ago.", .time = 60000});
+  VoiceOverUIMgr::ShowVoiceOver({kLine});
+  AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
+  RunFrames(2);
+  const Ref<Node> message = Scene::FindNode("MsgUI");
+  const Ref<Node> narration = Scene::FindNode("UIVoiceOver");
+  ASSERT_TRUE(message && narration);
+  const Ref<Node> band = narration->FindInTree("Band");  // it hangs from its top edge
+  ASSERT_TRUE(band && band->IsActiveInHierarchy());
+  const Node& space = *message->Parent();
+  const Bounds home = SubtreeBounds(*message, space);
+  const Bounds start = SubtreeBounds(*narration, space);
+  ASSERT_FALSE(home.Intersects(start)) << "the narration starts clear of the message";
+  const float top = FullScreen::VirtualSize().y / 2.0f;  // of the screen; its bottom is at -top
+  const float tall = start.size.y;
+  const float left = start.Min().x;
+  const float kAcross = std::ceil((2 * top + 30) / tall);  // a band this many times its height spans the screen
+  enum class Way { Down, Up, Stays };
+  enum class Edge { Upper, Lower };
+  struct Case {
+    const char* what;
+    float left;  // where the band's left edge is put
+    Edge edge;   // and which of its edges is put at `at`
+    float at;
+    float scale;  // of its height
+    Way way;
+  };
+  const Case cases[] = {
+      {"over its top", left, Edge::Lower, home.Max().y - 10, 1, Way::Down},
+      {"over its bottom", left, Edge::Upper, home.Min().y + 10, 1, Way::Up},
+      {"touching its top", left, Edge::Lower, home.Max().y, 1, Way::Stays},
+      {"touching its right", home.Max().x, Edge::Upper, home.Max().y, 1, Way::Stays},
+      {"over all but a little room at both ends", left, Edge::Upper, top - 30, kAcross, Way::Stays},
+      {"over all but just the room above", left, Edge::Upper, top - 6 - home.size.y, kAcross, Way::Up},
+      {"over all but just the room below", left, Edge::Lower, -top + 6 + home.size.y, kAcross, Way::Down}};
+  const auto edgeOf = [&](const Case& each) {
+    const Bounds drawn = SubtreeBounds(*narration, space);
+    return each.edge == Edge::Upper ? drawn.Max().y : drawn.Min().y;
+  };
+  for (const Case& each : cases) {
+    band->SetLocalScale({1, each.scale, 1});
+    const Vec3 was = band->LocalPosition();
+    band->SetLocalPosition({was.x + each.left - SubtreeBounds(*narration, space).Min().x, was.y, was.z});
+    band->SetLocalY(band->LocalPosition().y + each.at - edgeOf(each));
+    RunFrames(2);
+    const Bounds at = SubtreeBounds(*message, space);
+    const Bounds covering = SubtreeBounds(*narration, space);
+    ASSERT_EQ(covering.Min().x, each.left) << each.what;
+    ASSERT_EQ(edgeOf(each), each.at) << each.what;
+    EXPECT_TRUE(at.Max().y <= top && at.Min().y >= -top) << "on the screen, " << each.what;
+    switch (each.way) {
+      case Way::Down:
+        EXPECT_LE(at.Max().y, covering.Min().y) << each.what;
+        EXPECT_LT(covering.Min().y - at.Max().y, 10) << "just below, " << each.what;
+        break;
+      case Way::Up:
+        EXPECT_GE(at.Min().y, covering.Max().y) << each.what;
+        EXPECT_LT(at.Min().y - covering.Max().y, 10) << "just above, " << each.what;
+        break;
+      case Way::Stays:
+        EXPECT_EQ(at.center.y, home.center.y) << each.what;
+        break;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -45,16 +46,26 @@ void OpenTheLostCity() {
   ActivityMgr::Inst().ActivityNotify(state, false);
 }
 
-bool InTopMenu(const Node& node) { return node.Path().find("/TopMenu/Entries/") != std::string::npos; }
+// The entries that come and go or grow, which must find room among the others: the top menu's, the online gift with
+// its claim and tray, and the ladder's next stage. The parts of one entry may lie over one another.
+std::string EntryOf(const Node& node) {
+  const std::string path = node.Path();
+  for (const char* entry : {"/TopMenu/Entries/", "/OnlineGift/", "/Ladder/"}) {
+    const size_t at = path.find(entry);
+    if (at == std::string::npos) continue;
+    return entry == std::string("/TopMenu/Entries/") ? path : path.substr(0, at + std::string(entry).size());
+  }
+  return {};
+}
 
 Rect PressArea(const Button& button) {
   const Bounds box = button.GetComponent<BoxCollider>()->WorldBounds();
   return Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max()));
 }
 
-// The entries of the top menu whose press areas overlap another part's that takes presses, as "entry | part". The menu
-// grows with the functions that open, towards the buttons below it.
-std::vector<std::string> TopEntriesOverOthers(const Ref<Node>& main) {
+// The entries whose press areas overlap another part's that takes presses, as "entry | part". The top menu grows with
+// the functions that open, towards the buttons below it.
+std::vector<std::string> EntriesOverOthers(const Ref<Node>& main) {
   constexpr float kTolerance = 2;
   List<Ref<Button>> entries;
   for (const Ref<Button>& button : main->GetComponentsInChildren<Button>()) {
@@ -65,7 +76,12 @@ std::vector<std::string> TopEntriesOverOthers(const Ref<Node>& main) {
     for (int j = i + 1; j < entries.Count(); ++j) {
       const Ref<Node> one = entries[i]->GetNode();
       const Ref<Node> other = entries[j]->GetNode();
-      if (one->IsWithin(other) || other->IsWithin(one) || (!InTopMenu(*one) && !InTopMenu(*other))) continue;
+      const std::string oneEntry = EntryOf(*one);
+      const std::string otherEntry = EntryOf(*other);
+      if (one->IsWithin(other) || other->IsWithin(one) || (oneEntry.empty() && otherEntry.empty()) ||
+          oneEntry == otherEntry) {
+        continue;
+      }
       const Rect both = PressArea(*entries[i]).Intersection(PressArea(*entries[j]));
       if (both.width > kTolerance && both.height > kTolerance)
         overlapping.push_back(one->Path() + " | " + other->Path());
@@ -117,6 +133,9 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   OpenTheLostCity();
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GuildMgr::Inst().GuildBattleMain); }));
   ShowARumour();
+  Clock::Simulate(Clock::UtcNow().AddMinutes(5));
+  RunSeconds(2);
+  ASSERT_TRUE(player.Find("OnlineGiftClaim"));
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
@@ -125,7 +144,7 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
     RunFrames(2);
     player.Shot("main-at-rest-" + size);
     EXPECT_THAT(player.OverlappingTexts(), IsEmpty()) << size;
-    EXPECT_THAT(TopEntriesOverOthers(main), IsEmpty()) << size;
+    EXPECT_THAT(EntriesOverOthers(main), IsEmpty()) << size;
     EXPECT_THAT(PanelsOverOthers(), IsEmpty()) << size;
     EXPECT_THAT(ButtonsUnderTheRumourStrip(main), IsEmpty()) << size;
     EXPECT_THAT(player.CutTexts(), IsEmpty()) << size;

@@ -64,6 +64,8 @@ JOURNEY(TradeRoadTrip, TradeRoadReceiveAndHandInWithGold) {
   AtWendel();
   EXPECT_TRUE(player.Sees("Receive a business"));
   EXPECT_FALSE(player.Sees("Hand in"));
+  EXPECT_FALSE(player.Sees("Fill with gold")) << "nothing is carried";
+  EXPECT_FALSE(player.Sees("Fill with diamonds"));
   player.Shot("trade-road/actions");
   player.Tap("Receive a business");
   server.Settle();

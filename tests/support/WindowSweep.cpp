@@ -19,6 +19,9 @@ Dict<WinID, WindowSweep::Factory>& Factories() {
 
 bool BelongsToLoginScene(WinID id) { return id == WinID::UILogin || id == WinID::LoginTerm; }
 
+// The window whose sweep Make is making, which its factory cannot pass on.
+WinID making = WinID::MAX;
+
 // The marks laid over a map (a route's dots, other players, a war's buildings) are layers that hold only what the map
 // shown has: on the town's map most of them have nothing to mark.
 bool IsLayerOfAMap(const std::string& path) { return path.find("/OneMapUI/ZoomView/View/") != std::string::npos; }
@@ -38,11 +41,13 @@ bool WindowSweep::Register(WinID id, Factory factory) {
 }
 
 WindowSweep* WindowSweep::Make(WinID id) {
+  making = id;
   const Factory factory = Factories().GetOr(id);
-  WindowSweep* sweep = factory ? factory() : new WindowSweep;
-  sweep->m_id = id;
-  return sweep;
+  return factory ? factory() : new WindowSweep;
 }
+
+WindowSweep::WindowSweep()
+    : LoggingIn(BelongsToLoginScene(making) ? LoginScene::Shown : LoginScene::Skipped), m_id(making) {}
 
 void WindowSweep::OpenWindow() {
   const Ptr<IWinParam> param = Prepare();

@@ -7,7 +7,8 @@
 //   }
 //
 // That runs before each opening, so it may also open the window in the feature's own way. It has what InWorld has: the
-// player stands in the town, and `server` is there. Only the login scene's windows are opened before the entry.
+// player stands in the town, and `server` is there. Only the login scene's windows are opened before the entry, and
+// only their sweeps load that scene.
 //
 // Every list that the window shows must show something, so the data given fills each of them; a list that a window
 // shows empty is a fault of the window, which hides it instead. The layers of marks over a map are the exception.
@@ -25,6 +26,8 @@ class WindowSweep : public LoggingIn {
   static WindowSweep* Make(WinID id);
 
  protected:
+  WindowSweep();
+
   // For a window whose texts travel across the whole screen: they come in past one edge and leave past the other.
   bool textTravels = false;
 
@@ -35,7 +38,7 @@ class WindowSweep : public LoggingIn {
   void ExpectSameUnderAnotherWindow();
   void TestBody() override;
 
-  WinID m_id = WinID::MAX;
+  const WinID m_id;
 };
 
 }  // namespace kelm

@@ -96,5 +96,50 @@ TEST(Texture, KeptOnTheCardOnlyItLetsItsPixelsGoAndAnotherWindowGetsThemAgain) {
   EXPECT_EQ(remade, 1);
 }
 
+// A picture whose pixels are made when they are first needed makes them before the first read or write, once: a
+// write keeps the made pixels around what it changes, and whatever reads them sees them.
+TEST(Texture, PixelsMadeWhenFirstNeededComeBeforeTheFirstReadOrWrite) {
+  const Color green = Color::FromBytes(0, 255, 0, 255);
+  const std::vector<uint8_t> red{255, 0, 0, 255};
+  struct Case {
+    const char* what;
+    std::function<void(Texture&)> use;
+    Color first;  // at 0, 0 afterwards
+    Color last;   // at 1, 1
+  };
+  const Case cases[] = {
+      {"read", [](Texture&) {}, green, green},
+      {"a pixel written", [](Texture& t) { t.SetPixel(0, 0, kRed); }, kRed, green},
+      {"a block written", [&](Texture& t) { t.SetBlock(0, 0, 1, 1, red); }, kRed, green},
+      {"filled", [](Texture& t) { t.Fill(kBlue); }, kBlue, kBlue},
+      {"grown", [](Texture& t) { t.Resize(3, 3); }, green, green},
+  };
+  for (const Case& each : cases) {
+    int made = 0;
+    Texture picture(2, 2, TextureFormat::Rgba, [&] {
+      ++made;
+      std::vector<uint8_t> pixels;
+      for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {0, 255, 0, 255});
+      return pixels;
+    });
+    each.use(picture);
+    EXPECT_EQ(picture.GetPixel(0, 0), each.first) << each.what;
+    EXPECT_EQ(picture.GetPixel(1, 1), each.last) << each.what;
+    EXPECT_EQ(made, 1) << each.what;
+  }
+  // What copies the pixels out makes them too.
+  const auto made = [] {
+    return New<Texture>(1, 1, TextureFormat::Rgba, [] { return std::vector<uint8_t>{0, 255, 0, 255}; });
+  };
+  EXPECT_THAT(made()->Pixels(), testing::ElementsAre(0, 255, 0, 255));
+  EXPECT_THAT(made()->ToPicture().pixels, testing::ElementsAre(0, 255, 0, 255));
+  EXPECT_EQ(Texture::TryDecode(made()->EncodePng())->GetPixel(0, 0), green);
+  // Pixels made to the wrong size are refused with a line in the log, and leave the picture without any.
+  const auto wrong = New<Texture>(2, 2, TextureFormat::Rgba, [] { return std::vector<uint8_t>(4); });
+  EXPECT_TRUE(wrong->Pixels().empty());
+  EXPECT_EQ(wrong->GetPixel(1, 1), kClear);
+  EXPECT_TRUE(Logged("cannot hold 4 bytes"));
+}
+
 }  // namespace
 }  // namespace kelm

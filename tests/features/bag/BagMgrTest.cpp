@@ -269,6 +269,25 @@ TEST_F(InBag, ARandomScrollCarriesOneRandomPointAndIsRefusedInAnInstance) {
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
 }
 
+// A listing may name a stack of none. When that item comes again at another place, the stack that came is marked
+// new, and the empty one ahead of it is not.
+TEST_F(InBag, AnEmptyStackOfAListingIsNotMarkedNewWhenItsItemComesAgain) {
+  const EPackageLabel label = bag.GetLabelFromItemID(kOre);
+  PackageInfoRet listing;
+  listing.set_package_label(static_cast<int32_t>(label));
+  listing.item_list().Add(Record(kOre, 0, kFreePlace));
+  server.Push(listing);
+  const Ptr<BagItem> empty = bag.getLibByType(label)->GetItemByGid(kFreePlace);
+  ASSERT_TRUE(empty);
+  ASSERT_EQ(empty->num, 0);
+  Update({Record(kOre, 3, kFreePlace + 1)});
+  const Ptr<BagItem> arrived = bag.GetBagItemFromGID(kFreePlace + 1);
+  ASSERT_TRUE(arrived);
+  EXPECT_EQ(arrived->num, 3);
+  EXPECT_TRUE(arrived->isNew);
+  EXPECT_FALSE(empty->isNew);
+}
+
 TEST_F(InBag, AnItemThatCoolsOnArrivalStartsItsCooldownWhenItFirstComes) {
   ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
                                   .name = "Charm",

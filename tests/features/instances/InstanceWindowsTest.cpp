@@ -627,6 +627,43 @@ SWEEP_WINDOW(InstanceResult) {
   return nullptr;
 }
 
+// A won run leaves two of each reward that its row shows, passing over a shown id that is no item; from a row that
+// shows none, two of each of the first two kinds of item that stack.
+TEST_F(InstanceWindows, AWonRunLeavesTwoOfEachRewardItsRowShows) {
+  constexpr int kBare = 7399301;
+  constexpr int kOdd = 7399302;
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kBare, .duplicateName = "Bare Hollow"});
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kOdd, .duplicateName = "Odd Hollow", .itemsShow = "99999999,,180101002"});
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  const auto left = [&](int instanceId) {
+    instances.run = SandboxInstances::Run{.instanceId = instanceId};
+    instances.Finish(server, true);
+    List<std::pair<uint32_t, uint32_t>> picked;
+    for (const auto& each : instances.run->picked) picked.Add({each.item_id(), each.item_num()});
+    return picked;
+  };
+  using testing::ElementsAre;
+  using testing::Pair;
+  EXPECT_THAT(left(kBarrow), ElementsAre(Pair(180101001u, 2u), Pair(180101002u, 2u)));
+  EXPECT_THAT(left(kOdd), ElementsAre(Pair(180101002u, 2u)));
+  // The table's first item, made one that does not stack, is passed over.
+  for (const auto& first : ConfigMgr::Inst().ItemItem.configs()) {
+    ItemItemConfig single = *first;
+    single.stackLimit = 1;
+    ConfigMgr::Inst().ItemItem.Put(single);
+    break;
+  }
+  const auto bare = left(kBare);
+  ASSERT_EQ(bare.Count(), 2);
+  EXPECT_NE(bare[0].first, bare[1].first);
+  for (const auto& [item, count] : bare) {
+    EXPECT_GT(ConfigMgr::GetItemItemCfg(static_cast<int>(item))->stackLimit, 1) << item;
+    EXPECT_EQ(count, 2u) << item;
+  }
+  server.Settle();
+}
+
 // The drop window asks for the spoils as it opens: the sandbox's run of the barrow is won, and left two things.
 SWEEP_WINDOW(InstanceDrop) {
   SandboxInstances::Run run;

@@ -13,6 +13,8 @@
 #include "features/trade/mall/BindMallData.h"
 #include "features/trade/mall/MallFashionUI.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
+#include "features/trade/mall/MallInfoTimer.h"
+#include "features/trade/mall/MallItem.h"
 #include "features/trade/mall/MallMainUI.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
@@ -26,6 +28,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
@@ -135,6 +138,7 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "5");  // 49 is more than is left
   player.Tap("delete");
   EXPECT_EQ(Count(), "0");
+  EXPECT_FALSE(player.Sees("85")) << "nothing typed costs nothing";
   player.Tap("clear");
   EXPECT_EQ(Count(), "0");
   player.Tap("OK");
@@ -150,6 +154,8 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "12");
   EXPECT_EQ(UIMallMgr::Inst().clickCount, 12);
   EXPECT_TRUE(player.Sees("108"));
+  player.Tap("Count").Tap("2").Tap("0").Tap("OK");
+  EXPECT_EQ(Count(), "20") << "a nought after a digit counts";
 
   // Another page forgets the offer, and a keypad left open reads one again.
   player.Tap("Count").Tap("7");
@@ -272,6 +278,11 @@ TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   Pick("Coin Pouch");
   const Ref<BindMallData> list = player.Window<MallMainUI>(WinID::Mall)->mallData;
   ASSERT_NE(list->currentSel, -1);
+  const auto marked = [&] {
+    const Ref<MallItem> cell = player.Find("Coin Pouch")->GetComponentInParent<MallItem>();
+    return cell && cell->check->IsActiveSelf();
+  };
+  ASSERT_TRUE(marked());
   const auto sheet = New<WinBagParam>();
   sheet->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
   player.Open(WinID::Bag, sheet);
@@ -281,6 +292,7 @@ TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Mall));
   EXPECT_EQ(list->currentSel, -1);
+  EXPECT_FALSE(marked());
 }
 
 // The top-up button opens the purchase window.
@@ -324,6 +336,16 @@ TEST_F(MallPanel, TimersCountAMonthLongSaleAndAskAgainWhenARefreshEnds) {
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked);
   LetTimePass(1.5f);
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked + 1);
+
+  // A prefix with no words, or one that keeps its space, gets no second space.
+  const Ref<MallInfoTimer> timer = Panel()->refreshTime;
+  const auto horn = UIMallMgr::Inst().GetMallInfoByID(kHornOffer);
+  for (const std::string prefix : {"", "Soon: "}) {
+    timer->Init(horn, prefix);
+    timer->SetData(horn);
+    RunFrames(1);
+    EXPECT_EQ(timer->time->GetText().substr(0, prefix.size() + 1), prefix + "0") << timer->time->GetText();
+  }
 }
 
 // A fashion's choice names its bonuses and its price; one owned for good is not sold again, and the gift carries the
@@ -334,6 +356,15 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
   player.Tap("Festival Gown");
   ASSERT_EQ(fashion->MallId, 7600031);
+  // The chosen offer's cell alone is marked.
+  const auto& offers = fashion->LI->m_ItemDatas;
+  ASSERT_GT(offers.Count(), 1);
+  for (int i = 0; i < offers.Count(); ++i) {
+    const auto cell = fashion->LI->CellAt<MallFashionItemUI>(i);
+    ASSERT_TRUE(cell) << i;
+    EXPECT_EQ(cell->IMGSelected->IsActiveSelf(), cell->LName->GetText().find("Festival Gown") != std::string::npos)
+        << cell->LName->GetText();
+  }
   EXPECT_EQ(fashion->LNum0->GetText(), "255");  // 300 at 85
   EXPECT_EQ(fashion->LNum1->GetText(), "255");
   EXPECT_TRUE(fashion->Num0->IsActiveSelf());

@@ -8,6 +8,7 @@
 #include "config/tables/Mall.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagCommonItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/trade/CurrencyWinParam.h"
@@ -16,6 +17,7 @@
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
 #include "features/trade/TradeRoadMgr.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/shops/CampShopUI.h"
 #include "features/trade/shops/CurrencyShopUI.h"
@@ -239,6 +241,58 @@ TEST_F(Shops, TheSocietyCountAndSaleFollowWhatTheBagHolds) {
   panel->OnClickSel();
   EXPECT_THAT(player.Alert(), HasSubstr("You may not give that many"));
   EXPECT_EQ(server.Unexpected<Mall_SellReq>(), 0);
+}
+
+// The society's window opens on its buy page whichever page it was left on, and its sale page lists the bag's goods
+// in place of the society's offers.
+TEST_F(Shops, TheSocietyWindowOpensOnItsBuyPageAndItsSalePageListsTheBag) {
+  Carry(1000);
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  const auto shows = [&](std::string_view page) {
+    const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
+    const bool sale = page == "sale";
+    EXPECT_EQ(window->m_buttonGroup->SelectedIndex(), sale ? 1 : 0) << page;
+    EXPECT_EQ(window->m_bagContainer->GetNode()->IsActiveSelf(), sale) << page;
+    EXPECT_EQ(window->m_mallContainer->GetNode()->IsActiveSelf(), !sale) << page;
+  };
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  shows("buy");
+  player.Tap("Sell goods");
+  Settle();
+  shows("sale");
+  player.Close(WinID::SocietyShop);
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  shows("buy");
+}
+
+// On an NPC's page where the player sells, the maximum is what the bag holds, and the sale sends it from its place.
+TEST_F(Shops, AnNpcPageWhereThePlayerSellsTakesWhatTheBagHolds) {
+  constexpr int kHealingDraught = 180101001;  // the sandbox's bag starts with 20
+  OpenPotionMall();
+  const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
+  ConfigMgr::Inst().MallMalltype.Put({.id = 7990030,
+                                      .tab = "Sell",
+                                      .NumberShow = 1,
+                                      .priority = 3,
+                                      .groupType = TradeRules::kSocietySell,
+                                      .groupParam = "240160011"});
+  ConfigMgr::Inst().MallMall.Put(
+      {.id = 7990031, .itemID = kHealingDraught, .mallType = 7990030, .moneyType = 1, .price = 5});
+  auto offer = New<MallInfoItem>();
+  offer->InitConfigData(ConfigMgr::GetMallMallCfg(7990031));
+  panel->SetDescription(offer);
+  EXPECT_EQ(panel->MaxShopCount(), 20);
+  panel->OnclickMax();
+  EXPECT_EQ(panel->m_clickCount(), 20);
+  panel->OnClickSel();
+  const auto sale = server.Expect<Mall_SellReq>();
+  EXPECT_EQ(sale.mall_id(), 7990031u);
+  EXPECT_EQ(sale.count(), 20u);
+  EXPECT_EQ(sale.item_idx(),
+            static_cast<int32_t>(BagMgr::Inst().GetBagItemFromID(kHealingDraught, ItemBindType::All)->gid));
 }
 
 TEST_F(Shops, TheWelfareConfirmationBuysOnlyTheOfferItAskedAbout) {

@@ -529,6 +529,7 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
   Show(kRecharge);
   EXPECT_EQ(Text("ClaimPresent"), "Claim");
   EXPECT_FALSE(Clickable("ClaimPresent"));
+  step(false);
   rate = opened;
 
   // With every draw used the draw button takes no press, though it shows.

@@ -477,6 +477,9 @@ TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
   for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
   ASSERT_TRUE(welfare.TurntableData);
   EXPECT_EQ(panel->CurrentSlot(), static_cast<int>(welfare.TurntableData->grid_pos()[0]));
+  RunSeconds(1.5f);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(ShownResults("Won"), ElementsAre(2)) << "after five spins one spin is shown as one";
 }
 
 // Five spins answered with three slots give those three, also when the page is left half-way.

@@ -1038,6 +1038,13 @@ TEST_F(Welfare, ALotteryAnswerThatRefusesChangesNothingButItsOwnResult) {
   EXPECT_EQ(welfare.LotteryInfoData->act_info().bind_diamond(), 0u);
   EXPECT_EQ(played, 1);
   EXPECT_EQ(refreshed, 1);
+  // Answers that come before the page's info leave it absent, and still tell the page.
+  welfare.LotteryInfoData = nullptr;
+  server.Push(draw);
+  server.Push(take);
+  EXPECT_FALSE(welfare.LotteryInfoData);
+  EXPECT_EQ(played, 2);
+  EXPECT_EQ(refreshed, 2);
   welfare.LotteryPlay = nullptr;
   welfare.FreshLotteryInfo = nullptr;
 }

@@ -195,6 +195,18 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   EXPECT_FALSE(player.Sees("Great swords"));
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
   EXPECT_EQ(Rows(Buying()->GoodsList).Count(), SandboxAuction::kPageSize);
+  // and opens at the next tap.
+  EXPECT_EQ(TapCategory("Weapons").type(), Filter::en_Big_Equip);
+  EXPECT_TRUE(player.Sees("Great swords"));
+
+  // Opened again, the window counts its pages afresh before any answer comes.
+  player.Tap("BtnPageNext");
+  server.Settle();
+  ASSERT_NE(Buying()->TxtPage->GetText(), "1/1");
+  player.Close(WinID::AuctionHouse);
+  server.Mute<ProtoBuf::AuctioneerFilterItemReq>();
+  OpenFromMarket();
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "1/1");
 }
 
 TEST_F(AuctionWindow, ALevelChoiceAsksAgainAndAnEmptyAnswerSaysSo) {
@@ -291,6 +303,8 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
   ASSERT_TRUE(dialog->IsActiveSelf());
   EXPECT_EQ(dialog->LDesFunc->GetText(), "40");
+  EXPECT_TRUE(dialog->BtnReduce->GetNode()->IsActiveSelf()) << "a stack's count can be changed";
+  EXPECT_TRUE(dialog->BtnAdd->GetNode()->IsActiveSelf());
   ASSERT_TRUE(dialog->Item->numObj);
   EXPECT_FALSE(dialog->Item->numObj->GetNode()->IsActiveInHierarchy()) << "the count is the dialog's, not the cell's";
   player.Tap("BtnAdd");
@@ -385,6 +399,12 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   server.Settle();
   EXPECT_EQ(player.Alert(), "Done.");
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000'000u - 12'000);
+  // The way there opened the sub-category under its main one: another of its sub-categories keeps the list open.
+  server.Settle();
+  server.ForgetRequests();
+  TapCategory("Staves");
+  EXPECT_TRUE(player.Sees("Great swords"));
+  EXPECT_THAT(ChosenCategories(), testing::Contains("Staves"));
 }
 
 // A page that shows none of the item still leads to its first listing.
