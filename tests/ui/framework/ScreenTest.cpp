@@ -125,6 +125,16 @@ TEST_F(ScreenParts, TheSoftKeyboardLiftsOnlyWhatItCovers) {
   panel->Destroy();
   phone->Answer("getWindowVisibleDisplayFrame", int64_t{900});
   RunFrames();
+
+  // Only an Android phone has a soft keyboard to measure: a native layer elsewhere is not asked, and nothing is lifted.
+  const auto desktop = ScriptedPhone::Install(PlatformKind::Desktop);
+  desktop->Answer("getWindowVisibleDisplayFrame", int64_t{680});
+  const Ref<Node> other = Node::Create("Other");
+  lifter.Init(other, {0, -200, 0});
+  RunFrames();
+  EXPECT_EQ(other->Position().y, 0);
+  EXPECT_TRUE(desktop->CallsOf("getWindowVisibleDisplayFrame").empty());
+  lifter.Uninit();
 }
 
 TEST_F(ScreenParts, ACaptureIsStoredAsAPicture) {
