@@ -1,6 +1,7 @@
 // The tips that the task tracker and the gem check open, and the confirmation of a mall gift.
 #include <gmock/gmock.h>
 
+#include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/trade/GiftMallParam.h"
@@ -114,6 +115,7 @@ TEST_F(InWorld, AMallGiftIsPricedInItsOwnMoneyAndItsShortfallIsPaidOnlyWhenAsked
     const Ref<VerifyGiftTips> confirmation = confirmationOf(offer)->GetComponent<VerifyGiftTips>();
     ASSERT_TRUE(confirmation);
     EXPECT_THAT(confirmation->m_detailstxt->GetText(), HasSubstr(Utility::getCoinRichText(price, money)));
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event);  // news with nothing in it passes it by
     player.Close(WinID::GiftMallTips);
   }
 
