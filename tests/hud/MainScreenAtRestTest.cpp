@@ -3,6 +3,8 @@
 // At each screen size nothing on it lies over anything else.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/Format.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
@@ -107,6 +109,21 @@ std::vector<std::string> PanelsOverOthers() {
   return overlapping;
 }
 
+// The top menu's entries whose picture another shown entry has too, as "one | other". An entry is told by its picture,
+// and a running festival's carries no name.
+std::vector<std::string> EntriesSharingAPicture(const Ref<Node>& main) {
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> shared;
+  for (const Ref<Node>& entry : main->FindInTree("Entries")->Children()) {
+    if (!entry->IsActiveInHierarchy()) continue;
+    const Ref<Sprite> picture = entry->GetComponentInChildren<Sprite>();
+    if (!picture) continue;
+    const auto [first, fresh] = seen.emplace(picture->SpriteName(), entry->Name());
+    if (!fresh) shared.push_back(first->second + " | " + entry->Name());
+  }
+  return shared;
+}
+
 // A rumour on its strip across the top, as every entry into the world brings.
 void ShowARumour() {
   const auto line = New<ChatItem>();
@@ -137,6 +154,7 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   RunSeconds(2);
   ASSERT_TRUE(player.Find("OnlineGiftClaim"));
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
+  EXPECT_THAT(EntriesSharingAPicture(main), IsEmpty());
   // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     const std::string size = Format("{0}x{1}", width, height);
