@@ -10,6 +10,7 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
+#include "features/emblems/UIFightPower.h"
 #include "features/equipment/windows/ChangeEquipTipsUI.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
 #include "features/instances/InstanceMgr.h"
@@ -78,19 +79,22 @@ TEST_F(InWorld, TheCentreColumnKeepsItsBannerWinPanelNoticesAndNarrationApart) {
   }
 }
 
-// A floating message ("Bought.") comes with what it completes: an achievement, a level, or an instance's end. It stays
-// clear of whichever of them shows, and of the narration's band, at every screen size.
+// A floating message ("Bought.") comes with what it completes: an achievement, a level, or an instance's end; a refusal
+// ("Too soon") often with a change of the fight power. It stays clear of whichever of them shows, and of the
+// narration's band, at every screen size.
 TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
   ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .content = "The fort fell long ago.", .time = 60000});
   struct Case {
     const char* what;
     bool win;
     std::vector<const char*> notices;
+    bool power = false;
   };
   const Case cases[] = {{"an achievement", false, {"AchievementTip"}},
                         {"a level", false, {"LevelTip"}},
                         {"the win panel", true, {}},
-                        {"the win panel, a level and an achievement", true, {"LevelTip", "AchievementTip"}}};
+                        {"the win panel, a level and an achievement", true, {"LevelTip", "AchievementTip"}},
+                        {"a change of the fight power", false, {}, true}};
   for (const Case& each : cases) {
     UIMgr::Inst().Close(WinID::InstanceResult);
     RunSeconds(4);  // the last case's notices and message are gone
@@ -105,6 +109,7 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
           notice == std::string("LevelTip") ? "UI/Prefab/Tips/LevelTip" : "UI/Prefab/Achievement/AchievementTip";
       UIEffectMgr::Inst().AddFloatTip(path, "Apprentice", notice == std::string("AchievementTip"));
     }
+    if (each.power) UIFightPower::Show(120, 195);
     VoiceOverUIMgr::ShowVoiceOver({kLine});
     AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
     const auto shown = [](const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); };
@@ -112,6 +117,7 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
         [&] {
           const Ref<Node> result = Scene::FindNode("InstanceResult");
           return (!each.win || (result && shown(result->FindInTree("Win")))) &&
+                 (!each.power || shown(Scene::FindNode("UIFightPower"))) &&
                  std::ranges::all_of(each.notices, [&](const char* notice) { return shown(Scene::FindNode(notice)); });
         },
         2))
@@ -122,6 +128,7 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
         {"the narration", Scene::FindNode("UIVoiceOver")->FindInTree("Band")}};
     if (each.win) parts.emplace_back("the win panel", Scene::FindNode("InstanceResult")->FindInTree("Win"));
     for (const char* notice : each.notices) parts.emplace_back(notice, Scene::FindNode(notice));
+    if (each.power) parts.emplace_back("the fight power", Scene::FindNode("UIFightPower"));
     for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
       Screen::Resize(width, height);
       RunFrames(2);
