@@ -361,6 +361,7 @@ TEST_F(Lists, PagesRebuildOnlyTheSlotsWhoseKindChanges) {
   pages->ShowItems(Numbers(23));
   pages->LeftBtnClick();
   EXPECT_EQ(label(), "1/3");
+  EXPECT_FALSE(pages->m_TemplateObjs[0]->IsActiveSelf()) << "the cells' template stays hidden";
 
   const Ref<BaseItem> kept = pages->getBaseItem(1);
   const Ref<BaseItem> replaced = pages->getBaseItem(2);
