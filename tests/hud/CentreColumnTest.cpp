@@ -27,6 +27,7 @@
 #include "tests/support/Layout.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/screen/FullScreen.h"
 
@@ -215,11 +216,14 @@ TEST_F(InWorld, TheFloatingMessageStepsTheShorterWayPastWhatCoversItsPlace) {
   }
 }
 
-// A hero who gains a level on the square, finishes an achievement with it, is offered a better piece and an item to
-// use, and gains experience, money and an item all at once: each of them is read on its own, at every screen size.
+// A hero who gains a level on the square while fighting by herself, finishes an achievement with it, is offered a
+// better piece and an item to use, and gains experience, money and an item all at once: each of them is read on its
+// own, at every screen size. The badge of the fight gives the notices its row, and comes back once they have gone.
 TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
   OpenEveryFunction(server);
   ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
+  UIAutoEffectMgr::Inst().Add(UIAutoEffectMgr::AutoType::Fight);
+  ASSERT_TRUE(RunUntil([this] { return player.Sees("Fighting"); }, 2));
   SandboxWorld& world = SandboxWorld::Of(server);
   world.SetPlayerAttribute(PlayerAttr::P_LEVEL, world.PlayerAttribute(PlayerAttr::P_LEVEL) + 1);
   server.Settle();
@@ -248,6 +252,10 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
     RunFrames(2);
     const std::string size = Format("{0}x{1}", width, height);
     player.Shot(Format("centre-level-gained-{0}", size));
+    if (const Ref<Node> badge = shown("AutoFight")) {
+      for (const auto& [name, node] : parts)
+        EXPECT_FALSE(LiesOver(*badge, *node)) << "the fight's badge lies over " << name << " at " << size;
+    }
     for (size_t i = 0; i < std::size(parts); ++i) {
       for (size_t j = i + 1; j < std::size(parts); ++j) {
         EXPECT_FALSE(LiesOver(*parts[i].second, *parts[j].second))
@@ -271,6 +279,9 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
     }
   }
   Screen::Resize(1280, 720);
+  ASSERT_TRUE(RunUntil([] { return UIEffectMgr::Inst().ShownFloatTips().IsEmpty(); }, 10));
+  RunFrames(1);
+  EXPECT_TRUE(shown("AutoFight")) << "the fight's badge, once the notices have gone";
 }
 
 }  // namespace
