@@ -46,8 +46,10 @@ WindowSweep* WindowSweep::Make(WinID id) {
   return factory ? factory() : new WindowSweep;
 }
 
-WindowSweep::WindowSweep()
-    : LoggingIn(BelongsToLoginScene(making) ? LoginScene::Shown : LoginScene::Skipped), m_id(making) {}
+WindowSweep::WindowSweep() : WindowSweep(making) {}
+
+WindowSweep::WindowSweep(WinID id)
+    : LoggingIn(BelongsToLoginScene(id) ? LoginScene::Shown : LoginScene::Skipped), m_id(id) {}
 
 void WindowSweep::OpenWindow() {
   const Ptr<IWinParam> param = Prepare();
@@ -85,6 +87,10 @@ void WindowSweep::Look(int width, int height) {
   Screen::Resize(width, height);
   RunFrames(2);
   player.Shot(width == 1280 && height == 720 ? Format("windows/{0}", m_id) : Format("windows/{0}-{1}", m_id, size));
+  ExpectWholeOnScreen(size);
+}
+
+void WindowSweep::ExpectWholeOnScreen(const std::string& size) {
   if (!textTravels) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of the screen at " << size;
   EXPECT_THAT(player.OverlappingTexts(m_id), testing::IsEmpty()) << "texts over one another at " << size;
   if (!textTravels) {

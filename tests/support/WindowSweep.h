@@ -27,6 +27,15 @@ class WindowSweep : public LoggingIn {
 
  protected:
   WindowSweep();
+  // For a test of the sweep's own checks, on a window of its own.
+  explicit WindowSweep(WinID id);
+
+  // What the sweep asks of the window as it stands, at each size: nothing cut by the screen's edge or reaching past
+  // it, no texts over one another, no list that shows nothing.
+  void ExpectWholeOnScreen(const std::string& size);
+  void ExpectSameUnderAnotherWindow();
+  // The whole sweep of the window.
+  void TestBody() override;
 
   // For a window whose texts travel across the whole screen: they come in past one edge and leave past the other.
   bool textTravels = false;
@@ -35,8 +44,6 @@ class WindowSweep : public LoggingIn {
   virtual Ptr<IWinParam> Prepare() { return nullptr; }
   void OpenWindow();
   void Look(int width, int height);
-  void ExpectSameUnderAnotherWindow();
-  void TestBody() override;
 
   const WinID m_id;
 };
