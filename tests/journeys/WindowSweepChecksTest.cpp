@@ -91,6 +91,7 @@ class SweepChecks : public WindowSweep {
       root->Destroy();
     }
     root = InstantiateElements(Format(kWindow, noteX));
+    root->GetComponent<TestSweptUI>()->forgetsItsNote = forgetsItsNote;
     root->SetParent(ResMgr::Inst().root());
     UIMgr::Inst().AddWinByOther(kSwept, root->GetComponent<IWin>());
     player.Open(kSwept);
@@ -121,6 +122,7 @@ class SweepChecks : public WindowSweep {
 
   Ref<Node> root;
   int noteX = 0;  // from the middle of the window
+  bool forgetsItsNote = false;
 
  private:
   Ptr<IWinParam> Prepare() override {
@@ -177,16 +179,19 @@ TEST_F(SweepChecks, UnderAnotherWindowACountMayChangeButALostNoteIsNamed) {
   EXPECT_THAT(Reported([&] { ExpectSameUnderAnotherWindow(); }), IsEmpty());
   EXPECT_TRUE(player.Shows(kSwept)) << "it comes back";
 
-  root->GetComponent<TestSweptUI>()->forgetsItsNote = true;
+  forgetsItsNote = true;
+  ShowSwept();
   EXPECT_THAT(Reported([&] { ExpectSameUnderAnotherWindow(); }),
               ElementsAre(AllOf(HasSubstr("The roads are quiet"), HasSubstr("lost while another window hid it"))));
 }
 
-// The whole sweep looks at every size: a note far to the right reaches past the common screen and the small one,
-// which are as wide, and fits on the wide one.
-TEST_F(SweepChecks, TheSweepLooksAtEachSize) {
+// The whole sweep looks at every size, and under another window: a note far to the right reaches past the common
+// screen and the small one, which are as wide, and fits on the wide one; and it is lost while the window is hidden.
+TEST_F(SweepChecks, TheWholeSweepLooksAtEachSizeAndUnderAnotherWindow) {
   noteX = 700;
+  forgetsItsNote = true;
   const std::vector<std::string> reported = Reported([&] { WindowSweep::TestBody(); });
+  EXPECT_THAT(reported, Contains(HasSubstr("lost while another window hid it")));
   EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 1280x720")));
   EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 854x480")));
   EXPECT_THAT(reported, Not(Contains(HasSubstr("1680x720"))));
