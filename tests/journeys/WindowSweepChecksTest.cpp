@@ -185,12 +185,18 @@ TEST_F(SweepChecks, UnderAnotherWindowACountMayChangeButALostNoteIsNamed) {
               ElementsAre(AllOf(HasSubstr("The roads are quiet"), HasSubstr("lost while another window hid it"))));
 }
 
-// The whole sweep looks at every size, and under another window: a note far to the right reaches past the common
-// screen and the small one, which are as wide, and fits on the wide one; and it is lost while the window is hidden.
+// The whole sweep photographs and looks at every size, and under another window: a note far to the right reaches
+// past the common screen and the small one, which are as wide, and fits on the wide one; and it is lost while the
+// window is hidden.
 TEST_F(SweepChecks, TheWholeSweepLooksAtEachSizeAndUnderAnotherWindow) {
   noteX = 700;
   forgetsItsNote = true;
+  const std::filesystem::path shots = SourceFolder() / "build/shots/windows";
+  const auto pictures = {shots / Format("{0}.png", kSwept), shots / Format("{0}-854x480.png", kSwept),
+                         shots / Format("{0}-1680x720.png", kSwept)};
+  for (const auto& picture : pictures) std::filesystem::remove(picture);
   const std::vector<std::string> reported = Reported([&] { WindowSweep::TestBody(); });
+  for (const auto& picture : pictures) EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
   EXPECT_THAT(reported, Contains(HasSubstr("lost while another window hid it")));
   EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 1280x720")));
   EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 854x480")));
