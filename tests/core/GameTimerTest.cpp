@@ -1,9 +1,21 @@
 #include "core/time/GameTimer.h"
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
+#include "base/CrowdHeap.h"
 #include "tests/support/Errors.h"
 
 namespace kelm {
 namespace {
+
+size_t BytesInUse() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks + CrowdHeap::BytesInUse();
+#endif
+}
 
 class GameTimerTest : public testing::Test {
  protected:
@@ -82,6 +94,27 @@ TEST_F(GameTimerTest, WhatBelongsToAnObjectEndsWithIt) {
   EXPECT_EQ(Run(2), "00");
   EXPECT_FALSE(timer);
   EXPECT_EQ(Run(3), "010");
+  EXPECT_EQ(timers.PendingCount(), 0);
+}
+
+// What has run or been freed leaves nothing behind, however many calls a long session makes.
+TEST_F(GameTimerTest, WhatHasRunOrBeenFreedLeavesNoMemoryBehind) {
+  const auto round = [&] {
+    for (int frame = 0; frame < 40; ++frame) {
+      for (int i = 0; i < 500; ++i) {
+        timers.AddCallBack(count, 0.0f);
+        timers.AddCallBack(count, 0);
+        Ref<TimeUnit> timer = timers.CreateTimer(count, 0, 0);
+        timers.FreeTimer(timer);
+      }
+      timers.Advance(0.02f);
+    }
+  };
+  round();  // The lists and the pool take their size once.
+  const size_t bytes = BytesInUse();
+  round();
+  EXPECT_LT(BytesInUse(), bytes + 64 * 1024);
+  EXPECT_EQ(calls, 2 * 2 * 40 * 500);
   EXPECT_EQ(timers.PendingCount(), 0);
 }
 

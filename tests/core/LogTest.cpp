@@ -325,5 +325,21 @@ TEST(LogFileTest, StaysWithinItsCapKeepingOneOlderFile) {
   EXPECT_THAT(before, testing::Not(testing::HasSubstr("run before")));
 }
 
+TEST(LogFileTest, AFileFillsUpToItsCapAndALongerLineStillGoesIn) {
+  const std::string path = (ScratchFolder() / "kelm.log").string();
+  // 13 and 14 bytes: to the byte, or a first line that alone is over the cap.
+  for (const auto& [cap, lines, kept] :
+       {std::tuple{27, 2, "error: first\nerror: second\n"}, std::tuple{10, 1, "error: first\n"}}) {
+    {
+      const LogFile file(path, cap);
+      Log::Error("first");
+      if (lines > 1) Log::Error("second");
+    }
+    TakeErrors();
+    EXPECT_EQ(Files::ReadText(path), kept) << cap;
+    EXPECT_FALSE(std::filesystem::exists(LogFile::OlderFile(path))) << cap;
+  }
+}
+
 }  // namespace
 }  // namespace kelm

@@ -28,6 +28,8 @@ TEST(ObjectPoolTest, NeverHandsOutAnObjectThatIsStillHeld) {
   EXPECT_EQ(again->life, "init reset reuse ");
   EXPECT_FALSE(again->_isinPool);
   EXPECT_FALSE(lateWatcher);
+  EXPECT_TRUE(pool.Free(again)) << "an object handed out again is in use again";
+  EXPECT_EQ(again->life, "init reset reuse reset ");
 }
 
 TEST(ObjectPoolTest, AnObjectDroppedByAFullPoolNeverComesBack) {
@@ -38,6 +40,7 @@ TEST(ObjectPoolTest, AnObjectDroppedByAFullPoolNeverComesBack) {
   pool.Free(kept);
   EXPECT_FALSE(pool.Free(dropped));
   pool.Clear();
+  EXPECT_FALSE(kept->_isinPool) << "a cleared pool keeps nothing";
   EXPECT_FALSE(pool.Free(dropped));
   EXPECT_EQ(kept->life, "init reset uninit ");
   EXPECT_EQ(dropped->life, "init uninit ");

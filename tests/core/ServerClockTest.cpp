@@ -52,6 +52,8 @@ TEST_F(ServerClockTest, AMissedAlarmCatchesUpOnlyIfItAskedTo) {
   std::string rung;
   TimerMgr::Inst().AddTimer(TimerMgr::kAnyDay, TimerMgr::kAnyDay, 23, 0, [&] { rung += "eager "; }, true);
   TimerMgr::Inst().AddTimer(TimerMgr::kAnyDay, TimerMgr::kAnyDay, 23, 0, [&] { rung += "lazy "; }, false);
+  // Its time had gone before the player left, so it was not missed in the background.
+  TimerMgr::Inst().AddTimer(TimerMgr::kAnyDay, TimerMgr::kAnyDay, 21, 0, [&] { rung += "passed "; }, true);
   SetWallClock(DateTime(2020, 9, 14, 22));
   for (const int hoursAway : {3, 3}) {
     Application::SetPaused(true);

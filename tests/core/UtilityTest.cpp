@@ -47,7 +47,7 @@ TEST(UtilityTest, AttributeNumbersAtTheirBorders) {
 }
 
 TEST(UtilityTest, DrawsStopWhenTheRangeIsUsedUp) {
-  List<int> drawn = {2, 4, 99};  // 4 is past the first range
+  List<int> drawn = {1, 4, 99};  // 1 opens the first range, 4 is past it
   getRandArray(drawn, 1, 4, 10);
   getRandArray(drawn, 7, 7, 10);
   Shuffle(drawn);

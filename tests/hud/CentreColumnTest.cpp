@@ -10,6 +10,7 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
+#include "features/emblems/UIFightPower.h"
 #include "features/equipment/windows/ChangeEquipTipsUI.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
 #include "features/instances/InstanceMgr.h"
@@ -26,6 +27,7 @@
 #include "tests/support/Layout.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/screen/FullScreen.h"
 
@@ -78,19 +80,22 @@ TEST_F(InWorld, TheCentreColumnKeepsItsBannerWinPanelNoticesAndNarrationApart) {
   }
 }
 
-// A floating message ("Bought.") comes with what it completes: an achievement, a level, or an instance's end. It stays
-// clear of whichever of them shows, and of the narration's band, at every screen size.
+// A floating message ("Bought.") comes with what it completes: an achievement, a level, or an instance's end; a refusal
+// ("Too soon") often with a change of the fight power. It stays clear of whichever of them shows, and of the
+// narration's band, at every screen size.
 TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
   ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .content = "The fort fell long ago.", .time = 60000});
   struct Case {
     const char* what;
     bool win;
     std::vector<const char*> notices;
+    bool power = false;
   };
   const Case cases[] = {{"an achievement", false, {"AchievementTip"}},
                         {"a level", false, {"LevelTip"}},
                         {"the win panel", true, {}},
-                        {"the win panel, a level and an achievement", true, {"LevelTip", "AchievementTip"}}};
+                        {"the win panel, a level and an achievement", true, {"LevelTip", "AchievementTip"}},
+                        {"a change of the fight power", false, {}, true}};
   for (const Case& each : cases) {
     UIMgr::Inst().Close(WinID::InstanceResult);
     RunSeconds(4);  // the last case's notices and message are gone
@@ -105,6 +110,7 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
           notice == std::string("LevelTip") ? "UI/Prefab/Tips/LevelTip" : "UI/Prefab/Achievement/AchievementTip";
       UIEffectMgr::Inst().AddFloatTip(path, "Apprentice", notice == std::string("AchievementTip"));
     }
+    if (each.power) UIFightPower::Show(120, 195);
     VoiceOverUIMgr::ShowVoiceOver({kLine});
     AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
     const auto shown = [](const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); };
@@ -112,6 +118,7 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
         [&] {
           const Ref<Node> result = Scene::FindNode("InstanceResult");
           return (!each.win || (result && shown(result->FindInTree("Win")))) &&
+                 (!each.power || shown(Scene::FindNode("UIFightPower"))) &&
                  std::ranges::all_of(each.notices, [&](const char* notice) { return shown(Scene::FindNode(notice)); });
         },
         2))
@@ -122,6 +129,7 @@ TEST_F(InWorld, TheFloatingMessageKeepsClearOfTheNoticesAndTheWinPanel) {
         {"the narration", Scene::FindNode("UIVoiceOver")->FindInTree("Band")}};
     if (each.win) parts.emplace_back("the win panel", Scene::FindNode("InstanceResult")->FindInTree("Win"));
     for (const char* notice : each.notices) parts.emplace_back(notice, Scene::FindNode(notice));
+    if (each.power) parts.emplace_back("the fight power", Scene::FindNode("UIFightPower"));
     for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
       Screen::Resize(width, height);
       RunFrames(2);
@@ -208,11 +216,14 @@ TEST_F(InWorld, TheFloatingMessageStepsTheShorterWayPastWhatCoversItsPlace) {
   }
 }
 
-// A hero who gains a level on the square, finishes an achievement with it, is offered a better piece and an item to
-// use, and gains experience, money and an item all at once: each of them is read on its own, at every screen size.
+// A hero who gains a level on the square while fighting by herself, finishes an achievement with it, is offered a
+// better piece and an item to use, and gains experience, money and an item all at once: each of them is read on its
+// own, at every screen size. The badge of the fight gives the notices its row, and comes back once they have gone.
 TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
   OpenEveryFunction(server);
   ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
+  UIAutoEffectMgr::Inst().Add(UIAutoEffectMgr::AutoType::Fight);
+  ASSERT_TRUE(RunUntil([this] { return player.Sees("Fighting"); }, 2));
   SandboxWorld& world = SandboxWorld::Of(server);
   world.SetPlayerAttribute(PlayerAttr::P_LEVEL, world.PlayerAttribute(PlayerAttr::P_LEVEL) + 1);
   server.Settle();
@@ -241,6 +252,10 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
     RunFrames(2);
     const std::string size = Format("{0}x{1}", width, height);
     player.Shot(Format("centre-level-gained-{0}", size));
+    if (const Ref<Node> badge = shown("AutoFight")) {
+      for (const auto& [name, node] : parts)
+        EXPECT_FALSE(LiesOver(*badge, *node)) << "the fight's badge lies over " << name << " at " << size;
+    }
     for (size_t i = 0; i < std::size(parts); ++i) {
       for (size_t j = i + 1; j < std::size(parts); ++j) {
         EXPECT_FALSE(LiesOver(*parts[i].second, *parts[j].second))
@@ -264,6 +279,9 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
     }
   }
   Screen::Resize(1280, 720);
+  ASSERT_TRUE(RunUntil([] { return UIEffectMgr::Inst().ShownFloatTips().IsEmpty(); }, 10));
+  RunFrames(1);
+  EXPECT_TRUE(shown("AutoFight")) << "the fight's badge, once the notices have gone";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The main screen at rest, with all that it can carry: every function open, both festivals, the offers, a guild and
-// the lost city's battle.
+// The main screen at rest, with all that it can carry: every function open, both festivals, the offers, a guild, the
+// lost city's battle and the field's boss.
 // At each screen size nothing on it lies over anything else.
 #include <gmock/gmock.h>
+
+#include <map>
 
 #include "base/Format.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,6 +46,18 @@ void OpenTheLostCity() {
   state.set_activityId(GuildActivity::LostCityActivityId);
   state.set_state(1);
   ActivityMgr::Inst().ActivityNotify(state, false);
+}
+
+// The field's boss that a role watches from level 5, alive: its notice stands under the map.
+void WatchTheFieldsBoss(TestServer& server) {
+  ProtoBuf::GetMBInfoNotify notice;
+  notice.set_retCode(0);
+  notice.set_myWatchMBId(1);
+  ProtoBuf::MBInfo boss;
+  boss.set_bossId(1);
+  boss.set_status(1);
+  notice.bossInfos().Add(boss);
+  server.Push(notice);
 }
 
 // The entries that come and go or grow, which must find room among the others: the top menu's, the online gift with
@@ -93,7 +107,8 @@ std::vector<std::string> EntriesOverOthers(const Ref<Node>& main) {
 // The panels of the main screen that lie over one another, as "one | other".
 std::vector<std::string> PanelsOverOthers() {
   std::vector<std::pair<std::string, Ref<Node>>> panels;
-  for (const char* name : {"ActivityBanner", "BattlePanel", "Tracker", "FunctionPreview", "PlayerInfo"}) {
+  for (const char* name :
+       {"ActivityBanner", "BattlePanel", "Tracker", "FunctionPreview", "PlayerInfo", "WorldBoss", "Ladder"}) {
     const Ref<Node> panel = Scene::FindNode(name);
     if (panel && panel->IsActiveInHierarchy()) panels.emplace_back(name, panel);
   }
@@ -105,6 +120,21 @@ std::vector<std::string> PanelsOverOthers() {
     }
   }
   return overlapping;
+}
+
+// The top menu's entries whose picture another shown entry has too, as "one | other". An entry is told by its picture,
+// and a running festival's carries no name.
+std::vector<std::string> EntriesSharingAPicture(const Ref<Node>& main) {
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> shared;
+  for (const Ref<Node>& entry : main->FindInTree("Entries")->Children()) {
+    if (!entry->IsActiveInHierarchy()) continue;
+    const Ref<Sprite> picture = entry->GetComponentInChildren<Sprite>();
+    if (!picture) continue;
+    const auto [first, fresh] = seen.emplace(picture->SpriteName(), entry->Name());
+    if (!fresh) shared.push_back(first->second + " | " + entry->Name());
+  }
+  return shared;
 }
 
 // A rumour on its strip across the top, as every entry into the world brings.
@@ -133,10 +163,13 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   OpenTheLostCity();
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GuildMgr::Inst().GuildBattleMain); }));
   ShowARumour();
+  WatchTheFieldsBoss(server);
   Clock::Simulate(Clock::UtcNow().AddMinutes(5));
   RunSeconds(2);
   ASSERT_TRUE(player.Find("OnlineGiftClaim"));
+  ASSERT_TRUE(player.Sees("On the field now"));
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
+  EXPECT_THAT(EntriesSharingAPicture(main), IsEmpty());
   // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     const std::string size = Format("{0}x{1}", width, height);

@@ -123,7 +123,7 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
 
   // The last word needs a tap of its own, and ends the road with its group saved.
   RunSeconds(0.3f);
-  ASSERT_TRUE(player.Sees("That is all for now. Press on, traveller."));
+  ASSERT_TRUE(player.Sees("That is all for now. Tap these words, and press on, traveller."));
   player.Shot("guide-last-word");
   player.Tap("Block");
   EXPECT_FALSE(Runner().IsRun);

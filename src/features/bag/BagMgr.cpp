@@ -113,6 +113,18 @@ void KeepFree(List<Ptr<BagItem>>& cache, const Ptr<BagItem>& item) {
 
 bool IsGridCountSane(int64_t count) { return count >= 0 && count <= BagMgr::kMaxGridCount; }
 
+// The stack of the id that holds pieces, bound ones first as `GetItemById` takes them. A listing may leave an empty
+// stack of the id in place ahead of it, which holds nothing.
+Ptr<BagItem> StackWithPieces(const BagLibrary& library, int id) {
+  Ptr<BagItem> unbound;
+  for (const Ptr<BagItem>& stack : library.GetAllItemById(id, ItemBindType::All)) {
+    if (stack->num <= 0) continue;
+    if (stack->bind) return stack;
+    if (!unbound) unbound = stack;
+  }
+  return unbound;
+}
+
 }  // namespace
 
 BagMgr::BagMgr()
@@ -575,8 +587,7 @@ void BagMgr::UpdateOneItem(const ProtoBuf::ItemProtoInfo& updateInfo) {
     }
   }
 
-  const Ptr<BagItem> held = library->GetItemById(id, ItemBindType::All);
-  const bool newToBag = !held || held->num == 0;
+  const bool newToBag = !StackWithPieces(*library, id);
   Ptr<BagItem> touched = library->GetItemByGid(gid);
   int oldCount = 0;
   if (touched) {
@@ -600,8 +611,7 @@ void BagMgr::UpdateOneItem(const ProtoBuf::ItemProtoInfo& updateInfo) {
   if (!touched) return;
   if (oldCount < touched->num) BagOperateDataMgr::Inst().AddAreaTipsID(touched);
   if (newToBag) {
-    const Ptr<BagItem> found = library->GetItemById(id, ItemBindType::All);
-    if (found && found->num > 0) {
+    if (const Ptr<BagItem> found = StackWithPieces(*library, id)) {
       found->isNew = found->IsBagItem();
       const auto common = As<BagCommonItem>(found);
       if (common && common->itemConfig()->subType == kCoolsOnArrival) cdLib->AddItem(id);

@@ -41,7 +41,7 @@ void OnLoaded(const std::string&, const Any& resource) {
   s_loading = false;
   const Ref<Node> node = As<Node>(resource);
   if (!node) return;
-  node->SetParent(UIprefab::get("FightPower"));
+  node->SetParent(UIprefab::get(UIprefab::fightPowerHolder));
   s_inst = node->GetComponent<UIFightPower>();
   if (s_inst) s_inst->Init(s_loadStart, s_dest);
 }

@@ -78,6 +78,9 @@ constexpr uint32_t kHunt = 650201101;
 constexpr uint32_t kErrands = 650201102;
 constexpr int kNoonWatch = 530200030;
 constexpr int kParade = 530200031;
+constexpr int kBell = 650201203;
+constexpr int kOpenPackLink = 540140002;
+constexpr int kDeeperMill = 150271002;  // the second instance of the team group
 constexpr int kDraught = 180101001;
 
 ProtoBuf::NotifyActivityState State(uint32_t id, uint32_t state, uint32_t left) {
@@ -931,6 +934,17 @@ TEST_F(Activities, TheTipsButtonGoesOnlyToAnEventThatRunsOrIsStillToCome) {
   EXPECT_FALSE(GeneralActivityMgr::Inst().isFinish(kNoonWatch));
   press("Noon Watch");
   EXPECT_FALSE(player.Shows(WinID::Activity));
+
+  // The bell rings tonight; with a link that stays on this screen (opening the pack) it is followed without asking.
+  player.Close(WinID::Activity);
+  auto bell = *ConfigMgr::GetHuoyueduActiveCfg(kBell);
+  bell.link = kOpenPackLink;
+  ConfigMgr::Inst().HuoyueduActive.Put(bell);
+  GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  press("Evening Bell");
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("Leave for the event now?")));
+  EXPECT_TRUE(player.Shows(WinID::Package));
 }
 
 TEST_F(Activities, TheDaysPointsAndClaimsOutlastANewLogin) {
@@ -1048,6 +1062,30 @@ TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->TeamObjectID(), 350100113);  // the instance's own kind of team
   player.Close(WinID::FindTeam);
+}
+
+// The team tab offers a difficulty for each instance of the team group: Hard for a second, Dream for a third.
+TEST_F(Activities, TheTeamTabOffersADifficultyForEachInstanceOfItsGroup) {
+  auto& rows = ConfigMgr::Inst().DuplicateDuplicate;
+  const auto offered = [&](int instances) {
+    OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
+    const Ref<Node> page = Part("TeamInstance");
+    EXPECT_EQ(page->FindInTree("toggle1")->IsActiveSelf(), instances > 1) << instances;
+    EXPECT_EQ(page->FindInTree("toggle2")->IsActiveSelf(), instances > 2) << instances;
+    player.Close(WinID::Activity);
+  };
+  auto third = *ConfigMgr::GetDuplicateDuplicateCfg(kDeeperMill);
+  third.duplicateID = kDeeperMill + 1;
+  rows.Put(third);
+  offered(3);
+  // Both harder ones moved to another group, and a row more so that the group is read afresh.
+  for (const int id : {kDeeperMill, kDeeperMill + 1, kDeeperMill + 2}) {
+    auto row = *ConfigMgr::GetDuplicateDuplicateCfg(kDeeperMill);
+    row.duplicateID = id;
+    row.groupID = 0;
+    rows.Put(row);
+  }
+  offered(1);
 }
 
 TEST_F(Activities, ALeaderSetsHisTeamsTargetAndATeamLargeEnoughIsLetOn) {

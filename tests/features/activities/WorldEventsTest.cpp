@@ -57,6 +57,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -407,6 +408,33 @@ TEST_F(Quiz, AnInfoReplyDrawsTheWindowAfreshAndOnlyTheFirstClickIsSent) {
   EXPECT_TRUE(player.Sees("1/3"));
 }
 
+// The judgement marks the chosen answer, and the next question's answers come without a mark.
+TEST_F(Quiz, AnAnswersMarkGoesWithItsQuestion) {
+  server.Push(Series(530330001, 0, 0, 3));
+  ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
+  const auto marks = [&] {
+    std::vector<std::string> shown;
+    const Ref<Node> window = player.Window<IWin>(WinID::DailyQuestion)->GetNode();
+    for (const auto& cell : window->GetComponentsInChildren<AnswerUIItem>()) {
+      for (const char* mark : {"AnswerRight", "AnswerWrong"}) {
+        if (cell->GetNode()->FindInTree(mark)->IsActiveSelf()) shown.emplace_back(mark);
+      }
+    }
+    return shown;
+  };
+  EXPECT_THAT(marks(), IsEmpty());
+  const auto texts = player.Texts(WinID::DailyQuestion);
+  const auto bear = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The bear"); });
+  ASSERT_NE(bear, texts.end());
+  player.Tap(*bear);
+  server.Expect<ProtoBuf::ActivityAnswerResultReq>();
+  server.Reply(Judged(3508, 530330002, 0, 0));
+  EXPECT_THAT(marks(), ElementsAre("AnswerWrong"));
+  RunSeconds(1.2f);
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 2")));
+  EXPECT_THAT(marks(), IsEmpty());
+}
+
 TEST_F(Quiz, AJudgementCountsItsWinningsAndTheNextQuestionComesASecondLaterEvenWithTheWindowClosed) {
   server.Push(Series(530330001, 0, 0, 3));
   server.Push(Judged(0, 530330002, 50, 20));
@@ -593,6 +621,8 @@ TEST_F(WorldBossRanking, TheLinesShowTheirPlacesAndAnothersLineOffersItsChoicesO
   player.Open(WinID::WorldBoss);
   server.Settle();
   EXPECT_THAT(player.Texts(WinID::WorldBoss), IsSupersetOf({"4", "5"}));
+  // The player has dealt nothing: the own line stands beyond the numbered places, and it alone.
+  EXPECT_EQ(std::ranges::count(player.Texts(WinID::WorldBoss), std::string("100+")), 1);
   const std::string me = GameData::playerProperty()->name;
   Ref<WorldBossRankItemUI> other;
   Ref<Node> name;

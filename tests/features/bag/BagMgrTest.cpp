@@ -271,21 +271,31 @@ TEST_F(InBag, ARandomScrollCarriesOneRandomPointAndIsRefusedInAnInstance) {
 
 // A listing may name a stack of none. When that item comes again at another place, the stack that came is marked
 // new, and the empty one ahead of it is not.
-TEST_F(InBag, AnEmptyStackOfAListingIsNotMarkedNewWhenItsItemComesAgain) {
-  const EPackageLabel label = bag.GetLabelFromItemID(kOre);
+// A listing may keep an empty stack of an item in place. When the item comes again at another place, the arrival is
+// the new stack's: it is marked new, and an item that cools on arrival starts cooling.
+TEST_F(InBag, AnItemArrivingBehindAnEmptyStackOfItIsNewAndCools) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
+                                  .name = "Charm",
+                                  .itemType = 1,
+                                  .subType = 702,
+                                  .stackLimit = 9,
+                                  .coolingType = 2,
+                                  .coolingTime = 60000});
+  const EPackageLabel label = bag.GetLabelFromItemID(kUnknown);
   PackageInfoRet listing;
   listing.set_package_label(static_cast<int32_t>(label));
-  listing.item_list().Add(Record(kOre, 0, kFreePlace));
+  listing.item_list().Add(Record(kUnknown, 0, kFreePlace));
   server.Push(listing);
   const Ptr<BagItem> empty = bag.getLibByType(label)->GetItemByGid(kFreePlace);
   ASSERT_TRUE(empty);
   ASSERT_EQ(empty->num, 0);
-  Update({Record(kOre, 3, kFreePlace + 1)});
-  const Ptr<BagItem> arrived = bag.GetBagItemFromGID(kFreePlace + 1);
+  Update({Record(kUnknown, 3, kFreePlace + 1)});
+  const auto arrived = As<BagCommonItem>(bag.GetBagItemFromGID(kFreePlace + 1));
   ASSERT_TRUE(arrived);
   EXPECT_EQ(arrived->num, 3);
   EXPECT_TRUE(arrived->isNew);
   EXPECT_FALSE(empty->isNew);
+  EXPECT_GT(arrived->CDProgress(), 0.9f);
 }
 
 TEST_F(InBag, AnItemThatCoolsOnArrivalStartsItsCooldownWhenItFirstComes) {

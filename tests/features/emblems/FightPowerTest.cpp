@@ -67,6 +67,18 @@ TEST_F(FightPower, QuickChangesShowAsOneFromTheFirstOldValue) {
   EXPECT_EQ(After(), "1300");
 }
 
+// The pop-up's template is loaded at the first change; a second change before it has come joins the first.
+TEST_F(FightPower, ChangesWhileThePopUpLoadsShowOnceFromTheFirstOldValueToTheNewest) {
+  UIFightPower::Show(1000, 1200);
+  UIFightPower::Show(1200, 1500);
+  ASSERT_TRUE(RunUntil([&] { return Shown(); }));
+  RunFrames(2);
+  EXPECT_EQ(Scene::FindComponents<UIFightPower>().Count(), 1);
+  EXPECT_EQ(Before(), "1000");
+  LetTimePass(2.1f);
+  EXPECT_EQ(After(), "1500");
+}
+
 TEST_F(FightPower, AnAttributeUpdateOfTheRatingShowsIt) {
   const uint32_t rating = GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, rating + 50);

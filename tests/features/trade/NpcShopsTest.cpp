@@ -19,6 +19,7 @@
 #include "features/trade/TradeRoadMgr.h"
 #include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/mall/MallItem.h"
 #include "features/trade/shops/CampShopUI.h"
 #include "features/trade/shops/CurrencyShopUI.h"
 #include "features/trade/shops/NpcMallUI.h"
@@ -44,6 +45,7 @@
 #include "ui/framework/currency/TitleCurrencyUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 
@@ -266,6 +268,30 @@ TEST_F(Shops, TheSocietyWindowOpensOnItsBuyPageAndItsSalePageListsTheBag) {
   player.Open(WinID::SocietyShop, param);
   Settle();
   shows("buy");
+}
+
+// A price that the player pays turns red when the fund falls short of it; one that the society pays never does.
+TEST_F(Shops, OnlyAPriceThePlayerPaysShowsAsShort) {
+  constexpr int kHillWool = 7900112;
+  Carry(30);  // short of the 40 a sack of salt costs, and of the 150 the society pays for a bale of wool
+  ItemProtoInfo wool;
+  wool.set_item_id(kHillWool);
+  wool.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, wool);
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
+  const auto price = [](const Ref<ItemContainer>& list) {
+    const auto cells = list->GetNode()->GetComponentsInChildren<SocietyMallItem>();
+    EXPECT_EQ(cells.Count(), 1);
+    return cells.IsEmpty() ? std::string() : cells[0]->moneyItem->otherTxt->GetText();
+  };
+  EXPECT_EQ(price(window->m_mallContainer), UIUtility::setTextColor("40", TextType::NoCondition));
+  player.Tap("Sell goods");
+  Settle();
+  EXPECT_EQ(price(window->m_bagContainer), "150");
 }
 
 // On an NPC's page where the player sells, the maximum is what the bag holds, and the sale sends it from its place.

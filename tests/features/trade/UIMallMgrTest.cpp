@@ -16,6 +16,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -206,6 +207,30 @@ TEST_F(MallManager, TheWelfareMallFallsIntoLevelBands) {
   ASSERT_EQ(mall.WelfareMallLevelList().Count(), 2);
   EXPECT_EQ(mall.WelfareMallLevelList()[0]->maxLevel, 10);
   EXPECT_EQ(mall.GetCurWelfaremallList().Count(), 2);
+}
+
+// The welfare mall's entry on the main screen keeps following the mall through the player's level-ups, and hides
+// once the level is past every band.
+TEST_F(MallManager, TheWelfareMallEntryFollowsTheBandsThroughLevelUps) {
+  const auto gainLevel = [&](const char* level) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {level}), 0u);
+    server.Settle();
+    player.Settle();
+  };
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Sale"));
+  gainLevel("10");
+  ASSERT_EQ(mall.GetCurWelfaremallList().Count(), 1);
+  EXPECT_TRUE(player.Sees("Sale")) << "the second band has stock";
+  for (const auto& offer : mall.GetCurWelfaremallList()) offer->amount = 0;
+  const auto news = New<UIMallMgr::MallRetnObj>();
+  news->m_Type = Kind::refreshByMallType;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, news);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Sale")) << "sold out";
+  gainLevel("30");
+  EXPECT_FALSE(player.Sees("Sale")) << "past every band";
 }
 
 TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {

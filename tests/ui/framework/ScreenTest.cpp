@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Template.h"
 #include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "tests/support/EngineTest.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/screen/KeyboardToMove.h"
 #include "ui/framework/screen/MoveCurve.h"
 #include "ui/framework/screen/PrintScreenMgr.h"
+#include "ui/framework/windows/ClosesOnBack.h"
 #include "ui/framework/windows/UISideAnimation.h"
 
 namespace kelm {
@@ -135,6 +137,25 @@ TEST_F(ScreenParts, TheSoftKeyboardLiftsOnlyWhatItCovers) {
   EXPECT_EQ(other->Position().y, 0);
   EXPECT_TRUE(desktop->CallsOf("getWindowVisibleDisplayFrame").empty());
   lifter.Uninit();
+}
+
+// The back key presses the nearest of a window's close buttons that takes a touch; a greyed one is passed over.
+TEST_F(ScreenParts, TheBackKeyPressesTheNearestCloseButtonThatTakesATouch) {
+  const Ref<Node> window = Node::Create("Window");
+  const auto closer = [&](const char* name, float z) {
+    const Ref<Node> node = Node::Create(name, window);
+    node->SetLocalPosition({0, 0, z});
+    node->AddComponent<BoxCollider>();
+    node->AddComponent<ClosesOnBack>();
+    return node->AddComponent<Button>();
+  };
+  const Ref<Button> behind = closer("Behind", 0);
+  const Ref<Button> front = closer("Front", -5);
+  EXPECT_EQ(ClosesOnBack::NearestIn(*window), front);
+  front->SetClickable(false);
+  EXPECT_EQ(ClosesOnBack::NearestIn(*window), behind);
+  behind->SetClickable(false);
+  EXPECT_FALSE(ClosesOnBack::NearestIn(*window));
 }
 
 TEST_F(ScreenParts, ACaptureIsStoredAsAPicture) {

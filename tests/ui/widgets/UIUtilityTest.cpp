@@ -72,8 +72,16 @@ TEST_F(UIUtilityTest, WritesTexts) {
   ConfigMgr::Inst().ConstantConstant.Put({.constantid = 7});
   EXPECT_EQ(GetMallConstantConfig(7), 1);
   EXPECT_THROW(GetMallConstantConfig(8), Fault);
+  // A calling's own ranking shows the player's place only to that calling; every other ranking shows it to all.
   EXPECT_TRUE(isShowRankingByMyData(enRankingListType::enRankingListType_MagicianFight, 2));
   EXPECT_FALSE(isShowRankingByMyData(enRankingListType::enRankingListType_MagicianFight, 1));
+  EXPECT_TRUE(isShowRankingByMyData(enRankingListType::enRankingListType_ArcgerFight, 4));
+  EXPECT_TRUE(isShowRankingByMyData(enRankingListType::enRankingListType_Level, 1));
+  EXPECT_TRUE(isShowRankingByMyData(enRankingListType::enRankingListType_AllKillPoint, 3));
+  // A pet's appetite falls into three bands, each with its constant.
+  for (const auto& [eaten, constant] : {std::pair{0, 50}, {50, 50}, {51, 70}, {80, 70}, {81, 100}, {100, 100}}) {
+    EXPECT_EQ(GetPetConstant(eaten), constant) << eaten;
+  }
 }
 
 TEST_F(UIUtilityTest, ColoursNamesAtTheEdgesOfTheirBands) {

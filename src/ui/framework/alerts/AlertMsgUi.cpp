@@ -9,6 +9,7 @@
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/effects/UIEffectMgr.h"
+#include "ui/framework/overlays/UIprefab.h"
 #include "ui/framework/screen/FullScreen.h"
 #include "ui/widgets/sp2dUILabel.h"
 
@@ -29,7 +30,8 @@ float BackgroundWidth(size_t bytes) {
 }
 
 // The windows of the screen's centre column that a message would cover at its own place: an instance's result, and the
-// narration's band. The notices of that column are asked of their manager.
+// narration's band. The notices of that column are asked of their manager, and the change of the fight power, which
+// a refusal often comes with, of its holder.
 constexpr WinID kKeptClear[] = {WinID::InstanceResult, WinID::VoiceOver};
 
 bool Overlap(const Bounds& one, const Bounds& other) {
@@ -98,6 +100,7 @@ void AlertMsgUi::KeepClear() {
       add(*window->GetNode());
     }
   }
+  if (const Ref<Node> power = UIprefab::root()->FindChild(UIprefab::fightPowerHolder)) add(*power);
   const float shift = node->LocalPosition().y - m_homeY;
   Bounds home = SubtreeBounds(*node, *space);
   home.center.y -= shift;

@@ -18,6 +18,8 @@ inline constexpr char gainitemtipsPath[] = "UI/Prefab/GainTips/GainItemTipsUI";
 inline constexpr char gainexptipsPath[] = "UI/Prefab/GainTips/GainExpTipsUI";
 inline constexpr char campFightComboPath[] = "UI/Prefab/Camp/ComboItem";
 inline constexpr char emblemAnimationPath[] = "UI/Prefab/Emblem/EmblemAnimation";
+// The holder of the pop-up that shows a change of the fight power.
+inline constexpr char fightPowerHolder[] = "FightPower";
 
 Ref<Node> root();
 // The child of the root with that name, made at first use.

@@ -187,6 +187,7 @@ TEST_F(Gifts, AGiftIsConfirmedBeforeItIsSent) {
   player.Tap("Send");
   const auto request = server.Expect<ProtoBuf::PackageHandselReq>();
   EXPECT_EQ(request.item_idx(), petals->gid);
+  EXPECT_EQ(request.target_id(), 77u);
 }
 
 // The confirmation says what goes and to whom; the typed message goes with the gift, and one too long is pointed out.
