@@ -32,8 +32,8 @@ class TestSweptLine : public BaseItem {
 COMPONENT(TestSweptLine, BaseItem, FIELDS(m_Text));
 
 // Two counts of the times it was shown, one in zeros and one in nines, which change as a clock would while the
-// window is hidden; a steady note; and a list of three lines. A window that forgets its note while
-// it is hidden is the fault that the look under another window is for.
+// window is hidden; a steady note; and a list of three lines. A window that forgets its note while it is hidden is
+// the fault that the look under another window is for.
 class TestSweptUI : public IWin {
  public:
   bool forgetsItsNote = false;
@@ -52,6 +52,7 @@ class TestSweptUI : public IWin {
     IWin::UnRegister();
     if (forgetsItsNote) m_Note->SetText("");
   }
+
   Ref<sp2dUILabel> m_Clock;
   Ref<sp2dUILabel> m_Timer;
   Ref<sp2dUILabel> m_Note;
