@@ -1,7 +1,9 @@
-// The badge under the hero for what the hero does by itself: it comes with each such state and goes with it.
+// The badge under the hero for what the hero does by itself: it comes with each such state, gives way to the next,
+// goes when the state stops, and comes back with the main screen.
 #include <gmock/gmock.h>
 
 #include "tests/support/InWorld.h"
+#include "ui/framework/WinID.h"
 #include "ui/framework/effects/UIAutoEffectMgr.h"
 
 namespace kelm {
@@ -22,6 +24,19 @@ TEST_F(InWorld, TheBadgeOfWhatTheHeroDoesByItselfGoesWhenItStops) {
     RunFrames(2);
     EXPECT_FALSE(player.Sees(badge));
   }
+}
+
+TEST_F(InWorld, TheBadgeShowsOnlyTheLatestStateAndComesBackWithTheMainScreen) {
+  UIAutoEffectMgr::Inst().Add(AutoType::Mining);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Mining"); }, 2));
+  UIAutoEffectMgr::Inst().Add(AutoType::Fight);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Fighting"); }, 2));
+  EXPECT_FALSE(player.Sees("Mining"));
+  // A window that hides the main screen takes the badge with it; the fight goes on, and so does its badge.
+  player.Open(WinID::Task);
+  RunFrames(2);
+  player.Close(WinID::Task);
+  EXPECT_TRUE(RunUntil([&] { return player.Sees("Fighting"); }, 2));
 }
 
 }  // namespace
