@@ -9,6 +9,7 @@
 #include "config/tables/Box.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
 #include "config/tables/Recharge.h"
@@ -102,6 +103,9 @@ TEST(Lookups, TypedTextIsCleaned) {
   EXPECT_EQ(Utility::InputStringSpecial("[G.M]\t#é剑 a/b", false), "G.M é* a/b");
   EXPECT_EQ(Utility::InputStringSpecial("G\nM A.d/a", true), "Ada");
   EXPECT_EQ(Utility::InputStringRestrict("da[rn] it.", false), "*** it.");
+  // Thai letters and ideographs are masked to the ends of their ranges and no further.
+  EXPECT_EQ(Utility::InputStringSpecial("\u0e00\u0e01\u0e7e\u0e7f\u4e00\u4e01\u9fa4\u9fa5", false),
+            "\u0e00**\u0e7f\u4e00**\u9fa5");
   // A name is clean only as the names' cleaning would leave it, and with no control character.
   for (const std::string_view clean : {"Ada", "O'Brien", "Zoé"}) EXPECT_TRUE(Utility::IsCleanName(clean)) << clean;
   for (const std::string_view unclean :
@@ -159,6 +163,9 @@ TEST(Lookups, GradesConstantsMapSizesAndProductCodes) {
   EXPECT_EQ(ConfigMgrEx::GetGemGrade(4)->grade, 2);
   EXPECT_EQ(ConfigMgrEx::GetEquipGemGradeRatio(1), 80);
   EXPECT_EQ(ConfigMgrEx::GetEquipGemGradeRatio(2), 0);
+  for (const auto [subType, rune] : {std::pair{50, false}, {51, true}, {90, true}, {91, false}}) {
+    EXPECT_EQ(ConfigMgrEx::IsRuneItem(Tables().ItemItem.Put({.id = subType, .subType = subType})), rune) << subType;
+  }
 
   Tables().ConstantConstant.Put({.constantid = 5, .constantdata = 12});
   EXPECT_EQ(ConfigMgrEx::GetConstant(5, -1), 12);

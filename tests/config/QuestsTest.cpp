@@ -47,7 +47,9 @@ TEST(Quests, CompletingParsesListsAndLinksChaptersAndSpeakers) {
   EXPECT_EQ(task->lv(), 10);
   EXPECT_EQ(task->campID(), 2);
 
+  TaskDataConfig::parseMsg("6=Well met", task->m_receMsg, 1);  // the chapter's, as the task code copies it
   task->GetDataConfig();
+  EXPECT_TRUE(task->m_receMsg[0]->monster);
   EXPECT_EQ(task->m_condMsg[0]->msg, "a=b");
   EXPECT_TRUE(task->m_condMsg[0]->npc && !task->m_condMsg[0]->monster);
   EXPECT_TRUE(task->m_condMsg[1]->monster);

@@ -1,9 +1,11 @@
 #include "base/Any.h"
 #include "config/CVSReader.h"
+#include "config/quests/TaskConfigTable.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Guild.h"
 #include "config/tables/Login.h"
 #include "config/tables/Npc.h"
+#include "core/GlobalSettings.h"
 #include "tests/support/Errors.h"
 
 namespace kelm {
@@ -22,6 +24,7 @@ TEST(CVSReader, SkipsTheHeaderTrimsCellsAndDropsLinesOfAnotherWidth) {
   EXPECT_EQ(reader.GetString(0, 3), "");
   EXPECT_EQ(reader.GetString(-1, 0), "");
   EXPECT_EQ(reader.FindRowIndex("x", 1), 1);
+  EXPECT_EQ(reader.FindRowIndex("4", 0), 1);
   EXPECT_EQ(reader.FindRowIndex("", 7), -1);
 }
 
@@ -30,11 +33,21 @@ TEST(CVSReader, AHeaderAloneHasNoRows) { EXPECT_EQ(CVSReader("id#name\n", '#', 1
 TEST(Table, NumbersAreStrict) {
   const std::pair<std::string, int> cases[] = {{"+5", 5},  {" -7 ", -7},      {"12abc", 0},
                                                {"1.5", 0}, {"2147483648", 0}, {"", 0}};
+  GlobalSettings::logLevel = 2;  // warnings too
+  std::vector<std::string> warned;
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warned.emplace_back(line);
+  });
   ConstantConstantConfigTable table;
   for (const auto& [cell, value] : cases) {
     table.ChgTxtToSerial("1#" + cell + "#");
     EXPECT_EQ(table.GetData(1)->constantdata, value) << cell;
   }
+  EXPECT_THAT(warned, testing::IsEmpty()) << "a design table reads a bad number as 0 without a word";
+
+  // A quest row warns of it.
+  ConfigMgr::Inst().Task.ReadFile("a\nb\nc\n2,zz,0,3,Next,0,71,,0,yes,0,,0,,,,,,,0,,0,,1,5,,0\n");
+  EXPECT_THAT(warned, testing::ElementsAre("强转int数据有误=zz="));
 }
 
 TEST(Table, TextIsUnescapedButRawTextIsNot) {

@@ -6,6 +6,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Chat.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
@@ -27,7 +28,9 @@
 #include "tests/support/Layout.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/screen/FullScreen.h"
 
 namespace kelm {
@@ -215,11 +218,37 @@ TEST_F(InWorld, TheFloatingMessageStepsTheShorterWayPastWhatCoversItsPlace) {
   }
 }
 
-// A hero who gains a level on the square, finishes an achievement with it, is offered a better piece and an item to
-// use, and gains experience, money and an item all at once: each of them is read on its own, at every screen size.
+// A purchase in a window that shows the hero's figure (a mount bought from Looks) completes an achievement, or a level
+// or a title comes while one is open: the notice is drawn in front of the figure, not behind it.
+TEST_F(InWorld, TheNoticesStandInFrontOfTheFigureOfAWindow) {
+  player.Open(WinID::Surface);
+  ASSERT_TRUE(RunUntil([] { return UIModelToTextureMgr::Inst().HasModelShow(); }, 3));
+  for (const char* notice : {"LevelTip", "AchievementTip", "UIGetTitleTip"}) {
+    SCOPED_TRACE(notice);
+    UIEffectMgr::Inst().RemoveAllFloat();
+    const std::string path = notice == std::string("LevelTip")         ? "UI/Prefab/Tips/LevelTip"
+                             : notice == std::string("AchievementTip") ? "UI/Prefab/Achievement/AchievementTip"
+                                                                       : "UI/Prefab/Title/UIGetTitleTip";
+    UIEffectMgr::Inst().AddFloatTip(path, "Apprentice");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const Ref<Node> node = Scene::FindNode(notice);
+          return node && node->IsActiveInHierarchy();
+        },
+        2));
+    RunFrames(1);
+    EXPECT_EQ(Scene::FindNode(notice)->GetLayer(), Layer::kUITop);
+  }
+}
+
+// A hero who gains a level on the square while fighting by herself, finishes an achievement with it, is offered a
+// better piece and an item to use, and gains experience, money and an item all at once: each of them is read on its
+// own, at every screen size. The badge of the fight gives the notices its row, and comes back once they have gone.
 TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
   OpenEveryFunction(server);
   ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
+  UIAutoEffectMgr::Inst().Add(UIAutoEffectMgr::AutoType::Fight);
+  ASSERT_TRUE(RunUntil([this] { return player.Sees("Fighting"); }, 2));
   SandboxWorld& world = SandboxWorld::Of(server);
   world.SetPlayerAttribute(PlayerAttr::P_LEVEL, world.PlayerAttribute(PlayerAttr::P_LEVEL) + 1);
   server.Settle();
@@ -248,6 +277,10 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
     RunFrames(2);
     const std::string size = Format("{0}x{1}", width, height);
     player.Shot(Format("centre-level-gained-{0}", size));
+    if (const Ref<Node> badge = shown("AutoFight")) {
+      for (const auto& [name, node] : parts)
+        EXPECT_FALSE(LiesOver(*badge, *node)) << "the fight's badge lies over " << name << " at " << size;
+    }
     for (size_t i = 0; i < std::size(parts); ++i) {
       for (size_t j = i + 1; j < std::size(parts); ++j) {
         EXPECT_FALSE(LiesOver(*parts[i].second, *parts[j].second))
@@ -271,6 +304,9 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
     }
   }
   Screen::Resize(1280, 720);
+  ASSERT_TRUE(RunUntil([] { return UIEffectMgr::Inst().ShownFloatTips().IsEmpty(); }, 10));
+  RunFrames(1);
+  EXPECT_TRUE(shown("AutoFight")) << "the fight's badge, once the notices have gone";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Activereward.h"
 #include "config/tables/Msg.h"
+#include "core/GlobalSettings.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GeneratedTables.h"
 #include "tests/support/Resources.h"
@@ -78,7 +79,7 @@ class TableFiles {
 };
 
 // Loading must end exactly once, and its progress never go back.
-void LoadTables(bool fromText) {
+std::vector<float> LoadTables(bool fromText) {
   for (TableBase* table : AllTables()) table->Clear();
   int ends = 0;
   std::vector<float> progress;
@@ -87,11 +88,15 @@ void LoadTables(bool fromText) {
     ends += done;
     progress.push_back(value);
   });
-  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 60));
+  if (!RunUntil([&] { return ends > 0; }, 60)) {
+    ADD_FAILURE() << "the tables never finished loading";
+    return progress;
+  }
   RunFrames(5);
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(std::ranges::is_sorted(progress));
   EXPECT_EQ(progress.back(), 1);
+  return progress;
 }
 
 TEST(Journey, Tables) {
@@ -111,7 +116,15 @@ TEST(Journey, Tables) {
 TEST(TableLoading, TheSandboxLoadsAndASecondLoadEndsInsideTheRequest) {
   SimulateEngine();
   StartResources();
-  LoadTables(false);
+  GlobalSettings::logLevel = 3;  // information too
+  std::vector<std::string> told;
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info) told.emplace_back(line);
+  });
+  const std::vector<float> progress = LoadTables(false);
+  EXPECT_THAT(told, testing::Contains("ConfigMgr Init Success"));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_LT(progress.front(), 0.5f) << "the combined asset's download is the bar's first half";
   ConfigMgr::Inst().Task.LoadAllComplete();
   EXPECT_GT(ConfigMgr::Inst().UiCommon.RowCount(), 0);
 

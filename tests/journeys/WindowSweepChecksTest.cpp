@@ -31,8 +31,9 @@ class TestSweptLine : public BaseItem {
 };
 COMPONENT(TestSweptLine, BaseItem, FIELDS(m_Text));
 
-// A clock that moves on every frame, a steady note, and a list of three lines. A window that forgets its note while
-// it is hidden is the fault that the look under another window is for.
+// Two counts of the times it was shown, one in zeros and one in nines, which change as a clock would while the
+// window is hidden; a steady note; and a list of three lines. A window that forgets its note while it is hidden is
+// the fault that the look under another window is for.
 class TestSweptUI : public IWin {
  public:
   bool forgetsItsNote = false;
@@ -40,6 +41,9 @@ class TestSweptUI : public IWin {
  private:
   void Register() override {
     IWin::Register();
+    ++m_shown;
+    m_Clock->SetText(std::string(m_shown, '0'));
+    m_Timer->SetText(std::string(m_shown, '9'));
     List<Ptr<SweptLine>> lines;
     for (const char* text : {"North gate", "Old mill", "Harbour"}) lines.Add(New<SweptLine>(SweptLine{text}));
     m_List->ShowNewItems(lines, 0);
@@ -48,14 +52,14 @@ class TestSweptUI : public IWin {
     IWin::UnRegister();
     if (forgetsItsNote) m_Note->SetText("");
   }
-  void Update() override { m_Clock->SetText(Format("{0} frames", ++m_frames)); }
 
   Ref<sp2dUILabel> m_Clock;
+  Ref<sp2dUILabel> m_Timer;
   Ref<sp2dUILabel> m_Note;
   Ref<ItemContainer> m_List;
-  int m_frames = 0;
+  int m_shown = 0;
 };
-COMPONENT(TestSweptUI, IWin, FIELDS(m_Clock, m_Note, m_List));
+COMPONENT(TestSweptUI, IWin, FIELDS(m_Clock, m_Timer, m_Note, m_List));
 
 namespace {
 
@@ -64,14 +68,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
-constexpr WinID kSwept = WinID::Pk;
+// A window with no template of its own, so that the photographs of this test take no other's name.
+constexpr WinID kSwept = WinID::Pet;
 
 constexpr const char* kWindow = R"(
-<window name="Swept" size="520 360" title="Swept" layout="column" gap="8" active="false" with="TestSweptUI">
-  <label id="m_Clock" size="300 28"/>
-  <label id="m_Note" text="The roads are quiet" size="300 28"/>
-  <list id="m_List" size="* 150"><cell size="* 40" with="TestSweptLine"><label id="m_Text"/></cell></list>
+<window name="Swept" size="560 380" title="Swept" active="false" with="TestSweptUI">
+  <label id="m_Clock" size="300 28" at="0 120"/>
+  <label id="m_Timer" size="300 28" at="0 88"/>
+  <label id="m_Note" text="The roads are quiet" size="300 28" at="{0} 56"/>
+  <list id="m_List" size="500 150" at="0 -70"><cell size="* 40" with="TestSweptLine"><label id="m_Text"/></cell></list>
 </window>)";
 
 class SweepChecks : public WindowSweep {
@@ -84,7 +91,8 @@ class SweepChecks : public WindowSweep {
       player.Close(kSwept);
       root->Destroy();
     }
-    root = InstantiateElements(kWindow);
+    root = InstantiateElements(Format(kWindow, noteX));
+    root->GetComponent<TestSweptUI>()->forgetsItsNote = forgetsItsNote;
     root->SetParent(ResMgr::Inst().root());
     UIMgr::Inst().AddWinByOther(kSwept, root->GetComponent<IWin>());
     player.Open(kSwept);
@@ -114,6 +122,14 @@ class SweepChecks : public WindowSweep {
   }
 
   Ref<Node> root;
+  int noteX = 0;  // from the middle of the window
+  bool forgetsItsNote = false;
+
+ private:
+  Ptr<IWinParam> Prepare() override {
+    ShowSwept();
+    return nullptr;
+  }
 };
 
 TEST_F(SweepChecks, EachFaultOfTheLookIsNamedAndAWholeWindowPasses) {
@@ -158,15 +174,34 @@ TEST_F(SweepChecks, EachFaultOfTheLookIsNamedAndAWholeWindowPasses) {
   EXPECT_THAT(ReportedOnScreen(), ElementsAre(HasSubstr("texts over one another")));
 }
 
-TEST_F(SweepChecks, UnderAnotherWindowAMovingClockMayChangeButALostNoteIsNamed) {
+TEST_F(SweepChecks, UnderAnotherWindowACountMayChangeButALostNoteIsNamed) {
   EnterWorld();
   ShowSwept();
   EXPECT_THAT(Reported([&] { ExpectSameUnderAnotherWindow(); }), IsEmpty());
   EXPECT_TRUE(player.Shows(kSwept)) << "it comes back";
 
-  root->GetComponent<TestSweptUI>()->forgetsItsNote = true;
+  forgetsItsNote = true;
+  ShowSwept();
   EXPECT_THAT(Reported([&] { ExpectSameUnderAnotherWindow(); }),
               ElementsAre(AllOf(HasSubstr("The roads are quiet"), HasSubstr("lost while another window hid it"))));
+}
+
+// The whole sweep photographs and looks at every size, and under another window: a note far to the right reaches
+// past the common screen and the small one, which are as wide, and fits on the wide one; and it is lost while the
+// window is hidden.
+TEST_F(SweepChecks, TheWholeSweepLooksAtEachSizeAndUnderAnotherWindow) {
+  noteX = 700;
+  forgetsItsNote = true;
+  const std::filesystem::path shots = SourceFolder() / "build/shots/windows";
+  const auto pictures = {shots / Format("{0}.png", kSwept), shots / Format("{0}-854x480.png", kSwept),
+                         shots / Format("{0}-1680x720.png", kSwept)};
+  for (const auto& picture : pictures) std::filesystem::remove(picture);
+  const std::vector<std::string> reported = Reported([&] { WindowSweep::TestBody(); });
+  for (const auto& picture : pictures) EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+  EXPECT_THAT(reported, Contains(HasSubstr("lost while another window hid it")));
+  EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 1280x720")));
+  EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 854x480")));
+  EXPECT_THAT(reported, Not(Contains(HasSubstr("1680x720"))));
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TEST(Codec, MalformedBodiesAreRefused) {
 TEST(Codec, StringsAreAlwaysValidText) {
   EXPECT_EQ(Decode<ClientLoginReq>("\x12\x03z\xffz").sdkString(), "z\uFFFDz");
   EXPECT_EQ(Decode<ClientLoginReq>("\x12\x02z\xe9").sdkString(), "z\uFFFD");
+  EXPECT_EQ(Decode<ClientLoginReq>("\x12\x02\x80\x00"s).sdkString(), "\uFFFD\0"s) << "a lone high bit";
 }
 
 TEST(Codec, ACopyOwnsItsParts) {

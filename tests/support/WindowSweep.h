@@ -34,6 +34,8 @@ class WindowSweep : public LoggingIn {
   // it, no texts over one another, no list that shows nothing.
   void ExpectWholeOnScreen(const std::string& size);
   void ExpectSameUnderAnotherWindow();
+  // The whole sweep of the window.
+  void TestBody() override;
 
   // For a window whose texts travel across the whole screen: they come in past one edge and leave past the other.
   bool textTravels = false;
@@ -42,7 +44,6 @@ class WindowSweep : public LoggingIn {
   virtual Ptr<IWinParam> Prepare() { return nullptr; }
   void OpenWindow();
   void Look(int width, int height);
-  void TestBody() override;
 
   const WinID m_id;
 };

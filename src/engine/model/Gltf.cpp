@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "base/Fault.h"
 
@@ -50,8 +51,28 @@ class Numbers {
   size_t Count() const { return m_accessor.count; }
 
   // Up to four numbers of an element; `fallback` supplies those that it lacks.
+  // A model's load is mostly this, so the type of the numbers is looked at once for the whole element.
   Vec4 Vector(size_t element, Vec4 fallback = {}, int firstNumber = 0) const {
-    for (int i = 0; i < std::min(m_width - firstNumber, 4); ++i) fallback[i] = Real(element, firstNumber + i);
+    const int count = std::min(m_width - firstNumber, 4);
+    if (count <= 0) return fallback;
+    if (element >= Count()) Fail("an accessor has too few elements");
+    const unsigned char* numbers = m_first + element * m_stride + firstNumber * m_numberSize;
+    switch (m_accessor.componentType) {
+      case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        for (int i = 0; i < count; ++i) {
+          const auto number = Read<float>(numbers, i);
+          if (!std::isfinite(number)) Fail("a number is not finite");
+          fallback[i] = number;
+        }
+        return fallback;
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return Fractions<uint8_t>(numbers, count, fallback);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return Fractions<uint16_t>(numbers, count, fallback);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        return Fractions<uint32_t>(numbers, count, fallback);
+    }
+    for (int i = 0; i < count; ++i) fallback[i] = Real(element, firstNumber + i);
     return fallback;
   }
 
@@ -72,6 +93,21 @@ class Numbers {
   }
 
  private:
+  template <class T>
+  static T Read(const unsigned char* numbers, int number) {
+    T value;
+    std::memcpy(&value, numbers + number * sizeof value, sizeof value);
+    return value;
+  }
+
+  // Whole numbers, as fractions of their largest where the accessor says they are normalised.
+  template <class T>
+  Vec4 Fractions(const unsigned char* numbers, int count, Vec4 fallback) const {
+    const float divisor = m_accessor.normalized ? static_cast<float>(std::numeric_limits<T>::max()) : 1.0f;
+    for (int i = 0; i < count; ++i) fallback[i] = static_cast<float>(Read<T>(numbers, i)) / divisor;
+    return fallback;
+  }
+
   template <class T>
   T Load(size_t element, int number) const {
     if (element >= Count()) Fail("an accessor has too few elements");

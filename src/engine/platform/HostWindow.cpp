@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ namespace {
 constexpr int kUsualRefreshRate = 60;
 constexpr glm::ivec2 kSmallestWindow{320, 180};
 
-HostWindow* current = nullptr;
+// Atomic, since loading asks from its workers whether there is a screen to draw on.
+std::atomic<HostWindow*> current = nullptr;
 int openedCount = 0;
 
 [[noreturn]] void Refuse(std::string_view problem, std::string_view detail) {
@@ -133,7 +135,10 @@ HostWindow::~HostWindow() {
 
 int HostWindow::OpenedCount() { return openedCount; }
 HostWindow* HostWindow::Current() { return current; }
-HostWindow* HostWindow::OnDesktop() { return current && current->m_mode == DisplayMode::Windowed ? current : nullptr; }
+HostWindow* HostWindow::OnDesktop() {
+  HostWindow* const window = current;
+  return window && window->m_mode == DisplayMode::Windowed ? window : nullptr;
+}
 
 void HostWindow::PumpEvents() {
   if (m_mode != DisplayMode::Windowed) return;

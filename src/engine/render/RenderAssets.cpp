@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "base/Fault.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/StandardShaders.h"
@@ -24,8 +25,10 @@ std::vector<std::string> WordsOf(const std::string& text) {
   return {std::istream_iterator<std::string>(stream), {}};
 }
 
+// With no screen to draw on, a picture's pixels wait until something reads them, which may be never.
 Ptr<Asset> DecodePicture(const AssetFile& file) {
-  const Ptr<Texture> texture = Texture::TryDecode(file.Bytes());
+  const Ptr<Texture> texture = Screen::HasGraphics() ? Texture::TryDecode(file.Bytes())
+                                                     : Texture::DecodeWhenFirstNeeded(file.Bytes(), file.path);
   if (!texture) Fail("not a PNG or JPEG of at most {} pixels a side", Texture::kMaxSize);
   return texture;
 }

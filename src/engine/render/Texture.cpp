@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "base/Fault.h"
 #include "engine/render/ImageCodec.h"
@@ -92,6 +93,24 @@ Ptr<Texture> Texture::TryDecode(std::span<const uint8_t> file) {
   auto picture = ImageCodec::Decode(file, kMaxSize);
   if (!picture) return {};
   return New<Texture>(picture->width, picture->height, TextureFormat::Rgba, std::move(picture->pixels));
+}
+
+Ptr<Texture> Texture::DecodeWhenFirstNeeded(std::span<const uint8_t> file, const std::string& name) {
+  const auto measured = ImageCodec::Measure(file);
+  if (!measured || measured->width < 1 || measured->height < 1 || measured->width > kMaxSize ||
+      measured->height > kMaxSize) {
+    return {};
+  }
+  const auto texture =
+      New<Texture>(measured->width, measured->height, TextureFormat::Rgba,
+                   std::function<std::vector<uint8_t>()>([file = std::vector<uint8_t>(file.begin(), file.end()), name] {
+                     auto picture = ImageCodec::Decode(file, kMaxSize);
+                     if (!picture) Fail("{} is damaged past its header", name);
+                     return std::move(picture->pixels);
+                   }));
+  // Made once and kept, unlike the pixels of a picture kept on the graphics card only.
+  texture->m_decode = std::exchange(texture->m_remake, nullptr);
+  return texture;
 }
 
 Ptr<Texture> Texture::Solid(Color color) {
@@ -273,7 +292,7 @@ void Texture::MakeDuePixels() const {
   if (!m_pixelsDue) return;
   m_pixelsDue = false;
   Guarded("making a picture's pixels", [&] {
-    std::vector<uint8_t> pixels = m_remake();
+    std::vector<uint8_t> pixels = m_decode ? std::exchange(m_decode, nullptr)() : m_remake();
     if (pixels.size() != Offset(0, m_height)) {
       Fail("A texture of {} by {} pixels cannot hold {} bytes", m_width, m_height, pixels.size());
     }

@@ -47,6 +47,10 @@ class Texture : public Asset {
 
   // Reads PNG or JPEG. Gives nothing, silently, when the bytes are not a picture.
   static Ptr<Texture> TryDecode(std::span<const uint8_t> file);
+  // The same, but only the header is read now: the pixels are decoded when they are first read, written or drawn,
+  // and kept. A client with no screen may never need them. A picture damaged past its header then has no pixels,
+  // which is logged under its name.
+  static Ptr<Texture> DecodeWhenFirstNeeded(std::span<const uint8_t> file, const std::string& name);
   static Ptr<Texture> Solid(Color color);
   static Ptr<Texture> Placeholder();
   static const Ptr<Texture>& White();
@@ -109,6 +113,7 @@ class Texture : public Asset {
   bool m_mipmaps = false;
   mutable std::vector<uint8_t> m_pixels;
   mutable bool m_pixelsDue = false;
+  mutable std::function<std::vector<uint8_t>()> m_decode;  // makes the pixels once, for DecodeWhenFirstNeeded
   int m_firstChangedRow = 0;
   int m_endChangedRow = 0;
   std::function<std::vector<uint8_t>()> m_remake;

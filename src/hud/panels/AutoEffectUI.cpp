@@ -1,5 +1,6 @@
 #include "hud/panels/AutoEffectUI.h"
 
+#include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/instances/InstanceMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -53,6 +54,13 @@ void AutoEffectUI::OnShown() {
 void AutoEffectUI::OnHidden() {
   UIEffectMgr::Inst().RemoveEffect(fightEffect);
   UIEffectMgr::Inst().RemoveEffect(effect);
+}
+
+void AutoEffectUI::Update() {
+  const bool clear = UIEffectMgr::Inst().ShownFloatTips().IsEmpty();
+  for (const Ref<UIEffect>& badge : {effect, fightEffect}) {
+    if (badge && badge->effectBaseTran) badge->effectBaseTran->SetActive(clear);
+  }
 }
 
 void AutoEffectUI::Auto(const Any& notice) {

@@ -1,4 +1,5 @@
-// Shows a badge for what the player's character is doing by itself, and plays the effect of a finished quest.
+// Shows a badge for what the player's character is doing by itself, and plays the effect of a finished quest. The
+// badge stands in the notices' row, so it gives way while a notice (a level gained, an achievement) shows.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -17,6 +18,7 @@ class AutoEffectUI : public Component {
   void OnCreated() override;
   void OnShown() override;
   void OnHidden() override;
+  void Update() override;
   void Auto(const Any& notice);
   void Fight(const Any& notice);
   void CreateEffect(UIAutoEffectMgr::AutoType state);

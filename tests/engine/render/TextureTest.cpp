@@ -2,6 +2,7 @@
 
 #include "tests/engine/render/Props.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Pictures.h"
 
 namespace kelm {
 namespace {
@@ -23,7 +24,35 @@ TEST(Texture, ABrokenFileIsNamedAndGivesAPlaceholder) {
   EXPECT_FALSE(Texture::TryDecode({}));
   std::ofstream(ScratchFolder() / "cut.png") << std::string(file.begin(), file.end());
   Assets::Mount(New<FolderSource>(ScratchFolder()));
+  const OffScreen screen;  // with a screen to draw on, pictures are decoded as they load
   EXPECT_TRUE(Assets::Load<Texture>("cut"));
+  EXPECT_TRUE(Logged("cut.png"));
+}
+
+// With no screen, a picture is decoded only once something reads it: then it is whole, or its name is logged.
+TEST(Texture, WithNoScreenAPictureIsDecodedWhenFirstRead) {
+  Texture picture(3, 2);
+  picture.SetPixel(2, 1, kRed);
+  const std::vector<uint8_t> whole = picture.EncodePng();
+  std::vector<uint8_t> cut = whole;
+  cut.resize(40);
+  std::ofstream(ScratchFolder() / "whole.png") << std::string(whole.begin(), whole.end());
+  std::ofstream(ScratchFolder() / "cut.png") << std::string(cut.begin(), cut.end());
+  Assets::Mount(New<FolderSource>(ScratchFolder()));
+
+  const Ptr<Texture> read = Assets::Load<Texture>("whole");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Width(), 3);
+  EXPECT_EQ(read->Height(), 2);
+  EXPECT_EQ(read->GetPixel(2, 1), kRed);
+  EXPECT_EQ(read->GetPixel(0, 0), kClear);
+  read->SetPixel(0, 0, kBlue);
+  EXPECT_EQ(read->GetPixel(0, 0), kBlue) << "the pixels are kept once made";
+
+  const Ptr<Texture> broken = Assets::Load<Texture>("cut");
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->Width(), 3) << "the header is read at once";
+  EXPECT_EQ(broken->GetPixel(0, 0), kClear);
   EXPECT_TRUE(Logged("cut.png"));
 }
 

@@ -59,12 +59,26 @@ TEST_F(FightPower, QuickChangesShowAsOneFromTheFirstOldValue) {
   UIFightPower::Show(1200, 900);
   EXPECT_EQ(Before(), "1000");
   EXPECT_EQ(PopUp()->after->GetColor(), Color::FromBytes(255, 56, 56, 255)) << "900 is not above 1000";
+  UIFightPower::Show(900, 1000);
+  EXPECT_EQ(PopUp()->after->GetColor(), Color::FromBytes(255, 56, 56, 255)) << "back at 1000 is no rise";
   // A change a second and a half later is a display of its own.
   LetTimePass(1.5f);
   UIFightPower::Show(1200, 1300);
   EXPECT_EQ(Before(), "1200");
   LetTimePass(2.1f);
   EXPECT_EQ(After(), "1300");
+}
+
+// The pop-up's template is loaded at the first change; a second change before it has come joins the first.
+TEST_F(FightPower, ChangesWhileThePopUpLoadsShowOnceFromTheFirstOldValueToTheNewest) {
+  UIFightPower::Show(1000, 1200);
+  UIFightPower::Show(1200, 1500);
+  ASSERT_TRUE(RunUntil([&] { return Shown(); }));
+  RunFrames(2);
+  EXPECT_EQ(Scene::FindComponents<UIFightPower>().Count(), 1);
+  EXPECT_EQ(Before(), "1000");
+  LetTimePass(2.1f);
+  EXPECT_EQ(After(), "1500");
 }
 
 TEST_F(FightPower, AnAttributeUpdateOfTheRatingShowsIt) {

@@ -35,6 +35,19 @@ TEST_F(Layouts, AGridPlacesLineByLine) {
         <node name="B" at="149 126"/> <node name="c" at="250 -75"/> <node name="a" at="7 7" active="false"/>)",
                                                settings));
     EXPECT_EQ(PlacesIn(root), places) << settings;
+    root->GetComponent<UIGrid>()->Reposition();
+    EXPECT_EQ(PlacesIn(root), places) << settings << ", laid out again";
+  }
+}
+
+// Children that sort alike, by name or by place, keep the order of the tree.
+TEST_F(Layouts, ChildrenThatSortAlikeKeepTheirOrder) {
+  for (const char* sorting : {"Alphabetic", "Horizontal", "Vertical"}) {
+    const Ref<Node> root = LaidOut(fmt::format(R"(
+        <UIGrid maxPerLine="1" cellHeight="50" sorting="{}"/>
+        <node name="Same" at="10 10"/> <node name="Same" at="10 10"/> <node name="Same" at="10 10"/>)",
+                                               sorting));
+    EXPECT_EQ(PlacesIn(root), (std::vector<Vec2>{{0, 0}, {0, -50}, {0, -100}})) << sorting;
   }
 }
 

@@ -101,6 +101,12 @@ TEST_F(Lists, ALongListKeepsAFewCellsWhereverItIsScrolled) {
   EXPECT_THAT(InView(), ElementsAre(0, 1, 2, 3, 4, 5));
   EXPECT_EQ(CornerOf(list->getBaseItem(3)), Vec2(110, 60));
   EXPECT_EQ(view->ContentLength(), 300000);
+  // A scroll that brings no line into view and takes none out binds no cell again.
+  int binds = 0;
+  ProbeCell::onBind = [&](ProbeCell&) { ++binds; };
+  view->SetValue(0.00001f);
+  EXPECT_THAT(InView(), ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(binds, 0);
 
   view->SetValue(1);
   EXPECT_THAT(InView(), ElementsAre(9996, 9997, 9998, 9999));
@@ -113,6 +119,17 @@ TEST_F(Lists, ALongListKeepsAFewCellsWhereverItIsScrolled) {
   list->ShowItems(Numbers(3));
   EXPECT_THAT(InView(), ElementsAre(0, 1, 2));
   EXPECT_EQ(Content()->GetComponentsInChildren<BaseItem>().Count(), 3);
+}
+
+// A tap on the empty end of the last line picks nothing; one on the item beside it picks that.
+TEST_F(Lists, ATapBesideTheLastItemPicksNothing) {
+  const auto list = Make("list", R"(size="230 120" columns="2" gap="10")");
+  list->ShowItems(Numbers(3));
+  RunFrames();
+  TapAt(At(160, 85));
+  EXPECT_THAT(TakePicked(), IsEmpty());
+  TapAt(At(50, 85));
+  EXPECT_THAT(TakePicked(), ElementsAre(2));
 }
 
 TEST_F(Lists, ShowScrollsToAnItemOrKeepsItsPlace) {
@@ -413,6 +430,10 @@ TEST_F(Lists, ALoopingWheelJumpsFromItsCopies) {
 TEST_F(Lists, AGridOfNoColumnsSaysSoAndShowsNothing) {
   const auto list = Make("list", R"(size="230 120" columns="0")");
   list->ShowItems(Numbers(3));
+  EXPECT_TRUE(Logged("perLine == 0"));
+  EXPECT_THAT(InView(), IsEmpty());
+  // Nor does it scroll to a chosen one.
+  list->ShowNewItems(Numbers(3), 2);
   EXPECT_TRUE(Logged("perLine == 0"));
   EXPECT_THAT(InView(), IsEmpty());
 }

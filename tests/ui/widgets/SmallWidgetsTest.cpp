@@ -52,6 +52,14 @@ TEST_F(FilledSprite, ReshapesAndTakesItsColliderAlong) {
   EXPECT_EQ(sprite->WorldBounds().Min(), Vec3(-20, -10, 0));
 }
 
+// One made from a template takes its picture's material as it is made, as the mask of a cooldown is.
+TEST_F(FilledSprite, OneFromATemplateTakesItsPicturesMaterial) {
+  const Ref<Node> root = InstantiateElements(R"(<node><filled name="Mask" size="20 20" amount="0.5"/></node>)");
+  const auto mask = root->FindInTree("Mask")->GetComponent<sp2dFilledSprite>();
+  ASSERT_TRUE(mask);
+  EXPECT_TRUE(mask->SharedMaterial());
+}
+
 using CheckboxGroup = EngineTest;
 
 TEST_F(CheckboxGroup, TicksAndSpreadsItsBoxes) {

@@ -926,6 +926,19 @@ TEST_F(Archer, LetGoMidShotHeIsStandingOnceTheShotIsOver) {
   EXPECT_FALSE(hero->IsMove());
 }
 
+// Letting go of the joystick while he aims turns his upper body back to his legs at once, the shot still going on.
+TEST_F(Archer, LettingGoOfTheJoystickEndsHisAim) {
+  ChooseABoarWhileSteered(kPi / 2, State::Forward);
+  Shoot();
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Forward, hero->GetPosition());
+  ASSERT_TRUE(RunUntil([&] { return Aims(); }, 1)) << "he turns to the boar";
+  moves.Rocker_SetMoveData(hero, kPi / 2, State::Stop, hero->GetPosition());
+  RunFrames(2);
+  ASSERT_TRUE(hero->InUseSkill());
+  EXPECT_FALSE(moves.GetMove(hero));
+  EXPECT_FALSE(Aims()) << "his upper body turns back as he stops";
+}
+
 // On a walk the camera swings round behind the player after a second and a half. A walk that stops sooner, or that the
 // joystick takes over, leaves it looking where it looked.
 TEST_F(Movement, TheCameraSwingsBehindAWalkButNotBehindTheJoystick) {
