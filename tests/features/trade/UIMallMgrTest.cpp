@@ -380,5 +380,18 @@ TEST_F(MallManager, AnImmediateBuyIsCheckedAgainstTheDiamondsAndConfirmed) {
   EXPECT_EQ(player.Alert(), "");
 }
 
+// The game master's refill gives every limit back at once, as the refresh hour does, and tells the client of each
+// main page's offers.
+TEST_F(MallManager, TheRefillVerbGivesEveryLimitBackToTheClient) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  server.Settle();
+  mall.RequsetMallBuy(kHornOffer, 5);
+  server.Settle();
+  ASSERT_EQ(Offer(kHornOffer)->amount, 0u) << "the day's five are bought";
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "mallrefresh", {}), 0u);
+  server.Settle();
+  EXPECT_EQ(Offer(kHornOffer)->amount, 5u);
+}
+
 }  // namespace
 }  // namespace kelm
