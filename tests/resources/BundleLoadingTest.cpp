@@ -87,6 +87,22 @@ TEST_F(BundleLoading, BundlesStayOpenWhileLockedOrRecentlyUsed) {
   EXPECT_TRUE(Assets::IsLoaded("Top")) << "it is still held";
 }
 
+TEST_F(BundleLoading, AnUpdateShowsTheNewVersionOfAnAssetWhoseBundleClosedBefore) {
+  Put("Note.txt", "old");
+  Put("Other.txt", "o");
+  Ready();
+  Bundles().cache_keep_count = 1;
+  const Loaded held = Load("Note");
+  Load("Other");
+  ASSERT_FALSE(Record("Note")->ab);
+  ASSERT_TRUE(Assets::IsLoaded("Note")) << "it is still held";
+  Put("Note.txt", "new");
+  Publish();
+  ASSERT_EQ(CheckVersion(), none);
+  ASSERT_EQ(Update(), none);
+  EXPECT_EQ(LoadText("Note"), "new");
+}
+
 TEST_F(BundleLoading, ACycleOfDependenciesIsCutOnce) {
   Put("A.txt", "a", {"b"}).keep_inmemory_forevery = 1;
   Put("B.txt", "b", {"a"});

@@ -1,3 +1,4 @@
+#include "core/DeveloperFlags.h"
 #include "engine/scene/Layer.h"
 #include "resources/loaders/CommonLoaderScript.h"
 #include "resources/loaders/IResObject.h"
@@ -75,6 +76,16 @@ TEST_F(Requests, TheWaitListServesWhatIsWantedFirst) {
   RunFrames(10);
   EXPECT_EQ(unwanted->state, LoadParams::EXECEND);
   EXPECT_EQ(res.progress(), 1);
+}
+
+TEST_F(Requests, InDebugModeOnlyATestFlightSkipsTheWaitList) {
+  ModuleList::debug = true;
+  EXPECT_EQ(res.Load(ABType::Excel, "A", receiver.Listener())->state, LoadParams::WAIT);
+  res.isTestFlight = [] { return true; };
+  EXPECT_EQ(res.Load(ABType::Excel, "B", receiver.Listener())->state, LoadParams::LOAD);
+  ModuleList::debug = false;
+  EXPECT_EQ(res.Load(ABType::Excel, "C", receiver.Listener())->state, LoadParams::WAIT);
+  res.isTestFlight = nullptr;
 }
 
 TEST_F(Requests, AFaultyOrDeadListenerHarmsNoOther) {

@@ -84,6 +84,15 @@ TEST_F(Preloading, AResidentTemplateOutlivesTheCachesButIsNotTakenFromItsUser) {
   EXPECT_FALSE(ResMgr::Inst().getLoadData(kCrate));
 }
 
+TEST_F(Preloading, ATemplateLoadedAlreadyBecomesResidentInItsTurn) {
+  const Ref<Node> inUse = As<Node>(LoadAndWait(kCrate));
+  MemRes& resident = ResMgr::Inst().cacheMgr;
+  resident.loadCache(kCrate);
+  EXPECT_FALSE(resident.getCache(kCrate)) << "it waits in the list like any other";
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(resident.getCache(kCrate)); }));
+  EXPECT_TRUE(inUse);
+}
+
 TEST_F(Preloading, APrefabLoaderReportsItsCopy) {
   const Ref<PrefabLoad> loader = Node::Create("Part")->AddComponent<PrefabLoad>();
   List<Ref<Node>> parents;

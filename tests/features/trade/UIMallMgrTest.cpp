@@ -190,6 +190,12 @@ TEST_F(MallManager, TheWelfareMallFallsIntoLevelBands) {
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
   Offer(kWelfareOffer)->hasRefresh = false;
   EXPECT_FALSE(mall.IsAllSoldOut());  // nothing is known before the server speaks
+  Mall_GetTimeRsp told;
+  told.set_mall_id(kWelfareOffer);
+  told.set_count(2);
+  mall.ReceiveMallInfoTime(told);
+  EXPECT_TRUE(mall.IsAllSoldOut()) << "the offer's time tells its stock too";
+  Offer(kWelfareOffer)->hasRefresh = false;
   Mall_AskDataRsp data;
   data.set_mall_type(kWelfarePage);
   data.data().Add(Entry(kWelfareOffer, 2));

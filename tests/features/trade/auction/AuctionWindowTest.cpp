@@ -312,6 +312,10 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   player.Tap("BtnMax");
   EXPECT_EQ(dialog->Count(), 40);
   EXPECT_EQ(dialog->Total(), 18'000u);
+  // Shown in gold and silver, as the listing is priced: 4 silver a potion, 1 gold 80 silver for the forty.
+  EXPECT_EQ(dialog->PriceGold->LSilver->GetText(), "4");
+  EXPECT_EQ(dialog->TotalGold->LGold->GetText(), "1");
+  EXPECT_EQ(dialog->TotalGold->LSilver->GetText(), "80");
   player.Tap("BNum").Tap("Key5").Tap("Key0").Tap("Key0");
   EXPECT_EQ(dialog->Count(), 40);
   EXPECT_EQ(dialog->LNum->GetText(), "40");
