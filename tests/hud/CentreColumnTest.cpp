@@ -6,6 +6,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Chat.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/screen/FullScreen.h"
 
 namespace kelm {
@@ -213,6 +215,29 @@ TEST_F(InWorld, TheFloatingMessageStepsTheShorterWayPastWhatCoversItsPlace) {
         EXPECT_EQ(at.center.y, home.center.y) << each.what;
         break;
     }
+  }
+}
+
+// A purchase in a window that shows the hero's figure (a mount bought from Looks) completes an achievement, or a level
+// or a title comes while one is open: the notice is drawn in front of the figure, not behind it.
+TEST_F(InWorld, TheNoticesStandInFrontOfTheFigureOfAWindow) {
+  player.Open(WinID::Surface);
+  ASSERT_TRUE(RunUntil([] { return UIModelToTextureMgr::Inst().HasModelShow(); }, 3));
+  for (const char* notice : {"LevelTip", "AchievementTip", "UIGetTitleTip"}) {
+    SCOPED_TRACE(notice);
+    UIEffectMgr::Inst().RemoveAllFloat();
+    const std::string path = notice == std::string("LevelTip")         ? "UI/Prefab/Tips/LevelTip"
+                             : notice == std::string("AchievementTip") ? "UI/Prefab/Achievement/AchievementTip"
+                                                                       : "UI/Prefab/Title/UIGetTitleTip";
+    UIEffectMgr::Inst().AddFloatTip(path, "Apprentice");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const Ref<Node> node = Scene::FindNode(notice);
+          return node && node->IsActiveInHierarchy();
+        },
+        2));
+    RunFrames(1);
+    EXPECT_EQ(Scene::FindNode(notice)->GetLayer(), Layer::kUITop);
   }
 }
 

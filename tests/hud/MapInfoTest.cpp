@@ -223,14 +223,16 @@ TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
   scene.mapConfig = town;
 }
 
-// In an instance the fight marks say which way the fight runs, as each answer to a change of it comes.
+// In an instance the fight marks say which way the fight runs, as each answer to a change of it comes; while the
+// instance fights all by itself, the badge under the hero says so too.
 TEST_F(MapInfo, TheFightMarkFollowsEachAnswerToAChangeOfTheFight) {
   player.Find("MapInfo")->GetComponent<MapInfoUI>()->HandlerObjEnabled(true);
   const struct {
     int mode;
     const char* mark;  // "": none
-  } modes[] = {{1, "Auto-fight on"}, {2, "Full auto-fight"}, {0, ""}};
-  for (const auto& [mode, mark] : modes) {
+    bool badge;
+  } modes[] = {{1, "Auto-fight on", false}, {2, "Full auto-fight", true}, {0, "", false}};
+  for (const auto& [mode, mark, badge] : modes) {
     SCOPED_TRACE(mode);
     InstanceMgr::Inst().curFightType = mode;
     server.Push(Duplicate_AutoFightRsp());
@@ -238,7 +240,19 @@ TEST_F(MapInfo, TheFightMarkFollowsEachAnswerToAChangeOfTheFight) {
     for (const char* other : {"Auto-fight on", "Full auto-fight"}) {
       EXPECT_EQ(player.Sees(other), std::string(other) == mark) << other;
     }
+    EXPECT_TRUE(RunUntil([&] { return player.Sees("Fighting") == badge; }, 2)) << "the badge";
   }
+  // The fight stops while a window hides the main screen: the badge does not come back with the screen.
+  InstanceMgr::Inst().curFightType = 2;
+  server.Push(Duplicate_AutoFightRsp());
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Fighting"); }, 2));
+  player.Open(WinID::Task);
+  InstanceMgr::Inst().curFightType = 0;
+  server.Push(Duplicate_AutoFightRsp());
+  RunFrames(2);
+  player.Close(WinID::Task);
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Fighting"));
 }
 
 TEST_F(MapInfo, OutsideInstancesTheLeaveButtonOnlyHidesTheFightMarks) {

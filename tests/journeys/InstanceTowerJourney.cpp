@@ -4,6 +4,7 @@
 
 #include "config/tables/Map.h"
 #include "engine/scene/Scene.h"
+#include "features/instances/InstanceData.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceMgr.h"
@@ -71,7 +72,7 @@ class AtTheSpire : public LoggingIn {
   }
   static List<int> CurrentFloors() { return FloorsMarked(kCurrent); }
 
-  // Kills the floor's rats, as the player's blows would.
+  // Kills the floor's rats, as the player's blows would; the instance screen counts the rats left after each.
   void ClearTheFloor() {
     SandboxInstances& instances = SandboxInstances::Of(server);
     SandboxWorld& world = SandboxWorld::Of(server);
@@ -79,6 +80,11 @@ class AtTheSpire : public LoggingIn {
     for (const uint64_t id : List<uint64_t>(instances.run->alive)) {
       world.SetHealth(world.Find(id), 0);
       instances.Killed(server, id);
+      server.Settle();
+      player.Settle();
+      if (instances.run && !instances.run->alive.IsEmpty()) {
+        EXPECT_EQ(InstanceMgr::Inst().CurInstanceData()->leftMonster, instances.run->alive.Count()) << "rats left";
+      }
     }
     player.Settle();
   }

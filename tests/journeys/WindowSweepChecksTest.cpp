@@ -32,8 +32,8 @@ class TestSweptLine : public BaseItem {
 COMPONENT(TestSweptLine, BaseItem, FIELDS(m_Text));
 
 // Two counts of the times it was shown, one in zeros and one in nines, which change as a clock would while the
-// window is hidden; a steady note; and a list of three lines. A window that forgets its note while
-// it is hidden is the fault that the look under another window is for.
+// window is hidden; a steady note; and a list of three lines. A window that forgets its note while it is hidden is
+// the fault that the look under another window is for.
 class TestSweptUI : public IWin {
  public:
   bool forgetsItsNote = false;
@@ -52,6 +52,7 @@ class TestSweptUI : public IWin {
     IWin::UnRegister();
     if (forgetsItsNote) m_Note->SetText("");
   }
+
   Ref<sp2dUILabel> m_Clock;
   Ref<sp2dUILabel> m_Timer;
   Ref<sp2dUILabel> m_Note;
@@ -91,6 +92,7 @@ class SweepChecks : public WindowSweep {
       root->Destroy();
     }
     root = InstantiateElements(Format(kWindow, noteX));
+    root->GetComponent<TestSweptUI>()->forgetsItsNote = forgetsItsNote;
     root->SetParent(ResMgr::Inst().root());
     UIMgr::Inst().AddWinByOther(kSwept, root->GetComponent<IWin>());
     player.Open(kSwept);
@@ -121,6 +123,7 @@ class SweepChecks : public WindowSweep {
 
   Ref<Node> root;
   int noteX = 0;  // from the middle of the window
+  bool forgetsItsNote = false;
 
  private:
   Ptr<IWinParam> Prepare() override {
@@ -177,16 +180,25 @@ TEST_F(SweepChecks, UnderAnotherWindowACountMayChangeButALostNoteIsNamed) {
   EXPECT_THAT(Reported([&] { ExpectSameUnderAnotherWindow(); }), IsEmpty());
   EXPECT_TRUE(player.Shows(kSwept)) << "it comes back";
 
-  root->GetComponent<TestSweptUI>()->forgetsItsNote = true;
+  forgetsItsNote = true;
+  ShowSwept();
   EXPECT_THAT(Reported([&] { ExpectSameUnderAnotherWindow(); }),
               ElementsAre(AllOf(HasSubstr("The roads are quiet"), HasSubstr("lost while another window hid it"))));
 }
 
-// The whole sweep looks at every size: a note far to the right reaches past the common screen and the small one,
-// which are as wide, and fits on the wide one.
-TEST_F(SweepChecks, TheSweepLooksAtEachSize) {
+// The whole sweep photographs and looks at every size, and under another window: a note far to the right reaches
+// past the common screen and the small one, which are as wide, and fits on the wide one; and it is lost while the
+// window is hidden.
+TEST_F(SweepChecks, TheWholeSweepLooksAtEachSizeAndUnderAnotherWindow) {
   noteX = 700;
+  forgetsItsNote = true;
+  const std::filesystem::path shots = SourceFolder() / "build/shots/windows";
+  const auto pictures = {shots / Format("{0}.png", kSwept), shots / Format("{0}-854x480.png", kSwept),
+                         shots / Format("{0}-1680x720.png", kSwept)};
+  for (const auto& picture : pictures) std::filesystem::remove(picture);
   const std::vector<std::string> reported = Reported([&] { WindowSweep::TestBody(); });
+  for (const auto& picture : pictures) EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+  EXPECT_THAT(reported, Contains(HasSubstr("lost while another window hid it")));
   EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 1280x720")));
   EXPECT_THAT(reported, Contains(HasSubstr("reaches past the screen at 854x480")));
   EXPECT_THAT(reported, Not(Contains(HasSubstr("1680x720"))));

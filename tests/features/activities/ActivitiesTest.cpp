@@ -61,8 +61,12 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -80,7 +84,8 @@ constexpr int kNoonWatch = 530200030;
 constexpr int kParade = 530200031;
 constexpr int kBell = 650201203;
 constexpr int kOpenPackLink = 540140002;
-constexpr int kDeeperMill = 150271002;  // the second instance of the team group
+constexpr int kDeeperMill = 150271002;
+constexpr int kEdda = 140100004;  // the second instance of the team group
 constexpr int kDraught = 180101001;
 
 ProtoBuf::NotifyActivityState State(uint32_t id, uint32_t state, uint32_t left) {
@@ -612,6 +617,25 @@ TEST_F(Activities, EachRowShowsItsTitleOrItsCycleAndItsRewardsByName) {
   EXPECT_FALSE(shows("item_650201102", "dailyObj/normalObj"));
 }
 
+// A row's link that is followed while a guide runs also stops the walk the player was on; without a guide the walk
+// goes on.
+TEST_F(Activities, UnderAGuideAFollowedLinkStopsTheWalk) {
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(hero);
+  for (const bool guided : {false, true}) {
+    SCOPED_TRACE(guided ? "guided" : "alone");
+    OpenTab(ActivityParam::kDailyPage);
+    ASSERT_TRUE(MapFindCross::Inst().StartNpc(kEdda, 0, 0));
+    ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(hero));
+    NewGuideManager::Instance().IsRun = guided;
+    player.Tap("Errands").Tap("linkBtn");
+    NewGuideManager::Instance().IsRun = false;
+    EXPECT_TRUE(player.Shows(WinID::Package));
+    EXPECT_EQ(static_cast<bool>(ActorMoveMgr::Inst().GetMove(hero)), !guided);
+    player.Close(WinID::Package);
+  }
+}
+
 TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
   NewGuideManager& guide = NewGuideManager::Instance();
   guide.IsRun = true;
@@ -794,9 +818,12 @@ TEST_F(Activities, AnEventClosedEarlyIsOverForTodayAndAnOlderClosingIsNot) {
   // The open timed tab shows the watch over as soon as the closing comes.
   OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
   EXPECT_THAT(player.Texts(WinID::Activity), Contains("In progress"));
+  const auto over = [&] { return std::ranges::count(player.Texts(WinID::Activity), std::string("Over for today")); };
+  const auto overBefore = over();
   server.Push(closing(kNoonWatch, ServerClock::CurTime()));
   EXPECT_TRUE(day.isFinish(kNoonWatch));
   EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("In progress")));
+  EXPECT_EQ(over(), overBefore + 1) << "the watch's row says it is over";
   // Another activity's closing of yesterday leaves the watch's alone, and counts for nothing today.
   server.Push(closing(kParade, ServerClock::CurTime() - 24 * 3600));
   EXPECT_TRUE(day.isFinish(kNoonWatch));
@@ -862,6 +889,7 @@ TEST_F(Activities, TheTipsTellTheLevelsAndTheButtonSaysWhereTheRowLeads) {
   deed(949410, "Ward duty", 30, 40, 540140002);
   deed(949411, "Muster call", 1, 60, 540110038);
   deed(949412, "Lost errand", 1, 60, 949999);
+  deed(949413, "Dawn drill", 1, 1, 540140002);  // for the player's own level and no other
   GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
   OpenTab(ActivityParam::kDailyPage);
 
@@ -874,6 +902,7 @@ TEST_F(Activities, TheTipsTellTheLevelsAndTheButtonSaysWhereTheRowLeads) {
   for (const Case& c :
        {Case{"Errands", "From level 1", "Open", true}, Case{"Boar hunt", "From level 1", "Go", true},
         Case{"Muster call", "From level 1", "Join", true}, Case{"Lost errand", "From level 1", "", true},
+        Case{"Dawn drill", "Levels 1 to 1", "Open", true},
         Case{"Deep delving", "From level 30", "From level 30", false},
         Case{"Ward duty", "Levels 30 to 40", "Levels 30 to 40", false}}) {
     SCOPED_TRACE(c.row);
@@ -1052,6 +1081,8 @@ TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
   EXPECT_FALSE(Part("normal")->IsActiveSelf());
   EXPECT_THAT(player.Texts(WinID::Activity),
               IsSupersetOf({"1/1", "Barrow King", "Below the cellar the king of the rats waits."}));
+  // The one entry left is not shown as few: the count turns red only once none is left.
+  EXPECT_EQ(Part("TeamInstance")->FindInTree("count")->GetComponent<sp2dUILabel>()->GetText(), "1/1");
   EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Crypt Lord")));
 
   // Alone, the player looks for a team of the instance's kind.

@@ -960,6 +960,7 @@ TEST_F(SevenDays, AReadyBoxGlowsAndLetsItsTouchThroughATakenOneShowsItsTick) {
   server.Push(Info(1, 40, 200));
   RunSeconds(0.2f);
   ASSERT_TRUE(HasGlow(reward->GetNode()));
+  EXPECT_FALSE(box->FindInTree("recvedObj")->IsActiveSelf()) << "no longer taken, it shows no tick";
   server.Push(Info(1, 10, 200));
   RunSeconds(0.2f);
   EXPECT_FALSE(HasGlow(reward->GetNode()));

@@ -150,6 +150,21 @@ TEST_F(WorldEventsTest, ATrackedBossKeepsItsFirstIdAndOnlyTheWorldBossIsMarkedOn
   EXPECT_EQ(marker->mapid, 100002);
 }
 
+// Each side's skills open over the plague window and close again from their own panel.
+TEST_F(WorldEventsTest, EachSidesSkillsOpenAndCloseOverThePlagueWindow) {
+  player.Open(WinID::PlagueActivity, New<PlagueWinParam>());
+  for (const auto& [button, name] :
+       {std::pair{"SurvivorSkills", "SurvivorSkillPanel"}, std::pair{"InfectedSkills", "InfectedSkillPanel"}}) {
+    SCOPED_TRACE(name);
+    player.Tap(button);
+    const Ref<Node> panel = PlaguePart(name);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsActiveSelf());
+    player.Tap(Utility::FindNode(panel, "Close"));
+    EXPECT_FALSE(panel->IsActiveSelf());
+  }
+}
+
 TEST_F(WorldEventsTest, TheKillingStoneRefusesOnlyWhenCarriedAndSpeaksOnlyWhenAsked) {
   EXPECT_FALSE(activities.HasKillingStone(true));
   EXPECT_EQ(player.Alert(), "");
@@ -639,6 +654,9 @@ TEST_F(WorldBossRanking, TheLinesShowTheirPlacesAndAnothersLineOffersItsChoicesO
   player.Close(WinID::BtnTips);
   other->SetSelected();
   EXPECT_EQ(std::ranges::count(player.Texts(), std::string("Details")), 1) << testing::PrintToString(player.Texts());
+  // Details asks after that player.
+  player.Tap("Details");
+  EXPECT_TRUE(player.Shows(WinID::Query));
 }
 
 TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {

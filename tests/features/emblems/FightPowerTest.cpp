@@ -59,6 +59,8 @@ TEST_F(FightPower, QuickChangesShowAsOneFromTheFirstOldValue) {
   UIFightPower::Show(1200, 900);
   EXPECT_EQ(Before(), "1000");
   EXPECT_EQ(PopUp()->after->GetColor(), Color::FromBytes(255, 56, 56, 255)) << "900 is not above 1000";
+  UIFightPower::Show(900, 1000);
+  EXPECT_EQ(PopUp()->after->GetColor(), Color::FromBytes(255, 56, 56, 255)) << "back at 1000 is no rise";
   // A change a second and a half later is a display of its own.
   LetTimePass(1.5f);
   UIFightPower::Show(1200, 1300);

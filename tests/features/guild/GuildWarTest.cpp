@@ -36,6 +36,7 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/lists/NormalItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/NameColors.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
@@ -632,6 +633,15 @@ TEST_F(WarFounder, AHandInCountsOnTheRowOfTheGuildsFounder) {
   Settled();
   ASSERT_TRUE(Own());
   ASSERT_EQ(Own()->member()[0].charId(), GameData::playerProperty()->id);
+  // In the field an NPC of the player's own guild is named in a friend's colour, one of another guild in a foe's.
+  const auto npcOf = [](uint32_t guild) {
+    const auto record = New<NPCProperty>();
+    record->set_unionID(guild);
+    return record;
+  };
+  const uint32_t ownGuild = GameData::playerProperty()->unionID();
+  EXPECT_EQ(UIUtility::GetNPCNameColor(npcOf(ownGuild)), UIUtility::kFriendlyName);
+  EXPECT_EQ(UIUtility::GetNPCNameColor(npcOf(ownGuild + 1)), UIUtility::kHostileName);
   const uint32_t stock = Own()->resourceNum();
   const uint32_t own = OwnRow();
   war.ReqSubmit();

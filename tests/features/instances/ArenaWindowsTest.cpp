@@ -16,9 +16,12 @@
 #include "features/instances/arena/windows/ArenaHelpUI.h"
 #include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/instances/arena/windows/UICompetitionReady.h"
+#include "net/GameNetWork.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxArena.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
@@ -42,6 +45,9 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 constexpr uint64_t kTomas = 500002;
+constexpr int kFreeChallenges = 130100053;  // constant
+constexpr uint32_t kTicket = 180120007;
+constexpr int kArenaMap = 7400101;
 
 ProtoBuf::CompeteReadyNotify Ready(bool ensure) {
   ProtoBuf::CompeteReadyNotify notice;
@@ -230,6 +236,36 @@ TEST_F(ArenaWindows, TheRewardOfTheRankHeldAndTheTicketsLeft) {
   ASSERT_TRUE(player.Shows(WinID::Arena));
   EXPECT_TRUE(player.Sees("Tickets"));
   EXPECT_THAT(player.Texts(WinID::Arena), testing::Contains("3"));
+}
+
+// The server keeps its own count of the day's challenges: beyond the free ones each takes a ticket from the bag, and
+// one without a ticket is refused, whatever the window let through.
+TEST_F(ArenaWindows, BeyondTheFreeChallengesTheServerTakesATicketForEach) {
+  SandboxArena& ranks = SandboxArena::Of(server);
+  GameNetWork::Inst().SendDataToLogicServer(ProtoBuf::CWArenaRankInfoReq());
+  server.Settle();
+  const auto rival = ranks.Opponents(GameData::playerProperty()->id, ranks.shift)[0];
+  ProtoBuf::CWArenaChallReq challenge;
+  challenge.set_dstId(rival.id);
+  challenge.set_type(rival.type);
+  challenge.set_rankId(rival.rank);
+  const int free = ConfigMgr::GetConstantConstantCfg(kFreeChallenges)->constantdata;
+  ranks.challengesToday = free;
+
+  GameNetWork::Inst().SendDataToLogicServer(challenge);
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "You need an arena ticket.");
+  EXPECT_FALSE(ranks.fighting);
+  EXPECT_EQ(ranks.challengesToday, free);
+
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {std::to_string(kTicket), "2"}), 0u);
+  server.Settle();
+  GameNetWork::Inst().SendDataToLogicServer(challenge);
+  server.Settle();
+  EXPECT_TRUE(ranks.fighting) << "a ticket pays for the challenge";
+  EXPECT_EQ(ranks.challengesToday, free + 1);
+  EXPECT_EQ(SandboxBag::Of(server).Held(kTicket), 1);
+  Await("the arena", [] { return SceneMgr::Inst().m_sceneID == kArenaMap && SceneMgr::Inst().IsLoadComplete(); });
 }
 
 // The rank rewards list every bracket with its diamonds, gold and points, in stripes, and mark the bracket of the rank

@@ -32,6 +32,7 @@
 #include "features/social/SocialMgr.h"
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxMail.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -1177,6 +1178,39 @@ TEST_F(MailWindow, TheInboxAndTheWritePageFitASmallScreen) {
   player.Tap("Write");
   Photograph("mail-write-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The server hands a letter's goods over while the bag has a free grid for each, its last free grid too, and keeps
+// the letter's goods when it has none.
+TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
+  constexpr uint32_t kRose = 180109031;  // not in the starting bag
+  SandboxBag& bag = SandboxBag::Of(server);
+  while (bag.Grids() - static_cast<int>(bag.items.size()) > 1) {
+    ProtoBuf::ItemProtoInfo ore;
+    ore.set_index(*bag.FreePlace());
+    ore.set_item_id(kIronOre);
+    ore.set_item_num(1);
+    bag.Put(server, ore);
+  }
+  const auto send = [this] {
+    SandboxLetter letter;
+    letter.head.set_type(kSystem);
+    letter.head.set_has_attach(1);
+    ProtoBuf::ItemProtoInfo rose;
+    rose.set_item_id(kRose);
+    rose.set_item_num(1);
+    letter.items.Add(rose);
+    const uint32_t id = SandboxMail::Of(server).Deliver(server, letter).head.mailId();
+    server.Settle();
+    MailMgr::Inst().RequestAttachMail(static_cast<int32_t>(id));
+    server.Settle();
+    player.Settle();
+    return SandboxMail::Of(server).Find(id)->head.fetch() == 1;
+  };
+  EXPECT_TRUE(send()) << "the last free grid takes it";
+  EXPECT_EQ(bag.Held(kRose), 1);
+  EXPECT_FALSE(send()) << "no grid is left";
+  EXPECT_EQ(bag.Held(kRose), 1);
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(RankingWindow, AChildPageAsksForItsListAndNamesItsColumns) {
   EXPECT_EQ(page->currentPageName->GetText(), "Arena");
   EXPECT_EQ(page->label1->GetText(), "Rank");
   EXPECT_EQ(page->label2->GetText(), "Name");
-  EXPECT_EQ(page->label3->GetText(), "Profession");
+  EXPECT_EQ(page->label3->GetText(), "Class");
   EXPECT_EQ(page->label4->GetText(), "Fight power");
   EXPECT_TRUE(marked("Arena"));
   EXPECT_FALSE(marked("Level"));

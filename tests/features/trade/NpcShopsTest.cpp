@@ -257,6 +257,8 @@ TEST_F(Shops, TheSocietyWindowOpensOnItsBuyPageAndItsSalePageListsTheBag) {
     EXPECT_EQ(window->m_buttonGroup->SelectedIndex(), sale ? 1 : 0) << page;
     EXPECT_EQ(window->m_bagContainer->GetNode()->IsActiveSelf(), sale) << page;
     EXPECT_EQ(window->m_mallContainer->GetNode()->IsActiveSelf(), !sale) << page;
+    // The bag holds none of what the society buys: the sale page says so, and the buy page does not.
+    EXPECT_EQ(window->bagEmpty->GetNode()->IsActiveSelf(), sale) << page;
   };
   player.Open(WinID::SocietyShop, param);
   Settle();
@@ -446,6 +448,20 @@ TEST_F(Shops, TheStripShowsOnlyAtWendelAndAtMostItsButtons) {
   EXPECT_FALSE(strip->GetNode()->IsActiveSelf());
   strip->UpdateShow(kSaltworks);
   EXPECT_FALSE(strip->GetNode()->IsActiveSelf());
+}
+
+// Wendel's "Guild shop" leaves the talk for the guild's shop.
+TEST_F(Shops, WendelsGuildShopButtonLeavesTheTalkForTheShop) {
+  const Ref<NPC> wendel = ActorMgr::Inst().GetNPCbyId(TradeRoadMgr::kTaskNpcID);
+  ASSERT_TRUE(wendel);
+  wendel->Selected(true);
+  Await("Wendel's greeting", [&] { return player.Sees("The guild's trade roads are open"); });
+  player.Tap("Guild shop");
+  Settle();
+  EXPECT_TRUE(player.Shows(WinID::CampShop));
+  player.Close(WinID::CampShop);
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC)) << "the talk does not come back from under the shop";
 }
 
 TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {

@@ -190,6 +190,12 @@ TEST_F(MallManager, TheWelfareMallFallsIntoLevelBands) {
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
   Offer(kWelfareOffer)->hasRefresh = false;
   EXPECT_FALSE(mall.IsAllSoldOut());  // nothing is known before the server speaks
+  Mall_GetTimeRsp told;
+  told.set_mall_id(kWelfareOffer);
+  told.set_count(2);
+  mall.ReceiveMallInfoTime(told);
+  EXPECT_TRUE(mall.IsAllSoldOut()) << "the offer's time tells its stock too";
+  Offer(kWelfareOffer)->hasRefresh = false;
   Mall_AskDataRsp data;
   data.set_mall_type(kWelfarePage);
   data.data().Add(Entry(kWelfareOffer, 2));
@@ -378,6 +384,19 @@ TEST_F(MallManager, AnImmediateBuyIsCheckedAgainstTheDiamondsAndConfirmed) {
   EXPECT_EQ(bought.count(), 1u);
   mall.ImmediatelyBuyMall(9999999, 1);
   EXPECT_EQ(player.Alert(), "");
+}
+
+// The game master's refill gives every limit back at once, as the refresh hour does, and tells the client of each
+// main page's offers.
+TEST_F(MallManager, TheRefillVerbGivesEveryLimitBackToTheClient) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  server.Settle();
+  mall.RequsetMallBuy(kHornOffer, 5);
+  server.Settle();
+  ASSERT_EQ(Offer(kHornOffer)->amount, 0u) << "the day's five are bought";
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "mallrefresh", {}), 0u);
+  server.Settle();
+  EXPECT_EQ(Offer(kHornOffer)->amount, 5u);
 }
 
 }  // namespace

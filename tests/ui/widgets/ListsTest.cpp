@@ -121,6 +121,17 @@ TEST_F(Lists, ALongListKeepsAFewCellsWhereverItIsScrolled) {
   EXPECT_EQ(Content()->GetComponentsInChildren<BaseItem>().Count(), 3);
 }
 
+// A tap on the empty end of the last line picks nothing; one on the item beside it picks that.
+TEST_F(Lists, ATapBesideTheLastItemPicksNothing) {
+  const auto list = Make("list", R"(size="230 120" columns="2" gap="10")");
+  list->ShowItems(Numbers(3));
+  RunFrames();
+  TapAt(At(160, 85));
+  EXPECT_THAT(TakePicked(), IsEmpty());
+  TapAt(At(50, 85));
+  EXPECT_THAT(TakePicked(), ElementsAre(2));
+}
+
 TEST_F(Lists, ShowScrollsToAnItemOrKeepsItsPlace) {
   const auto list = Make("list", R"(size="320 100" columns="3" gap="0" empty="Nothing")");
   list->selIndex = 7;

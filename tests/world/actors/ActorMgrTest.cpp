@@ -734,11 +734,13 @@ TEST_F(Actors, StoppingEverythingEndsTheFollowingOfTheLeader) {
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   const Ref<Player> main = actors.GetPlayerMain();
   main->set_AutoFight(true);
+  FightHelper::Inst().ReliveToAutoFight = true;
   const Ref<Actor> copy = actors.CreatActorUI(Kind::PLAYER);
   EXPECT_FALSE(copy->GetTopInfo()->visible());
   EXPECT_TRUE(actors.RemoveActorUI(copy));
   EXPECT_FALSE(copy) << "the copy has gone back to its pool";
   EXPECT_TRUE(main->AutoFight());
+  EXPECT_TRUE(FightHelper::Inst().ReliveToAutoFight) << "the fight's helper keeps what it held";
   EXPECT_EQ(main->GetActorId(), world.PlayerId());
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/gifts/GiftMgr.h"
@@ -9,6 +10,7 @@
 #include "features/social/gifts/RoseItem.h"
 #include "features/social/gifts/WinRoseGiftParme.h"
 #include "features/trade/UIMallMgr.h"
+#include "net/GameNetWork.h"
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
@@ -179,6 +181,37 @@ TEST_F(RoseGifts, ReopeningSelectsTheRoseChosenLast) {
   player.Open(WinID::RoseGiftWin, To(kAda));
   EXPECT_EQ(player.Find("Roses")->GetComponent<ListItemContainer>()->clickSelIndex, 3);
   EXPECT_TRUE(player.Sees("Roses raise the charm of the one who receives them, and your closeness."));
+}
+
+// The server takes the roses given from the bag, and refuses a gift of more than the bag holds of that rose, whatever
+// else it holds.
+TEST_F(RoseGifts, TheServerTakesTheRosesGivenAndRefusesMoreThanTheBagHolds) {
+  struct Thanks : Object {
+    Thanks() { GameEvent::Inst().AddEventListener(enumGameEvent::UI_SocialDataRefresh_Event, {this, &Thanks::Heard}); }
+    ~Thanks() override { GameEvent::Inst().RemoveListenersOf(this); }
+    void Heard(const Any& news) {
+      given += Cast<SocialMgr::SocialRetnObj>(news)->type == SocialMgr::SocialRetnType::RoseGift;
+    }
+    int given = 0;
+  } thanks;
+  Own(kRose, 3);
+  const auto give = [this](uint32_t rose, uint32_t count) {
+    HandselRoseReq gift;
+    gift.set_dst_char_id(kAda);
+    gift.set_item_id(rose);
+    gift.set_item_count(count);
+    GameNetWork::Inst().SendDataToLogicServer(gift);
+    server.Settle();
+    player.Settle();
+  };
+  give(kRose, 2);
+  EXPECT_EQ(thanks.given, 1);
+  EXPECT_EQ(SandboxBag::Of(server).Held(kRose), 1);
+  give(kBunch, 1);  // none held
+  EXPECT_THAT(player.Alert(), HasSubstr("You do not have that many"));
+  give(kRose, 2);
+  EXPECT_EQ(thanks.given, 1);
+  EXPECT_EQ(SandboxBag::Of(server).Held(kRose), 1);
 }
 
 }  // namespace

@@ -312,6 +312,10 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   player.Tap("BtnMax");
   EXPECT_EQ(dialog->Count(), 40);
   EXPECT_EQ(dialog->Total(), 18'000u);
+  // Shown in gold and silver, as the listing is priced: 4 silver a potion, 1 gold 80 silver for the forty.
+  EXPECT_EQ(dialog->PriceGold->LSilver->GetText(), "4");
+  EXPECT_EQ(dialog->TotalGold->LGold->GetText(), "1");
+  EXPECT_EQ(dialog->TotalGold->LSilver->GetText(), "80");
   player.Tap("BNum").Tap("Key5").Tap("Key0").Tap("Key0");
   EXPECT_EQ(dialog->Count(), 40);
   EXPECT_EQ(dialog->LNum->GetText(), "40");
@@ -322,6 +326,8 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   player.Tap("BNum").Tap("Key3");
   Beside();
   player.Shot("auction-buy-dialog");
+  const uint32_t potion = rows[0]->auctioneerItemData.data().item_id();
+  const int held = SandboxBag::Of(server).Held(potion);
   player.Tap("BtnComfirm");
   const auto bought = server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
   EXPECT_EQ(bought.itemnum(), 3u);
@@ -329,6 +335,7 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   EXPECT_EQ(bought.globalId(), rows[0]->auctioneerItemData.globalid());
   server.Settle();
   EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_EQ(SandboxBag::Of(server).Held(potion), held + 3) << "three of the forty";
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 100'000u - 1'350);
   EXPECT_EQ(Window()->LGold->GetText(), "9");
   EXPECT_EQ(Window()->LSilver->GetText(), "86");
