@@ -546,6 +546,8 @@ TEST_F(ThingsInTown, AnObjectForTasksIsNamedOnceTheTaskListWantsIt) {
   ConfigMgr::GetThingCollectCfg(kHerb)->masterType = kTaskObject;
   const Ref<NormalThings> herb = Grow(kRoad);
   EXPECT_EQ(herb->ThingName(), "");
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, 0u) << "nor is it offered for gathering";
   HoldATaskThatWantsTheHerb();
   TaskMgr::Inst().ApplyList(GCQueryMissionListRsp{});
   EXPECT_EQ(herb->ThingName(), "Moonpetal");
