@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/tables/Area.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "engine/platform/Application.h"
@@ -12,6 +13,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/ScriptedPhone.h"
 #include "ui/framework/AlertMgr.h"
+#include "world/scene/SceneLogic.h"
 
 namespace kelm {
 namespace {
@@ -95,7 +97,11 @@ TEST(WindowShapeTest, GoesBackToWideOnceTheDragHasEnded) {
   const struct {
     glm::ivec2 dragged;
     glm::ivec2 shaped;
-  } cases[] = {{{1600, 720}, {1600, 900}}, {{1600, 540}, {960, 540}}, {{300, 500}, {854, 480}}};
+  } cases[] = {{{1600, 720}, {1600, 900}},
+               {{1600, 540}, {960, 540}},
+               {{300, 500}, {854, 480}},
+               // Dragged as far across as down: the width is kept.
+               {{954, 580}, {955, 537}}};
 
   WindowShape shape;
   for (const auto& [dragged, shaped] : cases) {
@@ -106,6 +112,25 @@ TEST(WindowShapeTest, GoesBackToWideOnceTheDragHasEnded) {
     for (int frame = 0; frame < 20; ++frame) shape.Update(0.1f);
     EXPECT_EQ(Screen::Size(), shaped);
   }
+}
+
+// On a desktop the game itself puts a dragged window back into its shape.
+TEST_F(StartedClient, ADesktopWindowIsPutBackIntoShape) {
+  Screen::Resize(300, 500);
+  for (int frame = 0; frame < 30; ++frame) FrameLoop::Step(0.1f);
+  EXPECT_EQ(Screen::Size(), glm::ivec2(854, 480));
+}
+
+// The banner of an area comes and goes by itself: Escape passes it by.
+TEST_F(InWorld, EscapeGoesPastTheAreaBanner) {
+  const auto area = New<AreaAreaConfig>();
+  area->name = "Ford";
+  area->showType = 1;
+  SceneLogic::Inst().nowArea = New<PlacedArea>(PlacedArea{.conf = area});
+  player.Open(WinID::AreaTip);
+  ASSERT_TRUE(player.Shows(WinID::AreaTip));
+  player.Press(Key::Escape);
+  EXPECT_TRUE(player.CanTap("Stay"));
 }
 
 }  // namespace
