@@ -217,7 +217,7 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   player.Tap("Ranking");
   server.Expect<CampWarInfoReq>();
   server.Settle();
-  EXPECT_TRUE(player.Sees(Role().info.playername()));
+  EXPECT_THAT(player.Texts(WinID::CampFightRanking), testing::Contains(Role().info.playername())) << "the own row";
   player.Close(WinID::CampFightRanking);
 
   // The war ends: the victory banner and the rewards; leaving asks first.

@@ -426,9 +426,22 @@ TEST_F(Downloads, ALaterCheckNamesTheTimeAndSeesANewVersion) {
   EXPECT_EQ(check(), std::pair(false, load_version_file_failed));
 }
 
+TEST_F(Downloads, AnUpdateWithNothingToFetchAsksForNoDownload) {
+  struct Listener : download_listener {
+    void on_need_download(std::string&, int64_t total) override { asked.Add(total); }
+    List<int64_t> asked;
+  };
+  Install();
+  ASSERT_EQ(Start(), none);
+  const auto listener = New<Listener>();
+  ASSERT_EQ(Update(ABResMgr::kFullPriority, listener), none);
+  EXPECT_THAT(listener->asked, IsEmpty());
+}
+
 TEST_F(Downloads, TheMinimumInstallDeclaresItsPriorities) {
-  const std::tuple<const char*, int, int> cases[] = {{"y", 7, 7},      {"no", 10, 10}, {"", 10, 10},    {"p7", 7, 7},
-                                                     {"p7.3\n", 3, 7}, {"p", 10, 10},  {"p7.x", 10, 10}};
+  const std::tuple<const char*, int, int> cases[] = {{"y", 7, 7},      {"no", 10, 10},   {"", 10, 10},
+                                                     {"p7", 7, 7},     {"p7.3\n", 3, 7}, {"p", 10, 10},
+                                                     {"p7.x", 10, 10}, {"n7", 10, 10}};
   for (const auto& [text, current, target] : cases) {
     Files::WriteAtomically(package / ResLocations::kMinimumInstallName, text);
     ABResMgr::minpkg_lvl_f = -1;

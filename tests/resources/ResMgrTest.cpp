@@ -174,6 +174,23 @@ TEST_F(Requests, ALoaderHoldsOnlyItsLatestPath) {
   EXPECT_FALSE(receiver.LastNode() || loader.source());
 }
 
+TEST_F(Requests, AModelKeptForReuseIsPutBackIntoItsPoseFirst) {
+  struct PosingLoader : CommonLoader {
+    void ResetAnimator(const Ref<Node>& model) override { posed.Add(model); }
+    List<Ref<Node>> posed;
+  } loader;
+  loader.SetPath(kGuard);
+  RunFrames(10);
+  const Ref<Node> guard = As<Node>(loader.source());
+  ASSERT_TRUE(guard);
+  loader.SetPath(kSpark);
+  EXPECT_EQ(loader.posed, List<Ref<Node>>{guard});
+  RunFrames(10);
+  loader.unloadDestroyRes = true;
+  loader.Destroy();
+  EXPECT_EQ(loader.posed.Count(), 1) << "a copy that is destroyed is not posed";
+}
+
 TEST_F(Requests, TheLoaderComponentHangsItsCopyUnderItself) {
   const auto holder = Template::Parse(
       "<node layer='UI' at='5 5'><CommonLoaderScript loadPath='Effect/spark' unloadDestroy='true'/></node>", "holder");

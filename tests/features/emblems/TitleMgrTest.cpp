@@ -186,5 +186,19 @@ TEST_F(Titles, ARefusedResultKeepsTheRequestWaitingAndASuccessFreesIt) {
   }
 }
 
+// The server wears one title's attributes at a time and takes them off again when asked.
+TEST_F(Titles, TheServerWearsATitlesAttributesAndTakesThemOff) {
+  constexpr uint32_t kNewcomer = 3100101;  // every new role's
+  const auto worn = [this] {
+    server.Settle();
+    player.Settle();
+    return SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_ADDATTR_TITLE);
+  };
+  titles.NetUseTitle(static_cast<int>(kNewcomer));
+  ASSERT_EQ(worn(), kNewcomer);
+  titles.NetCancelTitle(static_cast<int>(kNewcomer));
+  EXPECT_EQ(worn(), 0u);
+}
+
 }  // namespace
 }  // namespace kelm

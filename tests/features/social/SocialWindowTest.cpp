@@ -1140,5 +1140,25 @@ TEST_F(SocialWindow, TheContactsFitASmallScreen) {
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
+// Blacklisting a player asked for friendship a moment before withdraws the application: the answer that would have
+// come finds nothing to accept, and the player stays on the blacklist.
+TEST_F(InWorld, ABlacklistingWithdrawsTheApplicationSentJustBefore) {
+  SocialMgr& social = SocialMgr::Inst();
+  for (const auto group : {SocialGroupType::Friend, SocialGroupType::BlackList}) social.RelationInfoRequest(group);
+  server.Settle();
+  player.Settle();
+  const auto stranger = SandboxPeople::Of(server).All().Find([&](const Ptr<SandboxPerson>& person) {
+    return !social.FriendLibrary()->Contains(person->id) && !social.BlacklistLibrary()->Contains(person->id);
+  });
+  ASSERT_TRUE(stranger);
+  social.ApplyRelationRequest(stranger->id, SocialGroupType::Friend, stranger->name);
+  social.ApplyRelationRequest(stranger->id, SocialGroupType::BlackList, stranger->name);
+  server.Settle();
+  RunSeconds(2);
+  player.Settle();
+  EXPECT_TRUE(social.BlacklistLibrary()->Contains(stranger->id));
+  EXPECT_FALSE(social.FriendLibrary()->Contains(stranger->id));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -156,6 +156,15 @@ TEST_F(Transfers, AnUnansweredOneIsExcusedAndThenGivenUp) {
   EXPECT_FALSE(scene.hasSendCMD());
 }
 
+// The map that a transfer asked for ends the wait as it loads, so that the next transfer may go at once.
+TEST_F(Transfers, TheMapThatATransferAskedForEndsItsWait) {
+  scene.TryToSceneBorn(kField, TransferType::Free, false);
+  server.Expect<TransSceneReq>();
+  ASSERT_TRUE(scene.hasSendCMD());
+  Enter(kField);
+  EXPECT_FALSE(scene.hasSendCMD());
+}
+
 TEST_F(Transfers, InstancesAndTheGuildMapRefuse) {
   ConfigMgr::Inst().MapMap.Put({.mapId = SceneMgr::kGuildMap, .mapResources = "field"});
   EXPECT_TRUE(scene.TrySendToChange(SceneMgr::kGuildMap, kOne, true));

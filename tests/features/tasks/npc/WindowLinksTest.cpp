@@ -559,6 +559,11 @@ TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirs
   EXPECT_EQ(NpcMultiFunction::GetFunctionByType(213), 949201);
   EXPECT_FALSE(Window(175).answer) << "inside the range, not in the table";
   EXPECT_FALSE(Window(99).answer);
+  // Once its function is open, a window's link opens it.
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 949202, .functionName = "Pack", .taskid = "910004", .linkUi = {132, 0, 0, 0, 0, 0}});
+  OpenFunction(949202);
+  EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
 
   // Inside a dungeon only the map, the materials and the guild combat's hand-in open.
   SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
