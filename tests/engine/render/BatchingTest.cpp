@@ -88,6 +88,34 @@ TEST_F(FlatStage, SmallLoneSolidsOfOneMaterialShareADraw) {
   EXPECT_EQ(Graphics::FrameStatistics().draws, 3);
 }
 
+// A unit square made of a strip of quads.
+Ptr<Mesh> Strip(int quads) {
+  std::vector<Vertex> corners;
+  for (int i = 0; i < quads; ++i) {
+    const float left = -0.5f + static_cast<float>(i) / quads;
+    const float right = -0.5f + static_cast<float>(i + 1) / quads;
+    for (const auto& [x, y] : {std::pair(left, -0.5f), {left, 0.5f}, {right, 0.5f}, {right, -0.5f}}) {
+      corners.push_back({.position = {x, y, 0}, .uv = {x + 0.5f, y + 0.5f}, .color = Color32(255, 255, 255, 255)});
+    }
+  }
+  const Ptr<Mesh> mesh = New<Mesh>();
+  mesh->SetQuads(corners);
+  return mesh;
+}
+
+// Small and large meshes made by turns, so that the order of their addresses puts a large one between any two
+// small ones.
+TEST_F(FlatStage, LoneSolidsMergeWhereverTheirMeshesLie) {
+  const Ptr<Material> red = Tinted(StandardShader::kUnlit, kRed);
+  for (int i = 0; i < 8; ++i) {
+    Shape(Strip(1), red, {5 + i * 10, 20, 0}, {8, 8, 1});
+    Shape(Strip(17), red, {5 + i * 10, 60, 0}, {8, 8, 1});
+  }
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 1 + 8);
+  EXPECT_EQ(CountPixels(*shot, shot->WholeRect(), kRed), 16 * 64);
+}
+
 TEST_F(FlatStage, ClipAreasCutTheirSubtreeAndIntersect) {
   const Ptr<Material> red = Tinted(StandardShader::kSprite, kRed);
   const auto outer = Place<ClipArea>({50, 50, 0});

@@ -193,12 +193,18 @@ bool CanMergeSolid(const DrawItem& item) {
   return CanMerge(item) && item.sighting->geometry.mesh->Vertices().size() <= kMaxMergedSolidVertices;
 }
 
-// Whether a lone solid can join the batch before it, which is a merge of lone solids or a lone solid itself.
-bool JoinsMerge(const Batch& last, const DrawItem& item) {
-  const DrawItem& first = *last.items.front();
-  if (!last.merged && last.items.size() > 1) return false;
+// Whether a lone solid can join a batch, which is a merge of lone solids or a lone solid itself.
+bool JoinsMerge(const Batch& host, const DrawItem& item) {
+  const DrawItem& first = *host.items.front();
+  if (!host.merged && host.items.size() > 1) return false;
   return first.queue == item.queue && first.sortingOrder == item.sortingOrder && first.redraw == item.redraw &&
          LookAlike(first, item, true) && CanMergeSolid(first) && CanMergeSolid(item);
+}
+
+// Solids of one queue, sorting order and pass are drawn in no particular order among themselves.
+bool SameRun(const DrawItem& a, const DrawItem& b) {
+  return std::tie(a.queue, a.sortingOrder, a.redraw, a.material) ==
+         std::tie(b.queue, b.sortingOrder, b.redraw, b.material);
 }
 
 // The depth buffer makes the order free, so like things go together.
@@ -213,15 +219,23 @@ void DrawList::BatchSolids() {
     if (!joins) m_solid.emplace_back();
     m_solid.back().items.push_back(&item);
   }
-  // Then lone small solids of one look, side by side after the sorting, go into one merged draw.
+  // Then lone small solids of one look go into one merged draw. Within a run they may sit anywhere, as the sorting
+  // puts meshes in the order of their addresses, so each joins whichever earlier batch of the run it can.
   std::vector<Batch> batches;
+  std::vector<size_t> hosts;  // the batches of the current run that lone solids may join
   for (Batch& batch : m_solid) {
-    if (!batches.empty() && batch.items.size() == 1 && JoinsMerge(batches.back(), *batch.items.front())) {
-      batches.back().merged = true;
-      batches.back().items.push_back(batch.items.front());
-    } else {
-      batches.push_back(std::move(batch));
+    const DrawItem& item = *batch.items.front();
+    if (!batches.empty() && !SameRun(*batches.back().items.front(), item)) hosts.clear();
+    const auto host = batch.items.size() == 1
+                          ? std::ranges::find_if(hosts, [&](size_t index) { return JoinsMerge(batches[index], item); })
+                          : hosts.end();
+    if (host != hosts.end()) {
+      batches[*host].merged = true;
+      batches[*host].items.push_back(&item);
+      continue;
     }
+    if (batch.items.size() == 1 && CanMergeSolid(item)) hosts.push_back(batches.size());
+    batches.push_back(std::move(batch));
   }
   m_solid = std::move(batches);
 }
