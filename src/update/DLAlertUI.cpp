@@ -22,10 +22,14 @@ void DLAlertUI::Show(DLAlertType type, DLAlertCallback callback, const List<std:
   chosen->Show(type, std::move(callback), args);
 }
 
-bool DLAlertUI::Answer(DLAlertType type, int button) {
+bool DLAlertUI::Shows(DLAlertType type) const {
   const Ref<DLAlertItemUI> item = itemObjs[static_cast<int>(type)];
-  if (!GetNode()->IsActiveInHierarchy() || !item->GetNode()->IsActiveSelf()) return false;
-  item->Answer(button);
+  return GetNode()->IsActiveInHierarchy() && item->GetNode()->IsActiveSelf();
+}
+
+bool DLAlertUI::Answer(DLAlertType type, int button) {
+  if (!Shows(type)) return false;
+  itemObjs[static_cast<int>(type)]->Answer(button);
   return true;
 }
 

@@ -25,6 +25,8 @@ class DLAlertUI : public Component {
   void Show(DLAlertType type, DLAlertCallback callback, const List<std::string>& args = {});
   // Answers the alert of that type with that button, if it is the one shown. Tells whether it was.
   bool Answer(DLAlertType type, int button);
+  // Whether the alert of that type is the one shown.
+  bool Shows(DLAlertType type) const;
 
  private:
   List<Ref<DLAlertItemUI>> itemObjs;  // One for each type.

@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ScriptedPhone.h"
 
@@ -66,6 +68,36 @@ TEST_F(StartedClient, AnAlertWithoutButtonsClosesItselfEveryTime) {
   }
   EXPECT_EQ(answers, (List<int>{-1, -1}));
   EXPECT_FALSE(DynUpdate::msInst->dlAlertUI->IsActiveSelf());
+}
+
+TEST_F(StartedClient, AnAnswerReachesOnlyTheAlertShownAndOnlyOnce) {
+  using Kind = DLAlertUI::DLAlertType;
+  DLAlertUI& alerts = *DynUpdate::msInst->dlAlertUI;
+  List<int> answers;
+  alerts.Show(Kind::ExitGame, [&](Kind, int button) { answers.Add(button); });
+  EXPECT_FALSE(alerts.Answer(Kind::DLError, 0)) << "that alert is hidden";
+  EXPECT_TRUE(alerts.Answer(Kind::ExitGame, 1));
+  EXPECT_FALSE(alerts.Answer(Kind::ExitGame, 0)) << "it has been answered";
+  EXPECT_EQ(answers, (List<int>{1}));
+}
+
+// A phone's network is sampled every few seconds; a desktop counts as on its local network.
+TEST_F(StartedClient, OnlyAPhoneAsksForItsNetworkAndNotEveryFrame) {
+  DynUpdate& update = *DynUpdate::msInst;
+  update.outTest = false;
+  Device::Pretend(Reachability::ReachableViaCarrierDataNetwork);
+  update.ob_netstat(true);
+  EXPECT_TRUE(update.isInWifi());
+
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{Screen::Height()});
+  update.ob_netstat(true);
+  EXPECT_TRUE(update.isIn3G());
+  Device::Pretend(Reachability::ReachableViaLocalAreaNetwork);
+  RunFrames();
+  EXPECT_TRUE(update.isIn3G()) << "asked again too soon";
+  RunSeconds(6);
+  EXPECT_TRUE(update.isInWifi());
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include "resources/ResMgr.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "update/preload/DefaultLogic.h"
 #include "update/preload/PreLoad.h"
 #include "update/preload/PrefabLoad.h"
 #include "update/preload/ResLoadLsnMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -30,6 +32,10 @@ TEST_F(Preloading, TheLoadingScreenWaitsForTheSharedObjects) {
   RunSeconds(1);
   EXPECT_TRUE(PreLoad::Inst().m_shareObj);
   EXPECT_TRUE(PreLoad::Inst().m_uiModelToTextureObj);
+  UIModelToTextureMgr& pictures = UIModelToTextureMgr::Inst();
+  const int slot = pictures.ShowByPath("Model/npc/guard", {.parent = Node::Create("Panel")});
+  EXPECT_NE(slot, UIModelToTextureMgr::kNoSlot) << "the model cameras have reached their manager";
+  pictures.RemoveByIndex(slot);
 
   awaited.AddResPath("UI/Prefab/PlayerTopInfo");
   EXPECT_TRUE(awaited.isLoaded()) << "it has come before";
@@ -37,6 +43,12 @@ TEST_F(Preloading, TheLoadingScreenWaitsForTheSharedObjects) {
   EXPECT_FALSE(awaited.isLoaded());
   awaited.RemovePath(kCrate);
   EXPECT_TRUE(awaited.isLoaded());
+}
+
+TEST_F(Preloading, TheRoleCreationModelWaitsForTheLoginScene) {
+  ASSERT_FALSE(SceneMgr::Inst().isInLoginScene());
+  PreLoad::Inst().LoadSceneFinished();
+  EXPECT_FALSE(ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0"));
 }
 
 // The bar fills by weight out of forty, whatever else is awaited.

@@ -1,4 +1,5 @@
 #include "app/ModuleList.h"
+#include "engine/platform/Preferences.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/InWorld.h"
 #include "update/DynUpdate.h"
@@ -54,6 +55,13 @@ TEST_F(ClientTest, AMinimumInstallWithNothingLeftToFetchCountsAsDownloaded) {
   Launch();
   ABResMgr::minpkg_lvl_f = 7;
   ABResMgr::minpkg_lvl_s = 7;
+  FinishStartUp();
+  EXPECT_TRUE(SubPackageMgr::Inst().isDownLoaded());
+}
+
+TEST_F(ClientTest, ARestFetchedInAnEarlierRunIsNotOfferedAgain) {
+  Preferences::SetInt("kelm_downloadPref", 1);
+  Launch();
   FinishStartUp();
   EXPECT_TRUE(SubPackageMgr::Inst().isDownLoaded());
 }

@@ -10,6 +10,8 @@
 #include "login/LoginMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "update/DLAlertUI.h"
+#include "update/DynUpdate.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -78,6 +80,8 @@ bool ShortKeyUI::canFightKey() { return UIMgr::Inst().canShortKey(WinID::MAX); }
 
 void ShortKeyUI::Update() {
   if (!isOpen || !LoginMgr::Inst().isOnPc()) return;
+  // The question whether to quit lies over every window: none opens under it.
+  if (DynUpdate::msInst && DynUpdate::msInst->dlAlertUI->Shows(DLAlertUI::DLAlertType::ExitGame)) return;
   const sk_item* found = nullptr;
   for (const sk_item& row : kWindowKeys) {
     if (!ShortKey::iskeyDown(row.key)) continue;

@@ -4,6 +4,8 @@
 
 #include "config/tables/Equip.h"
 #include "config/tables/Functionunlock.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/GloryParam.h"
@@ -19,6 +21,7 @@
 #include "protocol/Progress.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "world/actors/FameData.h"
@@ -83,6 +86,39 @@ TEST_F(GloryWindow, OpeningWithoutAPageShowsThePersonalAchievementsWithTheFinish
   EXPECT_TRUE(player.Sees("First Steps"));
   EXPECT_TRUE(player.CanTap("Take"));
   EXPECT_TRUE(player.Sees("0 / 20"));  // the points against the first box
+}
+
+// The taken row sinks to the foot of the list, and the next one to take rises under the finger: the second tap of a
+// double tap takes nothing, and a tap of its own after it takes that row.
+TEST_F(GloryWindow, ADoubleTapOnTakeTakesOneRowThoughTheNextMovesUnderTheFinger) {
+  SandboxAchievements::Of(server).progress[3200102] = {.count = 3, .status = 2};  // the boars, slain
+  Open(GloryType::Achievement);
+  GCAchievementNotify notice;
+  ClientAchievementInfo boars;
+  boars.set_id(3200102);
+  boars.set_status(2);
+  boars.set_completeCount(3);
+  notice.changeAchievementList().Add(boars);
+  server.Push(notice);
+  player.Settle();
+  const auto texts = player.Texts(WinID::Glory);
+  ASSERT_EQ(std::count(texts.begin(), texts.end(), "Take"), 2);
+  const Ref<Node> first = player.Find("Take");
+  ASSERT_TRUE(first);
+  const Vec2 point = ScreenPointOf(*first);
+
+  TapAt(point);
+  const uint32_t taken = server.Expect<CGGetAchievementRewardReq>().achievementId();
+  server.Settle();
+  player.Settle();
+  const Ref<Button> under = InputManager::ButtonAt(point);
+  ASSERT_TRUE(under && under->OwnNode().Name() == "Take" && under->IsShown()) << "the next row is not under the finger";
+  TapAt(point);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<CGGetAchievementRewardReq>(), 0);
+
+  player.Tap("Take");
+  EXPECT_NE(server.Expect<CGGetAchievementRewardReq>().achievementId(), taken);
 }
 
 TEST_F(GloryWindow, ALockedTitleTabSpringsBackAndTheFameTabClearsTheFameRedPoint) {

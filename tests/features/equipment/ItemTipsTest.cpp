@@ -465,6 +465,7 @@ TEST_F(ItemTips, TheRowsShowOnlyWhatTheItemHas) {
   };
   const Case cases[] = {
       {kCake, "0", true, false, false},
+      {kHealing, "1", true, false, false},  // the sandbox's draught: a level that reads as one
       {180199930, "[fc5858]50[-]", false, true, false},
       {kFlux, "", true, false, false},  // not to be used: no level
       {kStarSoul, "0", true, false, true},

@@ -29,6 +29,8 @@
 #include "features/mounts/windows/RideListUIItem.h"
 #include "features/mounts/windows/RideUIMgr.h"
 #include "features/mounts/windows/RideUnlockCardUIMgr.h"
+#include "features/trade/mall/MallMainUI.h"
+#include "features/trade/mall/MallRideUI.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -734,7 +736,10 @@ TEST_F(SurfaceWindow, TheMountPagesButtonsGoWhereTheMountIsGotAndDismount) {
   const auto page = OpenOn(2)->RideView;
   player.Tap("Black Charger").Tap("Get");
   player.Settle();
-  EXPECT_TRUE(player.Shows(WinID::Mall)) << "its cards are sold in the mall";
+  ASSERT_TRUE(player.Shows(WinID::Mall)) << "its cards are sold in the mall";
+  const auto offer = player.Window<MallMainUI>(WinID::Mall)->ride->selectedRideInfo;
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->id, 8600001) << "the mall opens on the Black Charger, not on the first mount";
   player.Close(WinID::Mall);
   server.Settle();
   player.Settle();

@@ -1,5 +1,6 @@
 #include "features/settings/ShortKey.h"
 
+#include "app/Game.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
 #include "config/tables/Map.h"
@@ -85,6 +86,19 @@ TEST_F(WindowKeys, AWindowsKeyClosesItOnTheDesktopOnly) {
   EXPECT_TRUE(player.Shows(WinID::Package));
   player.Press(KeyOf('z'));
   EXPECT_FALSE(player.Shows(WinID::Package));
+}
+
+// The question whether to quit lies over every window, so no key opens one under it; once it is answered, they do.
+TEST_F(WindowKeys, NoKeyOpensAWindowUnderTheQuestionToQuit) {
+  Game::ExitApplication(false);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Leave Kelm"));
+  player.Press(KeyOf('b')).Press(KeyOf('c'));
+  EXPECT_FALSE(player.Shows(WinID::Package));
+  EXPECT_FALSE(player.Shows(WinID::Bag));
+  player.Tap("Stay");
+  player.Press(KeyOf('b'));
+  EXPECT_TRUE(player.Shows(WinID::Package));
 }
 
 // The windows that are built open by their keys as their links would have them, the character sheet on its

@@ -528,22 +528,22 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       if (Unlocked(kArenaFunction)) ArenaMgr::Inst().ArenaInfoRequset();
       return true;
     case 151:
-      UIMallMgr::Inst().OpenMall(0);
+      UIMallMgr::Inst().OpenMall(0, DataInt(dataParam));
       return true;
     case 152:
-      UIMallMgr::Inst().OpenMall(2);
+      UIMallMgr::Inst().OpenMall(2, DataInt(dataParam));
       return true;
     case 153:
-      UIMallMgr::Inst().OpenMall(1);
+      UIMallMgr::Inst().OpenMall(1, DataInt(dataParam));
       return true;
     case 154:
-      UIMallMgr::Inst().OpenMall(5);
+      UIMallMgr::Inst().OpenMall(5, DataInt(dataParam));
       return true;
     case 185:
-      UIMallMgr::Inst().OpenMall(3);
+      UIMallMgr::Inst().OpenMall(3, DataInt(dataParam));
       return true;
     case 186:
-      UIMallMgr::Inst().OpenMall(4);
+      UIMallMgr::Inst().OpenMall(4, DataInt(dataParam));
       return true;
     case 155:
       WelfareData::Instance().OpenWelfare();
