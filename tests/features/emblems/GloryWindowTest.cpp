@@ -190,6 +190,7 @@ TEST_F(GloryWindow, GoThereFollowsTheAchievementsLink) {
 
 TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitches) {
   Open(GloryType::Title);
+  EXPECT_FALSE(player.CanTap("Worn/SwitchWorn"));
   player.Tap("Worn/ChooseWorn");
   player.Tap("Health  +200");
   EXPECT_EQ(server.Expect<AddAttrTitleReq>().titleID(), 3100105);
@@ -198,6 +199,7 @@ TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitche
   // The set panel shows the worn title's attributes as soon as the answer comes.
   EXPECT_TRUE(player.Sees("Health  +200"));
   EXPECT_TRUE(player.CanTap("Worn/SwitchWorn"));
+  EXPECT_FALSE(player.CanTap("Worn/ChooseWorn"));
 
   // A request whose answer never came blocks the switches only until the page is left.
   TitleMgr::Inst().hasSendMsg = true;
