@@ -150,6 +150,11 @@ TEST(Input, OnlyTheFirstFingerPoints) {
   EXPECT_EQ(Input::TouchAt(0).delta, vec2(30, -10));
   EXPECT_EQ(Input::TouchAt(1).phase, TouchPhase::Stationary);
 
+  // A finger that has stopped reports no movement, or a drag would go on by itself.
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchAt(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::TouchAt(0).delta, vec2(0, 0));
+
   Input::Post(TouchEvent{4, TouchPhase::Ended, {130, 90}});
   Input::Post(TouchEvent{7, TouchPhase::Moved, {800, 100}});
   Input::BeginFrame();

@@ -65,6 +65,15 @@ TEST(TextLayout, LeavesOutWhatExceedsTheLimits) {
   EXPECT_THAT(layout.Wrap("a"), testing::FieldsAre("", false));
 }
 
+TEST(TextLayout, TextOfNoSizeDrawsNothing) {
+  TextLayout layout = Columns(5);
+  EXPECT_EQ(Printed(layout, "ab").size(), 8u);
+  for (const float size : {0.0f, -1.0f}) {
+    layout.size = size;
+    EXPECT_TRUE(Printed(layout, "ab").empty()) << size;
+  }
+}
+
 TEST(TextLayout, MeasuresSpacingOnlyBetweenGlyphsAndLines) {
   TextLayout layout = Columns(100);
   layout.spacing = {2, 5};
