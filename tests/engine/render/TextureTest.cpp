@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/render/ImageCodec.h"
+
 #include "tests/engine/render/Props.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Pictures.h"
@@ -54,6 +56,26 @@ TEST(Texture, WithNoScreenAPictureIsDecodedWhenFirstRead) {
   EXPECT_EQ(broken->Width(), 3) << "the header is read at once";
   EXPECT_EQ(broken->GetPixel(0, 0), kClear);
   EXPECT_TRUE(Logged("cut.png"));
+}
+
+// A picture's header is checked against the same sizes as its pixels: from one pixel to the largest a side.
+TEST(Texture, WithAScreenOrWithoutAPictureTakesTheSameSizes) {
+  constexpr int kMost = Texture::kMaxSize;
+  const std::tuple<int, int, bool> sizes[] = {
+      {1, 1, true}, {kMost, 1, true}, {1, kMost, true}, {kMost + 1, 1, false}, {1, kMost + 1, false},
+  };
+  for (const auto& [width, height, fits] : sizes) {
+    SCOPED_TRACE(testing::Message() << width << " by " << height);
+    const std::vector<uint8_t> file = ImageCodec::EncodePng(
+        {.width = width, .height = height, .pixels = std::vector<uint8_t>(4 * size_t(width) * height, 255)});
+    EXPECT_EQ(Texture::TryDecode(file) != nullptr, fits);
+    const Ptr<Texture> later = Texture::DecodeWhenFirstNeeded(file, "edge.png");
+    ASSERT_EQ(later != nullptr, fits);
+    if (!later) continue;
+    EXPECT_EQ(later->Width(), width);
+    EXPECT_EQ(later->Height(), height);
+    EXPECT_EQ(later->GetPixel(width - 1, height - 1), kWhite);
+  }
 }
 
 TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
