@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <thread>
 
@@ -37,6 +38,10 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
   EXPECT_FALSE(HostWindow::OnDesktop());
   EXPECT_THAT([] { HostWindow window({}); }, testing::ThrowsMessage<std::runtime_error>(
                                                  testing::AllOf(HasSubstr("no display"), HasSubstr("--headless"))));
+  {
+    const HostWindow offScreen({.mode = DisplayMode::OffScreen, .size = {8, 8}});
+  }
+  EXPECT_EQ(SDL_WasInit(0), 0u) << "a closed window leaves nothing of the driver running";
 
   const HostWindow headless({.mode = DisplayMode::Headless, .size = {800, 600}});
   EXPECT_FALSE(Screen::HasGraphics());
@@ -68,6 +73,8 @@ class RealWindow : public testing::Test {
 
 TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
   EXPECT_EQ(HostWindow::OnDesktop(), &window);
+  EXPECT_EQ(SDL_GL_GetSwapInterval(), 1) << "frames wait for the display";
+  EXPECT_TRUE(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD)) << "the window draws through the OpenGL ES driver";
   Cursor::SetPicture(std::vector<uint8_t>(4 * 8 * 8, 255), {8, 8}, {20, -1});
   Do("mousemove 30 40 click 3");
   ASSERT_TRUE(Eventually([] { return Input::MouseDown(MouseButton::Right); }));

@@ -86,6 +86,11 @@ TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   picture.SetWrap(TextureWrap::Repeat);
   EXPECT_THAT(picture.GetPixelBilinear(0, 0.5f), IsColor(kGrey));
   EXPECT_NO_THROW(picture.GetPixelBilinear(NAN, kInfinity));
+
+  Texture column(1, 2, TextureFormat::Rgb);
+  column.SetPixel(0, 1, kWhite);
+  EXPECT_THAT(column.GetPixelBilinear(0.5f, 0.5f), IsColor(kGrey));
+  EXPECT_THAT(column.GetPixelBilinear(0.5f, 1), IsColor(kWhite));
 }
 
 TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
@@ -106,6 +111,7 @@ TEST(Texture, AnAtlasShrinksPicturesUntilAllFit) {
   for (const Color color : colors) pictures.push_back(Texture::Solid(color)->Resampled(32, 32));
   Texture atlas(32, 32);
   const std::vector<Rect> areas = atlas.PackAtlas(pictures, 0);
+  ASSERT_EQ(areas.size(), colors.size());
   for (size_t i = 0; i < colors.size(); ++i) {
     EXPECT_EQ(areas[i].Size(), Vec2(0.5f));
     EXPECT_THAT(atlas.GetPixelBilinear(areas[i].Center().x, areas[i].Center().y), IsColor(colors[i]));
