@@ -127,6 +127,8 @@ TEST_F(FlatStage, TexturesShowUprightAndFollowLaterWrites) {
   EXPECT_THAT(At(50, 90), IsColor(kBlack));
   picture->SetPixel(0, 1, kGreen);
   EXPECT_THAT(At(50, 90), IsColor(kGreen));
+  picture->Fill(kBlue);
+  EXPECT_THAT(At(50, 90), IsColor(kBlue)) << "a fill reaches every row";
 }
 
 // A picture kept on the graphics card only lets its pixels go once they are there, and a later window's context,
