@@ -2,9 +2,11 @@
 // window; the world boss's HP panel and ranking lines; the big boss's notice; the plague's buttons, ways in and
 // result; the quizzes' series and their window; and the exploit shop's rows.
 #include <gmock/gmock.h>
+#include <map>
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Drop.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Mall.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/ExploitShopTipsMgr.h"
 #include "features/activities/PlagueWinResult.h"
@@ -598,6 +601,31 @@ TEST_F(ExploitShopInside, OnlyARefreshOfItsOwnPageRebindsTheGoodsAndNoneIsMarked
   EXPECT_EQ(GoodsShown(), 2);
   Tell(UIMallMgr::MallRetnType::refreshByMallType, 530350001);
   EXPECT_EQ(GoodsShown(), 1);
+}
+
+// A piece of equipment on sale is marked red only when the player cannot wear it: another profession's weapon.
+TEST_F(ExploitShopInside, EquipmentIsMarkedRedOnlyWhereThePlayerCannotWearIt) {
+  EnterAndOpen();
+  const uint32_t profession = GameData::playerProperty()->prof();
+  const int own = 190200001 + static_cast<int>(profession) * 1000;  // the sandbox's first weapon of each profession
+  const int others = profession == 1 ? 190202001 : 190201001;
+  auto& offers = ConfigMgr::Inst().MallMall;
+  for (const auto& [mallId, itemId] : {std::pair{530360001, own}, std::pair{530360002, others}}) {
+    offers.Put(
+        {.id = mallId, .itemID = itemId, .mallType = 530350001, .priority = mallId % 10, .moneyType = 12, .price = 20});
+  }
+  Tell(UIMallMgr::MallRetnType::refreshByMallType, 530350001);
+  std::map<std::string, Color> marks;
+  for (const Ref<ExploitShopItem>& cell : Scene::FindComponents<ExploitShopItem>()) {
+    const auto slot = Utility::FindNode(cell->GetNode(), "GoodsSlot")->GetComponent<BaseItemUi>();
+    const auto name = Utility::FindNode(cell->GetNode(), "GoodsName")->GetComponent<sp2dUILabel>();
+    marks[name->GetText()] = slot->iconObj->GetColor();
+  }
+  const std::string ownName = ConfigMgr::GetEquipEquipCfg(own)->name;
+  const std::string othersName = ConfigMgr::GetEquipEquipCfg(others)->name;
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[ownName], kWhite);
+  EXPECT_EQ(marks[othersName], kRed);
 }
 
 }  // namespace
