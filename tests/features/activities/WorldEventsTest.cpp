@@ -3,6 +3,7 @@
 // result; the quizzes' series and their window; and the exploit shop's rows.
 #include <gmock/gmock.h>
 #include <map>
+#include <set>
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Drop.h"
@@ -45,6 +46,7 @@
 #include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -479,11 +481,17 @@ TEST_F(Quiz, ASeriesAtItsEndShowsItsResultAndThePrizeIsClaimedOnlyWhenEarned) {
   EXPECT_TRUE(player.Sees("The series is over: 2/3 right."));
   player.Tap("ClaimPrize");
   EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerGetLastRewardReq>(), 0);
+  // Out of reach, the prize's slot tells what it is; once earned, its button claims it and the slot tells nothing.
+  player.Tap("PrizeSlot");
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::ItemTips);
 
   Gm("quiz", {"2", "3", "3"});
   server.Push(Series(0, 3, 3, 3));
   EXPECT_TRUE(player.Sees("Every answer right!"));
   EXPECT_TRUE(player.Find("PrizeGlow"));
+  player.Tap("PrizeSlot");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
   player.Tap("ClaimPrize");
   server.Expect<ProtoBuf::ActivityAnswerGetLastRewardReq>();
   server.Settle();
@@ -685,6 +693,26 @@ TEST_F(WorldBossRanking, TheLinesShowTheirPlacesAndAnothersLineOffersItsChoicesO
   // Details asks after that player.
   player.Tap("Details");
   EXPECT_TRUE(player.Shows(WinID::Query));
+}
+
+// A line is tinted by its player's camp: blue for the bright camp, red for the dark one.
+TEST_F(WorldBossRanking, EachLineIsTintedByItsPlayersCamp) {
+  player.Open(WinID::WorldBoss);
+  server.Settle();
+  const Color bright{0, 139 / 255.0f, 1, 1};
+  const Color dark{1, 15 / 255.0f, 15 / 255.0f, 1};
+  std::set<uint32_t> camps;
+  for (const auto& line : Scene::FindComponents<WorldBossRankItemUI>()) {
+    if (line->IsOwned || !line->GetNode()->IsActiveInHierarchy()) continue;
+    const std::string name = Utility::FindNode(line->GetNode(), "PlayerName")->GetComponent<sp2dUILabel>()->GetText();
+    const uint32_t camp = SandboxPeople::Of(server).Get(name).camp;
+    camps.insert(camp);
+    EXPECT_EQ(Utility::FindNode(line->GetNode(), "LineBack")->GetComponent<Sprite>()->GetColor(), camp == 1   ? bright
+                                                                                                  : camp == 2 ? dark
+                                                                                                              : kWhite)
+        << name;
+  }
+  EXPECT_THAT(camps, IsSupersetOf({1u, 2u}));
 }
 
 TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {
