@@ -131,6 +131,54 @@ TEST_F(FlatStage, TexturesShowUprightAndFollowLaterWrites) {
   EXPECT_THAT(At(50, 90), IsColor(kBlue)) << "a fill reaches every row";
 }
 
+TEST_F(FlatStage, ABlockMadeWhenNeededShowsAtTheNextDraw) {
+  const auto picture = New<Texture>(1, 2);
+  picture->SetFilter(TextureFilter::Point);
+  props::Square(Material::Create(StandardShader::kSprite, picture), {50, 50, 0}, 100);
+  EXPECT_THAT(At(50, 90), IsColor(kBlack));
+  picture->SetBlockWhenNeeded(0, 1, 1, 1, [] { return std::vector<uint8_t>{0, 255, 0, 255}; });
+  EXPECT_THAT(At(50, 90), IsColor(Color::FromBytes(0, 255, 0, 255)));
+}
+
+// A block made when needed is made once, when the pixels are first read or written, and in its turn among writes; a
+// fill covers it and a resize that cuts it leaves it out, so neither makes it.
+TEST(Texture, BlocksMadeWhenNeededComeInTheirTurn) {
+  const std::vector<uint8_t> red{255, 0, 0, 255};
+  const Color green = Color::FromBytes(0, 255, 0, 255);
+  struct Case {
+    const char* what;
+    std::function<void(Texture&)> use;
+    Color at00;
+    Color at11;
+    int made;
+  };
+  const Case cases[] = {
+      {"read", [](Texture&) {}, green, kClear, 1},
+      {"written over", [&](Texture& t) { t.SetBlock(0, 0, 1, 1, red); }, kRed, kClear, 1},
+      {"written beside", [](Texture& t) { t.SetPixel(1, 1, kBlue); }, green, kBlue, 1},
+      {"filled", [](Texture& t) { t.Fill(kBlue); }, kBlue, kBlue, 0},
+      {"grown", [](Texture& t) { t.Resize(3, 3); }, green, kClear, 1},
+      {"cut", [](Texture& t) { t.Resize(2, 1); }, kClear, kClear, 0},
+  };
+  for (const Case& each : cases) {
+    int made = 0;
+    Texture picture(2, 2);
+    picture.SetBlockWhenNeeded(0, 0, 2, 2, [&] {
+      ++made;
+      return std::vector<uint8_t>{0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0};
+    });
+    EXPECT_EQ(made, 0) << each.what;
+    each.use(picture);
+    EXPECT_EQ(picture.GetPixel(0, 0), each.at00) << each.what;
+    EXPECT_EQ(picture.GetPixel(1, 1), each.at11) << each.what;
+    EXPECT_EQ(made, each.made) << each.what;
+  }
+  Texture picture(2, 2);
+  EXPECT_THROW(picture.SetBlockWhenNeeded(1, 1, 2, 1, [] { return std::vector<uint8_t>(8); }), Fault);
+  picture.SetBlockWhenNeeded(0, 0, 1, 1, [] { return std::vector<uint8_t>(2); });
+  EXPECT_THROW(picture.Pixels(), Fault) << "made too small";
+}
+
 // A picture kept on the graphics card only lets its pixels go once they are there, and a later window's context,
 // which has no copy of its own, is given them again.
 TEST(Texture, KeptOnTheCardOnlyItLetsItsPixelsGoAndAnotherWindowGetsThemAgain) {
