@@ -1181,11 +1181,22 @@ TEST_F(MailWindow, TheInboxAndTheWritePageFitASmallScreen) {
 }
 
 // The server hands a letter's goods over while the bag has a free grid for each, its last free grid too, and keeps
-// the letter's goods when it has none.
+// the letter's goods when it has none. A quest item held lies beyond the grids and takes none of them.
 TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
   constexpr uint32_t kRose = 180109031;  // not in the starting bag
+  constexpr uint32_t kWolfPelt = 180103001;
   SandboxBag& bag = SandboxBag::Of(server);
-  while (bag.Grids() - static_cast<int>(bag.items.size()) > 1) {
+  ASSERT_EQ(SandboxBag::LabelOf(kWolfPelt), SandboxBag::kQuestLabel);
+  ProtoBuf::ItemProtoInfo pelt;
+  pelt.set_item_id(kWolfPelt);
+  pelt.set_item_num(1);
+  ASSERT_TRUE(bag.Gain(server, pelt));
+  const auto freeGrids = [&] {
+    int free = 0;
+    for (int place = 1; place <= bag.Grids(); ++place) free += bag.items.contains(place) ? 0 : 1;
+    return free;
+  };
+  while (freeGrids() > 1) {
     ProtoBuf::ItemProtoInfo ore;
     ore.set_index(*bag.FreePlace());
     ore.set_item_id(kIronOre);
