@@ -353,7 +353,9 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   UIMgr::Inst().CloseAll();
   player.Settle();
 
-  EXPECT_THAT(Link(1, "110").alerts, testing::ElementsAre("Join a camp first."));
+  for (const char* election : {"110", "111"}) {
+    EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
+  }
 }
 
 TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
