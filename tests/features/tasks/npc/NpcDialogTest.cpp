@@ -140,6 +140,18 @@ TEST(NpcPortraits, EachPersonTheStoryLeadsToShowsAFaceOfTheirOwn) {
   for (const auto& [figure, people] : peopleByFigure) EXPECT_THAT(people, testing::SizeIs(1)) << figure;
 }
 
+// And so does everyone who stands in the Guildhold.
+TEST(NpcPortraits, EachPersonOfTheGuildholdShowsAFaceOfTheirOwn) {
+  constexpr int kGuildhold = 210189001;
+  LoadSandboxTables();
+  std::map<std::string, std::vector<std::string>> peopleByFigure;
+  for (const auto& npc : ConfigMgr::Inst().NpcNpc.configs()) {
+    if (npc->belongToSceneID == kGuildhold) peopleByFigure[npc->npcRes].push_back(npc->npcName);
+  }
+  EXPECT_GE(peopleByFigure.size(), 7u);
+  for (const auto& [figure, people] : peopleByFigure) EXPECT_THAT(people, testing::SizeIs(1)) << figure;
+}
+
 SWEEP_WINDOW(NPC) {
   Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day.")});
   return nullptr;
