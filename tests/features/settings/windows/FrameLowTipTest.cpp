@@ -8,10 +8,13 @@
 #include "config/tables/Map.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/emblems/UIFightPower.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/PerformanceCheck.h"
@@ -200,6 +203,26 @@ TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
   EXPECT_FALSE(Guide().isGuiding);
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
+}
+
+// A piece worn while the tip counts down changes the fight power: the tip is a question that answers itself, so its
+// buttons stay in front of that notice and of the others.
+TEST_F(FrameLowTip, ItsButtonsStandInFrontOfTheNotices) {
+  FrameLowTipUIMgr::TryOpen();
+  ASSERT_TRUE(Shown());
+  UIFightPower::Show(120, 148);
+  ASSERT_TRUE(RunUntil([] {
+    const Ref<Node> power = Scene::FindNode("UIFightPower");
+    return power && power->IsActiveInHierarchy();
+  }));
+  const Ref<Node> power = Scene::FindNode("UIFightPower");
+  for (const Ref<Button>& button : Tip()->GetNode()->GetComponentsInChildren<Button>()) {
+    for (const Ref<Graphic>& graphic : power->GetComponentsInChildren<Graphic>()) {
+      if (!graphic->IsShown()) continue;
+      EXPECT_LT(button->GetNode()->Position().z, graphic->GetNode()->Position().z)
+          << button->GetNode()->Name() << " is behind " << graphic->GetNode()->Name();
+    }
+  }
 }
 
 // In a fight the tip does not ask, and an open one does not answer itself: its countdown stands still until the
