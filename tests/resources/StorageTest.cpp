@@ -71,6 +71,30 @@ TEST(VersionList, ReadsAForeignStreamAndItsOwn) {
   EXPECT_FALSE(ab_vlist::read_from_zip(Files::Read(path)));
 }
 
+// A list read again from the same bytes is the same, but each reader's own: what one changes, the next does not see.
+// Other bytes are decoded afresh, a damaged copy of the last ones too.
+TEST(VersionList, EachReadGivesAListOfItsOwn) {
+  const std::string foreign = ForeignList();
+  const auto first = ab_vlist::read(AsBytes(foreign));
+  first->files.Add({.name = "c"});
+  first->version = 1;
+  const auto second = ab_vlist::read(AsBytes(foreign));
+  ASSERT_TRUE(second);
+  EXPECT_NE(first.Get(), second.Get());
+  EXPECT_EQ(second->version, 1234);
+  EXPECT_EQ(second->files.Count(), 2);
+
+  ab_vlist other{{{"z", kDigest}}, 77};
+  const std::vector<uint8_t> otherBytes = other.Encode();
+  EXPECT_EQ(ab_vlist::read(otherBytes)->version, 77);
+  EXPECT_EQ(ab_vlist::read(AsBytes(foreign))->files.First().name, "a");
+  std::vector<uint8_t> damaged = otherBytes;
+  damaged.pop_back();
+  EXPECT_EQ(ab_vlist::read(otherBytes)->files.First().name, "z");
+  EXPECT_FALSE(ab_vlist::read(damaged));
+  EXPECT_TRUE(Logged("version list"));
+}
+
 TEST(VersionList, RefusesHostileStreams) {
   const std::string whole = ForeignList();
   std::vector<std::string> streams = {
