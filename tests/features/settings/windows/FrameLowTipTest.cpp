@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "config/tables/Constant.h"
 #include "config/tables/Guide.h"
@@ -16,6 +17,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/emblems/UIFightPower.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/PerformanceCheck.h"
 #include "features/settings/SettingData.h"
@@ -225,26 +227,40 @@ TEST_F(FrameLowTip, ItsButtonsStandInFrontOfTheNotices) {
   }
 }
 
-// In a fight the tip does not ask, and an open one does not answer itself: its countdown stands still until the
-// fight is over, and goes on from there.
-TEST_F(FrameLowTip, AFightIsNoMomentToAskNorToCountDown) {
-  const Ref<Player> hero = GameData::player();
-  hero->IsFightState = true;
-  FrameLowTipUIMgr::TryOpen();
-  EXPECT_FALSE(Shown());
-  hero->IsFightState = false;
-  FrameLowTipUIMgr::TryOpen();
-  ASSERT_TRUE(Shown());
-  RunSeconds(3.5f);
-  hero->IsFightState = true;
-  RunSeconds(20);
-  EXPECT_TRUE(Shown());
-  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 7s")));
-  EXPECT_FALSE(Settings().hideOtherSkillState);
-  hero->IsFightState = false;
-  RunSeconds(9);
-  EXPECT_FALSE(Shown());
-  EXPECT_TRUE(Settings().hideOtherSkillState) << "untouched out of the fight, it answers as before";
+// In a fight, or while a plot plays its scene, the tip does not ask, and an open one does not answer itself: its
+// countdown stands still until the moment is over, and goes on from there.
+TEST_F(FrameLowTip, AFightOrAPlotIsNoMomentToAskNorToCountDown) {
+  struct Moment {
+    const char* what;
+    std::function<void(bool)> set;
+  };
+  const Moment moments[] = {
+      {"a fight", [](bool on) { GameData::player()->IsFightState = on; }},
+      {"a plot", [](bool on) { PlotTimeLine::IsRun = on; }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.what);
+    Settings().hideOtherSkillState = false;
+    Settings().hideOtherBuffState = false;
+    moment.set(true);
+    FrameLowTipUIMgr::TryOpen();
+    EXPECT_FALSE(Shown());
+    moment.set(false);
+    FrameLowTipUIMgr::TryOpen();
+    ASSERT_TRUE(Shown());
+    RunSeconds(3.5f);
+    moment.set(true);
+    RunSeconds(20);
+    EXPECT_TRUE(Shown());
+    EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 7s")));
+    EXPECT_FALSE(Settings().hideOtherSkillState);
+    moment.set(false);
+    RunSeconds(9);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(Settings().hideOtherSkillState) << "untouched afterwards, it answers as before";
+    // The answer leaves the quality guide running, which keeps the tip away until the settings are seen.
+    player.Open(WinID::SystemSetting).Close(WinID::SystemSetting);
+  }
 }
 
 TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
