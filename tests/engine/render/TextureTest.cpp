@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/render/ImageCodec.h"
+
 #include "tests/engine/render/Props.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Pictures.h"
@@ -56,6 +58,26 @@ TEST(Texture, WithNoScreenAPictureIsDecodedWhenFirstRead) {
   EXPECT_TRUE(Logged("cut.png"));
 }
 
+// A picture's header is checked against the same sizes as its pixels: from one pixel to the largest a side.
+TEST(Texture, WithAScreenOrWithoutAPictureTakesTheSameSizes) {
+  constexpr int kMost = Texture::kMaxSize;
+  const std::tuple<int, int, bool> sizes[] = {
+      {1, 1, true}, {kMost, 1, true}, {1, kMost, true}, {kMost + 1, 1, false}, {1, kMost + 1, false},
+  };
+  for (const auto& [width, height, fits] : sizes) {
+    SCOPED_TRACE(testing::Message() << width << " by " << height);
+    const std::vector<uint8_t> file = ImageCodec::EncodePng(
+        {.width = width, .height = height, .pixels = std::vector<uint8_t>(4 * size_t(width) * height, 255)});
+    EXPECT_EQ(Texture::TryDecode(file) != nullptr, fits);
+    const Ptr<Texture> later = Texture::DecodeWhenFirstNeeded(file, "edge.png");
+    ASSERT_EQ(later != nullptr, fits);
+    if (!later) continue;
+    EXPECT_EQ(later->Width(), width);
+    EXPECT_EQ(later->Height(), height);
+    EXPECT_EQ(later->GetPixel(width - 1, height - 1), kWhite);
+  }
+}
+
 TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   Texture picture(2, 1, TextureFormat::Rgb);
   picture.SetPixel(1, 0, kWhite);
@@ -64,6 +86,11 @@ TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   picture.SetWrap(TextureWrap::Repeat);
   EXPECT_THAT(picture.GetPixelBilinear(0, 0.5f), IsColor(kGrey));
   EXPECT_NO_THROW(picture.GetPixelBilinear(NAN, kInfinity));
+
+  Texture column(1, 2, TextureFormat::Rgb);
+  column.SetPixel(0, 1, kWhite);
+  EXPECT_THAT(column.GetPixelBilinear(0.5f, 0.5f), IsColor(kGrey));
+  EXPECT_THAT(column.GetPixelBilinear(0.5f, 1), IsColor(kWhite));
 }
 
 TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
@@ -84,6 +111,7 @@ TEST(Texture, AnAtlasShrinksPicturesUntilAllFit) {
   for (const Color color : colors) pictures.push_back(Texture::Solid(color)->Resampled(32, 32));
   Texture atlas(32, 32);
   const std::vector<Rect> areas = atlas.PackAtlas(pictures, 0);
+  ASSERT_EQ(areas.size(), colors.size());
   for (size_t i = 0; i < colors.size(); ++i) {
     EXPECT_EQ(areas[i].Size(), Vec2(0.5f));
     EXPECT_THAT(atlas.GetPixelBilinear(areas[i].Center().x, areas[i].Center().y), IsColor(colors[i]));

@@ -376,14 +376,21 @@ TEST_F(FunctionLinkTest, ARouteWithNoTargetTellsTheDialogueAndLeavesThePlayerAlo
 }
 
 TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
-  Outcome outcome = Link(2, "100002");
+  const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, self->GetPosition() + Vec3{12, 0, 12},
+                                            enumCallModule::None));
+  RunFrames(3);
+  ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(self));
+  Outcome outcome = Link(3, "109");
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(self)) << "a task category's link stops the walk";
+  EXPECT_FALSE(outcome.answer) << "the daily task answers with its own window";
+  EXPECT_EQ(outcome.close, true) << "a task category's link closes the dialogue";
+  server.Expect<CGMissionDailyInfoReq>();
+
+  outcome = Link(2, "100002");
   EXPECT_TRUE(outcome.answer);
   EXPECT_EQ(outcome.close, true);
   EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), 100002u);
-
-  outcome = Link(3, "109");
-  EXPECT_FALSE(outcome.answer) << "the daily task answers with its own window";
-  server.Expect<CGMissionDailyInfoReq>();
 
   outcome = Link(10002, "");
   EXPECT_TRUE(outcome.answer);
@@ -425,6 +432,8 @@ TEST_F(FunctionLinkTest, ADailyActivityOutOfItsDaysSaysWhichDaysItKeeps) {
 
   ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949102, .openCycle = Format("{0}", today + 7)});
   EXPECT_THAT(Link(10001, "949101").windows, testing::Contains("Activity")) << "today, a week on, opens it";
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949102, .openCycle = ","});
+  EXPECT_THAT(Link(10001, "949101").alerts, testing::ElementsAre("That led nowhere.")) << "an activity of no days";
 }
 
 // An activity link of a score that is not a daily one opens the activities; an instance's opens them on it when it is
