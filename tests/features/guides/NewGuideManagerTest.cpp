@@ -729,6 +729,16 @@ TEST_F(GuideRunner, ATargetThatNeverComesIsLoggedOnceAndWaitedFor) {
   RunFrames(310);
   EXPECT_FALSE(BlockBox());
   EXPECT_TRUE(Runner().IsRun);
+
+  // Made anew with a shape, the target is found again and the step blocks around it.
+  Scene::FindNode("Shapeless")->Destroy();
+  RunFrames(2);
+  const Ref<Node> shaped = Node::Create("Shapeless");
+  shaped->SetLayer(Layer::kUI);
+  shaped->SetPosition({300, 100, 0});
+  shaped->AddComponent<BoxCollider>()->size = {120, 80, 1};
+  RunFrames(3);
+  EXPECT_TRUE(BlockBox());
 }
 
 // A finger counts as the mouse does: on its lift, or on its touch when the step ends on the press.
