@@ -96,6 +96,19 @@ TEST_F(Windows, AScreenHoldsTheOneBeneathAndOnlyTheTopOneCloses) {
   EXPECT_EQ(mainShown, (List{false, true, false, true, false, true}));
 }
 
+// The dungeons' window gives way when the main display comes back, as after a map load, and to nothing else: an
+// item's tip opened over it leaves it shown.
+TEST_F(Windows, TheDungeonsWindowGivesWayToTheMainDisplayAlone) {
+  Give({Main, Instance, ItemTips});
+  ui.Open(Main);
+  ui.Open(Instance);
+  ui.Open(ItemTips);
+  EXPECT_EQ(Shown(), (List{Main, Instance, ItemTips}));
+  ui.Close(ItemTips);
+  ui.Open(Main);
+  EXPECT_EQ(Shown(), List{Main});
+}
+
 TEST_F(Windows, AWindowListensOnlyWhileItIsShown) {
   const auto window = Give(BuffList);
   for (const bool open : {true, false, true}) {
