@@ -3,6 +3,7 @@
 #include "features/guides/NewGuideManager.h"
 #include "resources/ResMgr.h"
 #include "tests/support/InterfaceTest.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/windows/UIMask.h"
 #include "ui/framework/windows/UIState.h"
 
@@ -144,6 +145,21 @@ TEST_F(Windows, EachBandGivesWayToOtherThings) {
   EXPECT_EQ(Shown(), (List{Main, ItemSelect, Rumor}));
   ui.ExitAllAlert();
   EXPECT_EQ(Shown(), List{Main});
+}
+
+// The back key's sweep of the pop-ups closes those that stand by themselves, and spares one inside another window and
+// an alert that must be answered.
+TEST_F(Windows, TheBackKeysSweepSparesAPopUpInsideAnotherAndAnAlertToAnswer) {
+  Give({Main, BuffList, ItemSelect, BagShow, Alert});
+  ui.Open(Main);
+  for (const WinID id : {BuffList, ItemSelect, BagShow, Alert}) ui.Open(id);
+  ui.GetWin(ItemSelect)->GetNode()->SetParent(ui.GetWin(BagShow)->GetNode());
+  AlertMgr::Inst().CanCloseByOther = false;
+  ui.ExitStandingAlerts();
+  EXPECT_EQ(Shown(), (List{Main, Alert, ItemSelect}));
+  AlertMgr::Inst().CanCloseByOther = true;
+  ui.ExitStandingAlerts();
+  EXPECT_EQ(Shown(), (List{Main, ItemSelect}));
 }
 
 TEST_F(Windows, AScreenOpenedByAnEventWaitsAndThenGetsItsParameter) {
