@@ -267,6 +267,7 @@ TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
   FrameLowTipUIMgr::TryOpen();
   player.Tap("Settings");
   EXPECT_FALSE(Shown()) << "the tip gives way to the settings";
+  EXPECT_FALSE(Guide().isGuiding) << "and its marks go with it";
   EXPECT_TRUE(player.Shows(WinID::SystemSetting));
   EXPECT_TRUE(player.Sees("View distance"));
   EXPECT_TRUE(Settings().guidePerformanceSetting);
