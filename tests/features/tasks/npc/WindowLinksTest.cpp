@@ -330,7 +330,7 @@ class FunctionLinkTest : public LinkTest {
 
 // Links that follow the player: in a team, the team's link opens the team's window instead of founding another; a
 // craft's link opens the crafts on the player's level of that craft; a camp's link refused says why once, without the
-// link's own words after it.
+// link's own words after it; the quiz's link leaves the dialogue.
 TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   UITeamMgr::Inst().isHaveTeam = true;
   server.ForgetRequests();
@@ -356,6 +356,12 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   for (const char* election : {"110", "111"}) {
     EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
   }
+
+  // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
+  TalkTo(140100004);
+  NpcMultiFunction::openUI(199);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
 TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
