@@ -9,6 +9,7 @@
 namespace kelm {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -58,28 +59,39 @@ std::string Glb(std::string json, std::vector<uint8_t> data) {
   return file;
 }
 
-// A binary file of one triangle: its three positions and the attribute given, each in a view of its own, and a
-// picture where a third view is given.
-std::string Triangle(const Attribute& extra, const std::string& pictureView = {}) {
+// A binary file of one triangle: its three positions and the attributes given, each in a view of its own, and a
+// picture where a last view is given.
+std::string Triangle(const std::vector<Attribute>& extras, const std::string& pictureView = {},
+                     const std::string& positions = "POSITION") {
   std::vector<uint8_t> data = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0});
-  const size_t extraStart = data.size();
-  data.insert(data.end(), extra.bytes.begin(), extra.bytes.end());
-  PadTo4(data, 0);
-
-  std::string json = fmt::format(
-      R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
-      R"("meshes":[{{"primitives":[{{"mode":4,"attributes":{{"POSITION":0,"{}":1}}}}]}}],)"
-      R"("buffers":[{{"byteLength":{}}}],)"
-      R"("bufferViews":[{{"buffer":0,"byteOffset":0,"byteLength":{}}},{{"buffer":0,"byteOffset":{},"byteLength":{}}}{}],{})"
-      R"("accessors":[{{"bufferView":0,"componentType":{},"count":3,"type":"VEC3"}},)"
-      R"({{"bufferView":1,"componentType":{},"normalized":{},"count":{},"type":"{}"}}]}})",
-      extra.name, data.size(), extraStart, extraStart, extra.bytes.size(), pictureView.empty() ? "" : "," + pictureView,
-      pictureView.empty() ? "" : R"("images":[{"bufferView":2,"mimeType":"image/png"}],)", kFloats, extra.numberType,
-      extra.normalized, extra.count, extra.type);
+  std::string attributes = fmt::format(R"("{}":0)", positions);
+  std::string views = fmt::format(R"({{"buffer":0,"byteOffset":0,"byteLength":{}}})", data.size());
+  std::string accessors = fmt::format(R"({{"bufferView":0,"componentType":{},"count":3,"type":"VEC3"}})", kFloats);
+  for (size_t i = 0; i < extras.size(); ++i) {
+    const Attribute& extra = extras[i];
+    attributes += fmt::format(R"(,"{}":{})", extra.name, i + 1);
+    views += fmt::format(R"(,{{"buffer":0,"byteOffset":{},"byteLength":{}}})", data.size(), extra.bytes.size());
+    accessors += fmt::format(R"(,{{"bufferView":{},"componentType":{},"normalized":{},"count":{},"type":"{}"}})", i + 1,
+                             extra.numberType, extra.normalized, extra.count, extra.type);
+    data.insert(data.end(), extra.bytes.begin(), extra.bytes.end());
+    PadTo4(data, 0);
+  }
+  std::string images;
+  if (!pictureView.empty()) {
+    views += "," + pictureView;
+    images = fmt::format(R"("images":[{{"bufferView":{},"mimeType":"image/png"}}],)", extras.size() + 1);
+  }
+  std::string json =
+      fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
+                  R"("meshes":[{{"primitives":[{{"mode":4,"attributes":{{{}}}}}]}}],"buffers":[{{"byteLength":{}}}],)"
+                  R"("bufferViews":[{}],{}"accessors":[{}]}})",
+                  attributes, data.size(), views, images, accessors);
   return Glb(std::move(json), std::move(data));
 }
 
-std::vector<Vertex> VerticesOf(const Attribute& extra) { return Gltf::Read(Triangle(extra)).geometries.at(0).vertices; }
+std::vector<Vertex> VerticesOf(const Attribute& extra) {
+  return Gltf::Read(Triangle({extra})).geometries.at(0).vertices;
+}
 
 // Whole numbers count as fractions of their largest where the file says they are normalised.
 TEST(Gltf, VertexNumbersOfEachTypeTheFormatAllowsAreRead) {
@@ -105,6 +117,21 @@ TEST(Gltf, VertexNumbersOfEachTypeTheFormatAllowsAreRead) {
   EXPECT_EQ(normals[2].normal, Vec3(-1, 0, 0)) << "x is mirrored into the game's axes";
 }
 
+TEST(Gltf, EachVertexKeepsItsBonesAndTheirShares) {
+  const Attribute bones{"JOINTS_0", "VEC4", kBytes, 3, {1, 2, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}, false};
+  const Attribute shares{"WEIGHTS_0", "VEC4", kFloats, 3, BytesOf<float>({0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0})};
+  const auto skin = Gltf::Read(Triangle({bones, shares})).geometries.at(0).skin;
+  ASSERT_EQ(skin.size(), 3);
+  EXPECT_THAT(skin[0].bones, ElementsAre(1, 2, 0, 0));
+  EXPECT_THAT(skin[0].weights, ElementsAre(0.5f, 0.5f, 0, 0));
+  EXPECT_THAT(skin[1].bones, ElementsAre(3, 0, 0, 0));
+
+  Attribute tooFew = bones;
+  tooFew.count = 2;
+  tooFew.bytes.resize(8);
+  EXPECT_THAT([&] { Gltf::Read(Triangle({tooFew, shares})); }, ThrowsMessage<Fault>(HasSubstr("too few elements")));
+}
+
 // A broken or hostile file: nothing is read past an accessor's end, and no number is made up.
 TEST(Gltf, AttributesThatCannotBeReadWhollyAreRefused) {
   const std::pair<Attribute, const char*> faults[] = {
@@ -116,9 +143,11 @@ TEST(Gltf, AttributesThatCannotBeReadWhollyAreRefused) {
       {{"NORMAL", "VEC3", kFloats, 3, std::vector<uint8_t>(32, 0)}, "outside its buffer"},
   };
   for (const auto& [extra, complaint] : faults) {
-    EXPECT_THAT([&] { Gltf::Read(Triangle(extra)); }, ThrowsMessage<Fault>(HasSubstr(complaint)))
+    EXPECT_THAT([&] { Gltf::Read(Triangle({extra})); }, ThrowsMessage<Fault>(HasSubstr(complaint)))
         << extra.name << " " << extra.numberType << " " << extra.count;
   }
+  const Attribute normals{"NORMAL", "VEC3", kFloats, 3, BytesOf<float>({0, 1, 0, 0, 1, 0, 0, 1, 0})};
+  EXPECT_THAT([&] { Gltf::Read(Triangle({normals}, {}, "_PLACE")); }, ThrowsMessage<Fault>(HasSubstr("no positions")));
 }
 
 // Nodes only, each given with the list of its children.
@@ -152,11 +181,21 @@ TEST(Gltf, NodesMustFormATreeOfBoundedDepth) {
 // The parser takes a picture's bytes from wherever its view says they lie.
 TEST(Gltf, APictureMustLieInsideItsBuffer) {
   const Attribute normals{"NORMAL", "VEC3", kFloats, 3, BytesOf<float>({0, 1, 0, 0, 1, 0, 0, 1, 0})};
-  EXPECT_NO_THROW(Gltf::Read(Triangle(normals, R"({"buffer":0,"byteOffset":36,"byteLength":36})")));
+  EXPECT_NO_THROW(Gltf::Read(Triangle({normals}, R"({"buffer":0,"byteOffset":36,"byteLength":36})")));
   for (const char* view :
        {R"({"buffer":0,"byteOffset":36,"byteLength":37})", R"({"buffer":0,"byteOffset":73,"byteLength":0})"}) {
-    EXPECT_THROW(Gltf::Read(Triangle(normals, view)), Fault) << view;
+    EXPECT_THROW(Gltf::Read(Triangle({normals}, view)), Fault) << view;
   }
+  // A file of one picture, in its first view.
+  const auto picture = [](size_t length) {
+    return Glb(fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{}}],"buffers":[{{"byteLength":4}}],)"
+                           R"("bufferViews":[{{"buffer":0,"byteLength":{}}}],)"
+                           R"("images":[{{"bufferView":0,"mimeType":"image/png"}}]}})",
+                           length),
+               {1, 2, 3, 4});
+  };
+  EXPECT_NO_THROW(Gltf::Read(picture(4)));
+  EXPECT_THROW(Gltf::Read(picture(400)), Fault) << "the first view is checked too";
 }
 
 }  // namespace

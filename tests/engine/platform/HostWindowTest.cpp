@@ -42,6 +42,7 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
     const HostWindow offScreen({.mode = DisplayMode::OffScreen, .size = {8, 8}});
   }
   EXPECT_EQ(SDL_WasInit(0), 0u) << "a closed window leaves nothing of the driver running";
+  EXPECT_TRUE(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD)) << "but its graphics driver stays loaded for the next";
 
   const HostWindow headless({.mode = DisplayMode::Headless, .size = {800, 600}});
   EXPECT_FALSE(Screen::HasGraphics());

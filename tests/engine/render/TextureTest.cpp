@@ -127,6 +127,8 @@ TEST_F(FlatStage, TexturesShowUprightAndFollowLaterWrites) {
   EXPECT_THAT(At(50, 90), IsColor(kBlack));
   picture->SetPixel(0, 1, kGreen);
   EXPECT_THAT(At(50, 90), IsColor(kGreen));
+  picture->Fill(kBlue);
+  EXPECT_THAT(At(50, 90), IsColor(kBlue)) << "a fill reaches every row";
 }
 
 TEST_F(FlatStage, ABlockMadeWhenNeededShowsAtTheNextDraw) {
