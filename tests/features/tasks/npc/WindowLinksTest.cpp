@@ -356,6 +356,8 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   for (const char* election : {"110", "111"}) {
     EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
   }
+  // The skills' links for a guild are refused without one, and their answer says so.
+  for (const int skills : {120, 241}) EXPECT_FALSE(Window(skills).answer) << skills;
 
   // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
   TalkTo(140100004);
