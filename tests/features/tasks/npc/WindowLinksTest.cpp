@@ -27,6 +27,7 @@
 #include "features/mail/windows/MailRecieve.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/write/MailWrite.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Activities.h"
@@ -48,6 +49,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -330,7 +332,7 @@ class FunctionLinkTest : public LinkTest {
 
 // Links that follow the player: in a team, the team's link opens the team's window instead of founding another; a
 // craft's link opens the crafts on the player's level of that craft; a camp's link refused says why once, without the
-// link's own words after it; the quiz's link leaves the dialogue.
+// link's own words after it; the quiz's link leaves the dialogue; and a camp's NPC keeps its shop for its camp.
 TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   UITeamMgr::Inst().isHaveTeam = true;
   server.ForgetRequests();
@@ -358,6 +360,15 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   }
   // The skills' links for a guild are refused without one, and their answer says so.
   for (const int skills : {120, 241}) EXPECT_FALSE(Window(skills).answer) << skills;
+
+  // The shop of an NPC of a camp is not for one who has none.
+  constexpr int kLeaderOfTheDawn = 240150139;
+  Await("the leader of the dawn", [] { return bool(ActorMgr::Inst().GetNPCbyId(kLeaderOfTheDawn)); });
+  NpcLogic::Inst().SelectedNpc(ActorMgr::Inst().GetNPCbyId(kLeaderOfTheDawn), false);
+  const Outcome shop = Window(157);
+  EXPECT_FALSE(shop.answer);
+  EXPECT_THAT(shop.windows, testing::Not(testing::Contains("NPCShop")));
+  NpcLogic::Inst().SelectedNpc(nullptr, false);
 
   // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
   TalkTo(140100004);
