@@ -30,6 +30,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/shops/NpcShopMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
@@ -332,7 +333,8 @@ class FunctionLinkTest : public LinkTest {
 
 // Links that follow the player: in a team, the team's link opens the team's window instead of founding another; a
 // craft's link opens the crafts on the player's level of that craft; a camp's link refused says why once, without the
-// link's own words after it; the quiz's link leaves the dialogue; and a camp's NPC keeps its shop for its camp.
+// link's own words after it; the quiz's link leaves the dialogue; and an NPC's shop is its own, kept by an NPC of a
+// camp for that camp.
 TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   UITeamMgr::Inst().isHaveTeam = true;
   server.ForgetRequests();
@@ -368,6 +370,12 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   const Outcome shop = Window(157);
   EXPECT_FALSE(shop.answer);
   EXPECT_THAT(shop.windows, testing::Not(testing::Contains("NPCShop")));
+  // Another's shop is its own.
+  constexpr int kPotionSeller = 240160011;
+  Await("the potion seller", [] { return bool(ActorMgr::Inst().GetNPCbyId(kPotionSeller)); });
+  NpcLogic::Inst().SelectedNpc(ActorMgr::Inst().GetNPCbyId(kPotionSeller), false);
+  EXPECT_THAT(Window(157).windows, testing::Contains("NPCShop"));
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kPotionSeller);
   NpcLogic::Inst().SelectedNpc(nullptr, false);
 
   // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
