@@ -1187,6 +1187,7 @@ TEST_F(MailWindow, TheInboxAndTheWritePageFitASmallScreen) {
 TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
   constexpr uint32_t kRose = 180109031;  // not in the starting bag
   constexpr uint32_t kWolfPelt = 180103001;
+  constexpr uint32_t kLetterRead = 2;
   SandboxBag& bag = SandboxBag::Of(server);
   ASSERT_EQ(SandboxBag::LabelOf(kWolfPelt), SandboxBag::kQuestLabel);
   ProtoBuf::ItemProtoInfo pelt;
@@ -1222,6 +1223,8 @@ TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
   };
   EXPECT_TRUE(send()) << "the last free grid takes it";
   EXPECT_EQ(bag.Held(kRose), 1);
+  EXPECT_EQ(SandboxMail::Of(server).letters.rbegin()->second.head.status(), kLetterRead)
+      << "taking its goods reads the letter";
   EXPECT_FALSE(send()) << "no grid is left";
   EXPECT_EQ(bag.Held(kRose), 1);
 }
