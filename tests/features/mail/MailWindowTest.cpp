@@ -1259,5 +1259,24 @@ TEST_F(InWorld, ATradeLetterThatThePurseCannotPayIsRefusedInItsCurrency) {
   EXPECT_THAT(refusals, testing::ElementsAre("You do not have enough gold.", "You do not have enough diamonds."));
 }
 
+// The server itself refuses a letter with no title, or an ordinary one with no words, whatever a client sends.
+TEST_F(InWorld, TheServerRefusesALetterWithNoTitleOrNoWords) {
+  std::vector<std::string> answers;
+  for (const auto& [title, words] : {std::pair{"", "Hello."}, std::pair{"Hello", ""}}) {
+    MailItem letter;
+    letter.mailType = MailType::Normal;
+    letter.title = title;
+    letter.content = words;
+    letter.destPlayerName = "Ada Brook";
+    MailMgr::Inst().RequestSendMail(letter);
+    server.Settle();
+    player.Settle();
+    answers.push_back(player.Alert());
+    UIMgr::Inst().ExitAllAlert();
+    player.Settle();
+  }
+  EXPECT_THAT(answers, testing::ElementsAre("The title is too long, or empty.", "The letter is too long, or empty."));
+}
+
 }  // namespace
 }  // namespace kelm
