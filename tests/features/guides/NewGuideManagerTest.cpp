@@ -53,15 +53,6 @@ Ref<Node> BlockBox() { return Scene::FindNode(NewGuideManager::kBlockBoxName); }
 
 class GuideRunner : public InWorld {
  protected:
-  // The town's figures load in the frames after the entry; a step started among those loads would time its
-  // animation against them.
-  GuideRunner() {
-    Await("the town's figures", [] {
-      return !ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC).Exists([](const Ref<Actor>& npc) {
-        return !npc->GetAnimator();
-      });
-    });
-  }
   ~GuideRunner() override {
     PlotTimeLine::IsRun = false;
     Runner().ContinueGuide();
