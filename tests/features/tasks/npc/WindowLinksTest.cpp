@@ -20,6 +20,8 @@
 #include "features/bag/windows/UIPackageParam.h"
 #include "features/camp/CampMgr.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/instances/windows/InstanceGroupMultiUI.h"
+#include "features/instances/windows/InstanceUI.h"
 #include "features/lifeskills/LifeSkillItem.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillMakeSkillUI.h"
@@ -377,6 +379,16 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   EXPECT_THAT(Window(157).windows, testing::Contains("NPCShop"));
   EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kPotionSeller);
   NpcLogic::Inst().SelectedNpc(nullptr, false);
+
+  // The dungeons' link opened for a group shows that group.
+  constexpr int kSunkenCrypt = 7300302;
+  NpcMultiFunction::openUI(101, {}, {}, Any(kSunkenCrypt));
+  player.Settle();
+  const Ref<InstanceUI> dungeons = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
+  ASSERT_TRUE(dungeons);
+  EXPECT_EQ(dungeons->multiUI->groupID, kSunkenCrypt);
+  UIMgr::Inst().CloseAll();
+  player.Settle();
 
   // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
   TalkTo(140100004);
