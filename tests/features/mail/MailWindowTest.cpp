@@ -1278,5 +1278,26 @@ TEST_F(InWorld, TheServerRefusesALetterWithNoTitleOrNoWords) {
   EXPECT_THAT(answers, testing::ElementsAre("The title is too long, or empty.", "The letter is too long, or empty."));
 }
 
+// Taking every letter's goods at once tells the client which letters it emptied.
+TEST_F(InWorld, TakingAllGoodsAtOnceMarksTheLettersTaken) {
+  SandboxLetter letter;
+  letter.head.set_type(kSystem);
+  letter.head.set_has_attach(1);
+  ProtoBuf::ItemProtoInfo ore;
+  ore.set_item_id(kIronOre);
+  ore.set_item_num(1);
+  letter.items.Add(ore);
+  const uint32_t id = SandboxMail::Of(server).Deliver(server, letter).head.mailId();
+  server.Settle();
+  player.Settle();
+  const Ptr<MailItem> shown = MailMgr::Inst().MailInfo()->Find(static_cast<int32_t>(id));
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->fetch);
+  MailMgr::Inst().RequestAllAttachMail();
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(shown->fetch);
+}
+
 }  // namespace
 }  // namespace kelm
