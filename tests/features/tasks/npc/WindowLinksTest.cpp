@@ -362,6 +362,7 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   for (const char* election : {"110", "111"}) {
     EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
   }
+  EXPECT_THAT(Link(1, "238").alerts, testing::ElementsAre(testing::HasSubstr("circle sleeps")));
   // The skills' links for a guild are refused without one, and their answer says so.
   for (const int skills : {120, 241}) EXPECT_FALSE(Window(skills).answer) << skills;
 
