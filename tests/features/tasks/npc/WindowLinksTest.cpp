@@ -363,6 +363,12 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
     EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
   }
   EXPECT_THAT(Link(1, "238").alerts, testing::ElementsAre(testing::HasSubstr("circle sleeps")));
+  // A link whose window's function is still locked says so.
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640106001, .functionName = "Friends", .taskid = "910004"});
+  const Outcome friends = Window(159);
+  EXPECT_TRUE(friends.windows.empty());
+  EXPECT_THAT(friends.alert(), testing::HasSubstr("not open yet"));
   // The skills' links for a guild are refused without one, and their answer says so.
   for (const int skills : {120, 241}) EXPECT_FALSE(Window(skills).answer) << skills;
 
