@@ -93,6 +93,8 @@ TEST(VersionList, EachReadGivesAListOfItsOwn) {
   EXPECT_EQ(ab_vlist::read(otherBytes)->files.First().name, "z");
   EXPECT_FALSE(ab_vlist::read(damaged));
   EXPECT_TRUE(Logged("version list"));
+  EXPECT_FALSE(ab_vlist::read(ByteSpan()));
+  EXPECT_TRUE(Logged("version list"));
 }
 
 TEST(VersionList, RefusesHostileStreams) {
@@ -110,6 +112,16 @@ TEST(VersionList, RefusesHostileStreams) {
   for (size_t length = 0; length < whole.size(); ++length) streams.push_back(whole.substr(0, length));
   for (const std::string& stream : streams) {
     EXPECT_THROW(Nrbf::Read(AsBytes(stream), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}), Fault);
+  }
+  // An array or a record that holds itself is refused for its depth, long before it could use up the stack or the
+  // budget.
+  const std::string selfHeld[] = {
+      Stream("\x10" + Int(1) + Int(1) + "\x09" + Int(1)),
+      Stream("\x05" + Int(1) + Text("Loop") + Int(1) + Text("next") + "\x04" + Text("Loop") + Int(2) + Int(2) + "\x09" +
+             Int(1)),
+  };
+  for (const std::string& stream : selfHeld) {
+    EXPECT_THAT([&] { Nrbf::Read(AsBytes(stream), {"Loop"}); }, ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
   }
 }
 
