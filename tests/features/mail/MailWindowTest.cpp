@@ -1278,7 +1278,7 @@ TEST_F(InWorld, TheServerRefusesALetterWithNoTitleOrNoWords) {
   EXPECT_THAT(answers, testing::ElementsAre("The title is too long, or empty.", "The letter is too long, or empty."));
 }
 
-// Taking every letter's goods at once tells the client which letters it emptied.
+// A letter opened shows its goods, and taking every letter's goods at once tells the client which letters it emptied.
 TEST_F(InWorld, TakingAllGoodsAtOnceMarksTheLettersTaken) {
   SandboxLetter letter;
   letter.head.set_type(kSystem);
@@ -1293,6 +1293,12 @@ TEST_F(InWorld, TakingAllGoodsAtOnceMarksTheLettersTaken) {
   const Ptr<MailItem> shown = MailMgr::Inst().MailInfo()->Find(static_cast<int32_t>(id));
   ASSERT_TRUE(shown);
   EXPECT_FALSE(shown->fetch);
+  // Opened, it shows its goods.
+  MailMgr::Inst().RequestMailInfo(static_cast<int32_t>(id));
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(shown->Items().Count(), 1);
+  EXPECT_EQ(shown->Items()[0]->ID, static_cast<int>(kIronOre));
   MailMgr::Inst().RequestAllAttachMail();
   server.Settle();
   player.Settle();
