@@ -379,6 +379,9 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   const Outcome shop = Window(157);
   EXPECT_FALSE(shop.answer);
   EXPECT_THAT(shop.windows, testing::Not(testing::Contains("NPCShop")));
+  const Outcome society = Window(128);
+  EXPECT_FALSE(society.answer);
+  EXPECT_THAT(society.windows, testing::Not(testing::Contains("SocietyShop")));
   // Another's shop is its own.
   constexpr int kPotionSeller = 240160011;
   Await("the potion seller", [] { return bool(ActorMgr::Inst().GetNPCbyId(kPotionSeller)); });
