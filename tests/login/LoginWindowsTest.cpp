@@ -1,11 +1,14 @@
 // The login window's panels, and the terms.
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/tables/Login.h"
 #include "core/GlobalSettings.h"
 #include "core/time/ServerClock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
@@ -19,6 +22,7 @@
 #include "resources/ABResMgr.h"
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"
 #include "update/DynUpdate.h"
@@ -151,6 +155,24 @@ TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   EXPECT_FALSE(player.CanTap("localBtn"));
   EXPECT_FALSE(LoginMgr::Inst().SrvChg());
   EXPECT_EQ(LoginMgr::Inst().sname, "");
+}
+
+// The refusal of a name floats clear of the form's buttons at each size, so that both are read.
+TEST_F(LoginWindows, ARefusalOfTheNameLeavesTheFormsButtonsSeen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}}) {
+    Screen::Resize(width, height);
+    player.Type("Account", "Zo O'Brien").Tap("Log in");
+    ASSERT_TRUE(player.Shows(WinID::Msg));
+    RunSeconds(0.7f);  // fully faded in
+    player.Shot(Format("login-refusal-{0}x{1}", width, height));
+    const Ref<Node> message = player.Window<IWin>(WinID::Msg)->GetNode()->FindChild("damageSpriteObj");
+    ASSERT_TRUE(message);
+    for (const Ref<Button>& button : Window()->GetNode()->GetComponentsInChildren<Button>()) {
+      if (!button->IsShown()) continue;
+      EXPECT_FALSE(LiesOver(*message, *button->GetNode())) << button->GetNode()->Name() << " at " << width;
+    }
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  }
 }
 
 // An account is found by its name as typed, so a name is held to the rule of hero names and to its length, and one

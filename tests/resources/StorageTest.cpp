@@ -93,6 +93,8 @@ TEST(VersionList, EachReadGivesAListOfItsOwn) {
   EXPECT_EQ(ab_vlist::read(otherBytes)->files.First().name, "z");
   EXPECT_FALSE(ab_vlist::read(damaged));
   EXPECT_TRUE(Logged("version list"));
+  EXPECT_FALSE(ab_vlist::read(ByteSpan()));
+  EXPECT_TRUE(Logged("version list"));
 }
 
 TEST(VersionList, RefusesHostileStreams) {
@@ -111,6 +113,23 @@ TEST(VersionList, RefusesHostileStreams) {
   for (const std::string& stream : streams) {
     EXPECT_THROW(Nrbf::Read(AsBytes(stream), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}), Fault);
   }
+  // An array or a record that holds itself is refused for its depth, long before it could use up the stack or the
+  // budget.
+  const std::string selfHeld[] = {
+      Stream("\x10" + Int(1) + Int(1) + "\x09" + Int(1)),
+      Stream("\x05" + Int(1) + Text("Loop") + Int(1) + Text("next") + "\x04" + Text("Loop") + Int(2) + Int(2) + "\x09" +
+             Int(1)),
+  };
+  for (const std::string& stream : selfHeld) {
+    EXPECT_THAT([&] { Nrbf::Read(AsBytes(stream), {"Loop"}); }, ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
+  }
+
+  // A chain of arrays, each holding the next by reference, is refused once deeper than any list the client stores.
+  std::string chain;
+  for (int id = 1; id <= 40; ++id) chain += "\x10" + Int(id) + Int(1) + "\x09" + Int(id + 1);
+  chain += "\x10" + Int(41) + Int(0);
+  EXPECT_THAT([&] { Nrbf::Read(AsBytes(Stream(chain)), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}); },
+              ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
 }
 
 // A stored value is read as a record only where it is one, and of the class asked for.

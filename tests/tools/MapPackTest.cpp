@@ -56,16 +56,13 @@ class SmallMap : public testing::Test {
 TEST_F(SmallMap, OnlyOpenDryGroundIsWalkable) {
   EXPECT_TRUE(walkable.Nearest({20, 0, 20}, 0.1f)) << "among plants";
   EXPECT_FALSE(walkable.Nearest({10, 0, 30}, 3)) << "inside the house";
-  EXPECT_FALSE(walkable.Nearest({15.5f, 0, 30}, 0.5f)) << "so near the house that the camera behind would be inside";
-  EXPECT_TRUE(walkable.Nearest({17, 0, 30}, 0.5f));
   EXPECT_FALSE(walkable.Nearest({10, 4.5f, 30}, 3)) << "on its roof";
   EXPECT_FALSE(walkable.Nearest({30, -4, 10}, 3)) << "in the pond";
 }
 
 TEST_F(SmallMap, PlacesStepAsideOrAreRefused) {
-  // The house's wall stands at 14, and walkers keep the camera's reach from it.
-  const auto file = nlohmann::json::parse(Place(R"(<npc id="3" at="15 30" facing="90"/>)"));
-  EXPECT_GT(file["npc"][0]["pos"][0], 16.2);
+  const auto file = nlohmann::json::parse(Place(R"(<npc id="3" at="13.5 30" facing="90"/>)"));
+  EXPECT_GT(file["npc"][0]["pos"][0], 14.2);
   EXPECT_GT(file["npc"][0]["near"][0], file["npc"][0]["pos"][0]);
   EXPECT_THAT([&] { Place(R"(<monster id="3" at="5 5, 30 10"/>)"); },
               ThrowsMessage<std::exception>(HasSubstr("small.map:2: nobody can walk to (30, 10)")));

@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "update/DynUpdate.h"
 #include "update/SubPackageMgr.h"
 
@@ -48,6 +49,18 @@ TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   player.Tap("Retry");
   EXPECT_EQ(single.schedule, Schedule::download);
   EXPECT_FALSE(package.isPause() || package.IsOpenPackage());
+}
+
+// A window asked for again while its template is still on its way from the disk has nothing to fetch: while the
+// downloads are paused no question comes up about it.
+TEST_F(SubPackage, AWindowAskedForAgainWhileItLoadsFromTheDiskAsksNothing) {
+  package.PauseDownload(true);
+  const Schedule before = package.onePackageDLLsn->schedule;
+  UIMgr::Inst().Open(WinID::Mail);
+  UIMgr::Inst().Open(WinID::Mail);
+  EXPECT_EQ(package.onePackageDLLsn->schedule, before);
+  ASSERT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::Mail); }));
+  EXPECT_FALSE(package.IsOpenPackage());
 }
 
 TEST_F(ClientTest, AMinimumInstallWithNothingLeftToFetchCountsAsDownloaded) {

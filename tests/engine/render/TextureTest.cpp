@@ -158,6 +158,8 @@ TEST(Texture, BlocksMadeWhenNeededComeInTheirTurn) {
       {"written beside", [](Texture& t) { t.SetPixel(1, 1, kBlue); }, green, kBlue, 1},
       {"filled", [](Texture& t) { t.Fill(kBlue); }, kBlue, kBlue, 0},
       {"grown", [](Texture& t) { t.Resize(3, 3); }, green, kClear, 1},
+      {"grown upwards, as an atlas grows", [](Texture& t) { t.Resize(2, 4); }, green, kClear, 1},
+      {"grown sideways", [](Texture& t) { t.Resize(4, 2); }, green, kClear, 1},
       {"cut", [](Texture& t) { t.Resize(2, 1); }, kClear, kClear, 0},
   };
   for (const Case& each : cases) {
@@ -174,7 +176,22 @@ TEST(Texture, BlocksMadeWhenNeededComeInTheirTurn) {
     EXPECT_EQ(made, each.made) << each.what;
   }
   Texture picture(2, 2);
+  // A block of no width or no height writes nothing, and is not made.
+  int made = 0;
+  for (const auto [width, height] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    picture.SetBlockWhenNeeded(0, 0, width, height, [&] {
+      ++made;
+      return std::vector<uint8_t>(4, 255);
+    });
+  }
+  EXPECT_EQ(picture.GetPixel(0, 0), kClear);
+  EXPECT_EQ(made, 0);
   EXPECT_THROW(picture.SetBlockWhenNeeded(1, 1, 2, 1, [] { return std::vector<uint8_t>(8); }), Fault);
+  // On a picture whose own pixels are still to be made, the block lies over them.
+  Texture later(2, 1, TextureFormat::Rgba, [] { return std::vector<uint8_t>{0, 0, 255, 255, 0, 0, 255, 255}; });
+  later.SetBlockWhenNeeded(1, 0, 1, 1, [] { return std::vector<uint8_t>{255, 0, 0, 255}; });
+  EXPECT_EQ(later.GetPixel(0, 0), kBlue);
+  EXPECT_EQ(later.GetPixel(1, 0), kRed);
   picture.SetBlockWhenNeeded(0, 0, 1, 1, [] { return std::vector<uint8_t>(2); });
   EXPECT_THROW(picture.Pixels(), Fault) << "made too small";
 }

@@ -5,6 +5,9 @@
 #include "config/tables/Guide.h"
 #include "config/tables/Map.h"
 #include "features/guides/GuideMgr.h"
+#include "features/tasks/TaskAutoLogic.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -284,6 +287,9 @@ TEST_F(GuideSteps, AnAreaStepIsTakenOnceUntilTheWordIsReadAgainAndNeverOnceItsGr
 // the fighting off.
 TEST_F(GuideSteps, ATakenStepStopsWhatThePlayerDoesByItselfAndTheChainsEndGivesTheTaskBack) {
   const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  const Ptr<TaskItemData> story = TaskMgr::Inst().GetTask(910001);
+  ASSERT_TRUE(story);
+  PlayerAction::SetAutoTask(story, false);
   ActorMoveMgr::Inst().Map_Search(hero->pos() + Vec3(8, 0, 0), hero);
   PlayerAction::Start_mapfind();
   PlayerAction::Start_task();
@@ -298,6 +304,7 @@ TEST_F(GuideSteps, ATakenStepStopsWhatThePlayerDoesByItselfAndTheChainsEndGivesT
   EXPECT_FALSE(Guides().doStep(step));
   server.Expect<GuidelinesSaveReq>();
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+  EXPECT_EQ(PlayerAction::state_task().nowId(), story->dynamicId) << "the same task";
   EXPECT_FALSE(hero->AutoFight());
 }
 

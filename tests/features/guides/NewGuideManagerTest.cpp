@@ -180,6 +180,9 @@ TEST_F(GuideRunner, ATimedStepEndsByItselfAndOnlyOnce) {
   row.showtime = 2000;
   Start(row);
   EXPECT_FALSE(BlockBox()) << "a free step blocks nothing";
+  const auto words = Scene::FindComponents<NewGuideWordTip>();
+  ASSERT_EQ(words.Count(), 1);
+  EXPECT_FALSE(words[0]->Block->GetNode()->IsActiveSelf()) << "the words beside a target catch no tap";
   RunSeconds(1.5f);
   EXPECT_TRUE(Runner().IsRun);
   RunSeconds(0.5f);
@@ -649,12 +652,18 @@ TEST_F(GuideRunner, AForcedStepOpensTheMainScreenAndWhatItsRowAsks) {
   Runner().SkipGuide();
   RunFrames(2);
 
-  // A free step opens nothing.
-  player.Open(WinID::Package);
-  row.isForcible = 0;
-  row.id = 9503;
-  Start(row);
-  EXPECT_TRUE(player.Shows(WinID::Package));
+  // A free step opens nothing, nor does a forced one whose row asks for nothing.
+  for (const int forced : {0, 1}) {
+    SCOPED_TRACE(forced);
+    player.Open(WinID::Package);
+    row.isForcible = forced;
+    row.forceOpenUi = 0;
+    row.id = 9503 + forced;
+    Start(row);
+    EXPECT_TRUE(player.Shows(WinID::Package));
+    Runner().SkipGuide();
+    RunFrames(2);
+  }
 }
 
 // While a forced step with the bag kept shut runs, the bag closes as soon as it opens; afterwards it stays open.
@@ -720,6 +729,16 @@ TEST_F(GuideRunner, ATargetThatNeverComesIsLoggedOnceAndWaitedFor) {
   RunFrames(310);
   EXPECT_FALSE(BlockBox());
   EXPECT_TRUE(Runner().IsRun);
+
+  // Made anew with a shape, the target is found again and the step blocks around it.
+  Scene::FindNode("Shapeless")->Destroy();
+  RunFrames(2);
+  const Ref<Node> shaped = Node::Create("Shapeless");
+  shaped->SetLayer(Layer::kUI);
+  shaped->SetPosition({300, 100, 0});
+  shaped->AddComponent<BoxCollider>()->size = {120, 80, 1};
+  RunFrames(3);
+  EXPECT_TRUE(BlockBox());
 }
 
 // A finger counts as the mouse does: on its lift, or on its touch when the step ends on the press.

@@ -738,6 +738,7 @@ TEST_F(Plot, AFiguresWalksAndActsWaitForEachOtherWhileWordsAndEffectsDoNot) {
   EXPECT_EQ(line->EntityDict[1].State, PlotTimeLine::kMoving);
   RunSeconds(0.3f);
   EXPECT_EQ(wenna->GetComponentInChildren<Animator>()->CurrentState().name, "run");
+  EXPECT_GT(glm::dot(wenna->Forward(), Vec3(1, 0, 0)), 0.99f) << "she faces the way she walks";
   EXPECT_LT(Distance(glowing->GetTrans()->Position(), wenna->Position()), 0.2f) << "her effect goes along with her";
   // A bubble over a figure's head, facing the camera.
   const Ref<Node> said =
@@ -762,6 +763,7 @@ TEST_F(Plot, AFiguresWalksAndActsWaitForEachOtherWhileWordsAndEffectsDoNot) {
   ASSERT_TRUE(RunUntil([&] { return Distance(wenna->Position(), first) < 0.3f; }, 4));
   RunSeconds(0.3f);
   EXPECT_GT(Distance(wenna->Position(), first), 0.2f) << "on to the second point";
+  EXPECT_GT(glm::dot(wenna->Forward(), Vec3(0, 0, 1)), 0.99f) << "and turns to it";
   EXPECT_EQ(line->EntityDict[1].State, PlotTimeLine::kMoving) << "no act while she walks";
   ASSERT_TRUE(RunUntil([&] { return line->EntityDict[1].State == PlotTimeLine::kActing; }, 4));
   EXPECT_LT(Distance(wenna->Position(), second), 0.05f);

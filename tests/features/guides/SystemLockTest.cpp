@@ -194,6 +194,11 @@ TEST_F(PreviewOfItsOwnRows, ARowWithoutIconShowsNone) {
   EXPECT_TRUE(player.Sees("Quiet corner"));
   EXPECT_TRUE(player.Sees("Unlocks at level 3"));
   EXPECT_FALSE(player.Find("FunctionPreview/Thumb/ThumbIcon"));
+  // Its level moves the preview on, though it is the first row.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 3);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Quiet corner"));
 }
 
 TEST_F(PreviewOfItsOwnRows, NothingLeftToAnnounceHidesThePanel) {

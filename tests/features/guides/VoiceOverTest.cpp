@@ -80,6 +80,25 @@ TEST_F(Narration, TheAlphaOfEachTickAndTheBandUnderTheWords) {
   EXPECT_FLOAT_EQ(Window()->m_content->GetNode()->LocalPosition().x, -words.center.x);
 }
 
+// A fade of no length shows the line whole from its first tick to its last.
+TEST_F(Narration, AFadeOfNoLengthShowsTheLineWholeFromItsFirstTick) {
+  VoiceOverUIMgr::ShowVoiceOver({9401});
+  player.Settle();
+  ASSERT_TRUE(Window());
+  Window()->fadeOutTime = 0;
+  VoiceOverUIMgr::ShowVoiceOver({9403});
+  player.Settle();
+  std::vector<float> alphas;
+  while (player.Shows(WinID::VoiceOver) && alphas.size() < 200) {
+    const bool newLine = Line() == "The stones remember.";
+    if (newLine && (alphas.empty() || alphas.back() != Alpha())) alphas.push_back(Alpha());
+    RunFrames(1);
+  }
+  if (!alphas.empty() && alphas.front() == 0) alphas.erase(alphas.begin());
+  EXPECT_EQ(alphas, std::vector<float>{1});
+  EXPECT_EQ(Window()->fadeOutTime, 0) << "a fade of no length is kept";
+}
+
 TEST_F(Narration, ShortAndUnknownLinesArePassedOverAndANewSequenceTakesTheirPlace) {
   VoiceOverUIMgr::ShowVoiceOver({9402, 9999, 9401, 9403});
   player.Settle();

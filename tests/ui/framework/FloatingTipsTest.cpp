@@ -65,6 +65,24 @@ TEST_F(InWorld, TheBackKeyClosesTheDialogsBeforeTheWindowBeneath) {
 }
 
 // A pop-up window grows from a fifth of its size to its full size in 0.3 s.
+// The very first opening grows as well, once its template has come, and so does the next one.
+TEST_F(InWorld, APopUpWindowGrowsIntoViewFromItsFirstOpening) {
+  UIMgr& windows = UIMgr::Inst();
+  ASSERT_FALSE(windows.GetWin(WinID::Mail)) << "its template is not loaded yet";
+  for (const char* opening : {"first", "second"}) {
+    SCOPED_TRACE(opening);
+    windows.Open(WinID::Mail);
+    ASSERT_TRUE(RunUntil([&] {
+      const Ref<IWin> mail = windows.GetWin(WinID::Mail);
+      return mail && mail->GetNode()->IsActiveInHierarchy();
+    }));
+    EXPECT_LT(windows.GetWin(WinID::Mail)->GetNode()->LocalScale().x, 0.5f) << "shown whole at once";
+    RunSeconds(0.5f);
+    EXPECT_EQ(windows.GetWin(WinID::Mail)->GetNode()->LocalScale().x, 1);
+    windows.Close(WinID::Mail);
+  }
+}
+
 TEST_F(InWorld, APopUpWindowGrowsIntoViewInAThirdOfASecond) {
   player.Open(WinID::Mail).Close(WinID::Mail);  // its template is loaded, so that the opening starts at once
   UIMgr::Inst().Open(WinID::Mail);

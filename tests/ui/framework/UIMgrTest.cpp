@@ -3,6 +3,7 @@
 #include "features/guides/NewGuideManager.h"
 #include "resources/ResMgr.h"
 #include "tests/support/InterfaceTest.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/windows/UIMask.h"
 #include "ui/framework/windows/UIState.h"
 
@@ -96,6 +97,19 @@ TEST_F(Windows, AScreenHoldsTheOneBeneathAndOnlyTheTopOneCloses) {
   EXPECT_EQ(mainShown, (List{false, true, false, true, false, true}));
 }
 
+// The dungeons' window gives way when the main display comes back, as after a map load, and to nothing else: an
+// item's tip opened over it leaves it shown.
+TEST_F(Windows, TheDungeonsWindowGivesWayToTheMainDisplayAlone) {
+  Give({Main, Instance, ItemTips});
+  ui.Open(Main);
+  ui.Open(Instance);
+  ui.Open(ItemTips);
+  EXPECT_EQ(Shown(), (List{Main, Instance, ItemTips}));
+  ui.Close(ItemTips);
+  ui.Open(Main);
+  EXPECT_EQ(Shown(), List{Main});
+}
+
 TEST_F(Windows, AWindowListensOnlyWhileItIsShown) {
   const auto window = Give(BuffList);
   for (const bool open : {true, false, true}) {
@@ -131,6 +145,21 @@ TEST_F(Windows, EachBandGivesWayToOtherThings) {
   EXPECT_EQ(Shown(), (List{Main, ItemSelect, Rumor}));
   ui.ExitAllAlert();
   EXPECT_EQ(Shown(), List{Main});
+}
+
+// The back key's sweep of the pop-ups closes those that stand by themselves, and spares one inside another window and
+// an alert that must be answered.
+TEST_F(Windows, TheBackKeysSweepSparesAPopUpInsideAnotherAndAnAlertToAnswer) {
+  Give({Main, BuffList, ItemSelect, BagShow, Alert});
+  ui.Open(Main);
+  for (const WinID id : {BuffList, ItemSelect, BagShow, Alert}) ui.Open(id);
+  ui.GetWin(ItemSelect)->GetNode()->SetParent(ui.GetWin(BagShow)->GetNode());
+  AlertMgr::Inst().CanCloseByOther = false;
+  ui.ExitStandingAlerts();
+  EXPECT_EQ(Shown(), (List{Main, Alert, ItemSelect}));
+  AlertMgr::Inst().CanCloseByOther = true;
+  ui.ExitStandingAlerts();
+  EXPECT_EQ(Shown(), (List{Main, ItemSelect}));
 }
 
 TEST_F(Windows, AScreenOpenedByAnEventWaitsAndThenGetsItsParameter) {

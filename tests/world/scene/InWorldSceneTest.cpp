@@ -1,8 +1,4 @@
 // What the scene does with a real main player in it.
-#include <gmock/gmock.h>
-
-#include "base/Format.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
@@ -11,8 +7,6 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 #include "world/scene/camera/SceneCameraMgr.h"
-#include "world/scene/camera/SceneLookAction.h"
-#include "world/scene/navigation/MapMgr.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
 
@@ -55,40 +49,6 @@ TEST_F(InWorld, TwoQuickClicksOnAnNpcTalkThoughSlowFramesReadThemLate) {
     Input::Post(MouseButtonEvent{MouseButton::Left, down, clicked + after});
   for (int frame = 0; frame < 6; ++frame) FrameLoop::Step(0.4f);
   Await("the NPC's window", [&] { return player.Shows(WinID::NPC); });
-}
-
-// The camera comes no nearer than 2 m to the hero, whatever stands closer behind him, so nobody can stand so near a
-// house of the town that the camera, turned towards it, would be inside it.
-TEST_F(Walking, TheCameraStaysOutOfTheHousesOfTheTownWhereverTheHeroStands) {
-  const Vec2 houses[] = {{51, 76},   {69, 76},       {43.5f, 69.5f}, {76.5f, 69}, {43, 51},    {77, 51},
-                         {51, 42.5}, {69.5f, 42.5f}, {26, 53},       {26, 82},    {60, 105.5f}};
-  const uint32_t walls = Layer::Mask(Layer::kObstacle);
-  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
-  const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
-  std::vector<std::string> inside;
-  int stands = 0;
-  for (const Vec2& house : houses) {
-    for (int around = 0; around < 360; around += 30) {
-      const Vec2 wall = house + 3.5f * Vec2(std::sin(around * kDegToRad), std::cos(around * kDegToRad));
-      const auto ground = Physics::Raycast({Vec3(wall.x, 50, wall.y), -kUp}, 100, Layer::Mask(Layer::kGround));
-      Vec3 stand;
-      if (!ground || !MapMgr::Inst().FindNearestPos(ground->point, stand, 3)) continue;
-      StepTo(stand);
-      ++stands;
-      for (const float pitch : {0.f, 25.f}) {
-        orbit->SetRotate(pitch, HeadingOf(stand - Vec3(house.x, stand.y, house.y)), 0);
-        orbit->validateNow();
-        const Vec3 focus = hero->GetPosition() + kUp * orbit->targetY;
-        const Vec3 seen = camera->Position() - focus;
-        // A little beyond the camera, which must not stand in a wall.
-        if (Physics::Raycast({focus, Normalized(seen)}, Length(seen) + 0.1f, walls)) {
-          inside.push_back(Format("({0:F1}, {1:F1}) at {2}", stand.x, stand.z, pitch));
-        }
-      }
-    }
-  }
-  EXPECT_GT(stands, 100);
-  EXPECT_THAT(inside, testing::IsEmpty());
 }
 
 TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
@@ -30,8 +31,8 @@ float BackgroundWidth(size_t bytes) {
 }
 
 // The windows of the screen's centre column that a message would cover at its own place: an instance's result, and the
-// narration's band. The notices of that column are asked of their manager, and the change of the fight power, which
-// a refusal often comes with, of its holder.
+// narration's band. The notices of that column are asked of their manager, the change of the fight power, which a
+// refusal often comes with, of its holder, and on the login screen the buttons of its forms.
 constexpr WinID kKeptClear[] = {WinID::InstanceResult, WinID::VoiceOver};
 
 bool Overlap(const Bounds& one, const Bounds& other) {
@@ -101,6 +102,12 @@ void AlertMsgUi::KeepClear() {
     }
   }
   if (const Ref<Node> power = UIprefab::root()->FindChild(UIprefab::fightPowerHolder)) add(*power);
+  // The login screen's forms stand where a message would, and a refusal of what was typed must leave them seen.
+  if (const Ref<IWin> login = UIMgr::Inst().GetWin(WinID::UILogin); login && login->GetNode()->IsActiveInHierarchy()) {
+    for (const Ref<Button>& button : login->GetNode()->GetComponentsInChildren<Button>()) {
+      if (button->IsShown()) add(*button->GetNode());
+    }
+  }
   const float shift = node->LocalPosition().y - m_homeY;
   Bounds home = SubtreeBounds(*node, *space);
   home.center.y -= shift;

@@ -347,8 +347,7 @@ NavMeshSerializer NavMeshSerializer::Decode(ByteSpan stream) {
 }
 
 NavMeshSerializer NavMeshSerializer::FromRecord(Value root) {
-  root.AsRecord("NavMeshSerializer");
-  Record& record = std::get<Record>(root.content);
+  Record& record = const_cast<Record&>(root.AsRecord("NavMeshSerializer"));  // our own copy
   // A map's tiles are a large tree, which is taken over rather than copied.
   NavMeshSerializer serializer;
   serializer.Param = std::move(MemberOf(record, "Param"));

@@ -266,6 +266,8 @@ TEST_F(FrameLowTip, AFightOrAPlotIsNoMomentToAskNorToCountDown) {
 TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
   FrameLowTipUIMgr::TryOpen();
   player.Tap("Settings");
+  EXPECT_FALSE(Shown()) << "the tip gives way to the settings";
+  EXPECT_FALSE(Guide().isGuiding) << "and its marks go with it";
   EXPECT_TRUE(player.Shows(WinID::SystemSetting));
   EXPECT_TRUE(player.Sees("View distance"));
   EXPECT_TRUE(Settings().guidePerformanceSetting);
@@ -275,6 +277,7 @@ TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
   ASSERT_EQ(Guide().guideEffects.Count(), 1);
   EXPECT_EQ(Guide().guideEffects[0]->guideData->id, ChangeGraphicQualityGuideMgr::optimizeSettingGuide);
   player.Tap("OptimizeBtn");
+  EXPECT_FALSE(Shown()) << "the answer closes the tip";
   EXPECT_TRUE(Settings().guideSystemSettingOptimize);
   EXPECT_TRUE(Settings().hideOtherSkillState);
 

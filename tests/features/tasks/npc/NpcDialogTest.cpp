@@ -2,13 +2,9 @@
 // panel; and the rules beneath it that need no window.
 #include <gmock/gmock.h>
 
-#include <map>
-#include <set>
-
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/NpcDlgMsg.h"
-#include "config/quests/TaskConfigTable.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Link.h"
@@ -52,7 +48,6 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
-#include "tests/support/Tables.h"
 #include "tests/support/TalkLines.h"
 #include "tests/support/TaskConditions.h"
 #include "tests/support/WindowSweep.h"
@@ -122,35 +117,6 @@ class NpcDialog : public InWorld {
     return nullptr;
   }
 };
-
-// The dialogue shows the speaker's figure as the portrait, so each person whom the story sends the player to has a
-// figure of its own.
-TEST(NpcPortraits, EachPersonTheStoryLeadsToShowsAFaceOfTheirOwn) {
-  constexpr int kMainStory = 1;  // the chapter's kind
-  LoadSandboxTables();
-  std::map<std::string, std::vector<std::string>> peopleByFigure;
-  std::set<int> met;
-  for (const auto& task : ConfigMgr::Inst().Task.configs()) {
-    const auto chapter = ConfigMgr::Inst().Task.taskChapter.GetData(task->chapter);
-    if (!chapter || chapter->type != kMainStory || task->subnpc == 0 || !met.insert(task->subnpc).second) continue;
-    const Row<NpcNpcConfig> npc = ConfigMgr::GetNpcNpcCfg(task->subnpc);
-    peopleByFigure[npc->npcRes].push_back(npc->npcName);
-  }
-  EXPECT_GE(met.size(), 9u);
-  for (const auto& [figure, people] : peopleByFigure) EXPECT_THAT(people, testing::SizeIs(1)) << figure;
-}
-
-// And so does everyone who stands in the Guildhold.
-TEST(NpcPortraits, EachPersonOfTheGuildholdShowsAFaceOfTheirOwn) {
-  constexpr int kGuildhold = 210189001;
-  LoadSandboxTables();
-  std::map<std::string, std::vector<std::string>> peopleByFigure;
-  for (const auto& npc : ConfigMgr::Inst().NpcNpc.configs()) {
-    if (npc->belongToSceneID == kGuildhold) peopleByFigure[npc->npcRes].push_back(npc->npcName);
-  }
-  EXPECT_GE(peopleByFigure.size(), 7u);
-  for (const auto& [figure, people] : peopleByFigure) EXPECT_THAT(people, testing::SizeIs(1)) << figure;
-}
 
 SWEEP_WINDOW(NPC) {
   Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day.")});

@@ -32,12 +32,6 @@ constexpr float kHeightSampleDistance = 1.5f;
 constexpr float kMaxHeightError = 0.15f;
 constexpr float kSearchHeight = 2;
 
-// The camera comes no nearer to the one it follows than its least distance, 2 m, even where a wall stands closer
-// behind him: walkers keep this far from walls, so that the camera stays out of them.
-constexpr float kWallBerth = 2.3f;
-// Only the parts of a wall this high over the floor count: the camera passes under a gate's lintel.
-constexpr float kWallBerthHeight = 3.5f;
-
 void Check(bool succeeded, std::string_view step) {
   if (!succeeded) Fail("the navigation mesh failed at {}", step);
 }
@@ -57,52 +51,6 @@ void Rasterize(rcContext& context, const Landscape& landscape, rcHeightfield& fi
   }
   rcFilterLedgeSpans(&context, kWalkerHeight, kWalkerClimb, field);
   rcFilterWalkableLowHeightSpans(&context, kWalkerHeight, field);
-}
-
-Vec2 OnGroundPlane(Vec3 point) { return {point.x, point.z}; }
-
-// On the ground's plane.
-float DistanceToTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
-  const auto side = [&](Vec2 from, Vec2 to) {
-    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-  };
-  const float ab = side(a, b);
-  const float bc = side(b, c);
-  const float ca = side(c, a);
-  if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return 0;
-  const auto toEdge = [&](Vec2 from, Vec2 to) {
-    const Vec2 edge = to - from;
-    const float length = Dot(edge, edge);
-    const float along = length > 0 ? std::clamp(Dot(point - from, edge) / length, 0.f, 1.f) : 0;
-    return Length(point - (from + edge * along));
-  };
-  return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
-}
-
-void KeepOffWalls(const Landscape& landscape, rcCompactHeightfield& open) {
-  const Vec3 origin(open.bmin[0], open.bmin[1], open.bmin[2]);
-  const auto cellOf = [&](float place, float corner, int cells) {
-    return std::clamp(static_cast<int>(std::floor((place - corner) / open.cs)), 0, cells - 1);
-  };
-  ForEachTriangle(landscape.walls, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
-    const Vec3 low = glm::min(glm::min(a.position, b.position), c.position);
-    const Vec3 high = glm::max(glm::max(a.position, b.position), c.position);
-    for (int z = cellOf(low.z - kWallBerth, origin.z, open.height);
-         z <= cellOf(high.z + kWallBerth, origin.z, open.height); ++z) {
-      for (int x = cellOf(low.x - kWallBerth, origin.x, open.width);
-           x <= cellOf(high.x + kWallBerth, origin.x, open.width); ++x) {
-        const Vec2 middle(origin.x + (x + 0.5f) * open.cs, origin.z + (z + 0.5f) * open.cs);
-        if (DistanceToTriangle(middle, OnGroundPlane(a.position), OnGroundPlane(b.position),
-                               OnGroundPlane(c.position)) > kWallBerth)
-          continue;
-        const rcCompactCell& cell = open.cells[x + z * open.width];
-        for (unsigned span = cell.index; span < cell.index + cell.count; ++span) {
-          const float floor = origin.y + open.spans[span].y * open.ch;
-          if (low.y < floor + kWallBerthHeight && high.y > floor) open.areas[span] = RC_NULL_AREA;
-        }
-      }
-    }
-  });
 }
 
 struct Voxel {
@@ -150,7 +98,6 @@ void FindOpenSpace(rcContext& context, const Landscape& landscape, float side, r
   Rasterize(context, landscape, solid);
   Check(rcBuildCompactHeightfield(&context, kWalkerHeight, kWalkerClimb, solid, open), "its open space");
   Check(rcErodeWalkableArea(&context, kWalkerRadius, open), "its margins");
-  KeepOffWalls(landscape, open);
 }
 
 void MakeTile(const rcPolyMesh& polygons, const rcPolyMeshDetail& heights, dtNavMesh& mesh) {
