@@ -294,8 +294,8 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
     TakeErrors();
   }
   // A window that takes the place of the NPC's dialogue tells the dialogue to close; another leaves it.
-  for (const auto& [id, closes] :
-       {std::pair{134, true}, std::pair{213, true}, std::pair{200, true}, std::pair{131, false}}) {
+  for (const auto& [id, closes] : {std::pair{134, true}, std::pair{213, true}, std::pair{200, true},
+                                   std::pair{238, true}, std::pair{131, false}}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(Window(id).close.value_or(false), closes);
     TakeErrors();
