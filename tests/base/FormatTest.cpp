@@ -41,7 +41,7 @@ TEST(FormatTest, CompositePatterns) {
   EXPECT_EQ(Format("[{0,3}][{0,-3}]", "中"), "[  中][中  ]");
   EXPECT_EQ(Format("{0:HH:mm}", DateTime(2020, 1, 2, 3, 4)), "03:04");
   EXPECT_EQ(Format("{0} {0:D} {1}", Weekday::Monday, Weekday{9}), "Monday 1 9");
-  for (const char* pattern : {"{1}", "{", "}", "{}", "{0,x}", "{0:Q}", "{0,99999999}"}) {
+  for (const char* pattern : {"{1}", "{", "}", "{}", "{0,x}", "{0:Q}", "{0,99999999}", "}0", "{0"}) {
     EXPECT_THROW(Format(pattern, 1), std::invalid_argument) << pattern;
   }
 }

@@ -138,6 +138,7 @@ TEST(Lookups, ABoxGivesTheFirstContentsThatSuitThePlayer) {
   Tables().BoxDrop.Put({.id = 9,
                         .Son = {{.minlv = 10, .Id = 1, .Sex = 2, .profession = 3, .maxlv = 20},
                                 {.minlv = -1, .Id = 2, .Sex = -1, .profession = 3, .maxlv = -1}}});
+  EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 2, 10)->id, 1);
   EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 2, 20)->id, 1);
   EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 2, 21)->id, 2);
   EXPECT_EQ(ConfigMgrEx::GetBoxSonEx(9, 3, 2, 9)->id, 2);

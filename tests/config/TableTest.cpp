@@ -26,6 +26,7 @@ TEST(CVSReader, SkipsTheHeaderTrimsCellsAndDropsLinesOfAnotherWidth) {
   EXPECT_EQ(reader.FindRowIndex("x", 1), 1);
   EXPECT_EQ(reader.FindRowIndex("4", 0), 1);
   EXPECT_EQ(reader.FindRowIndex("", 7), -1);
+  EXPECT_EQ(reader.FindRowIndex("", 3), -1) << "there is no fourth column to find an empty cell in";
 }
 
 TEST(CVSReader, AHeaderAloneHasNoRows) { EXPECT_EQ(CVSReader("id#name\n", '#', 1).GetRowCount(), 0); }

@@ -201,7 +201,10 @@ TEST_F(Downloads, ABundleGetsThreeAttemptsAndIsThenSkipped) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(lost.md5), "... and 2 more like it"));
   EXPECT_TRUE(fs::exists(CachePath(flaky)) && fs::exists(CachePath(last)));
 
-  EXPECT_EQ(Load("Lost").error, load_file_failed);
+  const Loaded failed = Load("Lost");
+  EXPECT_EQ(failed.error, load_file_failed);
+  EXPECT_THAT(failed.progress.View(), testing::Not(testing::Contains(testing::FloatEq(0.3f))))
+      << "a load whose bundle could not be fetched goes on to open nothing";
   TakeErrors();
   http.ClearFaults();
   const Loaded loaded = Load("Lost");
@@ -479,7 +482,9 @@ TEST_F(Downloads, AFirstPackageIsTrustedOnlyAfterItsDigest) {
   const std::string folder = ResLocations::ramdir() + "/kelmfirst__pkgs/";
   Files::WriteAtomically(folder + md5 + "_pk.zip.tmp", std::string(archive.Size(), 0));
   Files::WriteAtomically(folder + "older_pk.zip.tmp", "part");
+  bytesAskedFor = -1;
   EXPECT_EQ(FetchFirstPackage(), md5_verify_failed);
+  EXPECT_EQ(bytesAskedFor, -1) << "with the whole file at hand, the player is asked nothing";
   EXPECT_THAT(ResFiles::FileNamesIn(folder), IsEmpty());
 
   http.Inject(md5, HttpFault::Empty, 11);

@@ -123,6 +123,13 @@ TEST(VersionList, RefusesHostileStreams) {
   for (const std::string& stream : selfHeld) {
     EXPECT_THAT([&] { Nrbf::Read(AsBytes(stream), {"Loop"}); }, ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
   }
+
+  // A chain of arrays, each holding the next by reference, is refused once deeper than any list the client stores.
+  std::string chain;
+  for (int id = 1; id <= 40; ++id) chain += "\x10" + Int(id) + Int(1) + "\x09" + Int(id + 1);
+  chain += "\x10" + Int(41) + Int(0);
+  EXPECT_THAT([&] { Nrbf::Read(AsBytes(Stream(chain)), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}); },
+              ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
 }
 
 // A stored value is read as a record only where it is one, and of the class asked for.

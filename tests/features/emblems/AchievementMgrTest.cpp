@@ -6,6 +6,7 @@
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
 #include "hud/RedpointMgr.h"
 #include "protocol/Progress.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -94,6 +95,17 @@ TEST_F(Achievements, PointsOpenTheBoxesThatTheyReachAndTakingARewardAddsItsPoint
   player.Settle();
   EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 3, 2));
   EXPECT_EQ(Group(kSideKind)->achievementReward, 1u);
+}
+
+// The server's answer tells which boxes of a kind were taken, so a box opened before stays open when asked again.
+TEST_F(Achievements, TheServerTellsTheBoxesTakenWithThePoints) {
+  SandboxAchievements& kept = SandboxAchievements::Of(server);
+  kept.points[kSideKind] = 35;
+  kept.boxes[kSideKind] = 1;
+  achievements.RequestAchiementData();
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 2, 1));
 }
 
 TEST_F(Achievements, OnlyAnAchievementSeenUnderWayAndThenDoneIsAnnounced) {

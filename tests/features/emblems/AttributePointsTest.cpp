@@ -76,6 +76,9 @@ class AttributePoints : public InWorld {
     RunFrames(1);
   }
 
+  // The free points as the window shows them.
+  std::string FreeShown() { return player.Find("FreePoints")->GetComponent<sp2dUILabel>()->GetText(); }
+
   static List<std::pair<uint32_t, uint32_t>> Entries(const List<Attr>& attrs) {
     List<std::pair<uint32_t, uint32_t>> entries;
     for (const Attr& attr : attrs) entries.Add({attr.AttrNum(), attr.Attrvalue()});
@@ -156,6 +159,7 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
   ASSERT_TRUE(window);
   EXPECT_EQ(window->MaxPoints(), 63u);
   EXPECT_EQ(window->m_RemainderPoint(), 20u);
+  EXPECT_EQ(FreeShown(), "20");
   EXPECT_NEAR(Row(window, AttriType::POWER)->m_ScrollBar->Value(), 13.0f / 63, 1e-5) << "at the share spent";
   // The bar of what is spent stands only on a row that has spent something.
   const Ref<ProgressBar> spent = Row(window, AttriType::POWER)->defultBar;
@@ -167,6 +171,7 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
   Slide(window, AttriType::POWER, 1);
   EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 20u);
   EXPECT_EQ(window->m_RemainderPoint(), 0u);
+  EXPECT_EQ(FreeShown(), "0");
   EXPECT_NEAR(Row(window, AttriType::POWER)->m_ScrollBar->Value(), 33.0f / 63, 1e-5);
   // With nothing free another slider springs back.
   Slide(window, AttriType::INTELLIGENCE, 0.5f);
@@ -186,6 +191,7 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
   Slide(window, AttriType::AGILITY, 36.0f / 63);
   EXPECT_EQ(Row(window, AttriType::AGILITY)->planned(), 6u);
   EXPECT_EQ(window->m_RemainderPoint(), 14u);
+  EXPECT_EQ(FreeShown(), "14");
   EXPECT_THAT(player.Texts(), Contains("+6"));
   Photograph("attribute-points");
   Screen::Resize(854, 480);

@@ -186,6 +186,20 @@ TEST_F(EmblemWindow, ALockedSlotExplainsItsOpeningAndTheKeyOpensIt) {
   EXPECT_EQ(Held(180117001), 1);
 }
 
+// On the strengthen page the slot the player picked stays picked when the slots change, the first slot too.
+TEST_F(EmblemWindow, APickedFirstSlotStaysPickedWhenTheSlotsChange) {
+  PushSlots(server, {});
+  const Ref<EmblemUI> window = Open();
+  PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true, Emblem(2, 1))});
+  player.Tap("Strengthen");
+  ASSERT_EQ(window->selSlotID, 10102) << "the first inlaid slot";
+  player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(0)->FindChild("Touch"));
+  ASSERT_EQ(window->selSlotID, 10101);
+  PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true, Emblem(2, 1))});
+  player.Settle();
+  EXPECT_EQ(window->selSlotID, 10101);
+}
+
 TEST_F(EmblemWindow, TheStrengthenPageShowsTheNextLevelOrTheTopAndTakesOffInTheInlayModuleOnly) {
   PushSlots(server, {});
   const Ref<EmblemUI> window = Open();

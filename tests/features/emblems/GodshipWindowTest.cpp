@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/God.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/emblems/UIGodshipMgr.h"
@@ -14,6 +16,8 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr int kSun = 101;
 
@@ -109,6 +113,28 @@ TEST_F(GodshipWindow, RaisingTheLastGodThatHeldAnotherBackAwakensIt) {
   EXPECT_TRUE(cell(kSun)->highlightLine->IsActiveSelf());
   EXPECT_EQ(cell(kSun)->highlightLine->LocalScale(), cell(kSun)->highlightLineScale);
   EXPECT_FALSE(cell(201)->isLocked());
+}
+
+// A branch god shows its level and its two conditions: no line of the leaf god chosen before stays.
+TEST_F(GodshipWindow, ABranchGodShowsNoLineOfTheLeafChosenBefore) {
+  Panel();
+  player.Tap("Star/Press");
+  ASSERT_THAT(player.Texts(), Contains("St at level 1"));
+  player.Tap("Storm/Press");
+  EXPECT_THAT(player.Texts(), IsSupersetOf({"Su at level 1", "Mo at level 1"}));
+  EXPECT_THAT(player.Texts(), Not(Contains("St at level 1")));
+}
+
+// A leaf god shows its level and as many of its conditions as its six lines hold.
+TEST_F(GodshipWindow, ALeafGodShowsAsManyConditionsAsItsLinesHold) {
+  GodGodConfig star = *ConfigMgr::GetGodGodCfg(301);
+  star.tiaoJian = "201,1|202,1|101,1|102,1|201,2|202,2";
+  ConfigMgr::Inst().GodGod.Put(star);
+  Panel();
+  player.Tap("Star/Press");
+  EXPECT_THAT(player.Texts(),
+              IsSupersetOf({"St at level 1", "Ti at level 1", "Su at level 1", "Mo at level 1", "St at level 2"}));
+  EXPECT_THAT(player.Texts(), Not(Contains("Ti at level 2"))) << "no seventh line";
 }
 
 TEST_F(GodshipWindow, FitsASmallScreen) {

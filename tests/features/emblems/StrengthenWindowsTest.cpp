@@ -83,6 +83,8 @@ TEST_F(StrengthenWindows, TheGuideListsEachSubTopicsWaysByLevelAndOpensThemWhenR
   EXPECT_THAT(Ways(), testing::ElementsAre("The godship", "Refine"));
   shownType = 12;
   EXPECT_THAT(Ways(), testing::ElementsAre("The godship"));
+  shownType = 3;
+  EXPECT_THAT(Ways(), testing::ElementsAre("Skills", "Ask Bram")) << "ways of one level keep the table's order";
   EXPECT_FALSE(player.CanTap("buttonGO")) << "refining waits for level 10, gems for 5";
   BothSizes("strengthen-guide");
 

@@ -415,6 +415,7 @@ TEST_F(WithATeam, AnyDungeonStaysTheTeamsTargetThroughTheServersAnswers) {
   player.Settle();
   ASSERT_EQ(UITeamMgr::Inst().TeamInfoLib()->GetItemCount(), 2);
   EXPECT_EQ(UITeamMgr::Inst().TeamObjectId, kAnyDungeon);
+  EXPECT_GT(UITeamMgr::Inst().TeamInfoLib()->GetItemByID(people.Get("Ada Brook").id)->maxhp, 0) << "with her health";
   EXPECT_TRUE(player.Sees("Any dungeon"));
 }
 

@@ -1,0 +1,52 @@
+// What the sandbox refuses into a bag with no grid free: a buy-back, and the camp's full chest.
+#include "features/bag/BagMgr.h"
+#include "features/tasks/TaskNet.h"
+#include "protocol/Attributes.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCamps.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+constexpr uint32_t kSword = 190201001;
+
+// Fills every free grid of the server's bag, behind the client's back.
+SandboxBag& FillBag(TestServer& server) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  while (const std::optional<int> place = bag.FreePlace()) {
+    ProtoBuf::ItemProtoInfo piece = SandboxBag::Piece(kSword);
+    piece.set_index(*place);
+    bag.items[*place] = piece;
+  }
+  return bag;
+}
+
+TEST_F(InWorld, ABuyBackIntoAFullBagIsRefusedAndKeepsThePiece) {
+  SandboxBag& bag = FillBag(server);
+  bag.buyBack.Add(SandboxBag::Piece(kSword));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100'000);  // gold enough to pay
+  BagMgr::Inst().RequestRecycleItem(1);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_EQ(bag.buyBack.Count(), 1);
+}
+
+TEST_F(InWorld, TheCampsFullChestIsNotOpenedIntoAFullBag) {
+  constexpr uint32_t kRation = 180196001;
+  const SandboxBag& bag = FillBag(server);
+  CampDeal& deal = server.State<Accounts>().Playing().State<CampDeal>();
+  deal.crowns = 9;  // a full chest
+  TaskNet::GetCampBox();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "That could not be done.");
+  EXPECT_EQ(deal.crowns, 9);
+  EXPECT_EQ(bag.Held(kRation), 0);
+}
+
+}  // namespace
+}  // namespace kelm
