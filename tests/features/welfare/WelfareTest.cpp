@@ -218,10 +218,13 @@ TEST_F(Welfare, AnOnlineGiftAnswerPutsThePointOutOnlyWhenNothingCanBeTaken) {
   EXPECT_THAT(news->kinds, IsEmpty());
   EXPECT_EQ(welfare.OnlineGiftLeftTime(), 90u);
   EXPECT_EQ(welfare.OnlineGiftInitTime(), GameData::Inst().CurTime());
+  EXPECT_TRUE(player.Find("OnlineGiftEntry"));
 
   reply.mutable_act_info().item_info()[0].set_is_receive_reward(true);
   server.Push(reply);
   EXPECT_FALSE(welfare.WelfarePointDict[kOnline]);
+  // With the day's last gift taken, the chat bar's entry goes too.
+  EXPECT_FALSE(player.Find("OnlineGiftEntry"));
   EXPECT_THAT(news->kinds, ElementsAre(NotifyType::Welfare));
 }
 
