@@ -26,6 +26,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/things/CollectSkillType.h"
+#include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
 
 namespace kelm {
@@ -412,6 +413,20 @@ TEST_F(LifeSkillsOnServer, WhileTheLifeSkillsAreShutAHerbAtHandOffersNothingAndS
   hero->SetMoveUpdate(false, false);
   RunFrames(5);
   EXPECT_NE(ThingsResourceMgr::Inst().normalTempID, 0u) << "open, the moonpetal offers itself";
+}
+
+// A player who walks up to a moonpetal sees Gather on the main screen, and a tap on it starts the gathering.
+TEST_F(LifeSkillsOnServer, NextToAMoonpetalTheGatherButtonShowsAndATapGathers) {
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(Vec3(39.5f, 0, 62), hero));
+  EXPECT_TRUE(RunUntil([&] { return !ActorMoveMgr::Inst().GetMove(hero); }, 30)) << "the walk to the moonpetal";
+  RunFrames(5);
+  const Ref<NormalThings> herb = ThingsResourceMgr::Inst().FindNormalThings(ThingsResourceMgr::Inst().normalTempID);
+  ASSERT_TRUE(herb);
+  EXPECT_TRUE(player.Sees("Gather"));
+  player.Shot("gather-button");
+  player.Tap("Prompt");
+  EXPECT_EQ(server.Expect<CollectOperateReq>().collect_cid(), herb->serverID);
 }
 
 TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatItCannotTrain) {
