@@ -57,6 +57,8 @@ TEST_F(StartedClient, AnIosDeviceWithTooLittleMemoryIsTurnedAway) {
   Device::Pretend(DeviceFacts{.memoryMegabytes = 1944});
   DynUpdate::msInst->CheckVersion(true);
   EXPECT_TRUE(player.Sees("Not enough memory"));
+  player.Tap("Quit");
+  EXPECT_TRUE(Application::IsQuitRequested()) << "no second question";
 }
 
 TEST_F(StartedClient, AnAlertWithoutButtonsClosesItselfEveryTime) {

@@ -61,6 +61,13 @@ TEST_F(Preloading, TheBarCountsEachArrivalByItsWeightOutOfForty) {
   EXPECT_FLOAT_EQ(awaited.progress(), 8.0f / 40);
 }
 
+TEST_F(Preloading, ALonePathIsHeardWhenItArrives) {
+  ResLoadLsnMgr& awaited = ResLoadLsnMgr::Inst();
+  awaited.AddResPath(kCrate);
+  LoadAndWait(kCrate);
+  EXPECT_TRUE(awaited.isLoaded());
+}
+
 TEST_F(Preloading, ThePlaceholderIsRenamedAndOnlyThePlayersEffectsStay) {
   DefaultLogic& logic = DefaultLogic::Inst();
   logic.init();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/ModuleList.h"
 #include "engine/platform/Preferences.h"
 #include "resources/ABResMgr.h"
@@ -49,6 +51,28 @@ TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   player.Tap("Retry");
   EXPECT_EQ(single.schedule, Schedule::download);
   EXPECT_FALSE(package.isPause() || package.IsOpenPackage());
+}
+
+// The reward view shows one button, for what the download can do next: pause, go on, or take the reward.
+TEST_F(SubPackage, TheRewardViewOffersWhatTheDownloadCanDoNext) {
+  const auto reward = New<SubPackageParam>();
+  reward->type = SubPackageParam::Type::Reward;
+  package.OpenPackageUI(reward);
+  const auto offered = [&] {
+    return std::array{player.Sees("Continue"), player.Sees("Pause"), player.Sees("Receive")};
+  };
+  EXPECT_EQ(offered(), (std::array{false, true, false}));
+  player.Tap("Pause");
+  EXPECT_TRUE(package.isPause());
+  EXPECT_EQ(offered(), (std::array{true, false, false}));
+  player.Tap("Continue");
+  EXPECT_FALSE(package.isPause());
+  EXPECT_EQ(offered(), (std::array{false, true, false}));
+
+  package.PauseDownload(true);
+  package.SetDownLoaded(true);
+  package.OpenPackageUI(reward);
+  EXPECT_EQ(offered(), (std::array{false, false, true})) << "nothing is left to fetch";
 }
 
 // A window asked for again while its template is still on its way from the disk has nothing to fetch: while the
