@@ -1,6 +1,9 @@
 #include "update/DynUpdate.h"
 
+#include <future>
+
 #include "app/Game.h"
+#include "base/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -50,6 +53,29 @@ TEST_F(StartedClient, ALargeDownloadWaitsForConsentOnCarrierData) {
   EXPECT_TRUE(download.IsPaused());
   player.Tap("Quit");
   EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// While the first maps are on their way, the loading screen counts their bytes up from none.
+TEST_F(ClientTest, TheFirstMapsAreCountedFromNoneWhileTheyAreHeldBack) {
+  std::promise<void> release;  // Breaking it lets the download go too.
+  http.Route("/sandbox/android/", [held = release.get_future().share()](const HttpRequest& asked) {
+    if (asked.path.ends_with("_pk.zip")) held.wait();
+    return HttpReply{Files::ReadText(ServiceFolder() / asked.path.substr(std::string_view("/sandbox/").size()))};
+  });
+  Launch(Install::Minimum);
+  const auto sizeText = [&]() -> std::string {
+    for (const std::string& text : player.Texts()) {
+      if (testing::Value(text, testing::MatchesRegex("[0-9.]+[KM]?/[0-9.]+[KM]?\\(.*\\)"))) return text;
+    }
+    return "";
+  };
+  ASSERT_TRUE(RunUntilReally([&] {
+    if (player.CanTap("Download")) player.Tap("Download");
+    return !sizeText().empty();
+  }));
+  EXPECT_THAT(sizeText(), testing::StartsWith("0/"));
+  release.set_value();
+  FinishStartUp();
 }
 
 TEST_F(StartedClient, AnIosDeviceWithTooLittleMemoryIsTurnedAway) {
