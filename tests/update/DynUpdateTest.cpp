@@ -78,6 +78,14 @@ TEST_F(ClientTest, TheFirstMapsAreCountedFromNoneWhileTheyAreHeldBack) {
   FinishStartUp();
 }
 
+TEST_F(StartedClient, AnIosDeviceWithTheLeastMemoryGoesOn) {
+  ScriptedPhone::Install(PlatformKind::Ios);
+  Device::Pretend(DeviceFacts{.memoryMegabytes = 1945});
+  DynUpdate::msInst->CheckVersion(true);
+  RunFrames();
+  EXPECT_FALSE(player.Sees("Not enough memory"));
+}
+
 TEST_F(StartedClient, AnIosDeviceWithTooLittleMemoryIsTurnedAway) {
   ScriptedPhone::Install(PlatformKind::Ios);
   Device::Pretend(DeviceFacts{.memoryMegabytes = 1944});
