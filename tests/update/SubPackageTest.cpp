@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/ModuleList.h"
 #include "engine/platform/Preferences.h"
@@ -53,8 +55,9 @@ TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   EXPECT_FALSE(package.isPause() || package.IsOpenPackage());
 }
 
-// The reward view shows one button, for what the download can do next: pause, go on, or take the reward.
-TEST_F(SubPackage, TheRewardViewOffersWhatTheDownloadCanDoNext) {
+// The reward view lists the reward, and shows one button for what the download can do next: pause, go on, or take
+// the reward.
+TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
   const auto reward = New<SubPackageParam>();
   reward->type = SubPackageParam::Type::Reward;
   package.OpenPackageUI(reward);
@@ -62,6 +65,11 @@ TEST_F(SubPackage, TheRewardViewOffersWhatTheDownloadCanDoNext) {
     return std::array{player.Sees("Continue"), player.Sees("Pause"), player.Sees("Receive")};
   };
   EXPECT_EQ(offered(), (std::array{false, true, false}));
+  const std::vector<std::string> texts = player.Texts();
+  const auto heading = std::ranges::find(texts, "Finish the download to receive:");
+  ASSERT_GE(std::distance(heading, texts.end()), 3);
+  EXPECT_THAT(std::vector(heading + 1, heading + 3), testing::ElementsAre("10", "2"))
+      << "ten draughts and two crystals";
   player.Tap("Pause");
   EXPECT_TRUE(package.isPause());
   EXPECT_EQ(offered(), (std::array{true, false, false}));
@@ -73,6 +81,23 @@ TEST_F(SubPackage, TheRewardViewOffersWhatTheDownloadCanDoNext) {
   package.SetDownLoaded(true);
   package.OpenPackageUI(reward);
   EXPECT_EQ(offered(), (std::array{false, false, true})) << "nothing is left to fetch";
+}
+
+// Carrier data costs the player: the rest waits for the local network again, unless the player says otherwise.
+TEST_F(SubPackage, LeavingTheLocalNetworkPausesTheRestUntilItIsBack) {
+  DynUpdate& network = *DynUpdate::msInst;
+  const auto useCarrier = [&](bool carrier) {
+    network.outTest = true;
+    network.is3G = carrier;
+    network.wifi = !carrier;
+    RunFrames();
+  };
+  useCarrier(false);
+  ASSERT_FALSE(package.isPause());
+  useCarrier(true);
+  EXPECT_TRUE(package.isPause());
+  useCarrier(false);
+  EXPECT_FALSE(package.isPause());
 }
 
 // A window asked for again while its template is still on its way from the disk has nothing to fetch: while the
