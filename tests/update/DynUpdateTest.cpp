@@ -78,6 +78,18 @@ TEST_F(ClientTest, TheFirstMapsAreCountedFromNoneWhileTheyAreHeldBack) {
   FinishStartUp();
 }
 
+// A damaged first package fails its check, and the loading screen still names the check.
+TEST_F(ClientTest, ADamagedFirstPackageFailsWhileItIsVerified) {
+  http.Inject("_pk.zip", HttpFault::WrongBytes, 1);
+  Launch(Install::Minimum);
+  ASSERT_TRUE(RunUntilReally([&] {
+    if (player.CanTap("Download")) player.Tap("Download");
+    return player.Sees("Retry");
+  }));
+  EXPECT_TRUE(player.Sees("Verifying the download"));
+  EXPECT_FALSE(player.Sees("Unpacking"));
+}
+
 TEST_F(StartedClient, AnIosDeviceWithTheLeastMemoryGoesOn) {
   ScriptedPhone::Install(PlatformKind::Ios);
   Device::Pretend(DeviceFacts{.memoryMegabytes = 1945});
