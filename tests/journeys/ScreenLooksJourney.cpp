@@ -116,6 +116,10 @@ JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   BlockMgr::Inst().InitBlockState({});
   ASSERT_TRUE(RunUntil(IsGateBuilt));
   EXPECT_LT(CountChanges(*closed, *Shot("gate_rebuilt"), kScreen), 1000);
+  ASSERT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
+  // Once every block has gone, none stands in a walk's way.
+  BlockMgr::Inst().DisapperAllBlock();
+  EXPECT_TRUE(BlockMgr::Inst().GetCurrentMapBlock().IsEmpty());
 }
 
 JOURNEY(ScreenLooks, LooksOfWater) {

@@ -118,6 +118,25 @@ TEST_F(StartedClient, AnAlertWithoutButtonsClosesItselfEveryTime) {
   EXPECT_FALSE(DynUpdate::msInst->dlAlertUI->IsActiveSelf());
 }
 
+// Shown again before it has closed, a notice stays its whole time from the second showing.
+TEST_F(StartedClient, ANoticeShownAgainStaysItsWholeTimeAgain) {
+  DLAlertUI& alerts = *DynUpdate::msInst->dlAlertUI;
+  List<int> answers;
+  const auto show = [&] {
+    alerts.Show(DLAlertUI::DLAlertType::DownloadSuccess,
+                [&](DLAlertUI::DLAlertType, int button) { answers.Add(button); });
+  };
+  show();
+  RunSeconds(1.5f);
+  show();
+  RunSeconds(1);
+  EXPECT_TRUE(alerts.Shows(DLAlertUI::DLAlertType::DownloadSuccess));
+  EXPECT_TRUE(answers.IsEmpty());
+  RunSeconds(1.1f);
+  EXPECT_FALSE(alerts.Shows(DLAlertUI::DLAlertType::DownloadSuccess));
+  EXPECT_EQ(answers, (List<int>{-1}));
+}
+
 TEST_F(StartedClient, AnAnswerReachesOnlyTheAlertShownAndOnlyOnce) {
   using Kind = DLAlertUI::DLAlertType;
   DLAlertUI& alerts = *DynUpdate::msInst->dlAlertUI;

@@ -1,6 +1,7 @@
 #include "engine/model/Gltf.h"
 
 #include <fmt/ranges.h>
+#include <cmath>
 #include <cstring>
 
 #include "base/Fault.h"
@@ -141,6 +142,8 @@ TEST(Gltf, AttributesThatCannotBeReadWhollyAreRefused) {
       {{"TEXCOORD_0", "VEC2", kSignedShorts, 3, std::vector<uint8_t>(12, 1)}, "not supported"},
       {{"NORMAL", "VEC2", kFloats, 3, std::vector<uint8_t>(24, 0)}, "wrong type"},
       {{"NORMAL", "VEC3", kFloats, 3, std::vector<uint8_t>(32, 0)}, "outside its buffer"},
+      {{"NORMAL", "VEC3", kFloats, 3, BytesOf<float>({0, 1, 0, 0, std::nanf(""), 0, 0, 1, 0})}, "not finite"},
+      {{"COLOR_0", "VEC3", kFloats, 3, BytesOf<float>({1, 1, 1, 1, 1, 1, 1, HUGE_VALF, 1})}, "not finite"},
   };
   for (const auto& [extra, complaint] : faults) {
     EXPECT_THAT([&] { Gltf::Read(Triangle({extra})); }, ThrowsMessage<Fault>(HasSubstr(complaint)))

@@ -1187,6 +1187,7 @@ TEST_F(MailWindow, TheInboxAndTheWritePageFitASmallScreen) {
 TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
   constexpr uint32_t kRose = 180109031;  // not in the starting bag
   constexpr uint32_t kWolfPelt = 180103001;
+  constexpr uint32_t kLetterRead = 2;
   SandboxBag& bag = SandboxBag::Of(server);
   ASSERT_EQ(SandboxBag::LabelOf(kWolfPelt), SandboxBag::kQuestLabel);
   ProtoBuf::ItemProtoInfo pelt;
@@ -1222,6 +1223,8 @@ TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
   };
   EXPECT_TRUE(send()) << "the last free grid takes it";
   EXPECT_EQ(bag.Held(kRose), 1);
+  EXPECT_EQ(SandboxMail::Of(server).letters.rbegin()->second.head.status(), kLetterRead)
+      << "taking its goods reads the letter";
   EXPECT_FALSE(send()) << "no grid is left";
   EXPECT_EQ(bag.Held(kRose), 1);
 }
@@ -1254,6 +1257,52 @@ TEST_F(InWorld, ATradeLetterThatThePurseCannotPayIsRefusedInItsCurrency) {
     EXPECT_EQ(SandboxMail::Of(server).Find(id)->head.fetch(), 0u);
   }
   EXPECT_THAT(refusals, testing::ElementsAre("You do not have enough gold.", "You do not have enough diamonds."));
+}
+
+// The server itself refuses a letter with no title, or an ordinary one with no words, whatever a client sends.
+TEST_F(InWorld, TheServerRefusesALetterWithNoTitleOrNoWords) {
+  std::vector<std::string> answers;
+  for (const auto& [title, words] : {std::pair{"", "Hello."}, std::pair{"Hello", ""}}) {
+    MailItem letter;
+    letter.mailType = MailType::Normal;
+    letter.title = title;
+    letter.content = words;
+    letter.destPlayerName = "Ada Brook";
+    MailMgr::Inst().RequestSendMail(letter);
+    server.Settle();
+    player.Settle();
+    answers.push_back(player.Alert());
+    UIMgr::Inst().ExitAllAlert();
+    player.Settle();
+  }
+  EXPECT_THAT(answers, testing::ElementsAre("The title is too long, or empty.", "The letter is too long, or empty."));
+}
+
+// A letter opened shows its goods, and taking every letter's goods at once tells the client which letters it emptied.
+TEST_F(InWorld, TakingAllGoodsAtOnceMarksTheLettersTaken) {
+  SandboxLetter letter;
+  letter.head.set_type(kSystem);
+  letter.head.set_has_attach(1);
+  ProtoBuf::ItemProtoInfo ore;
+  ore.set_item_id(kIronOre);
+  ore.set_item_num(1);
+  letter.items.Add(ore);
+  const uint32_t id = SandboxMail::Of(server).Deliver(server, letter).head.mailId();
+  server.Settle();
+  player.Settle();
+  const Ptr<MailItem> shown = MailMgr::Inst().MailInfo()->Find(static_cast<int32_t>(id));
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->fetch);
+  // Opened, it shows its goods.
+  MailMgr::Inst().RequestMailInfo(static_cast<int32_t>(id));
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(shown->Items().Count(), 1);
+  EXPECT_EQ(shown->Items()[0]->ID, static_cast<int>(kIronOre));
+  MailMgr::Inst().RequestAllAttachMail();
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(shown->fetch);
 }
 
 }  // namespace

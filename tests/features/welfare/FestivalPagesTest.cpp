@@ -45,6 +45,7 @@ constexpr int kHarvest = 700100002;
 enum Kind { kLogin = 1, kMission, kExchange, kRushBuy, kSell, kGhost, kRecharge };
 // The pages' templates, as the server's requests name them.
 constexpr uint32_t kGreetings = 700110001;
+constexpr uint32_t kHarvestGreetings = 700110004;
 constexpr uint32_t kErrands = 700110002;
 constexpr uint32_t kRecipes = 700110003;
 constexpr uint32_t kMarket = 700110006;
@@ -786,6 +787,7 @@ TEST_F(FestivalPages, TheDevelopersVerbStartsAndEndsAFestivalAtOnce) {
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Festival));
   EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kHarvest));
+  EXPECT_EQ(Ask(kHarvestGreetings, 700120001), kDone) << "the server counts it as running";
 }
 
 // The sandbox's market sells the running market's goods at their price, within each role's limit and a stock that

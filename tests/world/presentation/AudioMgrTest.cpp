@@ -97,6 +97,9 @@ TEST_F(Sound, AMissingSoundGivesOneErrorAndLeavesItsGroup) {
   EXPECT_TRUE(endless);
   EXPECT_TRUE(audio.PlayEffect(AudioMgr::Type5_boss, "Audio/hit"));
   EXPECT_GT(Listen(1), 0.05f);
+  // A sound that no row names is said so, and plays nothing.
+  EXPECT_FALSE(audio.PlayEffectId(AudioMgr::Type6_eff, 4711, nullptr));
+  EXPECT_TRUE(Logged("audioId=4711"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "config/ConfigMgr.h"
+#include "config/quests/TaskMsg.h"
+#include "config/tables/Chat.h"
 #include "config/tables/Map.h"
 #include "config/tables/Move.h"
 #include "config/tables/Skill.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "hud/loading/LoadingMgr.h"
 #include "protocol/World.h"
 #include "tests/support/Errors.h"
@@ -142,6 +145,7 @@ TEST_F(Transfers, ATeleporterFiresInItsCircleAndThenRests) {
   EXPECT_EQ(request.instanceId(), kTownGate);
   EXPECT_FALSE(request.has_dstPos());
   EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+  EXPECT_FALSE(teleporters.CheckTransMap(gate->pos)) << "while it rests, a step there is a step like any other";
 }
 
 TEST_F(Transfers, AnUnansweredOneIsExcusedAndThenGivenUp) {
@@ -209,6 +213,20 @@ TEST_F(Effects, TheyRunByIdListAndBuff) {
 TEST_F(Effects, NoTypeStumblesOverWhatIsMissing) {
   for (int type = 100; type <= 120; ++type) EffectTrigger::execTest(type, 4711, 4711, 0, 0);
   EXPECT_TRUE(Logged("no monster of npc id=4711"));
+}
+
+// A scripted talk finds its speakers among the NPCs, or among the monsters, as its kind says.
+TEST_F(Effects, ATalkFindsItsSpeakersAmongNpcsOrMonsters) {
+  constexpr int kElder = 140100001, kBoar = 150100001;
+  ConfigMgr::Inst().ChatInformation.Put({.id = 7, .type = 2, .content = "140100001=Well met.&150100001=Grr."});
+  for (const auto [type, speaker, npcs] : {std::tuple{106, kElder, true}, {113, kBoar, false}}) {
+    EffectTrigger::execTest(type, speaker, 7, 0, 0);
+    const List<Ptr<TaskMsg>>& lines = NpcLogic::Inst().effectTalk;
+    ASSERT_EQ(lines.Count(), 2) << type;
+    EXPECT_EQ(bool(lines[0]->npc), npcs) << type;
+    EXPECT_EQ(bool(lines[1]->monster), !npcs) << type;
+    EXPECT_FALSE(lines[0]->monster || lines[1]->npc) << type;
+  }
 }
 
 TEST_F(Effects, LivingOnesEndByIdByTypeAndWithTheMap) {

@@ -45,6 +45,9 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   player.Tap("Teleport");
   EXPECT_FALSE(player.Shows(WinID::TeleportCircle));
   EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), kField);
+  player.Open(WinID::TeleportCircle, New<TeleportCircleParam>());
+  EXPECT_NE(player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle)->curMap->mapId, kField)
+      << "opened again, it has forgotten the last choice";
 }
 
 TEST_F(TeleportCircle, TheActivityListsOnlyItsOwnMapsAndOnlyInItsHours) {

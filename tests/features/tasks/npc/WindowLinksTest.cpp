@@ -20,6 +20,8 @@
 #include "features/bag/windows/UIPackageParam.h"
 #include "features/camp/CampMgr.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/instances/windows/InstanceGroupMultiUI.h"
+#include "features/instances/windows/InstanceUI.h"
 #include "features/lifeskills/LifeSkillItem.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillMakeSkillUI.h"
@@ -27,8 +29,10 @@
 #include "features/mail/windows/MailRecieve.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/write/MailWrite.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/shops/NpcShopMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
@@ -48,6 +52,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -330,7 +335,8 @@ class FunctionLinkTest : public LinkTest {
 
 // Links that follow the player: in a team, the team's link opens the team's window instead of founding another; a
 // craft's link opens the crafts on the player's level of that craft; a camp's link refused says why once, without the
-// link's own words after it.
+// link's own words after it; the quiz's link leaves the dialogue; and an NPC's shop is its own, kept by an NPC of a
+// camp for that camp.
 TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   UITeamMgr::Inst().isHaveTeam = true;
   server.ForgetRequests();
@@ -356,6 +362,49 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   for (const char* election : {"110", "111"}) {
     EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
   }
+  EXPECT_THAT(Link(1, "238").alerts, testing::ElementsAre(testing::HasSubstr("circle sleeps")));
+  // A link whose window's function is still locked says so.
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640106001, .functionName = "Friends", .taskid = "910004"});
+  const Outcome friends = Window(159);
+  EXPECT_TRUE(friends.windows.empty());
+  EXPECT_THAT(friends.alert(), testing::HasSubstr("not open yet"));
+  // The skills' links for a guild are refused without one, and their answer says so.
+  for (const int skills : {120, 241}) EXPECT_FALSE(Window(skills).answer) << skills;
+
+  // The shop of an NPC of a camp is not for one who has none.
+  constexpr int kLeaderOfTheDawn = 240150139;
+  Await("the leader of the dawn", [] { return bool(ActorMgr::Inst().GetNPCbyId(kLeaderOfTheDawn)); });
+  NpcLogic::Inst().SelectedNpc(ActorMgr::Inst().GetNPCbyId(kLeaderOfTheDawn), false);
+  const Outcome shop = Window(157);
+  EXPECT_FALSE(shop.answer);
+  EXPECT_THAT(shop.windows, testing::Not(testing::Contains("NPCShop")));
+  const Outcome society = Window(128);
+  EXPECT_FALSE(society.answer);
+  EXPECT_THAT(society.windows, testing::Not(testing::Contains("SocietyShop")));
+  // Another's shop is its own.
+  constexpr int kPotionSeller = 240160011;
+  Await("the potion seller", [] { return bool(ActorMgr::Inst().GetNPCbyId(kPotionSeller)); });
+  NpcLogic::Inst().SelectedNpc(ActorMgr::Inst().GetNPCbyId(kPotionSeller), false);
+  EXPECT_THAT(Window(157).windows, testing::Contains("NPCShop"));
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kPotionSeller);
+  NpcLogic::Inst().SelectedNpc(nullptr, false);
+
+  // The dungeons' link opened for a group shows that group.
+  constexpr int kSunkenCrypt = 7300302;
+  NpcMultiFunction::openUI(101, {}, {}, Any(kSunkenCrypt));
+  player.Settle();
+  const Ref<InstanceUI> dungeons = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
+  ASSERT_TRUE(dungeons);
+  EXPECT_EQ(dungeons->multiUI->groupID, kSunkenCrypt);
+  UIMgr::Inst().CloseAll();
+  player.Settle();
+
+  // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
+  TalkTo(140100004);
+  NpcMultiFunction::openUI(199);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
 TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
