@@ -38,6 +38,18 @@ TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
   EXPECT_TRUE(player.Sees("More to download"));
 }
 
+TEST_F(SubPackage, TheOfferShowsTheRewardOrGoesOnInTheBackground) {
+  package.LevelUp(31, /*firstEnter=*/true);
+  player.Tap("Take a look");
+  EXPECT_TRUE(player.Sees("Finish the download to receive:"));
+
+  package.Clear();
+  ModuleList::LevelChange(30, 29);
+  player.Tap("In the background");
+  EXPECT_FALSE(package.IsOpenPackage());
+  EXPECT_FALSE(package.isPause());
+}
+
 TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   SubPackageDownloadLsn& single = *package.onePackageDLLsn;
   single.OutBegin(1000);
