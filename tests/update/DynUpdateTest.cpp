@@ -155,6 +155,17 @@ TEST_F(StartedClient, AQuestionWaitsAtTheDisplaysBeat) {
   EXPECT_FALSE(Application::IsUnpaced());
 }
 
+// An installer that the phone refuses is reported, and reported as failed.
+TEST_F(StartedClient, InstallingAPackageSaysWhetherThePhoneTookIt) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  EXPECT_TRUE(DynUpdate::InstallAPK("/sdcard/kelm.apk"));
+  ASSERT_EQ(phone->CallsOf("startActivity").size(), 1U);
+
+  phone->On("startActivity", [](const NativeCall&) -> NativeValue { throw NativeError("no installer"); });
+  EXPECT_FALSE(DynUpdate::InstallAPK("/sdcard/kelm.apk"));
+  EXPECT_TRUE(Logged("no installer"));
+}
+
 // A phone's network is sampled every few seconds; a desktop counts as on its local network.
 TEST_F(StartedClient, OnlyAPhoneAsksForItsNetworkAndNotEveryFrame) {
   DynUpdate& update = *DynUpdate::msInst;
