@@ -311,6 +311,20 @@ TEST_F(GuideRunner, AStepWithoutTargetEndsOnATapOfItsWords) {
   EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), std::to_string(uint64_t{1} << 40));
 }
 
+// A forced step without target gives the main screen back once its words show only when its row asks for a window.
+TEST_F(GuideRunner, AForcedStepWithoutTargetGivesTheMainScreenBackOnlyWhenItsRowAsks) {
+  player.Open(WinID::Package);
+  GuideBitemConfig row = Forced(OnTheBag());
+  row.standargs = "";
+  row.wordsdir = 5;
+  row.addargs = "Well done";
+  row.forceOpenUi = 0;
+  Start(row);
+  RunFrames(4);
+  ASSERT_TRUE(player.Sees("Well done"));
+  EXPECT_TRUE(player.Shows(WinID::Package));
+}
+
 TEST_F(GuideRunner, ARowsOwnEffectGoesOnItsTargetAndTheGuidesStopTakesItAway) {
   const Ref<Node> bag = Scene::FindNode(kBagButton);
   GuideBitemConfig row = OnTheBag();
