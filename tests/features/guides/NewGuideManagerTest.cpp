@@ -219,6 +219,31 @@ TEST_F(GuideRunner, AChainGoesOnWithoutAGapAndAPressCanEndAStep) {
   EXPECT_FALSE(Runner().IsRun);
 }
 
+// A step's button lets the guide go once its step ends: tapped again, it does not end the next step.
+TEST_F(GuideRunner, AButtonLetsGoOnceItsStepEnds) {
+  Plaque({300, 100, 0});
+  GuideBitemConfig first = OnTheBag();
+  first.ifclose = 0;
+  GuideBitemConfig second = OnTheBag();
+  second.id = 9502;
+  second.standargs = "GuidePlaque";
+  second.addargs = "Now the plaque";
+  const auto next = New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(second));
+  const auto step = New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(first));
+  step->nextStep = next;
+  Runner().Execute(step);
+  RunSeconds(0.2f);
+  player.Tap("Bag");
+  player.Close(WinID::Package);
+  RunSeconds(0.2f);
+  ASSERT_TRUE(player.Sees("Now the plaque"));
+  player.Tap("Bag");
+  player.Close(WinID::Package);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(player.Sees("Now the plaque"));
+  EXPECT_TRUE(Runner().IsRun);
+}
+
 // A target without a button of its own ends the step on a touch inside its bounds; the mouse is the touch.
 TEST_F(GuideRunner, ATargetWithoutAButtonEndsOnAClickInsideIt) {
   const Ref<Node> target = Node::Create("GuidePlaque");
