@@ -12,8 +12,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   list(APPEND KELM_FLAGS -O2 -DNDEBUG)
   set(KELM_HOT_FLAGS "")
   # The tests' own code drives the optimised client and need not be optimised itself; at -O2 it was a third of the
-  # build, spent mostly in the optimiser and the code generator.
-  set(KELM_QUICK_FLAGS -O0)
+  # build, spent mostly in the optimiser and the code generator. Its unoptimised copies of inline functions stay
+  # hidden, or else the program would offer them to the shared libraries in place of the libraries' own: every text
+  # that a library built went through an unoptimised std::string.
+  set(KELM_QUICK_FLAGS -O0 -fvisibility-inlines-hidden)
 else()
   # Code that touches every vertex and pixel is too slow to test with when it is not optimised at all.
   set(KELM_HOT_FLAGS -O1)

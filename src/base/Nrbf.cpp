@@ -180,6 +180,7 @@ class Reader {
   std::vector<Slot> ReadSlots(size_t count, PrimitiveAt primitiveAt, int depth) {
     Spend(count * sizeof(Slot));
     std::vector<Slot> slots;
+    slots.reserve(count);  // within the budget just spent
     while (slots.size() < count) {
       if (const Primitive primitive = primitiveAt(slots.size()); primitive != Primitive::None) {
         slots.push_back(ReadPrimitive(primitive));
@@ -234,13 +235,13 @@ class Reader {
     if (stored.shape == Stored::Shape::Array) {
       Array array{Copy(stored.text), {}, stored.itemPrimitive};
       array.items.reserve(stored.slots.size());
-      for (const Slot& slot : stored.slots) array.items.push_back(Unfold(slot, depth + 1));
+      for (const Slot& slot : stored.slots) array.items.emplace_back(Unfold(slot, depth + 1));
       return {std::move(array)};
     }
     Record record{Copy(stored.layout->className)};
     record.members.reserve(stored.slots.size());
     for (size_t i = 0; i < stored.slots.size(); ++i) {
-      record.members.push_back({Copy(stored.layout->names[i]), Unfold(stored.slots[i], depth + 1)});
+      record.members.emplace_back(Copy(stored.layout->names[i]), Unfold(stored.slots[i], depth + 1));
     }
     return {std::move(record)};
   }

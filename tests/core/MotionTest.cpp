@@ -34,6 +34,10 @@ TEST(TweenRotationTest, TurnsTheShortWayAndIgnoresSmallChanges) {
   EXPECT_NEAR(rotation.tween(0.49f).y, 370, 0.001);
   EXPECT_NEAR(rotation.tween(0.6f).y, 30, 0.001);
   EXPECT_FALSE(rotation.canTween());
+
+  EXPECT_TRUE(rotation.TryStartTweenY(90, 15));
+  EXPECT_NEAR(rotation.tween(0.99f).y, 90, 0.001);
+  EXPECT_FALSE(rotation.canTween()) << "the step that completes a turn ends it";
 }
 
 TEST(TransitionsTest, KnownPoints) {

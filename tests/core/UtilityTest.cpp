@@ -7,6 +7,7 @@
 #include "core/utility/StaticString.h"
 #include "core/utility/Texts.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "tests/support/Errors.h"
 
 namespace kelm {
@@ -67,6 +68,21 @@ TEST(UtilityTest, NamesThePlatformAndKnowsTheStandaloneChannels) {
     GlobalSettings::platformType = channel;
     EXPECT_EQ(GlobalSettings::IsDovrelStandalone(), standalone) << channel;
   }
+}
+
+// The skill stick and the cancel area follow their own finger while another one moves.
+TEST(UtilityTest, AFingerIsFoundByItsIdAndTheMouseStandsInForOneThatIsNotDown) {
+  Input::Post(TouchEvent{4, TouchPhase::Began, {100, 100}});
+  Input::Post(TouchEvent{7, TouchPhase::Began, {900, 200}});
+  Input::BeginFrame();
+  EXPECT_EQ(GetTouchPositionByFingerId(7), Vec2(900, 200));
+  EXPECT_EQ(GetTouchPositionByFingerId(4), Vec2(100, 100));
+  EXPECT_EQ(GetTouchPositionByFingerId(5), Input::MousePosition());
+
+  Input::Post(TouchEvent{4, TouchPhase::Ended, {100, 100}});
+  Input::Post(TouchEvent{7, TouchPhase::Ended, {900, 200}});
+  Input::BeginFrame();
+  Input::BeginFrame();
 }
 
 enum class Pose { None, IDLE, RIDE_RUN = 3, COUNT };

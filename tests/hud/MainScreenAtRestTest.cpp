@@ -18,6 +18,7 @@
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/windows/UIGuildBattleMain.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
@@ -137,6 +138,14 @@ std::vector<std::string> EntriesSharingAPicture(const Ref<Node>& main) {
   return shared;
 }
 
+// The context button that stands by the hero beside someone to talk to.
+void StandBySomeoneToTalkTo() {
+  constexpr int kTalk = 570110338;
+  const auto prompt = New<MainBtnTipsParam>();
+  prompt->btnType = kTalk;
+  MainTipsMgr::Inst().Show(prompt);
+}
+
 // A rumour on its strip across the top, as every entry into the world brings.
 void ShowARumour() {
   const auto line = New<ChatItem>();
@@ -164,10 +173,12 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GuildMgr::Inst().GuildBattleMain); }));
   ShowARumour();
   WatchTheFieldsBoss(server);
+  StandBySomeoneToTalkTo();
   Clock::Simulate(Clock::UtcNow().AddMinutes(5));
   RunSeconds(2);
   ASSERT_TRUE(player.Find("OnlineGiftClaim"));
   ASSERT_TRUE(player.Sees("On the field now"));
+  ASSERT_TRUE(player.Sees("Talk"));
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   EXPECT_THAT(EntriesSharingAPicture(main), IsEmpty());
   // The common screen, the smallest desktop window, a wide phone's and a small laptop's.

@@ -77,8 +77,6 @@ class BagTrip : public InWorld {
       if (icon) start = Length(ScreenPointOf(*icon) - target);
       return bool(icon);
     });
-    // The notice names what was picked up, not the stack that it joined.
-    Await("the notice of the gain", [&] { return player.Sees("Moonpetal") && player.Sees("x2"); });
     EXPECT_GT(start, 100) << "it sets off away from the bag button";
     float nearest = start;
     bool shot = false;
@@ -92,6 +90,8 @@ class BagTrip : public InWorld {
       return false;
     });
     EXPECT_LT(nearest, 3) << "the icon reaches the bag button";
+    // The notice names what was picked up, not the stack that it joined; it may show only after the icon has landed.
+    Await("the notice of the gain", [&] { return player.Sees("Moonpetal") && player.Sees("x2"); });
     Await("the drop to come into the bag", [&] { return bag.GetBagItemCount(kMoonpetal) == before + 2; });
   }
 

@@ -229,6 +229,15 @@ JOURNEY(InTheBarrow, InstanceResetForgetsTheUsableMonstersInRange) {
   instances.UpdatePlayerPos();
   EXPECT_TRUE(instances.MonsterEnterList().IsEmpty());
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003)) << "out of range, the button goes";
+
+  // A miner who leaves the view takes his button along.
+  me->SetPosition(ToVec3(ToMessage(miner->position)) + Vec3(1.5f, 0, 0));
+  instances.UpdatePlayerPos();
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(570130003));
+  world.Remove(miner);
+  Await("the miner gone", [&] { return !ActorMgr::Inst().FindActor(miner->id); });
+  EXPECT_TRUE(instances.MonsterEnterList().IsEmpty());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003));
 }
 
 // A blow that fells the role inside the barrow waits for the barrow's relive, as a death by any other cause does.

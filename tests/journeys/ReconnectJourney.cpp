@@ -27,6 +27,9 @@ struct Case {
   std::string alert;  // Empty where the client gets back in by itself.
 };
 
+// Printed by its name alone, so that a case's name in the list of tests stays the same from one listing to the next.
+void PrintTo(const Case& tested, std::ostream* out) { *out << Format("{0}_{1}", tested.point, tested.loss); }
+
 class JourneyReconnect : public LoggingIn {
  protected:
   ~JourneyReconnect() override {

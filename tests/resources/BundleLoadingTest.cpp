@@ -103,6 +103,24 @@ TEST_F(BundleLoading, AnUpdateShowsTheNewVersionOfAnAssetWhoseBundleClosedBefore
   EXPECT_EQ(LoadText("Note"), "new");
 }
 
+// The bundles open at an update are let go, also one still locked: what the new version no longer has is gone, not
+// read from the old one.
+TEST_F(BundleLoading, AnUpdateClosesTheBundlesThatWereOpen) {
+  Put("Gone.txt", "g");
+  Put("Kept.txt", "k");
+  Ready();
+  const Loaded gone = Load("Gone");
+  Bundles().lock_res(gone.result);
+  ASSERT_TRUE(gone.result.ab->ab);
+  release.list.files.RemoveIf([](const ab_infile& bundle) { return bundle.name == "gone"; });
+  Publish();
+  ASSERT_EQ(CheckVersion(), none);
+  ASSERT_EQ(Update(), none);
+  EXPECT_FALSE(gone.result.ab->ab);
+  EXPECT_FALSE(Assets::Find("Gone"));
+  EXPECT_EQ(LoadText("Kept"), "k");
+}
+
 TEST_F(BundleLoading, ACycleOfDependenciesIsCutOnce) {
   Put("A.txt", "a", {"b"}).keep_inmemory_forevery = 1;
   Put("B.txt", "b", {"a"});

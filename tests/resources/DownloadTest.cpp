@@ -53,6 +53,9 @@ struct FaultCase {
   errcode ofFirstPackage;
 };
 
+// Printed by its name alone, so that a case's name in the list of tests stays the same from one listing to the next.
+void PrintTo(const FaultCase& tested, std::ostream* out) { *out << tested.name; }
+
 class DownloadFault : public UpdateTest, public testing::WithParamInterface<FaultCase> {
  protected:
   // Runs `step` with the fault in place. `draft` is the file that the step downloads into.

@@ -71,6 +71,32 @@ TEST(VersionList, ReadsAForeignStreamAndItsOwn) {
   EXPECT_FALSE(ab_vlist::read_from_zip(Files::Read(path)));
 }
 
+// A list read again from the same bytes is the same, but each reader's own: what one changes, the next does not see.
+// Other bytes are decoded afresh, a damaged copy of the last ones too.
+TEST(VersionList, EachReadGivesAListOfItsOwn) {
+  const std::string foreign = ForeignList();
+  const auto first = ab_vlist::read(AsBytes(foreign));
+  first->files.Add({.name = "c"});
+  first->version = 1;
+  const auto second = ab_vlist::read(AsBytes(foreign));
+  ASSERT_TRUE(second);
+  EXPECT_NE(first.Get(), second.Get());
+  EXPECT_EQ(second->version, 1234);
+  EXPECT_EQ(second->files.Count(), 2);
+
+  ab_vlist other{{{"z", kDigest}}, 77};
+  const std::vector<uint8_t> otherBytes = other.Encode();
+  EXPECT_EQ(ab_vlist::read(otherBytes)->version, 77);
+  EXPECT_EQ(ab_vlist::read(AsBytes(foreign))->files.First().name, "a");
+  std::vector<uint8_t> damaged = otherBytes;
+  damaged.pop_back();
+  EXPECT_EQ(ab_vlist::read(otherBytes)->files.First().name, "z");
+  EXPECT_FALSE(ab_vlist::read(damaged));
+  EXPECT_TRUE(Logged("version list"));
+  EXPECT_FALSE(ab_vlist::read(ByteSpan()));
+  EXPECT_TRUE(Logged("version list"));
+}
+
 TEST(VersionList, RefusesHostileStreams) {
   const std::string whole = ForeignList();
   std::vector<std::string> streams = {
@@ -86,6 +112,16 @@ TEST(VersionList, RefusesHostileStreams) {
   for (size_t length = 0; length < whole.size(); ++length) streams.push_back(whole.substr(0, length));
   for (const std::string& stream : streams) {
     EXPECT_THROW(Nrbf::Read(AsBytes(stream), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}), Fault);
+  }
+  // An array or a record that holds itself is refused for its depth, long before it could use up the stack or the
+  // budget.
+  const std::string selfHeld[] = {
+      Stream("\x10" + Int(1) + Int(1) + "\x09" + Int(1)),
+      Stream("\x05" + Int(1) + Text("Loop") + Int(1) + Text("next") + "\x04" + Text("Loop") + Int(2) + Int(2) + "\x09" +
+             Int(1)),
+  };
+  for (const std::string& stream : selfHeld) {
+    EXPECT_THAT([&] { Nrbf::Read(AsBytes(stream), {"Loop"}); }, ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
   }
 }
 

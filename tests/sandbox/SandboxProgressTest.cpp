@@ -1,6 +1,9 @@
 // Kills give the role experience, and enough of it a level, as the client sees them.
 #include <gmock/gmock.h>
 
+#include <memory>
+
+#include "core/events/GameEvent.h"
 #include "features/guides/Unlocks.h"
 #include "features/tasks/TaskNet.h"
 #include "protocol/Attributes.h"
@@ -78,6 +81,30 @@ TEST_F(Growing, RisingToTheLevelOfPlayerKillingOpensIt) {
     player.Settle();
   }
   EXPECT_TRUE(Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK, false));
+}
+
+// A task's level condition counts the role's level; only a level that moves the count tells the client of the task.
+TEST_F(Growing, ALevelTellsOfATaskOnlyWhereItMovesItsLevelCount) {
+  constexpr uint32_t kReachLevelThree = 940030;
+  SandboxTasks::Role& tasks = SandboxTasks::Of(server).Playing(server);
+  ASSERT_TRUE(tasks.Accept(server, kReachLevelThree));
+  server.Settle();
+  player.Settle();
+  const auto news = std::make_shared<int>(0);  // outlives the test, as the listener does
+  GameEvent::Inst().AddEventListener(enumGameEvent::Task_Update, [news](const Any&) { ++*news; });
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto count = [&] { return tasks.Find(kReachLevelThree)->itemInfo()[0].curValue(); };
+  ASSERT_EQ(Seen(P_LEVEL), 1u);
+  ASSERT_EQ(count(), 1u);
+  world.SetPlayerAttribute(P_LEVEL, 1);  // as a level set where it stands
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(*news, 0);
+  world.SetPlayerAttribute(P_LEVEL, 2);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(count(), 2u);
+  EXPECT_GE(*news, 1);
 }
 
 // A task's value rewards are paid on its hand-in: its experience raises levels as kills do.

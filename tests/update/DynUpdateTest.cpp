@@ -81,6 +81,13 @@ TEST_F(StartedClient, AnAnswerReachesOnlyTheAlertShownAndOnlyOnce) {
   EXPECT_EQ(answers, (List<int>{1}));
 }
 
+// The start-up's loads run their frames back to back; a question shown among them waits at the display's beat.
+TEST_F(StartedClient, AQuestionWaitsAtTheDisplaysBeat) {
+  Application::SetUnpaced(true);
+  DynUpdate::msInst->dlAlertUI->Show(DLAlertUI::DLAlertType::ExitGame, [](DLAlertUI::DLAlertType, int) {});
+  EXPECT_FALSE(Application::IsUnpaced());
+}
+
 // A phone's network is sampled every few seconds; a desktop counts as on its local network.
 TEST_F(StartedClient, OnlyAPhoneAsksForItsNetworkAndNotEveryFrame) {
   DynUpdate& update = *DynUpdate::msInst;

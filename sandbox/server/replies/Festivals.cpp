@@ -1,7 +1,7 @@
 // The festivals of the festival table, on the server's clock: one runs from its first time to its second and is
 // announced a day before; a role that plays hears each start, announcement and end as it comes. A running festival's
 // pages, as far as its template names them:
-// - login: a day for each day since the festival began, reached at midnight;
+// - login: a day for each day on which the role plays while the festival runs, the next reached at midnight;
 // - errands: two done at once, and a third that counts the diamonds spent on the festival's pages;
 // - exchange: each recipe of the table, as often as its row allows, for the ingredients in the bag;
 // - rush-buy: the sale periods of the table on the clock, their goods with a limit for each role and a stock shared
@@ -13,9 +13,11 @@
 // (3) a festival at once, whatever its times.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
@@ -59,6 +61,7 @@ struct SandboxFestivals {
   std::map<uint32_t, uint32_t> ghosts;                         // baits bought, each a ghost caught
   std::map<uint32_t, int64_t> baitDay;                         // the day of the last bait
   std::map<uint32_t, uint32_t> baitsThatDay;
+  std::map<uint32_t, std::set<uint32_t>> loginDays;  // the days since 1970 on which the role played in the festival
 };
 
 // What every role shares: the rush-buy goods' stock, and the festivals that a developer started or ended by hand.
@@ -207,9 +210,13 @@ ProtoBuf::FestivalInfo StateOf(SandboxServer& server, const FestivalFestivalConf
   const auto id = static_cast<uint32_t>(festival.festivalId);
   info.set_festival_id(id);
   const DateTime now = Clock::UtcNow();
-  const auto start = TimeOf(festival.timeA);
-  const int64_t daysIn = start ? DayNumber(now) - DayNumber(*start) + 1 : 0;
   SandboxFestivals& role = Role(server);
+  // The role is playing, so today is one of its login days. Days after today, should the clock have been set back,
+  // are not reached yet.
+  const auto today = static_cast<uint32_t>(DayNumber(now));
+  std::set<uint32_t>& loginDays = role.loginDays[id];
+  loginDays.insert(today);
+  const auto daysIn = static_cast<uint32_t>(std::distance(loginDays.begin(), loginDays.upper_bound(today)));
   const std::set<uint32_t>& claimed = role.claimed[id];
   for (const int templateId : Utility::SplitToInts(festival.list)) {
     const auto page = ConfigMgr::GetFestivalTemplateCfg(templateId);
@@ -223,7 +230,7 @@ ProtoBuf::FestivalInfo StateOf(SandboxServer& server, const FestivalFestivalConf
         for (const auto& day : ConfigMgr::Inst().FestivalMuban_denglu.configs()) {
           auto& entry = login.login_list().Emplace();
           entry.set_operate_id(static_cast<uint32_t>(day->tiaoJianId));
-          entry.set_finish(day->Num <= daysIn);
+          entry.set_finish(std::cmp_less_equal(day->Num, daysIn));
           entry.set_is_get(claimed.contains(static_cast<uint32_t>(day->tiaoJianId)));
         }
         break;
@@ -645,7 +652,7 @@ KEEP_RECORD(SandboxFestivalOffer, &SandboxFestivalOffer::drawn, &SandboxFestival
             &SandboxFestivalOffer::openedAt, &SandboxFestivalOffer::done, &SandboxFestivalOffer::present)
 KEEP_ROLE_STATE(SandboxFestivals, &SandboxFestivals::claimed, &SandboxFestivals::exchanged, &SandboxFestivals::bought,
                 &SandboxFestivals::spent, &SandboxFestivals::sales, &SandboxFestivals::rates, &SandboxFestivals::ghosts,
-                &SandboxFestivals::baitDay, &SandboxFestivals::baitsThatDay)
+                &SandboxFestivals::baitDay, &SandboxFestivals::baitsThatDay, &SandboxFestivals::loginDays)
 KEEP_WORLD_STATE(SandboxFestivalStock, &SandboxFestivalStock::left)
 
 }  // namespace kelm

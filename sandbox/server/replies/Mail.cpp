@@ -1,5 +1,7 @@
 // Answers the mail requests from the role's mailbox, and plays the other side of a letter: a bot writes back, pays
 // for a trade mail, and sends the goods of a refused one back to its seller.
+#include <algorithm>
+
 #include "base/Text.h"
 #include "config/tables/Constant.h"
 #include "engine/scene/Clock.h"
@@ -141,7 +143,13 @@ void Answer(SandboxServer& server, const Ptr<SandboxPerson>& bot, const ProtoBuf
 // Gives a letter's money and goods to the role; false, changing nothing, when the bag has no room.
 bool Hand(SandboxServer& server, const SandboxLetter& letter) {
   SandboxBag& bag = SandboxBag::Of(server);
-  if (letter.items.Count() > bag.Grids() - static_cast<int>(bag.items.size())) return false;
+  // Quest items lie beyond the grids, and take none.
+  const auto takesAGrid = [](uint32_t itemId) { return SandboxBag::LabelOf(itemId) != SandboxBag::kQuestLabel; };
+  const auto used =
+      std::ranges::count_if(bag.items, [&](const auto& held) { return takesAGrid(held.second.item_id()); });
+  const auto needed = std::ranges::count_if(
+      letter.items, [&](const ProtoBuf::ItemProtoInfo& item) { return takesAGrid(item.item_id()); });
+  if (needed > bag.Grids() - used) return false;
   for (const ProtoBuf::ItemProtoInfo& item : letter.items) bag.Gain(server, item);
   SandboxWorld& world = SandboxWorld::Of(server);
   if (letter.gold > 0) {

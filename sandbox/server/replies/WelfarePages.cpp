@@ -134,7 +134,6 @@ void Gain(SandboxServer& server, uint32_t itemId, int count) {
   SandboxBag::Of(server).Gain(server, stack);
 }
 
-// A box's first content, which suits everyone here: its items, gold and bound diamonds.
 // A box's part for the role's calling, sex and level.
 void GainBox(SandboxServer& server, int boxId) {
   const SandboxRole& role = server.State<Accounts>().Playing();

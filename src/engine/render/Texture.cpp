@@ -189,6 +189,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::Fill(Color color) {
+  m_dueBlocks.clear();
   MakeDuePixels();
   if (m_pixels.empty()) return;
   for (int x = 0; x < m_width; ++x) SetPixel(x, 0, color);
@@ -199,17 +200,31 @@ void Texture::Fill(Color color) {
 void Texture::SetBlock(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
   if (width == 0 || height == 0) return;
   MakeDuePixels();
+  CheckBlock(x, y, width, height);
+  CopyBlock(x, y, width, height, pixels);
+}
+
+void Texture::SetBlockWhenNeeded(int x, int y, int width, int height, std::function<std::vector<uint8_t>()> make) {
+  if (width == 0 || height == 0) return;
+  MakeDuePicture();
+  CheckBlock(x, y, width, height);
+  m_dueBlocks.push_back({x, y, width, height, std::move(make)});
+}
+
+void Texture::CheckBlock(int x, int y, int width, int height) const {
   const bool inside = x >= 0 && y >= 0 && width > 0 && height > 0 && width <= m_width - x && height <= m_height - y;
+  if (!inside || m_pixels.empty()) Fail("A block of {} by {} does not fit at {}, {}", width, height, x, y);
+}
+
+void Texture::CopyBlock(int x, int y, int width, int height, std::span<const uint8_t> pixels) const {
   const size_t stride = static_cast<size_t>(width) * BytesPerPixel();
-  if (!inside || m_pixels.empty() || pixels.size() < stride * height) {
-    Fail("A block of {} by {} does not fit at {}, {}", width, height, x, y);
-  }
+  if (pixels.size() < stride * height) Fail("A block of {} by {} does not fit at {}, {}", width, height, x, y);
   for (int row = 0; row < height; ++row) std::memcpy(&m_pixels[Offset(x, y + row)], &pixels[row * stride], stride);
   MarkRows(y, y + height);
 }
 
 void Texture::Resize(int width, int height) {
-  MakeDuePixels();
+  MakeDuePicture();
   if (m_pixels.empty()) Fail("A render target keeps its size");
   CheckSize(width, height);
   const size_t stride = static_cast<size_t>(width) * BytesPerPixel();
@@ -220,6 +235,9 @@ void Texture::Resize(int width, int height) {
   m_pixels = std::move(pixels);
   m_width = width;
   m_height = height;
+  std::erase_if(m_dueBlocks, [&](const DueBlock& block) {
+    return block.width > width - block.x || block.height > height - block.y;
+  });
   m_gpu.reset();
 }
 
@@ -274,6 +292,7 @@ GpuTexture& Texture::Gpu() {
     m_firstChangedRow = 0;
     m_endChangedRow = m_pixels.empty() ? 0 : m_height;
   }
+  MakeDuePixels();
   if (m_firstChangedRow < m_endChangedRow) {
     m_gpu->UploadRows(m_firstChangedRow, m_endChangedRow - m_firstChangedRow, &m_pixels[Offset(0, m_firstChangedRow)]);
     m_firstChangedRow = m_height;
@@ -289,6 +308,14 @@ void Texture::KeepOnTheCardOnly(std::function<std::vector<uint8_t>()> remake) { 
 size_t Texture::Offset(int x, int y) const { return (static_cast<size_t>(y) * m_width + x) * BytesPerPixel(); }
 
 void Texture::MakeDuePixels() const {
+  MakeDuePicture();
+  // A block may be made by reading this texture, which must not find it again.
+  for (const DueBlock& block : std::exchange(m_dueBlocks, {})) {
+    CopyBlock(block.x, block.y, block.width, block.height, block.make());
+  }
+}
+
+void Texture::MakeDuePicture() const {
   if (!m_pixelsDue) return;
   m_pixelsDue = false;
   Guarded("making a picture's pixels", [&] {
@@ -300,7 +327,7 @@ void Texture::MakeDuePixels() const {
   });
 }
 
-void Texture::MarkRows(int first, int end) {
+void Texture::MarkRows(int first, int end) const {
   m_firstChangedRow = std::min(m_firstChangedRow, first);
   m_endChangedRow = std::max(m_endChangedRow, end);
 }

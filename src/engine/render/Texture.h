@@ -74,7 +74,11 @@ class Texture : public Asset {
   void Fill(Color color);
   // Copies a block of raw pixels in this texture's format, bottom row first. A block that does not fit throws.
   void SetBlock(int x, int y, int width, int height, std::span<const uint8_t> pixels);
-  // Keeps what fits, anchored at the lower left; new pixels are transparent.
+  // The same, for a block whose pixels `make` gives only when this texture's pixels are next read or drawn, so that a
+  // client that draws nothing never makes them. Blocks are made in the order set, and before any other write but a
+  // fill, which covers them.
+  void SetBlockWhenNeeded(int x, int y, int width, int height, std::function<std::vector<uint8_t>()> make);
+  // Keeps what fits, anchored at the lower left; new pixels are transparent. Blocks still to be made stay so.
   void Resize(int width, int height);
   // A copy stretched to another size.
   Ptr<Texture> Resampled(int width, int height) const;
@@ -100,10 +104,19 @@ class Texture : public Asset {
   std::unique_ptr<GpuTexture> m_gpu;
 
  private:
+  struct DueBlock {
+    int x, y, width, height;
+    std::function<std::vector<uint8_t>()> make;
+  };
+
   size_t Offset(int x, int y) const;
-  void MarkRows(int first, int end);
-  // Pixels still to be made are made now. Making them may fail, on a damaged file: that is logged, and leaves none.
+  void MarkRows(int first, int end) const;
+  void CheckBlock(int x, int y, int width, int height) const;
+  void CopyBlock(int x, int y, int width, int height, std::span<const uint8_t> pixels) const;
+  // Pixels and blocks still to be made are made now. Making the pixels may fail, on a damaged file: that is logged,
+  // and leaves none.
   void MakeDuePixels() const;
+  void MakeDuePicture() const;
 
   int m_width;
   int m_height;
@@ -114,8 +127,9 @@ class Texture : public Asset {
   mutable std::vector<uint8_t> m_pixels;
   mutable bool m_pixelsDue = false;
   mutable std::function<std::vector<uint8_t>()> m_decode;  // makes the pixels once, for DecodeWhenFirstNeeded
-  int m_firstChangedRow = 0;
-  int m_endChangedRow = 0;
+  mutable std::vector<DueBlock> m_dueBlocks;
+  mutable int m_firstChangedRow = 0;
+  mutable int m_endChangedRow = 0;
   std::function<std::vector<uint8_t>()> m_remake;
 };
 

@@ -1,5 +1,9 @@
 #include "resources/storage/VersionList.h"
 
+#include <algorithm>
+#include <mutex>
+#include <optional>
+
 #include "base/Digest.h"
 #include "base/Nrbf.h"
 #include "base/Zip.h"
@@ -51,12 +55,30 @@ Nrbf::Value Stored(const ab_infile& entry) {
                         {"keep_inmemory_forevery", {entry.keep_inmemory_forevery}}}}};
 }
 
-Ptr<ab_vlist> DecodeList(ByteSpan bytes) {
+ab_vlist DecodeListAfresh(ByteSpan bytes) {
   const Nrbf::Value root = Nrbf::Read(bytes, {kListClass, kEntryClass});
   const Nrbf::Record& record = root.AsRecord(kListClass);
-  const auto list = New<ab_vlist>();
-  for (const Nrbf::Value& item : record["files"].AsItems()) list->files.Add(DecodeEntry(item.AsRecord(kEntryClass)));
-  list->version = static_cast<int32_t>(record["version"].AsInteger());
+  ab_vlist list;
+  for (const Nrbf::Value& item : record["files"].AsItems()) list.files.Add(DecodeEntry(item.AsRecord(kEntryClass)));
+  list.version = static_cast<int32_t>(record["version"].AsInteger());
+  return list;
+}
+
+// A start reads the same list more than once (the shipped one, the installed copy and the server's are mostly alike),
+// and decoding costs many times what copying does. So the last list decoded is kept with the bytes it came from, and
+// each reader gets a copy of its own.
+Ptr<ab_vlist> DecodeList(ByteSpan bytes) {
+  static std::mutex mutex;
+  static std::vector<uint8_t> lastBytes;
+  static std::optional<ab_vlist> last;
+  {
+    const std::lock_guard lock(mutex);
+    if (last && std::ranges::equal(bytes, lastBytes)) return New<ab_vlist>(*last);
+  }
+  const auto list = New<ab_vlist>(DecodeListAfresh(bytes));
+  const std::lock_guard lock(mutex);
+  lastBytes.assign(bytes.begin(), bytes.end());
+  last = *list;
   return list;
 }
 

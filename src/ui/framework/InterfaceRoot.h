@@ -25,6 +25,8 @@ inline constexpr float kNews = kStep / 2;
 inline constexpr float kPopups = -1000;
 inline constexpr float kOverlays = -2500;
 inline constexpr float kAlert = -4200;  // In front of the loading screen, which may stand anywhere behind it.
+// The slow game's question, which answers itself when left: in front of the notices, behind an alert.
+inline constexpr float kQuestion = kAlert - kStep / 2;
 inline constexpr float kMessage = -4400;
 inline constexpr float kMask = -4600;
 

@@ -52,6 +52,7 @@ List<WinID> Band(WinID marker, WinID end) {
 
 float DefaultDepth(WinID id) {
   if (id == WinID::Alert) return InterfaceDepth::kAlert;
+  if (id == WinID::FrameLowTip) return InterfaceDepth::kQuestion;
   if (id == WinID::Msg) return InterfaceDepth::kMessage;
   if (id == WinID::WildRelive) return InterfaceDepth::kStep;
   if (id == WinID::Rumor) return InterfaceDepth::kNews;

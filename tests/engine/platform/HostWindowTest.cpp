@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <thread>
 
@@ -20,6 +21,8 @@ using testing::HasSubstr;
 TEST(HostWindow, OffScreenReallyDrawsAlsoAfterGrowing) {
   HostWindow window({.mode = DisplayMode::OffScreen, .size = {64, 32}});
   ASSERT_TRUE(Screen::HasGraphics());
+  EXPECT_EQ(HostWindow::Current(), &window);
+  EXPECT_FALSE(HostWindow::OnDesktop()) << "a window drawn off the screen is none on the desktop";
   EXPECT_THAT(reinterpret_cast<const char*>(glGetString(GL_VERSION)), HasSubstr("OpenGL ES 3"));
   glClearColor(1, 0, 1, 1);
 
@@ -32,13 +35,20 @@ TEST(HostWindow, OffScreenReallyDrawsAlsoAfterGrowing) {
 }
 
 TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
+  EXPECT_FALSE(HostWindow::OnDesktop());
   EXPECT_THAT([] { HostWindow window({}); }, testing::ThrowsMessage<std::runtime_error>(
                                                  testing::AllOf(HasSubstr("no display"), HasSubstr("--headless"))));
+  {
+    const HostWindow offScreen({.mode = DisplayMode::OffScreen, .size = {8, 8}});
+  }
+  EXPECT_EQ(SDL_WasInit(0), 0u) << "a closed window leaves nothing of the driver running";
+  EXPECT_TRUE(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD)) << "but its graphics driver stays loaded for the next";
 
   const HostWindow headless({.mode = DisplayMode::Headless, .size = {800, 600}});
   EXPECT_FALSE(Screen::HasGraphics());
   EXPECT_EQ(Screen::Width(), 800);
   EXPECT_EQ(Device::GraphicsName(), "None");
+  EXPECT_FALSE(HostWindow::OnDesktop());
 }
 
 class RealWindow : public testing::Test {
@@ -63,6 +73,9 @@ class RealWindow : public testing::Test {
 };
 
 TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
+  EXPECT_EQ(HostWindow::OnDesktop(), &window);
+  EXPECT_EQ(SDL_GL_GetSwapInterval(), 1) << "frames wait for the display";
+  EXPECT_TRUE(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD)) << "the window draws through the OpenGL ES driver";
   Cursor::SetPicture(std::vector<uint8_t>(4 * 8 * 8, 255), {8, 8}, {20, -1});
   Do("mousemove 30 40 click 3");
   ASSERT_TRUE(Eventually([] { return Input::MouseDown(MouseButton::Right); }));

@@ -69,6 +69,26 @@ TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
   }
 }
 
+// Besides its shader, a material file may set the draw queue, keywords, values and which pictures repeat.
+TEST(Material, AFileSetsItsQueueKeywordsValuesAndRepeatedPictures) {
+  const std::vector<uint8_t> picture = Texture(2, 2).EncodePng();
+  std::ofstream(ScratchFolder() / "tile.png") << std::string(picture.begin(), picture.end());
+  std::ofstream(ScratchFolder() / "floor.material")
+      << R"(<material shader="Lit" queue="2450" keywords="WET  GLOW" _Color="#ff0000" _MainTex="tile" repeat="_MainTex"/>)";
+  Assets::Mount(New<FolderSource>(ScratchFolder()));
+
+  const Ptr<Material> floor = Assets::Load<Material>("floor");
+  EXPECT_EQ(floor->Queue(), 2450);
+  EXPECT_TRUE(floor->IsKeywordOn("WET"));
+  EXPECT_TRUE(floor->IsKeywordOn("GLOW"));
+  EXPECT_FALSE(floor->IsKeywordOn("DRY"));
+  EXPECT_EQ(*floor->FindVector("_Color"), Vec4(1, 0, 0, 1));
+  const Ptr<Texture> tile = floor->GetTexture("_MainTex");
+  ASSERT_EQ(tile, Assets::Load<Texture>("tile"));
+  EXPECT_EQ(tile->Wrap(), TextureWrap::Repeat);
+  EXPECT_TRUE(tile->HasMipmaps());
+}
+
 TEST_F(FlatStage, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsThePlaceholder) {
   Square(FromCode("@name Bad\n@fragment\nvec4 Shade() {\n  return nonsense;\n}"), {50, 50, 0}, 20);
   EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));

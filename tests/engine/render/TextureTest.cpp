@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/render/ImageCodec.h"
+
 #include "tests/engine/render/Props.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Pictures.h"
@@ -56,6 +58,26 @@ TEST(Texture, WithNoScreenAPictureIsDecodedWhenFirstRead) {
   EXPECT_TRUE(Logged("cut.png"));
 }
 
+// A picture's header is checked against the same sizes as its pixels: from one pixel to the largest a side.
+TEST(Texture, WithAScreenOrWithoutAPictureTakesTheSameSizes) {
+  constexpr int kMost = Texture::kMaxSize;
+  const std::tuple<int, int, bool> sizes[] = {
+      {1, 1, true}, {kMost, 1, true}, {1, kMost, true}, {kMost + 1, 1, false}, {1, kMost + 1, false},
+  };
+  for (const auto& [width, height, fits] : sizes) {
+    SCOPED_TRACE(testing::Message() << width << " by " << height);
+    const std::vector<uint8_t> file = ImageCodec::EncodePng(
+        {.width = width, .height = height, .pixels = std::vector<uint8_t>(4 * size_t(width) * height, 255)});
+    EXPECT_EQ(Texture::TryDecode(file) != nullptr, fits);
+    const Ptr<Texture> later = Texture::DecodeWhenFirstNeeded(file, "edge.png");
+    ASSERT_EQ(later != nullptr, fits);
+    if (!later) continue;
+    EXPECT_EQ(later->Width(), width);
+    EXPECT_EQ(later->Height(), height);
+    EXPECT_EQ(later->GetPixel(width - 1, height - 1), kWhite);
+  }
+}
+
 TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   Texture picture(2, 1, TextureFormat::Rgb);
   picture.SetPixel(1, 0, kWhite);
@@ -64,6 +86,11 @@ TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   picture.SetWrap(TextureWrap::Repeat);
   EXPECT_THAT(picture.GetPixelBilinear(0, 0.5f), IsColor(kGrey));
   EXPECT_NO_THROW(picture.GetPixelBilinear(NAN, kInfinity));
+
+  Texture column(1, 2, TextureFormat::Rgb);
+  column.SetPixel(0, 1, kWhite);
+  EXPECT_THAT(column.GetPixelBilinear(0.5f, 0.5f), IsColor(kGrey));
+  EXPECT_THAT(column.GetPixelBilinear(0.5f, 1), IsColor(kWhite));
 }
 
 TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
@@ -84,6 +111,7 @@ TEST(Texture, AnAtlasShrinksPicturesUntilAllFit) {
   for (const Color color : colors) pictures.push_back(Texture::Solid(color)->Resampled(32, 32));
   Texture atlas(32, 32);
   const std::vector<Rect> areas = atlas.PackAtlas(pictures, 0);
+  ASSERT_EQ(areas.size(), colors.size());
   for (size_t i = 0; i < colors.size(); ++i) {
     EXPECT_EQ(areas[i].Size(), Vec2(0.5f));
     EXPECT_THAT(atlas.GetPixelBilinear(areas[i].Center().x, areas[i].Center().y), IsColor(colors[i]));
@@ -99,6 +127,73 @@ TEST_F(FlatStage, TexturesShowUprightAndFollowLaterWrites) {
   EXPECT_THAT(At(50, 90), IsColor(kBlack));
   picture->SetPixel(0, 1, kGreen);
   EXPECT_THAT(At(50, 90), IsColor(kGreen));
+  picture->Fill(kBlue);
+  EXPECT_THAT(At(50, 90), IsColor(kBlue)) << "a fill reaches every row";
+}
+
+TEST_F(FlatStage, ABlockMadeWhenNeededShowsAtTheNextDraw) {
+  const auto picture = New<Texture>(1, 2);
+  picture->SetFilter(TextureFilter::Point);
+  props::Square(Material::Create(StandardShader::kSprite, picture), {50, 50, 0}, 100);
+  EXPECT_THAT(At(50, 90), IsColor(kBlack));
+  picture->SetBlockWhenNeeded(0, 1, 1, 1, [] { return std::vector<uint8_t>{0, 255, 0, 255}; });
+  EXPECT_THAT(At(50, 90), IsColor(Color::FromBytes(0, 255, 0, 255)));
+}
+
+// A block made when needed is made once, when the pixels are first read or written, and in its turn among writes; a
+// fill covers it and a resize that cuts it leaves it out, so neither makes it.
+TEST(Texture, BlocksMadeWhenNeededComeInTheirTurn) {
+  const std::vector<uint8_t> red{255, 0, 0, 255};
+  const Color green = Color::FromBytes(0, 255, 0, 255);
+  struct Case {
+    const char* what;
+    std::function<void(Texture&)> use;
+    Color at00;
+    Color at11;
+    int made;
+  };
+  const Case cases[] = {
+      {"read", [](Texture&) {}, green, kClear, 1},
+      {"written over", [&](Texture& t) { t.SetBlock(0, 0, 1, 1, red); }, kRed, kClear, 1},
+      {"written beside", [](Texture& t) { t.SetPixel(1, 1, kBlue); }, green, kBlue, 1},
+      {"filled", [](Texture& t) { t.Fill(kBlue); }, kBlue, kBlue, 0},
+      {"grown", [](Texture& t) { t.Resize(3, 3); }, green, kClear, 1},
+      {"grown upwards, as an atlas grows", [](Texture& t) { t.Resize(2, 4); }, green, kClear, 1},
+      {"grown sideways", [](Texture& t) { t.Resize(4, 2); }, green, kClear, 1},
+      {"cut", [](Texture& t) { t.Resize(2, 1); }, kClear, kClear, 0},
+  };
+  for (const Case& each : cases) {
+    int made = 0;
+    Texture picture(2, 2);
+    picture.SetBlockWhenNeeded(0, 0, 2, 2, [&] {
+      ++made;
+      return std::vector<uint8_t>{0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0};
+    });
+    EXPECT_EQ(made, 0) << each.what;
+    each.use(picture);
+    EXPECT_EQ(picture.GetPixel(0, 0), each.at00) << each.what;
+    EXPECT_EQ(picture.GetPixel(1, 1), each.at11) << each.what;
+    EXPECT_EQ(made, each.made) << each.what;
+  }
+  Texture picture(2, 2);
+  // A block of no width or no height writes nothing, and is not made.
+  int made = 0;
+  for (const auto [width, height] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    picture.SetBlockWhenNeeded(0, 0, width, height, [&] {
+      ++made;
+      return std::vector<uint8_t>(4, 255);
+    });
+  }
+  EXPECT_EQ(picture.GetPixel(0, 0), kClear);
+  EXPECT_EQ(made, 0);
+  EXPECT_THROW(picture.SetBlockWhenNeeded(1, 1, 2, 1, [] { return std::vector<uint8_t>(8); }), Fault);
+  // On a picture whose own pixels are still to be made, the block lies over them.
+  Texture later(2, 1, TextureFormat::Rgba, [] { return std::vector<uint8_t>{0, 0, 255, 255, 0, 0, 255, 255}; });
+  later.SetBlockWhenNeeded(1, 0, 1, 1, [] { return std::vector<uint8_t>{255, 0, 0, 255}; });
+  EXPECT_EQ(later.GetPixel(0, 0), kBlue);
+  EXPECT_EQ(later.GetPixel(1, 0), kRed);
+  picture.SetBlockWhenNeeded(0, 0, 1, 1, [] { return std::vector<uint8_t>(2); });
+  EXPECT_THROW(picture.Pixels(), Fault) << "made too small";
 }
 
 // A picture kept on the graphics card only lets its pixels go once they are there, and a later window's context,

@@ -2,9 +2,12 @@
 // window; the world boss's HP panel and ranking lines; the big boss's notice; the plague's buttons, ways in and
 // result; the quizzes' series and their window; and the exploit shop's rows.
 #include <gmock/gmock.h>
+#include <map>
+#include <set>
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Drop.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Mall.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/ExploitShopTipsMgr.h"
 #include "features/activities/PlagueWinResult.h"
@@ -42,6 +46,7 @@
 #include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -476,11 +481,17 @@ TEST_F(Quiz, ASeriesAtItsEndShowsItsResultAndThePrizeIsClaimedOnlyWhenEarned) {
   EXPECT_TRUE(player.Sees("The series is over: 2/3 right."));
   player.Tap("ClaimPrize");
   EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerGetLastRewardReq>(), 0);
+  // Out of reach, the prize's slot tells what it is; once earned, its button claims it and the slot tells nothing.
+  player.Tap("PrizeSlot");
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::ItemTips);
 
   Gm("quiz", {"2", "3", "3"});
   server.Push(Series(0, 3, 3, 3));
   EXPECT_TRUE(player.Sees("Every answer right!"));
   EXPECT_TRUE(player.Find("PrizeGlow"));
+  player.Tap("PrizeSlot");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
   player.Tap("ClaimPrize");
   server.Expect<ProtoBuf::ActivityAnswerGetLastRewardReq>();
   server.Settle();
@@ -600,6 +611,31 @@ TEST_F(ExploitShopInside, OnlyARefreshOfItsOwnPageRebindsTheGoodsAndNoneIsMarked
   EXPECT_EQ(GoodsShown(), 1);
 }
 
+// A piece of equipment on sale is marked red only when the player cannot wear it: another profession's weapon.
+TEST_F(ExploitShopInside, EquipmentIsMarkedRedOnlyWhereThePlayerCannotWearIt) {
+  EnterAndOpen();
+  const uint32_t profession = GameData::playerProperty()->prof();
+  const int own = 190200001 + static_cast<int>(profession) * 1000;  // the sandbox's first weapon of each profession
+  const int others = profession == 1 ? 190202001 : 190201001;
+  auto& offers = ConfigMgr::Inst().MallMall;
+  for (const auto& [mallId, itemId] : {std::pair{530360001, own}, std::pair{530360002, others}}) {
+    offers.Put(
+        {.id = mallId, .itemID = itemId, .mallType = 530350001, .priority = mallId % 10, .moneyType = 12, .price = 20});
+  }
+  Tell(UIMallMgr::MallRetnType::refreshByMallType, 530350001);
+  std::map<std::string, Color> marks;
+  for (const Ref<ExploitShopItem>& cell : Scene::FindComponents<ExploitShopItem>()) {
+    const auto slot = Utility::FindNode(cell->GetNode(), "GoodsSlot")->GetComponent<BaseItemUi>();
+    const auto name = Utility::FindNode(cell->GetNode(), "GoodsName")->GetComponent<sp2dUILabel>();
+    marks[name->GetText()] = slot->iconObj->GetColor();
+  }
+  const std::string ownName = ConfigMgr::GetEquipEquipCfg(own)->name;
+  const std::string othersName = ConfigMgr::GetEquipEquipCfg(others)->name;
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[ownName], kWhite);
+  EXPECT_EQ(marks[othersName], kRed);
+}
+
 }  // namespace
 }  // namespace kelm
 
@@ -657,6 +693,26 @@ TEST_F(WorldBossRanking, TheLinesShowTheirPlacesAndAnothersLineOffersItsChoicesO
   // Details asks after that player.
   player.Tap("Details");
   EXPECT_TRUE(player.Shows(WinID::Query));
+}
+
+// A line is tinted by its player's camp: blue for the bright camp, red for the dark one.
+TEST_F(WorldBossRanking, EachLineIsTintedByItsPlayersCamp) {
+  player.Open(WinID::WorldBoss);
+  server.Settle();
+  const Color bright{0, 139 / 255.0f, 1, 1};
+  const Color dark{1, 15 / 255.0f, 15 / 255.0f, 1};
+  std::set<uint32_t> camps;
+  for (const auto& line : Scene::FindComponents<WorldBossRankItemUI>()) {
+    if (line->IsOwned || !line->GetNode()->IsActiveInHierarchy()) continue;
+    const std::string name = Utility::FindNode(line->GetNode(), "PlayerName")->GetComponent<sp2dUILabel>()->GetText();
+    const uint32_t camp = SandboxPeople::Of(server).Get(name).camp;
+    camps.insert(camp);
+    EXPECT_EQ(Utility::FindNode(line->GetNode(), "LineBack")->GetComponent<Sprite>()->GetColor(), camp == 1   ? bright
+                                                                                                  : camp == 2 ? dark
+                                                                                                              : kWhite)
+        << name;
+  }
+  EXPECT_THAT(camps, IsSupersetOf({1u, 2u}));
 }
 
 TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {

@@ -91,16 +91,20 @@ TEST_F(FightPower, AnAttributeUpdateOfTheRatingShowsIt) {
   EXPECT_EQ(After(), ToText(rating + 50));
 }
 
-// A rating that rises past a step of the sharing row is offered to share.
+// A rating that rises past a step of the sharing row is offered to share. The same rating told again is no rise,
+// though it stands on a step that nothing has offered yet (the row came after the login).
 TEST_F(FightPower, ARiseOfTheRatingPastAStepIsOfferedToShare) {
-  ConfigMgr::Inst().ShareShare.Put(
-      {.id = 2, .type = 2, .desc = "Power xxx", .pic = "share_card", .param = "1000,500", .ifOpen = 1});
   const uint32_t rating = GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER);
-  ASSERT_LT(rating, 1000u);
-  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, 1200);
+  ConfigMgr::Inst().ShareShare.Put(
+      {.id = 2, .type = 2, .desc = "Power xxx", .pic = "share_card", .param = Format("{0},500", rating), .ifOpen = 1});
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, rating);
   server.Settle();
   RunFrames(2);
-  EXPECT_TRUE(player.Sees("Power 1200"));
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "told again";
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, rating + 700);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees(Format("Power {0}", rating + 700)));
 }
 
 // A count of monsters slain that rises onto a step is offered to share; the same count told again is not.

@@ -30,10 +30,12 @@
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxMail.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -1181,11 +1183,22 @@ TEST_F(MailWindow, TheInboxAndTheWritePageFitASmallScreen) {
 }
 
 // The server hands a letter's goods over while the bag has a free grid for each, its last free grid too, and keeps
-// the letter's goods when it has none.
+// the letter's goods when it has none. A quest item held lies beyond the grids and takes none of them.
 TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
   constexpr uint32_t kRose = 180109031;  // not in the starting bag
+  constexpr uint32_t kWolfPelt = 180103001;
   SandboxBag& bag = SandboxBag::Of(server);
-  while (bag.Grids() - static_cast<int>(bag.items.size()) > 1) {
+  ASSERT_EQ(SandboxBag::LabelOf(kWolfPelt), SandboxBag::kQuestLabel);
+  ProtoBuf::ItemProtoInfo pelt;
+  pelt.set_item_id(kWolfPelt);
+  pelt.set_item_num(1);
+  ASSERT_TRUE(bag.Gain(server, pelt));
+  const auto freeGrids = [&] {
+    int free = 0;
+    for (int place = 1; place <= bag.Grids(); ++place) free += bag.items.contains(place) ? 0 : 1;
+    return free;
+  };
+  while (freeGrids() > 1) {
     ProtoBuf::ItemProtoInfo ore;
     ore.set_index(*bag.FreePlace());
     ore.set_item_id(kIronOre);
@@ -1211,6 +1224,36 @@ TEST_F(InWorld, ALettersGoodsTakeTheBagsLastFreeGridButNoneBeyond) {
   EXPECT_EQ(bag.Held(kRose), 1);
   EXPECT_FALSE(send()) << "no grid is left";
   EXPECT_EQ(bag.Held(kRose), 1);
+}
+
+// A trade letter is paid from its own purse: one that the purse cannot pay is refused in that currency's words, and
+// its goods stay in the letter.
+TEST_F(InWorld, ATradeLetterThatThePurseCannotPayIsRefusedInItsCurrency) {
+  constexpr uint32_t kInGold = 1, kInDiamonds = 2;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 5);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 5);
+  server.Settle();
+  std::vector<std::string> refusals;
+  for (const uint32_t currency : {kInGold, kInDiamonds}) {
+    SandboxLetter letter;
+    letter.head.set_type(kTrade);
+    letter.head.set_has_attach(1);
+    letter.sellType = currency;
+    letter.sellNum = 6;
+    ProtoBuf::ItemProtoInfo ore;
+    ore.set_item_id(kIronOre);
+    ore.set_item_num(1);
+    letter.items.Add(ore);
+    const uint32_t id = SandboxMail::Of(server).Deliver(server, letter).head.mailId();
+    server.Settle();
+    MailMgr::Inst().RequestAttachMail(static_cast<int32_t>(id));
+    server.Settle();
+    player.Settle();
+    refusals.push_back(player.Alert());
+    EXPECT_EQ(SandboxMail::Of(server).Find(id)->head.fetch(), 0u);
+  }
+  EXPECT_THAT(refusals, testing::ElementsAre("You do not have enough gold.", "You do not have enough diamonds."));
 }
 
 }  // namespace

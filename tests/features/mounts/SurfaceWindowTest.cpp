@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/ConfigMgr.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Node.h"
@@ -50,6 +51,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
@@ -415,6 +417,11 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   }
   player.Tap("Festival dress");
   EXPECT_TRUE(Shown(page->BPresent) && Shown(page->BBuy));
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(figure->GetProperty()->resBody,
+            ActorStatic::FashionModel(*ConfigMgr::GetEquipFashionCfg(static_cast<int>(page->CurrentFashionId)),
+                                      self->prof() - 1, self->sex()))
+      << "the figure tries it on";
   EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
   EXPECT_FALSE(page->LNum0->GetText().empty());
   EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());

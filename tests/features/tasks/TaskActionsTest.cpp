@@ -3,6 +3,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
+#include "config/quests/TaskConfigTable.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Item.h"
@@ -459,6 +460,59 @@ TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
     EXPECT_EQ(player.Alert(), c.handedIn ? "" : "Your bag is full.");
     RunSeconds(5);  // the message fades
     server.ForgetRequests();
+  }
+}
+
+// A complete bounty is handed in on the board: handing it in elsewhere opens the board and ends the automatic run,
+// and the player walks on where he was going.
+TEST_F(TaskActions, ABountysHandInOpensTheBoardAndEndsTheRunButNotTheWalk) {
+  const auto task = Task(enumTaskStatus::Complete, 101, kBoar, 3, 3);
+  task->config->type = 102;
+  server.Mute<CGSubmitMissionReq>();
+  server.Mute<CGGetBountyMissionInfoReq>();
+  const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, self->GetPosition() + Vec3{12, 0, 12},
+                                            enumCallModule::None));
+  PlayerAction::SetAutoTask(task, false);
+  PlayerAction::Start_task();
+  RunFrames(3);
+  ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(self)) << "on his way";
+  EXPECT_TRUE(task->TrySubmit(0, false, false));
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_102));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "handed in on the board";
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind | PlayerAction::enum_task)) << "the run is over";
+  EXPECT_TRUE(ActorMoveMgr::Inst().GetMove(self)) << "the walk goes on";
+  UIMgr::Inst().CloseAll();
+  PlayerAction::Reset(true);
+}
+
+// A hand-in refused for a full bag ends the automatic run; the route the run was on ends with it only when the run
+// followed that task.
+TEST_F(TaskActions, AHandInRefusedForAFullBagEndsTheRunAndTheRouteOfItsTask) {
+  ProtoBuf::PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  player.Settle();
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  server.Mute<CGSubmitMissionReq>();
+  const auto task = Task(enumTaskStatus::Complete, 101, kBoar, 3, 3);
+  task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kOre, 999));
+  ConfigMgr::Inst().Task.Put(*task->config);
+  for (const bool runsIt : {false, true}) {
+    SCOPED_TRACE(runsIt);
+    const auto other = Task(enumTaskStatus::HasGet, 101, kBoar, 3);
+    other->dynamicId = other->config->id = 920002;
+    PlayerAction::SetAutoTask(runsIt ? task : other, false);
+    PlayerAction::Start_task();
+    PlayerAction::Start_mapfind();
+    TaskNet::TrySubmit(task->dynamicId, 0);
+    EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task));
+    EXPECT_EQ(PlayerAction::Has(PlayerAction::enum_mapfind), !runsIt);
+    EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+    EXPECT_EQ(player.Alert(), "Your bag is full.");
+    RunSeconds(5);  // the message fades
+    PlayerAction::Reset(true);
   }
 }
 

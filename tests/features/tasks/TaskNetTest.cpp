@@ -9,6 +9,7 @@
 #include "features/activities/ChoiceData.h"
 #include "features/camp/CampMgr.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/alerts/AlertMsgUi.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -98,6 +100,15 @@ TEST_F(TaskRequests, OnlyTheAutomaticallyRunTaskIsMarkedAsAwaited) {
   TaskNet::TryGiveUp(920001);
   EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), 920001u);
   EXPECT_EQ(TaskNet::id2Server(), 0) << "no task runs by itself";
+  PlayerAction::state_task()._setTask(Task(920001, enumTaskStatus::HasGet), false);
+  TaskNet::TryGiveUp(920002);
+  EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), 920002u);
+  EXPECT_EQ(TaskNet::id2Server(), 0) << "another task than the run's";
+  TaskNet::TryGiveUp(920001);
+  EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), 920001u);
+  EXPECT_EQ(TaskNet::id2Server(), 920001) << "the run waits for the answer";
+  TaskNet::id2Server0(-1);
+  PlayerAction::Reset(true);
   TaskNet::TryNPC(920001, 140100001, 201);
   const auto talk = server.Expect<CGTalkWithNpcReq>();
   EXPECT_EQ(talk.npcId(), 140100001u);

@@ -223,6 +223,14 @@ TEST_F(InWorld, ARelayedMoveOfAFollowerHoldsBackItsOwnReports) {
   follow.set_IsInTeamMemFollow(true);
   EXPECT_TRUE(follow.IsInTeamMemFollow());
   const Ref<Player> self = GameData::player();
+  // A relayed place far from where the member stands puts it there at once.
+  const Vec3 told = self->GetPosition() + Vec3(6, 0, 0);
+  ActorMove move;
+  move.set_cid(self->GetActorId());
+  move.set_sceneid(static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
+  move.set_currentPos(ActorStatic::ToVector3PB(told));
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_ACTOR_MOVE, move);
+  EXPECT_LT(Length(Flat(self->GetPosition() - told)), 0.1f);
   const float ownSpeed = self->GetMoveSpeed();
   self->speedRatio = 3;  // as a relayed move hurries a member on
   follow.SetFollowState(GameData::playerProperty()->id, 0);

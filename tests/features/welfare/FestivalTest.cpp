@@ -65,6 +65,13 @@ class Festivals : public InWorld {
     return notice;
   }
 
+  // Which login days of the open festival are reached.
+  List<bool> Reached() const {
+    List<bool> days;
+    for (const auto& day : festivals.CurFestivalInfo->festival().festival_login().login_list()) days.Add(day.finish());
+    return days;
+  }
+
   FestivalMgr& festivals = FestivalMgr::Inst();
 };
 
@@ -242,12 +249,7 @@ TEST_F(Festivals, AtMidnightTheNextLoginDayIsReachedAndTheOpenFestivalHearsOfIt)
   RunSeconds(2);
   Open(kHarvest);
   ASSERT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kHarvest));
-  const auto reached = [&] {
-    List<bool> days;
-    for (const auto& day : festivals.CurFestivalInfo->festival().festival_login().login_list()) days.Add(day.finish());
-    return days;
-  };
-  EXPECT_THAT(reached(), ElementsAre(true, false, false));
+  EXPECT_THAT(Reached(), ElementsAre(true, false, false));
   festivals.FestivalItemId = 700110004;
   festivals.FestivalOperateId = 700120002;  // not reached yet: refused
   festivals.GetFestivalReward();
@@ -255,10 +257,10 @@ TEST_F(Festivals, AtMidnightTheNextLoginDayIsReachedAndTheOpenFestivalHearsOfIt)
   EXPECT_FALSE(festivals.CurFestivalInfo->festival().festival_login().login_list()[1].is_get());
   Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 58));
   RunSeconds(1);
-  EXPECT_THAT(reached(), ElementsAre(true, false, false));
+  EXPECT_THAT(Reached(), ElementsAre(true, false, false));
   Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
   RunSeconds(2);
-  EXPECT_THAT(reached(), ElementsAre(true, true, false));
+  EXPECT_THAT(Reached(), ElementsAre(true, true, false));
 
   // A claim of a reached day is taken once; its answer says so each time, and the state follows.
   festivals.FestivalItemId = 700110004;
@@ -269,6 +271,28 @@ TEST_F(Festivals, AtMidnightTheNextLoginDayIsReachedAndTheOpenFestivalHearsOfIt)
   festivals.GetFestivalReward();
   server.Settle();
   EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
+}
+
+// A role's login days are the days on which it plays while the festival runs, not the days since the festival began:
+// one that first comes two days in, or after two weeks, has its first day only, and the next at midnight.
+TEST_F(Festivals, LoginDaysCountTheDaysTheRolePlaysNotThoseSinceTheFestivalBegan) {
+  Open(kLantern);  // running since the first of the month
+  ASSERT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kLantern));
+  EXPECT_THAT(Reached(), ElementsAre(true, false, false));
+
+  Clock::Simulate(DateTime(2024, 5, 17, 9, 0, 0));
+  RunSeconds(2);
+  Open(kHarvest);
+  EXPECT_THAT(Reached(), ElementsAre(true, false, false));
+  festivals.FestivalItemId = 700110004;
+  festivals.FestivalOperateId = 700120003;
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_FALSE(festivals.CurFestivalInfo->festival().festival_login().login_list()[2].is_get());
+  EXPECT_THAT(player.Alert(), Not(testing::IsEmpty()));
+  Clock::Simulate(DateTime(2024, 5, 18, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_THAT(Reached(), ElementsAre(true, true, false));
 }
 
 TEST_F(Festivals, TheRechargeRateHoldsForADayAfterOpeningUntilThePresentIsEarned) {

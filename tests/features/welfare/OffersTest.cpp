@@ -698,7 +698,8 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   EXPECT_EQ(welfare.GetLegendTip(), -1);
   EXPECT_FALSE(ShownNode("UILegendEquip/RemindLater/Ticked"));
 
-  // The band's eight pieces, shown as the tables make them, without counts.
+  // The band's eight pieces for the warrior, his own weapon and no other calling's, shown as the tables make them,
+  // without counts.
   std::vector<int> pieces;
   for (const Ref<BaseItemUi>& slot : player.Find("UILegendEquip/Rewards")->GetComponentsInChildren<BaseItemUi>()) {
     ASSERT_TRUE(slot->mItem);
@@ -706,7 +707,7 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
     pieces.push_back(slot->mItem->ID);
   }
   EXPECT_THAT(pieces,
-              ElementsAre(190201001, 190202001, 180101001, 180101002, 180101003, 180102001, 180102002, 180109001));
+              ElementsAre(190201001, 180101001, 180101002, 180101003, 180102001, 180102002, 180109001, 180103001));
 
   // Taken, after a package to buy or one to take, the window keeps its taken caption on a grey button that takes no
   // press; paid for and not yet taken, the button takes.

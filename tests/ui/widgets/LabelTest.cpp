@@ -66,6 +66,16 @@ TEST_F(Label, ClampsOrTakesTheSizeOfItsText) {
   EXPECT_EQ(label->Width(), 60);
 }
 
+// What it prints is measured anew whenever it is asked, before anything else has laid it out.
+TEST_F(Label, MeasuresItsTextWhenAsked) {
+  label->SetOverflowMethod(Overflow::ResizeFreely);
+  const Vec2 sentence = label->PrintedSize();
+  EXPECT_GT(sentence.x, 300);
+  label->SetText("fox");
+  EXPECT_LT(label->PrintedSize().x, sentence.x / 5);
+  EXPECT_EQ(label->PrintedSize().y, sentence.y);
+}
+
 TEST_F(Label, PrintsRawTextWholeAndNothingAtSizeZero) {
   label->SetIsProcessText(false);
   EXPECT_GT(label->LocalBounds().size.x, 300);
@@ -92,6 +102,16 @@ TEST_F(Label, LayersItsEffectsAndBoldCopies) {
     for (int quad = 0; quad < QuadCount(); ++quad) {
       EXPECT_EQ(label->GetMesh()->Vertices()[quad * 4].color, Color32(quad < underlays ? kRed : kWhite));
     }
+  }
+  // A bold shadow lies right of the letters when medium bold, and left of them when fully bold.
+  for (const auto [style, right] : {std::pair{MidBold, true}, {Bold, false}}) {
+    label->SetFontStyle(style);
+    label->SetEffectStyle(Effect::Shadow);
+    label->SetTwoEffect(false);
+    const auto& vertices = label->GetMesh()->Vertices();
+    float letters = 0;
+    for (int quad = 1; quad < QuadCount(); ++quad) letters += vertices[quad * 4].position.x;
+    EXPECT_EQ(vertices[0].position.x > letters / static_cast<float>(QuadCount() - 1), right) << static_cast<int>(style);
   }
 }
 

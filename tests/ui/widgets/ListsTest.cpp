@@ -4,6 +4,7 @@
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Errors.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/ShortElements.h"
 #include "ui/framework/parts/ScrollPointUI.h"
@@ -138,6 +139,9 @@ TEST_F(Lists, ShowScrollsToAnItemOrKeepsItsPlace) {
   list->ShowItems(Numbers(60));
   EXPECT_FLOAT_EQ(view->AxisOffset(), 100);
   EXPECT_EQ(list->selIndex, ItemContainer::kNone);
+  list->selIndex = 60;
+  list->ShowItems(Numbers(60));
+  EXPECT_FLOAT_EQ(view->AxisOffset(), 0) << "an item past the end is no place to go";
 
   view->SetValue(0.5f);
   list->BindData(Numbers(120));
@@ -245,6 +249,8 @@ TEST_F(Lists, RowsTakeTheHeightThatTheirCellsAskFor) {
   table->ShowItems(Numbers(10));
   EXPECT_EQ(view->ContentLength(), 760);
   EXPECT_THAT(InView(), ElementsAre(0, 1));
+  EXPECT_FALSE(table->getBaseItem(0));
+  EXPECT_TRUE(Logged("no getBaseItem"));
 
   ProbeCell::onBind = [&](ProbeCell& cell) { view->ModifyCellPositionByYAxisOneCol({100, 30}, cell.m_Index, 0); };
   table->Show();

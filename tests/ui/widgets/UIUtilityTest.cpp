@@ -8,6 +8,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/Theme.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/chat/ChannelType.h"
@@ -67,6 +68,7 @@ TEST_F(UIUtilityTest, WritesTexts) {
     EXPECT_EQ(Color32(changeStringToColor(ToHexStyling(Color32(byte, 0, 0)))).r, byte);
   EXPECT_THROW(changeStringToColor("12345g"), Fault);
   EXPECT_EQ(getTimeFromString("1970-01-01 07:00:00"), 0u);
+  EXPECT_THROW(getTimeFromString("soon"), Fault);
   EXPECT_EQ(GetCharNum("\u0080\u0081"), 3);
   EXPECT_EQ(CoinTransform(1234567).Silver, 45u);
   ConfigMgr::Inst().ConstantConstant.Put({.constantid = 7});
@@ -161,6 +163,16 @@ TEST_F(UIUtilityTest, GreysAControlAndGivesBackItsFirstColours) {
   SetUIItemState(control, false);
   EXPECT_FALSE(hidden->IsGrey());
   EXPECT_EQ(label->GetColor(), kGreen);
+
+  // A claim button greys every picture under it, hidden ones too, and takes no press while it is grey.
+  const auto button = root->AddComponent<Button>();
+  SetPressable(button, false);
+  EXPECT_FALSE(button->IsClickable());
+  EXPECT_TRUE(hidden->IsGrey());
+  SetPressable(button, true);
+  EXPECT_TRUE(button->IsClickable());
+  EXPECT_FALSE(hidden->IsGrey());
+  SetPressable(nullptr, false);
 }
 
 TEST_F(UIUtilityTest, AddsAndRemovesDigits) {

@@ -742,6 +742,9 @@ TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   EXPECT_TRUE(main->AutoFight());
   EXPECT_TRUE(FightHelper::Inst().ReliveToAutoFight) << "the fight's helper keeps what it held";
   EXPECT_EQ(main->GetActorId(), world.PlayerId());
+  // The real one's fight, ended, is not taken up again after a relive.
+  main->set_AutoFight(false);
+  EXPECT_FALSE(FightHelper::Inst().ReliveToAutoFight);
 }
 
 // Where players may fight, an automatic fight that the player started, or that follows a task, leaves other players

@@ -200,6 +200,21 @@ TEST_F(Movement, SteeringOrADashWipesTheRouteFromTheMinimap) {
   EXPECT_FALSE(player.Sees("Mining"));
 }
 
+// Up on the keep's terrace, the joystick's reports give the height the player stands at, not the square's.
+TEST_F(Movement, TheJoysticksReportsCarryTheHeightOfRaisedGround) {
+  hero->SetPosition({58, 4.5f, 94});
+  RunFrames(2);
+  const Vec3 start = hero->GetPosition();
+  ASSERT_GT(start.y, 4);
+  Sent<ActorRockerMove>();
+  Steer(State::Forward, -kEast);
+  RunSeconds(0.5f);
+  const List<ActorRockerMove> reports = Sent<ActorRockerMove>();
+  ASSERT_GE(reports.Count(), 2);
+  EXPECT_NEAR(reports[0].currentPos().y(), start.y, 0.001f);
+  for (const ActorRockerMove& report : reports) EXPECT_GT(report.currentPos().y(), 4);
+}
+
 TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   Steer(State::Forward);
   RunSeconds(1);

@@ -94,6 +94,7 @@
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -201,6 +202,29 @@ TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   AwaitFigures(enumSceneSpriteType::NPC);
   AwaitFigures(MONSTER);
   player.Shot("world-field");
+}
+
+// A walk to a task's monster ends beside it, and the task's run goes on from there.
+TEST_F(LivingWorld, AWalkToATasksMonsterEndsBesideItAndTheTaskRunGoesOn) {
+  me.SetAttr(P_LEVEL, 3);
+  const Ref<Player> hero = GameData::player();
+  hero->SetPosition(kOpenGround);
+  CreaturesCreateData batch;
+  AddMonster(batch, 6101, kBoar, kOpenGround + Vec3(6, 0, 0));
+  Create(batch);
+  PlayerAction::Start_task();
+  ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::MonsterTask, 0, 0));
+  Await("the arrival", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  RunSeconds(1);
+  EXPECT_LT(Distance(hero->GetPosition(), Find(6101)->GetPosition()), 6);
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MonsterTask);
+}
+
+// A walk to a creature that is not in sight is refused, and says which.
+TEST_F(LivingWorld, AWalkToACreatureOutOfSightIsRefused) {
+  EXPECT_FALSE(MapFindCross::Inst().StartActor(987654));
+  EXPECT_TRUE(Logged("Actor987654"));
 }
 
 // A creature that the server tells of while the next map still loads waits unseen, and shows standing on the new

@@ -147,5 +147,21 @@ TEST_F(InWorld, FromWhereANewHeroArrivesTheNamesOnTheSquareStandApart) {
   }
 }
 
+// From the square's northern and eastern edges, looking across it, the names of the people on its far side do not
+// pile up over one another or over the nearer ones: only those near enough to read are drawn.
+TEST_F(InWorld, AcrossTheSquareTheNamesOfItsFarSideDoNotPileUp) {
+  constexpr float kPlatesSettled = 3;
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  for (const int side : {315, 0, 45, 90}) {
+    const Vec3 edge(60 + 11 * std::sin(side * kDegToRad), 0, 60 + 11 * std::cos(side * kDegToRad));
+    SandboxWorld::Of(server).Transfer(kTown, edge);
+    Await("the square", [] { return IsInWorld() && SceneMgr::Inst().IsLoadComplete(); });
+    orbit->SetRotate(20, HeadingOf(Vec3(60, 0, 60) - edge), 0);
+    RunSeconds(kPlatesSettled);
+    EXPECT_THAT(PlatesOverOthers(server), testing::IsEmpty()) << "from the side at " << side << " degrees";
+  }
+  player.Shot("labels-square-across");
+}
+
 }  // namespace
 }  // namespace kelm

@@ -126,6 +126,8 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   }
   EXPECT_TRUE(Load(withHeader(kMagic, 2)));
   EXPECT_THAT(Plan({1, 0, 1}, {3, 0, 1}), testing::IsEmpty());
+  EXPECT_THROW(NavMeshSerializer::FromRecord({Nrbf::Record{"Detour.NavMeshParams"}}), Fault);
+  EXPECT_THROW(NavMeshSerializer::FromRecord({Nrbf::Array{}}), Fault);
 }
 
 TEST_F(Navigation, ALongWalkFollowsTheWaypoints) {

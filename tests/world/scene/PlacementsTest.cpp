@@ -139,6 +139,9 @@ TEST(Areas, EdgesBelongToThemAndHeightsDoNotCount) {
 TEST(Areas, MissingCornersAreLogged) {
   EXPECT_TRUE(AreaUtils::isInArea(Area(1, {{1, 0, 1}}), {50, 0, 50}));
   EXPECT_TRUE(Logged("不匹配 1  Point 1"));
+  // A centre and three corners are still a corner short.
+  AreaUtils::isInArea(Area(1, {{5, 0, 5}, {0, 0, 0}, {10, 0, 0}, {10, 0, 10}}), {5, 0, 5});
+  EXPECT_TRUE(Logged("不匹配 1  Point 4"));
 }
 
 }  // namespace

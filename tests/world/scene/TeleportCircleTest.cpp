@@ -5,6 +5,7 @@
 #include "tests/support/MapTest.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
 
 namespace kelm {
@@ -20,7 +21,19 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   EXPECT_THAT(player.Alert(), HasSubstr("there already"));
 
   const auto window = player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle);
+  // A region of several maps shows which way it is folded; the player's own opens unfolded.
+  const auto arrows = [&](std::string_view region) {
+    for (const auto& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      const Ref<Node> row = label->GetNode()->Parent();
+      if (label->GetText() == region && row->FindChild("m_arrowOpen"))
+        return std::pair(row->RequireChild("m_arrowOpen")->IsActiveSelf(),
+                         row->RequireChild("m_arrowClose")->IsActiveSelf());
+    }
+    return std::pair(false, false);
+  };
+  EXPECT_EQ(arrows("Kelmford"), std::pair(true, false));
   player.Tap("m_mapGroupUIItem");
+  EXPECT_EQ(arrows("Kelmford"), std::pair(false, true));
   EXPECT_FALSE(player.Find("m_mapUIItem"));
   player.Tap("m_mapGroupUIItem").Tap("Free lands");
   EXPECT_FALSE(player.Find("m_mapGroupUIItem"));

@@ -148,8 +148,11 @@ bool Font::AddToAtlas(Glyph& glyph) {
   if (!place) return false;
   while (m_atlas->Height() < m_packer.UsedHeight()) m_atlas->Resize(kAtlasWidth, m_atlas->Height() * 2);
 
-  const GlyphBitmap fine = Rasterize(glyph, kTexelsPerEm * kFieldOversampling);
-  m_atlas->SetBlock(place->x, place->y, size.x, size.y, ComputeDistanceField(fine, texels));
+  // The distances cost more than all the rest of a text's layout, and only drawing reads them.
+  m_atlas->SetBlockWhenNeeded(place->x, place->y, size.x, size.y,
+                              [fine = Rasterize(glyph, kTexelsPerEm * kFieldOversampling), texels] {
+                                return ComputeDistanceField(fine, texels);
+                              });
   glyph.atlasOrigin = Vec2(*place) - texels.Min();
   return true;
 }

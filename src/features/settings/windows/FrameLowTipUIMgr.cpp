@@ -9,6 +9,7 @@
 #include "engine/toolkit/controls/Toggle.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/windows/SystemSettingUIMgr.h"
@@ -39,8 +40,10 @@ constexpr int kCountdownQuality = 6;
 
 SettingData& Settings() { return SettingData::Inst(); }
 
-// A fight is no moment to ask, nor to take silence for an answer.
-bool PlayerFights() {
+// A fight is no moment to ask, nor to take silence for an answer; nor is a scene that a plot plays, which hides the
+// interface and holds the player's taps.
+bool PlayerIsBusy() {
+  if (PlotTimeLine::IsRun) return true;
   const Ref<Player> player = GameData::player();
   return player && player->IsFightState;
 }
@@ -74,7 +77,7 @@ void FrameLowTipUIMgr::TryOpen() {
   if (windows.isHaveUIOpened()) return;
   if (NewGuideManager::Instance().IsRun) return;
   if (ChangeGraphicQualityGuideMgr::Inst().isGuiding) return;
-  if (PlayerFights()) return;
+  if (PlayerIsBusy()) return;
   numberCurrent = ActorMgr::Inst().getPlayerModelCount();
   // At the lowest level with few players there is nothing left to offer.
   if (Settings().graphicQuality < 1 && numberCurrent <= numberLimited) return;
@@ -120,9 +123,9 @@ void FrameLowTipUIMgr::StartTimer(bool b, int time) {
   m_timer = GameTimer::Inst().CreateTimer({this, &FrameLowTipUIMgr::Tick}, 1, 1);
 }
 
-// The countdown stands still while the player fights, and goes on from where it was afterwards.
+// The countdown stands still while the player fights or watches a plot, and goes on from where it was afterwards.
 void FrameLowTipUIMgr::Tick() {
-  if (!PlayerFights()) Count();
+  if (!PlayerIsBusy()) Count();
 }
 
 void FrameLowTipUIMgr::Count() {

@@ -4,6 +4,7 @@
 #include <recastnavigation/DetourNavMesh.h>
 
 #include <bit>
+#include <utility>
 
 #include "base/Fault.h"
 
@@ -144,6 +145,10 @@ const Value& MemberOf(const Record& record, std::string_view name) {
       return value;
   }
   Fail("{} has no member {}", record.className, name);
+}
+
+Value& MemberOf(Record& record, std::string_view name) {
+  return const_cast<Value&>(MemberOf(std::as_const(record), name));
 }
 
 struct Writer {
@@ -341,11 +346,12 @@ NavMeshSerializer NavMeshSerializer::Decode(ByteSpan stream) {
                "Detour.Link", "Detour.PolyDetail", "Detour.BVNode", "Detour.OffMeshConnection"}));
 }
 
-NavMeshSerializer NavMeshSerializer::FromRecord(const Value& root) {
-  const Record& record = root.AsRecord("NavMeshSerializer");
+NavMeshSerializer NavMeshSerializer::FromRecord(Value root) {
+  Record& record = const_cast<Record&>(root.AsRecord("NavMeshSerializer"));  // our own copy
+  // A map's tiles are a large tree, which is taken over rather than copied.
   NavMeshSerializer serializer;
-  serializer.Param = MemberOf(record, "Param");
-  serializer.NavMeshBuilders = MemberOf(record, "NavMeshBuilders");
+  serializer.Param = std::move(MemberOf(record, "Param"));
+  serializer.NavMeshBuilders = std::move(MemberOf(record, "NavMeshBuilders"));
   return serializer;
 }
 

@@ -17,7 +17,7 @@ class NavMeshSerializer {
 
   // These two throw on a damaged stream.
   static NavMeshSerializer Decode(ByteSpan stream);
-  static NavMeshSerializer FromRecord(const Nrbf::Value& root);
+  static NavMeshSerializer FromRecord(Nrbf::Value root);
   std::vector<uint8_t> Encode() const;
   Nrbf::Value ToRecord() const;
 

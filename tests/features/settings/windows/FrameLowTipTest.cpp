@@ -2,17 +2,22 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "config/tables/Constant.h"
 #include "config/tables/Guide.h"
 #include "config/tables/Map.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/emblems/UIFightPower.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/PerformanceCheck.h"
 #include "features/settings/SettingData.h"
@@ -202,26 +207,60 @@ TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
   EXPECT_TRUE(Shown());
 }
 
-// In a fight the tip does not ask, and an open one does not answer itself: its countdown stands still until the
-// fight is over, and goes on from there.
-TEST_F(FrameLowTip, AFightIsNoMomentToAskNorToCountDown) {
-  const Ref<Player> hero = GameData::player();
-  hero->IsFightState = true;
-  FrameLowTipUIMgr::TryOpen();
-  EXPECT_FALSE(Shown());
-  hero->IsFightState = false;
+// A piece worn while the tip counts down changes the fight power: the tip is a question that answers itself, so its
+// buttons stay in front of that notice and of the others.
+TEST_F(FrameLowTip, ItsButtonsStandInFrontOfTheNotices) {
   FrameLowTipUIMgr::TryOpen();
   ASSERT_TRUE(Shown());
-  RunSeconds(3.5f);
-  hero->IsFightState = true;
-  RunSeconds(20);
-  EXPECT_TRUE(Shown());
-  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 7s")));
-  EXPECT_FALSE(Settings().hideOtherSkillState);
-  hero->IsFightState = false;
-  RunSeconds(9);
-  EXPECT_FALSE(Shown());
-  EXPECT_TRUE(Settings().hideOtherSkillState) << "untouched out of the fight, it answers as before";
+  UIFightPower::Show(120, 148);
+  ASSERT_TRUE(RunUntil([] {
+    const Ref<Node> power = Scene::FindNode("UIFightPower");
+    return power && power->IsActiveInHierarchy();
+  }));
+  const Ref<Node> power = Scene::FindNode("UIFightPower");
+  for (const Ref<Button>& button : Tip()->GetNode()->GetComponentsInChildren<Button>()) {
+    for (const Ref<Graphic>& graphic : power->GetComponentsInChildren<Graphic>()) {
+      if (!graphic->IsShown()) continue;
+      EXPECT_LT(button->GetNode()->Position().z, graphic->GetNode()->Position().z)
+          << button->GetNode()->Name() << " is behind " << graphic->GetNode()->Name();
+    }
+  }
+}
+
+// In a fight, or while a plot plays its scene, the tip does not ask, and an open one does not answer itself: its
+// countdown stands still until the moment is over, and goes on from there.
+TEST_F(FrameLowTip, AFightOrAPlotIsNoMomentToAskNorToCountDown) {
+  struct Moment {
+    const char* what;
+    std::function<void(bool)> set;
+  };
+  const Moment moments[] = {
+      {"a fight", [](bool on) { GameData::player()->IsFightState = on; }},
+      {"a plot", [](bool on) { PlotTimeLine::IsRun = on; }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.what);
+    Settings().hideOtherSkillState = false;
+    Settings().hideOtherBuffState = false;
+    moment.set(true);
+    FrameLowTipUIMgr::TryOpen();
+    EXPECT_FALSE(Shown());
+    moment.set(false);
+    FrameLowTipUIMgr::TryOpen();
+    ASSERT_TRUE(Shown());
+    RunSeconds(3.5f);
+    moment.set(true);
+    RunSeconds(20);
+    EXPECT_TRUE(Shown());
+    EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 7s")));
+    EXPECT_FALSE(Settings().hideOtherSkillState);
+    moment.set(false);
+    RunSeconds(9);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(Settings().hideOtherSkillState) << "untouched afterwards, it answers as before";
+    // The answer leaves the quality guide running, which keeps the tip away until the settings are seen.
+    player.Open(WinID::SystemSetting).Close(WinID::SystemSetting);
+  }
 }
 
 TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {

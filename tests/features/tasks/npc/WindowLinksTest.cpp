@@ -20,10 +20,15 @@
 #include "features/bag/windows/UIPackageParam.h"
 #include "features/camp/CampMgr.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/lifeskills/LifeSkillItem.h"
+#include "features/lifeskills/LifeSkillMgr.h"
+#include "features/lifeskills/windows/LifeSkillMakeSkillUI.h"
+#include "features/lifeskills/windows/LifeSkillUI.h"
 #include "features/mail/windows/MailRecieve.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/write/MailWrite.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
@@ -284,7 +289,8 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
     TakeErrors();
   }
   // A window that takes the place of the NPC's dialogue tells the dialogue to close; another leaves it.
-  for (const auto& [id, closes] : {std::pair{134, true}, std::pair{213, true}, std::pair{131, false}}) {
+  for (const auto& [id, closes] :
+       {std::pair{134, true}, std::pair{213, true}, std::pair{200, true}, std::pair{131, false}}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(Window(id).close.value_or(false), closes);
     TakeErrors();
@@ -321,6 +327,36 @@ class FunctionLinkTest : public LinkTest {
     });
   }
 };
+
+// Links that follow the player: in a team, the team's link opens the team's window instead of founding another; a
+// craft's link opens the crafts on the player's level of that craft; a camp's link refused says why once, without the
+// link's own words after it.
+TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
+  UITeamMgr::Inst().isHaveTeam = true;
+  server.ForgetRequests();
+  const Outcome team = Window(217);
+  UITeamMgr::Inst().isHaveTeam = false;
+  EXPECT_THAT(team.windows, testing::Contains("CreateTeam"));
+  EXPECT_EQ(server.Unexpected<CWCreateTeamReq>(), 0);
+
+  constexpr int kCooking = 1;  // the first craft, which link 170 opens
+  const auto cooking = New<LifeSkillItem>();
+  cooking->skillType = LifeSkilType::Make;
+  cooking->skillDetailType = kCooking;
+  cooking->level = 2;
+  LifeSkillMgr::Inst().MakeSkill()[kCooking] = cooking;
+  NpcMultiFunction::openUI(170);
+  player.Settle();
+  const Ref<LifeSkillUI> crafts = UIMgr::Inst().GetWin<LifeSkillUI>(WinID::LifeSkill);
+  ASSERT_TRUE(crafts);
+  EXPECT_EQ(crafts->makeskillUI->Level(), 2);
+  UIMgr::Inst().CloseAll();
+  player.Settle();
+
+  for (const char* election : {"110", "111"}) {
+    EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
+  }
+}
 
 TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   struct Case {
@@ -376,14 +412,21 @@ TEST_F(FunctionLinkTest, ARouteWithNoTargetTellsTheDialogueAndLeavesThePlayerAlo
 }
 
 TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
-  Outcome outcome = Link(2, "100002");
+  const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, self->GetPosition() + Vec3{12, 0, 12},
+                                            enumCallModule::None));
+  RunFrames(3);
+  ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(self));
+  Outcome outcome = Link(3, "109");
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(self)) << "a task category's link stops the walk";
+  EXPECT_FALSE(outcome.answer) << "the daily task answers with its own window";
+  EXPECT_EQ(outcome.close, true) << "a task category's link closes the dialogue";
+  server.Expect<CGMissionDailyInfoReq>();
+
+  outcome = Link(2, "100002");
   EXPECT_TRUE(outcome.answer);
   EXPECT_EQ(outcome.close, true);
   EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), 100002u);
-
-  outcome = Link(3, "109");
-  EXPECT_FALSE(outcome.answer) << "the daily task answers with its own window";
-  server.Expect<CGMissionDailyInfoReq>();
 
   outcome = Link(10002, "");
   EXPECT_TRUE(outcome.answer);
@@ -425,6 +468,8 @@ TEST_F(FunctionLinkTest, ADailyActivityOutOfItsDaysSaysWhichDaysItKeeps) {
 
   ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949102, .openCycle = Format("{0}", today + 7)});
   EXPECT_THAT(Link(10001, "949101").windows, testing::Contains("Activity")) << "today, a week on, opens it";
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949102, .openCycle = ","});
+  EXPECT_THAT(Link(10001, "949101").alerts, testing::ElementsAre("That led nowhere.")) << "an activity of no days";
 }
 
 // An activity link of a score that is not a daily one opens the activities; an instance's opens them on it when it is

@@ -7,13 +7,16 @@
 #include "config/tables/Map.h"
 #include "config/tables/Tracker.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/tasks/TaskNet.h"
 #include "features/tasks/tracker/MainTrackDuplicate.h"
 #include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "protocol/Instances.h"
+#include "protocol/Missions.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "world/scene/SceneMgr.h"
@@ -62,6 +65,28 @@ class Trackers : public InWorld {
     return step;
   }
 };
+
+// The story's last hand-in leaves the tracker a task that says what comes next, so that its tab does not go empty at
+// the story's end.
+TEST_F(Trackers, TheEndOfTheStoryLeavesATaskThatSaysWhatComesNext) {
+  constexpr int kBackAtTheSquare = 910014;
+  constexpr int kTheRoadAhead = 910015;
+  SandboxTasks::Role& tasks = SandboxTasks::Of(server).Playing(server);
+  tasks.Accept(server, kBackAtTheSquare);
+  tasks.Find(kBackAtTheSquare)->set_status(3);
+  server.Settle();
+  player.Settle();
+  TaskNet::TrySubmit(kBackAtTheSquare, 0);
+  server.Expect<CGSubmitMissionReq>();
+  const auto next = [] {
+    return MainTrackerMgr::Inst().resData.Find(
+        [](const Ptr<MainTrackerData>& entry) { return entry->id == kTheRoadAhead; });
+  };
+  ASSERT_TRUE(RunUntil([&] { return next() != nullptr; }));
+  EXPECT_EQ(next()->name, "The Road Ahead");
+  EXPECT_THAT(next()->trackerbar,
+              ElementsAre(testing::AllOf(testing::HasSubstr("Reach level"), testing::HasSubstr("30"))));
+}
 
 TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
   auto& trackers = TrackerMgr::Inst();

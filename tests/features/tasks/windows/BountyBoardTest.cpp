@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Msg.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
@@ -17,6 +18,7 @@
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "protocol/Combat.h"
 #include "protocol/Login.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
@@ -105,6 +107,21 @@ class BountyBoard : public InWorld {
     RunFrames(3);
   }
 };
+
+// Greta offers her board once its function is open; while it is locked her dialogue leaves it out without a word.
+TEST_F(BountyBoard, ALockedBoardIsLeftOutOfTheDialogueWithoutAWord) {
+  constexpr int kBoardFunction = 640149001;
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = kBoardFunction, .functionName = "Bounties", .taskid = "910004"});
+  EXPECT_FALSE(Category()->canShowButton(kGreta));
+  EXPECT_EQ(player.Alert(), "");
+  FunctionUnlockNotify notice;
+  notice.mutable_data().set_functionId(kBoardFunction);
+  notice.mutable_data().set_isUnlock(true);
+  server.Push(notice);
+  player.Settle();
+  EXPECT_TRUE(Category()->canShowButton(kGreta));
+}
 
 TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   player.Open(WinID::TaskUI_102);

@@ -1,0 +1,202 @@
+#include "engine/model/Gltf.h"
+
+#include <fmt/ranges.h>
+#include <cstring>
+
+#include "base/Fault.h"
+#include "tests/support/Errors.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int kSignedBytes = 5120;
+constexpr int kBytes = 5121;
+constexpr int kSignedShorts = 5122;
+constexpr int kShorts = 5123;
+constexpr int kFloats = 5126;
+
+// One vertex attribute of a model, its numbers given as they lie in the file.
+struct Attribute {
+  std::string name;
+  std::string type;  // "VEC2", "VEC3", ...
+  int numberType = kFloats;
+  int count = 3;
+  std::vector<uint8_t> bytes;
+  bool normalized = true;
+};
+
+template <class T>
+std::vector<uint8_t> BytesOf(std::initializer_list<T> numbers) {
+  std::vector<uint8_t> bytes(numbers.size() * sizeof(T));
+  std::memcpy(bytes.data(), std::data(numbers), bytes.size());
+  return bytes;
+}
+
+void PadTo4(auto& data, char with) {
+  while (data.size() % 4) data.push_back(with);
+}
+
+// The binary form: a header, then the description and the numbers, each padded to whole words.
+std::string Glb(std::string json, std::vector<uint8_t> data) {
+  PadTo4(json, ' ');
+  PadTo4(data, 0);
+  std::string file;
+  const auto word = [&](uint32_t value) { file.append(reinterpret_cast<const char*>(&value), 4); };
+  word(0x46546C67);  // "glTF"
+  word(2);
+  word(12 + 8 + json.size() + (data.empty() ? 0 : 8 + data.size()));
+  word(json.size());
+  word(0x4E4F534A);  // "JSON"
+  file += json;
+  if (data.empty()) return file;
+  word(data.size());
+  word(0x004E4942);  // "BIN"
+  file.append(data.begin(), data.end());
+  return file;
+}
+
+// A binary file of one triangle: its three positions and the attributes given, each in a view of its own, and a
+// picture where a last view is given.
+std::string Triangle(const std::vector<Attribute>& extras, const std::string& pictureView = {},
+                     const std::string& positions = "POSITION") {
+  std::vector<uint8_t> data = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0});
+  std::string attributes = fmt::format(R"("{}":0)", positions);
+  std::string views = fmt::format(R"({{"buffer":0,"byteOffset":0,"byteLength":{}}})", data.size());
+  std::string accessors = fmt::format(R"({{"bufferView":0,"componentType":{},"count":3,"type":"VEC3"}})", kFloats);
+  for (size_t i = 0; i < extras.size(); ++i) {
+    const Attribute& extra = extras[i];
+    attributes += fmt::format(R"(,"{}":{})", extra.name, i + 1);
+    views += fmt::format(R"(,{{"buffer":0,"byteOffset":{},"byteLength":{}}})", data.size(), extra.bytes.size());
+    accessors += fmt::format(R"(,{{"bufferView":{},"componentType":{},"normalized":{},"count":{},"type":"{}"}})", i + 1,
+                             extra.numberType, extra.normalized, extra.count, extra.type);
+    data.insert(data.end(), extra.bytes.begin(), extra.bytes.end());
+    PadTo4(data, 0);
+  }
+  std::string images;
+  if (!pictureView.empty()) {
+    views += "," + pictureView;
+    images = fmt::format(R"("images":[{{"bufferView":{},"mimeType":"image/png"}}],)", extras.size() + 1);
+  }
+  std::string json =
+      fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
+                  R"("meshes":[{{"primitives":[{{"mode":4,"attributes":{{{}}}}}]}}],"buffers":[{{"byteLength":{}}}],)"
+                  R"("bufferViews":[{}],{}"accessors":[{}]}})",
+                  attributes, data.size(), views, images, accessors);
+  return Glb(std::move(json), std::move(data));
+}
+
+std::vector<Vertex> VerticesOf(const Attribute& extra) {
+  return Gltf::Read(Triangle({extra})).geometries.at(0).vertices;
+}
+
+// Whole numbers count as fractions of their largest where the file says they are normalised.
+TEST(Gltf, VertexNumbersOfEachTypeTheFormatAllowsAreRead) {
+  const auto colors = VerticesOf({"COLOR_0", "VEC3", kBytes, 3, {255, 0, 0, 0, 255, 0, 0, 0, 128}});
+  EXPECT_EQ(colors[0].color, Color32(255, 0, 0)) << "a colour of three numbers is opaque";
+  EXPECT_EQ(colors[1].color, Color32(0, 255, 0));
+  EXPECT_EQ(colors[2].color, Color32(0, 0, 128));
+
+  const auto translucent =
+      VerticesOf({"COLOR_0", "VEC4", kShorts, 3, BytesOf<uint16_t>({65535, 0, 0, 32768, 0, 0, 0, 0, 0, 0, 0, 65535})});
+  EXPECT_EQ(translucent[0].color, Color32(255, 0, 0, 128));
+  EXPECT_EQ(translucent[2].color, Color32(0, 0, 0, 255));
+
+  const auto uvs = VerticesOf({"TEXCOORD_0", "VEC2", kShorts, 3, BytesOf<uint16_t>({0, 0, 65535, 0, 0, 65535})});
+  EXPECT_EQ(uvs[1].uv, Vec2(1, 1)) << "the file counts rows from the top";
+  EXPECT_EQ(uvs[2].uv, Vec2(0, 0));
+
+  const auto plain = VerticesOf({"TEXCOORD_1", "VEC2", kBytes, 3, {0, 0, 1, 0, 0, 1}, false});
+  EXPECT_EQ(plain[1].lightmapUv, Vec2(1, 1));
+
+  const auto normals = VerticesOf({"NORMAL", "VEC3", kFloats, 3, BytesOf<float>({0, 1, 0, 0, 0, 1, 1, 0, 0})});
+  EXPECT_EQ(normals[0].normal, Vec3(0, 1, 0));
+  EXPECT_EQ(normals[2].normal, Vec3(-1, 0, 0)) << "x is mirrored into the game's axes";
+}
+
+TEST(Gltf, EachVertexKeepsItsBonesAndTheirShares) {
+  const Attribute bones{"JOINTS_0", "VEC4", kBytes, 3, {1, 2, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}, false};
+  const Attribute shares{"WEIGHTS_0", "VEC4", kFloats, 3, BytesOf<float>({0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0})};
+  const auto skin = Gltf::Read(Triangle({bones, shares})).geometries.at(0).skin;
+  ASSERT_EQ(skin.size(), 3);
+  EXPECT_THAT(skin[0].bones, ElementsAre(1, 2, 0, 0));
+  EXPECT_THAT(skin[0].weights, ElementsAre(0.5f, 0.5f, 0, 0));
+  EXPECT_THAT(skin[1].bones, ElementsAre(3, 0, 0, 0));
+
+  Attribute tooFew = bones;
+  tooFew.count = 2;
+  tooFew.bytes.resize(8);
+  EXPECT_THAT([&] { Gltf::Read(Triangle({tooFew, shares})); }, ThrowsMessage<Fault>(HasSubstr("too few elements")));
+}
+
+// A broken or hostile file: nothing is read past an accessor's end, and no number is made up.
+TEST(Gltf, AttributesThatCannotBeReadWhollyAreRefused) {
+  const std::pair<Attribute, const char*> faults[] = {
+      {{"NORMAL", "VEC3", kFloats, 2, BytesOf<float>({0, 1, 0, 0, 1, 0})}, "too few elements"},
+      {{"COLOR_0", "VEC4", kBytes, 2, std::vector<uint8_t>(8, 255)}, "too few elements"},
+      {{"NORMAL", "VEC3", kSignedBytes, 3, std::vector<uint8_t>(9, 127)}, "not supported"},
+      {{"TEXCOORD_0", "VEC2", kSignedShorts, 3, std::vector<uint8_t>(12, 1)}, "not supported"},
+      {{"NORMAL", "VEC2", kFloats, 3, std::vector<uint8_t>(24, 0)}, "wrong type"},
+      {{"NORMAL", "VEC3", kFloats, 3, std::vector<uint8_t>(32, 0)}, "outside its buffer"},
+  };
+  for (const auto& [extra, complaint] : faults) {
+    EXPECT_THAT([&] { Gltf::Read(Triangle({extra})); }, ThrowsMessage<Fault>(HasSubstr(complaint)))
+        << extra.name << " " << extra.numberType << " " << extra.count;
+  }
+  const Attribute normals{"NORMAL", "VEC3", kFloats, 3, BytesOf<float>({0, 1, 0, 0, 1, 0, 0, 1, 0})};
+  EXPECT_THAT([&] { Gltf::Read(Triangle({normals}, {}, "_PLACE")); }, ThrowsMessage<Fault>(HasSubstr("no positions")));
+}
+
+// Nodes only, each given with the list of its children.
+std::string Nodes(const std::vector<std::vector<int>>& children, const std::string& roots) {
+  std::string nodes;
+  for (const auto& list : children)
+    nodes += fmt::format(R"({}{{"children":[{}]}})", nodes.empty() ? "" : ",", fmt::join(list, ","));
+  return Glb(fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[{}]}}],"nodes":[{}]}})", roots,
+                         nodes),
+             {});
+}
+
+std::vector<std::vector<int>> Chain(int length) {
+  std::vector<std::vector<int>> children(length);
+  for (int i = 0; i + 1 < length; ++i) children[i] = {i + 1};
+  return children;
+}
+
+// A hostile file cannot make the reader go round for ever, nor deeper than its stack.
+TEST(Gltf, NodesMustFormATreeOfBoundedDepth) {
+  EXPECT_EQ(Gltf::Read(Nodes(Chain(129), "0")).nodes.size(), 129);
+  EXPECT_EQ(Gltf::Read(Nodes({{1, 2}, {}, {}}, "0")).nodes.size(), 3);
+  for (const auto& [children, roots] : {std::pair{Chain(130), "0"}, std::pair{Chain(2), "0,1"},
+                                        std::pair{std::vector<std::vector<int>>{{2}, {2}, {}}, "0,1"},
+                                        std::pair{std::vector<std::vector<int>>{{0}}, "0"}}) {
+    EXPECT_THAT([&] { Gltf::Read(Nodes(children, roots)); }, ThrowsMessage<Fault>(HasSubstr("do not form a tree")))
+        << roots << " of " << children.size();
+  }
+}
+
+// The parser takes a picture's bytes from wherever its view says they lie.
+TEST(Gltf, APictureMustLieInsideItsBuffer) {
+  const Attribute normals{"NORMAL", "VEC3", kFloats, 3, BytesOf<float>({0, 1, 0, 0, 1, 0, 0, 1, 0})};
+  EXPECT_NO_THROW(Gltf::Read(Triangle({normals}, R"({"buffer":0,"byteOffset":36,"byteLength":36})")));
+  for (const char* view :
+       {R"({"buffer":0,"byteOffset":36,"byteLength":37})", R"({"buffer":0,"byteOffset":73,"byteLength":0})"}) {
+    EXPECT_THROW(Gltf::Read(Triangle({normals}, view)), Fault) << view;
+  }
+  // A file of one picture, in its first view.
+  const auto picture = [](size_t length) {
+    return Glb(fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{}}],"buffers":[{{"byteLength":4}}],)"
+                           R"("bufferViews":[{{"buffer":0,"byteLength":{}}}],)"
+                           R"("images":[{{"bufferView":0,"mimeType":"image/png"}}]}})",
+                           length),
+               {1, 2, 3, 4});
+  };
+  EXPECT_NO_THROW(Gltf::Read(picture(4)));
+  EXPECT_THROW(Gltf::Read(picture(400)), Fault) << "the first view is checked too";
+}
+
+}  // namespace
+}  // namespace kelm
