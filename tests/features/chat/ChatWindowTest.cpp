@@ -318,6 +318,11 @@ TEST_F(ChatWindow, ALineSentForAnotherFeatureWaitsForTheChannelsCooldown) {
   ChatMgr::Inst().SendMessageFromOther("Anyone at the hall?", ChannelType::Guild);
   EXPECT_EQ(player.Alert(), "Join a guild first.");
   EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+  // In a camp, a line for the camp goes out.
+  GameData::Inst().m_playerProperty->SetAttr(PlayerAttr::P_CAMP_ID, 1);
+  CampMgr::Inst().SetCampID();
+  ChatMgr::Inst().SendMessageFromOther("To the banners!", ChannelType::Camp);
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().chatType(), CHAT_TYPE::CHAT_TYPE_CAMP);
 }
 
 // A place that a player's line names leads there; the same link in a system line is only text.
