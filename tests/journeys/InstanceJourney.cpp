@@ -34,6 +34,7 @@
 #include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
@@ -320,12 +321,14 @@ JOURNEY(InstanceTrip, InstanceRoomAMembersDetailsKeepThePlayerInTheRoom) {
   server.Expect<ProtoBuf::Room_LeaveReq>();
 }
 
+// The room begins with a count-down, and its members come into the instance with the player.
 JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   OpenTheRooms();
   player.Tap("Make a room");
   player.Tap("Cancel");
   server.Settle();
   player.Settle();
+  Bot("roomjoin", "Ada Brook");
   player.Tap("Begin");
   EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), kCrypt);
   server.Settle();
@@ -339,6 +342,8 @@ JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   EXPECT_TRUE(player.Sees("3"));
   EXPECT_NEAR(ring(), 0.6f, 1e-4f);
   Await("the instance", [] { return SceneMgr::Inst().IsDuplicate(); });
+  const uint64_t ada = SandboxPeople::Of(server).Get("Ada Brook").id;
+  Await("Ada Brook in the instance", [ada] { return bool(ActorMgr::Inst().FindActor(ada)); });
 }
 
 // The invitation is to a locked room: the acceptance carries its digits, which the server checks.

@@ -5,8 +5,11 @@
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
+#include "net/GameNetWork.h"
+#include "protocol/Login.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -36,6 +39,25 @@ TEST_F(InWorld, AnOnlinePersonAnswersAWhisperAndNothingElse) {
   EXPECT_EQ(answers(), 0);
   say(ChannelType::Whisper);
   EXPECT_EQ(answers(), 1);
+}
+
+// The welcome follows an entry that the server let in: a refused entry with another role's id leaves the playing
+// role neither greeted again nor seated on that line.
+TEST_F(InWorld, ARefusedEntryIsNotWelcomed) {
+  const auto welcomes = [] {
+    int count = 0;
+    for (const Ptr<ChatItem>& line : ChatMgr::Inst().SystemLibrary()->mList)
+      count += line->GetShowText().find("Welcome") != std::string::npos ? 1 : 0;
+    return count;
+  };
+  const int before = welcomes();
+  ASSERT_GE(before, 1) << "the entry into the world was welcomed";
+  EnterGame entry;
+  entry.set_charId(GameData::playerProperty()->id + 1000);
+  GameNetWork::Inst().SendDataToLogicServer(entry);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(welcomes(), before);
 }
 
 }  // namespace

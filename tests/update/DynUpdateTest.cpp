@@ -1,6 +1,9 @@
 #include "update/DynUpdate.h"
 
+#include <future>
+
 #include "app/Game.h"
+#include "base/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -52,11 +55,56 @@ TEST_F(StartedClient, ALargeDownloadWaitsForConsentOnCarrierData) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// While the first maps are on their way, the loading screen counts their bytes up from none.
+TEST_F(ClientTest, TheFirstMapsAreCountedFromNoneWhileTheyAreHeldBack) {
+  std::promise<void> release;  // Breaking it lets the download go too.
+  http.Route("/sandbox/android/", [held = release.get_future().share()](const HttpRequest& asked) {
+    if (asked.path.ends_with("_pk.zip")) held.wait();
+    return HttpReply{Files::ReadText(ServiceFolder() / asked.path.substr(std::string_view("/sandbox/").size()))};
+  });
+  Launch(Install::Minimum);
+  const auto sizeText = [&]() -> std::string {
+    for (const std::string& text : player.Texts()) {
+      if (testing::Value(text, testing::MatchesRegex("[0-9.]+[KM]?/[0-9.]+[KM]?\\(.*\\)"))) return text;
+    }
+    return "";
+  };
+  ASSERT_TRUE(RunUntilReally([&] {
+    if (player.CanTap("Download")) player.Tap("Download");
+    return !sizeText().empty();
+  }));
+  EXPECT_THAT(sizeText(), testing::StartsWith("0/"));
+  release.set_value();
+  FinishStartUp();
+}
+
+// A damaged first package fails its check, and the loading screen still names the check.
+TEST_F(ClientTest, ADamagedFirstPackageFailsWhileItIsVerified) {
+  http.Inject("_pk.zip", HttpFault::WrongBytes, 1);
+  Launch(Install::Minimum);
+  ASSERT_TRUE(RunUntilReally([&] {
+    if (player.CanTap("Download")) player.Tap("Download");
+    return player.Sees("Retry");
+  }));
+  EXPECT_TRUE(player.Sees("Verifying the download"));
+  EXPECT_FALSE(player.Sees("Unpacking"));
+}
+
+TEST_F(StartedClient, AnIosDeviceWithTheLeastMemoryGoesOn) {
+  ScriptedPhone::Install(PlatformKind::Ios);
+  Device::Pretend(DeviceFacts{.memoryMegabytes = 1945});
+  DynUpdate::msInst->CheckVersion(true);
+  RunFrames();
+  EXPECT_FALSE(player.Sees("Not enough memory"));
+}
+
 TEST_F(StartedClient, AnIosDeviceWithTooLittleMemoryIsTurnedAway) {
   ScriptedPhone::Install(PlatformKind::Ios);
   Device::Pretend(DeviceFacts{.memoryMegabytes = 1944});
   DynUpdate::msInst->CheckVersion(true);
   EXPECT_TRUE(player.Sees("Not enough memory"));
+  player.Tap("Quit");
+  EXPECT_TRUE(Application::IsQuitRequested()) << "no second question";
 }
 
 TEST_F(StartedClient, AnAlertWithoutButtonsClosesItselfEveryTime) {
@@ -105,6 +153,17 @@ TEST_F(StartedClient, AQuestionWaitsAtTheDisplaysBeat) {
   Application::SetUnpaced(true);
   DynUpdate::msInst->dlAlertUI->Show(DLAlertUI::DLAlertType::ExitGame, [](DLAlertUI::DLAlertType, int) {});
   EXPECT_FALSE(Application::IsUnpaced());
+}
+
+// An installer that the phone refuses is reported, and reported as failed.
+TEST_F(StartedClient, InstallingAPackageSaysWhetherThePhoneTookIt) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  EXPECT_TRUE(DynUpdate::InstallAPK("/sdcard/kelm.apk"));
+  ASSERT_EQ(phone->CallsOf("startActivity").size(), 1U);
+
+  phone->On("startActivity", [](const NativeCall&) -> NativeValue { throw NativeError("no installer"); });
+  EXPECT_FALSE(DynUpdate::InstallAPK("/sdcard/kelm.apk"));
+  EXPECT_TRUE(Logged("no installer"));
 }
 
 // A phone's network is sampled every few seconds; a desktop counts as on its local network.

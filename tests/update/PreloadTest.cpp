@@ -1,4 +1,5 @@
 #include "config/tables/Skill.h"
+#include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
@@ -30,6 +31,9 @@ TEST_F(Preloading, TheLoadingScreenWaitsForTheSharedObjects) {
   EXPECT_LE(highest, 7.0f / 40);
   EXPECT_EQ(awaited.progress(), 1);
   RunSeconds(1);
+  const List<Ptr<ab_rt>> background = ABResMgr::inst->getAssetAbsByRootRes("UI/Texture/dabg_dabg");
+  ASSERT_FALSE(background.IsEmpty());
+  EXPECT_GT(background.Last()->lockedcount, 0) << "the large background stays in memory for every loading screen";
   EXPECT_TRUE(PreLoad::Inst().m_shareObj);
   EXPECT_TRUE(PreLoad::Inst().m_uiModelToTextureObj);
   UIModelToTextureMgr& pictures = UIModelToTextureMgr::Inst();
@@ -59,6 +63,13 @@ TEST_F(Preloading, TheBarCountsEachArrivalByItsWeightOutOfForty) {
   LoadAndWait(kCrate);
   EXPECT_FALSE(awaited.isLoaded());
   EXPECT_FLOAT_EQ(awaited.progress(), 8.0f / 40);
+}
+
+TEST_F(Preloading, ALonePathIsHeardWhenItArrives) {
+  ResLoadLsnMgr& awaited = ResLoadLsnMgr::Inst();
+  awaited.AddResPath(kCrate);
+  LoadAndWait(kCrate);
+  EXPECT_TRUE(awaited.isLoaded());
 }
 
 TEST_F(Preloading, ThePlaceholderIsRenamedAndOnlyThePlayersEffectsStay) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "app/ModuleList.h"
 #include "engine/platform/Preferences.h"
 #include "resources/ABResMgr.h"
@@ -34,6 +38,18 @@ TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
   EXPECT_TRUE(player.Sees("More to download"));
 }
 
+TEST_F(SubPackage, TheOfferShowsTheRewardOrGoesOnInTheBackground) {
+  package.LevelUp(31, /*firstEnter=*/true);
+  player.Tap("Take a look");
+  EXPECT_TRUE(player.Sees("Finish the download to receive:"));
+
+  package.Clear();
+  ModuleList::LevelChange(30, 29);
+  player.Tap("In the background");
+  EXPECT_FALSE(package.IsOpenPackage());
+  EXPECT_FALSE(package.isPause());
+}
+
 TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   SubPackageDownloadLsn& single = *package.onePackageDLLsn;
   single.OutBegin(1000);
@@ -49,6 +65,51 @@ TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   player.Tap("Retry");
   EXPECT_EQ(single.schedule, Schedule::download);
   EXPECT_FALSE(package.isPause() || package.IsOpenPackage());
+}
+
+// The reward view lists the reward, and shows one button for what the download can do next: pause, go on, or take
+// the reward.
+TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
+  const auto reward = New<SubPackageParam>();
+  reward->type = SubPackageParam::Type::Reward;
+  package.OpenPackageUI(reward);
+  const auto offered = [&] {
+    return std::array{player.Sees("Continue"), player.Sees("Pause"), player.Sees("Receive")};
+  };
+  EXPECT_EQ(offered(), (std::array{false, true, false}));
+  const std::vector<std::string> texts = player.Texts();
+  const auto heading = std::ranges::find(texts, "Finish the download to receive:");
+  ASSERT_GE(std::distance(heading, texts.end()), 3);
+  EXPECT_THAT(std::vector(heading + 1, heading + 3), testing::ElementsAre("10", "2"))
+      << "ten draughts and two crystals";
+  player.Tap("Pause");
+  EXPECT_TRUE(package.isPause());
+  EXPECT_EQ(offered(), (std::array{true, false, false}));
+  player.Tap("Continue");
+  EXPECT_FALSE(package.isPause());
+  EXPECT_EQ(offered(), (std::array{false, true, false}));
+
+  package.PauseDownload(true);
+  package.SetDownLoaded(true);
+  package.OpenPackageUI(reward);
+  EXPECT_EQ(offered(), (std::array{false, false, true})) << "nothing is left to fetch";
+}
+
+// Carrier data costs the player: the rest waits for the local network again, unless the player says otherwise.
+TEST_F(SubPackage, LeavingTheLocalNetworkPausesTheRestUntilItIsBack) {
+  DynUpdate& network = *DynUpdate::msInst;
+  const auto useCarrier = [&](bool carrier) {
+    network.outTest = true;
+    network.is3G = carrier;
+    network.wifi = !carrier;
+    RunFrames();
+  };
+  useCarrier(false);
+  ASSERT_FALSE(package.isPause());
+  useCarrier(true);
+  EXPECT_TRUE(package.isPause());
+  useCarrier(false);
+  EXPECT_FALSE(package.isPause());
 }
 
 // A window asked for again while its template is still on its way from the disk has nothing to fetch: while the

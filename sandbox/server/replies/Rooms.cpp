@@ -9,8 +9,10 @@
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxRooms.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -254,10 +256,43 @@ ANSWER(Room_LeaveReq) {
   client.Send(reply);
 }
 
+// The people of the room that the role started, who go into its instance with the role.
+struct RoomParty {
+  int32_t dupid = 0;
+  List<uint64_t> people;
+};
+
 // The master's entry starts the room: everyone hears the count-down. The entry itself is the instances' answer.
 AFTER(Duplicate_EnterReq) {
-  if (SandboxRooms::StartsRoom(server, request.duplicate_id())) client.Send(Room_NotifyCountDown());
+  if (!SandboxRooms::StartsRoom(server, request.duplicate_id())) return;
+  client.Send(Room_NotifyCountDown());
+  RoomParty& party = server.State<RoomParty>();
+  party = {.dupid = request.duplicate_id()};
+  for (const auto& [slot, member] : RoleRoom(server)->slots) {
+    if (member.id != RoleId(server)) party.people.Add(member.id);
+  }
 }
+
+// The room's people stand beside the role in the run of its instance; any other map ends the party.
+void PartyArrives(SandboxServer& server, SandboxWorld& world) {
+  RoomParty& party = server.State<RoomParty>();
+  if (party.dupid == 0) return;
+  const auto& run = SandboxInstances::Of(server).run;
+  if (!run || run->instanceId != party.dupid) {
+    party = {};
+    return;
+  }
+  float side = 1.5f;
+  for (const uint64_t id : party.people) {
+    const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(id);
+    if (!person || world.Find(id)) continue;
+    world.AddPlayer(person->name, person->profession, person->sex, world.PlayerPosition() + Vec3(side, 0, -1), id)
+        ->level = person->level;
+    side = -side * 1.5f;
+  }
+}
+
+const bool kPartyArrives = SandboxWorld::Furnish(PartyArrives);
 
 // --- What the bots do, on a game master's word.
 

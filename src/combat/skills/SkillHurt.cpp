@@ -21,6 +21,7 @@
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/model/ActorRes.h"
 #include "world/scene/navigation/MapMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 
@@ -221,14 +222,15 @@ bool SkillHurt::ShowNumbers(const Ref<Actor>& caster, const Ref<Actor>& target, 
   return damageSeen;
 }
 
-// A blow on a living target starts the normal attacks, and its death ends them.
+// A blow on a living target starts the normal attacks, and its death ends them. A blow that lands after the player
+// has set out on a route does not: it was struck before the order to go, and the attacks would end the walk.
 void SkillHurt::SteerAutoFight(const Ref<Actor>& player, bool hitSomething) const {
   FightHelper& fight = FightHelper::Inst();
   const Ref<Actor> selected = ActorMgr::Inst().FindActor(player->CurrentSelectedActorId);
   if (!selected || selected->IsDead()) {
     if (fight.InAutoFightNormal()) player->set_AutoFight(false);
   } else if (fight.CurrentAFM == FightHelper::AutoFightMode::None && hitSomething &&
-             mSkillDB->type <= kLastAttackType) {
+             mSkillDB->type <= kLastAttackType && !PlayerAction::Has(PlayerAction::enum_mapfind)) {
     fight.AutoFightNormal();
   }
 }

@@ -2,6 +2,7 @@
 // the membership the server sends at login.
 #include "protocol/GuildAffairs.h"
 #include "base/Text.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
 #include "config/tables/Map.h"
@@ -110,7 +111,12 @@ void GuildData::UnionReturnSceneRsp(const Union_ReturnSceneRsp& reply) {
   Dispatch(GuildUIEventType::QuitGuild);
 }
 
-void GuildData::FindEnterGuildResident(int mapId) { MapFindCross::Inst().StartMapBorn(mapId, 0, 0); }
+// The player's own order to go: an automatic fight would pull the player back to its monsters at every step, so it
+// ends first, as it does for a journey chosen on the map.
+void GuildData::FindEnterGuildResident(int mapId) {
+  AutoFightSetMgr::Inst().StopAutoFight();
+  MapFindCross::Inst().StartMapBorn(mapId, 0, 0);
+}
 
 void GuildData::FindGuildNpc(int npcId) { MapFindCross::Inst().StartNpc(npcId, 0, 0); }
 

@@ -355,9 +355,14 @@ TEST_F(SkillButtons, OnlyASkillThatBreaksFreeIsCastUnderAStun) {
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "dead, then rolling";
   RunSeconds(1);
 
+  // A stun that lands while the button is held stops the cast when it is let go.
   constexpr int kStunned = 300000001;
+  MouseDownAt(ScreenPointOf(*Panel()->GetTransform(3)));
+  RunFrames(2);
   SandboxCombat::Of(server).GiveBuff(World().PlayerId(), kStunned, 3);
   server.Settle();
+  ReleaseMouse();
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "stunned while held";
   player.Tap("Skill3");
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "stunned";
   ConfigMgr::GetSkillSkillCfg(kWhirlwind)->processTypes = 23;

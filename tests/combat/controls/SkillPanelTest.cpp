@@ -78,10 +78,12 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   EXPECT_TRUE(part("Strike", "upObj")->IsActiveSelf()) << "ready for its upgrade";
   EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
   EXPECT_FALSE(player.Sees("Level needed")) << "the first skill's upgrade page is gone";
-  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Cleave, level 1", "4 s", "8 mana"}));
+  EXPECT_THAT(player.Texts(),
+              testing::IsSupersetOf({"Cleave, level 1", "Cuts down everything in front.", "4 s", "8 mana"}));
   EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
   EXPECT_FALSE(player.Sees("Unlocks at level 30")) << "one page at a time";
-  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Charge, level 1", "6 s", "8 mana"}));
+  EXPECT_THAT(player.Texts(),
+              testing::IsSupersetOf({"Charge, level 1", "Rushes through the enemies ahead.", "6 s", "8 mana"}));
   player.Tap("Whirlwind");
   EXPECT_FALSE(player.Sees("highest level"));
   EXPECT_TRUE(player.Sees("Level needed"));

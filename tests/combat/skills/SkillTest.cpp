@@ -717,6 +717,21 @@ TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
   }
 }
 
+// A critical blow shows its value, whoever casts it, and one on the player marks its caster as an attacker.
+TEST_F(Skills, ACriticalBlowShowsItsValueAndMarksItsCasterAsAnAttacker) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  LoadNumbers();
+  for (const auto& [caster, target] : {std::pair{Me(), boar}, {boar, Me()}}) {
+    UseSkillResult result = Damage(kSamples, caster, target);
+    result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(DigPerfor::Type::cirit));
+    server.Push(result);
+    RunSeconds(0.2f);
+    EXPECT_THAT(ShownNumbers(), testing::Contains(testing::HasSubstr("30"))) << "on " << target->GetActorName();
+    RunSeconds(1.5f);
+  }
+  EXPECT_TRUE(Cast<Player>(Me())->attackList->IsContain(boar->GetActorId()));
+}
+
 // A blow that shows damage makes its living target flinch; a dodge does not, and a fallen target stays down.
 TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
   using enum DigPerfor::Type;

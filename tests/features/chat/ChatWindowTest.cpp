@@ -39,6 +39,8 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/richtext/RichMarkup.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -308,6 +310,19 @@ TEST_F(ChatWindow, ALineSentForAnotherFeatureWaitsForTheChannelsCooldown) {
     EXPECT_THAT(player.Alert(), HasSubstr("before you speak here again"));
     EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
   }
+  // Without a guild, such a line for the world still goes out, and one for the guild is refused.
+  GameData::playerProperty()->set_unionID(0);
+  LetTimePass(11);
+  ChatMgr::Inst().SendMessageFromOther("Anyone at the hall?", ChannelType::World);
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().chatType(), CHAT_TYPE::CHAT_TYPE_WORLD);
+  ChatMgr::Inst().SendMessageFromOther("Anyone at the hall?", ChannelType::Guild);
+  EXPECT_EQ(player.Alert(), "Join a guild first.");
+  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+  // In a camp, a line for the camp goes out.
+  GameData::Inst().m_playerProperty->SetAttr(PlayerAttr::P_CAMP_ID, 1);
+  CampMgr::Inst().SetCampID();
+  ChatMgr::Inst().SendMessageFromOther("To the banners!", ChannelType::Camp);
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().chatType(), CHAT_TYPE::CHAT_TYPE_CAMP);
 }
 
 // A place that a player's line names leads there; the same link in a system line is only text.
@@ -539,6 +554,24 @@ TEST_F(ChatWindow, AnothersHeadOpensTheMenuOnHimAndEachLineShowsItsChannel) {
   player.Tap(cell->GetNode()->FindChild("Left/HeadTap"));
   ASSERT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_TRUE(RunUntil([&] { return player.Sees(ToText(tomas.id)); }, 3)) << "his details in the menu";
+}
+
+// A line said nearby by another stands in a bubble over his head.
+TEST_F(ChatWindow, ALineSaidNearbyStandsOverTheSpeakersHead) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  ASSERT_TRUE(
+      RunUntil([&] { return bool(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)); }, 5));
+  const Ref<Actor> other = ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER);
+  ASSERT_LT(ActorMgr::distance(other, 2), 30);
+  GCChatMsgRsp line;
+  line.set_chatType(CHAT_TYPE::CHAT_TYPE_SCENE);
+  line.set_ret(0);
+  line.mutable_fromPlayerInfo() = tomas.MiniInfo();
+  line.chatContent().Emplace().set_describes("0,0.Fine weather for the road.");
+  server.Push(line);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(RunUntil([&] { return bool(other->transform()->FindInTree("Lift")); }, 2));
 }
 
 // The chat's own extensions: the place replaces the input with the map and the place, an input of the history comes

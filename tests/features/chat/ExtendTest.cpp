@@ -42,6 +42,7 @@ class Extensions : public InWorld {
 TEST_F(Extensions, TheSeventhOfFortyEmojiAddsItsCodeToTheInput) {
   const List<Ref<BaseItem>> emoji = Cells("EmojiPage");
   ASSERT_EQ(emoji.Count(), 40);
+  EXPECT_FALSE(player.Sees("I am here")) << "the panel opens on its emoji alone";
   // Each cell shows its still picture; none plays an animation.
   for (const int i : {0, 6, 39}) {
     const Ref<Node> cell = emoji[i]->GetNode();

@@ -5,6 +5,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mail.h"
 #include "config/tables/Map.h"
+#include "config/tables/Operate.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
@@ -67,6 +68,13 @@ TEST_F(Notices, EachKindOfParameterHasItsOwnCounter) {
   const ChatItem counted = Expand({"T"}, {5, 7});
   EXPECT_EQ(counted.text, "5, T, 7");
   EXPECT_EQ(counted.channelType, ChannelType::Msg) << "a row of no channel is a floating message";
+}
+
+// The last kind of parameter names an event by its row.
+TEST_F(Notices, AnEventIsNamedByItsRow) {
+  ConfigMgr::Inst().OperateHuodong.Put({.huoDongId = 77001, .name = "Lantern Night"});
+  Row("xxx has begun", {113});
+  EXPECT_EQ(Expand({}, {77001}).text, "Lantern Night has begun");
 }
 
 TEST_F(Notices, ItemsBecomeLinksAndEquipmentWithoutItsRecordItsColouredName) {

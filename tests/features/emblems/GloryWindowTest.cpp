@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Functionunlock.h"
 #include "engine/toolkit/controls/Button.h"
@@ -13,12 +14,14 @@
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/UIGlory.h"
 #include "features/emblems/glory/achievements/AchievementUI.h"
+#include "features/emblems/glory/titles/TitleUIMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/RedpointMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Progress.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
@@ -208,6 +211,21 @@ TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitche
   player.Settle();
   player.Tap("Renown").Tap("Traveller").Tap("Show over head");
   EXPECT_EQ(server.Expect<UseTitleReq>().titleID(), 3100104);
+}
+
+// Only a newly looked kind picks its first title: a refresh after the chosen title has left the list chooses no
+// other in its place.
+TEST_F(GloryWindow, ARefreshAfterTheChosenTitleLeftTheListChoosesNoOther) {
+  Open(GloryType::Title);
+  const Ref<TitleUIMgr> page = Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>();
+  ASSERT_TRUE(page);
+  player.Tap("Bonds");
+  ASSERT_EQ(page->selectTitleId, 3100111) << "a kind looked at picks its first title";
+  // The champion's title stands in for the contender's, which leaves the list.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "title", {"3100110"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(page->selectTitleId, 3100111);
 }
 
 }  // namespace

@@ -99,17 +99,26 @@ TEST_F(GodshipWindow, RaisingTheLastGodThatHeldAnotherBackAwakensIt) {
   const auto panel = Panel();
   Raised(kSun, 1);
   LetTimePass(2);
-  Raised(102, 1);
-  LetTimePass(2.3f);
-  EXPECT_THAT(player.Alert(), HasSubstr("A new god has awoken"));
-  LetTimePass(1);
-  EXPECT_FALSE(panel->efxShowing);
   const auto cell = [&](int id) {
     for (const auto& each : panel->datas) {
       if (each->id == id) return each;
     }
     return Ref<UIGodshipItem>();
   };
+  Raised(102, 1);
+  // Halfway through the growth the lines into the awakening god are half grown, and no other line shows.
+  LetTimePass(1.6f);
+  for (const int child : {kSun, 102}) {
+    const Ref<Node> line = cell(child)->highlightLine;
+    EXPECT_TRUE(line->IsActiveSelf()) << child;
+    EXPECT_GT(line->LocalScale().y, 0.0f) << child;
+    EXPECT_LT(line->LocalScale().y, cell(child)->highlightLineScale.y) << child;
+  }
+  EXPECT_FALSE(cell(201)->highlightLine->IsActiveSelf()) << "the awakening god's own line waits for the god above";
+  LetTimePass(0.7f);
+  EXPECT_THAT(player.Alert(), HasSubstr("A new god has awoken"));
+  LetTimePass(1);
+  EXPECT_FALSE(panel->efxShowing);
   EXPECT_TRUE(cell(kSun)->highlightLine->IsActiveSelf());
   EXPECT_EQ(cell(kSun)->highlightLine->LocalScale(), cell(kSun)->highlightLineScale);
   EXPECT_FALSE(cell(201)->isLocked());

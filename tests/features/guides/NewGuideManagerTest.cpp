@@ -219,6 +219,31 @@ TEST_F(GuideRunner, AChainGoesOnWithoutAGapAndAPressCanEndAStep) {
   EXPECT_FALSE(Runner().IsRun);
 }
 
+// A step's button lets the guide go once its step ends: tapped again, it does not end the next step.
+TEST_F(GuideRunner, AButtonLetsGoOnceItsStepEnds) {
+  Plaque({300, 100, 0});
+  GuideBitemConfig first = OnTheBag();
+  first.ifclose = 0;
+  GuideBitemConfig second = OnTheBag();
+  second.id = 9502;
+  second.standargs = "GuidePlaque";
+  second.addargs = "Now the plaque";
+  const auto next = New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(second));
+  const auto step = New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(first));
+  step->nextStep = next;
+  Runner().Execute(step);
+  RunSeconds(0.2f);
+  player.Tap("Bag");
+  player.Close(WinID::Package);
+  RunSeconds(0.2f);
+  ASSERT_TRUE(player.Sees("Now the plaque"));
+  player.Tap("Bag");
+  player.Close(WinID::Package);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(player.Sees("Now the plaque"));
+  EXPECT_TRUE(Runner().IsRun);
+}
+
 // A target without a button of its own ends the step on a touch inside its bounds; the mouse is the touch.
 TEST_F(GuideRunner, ATargetWithoutAButtonEndsOnAClickInsideIt) {
   const Ref<Node> target = Node::Create("GuidePlaque");
@@ -309,6 +334,20 @@ TEST_F(GuideRunner, AStepWithoutTargetEndsOnATapOfItsWords) {
   EXPECT_FALSE(player.Sees("Well done"));
   EXPECT_FALSE(Runner().IsRun);
   EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), std::to_string(uint64_t{1} << 40));
+}
+
+// A forced step without target gives the main screen back once its words show only when its row asks for a window.
+TEST_F(GuideRunner, AForcedStepWithoutTargetGivesTheMainScreenBackOnlyWhenItsRowAsks) {
+  player.Open(WinID::Package);
+  GuideBitemConfig row = Forced(OnTheBag());
+  row.standargs = "";
+  row.wordsdir = 5;
+  row.addargs = "Well done";
+  row.forceOpenUi = 0;
+  Start(row);
+  RunFrames(4);
+  ASSERT_TRUE(player.Sees("Well done"));
+  EXPECT_TRUE(player.Shows(WinID::Package));
 }
 
 TEST_F(GuideRunner, ARowsOwnEffectGoesOnItsTargetAndTheGuidesStopTakesItAway) {

@@ -405,8 +405,12 @@ TEST_F(Plot, AMapLoadsAheadOnlyThePlotsThatMayStillPlay) {
     return item && (*item)->State == 2;
   };
   ASSERT_TRUE(RunUntil([&] { return ready("Plot/Camera/ValeAni") && ready("Plot/Camera/ValeOne"); }, 5));
+  std::vector<Ref<SpriteL>> loaded;
+  for (const auto& [path, item] : Plots().PreLoadState) loaded.push_back(item->L);
   Plots().PreLoad(100002, false);
   EXPECT_EQ(Plots().PreLoadState.Count(), 0) << "each call lets the objects before it go";
+  RunFrames(1);
+  for (const Ref<SpriteL>& one : loaded) EXPECT_FALSE(one) << "and takes them away";
 
   Plots().AnalysisPlot(Format("{0}:1", kVale));
   Plots().PreLoad(100002, true);

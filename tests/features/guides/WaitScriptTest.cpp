@@ -89,7 +89,9 @@ TEST_F(PlotWaitScript, OneObjectIsShownInPlaceOfAnotherAfterTheWait) {
   EXPECT_TRUE(before->IsActiveSelf());
   EXPECT_FALSE(after->IsActiveSelf());
   before->SetActive(false);
-  RunSeconds(0.4f);
+  RunSeconds(0.1f);
+  EXPECT_FALSE(after->IsActiveSelf()) << "not before the wait is over";
+  RunSeconds(0.3f);
   EXPECT_TRUE(after->IsActiveSelf());
   EXPECT_TRUE(before->IsActiveSelf()) << "both stand once the wait is over";
 

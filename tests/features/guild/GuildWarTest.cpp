@@ -755,6 +755,11 @@ TEST_F(WarFounder, TheHoursEndGivesTheWinToTheStrongerBase) {
   const auto result = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
   EXPECT_TRUE(result->result[UIGuildCombatResult::kDefeat]->IsActiveSelf());
   EXPECT_EQ(result->left->gname->GetText(), "Founders");
+  // The side shows the badge the guild was founded with.
+  const auto& badges = GuildData::Inst().GuildBadgeList;
+  ASSERT_GT(badges.Count(), 1);
+  ASSERT_NE(badges[0].Back, badges[1].Back);
+  EXPECT_EQ(result->left->icon->IMGBack->SpriteName(), badges[1].Back);
   // The battle ends once: no command after it, and no second end.
   EXPECT_EQ(Asked([&] { Send(UnionWarUpMoraleReq()); }), Said(ERetCode::RET_ACTIVITY_NOT_OPEN));
   EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "warend", {"win"}), 0u);

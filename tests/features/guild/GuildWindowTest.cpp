@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "combat/autofight/FightHelper.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Guild.h"
@@ -52,6 +53,7 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -463,6 +465,24 @@ TEST_F(GuildWindow, OnlyAPostWithTheRightOpensTheBadgesAndNoneLeavesForTheGuildh
   EXPECT_TRUE(player.Shows(WinID::Guild));
   EXPECT_NE(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
   scenes.m_sceneID = scene;
+}
+
+// The way to the Guildhold is taken in the midst of the automatic fight: the fight ends, and the blow already on its
+// way does not start the attacks again.
+TEST_F(GuildWindow, TheWayToTheGuildholdIsTakenInTheMidstOfTheAutomaticFight) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  world.AddMonster(150100001, world.PlayerPosition() + Vec3(3, 0, 0));
+  player.Tap("StartAutoFight");
+  Await("a blow on its way",
+        [] { return GameData::player()->CurrentSelectedActorId != 0 && !GameData::player()->CanSkill(); });
+  ShowHall(6000, 1);
+  player.Tap("To the Guildhold");
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  EXPECT_FALSE(GameData::player()->AutoFight());
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
+  EXPECT_TRUE(RunUntil([] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); }, 30))
+      << "the Guildhold";
 }
 
 TEST_F(GuildWindow, TheNoticeEditorCountsWideLettersThriceAndWakesOnlyForANewText) {

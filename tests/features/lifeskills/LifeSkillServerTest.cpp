@@ -25,8 +25,12 @@
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/actors/Ride.h"
 #include "world/actors/things/CollectSkillType.h"
+#include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
+#include "world/presentation/model/ActorRes.h"
 
 namespace kelm {
 namespace {
@@ -412,6 +416,30 @@ TEST_F(LifeSkillsOnServer, WhileTheLifeSkillsAreShutAHerbAtHandOffersNothingAndS
   hero->SetMoveUpdate(false, false);
   RunFrames(5);
   EXPECT_NE(ThingsResourceMgr::Inst().normalTempID, 0u) << "open, the moonpetal offers itself";
+}
+
+// A player who walks up to a moonpetal, on foot or riding, sees Gather on the main screen, and a tap on it starts the
+// gathering.
+TEST_F(LifeSkillsOnServer, NextToAMoonpetalTheGatherButtonShowsAndATapGathers) {
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  for (const bool riding : {false, true}) {
+    if (riding) {
+      GameData::playerProperty()->resRide = "Model/mount/horse";
+      hero->GetRes()->UpdateData(false);
+      ASSERT_TRUE(RunUntil([&] { return hero->GetRes()->getRide() && hero->GetRes()->getRide()->loadGameObject(); }));
+    }
+    const Vec3 herb = riding ? Vec3(36.5f, 0, 70) : Vec3(39.5f, 0, 62);
+    ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(herb, hero));
+    EXPECT_TRUE(RunUntil([&] { return !ActorMoveMgr::Inst().GetMove(hero); }, 30)) << "the walk to the moonpetal";
+    RunFrames(5);
+    const Ref<NormalThings> found = ThingsResourceMgr::Inst().FindNormalThings(ThingsResourceMgr::Inst().normalTempID);
+    ASSERT_TRUE(found) << "riding " << riding;
+    EXPECT_TRUE(player.Sees("Gather")) << "riding " << riding;
+    player.Tap("Prompt");
+    EXPECT_EQ(server.Expect<CollectOperateReq>().collect_cid(), found->serverID) << "riding " << riding;
+    EXPECT_TRUE(RunUntil([&] { return !found; }, 10)) << "the moonpetal is gathered, riding " << riding;
+    Settle();
+  }
 }
 
 TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatItCannotTrain) {

@@ -15,6 +15,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/kinds/TaskType.h"
@@ -248,6 +249,11 @@ TEST_F(TaskRules, EachRequirementHoldsUpToThePlayersOwnDataAndNoFurther) {
   };
   for (const Case& c : cases) EXPECT_EQ(Requirement(c.type, c.id, c.param3, c.more), c.holds) << c.what;
   UITeamMgr::Inst().isHaveTeam = false;
+
+  // A logout forgets the chapters: until its own list comes, the next role has finished none of them.
+  TaskMgr::Inst().Reset();
+  EXPECT_FALSE(Requirement(1, 9197, 0, {9198})) << "any of: finished by the role before";
+  EXPECT_FALSE(Requirement(7, 9198, 0, {9199})) << "all of: finished by the role before";
 }
 
 }  // namespace

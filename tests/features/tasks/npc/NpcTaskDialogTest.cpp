@@ -279,6 +279,15 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   player.Tap("Submit");
   const auto submit = server.Expect<CGSubmitMissionReq>();
   EXPECT_EQ(submit.index(), 1u) << "the chosen reward's place in its cell";
+
+  // The next task with a choice starts with none chosen.
+  const auto next = Task(930012, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  next->config->m_subOptional = task->config->m_subOptional;
+  TalkTo(kEdda, next);
+  ASSERT_TRUE(panel->m_award->IsActiveInHierarchy());
+  for (const auto& slot : panel->m_award_items) EXPECT_FALSE(slot->m_selectObject->IsActiveSelf()) << "none chosen";
+  player.Tap("Submit");
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "the earlier task's choice is not this one's";
 }
 
 // What the NPC says when the talk cannot move the task on: the requirement that fails for an offered task, and the

@@ -215,6 +215,8 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   EXPECT_THAT(std::vector(duplicate.mainTracker->trackerState.begin(), duplicate.mainTracker->trackerState.end()),
               ElementsAre("1/3", "0/2", testing::Not(testing::HasSubstr("/"))));
   EXPECT_EQ(duplicate.GetNeedTrackLogic()->curValue, 1);
+  EXPECT_THAT(duplicate.mainTracker->tracker[0], testing::StartsWith("Kill"))
+      << "each condition is told by its kind's row";
 
   MainTrackerMgr::selectId(7);
   Apply(Step(8, {{2, 3}, {0, 2}}));
