@@ -284,6 +284,26 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
   ASSERT_TRUE(RunUntil([&] { return texts().size() == 3; }, 1)) << ::testing::PrintToString(texts());
   EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained 【Healing Draught】x5", "A+120", "Gained 30 copper"));
   EXPECT_TRUE(GainTipsMgr::Inst().GetGainTipsLibrary()->mList.IsEmpty());
+  // The item's and the experience's lines fade out before they go.
+  float itemAlpha = 1, expAlpha = 1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        bool any = false;
+        for (const Ref<sp2dUILabel>& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+          if (!label->IsShown() || label->GetText() != "Gained 【Healing Draught】x5") continue;
+          any = true;
+          itemAlpha = std::min(itemAlpha, label->GetColor().a);
+        }
+        for (const Ref<TextMesh>& mesh : window->GetNode()->GetComponentsInChildren<TextMesh>()) {
+          if (!mesh->IsShown() || mesh->GetText() != "A+120") continue;
+          any = true;
+          expAlpha = std::min(expAlpha, mesh->GetColor().a);
+        }
+        return !any;
+      },
+      3));
+  EXPECT_LT(itemAlpha, 0.5f);
+  EXPECT_LT(expAlpha, 0.5f);
 }
 
 using GainTipsAtEntry = InWorld;
