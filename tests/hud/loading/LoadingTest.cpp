@@ -117,6 +117,8 @@ TEST_F(LoadingScreen, TheBusyIndicatorShowsOnlyForSlowReplies) {
   EXPECT_FALSE(player.Find("m_ChrysanthemumObj/iconObj"));
   EXPECT_FALSE(player.Find("m_NormalObj"));
   loading.CloseChrysanthenum();
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Find("m_ChrysanthemumObj"));
 
   loading.SetReconnnect();
   RunSeconds(0.4f);
