@@ -1,6 +1,7 @@
 #include "engine/model/Gltf.h"
 
 #include <fmt/ranges.h>
+#include <tiny_gltf.h>
 #include <cmath>
 #include <cstring>
 
@@ -14,11 +15,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr int kSignedBytes = 5120;
-constexpr int kBytes = 5121;
-constexpr int kSignedShorts = 5122;
-constexpr int kShorts = 5123;
-constexpr int kFloats = 5126;
+// The format's names for the types of numbers, as the reader knows them.
+constexpr int kSignedBytes = TINYGLTF_COMPONENT_TYPE_BYTE;
+constexpr int kBytes = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+constexpr int kSignedShorts = TINYGLTF_COMPONENT_TYPE_SHORT;
+constexpr int kShorts = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
+constexpr int kFloats = TINYGLTF_COMPONENT_TYPE_FLOAT;
 
 // One vertex attribute of a model, its numbers given as they lie in the file.
 struct Attribute {
