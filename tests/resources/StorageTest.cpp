@@ -58,6 +58,12 @@ TEST(VersionList, ReadsAForeignStreamAndItsOwn) {
   EXPECT_EQ(list->version, 1234);
   EXPECT_EQ(list->files, expected);
 
+  // Our own writing declares each member's type as the foreign writer does (the list's files as an array of records of
+  // their class, the file's texts, lists and numbers), so that a reader that checks the types takes it too.
+  const std::string written(AsText(list->Encode()));
+  EXPECT_THAT(written, HasSubstr(Text("version") + "\x04\0"s + Text("ABResMgr+ab_infile[]") + Int(2) + "\x08"));
+  EXPECT_THAT(written, HasSubstr(Text("keep_inmemory_forevery") + "\x01\x01\x06\x06\0\0\0\0\x08\x02\x02\x02"s));
+
   const std::string path = ScratchFolder() / "new/r.vlist";
   list->write(path);
   ResFiles::zipfile(path, path + ".zip");

@@ -390,15 +390,22 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kPotionSeller);
   NpcLogic::Inst().SelectedNpc(nullptr, false);
 
-  // The dungeons' link opened for a group shows that group.
-  constexpr int kSunkenCrypt = 7300302;
-  NpcMultiFunction::openUI(101, {}, {}, Any(kSunkenCrypt));
-  player.Settle();
-  const Ref<InstanceUI> dungeons = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
-  ASSERT_TRUE(dungeons);
-  EXPECT_EQ(dungeons->multiUI->groupID, kSunkenCrypt);
-  UIMgr::Inst().CloseAll();
-  player.Settle();
+  // The dungeons' link opened for a group shows that group, on the one-player list where the group is entered alone
+  // (enter type 2) and on the list for many otherwise.
+  constexpr int kSunkenCrypt = 7300302;  // enter type 3
+  constexpr int kHollowMine = 7300301;   // enter type 2
+  for (const auto [group, alone] : {std::pair{kSunkenCrypt, false}, std::pair{kHollowMine, true}}) {
+    SCOPED_TRACE(group);
+    NpcMultiFunction::openUI(101, {}, {}, Any(group));
+    player.Settle();
+    const Ref<InstanceUI> dungeons = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
+    ASSERT_TRUE(dungeons);
+    EXPECT_EQ(dungeons->multiUI->groupID, group);
+    EXPECT_EQ(dungeons->multiUI->oneActivityTitle->IsActiveSelf(), alone);
+    EXPECT_EQ(dungeons->multiUI->multiActivityTitle->IsActiveSelf(), !alone);
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  }
 
   // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
   TalkTo(140100004);
