@@ -136,6 +136,11 @@ TEST(VersionList, RefusesHostileStreams) {
   chain += "\x10" + Int(41) + Int(0);
   EXPECT_THAT([&] { Nrbf::Read(AsBytes(Stream(chain)), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}); },
               ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
+  // So is a chain of arrays each holding the next in its place, while it is read: one deep enough to use up the stack.
+  std::string nested;
+  for (int id = 1; id <= 200'000; ++id) nested += "\x10" + Int(id) + Int(1);
+  EXPECT_THAT([&] { Nrbf::Read(AsBytes(Stream(nested)), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}); },
+              ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
 }
 
 // A stored value is read as a record only where it is one, and of the class asked for.

@@ -779,6 +779,10 @@ TEST_F(FestivalPages, TheDevelopersVerbStartsAndEndsAFestivalAtOnce) {
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
   RunSeconds(2);
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern)) << "the clock does not bring it back";
+  festivals.MainInitialized();  // the list that a login asks for
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern)) << "nor does the list, as running or as coming";
   // The Harvest Moon is only announced at noon; started by hand, its state comes and its window opens.
   ASSERT_EQ(gm({"700100002", "1"}), 0u);
   ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));

@@ -359,8 +359,8 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   UIMgr::Inst().CloseAll();
   player.Settle();
 
-  for (const char* election : {"110", "111"}) {
-    EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
+  for (const char* link : {"110", "111", "117"}) {  // the camp's elections, and the guild
+    EXPECT_THAT(Link(1, link).alerts, testing::ElementsAre("Join a camp first.")) << link;
   }
   EXPECT_THAT(Link(1, "238").alerts, testing::ElementsAre(testing::HasSubstr("circle sleeps")));
   // A link whose window's function is still locked says so.
@@ -648,6 +648,17 @@ TEST_F(LinkTest, TheGuildHallLinkStopsTheWalkAndTheRunFirst) {
   const Vec3 stood = self->GetPosition();
   RunSeconds(1);
   EXPECT_EQ(self->GetPosition(), stood);
+
+  // The links that ask for the intelligence's and the missions' rewards drop the route and the task run.
+  for (const int link : {303, 304}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, far, enumCallModule::None));
+    PlayerAction::Start_task();
+    RunFrames(3);
+    ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind | PlayerAction::enum_task));
+    Window(link);
+    EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind | PlayerAction::enum_task));
+  }
 }
 
 TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirstOnlyForOthers) {
