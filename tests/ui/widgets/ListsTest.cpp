@@ -3,6 +3,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ScrollBar.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Gestures.h"
@@ -120,6 +121,18 @@ TEST_F(Lists, ALongListKeepsAFewCellsWhereverItIsScrolled) {
   list->ShowItems(Numbers(3));
   EXPECT_THAT(InView(), ElementsAre(0, 1, 2));
   EXPECT_EQ(Content()->GetComponentsInChildren<BaseItem>().Count(), 3);
+}
+
+// The thumb's share of the track is the share of the list in view: all of it before any data has come.
+TEST_F(Lists, TheBarsThumbShowsHowMuchOfTheListIsInView) {
+  const auto list = Make("list", R"(size="230 120" columns="2" gap="10")");
+  const Ref<ScrollBar> bar = view->scrollBar;
+  EXPECT_EQ(bar->Length(), 120);
+  EXPECT_EQ(bar->ThumbLength(), 120) << "not shown yet";
+  list->ShowItems(Numbers(10));
+  EXPECT_EQ(bar->ThumbLength(), 48) << "five lines of 60";
+  list->ShowItems(Numbers(0));
+  EXPECT_NEAR(bar->ThumbLength(), 120, 0.1);
 }
 
 // A tap on the empty end of the last line picks nothing; one on the item beside it picks that.
