@@ -79,6 +79,25 @@ TEST_F(SmallMap, TheGroundAndTheWallsCarryTheirSearchTrees) {
   EXPECT_THAT(solids, testing::ElementsAre("ground", "walls"));
 }
 
+// A solid shape of a model gets a collider, and the model's file the tree that the collider searches.
+TEST(SculptedModels, ASolidShapeCarriesItsSearchTree) {
+  const ModelData model = Sculptor::Build(XmlElement::Parse(R"(<model>
+    <node name="rock" solid="true"><box size="1 2 1"/></node>
+    <node name="flower"><box at="3 0 0" size="1"/></node>
+  </model>)",
+                                                            "rock.model"),
+                                          [](const std::string&) { return std::nullopt; });
+  EXPECT_THAT(model.templateXml, HasSubstr("<MeshCollider/>"));
+  std::set<std::string> solids;
+  for (const ModelData::Item& node : model.nodes) {
+    if (!node.geometry || model.geometries.at(*node.geometry).searchTree.empty()) continue;
+    solids.insert(node.name);
+    const auto& geometry = model.geometries.at(*node.geometry);
+    EXPECT_TRUE(TriangleTree::FromPrepared(New<Mesh>(geometry.vertices, geometry.indices), geometry.searchTree));
+  }
+  EXPECT_THAT(solids, testing::ElementsAre("rock"));
+}
+
 TEST_F(SmallMap, PlacesStepAsideOrAreRefused) {
   const auto file = nlohmann::json::parse(Place(R"(<npc id="3" at="13.5 30" facing="90"/>)"));
   EXPECT_GT(file["npc"][0]["pos"][0], 14.2);

@@ -77,7 +77,7 @@ btIndexedMesh MeshArrays(const Mesh& mesh) {
 
 // Whether every walk of the tree stays inside it and names only triangles of the mesh.
 bool Sound(btOptimizedBvh& tree, size_t triangleCount) {
-  if (!tree.isQuantized()) return false;
+  // Reading gives a tree that is not quantized no quantized nodes, so it is refused here too.
   const auto& nodes = tree.getQuantizedNodeArray();
   const int count = nodes.size();
   if (count == 0) return false;

@@ -101,6 +101,12 @@ void ReplaceRoot(std::vector<uint8_t>& prepared, int32_t triangles, int32_t repl
   Redigest(prepared);
 }
 
+// The tree's bytes end with the descriptions of its parts, 32 bytes each: where a part's nodes start, and how many.
+void SetLastPart(std::vector<uint8_t>& prepared, size_t offset, int32_t value) {
+  std::memcpy(&prepared[prepared.size() - 32 + offset], &value, 4);
+  Redigest(prepared);
+}
+
 TEST_F(PreparedTree, AFormThatDoesNotFitIsRefusedWithOneLineAndTheTreeIsBuilt) {
   constexpr int kSide = 6;
   constexpr int kTriangles = 2 * kSide * kSide;
@@ -118,6 +124,8 @@ TEST_F(PreparedTree, AFormThatDoesNotFitIsRefusedWithOneLineAndTheTreeIsBuilt) {
        [](auto& form, auto&) { ReplaceRoot(form, kTriangles, kTriangles); }, "damaged"},
       {"a root whose branch runs past the end",
        [](auto& form, auto&) { ReplaceRoot(form, kTriangles, -2 * kTriangles); }, "damaged"},
+      {"a part whose first node is before the first", [](auto& form, auto&) { SetLastPart(form, 12, -1); }, "damaged"},
+      {"a part that runs past the end", [](auto& form, auto&) { SetLastPart(form, 16, 2 * kTriangles); }, "damaged"},
       {"the format's version", [](auto& form, auto&) { ++form[4]; }, "of another version"},
       {"the search library's version", [](auto& form, auto&) { ++form[8]; }, "of another version"},
       {"the search library's layout", [](auto& form, auto&) { ++form[12]; }, "of another version"},
