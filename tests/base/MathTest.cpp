@@ -33,15 +33,20 @@ TEST(Math, AimingTakesZeroParallelAndOppositeVectors) {
   EXPECT_EQ(FromToRotation(kZero, kUp), kNoRotation);
   for (const Vec3& aim : {kUp, kDown, kBack, kRight, Normalized(Vec3(1, -2, 3))}) {
     EXPECT_THAT(LookRotation(aim) * kForward, Near(aim));
+    EXPECT_THAT(LookRotation(aim * 3.0f) * kForward, Near(aim)) << "a longer aim";
+    EXPECT_THAT(LookRotation(aim, aim) * kForward, Near(aim)) << "along its own up";
     EXPECT_THAT(FromToRotation(-aim, aim * 3.0f) * -aim, Near(aim));
   }
   EXPECT_THAT(FromToRotation(kForward, kBack) * kUp, Near(kUp));
+  EXPECT_THAT(LookRotation(kBack, kBack) * kUp, Near(kUp)) << "aimed along its up, it turns about the up, not over";
 }
 
 TEST(Math, BlendsClampAndTakeTheShortWay) {
   EXPECT_EQ(Lerp(2.0f, 4.0f, 7), 4);
   EXPECT_EQ(MoveTowards(kZero, kUp, 5), kUp);
   EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
+  EXPECT_EQ(MoveTowardsAngle(350, 10, 20), 10) << "a step of exactly the way left lands on the target, not past 360";
+  EXPECT_EQ(MoveTowardsAngle(350, 10, 5), 355);
   EXPECT_FLOAT_EQ(Repeat(-1, 5), 4);
   EXPECT_THAT(Slerp(FromEuler(0, 350, 0), FromEuler(0, 10, 0), 0.5f) * kForward, Near(kForward));
   EXPECT_THAT(Slerp(kRight, kUp * 3.0f, 0.5f), Near(Normalized(Vec3(1, 1, 0)) * 2.0f));
@@ -87,6 +92,12 @@ TEST(Geometry, ARectHoldsItsLowEdgesOnly) {
   EXPECT_FALSE(rect.Contains({2, 6}));
   EXPECT_FALSE(rect.Contains({0.9f, 3}));
   EXPECT_FALSE(rect.Contains({2, 1.9f}));
+  // Nor do rectangles side by side overlap, on any side.
+  for (const Rect& touching : {Rect{0, 2, 1, 1}, Rect{4, 2, 1, 1}, Rect{1, 1, 1, 1}, Rect{1, 6, 1, 1}}) {
+    EXPECT_FALSE(rect.Overlaps(touching)) << touching.x << " " << touching.y;
+    EXPECT_FALSE(touching.Overlaps(rect)) << touching.x << " " << touching.y;
+  }
+  EXPECT_TRUE(rect.Overlaps({3.5f, 5.5f, 1, 1}));
 }
 
 TEST(Geometry, RaysMeetBoxesAndPlanes) {

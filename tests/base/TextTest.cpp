@@ -26,6 +26,9 @@ TEST(TextTest, BrokenInputBecomesReplacementCharacters) {
             "a\uFFFDb\uFFFD\uFFFD");
   EXPECT_EQ(ToCodePoints("\xC0\x80"), U"\uFFFD\uFFFD");
   EXPECT_EQ(ToUtf8(std::u16string{0xD83D, u'x'}), "\uFFFDx");
+  EXPECT_EQ(ToUtf8(std::u16string{0xDBFF, 0xDFFF}), "\U0010FFFF") << "the last pair";
+  const std::u16string pair{0xD83D, 0xDE00};
+  EXPECT_EQ(ToUtf8(std::u16string_view(pair).substr(0, 1)), "\uFFFD") << "cut after its lead";
 }
 
 TEST(TextTest, TrimsSplitsAndReplaces) {

@@ -220,6 +220,20 @@ TEST(LogTest, ASinksOwnComplaintGoesToTheStandardErrorOnly) {
 }
 
 // Another thread that goes on with the run of this one adds to its count: no line of either is lost.
+// Once a run is under way, the thread that writes it counts its next like lines without the log's lock, so that a
+// flood costs a comparison a line; a line of another level is not taken for the run.
+TEST(LogTest, ARunUnderWayIsCountedWithoutTheLock) {
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  static constexpr std::string_view kShut = "door {0} is shut";
+  for (int door = 0; door < 5; ++door) Log::Error(kShut, door);
+  EXPECT_TRUE(CountLogRepeatQuickly(LogLevel::Error, kShut));
+  EXPECT_FALSE(CountLogRepeatQuickly(LogLevel::Warning, kShut));
+  FlushLog();
+  EXPECT_THAT(lines, ElementsAre("door 0 is shut", "door 1 is shut", "door 2 is shut", "... and 3 more like it"));
+  TakeErrors();
+}
+
 TEST(LogTest, TwoThreadsCountIntoOneRun) {
   std::vector<std::string> lines;
   const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });

@@ -58,6 +58,12 @@ TEST(VersionList, ReadsAForeignStreamAndItsOwn) {
   EXPECT_EQ(list->version, 1234);
   EXPECT_EQ(list->files, expected);
 
+  // Our own writing declares each member's type as the foreign writer does (the list's files as an array of records of
+  // their class, the file's texts, lists and numbers), so that a reader that checks the types takes it too.
+  const std::string written(AsText(list->Encode()));
+  EXPECT_THAT(written, HasSubstr(Text("version") + "\x04\0"s + Text("ABResMgr+ab_infile[]") + Int(2) + "\x08"));
+  EXPECT_THAT(written, HasSubstr(Text("keep_inmemory_forevery") + "\x01\x01\x06\x06\0\0\0\0\x08\x02\x02\x02"s));
+
   const std::string path = ScratchFolder() / "new/r.vlist";
   list->write(path);
   ResFiles::zipfile(path, path + ".zip");
@@ -129,6 +135,11 @@ TEST(VersionList, RefusesHostileStreams) {
   for (int id = 1; id <= 40; ++id) chain += "\x10" + Int(id) + Int(1) + "\x09" + Int(id + 1);
   chain += "\x10" + Int(41) + Int(0);
   EXPECT_THAT([&] { Nrbf::Read(AsBytes(Stream(chain)), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}); },
+              ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
+  // So is a chain of arrays each holding the next in its place, while it is read: one deep enough to use up the stack.
+  std::string nested;
+  for (int id = 1; id <= 200'000; ++id) nested += "\x10" + Int(id) + Int(1);
+  EXPECT_THAT([&] { Nrbf::Read(AsBytes(Stream(nested)), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}); },
               ThrowsMessage<Fault>(HasSubstr("nested too deeply")));
 }
 

@@ -179,6 +179,9 @@ TEST_F(Instances, EntriesAreJudgedByTheInstancesOwnGroup) {
   instances.InstanceInfoUpdate(update);
   EXPECT_TRUE(instances.hasTimes(instances.GetInstanceByID(7299203)));
   EXPECT_EQ(player.Alert(), "");
+  // An instance whose group is in no table has only its own entries to judge by.
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299204, .groupID = 7299299, .dupTimes = -1});
+  EXPECT_TRUE(instances.hasTimes(instances.GetInstanceByID(7299204)));
 }
 
 // With no entry left, an entry item that the bag lacks sends the player to the mall page that sells it, and says
@@ -234,6 +237,10 @@ TEST_F(Instances, TheTowerWindowShowsThreeFloorsAroundTheCurrentOne) {
   };
   ASSERT_EQ(instances.TowerList(), List<int>({kFloors[0], kFloors[1], kFloors[2], kFloors[3]}));
   EXPECT_EQ(ladder(kFloors[1]), List<int>({kFloors[2], kFloors[1], kFloors[0]}));
+  List<int> again;
+  for (const auto& item : instances.towerGroup()->TowerList()) again.Add(item ? item->id : 0);
+  EXPECT_EQ(again, List<int>({kFloors[2], kFloors[1], kFloors[0]})) << "the same floor looked at again";
+  EXPECT_EQ(instances.InstanceLibrary()->GetItemById(kFloors[1])->id, kFloors[1]) << "the current floor is kept whole";
   const auto window = instances.towerGroup()->TowerList();
   EXPECT_TRUE(window[0]->isUnlock && window[2]->isUnlock) << "the current floor is not the top";
   EXPECT_EQ(ladder(kFloors[3]), List<int>({0, kFloors[3], kFloors[2]}));

@@ -779,6 +779,10 @@ TEST_F(FestivalPages, TheDevelopersVerbStartsAndEndsAFestivalAtOnce) {
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
   RunSeconds(2);
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern)) << "the clock does not bring it back";
+  festivals.MainInitialized();  // the list that a login asks for
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern)) << "nor does the list, as running or as coming";
   // The Harvest Moon is only announced at noon; started by hand, its state comes and its window opens.
   ASSERT_EQ(gm({"700100002", "1"}), 0u);
   ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));
@@ -845,7 +849,8 @@ TEST_F(FestivalPages, TheMarketSellsWithinTheLimitAndTheSharedStockAndItsSpendin
   EXPECT_EQ(Text("ClaimAll"), "Claimed");
 }
 
-// A bait a day up to the row's number, each one a ghost caught that ranks the hunter; a new day sells three more.
+// A bait a day up to the row's number, each one a ghost caught that ranks the hunter (after those who reached the same
+// count first); a new day sells three more.
 TEST_F(FestivalPages, BaitsSellUpToTheDaysNumberAndEachCatchRanksTheHunter) {
   Clock::Simulate(DateTime(2024, 5, 14, 23, 0, 0));
   RunSeconds(1);
@@ -853,10 +858,17 @@ TEST_F(FestivalPages, BaitsSellUpToTheDaysNumberAndEachCatchRanksTheHunter) {
   OpenTheWindow();
   player.Tap("tab700110008");
   const int held = Held(180170002);
-  for (const char* today : {"Today: 1/3", "Today: 2/3", "Today: 3/3"}) {
+  for (const char* today : {"Today: 1/3", "Today: 2/3"}) {
     EXPECT_EQ(Press("BuyBait"), kDone);
     EXPECT_THAT(Texts(), Contains(today));
   }
+  // Two ghosts tie with Tamsin Vey's two, which she caught first: the hunter ranks after her.
+  player.Close(WinID::Festival);
+  OpenTheWindow();
+  player.Tap("tab700110008");
+  EXPECT_THAT(Texts(), Contains("My place: 4"));
+  EXPECT_EQ(Press("BuyBait"), kDone);
+  EXPECT_THAT(Texts(), Contains("Today: 3/3"));
   EXPECT_EQ(Diamonds(), 0u);
   EXPECT_EQ(Held(180170002), held + 3);
   EXPECT_FALSE(Clickable("BuyBait"));

@@ -273,6 +273,44 @@ TEST_F(Festivals, AtMidnightTheNextLoginDayIsReachedAndTheOpenFestivalHearsOfIt)
   EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
 }
 
+// A festival runs from the very second of its start up to, not into, the second of its end: the sandbox's answer is
+// judged at each edge with the clock standing on it.
+TEST_F(Festivals, AFestivalRunsFromTheSecondItStartsUpToTheSecondItEnds) {
+  struct Edge {
+    int festival;
+    DateTime at;
+    bool runs;
+  };
+  const Edge edges[] = {
+      {kHarvest, DateTime(2024, 5, 15, 12, 59, 59), false},
+      {kHarvest, DateTime(2024, 5, 15, 13, 0, 0), true},
+      {kLantern, DateTime(2024, 5, 15, 23, 59, 59), true},
+      {kLantern, DateTime(2024, 5, 16, 0, 0, 0), false},
+  };
+  server.Mute<ProtoBuf::FestivalInfoReq>();
+  std::optional<bool> running;
+  for (const Edge& edge : edges) {
+    SCOPED_TRACE(edge.at.ToString());
+    // What the last jump of the clock started or ended has been told, and the client's own readings are asked.
+    RunSeconds(2);
+    server.Settle();
+    running.reset();
+    festivals.OnInitInfoEvent = [&](const ProtoBuf::FestivalInfoRsp& reply) { running = reply.has_festival(); };
+    server.ForgetRequests();  // such as the client's own reading of a festival that has just begun
+    festivals.OnFestivalInfoReq(edge.festival);
+    const SandboxRequest asked = server.Expect(ProtoBuf::FestivalInfoReq::kRequest);
+    ASSERT_EQ(Decode<ProtoBuf::FestivalInfoReq>(asked.body).festival_id(), static_cast<uint32_t>(edge.festival));
+    // Answered within one frame, whose clock stands still on the edge.
+    server.Later(0, [&] {
+      Clock::Simulate(edge.at);
+      server.Answer(asked);
+    });
+    server.Settle();
+    EXPECT_EQ(running, edge.runs);
+  }
+  festivals.OnInitInfoEvent = nullptr;
+}
+
 // A role's login days are the days on which it plays while the festival runs, not the days since the festival began:
 // one that first comes two days in, or after two weeks, has its first day only, and the next at midnight.
 TEST_F(Festivals, LoginDaysCountTheDaysTheRolePlaysNotThoseSinceTheFestivalBegan) {

@@ -83,6 +83,31 @@ TEST_F(InWorld, APopUpWindowGrowsIntoViewFromItsFirstOpening) {
   }
 }
 
+// A screen given back from beneath another comes whole at once, without growing again: also when its window was
+// destroyed while it was held and its template must come anew.
+TEST_F(InWorld, AScreenGivenBackFromBeneathAnotherComesWholeEvenIfItsWindowWasDestroyed) {
+  UIMgr& windows = UIMgr::Inst();
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "kept");
+    player.Open(WinID::Mail);
+    RunSeconds(0.5f);
+    player.Open(WinID::Task);
+    ASSERT_FALSE(windows.GetWin(WinID::Mail)->GetNode()->IsActiveInHierarchy()) << "held beneath";
+    if (destroyed) {
+      windows.Destroy(WinID::Mail);
+      ASSERT_FALSE(windows.GetWin(WinID::Mail));
+    }
+    windows.Close(WinID::Task);
+    ASSERT_TRUE(RunUntil([&] {
+      const Ref<IWin> mail = windows.GetWin(WinID::Mail);
+      return mail && mail->GetNode()->IsActiveInHierarchy();
+    }));
+    EXPECT_EQ(windows.GetWin(WinID::Mail)->GetNode()->LocalScale().x, 1);
+    windows.Close(WinID::Mail);
+    player.Settle();
+  }
+}
+
 TEST_F(InWorld, APopUpWindowGrowsIntoViewInAThirdOfASecond) {
   player.Open(WinID::Mail).Close(WinID::Mail);  // its template is loaded, so that the opening starts at once
   UIMgr::Inst().Open(WinID::Mail);

@@ -1857,6 +1857,8 @@ TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
   ASSERT_TRUE(me.GEquipLib->GetItemByGid(4));
   EXPECT_EQ(me.equipLib->GetItemCount(), 1);
   EXPECT_EQ(me.equipLib->GetItemByGid(1)->id(), BagRows::kBronzeBlade);
+  EXPECT_TRUE(Cast<EquipItem>(me.equipLib->GetItemByGid(1))->isPlayerEquip);
+  EXPECT_TRUE(Cast<EquipItem>(me.GEquipLib->GetItemByGid(4))->isPlayerEquip);
   again.god_equip_info().Clear();
   server.Push(again);
   EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);

@@ -7,6 +7,7 @@
 #include "tests/support/MapTest.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/camera/SceneMouse.h"
 
 namespace kelm {
 namespace {
@@ -52,6 +53,23 @@ TEST_F(Orbit, ADragTurnsOneAxisAndThePitchKeepsItsLimits) {
   EXPECT_NEAR(Pitch(), 20, 0.1);
 }
 
+// A press that moves further than the threshold within a frame is a drag, and its release is no click.
+TEST_F(Orbit, OnlyAPressThatStaysPutIsAClick) {
+  SceneMouse mouse(static_cast<int>(MouseButton::Left));
+  int clicks = 0;
+  mouse.onMouseClick = [&](const SceneMouse&) { ++clicks; };
+  for (const auto& [step, click] : {std::pair{2.0f, 1}, {40.0f, 0}}) {
+    clicks = 0;
+    MouseDownAt({600, 400});
+    mouse.onUpdate(25);
+    MoveMouseTo({600 + step, 400});
+    mouse.onUpdate(25);
+    ReleaseMouse();
+    mouse.onUpdate(25);
+    EXPECT_EQ(clicks, click) << step;
+  }
+}
+
 TEST_F(Orbit, AnUpwardPitchGivenAsALargeAngleDoesNotJumpToTheTop) {
   orbit->SetRotate(350, 0, 0);
   orbit->addRotationX(2);
@@ -89,6 +107,12 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   EXPECT_LT(Range(), 5);
   RunSeconds(1);
   EXPECT_NEAR(Range(), 10.2, 0.01);
+
+  // A view set anew stands clear of the wall behind it at once.
+  wall->SetLocal({0, 0, -4.5f}, kNoRotation, {10, 10, 1});
+  RunFrames();
+  orbit->validateNow();
+  EXPECT_NEAR(Range(), 3, 0.01);
 }
 
 TEST_F(Orbit, ItSwingsBehindTheTargetAfterAPause) {

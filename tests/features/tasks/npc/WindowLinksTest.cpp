@@ -359,8 +359,8 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   UIMgr::Inst().CloseAll();
   player.Settle();
 
-  for (const char* election : {"110", "111"}) {
-    EXPECT_THAT(Link(1, election).alerts, testing::ElementsAre("Join a camp first.")) << election;
+  for (const char* link : {"110", "111", "117"}) {  // the camp's elections, and the guild
+    EXPECT_THAT(Link(1, link).alerts, testing::ElementsAre("Join a camp first.")) << link;
   }
   EXPECT_THAT(Link(1, "238").alerts, testing::ElementsAre(testing::HasSubstr("circle sleeps")));
   // A link whose window's function is still locked says so.
@@ -390,15 +390,22 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kPotionSeller);
   NpcLogic::Inst().SelectedNpc(nullptr, false);
 
-  // The dungeons' link opened for a group shows that group.
-  constexpr int kSunkenCrypt = 7300302;
-  NpcMultiFunction::openUI(101, {}, {}, Any(kSunkenCrypt));
-  player.Settle();
-  const Ref<InstanceUI> dungeons = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
-  ASSERT_TRUE(dungeons);
-  EXPECT_EQ(dungeons->multiUI->groupID, kSunkenCrypt);
-  UIMgr::Inst().CloseAll();
-  player.Settle();
+  // The dungeons' link opened for a group shows that group, on the one-player list where the group is entered alone
+  // (enter type 2) and on the list for many otherwise.
+  constexpr int kSunkenCrypt = 7300302;  // enter type 3
+  constexpr int kHollowMine = 7300301;   // enter type 2
+  for (const auto [group, alone] : {std::pair{kSunkenCrypt, false}, std::pair{kHollowMine, true}}) {
+    SCOPED_TRACE(group);
+    NpcMultiFunction::openUI(101, {}, {}, Any(group));
+    player.Settle();
+    const Ref<InstanceUI> dungeons = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
+    ASSERT_TRUE(dungeons);
+    EXPECT_EQ(dungeons->multiUI->groupID, group);
+    EXPECT_EQ(dungeons->multiUI->oneActivityTitle->IsActiveSelf(), alone);
+    EXPECT_EQ(dungeons->multiUI->multiActivityTitle->IsActiveSelf(), !alone);
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  }
 
   // The quiz's link leaves the dialogue, whether the quiz opens or says that it is not open.
   TalkTo(140100004);
@@ -641,6 +648,17 @@ TEST_F(LinkTest, TheGuildHallLinkStopsTheWalkAndTheRunFirst) {
   const Vec3 stood = self->GetPosition();
   RunSeconds(1);
   EXPECT_EQ(self->GetPosition(), stood);
+
+  // The links that ask for the intelligence's and the missions' rewards drop the route and the task run.
+  for (const int link : {303, 304}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, far, enumCallModule::None));
+    PlayerAction::Start_task();
+    RunFrames(3);
+    ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind | PlayerAction::enum_task));
+    Window(link);
+    EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind | PlayerAction::enum_task));
+  }
 }
 
 TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirstOnlyForOthers) {
