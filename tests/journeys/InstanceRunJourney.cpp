@@ -175,6 +175,16 @@ JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   const auto miner = world.All(SandboxWorld::Kind::Monster).Find([](const auto& m) { return m->configId == kMiner; });
   ASSERT_TRUE(miner);
   Await("the miner", [&] { return bool(ActorMgr::Inst().FindActor(miner->id)); });
+  const auto warden = world.All(SandboxWorld::Kind::Monster).Find([](const auto& m) { return m->configId == kWarden; });
+  ASSERT_TRUE(warden);
+  Await("the warden", [&] { return bool(ActorMgr::Inst().FindActor(warden->id)); });
+  // First by the warden, then by the miner, each step passing the other beyond reach, whichever id is the higher.
+  for (const auto& beside : {warden, miner}) {
+    me->SetPosition(ToVec3(ToMessage(beside->position)) + Vec3(1.5f, 0, 0));
+    InstanceMgr::Inst().UpdatePlayerPos();
+    InstanceMgr::Inst().UpdatePlayerPos();
+    EXPECT_EQ(InstanceMgr::Inst().MonsterEnterList(), List<uint64_t>({beside->id}));
+  }
   me->SetPosition(ToVec3(ToMessage(miner->position)) + Vec3(1.5f, 0, 0));
   InstanceMgr::Inst().UpdatePlayerPos();
   Await("the miner's button", [] { return MainTipsMgr::Inst().btnId() == 570130003; });
@@ -189,8 +199,6 @@ JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003)) << "out of range, the button goes";
 
   // The warden cools down once used.
-  const auto warden = world.All(SandboxWorld::Kind::Monster).Find([](const auto& m) { return m->configId == kWarden; });
-  ASSERT_TRUE(warden);
   me->SetPosition(ToVec3(ToMessage(warden->position)) + Vec3(1.5f, 0, 0));
   InstanceMgr::Inst().UpdatePlayerPos();
   Await("the warden's button", [] { return MainTipsMgr::Inst().btnId() == 570130005; });

@@ -27,10 +27,15 @@
 #include "login/sdk/ServiceSettings.h"
 #include "login/sdk/UIVorskLogin.h"
 #include "login/sdk/VorskSDKManager.h"
+#include "protocol/Attributes.h"
 #include "protocol/Login.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/AccountService.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxStore.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/WinID.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -291,6 +296,25 @@ TEST_F(InWorld, APurchaseWhoseConfirmationWasLostIsConfirmedAtTheNextEntry) {
   LogicProcessor::Inst().ApplyPingServer();
   EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o1");
   TakeErrors();  // Those of the lost connection.
+}
+
+// With no store kit of its own, the client leaves the payment to the store outside it; the player is told that it
+// waits there, and the diamonds come once the store has paid.
+TEST_F(InWorld, APaymentLeftToTheStoreSaysThatItWaits) {
+  server.State<SandboxStore>().confirmAtOnce = false;
+  const uint32_t before = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND);
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Tap("package690301001/Buy");
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("waits for the store"));
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), before);
+
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "pay", {}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_GT(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), before);
 }
 
 TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {

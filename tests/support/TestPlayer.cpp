@@ -200,14 +200,14 @@ std::optional<Vec2> TestPlayer::Reach(std::string_view what) {
   return std::nullopt;
 }
 
-// A person's taps on a button that spends lie further apart than a double tap's.
-static void WaitOutDoubleTap(const Ref<Button>& button) {
-  while (button && button->InDoubleTap()) RunFrames(1);
+// A person's taps on a button that spends, or where one closed, lie further apart than a double tap's.
+static void WaitOutDoubleTap(const Ref<Button>& button, Vec2 point) {
+  while ((button && button->InDoubleTap()) || InputManager::SwallowsTapAt(point)) RunFrames(1);
 }
 
 TestPlayer& TestPlayer::Tap(std::string_view what) {
   if (const auto point = Reach(what)) {
-    WaitOutDoubleTap(InputManager::ButtonAt(*point));
+    WaitOutDoubleTap(InputManager::ButtonAt(*point), *point);
     kelm::TapAt(*point);
   }
   return Settle();
@@ -224,8 +224,9 @@ TestPlayer& TestPlayer::DoubleTap(std::string_view what) {
 TestPlayer& TestPlayer::Tap(const Ref<Node>& node) {
   Settle();
   if (const Ref<Button> button = ButtonOf(node)) {
-    WaitOutDoubleTap(button);
-    kelm::TapAt(AimAt(*node));
+    const Vec2 point = AimAt(*node);
+    WaitOutDoubleTap(button, point);
+    kelm::TapAt(point);
   } else {
     ADD_FAILURE() << node->Path() << " is hidden, is covered or takes no presses";
   }

@@ -8,8 +8,10 @@
 #include "config/tables/Npc.h"
 #include "config/tables/Role.h"
 #include "engine/animation/Animator.h"
+#include "engine/model/Gltf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/TriangleTree.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/XmlElement.h"
@@ -21,6 +23,7 @@
 #include "tools/pack/builders/maps/Places.h"
 #include "tools/pack/builders/maps/TopView.h"
 #include "tools/pack/builders/maps/WalkableArea.h"
+#include "tools/pack/builders/models/GltfWriter.h"
 #include "tools/pack/builders/models/Sculptor.h"
 #include "world/scene/navigation/MapDefine.h"
 #include "world/scene/navigation/NavMeshSerializer.h"
@@ -58,6 +61,49 @@ TEST_F(SmallMap, OnlyOpenDryGroundIsWalkable) {
   EXPECT_FALSE(walkable.Nearest({10, 0, 30}, 3)) << "inside the house";
   EXPECT_FALSE(walkable.Nearest({10, 4.5f, 30}, 3)) << "on its roof";
   EXPECT_FALSE(walkable.Nearest({30, -4, 10}, 3)) << "in the pond";
+}
+
+// The client reads the trees of the ground and the walls with the map's model, over the triangles it reads there.
+TEST_F(SmallMap, TheGroundAndTheWallsCarryTheirSearchTrees) {
+  const ModelData read = Gltf::Read(WriteGltf(landscape.Merged()));
+  std::set<std::string> solids;
+  for (const ModelData::Item& node : read.nodes) {
+    const auto& geometry = read.geometries.at(node.geometry.value());
+    if (geometry.searchTree.empty()) continue;
+    solids.insert(node.name.substr(0, node.name.find(' ')));
+    const auto mesh = New<Mesh>(geometry.vertices, geometry.indices);
+    const auto tree = TriangleTree::FromPrepared(mesh, geometry.searchTree);
+    ASSERT_TRUE(tree) << node.name;
+    EXPECT_EQ(tree->Prepared(), TriangleTree(mesh).Prepared()) << node.name;
+  }
+  EXPECT_THAT(solids, testing::ElementsAre("ground", "walls"));
+
+  // Level ground casts no shadow on itself, and rays find it.
+  std::vector<std::string> groundComponents;
+  for (const XmlElement& edit : XmlElement::Parse(landscape.Merged().templateXml, "small_land.glb").Children()) {
+    if (edit.Get<std::string>("path") != "ground") continue;
+    for (const XmlElement& component : edit.Children()) groundComponents.push_back(component.ToXml());
+  }
+  EXPECT_THAT(groundComponents, testing::ElementsAre(R"(<MeshRenderer castShadows="false"/>)", "<MeshCollider/>"));
+}
+
+// A solid shape of a model gets a collider, and the model's file the tree that the collider searches.
+TEST(SculptedModels, ASolidShapeCarriesItsSearchTree) {
+  const ModelData model = Sculptor::Build(XmlElement::Parse(R"(<model>
+    <node name="rock" solid="true"><box size="1 2 1"/></node>
+    <node name="flower"><box at="3 0 0" size="1"/></node>
+  </model>)",
+                                                            "rock.model"),
+                                          [](const std::string&) { return std::nullopt; });
+  EXPECT_THAT(model.templateXml, HasSubstr("<MeshCollider/>"));
+  std::set<std::string> solids;
+  for (const ModelData::Item& node : model.nodes) {
+    if (!node.geometry || model.geometries.at(*node.geometry).searchTree.empty()) continue;
+    solids.insert(node.name);
+    const auto& geometry = model.geometries.at(*node.geometry);
+    EXPECT_TRUE(TriangleTree::FromPrepared(New<Mesh>(geometry.vertices, geometry.indices), geometry.searchTree));
+  }
+  EXPECT_THAT(solids, testing::ElementsAre("rock"));
 }
 
 TEST_F(SmallMap, PlacesStepAsideOrAreRefused) {

@@ -220,6 +220,18 @@ class Reader {
       geometry.surfaces.push_back(OptionalIndex(m_file.materials, primitive.material, "material"));
     }
     if (!geometry.skin.empty()) geometry.skin.resize(geometry.vertices.size());
+    if (mesh.extras.Has(kSearchTree)) ReadSearchTree(mesh.extras.Get(kSearchTree), geometry);
+  }
+
+  void ReadSearchTree(const tinygltf::Value& viewIndex, ModelData::Geometry& geometry) const {
+    if (!viewIndex.IsInt()) Fail("a mesh's search tree is not a buffer view");
+    const auto& view = At(m_file.bufferViews, viewIndex.GetNumberAsInt(), "buffer view");
+    const auto& buffer = At(m_file.buffers, view.buffer, "buffer").data;
+    if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) {
+      Fail("a mesh's search tree lies outside its buffer");
+    }
+    const auto first = buffer.begin() + view.byteOffset;
+    geometry.searchTree.assign(first, first + view.byteLength);
   }
 
   void ReadVertices(const tinygltf::Primitive& primitive, ModelData::Geometry& geometry) const {

@@ -21,6 +21,8 @@ std::string_view PathOf(BoneProperty property);
 
 // Among an animation's extras: true if it repeats.
 inline constexpr char kLoopFlag[] = "loop";
+// Among a mesh's extras: the buffer view that holds the prepared form of its search tree.
+inline constexpr char kSearchTree[] = "searchTree";
 // Among the scene's extras.
 inline constexpr char kTemplateXml[] = "template";
 

@@ -2,6 +2,7 @@
 
 #include "engine/model/Gltf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/TriangleTree.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -28,7 +29,8 @@ Ptr<Material> MakeMaterial(const ModelData::Surface& surface) {
 // copying it cost the main thread more than all the rest of the building.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(ModelData& data) : m_data(data), m_meshes(data.geometries.size()) {
+  TreeBuilder(ModelData& data, std::vector<std::shared_ptr<TriangleTree>>& searchTrees)
+      : m_data(data), m_meshes(data.geometries.size()), m_searchTrees(searchTrees) {
     for (const auto& surface : data.surfaces) m_materials.push_back(MakeMaterial(surface));
   }
 
@@ -50,6 +52,9 @@ class TreeBuilder {
       mesh = New<Mesh>();
       mesh->SetName(item.name);
       mesh->SetGeometry(std::move(geometry.vertices), std::move(geometry.indices), std::move(geometry.parts));
+      if (!geometry.searchTree.empty()) {
+        if (auto tree = TriangleTree::FromPrepared(mesh, geometry.searchTree)) m_searchTrees.push_back(std::move(tree));
+      }
     }
     List<Ptr<Material>> materials;
     for (const auto surface : geometry.surfaces) materials.Add(surface ? m_materials[*surface] : Material::Default());
@@ -77,6 +82,7 @@ class TreeBuilder {
   std::vector<Ptr<Mesh>> m_meshes;
   std::vector<Ptr<Material>> m_materials;
   std::vector<Ref<Node>> m_nodes;
+  std::vector<std::shared_ptr<TriangleTree>>& m_searchTrees;
 };
 
 AssetDecoder::Rest DecodeModel(const AssetFile& file) {
@@ -89,7 +95,7 @@ const AssetDecoder kDecoder(".glb", &DecodeModel);
 
 Model::Model(ModelData data, const std::string& fileName)
     : Template(Scene::Inert().CreateRoot(std::filesystem::path(fileName).stem())) {
-  TreeBuilder(data).Build(Root());
+  TreeBuilder(data, m_searchTrees).Build(Root());
   if (!data.templateXml.empty()) ReadTemplate(data.templateXml, fileName, Root());
   for (auto& clip : data.clips)
     m_clips.Add(New<AnimationClip>(clip.name, clip.length, clip.loops, std::move(clip.tracks)));

@@ -10,6 +10,8 @@
 
 namespace kelm {
 
+class TriangleTree;
+
 class Model : public Template {
  public:
   Model(ModelData data, const std::string& fileName);
@@ -22,6 +24,8 @@ class Model : public Template {
 
  private:
   List<Ptr<AnimationClip>> m_clips;
+  // Read with the file, so that its colliders need not build them.
+  std::vector<std::shared_ptr<TriangleTree>> m_searchTrees;
 };
 
 }  // namespace kelm

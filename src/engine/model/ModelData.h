@@ -23,6 +23,7 @@ struct ModelData {
     std::vector<SubMesh> parts;
     std::vector<std::optional<size_t>> surfaces;  // one for each part
     std::vector<VertexSkin> skin;                 // one for each vertex, or none
+    std::vector<uint8_t> searchTree;              // the prepared form of a collider's tree over it, or none
   };
 
   struct Skin {

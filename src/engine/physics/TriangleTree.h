@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/Bytes.h"
 #include "engine/render/Mesh.h"
 
 namespace kelm {
@@ -19,8 +20,14 @@ class TriangleTree {
 
   // The mesh must not be empty.
   static std::shared_ptr<TriangleTree> Of(const Ptr<Mesh>& mesh);
+  // A tree read from its prepared form, which Of then gives for the mesh while the tree lasts. A form that is
+  // damaged, of another version or made for other triangles gives nothing and one log line; Of then builds the tree.
+  static std::shared_ptr<TriangleTree> FromPrepared(const Ptr<Mesh>& mesh, ByteSpan prepared);
   explicit TriangleTree(Ptr<Mesh> mesh);
   ~TriangleTree();
+
+  // What FromPrepared reads, so that building the content can spare the client building the tree.
+  std::vector<uint8_t> Prepared() const;
 
   // False once the mesh has changed, and the tree must then not be searched: it reads the mesh's own arrays.
   bool Describes(const Mesh& mesh) const { return m_mesh == &mesh && m_revision == mesh.Revision(); }
@@ -29,6 +36,9 @@ class TriangleTree {
 
  private:
   struct Index;
+  struct Refusal;
+
+  TriangleTree(Ptr<Mesh> mesh, ByteSpan prepared);
 
   Ptr<Mesh> m_mesh;
   uint64_t m_revision;

@@ -1,6 +1,7 @@
 #include "features/social/SocialMgr.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "config/ConfigMgr.h"
@@ -442,11 +443,13 @@ struct Listed {
   Ptr<SocialItem> entry;
   bool named = false;
 };
-using ListedById = std::unordered_map<uint64_t, Listed>;
+using ListedById = std::pmr::unordered_map<uint64_t, Listed>;
 
-// The entries of a list by id, the first of each id, so that a long reply finds its entries at once.
-ListedById ById(const SocialLibrary& list, int room) {
-  ListedById found;
+// The entries of a list by id, the first of each id, so that a long reply finds its entries at once. The map's
+// nodes come from `nodes`, which lasts as long as the reply's handling: allocating and freeing a node for each entry
+// cost a long list more than the rest of its merge.
+ListedById ById(const SocialLibrary& list, int room, std::pmr::memory_resource& nodes) {
+  ListedById found(&nodes);
   found.reserve(static_cast<size_t>(std::max(list.mList.Count(), room)));
   for (const auto& entry : list.mList) {
     if (entry) found.try_emplace(entry->actorID, Listed{entry});
@@ -468,8 +471,9 @@ const CharacterPlayerMiniInfo& RecordOf(const CharacterPlayerMiniInfo* record) {
 
 // Copies each record into the entry of its id, or into a new entry at the end; gives every entry by id, with the
 // ids that the records named.
-ListedById Merge(SocialLibrary& list, const auto& records, int count, SocialInteractType kind) {
-  ListedById entries = ById(list, count);
+ListedById Merge(SocialLibrary& list, const auto& records, int count, SocialInteractType kind,
+                 std::pmr::memory_resource& nodes) {
+  ListedById entries = ById(list, count, nodes);
   for (int i = 0; i < count; ++i) {
     const CharacterPlayerMiniInfo& record = RecordOf(records[i]);
     Listed& listed = entries[record.playerId()];
@@ -509,16 +513,19 @@ void SocialMgr::RelationInfoResponse(const WCRelationInfoRsp& reply) {
   std::optional<SocialRetnType> raised;
   switch (reply.groupIndex()) {
     case static_cast<uint32_t>(SocialGroupType::Friend): {
-      const auto named = Merge(*friendLibrary, records, records.Count(), SocialInteractType::Friend);
+      std::pmr::monotonic_buffer_resource nodes;
+      const auto named = Merge(*friendLibrary, records, records.Count(), SocialInteractType::Friend, nodes);
       if (friendLibrary->GetItemCount() > records.Count()) KeepOnly(*friendLibrary, named);
       raised = SocialRetnType::FriendList;
       break;
     }
-    case static_cast<uint32_t>(SocialGroupType::BlackList):
+    case static_cast<uint32_t>(SocialGroupType::BlackList): {
       blacklistLibrary->ClearAll();
-      Merge(*blacklistLibrary, records, records.Count(), SocialInteractType::BlackList);
+      std::pmr::monotonic_buffer_resource nodes;
+      Merge(*blacklistLibrary, records, records.Count(), SocialInteractType::BlackList, nodes);
       raised = SocialRetnType::BlackList;
       break;
+    }
     case static_cast<uint32_t>(SocialGroupType::Enemy): {
       enemyLibrary->ClearAll();
       List<uint64_t> ids;
@@ -542,7 +549,8 @@ void SocialMgr::RelationInfoResponse(const WCRelationInfoRsp& reply) {
 
 void SocialMgr::RecentChatListResponse(const WCRecentChatListRsp& reply) {
   const int count = Bounded(reply.recentList(), kSaneRecords, "recent contacts");
-  const auto named = Merge(*temporaryLibrary, reply.recentList(), count, SocialInteractType::Normal);
+  std::pmr::monotonic_buffer_resource nodes;
+  const auto named = Merge(*temporaryLibrary, reply.recentList(), count, SocialInteractType::Normal, nodes);
   KeepOnly(*temporaryLibrary, named);
   Raise(SocialRetnType::TemporaryList);
 }

@@ -48,6 +48,7 @@ void Skip(std::string_view operation) { Log::Info("{0} in editor! Nothing happen
 
 // What the player asks of a kit that only a phone build carries.
 constexpr int kMsgNeedsThePhoneApp = 109002;
+constexpr int kMsgPaymentWaits = 109004;
 
 // Runs `onFirstButton` when the player accepts.
 void ShowStartUpError(const std::string& text, Delegate<void()> onFirstButton) {
@@ -122,7 +123,11 @@ void SDKService::Logout() {
 void SDKService::ExitSDK() { Log::Info("ExitSDK"); }
 void SDKService::EnterGame() {}
 void SDKService::CancelAccount() { OnCancelAccountSuccess(""); }
-void SDKService::Purchase(const StorePurchase&) { Skip("Purchase"); }
+// The store outside the client pays the order, or refuses it, in its own time: until then nothing here would show.
+void SDKService::Purchase(const StorePurchase&) {
+  Skip("Purchase");
+  AlertMgr::Inst().ShowMsg(kMsgPaymentWaits);
+}
 void SDKService::MissingPay(const std::string&) {}
 void SDKService::SubmitExtendData(const RoleReport&) { Skip("SubmitExtendData"); }
 void SDKService::SubmitExtendData(const std::string&) { Skip("SubmitExtendData"); }

@@ -203,5 +203,37 @@ TEST(Gltf, APictureMustLieInsideItsBuffer) {
   EXPECT_THROW(Gltf::Read(picture(400)), Fault) << "the first view is checked too";
 }
 
+// A mesh's extras may name the view that holds the prepared form of its search tree: a triangle's 36 bytes, then 8.
+TEST(Gltf, ASearchTreeMustLieInsideItsBuffer) {
+  const auto withTree = [](const std::string& tree, const std::string& view) {
+    std::vector<uint8_t> data = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0});
+    for (uint8_t i = 1; i <= 8; ++i) data.push_back(i);
+    return Glb(
+        fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
+                    R"("meshes":[{{"primitives":[{{"mode":4,"attributes":{{"POSITION":0}}}}],)"
+                    R"("extras":{{"searchTree":{}}}}}],"buffers":[{{"byteLength":44}}],)"
+                    R"("bufferViews":[{{"buffer":0,"byteLength":36}},{}],)"
+                    R"("accessors":[{{"bufferView":0,"componentType":{},"count":3,"type":"VEC3"}}]}})",
+                    tree, view, kFloats),
+        data);
+  };
+  const auto treeOf = [&](const std::string& view) {
+    return Gltf::Read(withTree("1", view)).geometries.at(0).searchTree;
+  };
+  EXPECT_THAT(treeOf(R"({"buffer":0,"byteOffset":38,"byteLength":3})"), ElementsAre(3, 4, 5));
+  EXPECT_THAT(treeOf(R"({"buffer":0,"byteOffset":36,"byteLength":8})"), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  EXPECT_TRUE(Gltf::Read(Triangle({})).geometries.at(0).searchTree.empty());
+  EXPECT_THAT(treeOf(R"({"buffer":0,"byteOffset":44,"byteLength":0})"), ElementsAre());
+
+  const std::string inside = R"({"buffer":0,"byteOffset":36,"byteLength":8})";
+  for (const auto& [tree, view] :
+       std::vector<std::pair<std::string, std::string>>{{"1", R"({"buffer":0,"byteOffset":36,"byteLength":9})"},
+                                                        {"1", R"({"buffer":0,"byteOffset":45,"byteLength":1})"},
+                                                        {"2", inside},
+                                                        {R"("1")", inside}}) {
+    EXPECT_THROW(Gltf::Read(withTree(tree, view)), Fault) << tree << " " << view;
+  }
+}
+
 }  // namespace
 }  // namespace kelm

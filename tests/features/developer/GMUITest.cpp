@@ -4,6 +4,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/GMCommand.h"
 #include "core/GlobalSettings.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/developer/DebugConsole.h"
@@ -12,6 +13,7 @@
 #include "login/LoginMgr.h"
 #include "protocol/Character.h"
 #include "tests/support/Errors.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
@@ -124,8 +126,8 @@ TEST_F(InWorld, TheConsoleShowsTheLoginsMarksAndMoments) {
   // A place past either list says so, and logs nothing.
   player.Type("m_Line", Format("PrintLastData={0}", login.allLastData.size())).Tap("Send");
   EXPECT_TRUE(player.Sees(Format("{0} is past the list of {0}", login.allLastData.size())));
-  player.Type("m_Line", "PrintLastTime=99").Tap("Send");
-  EXPECT_TRUE(player.Sees(Format("99 is past the list of {0}", login.allLastTime.size())));
+  player.Type("m_Line", Format("PrintLastTime={0}", login.allLastTime.size())).Tap("Send");
+  EXPECT_TRUE(player.Sees(Format("{0} is past the list of {0}", login.allLastTime.size())));
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
 }
 
@@ -185,6 +187,17 @@ TEST_F(InWorld, TheLogShowsItsLastTenLinesAndHearsNothingWhileHidden) {
   TakeErrors();  // the lines written here on purpose
 }
 
+// A second tap on the log's bundle while the first is still loading leaves one log on the screen.
+TEST_F(InWorld, TheLogTappedTwiceWhileItLoadsComesOnce) {
+  GlobalSettings::ShowLoginChange = true;
+  player.Open(WinID::GM);
+  DebugConsole::Show(true);
+  DebugConsole::Show(true);
+  ASSERT_TRUE(RunUntil([] { return !Scene::FindComponents<DebugConsole>().IsEmpty(); }));
+  RunFrames(5);
+  EXPECT_EQ(Scene::FindComponents<DebugConsole>().Count(), 1u);
+}
+
 // The bundles that the client runs itself send nothing: the task bag's log, and the freeing of unused assets.
 TEST_F(InWorld, TheConsolesOwnBundlesRunHereAndSendNothing) {
   GlobalSettings::ShowLoginChange = true;
@@ -204,6 +217,15 @@ TEST_F(InWorld, TheUpperLeftCornerStartsTheCountAgain) {
     player.TapAt(tap);
   }
   EXPECT_TRUE(player.Shows(WinID::GM));
+}
+
+// Only taps count: a pointer passing over the four corners in turn, without a press, opens nothing.
+TEST_F(InWorld, APointerPassingOverTheCornersOpensNothing) {
+  GlobalSettings::ShowLoginChange = true;
+  const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  for (const Vec2& corner : {Vec2(2, h - 2), Vec2(w - 2, h - 2), Vec2(w - 2, 2), Vec2(2, 2)}) MoveMouseTo(corner);
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::GM));
 }
 
 TEST_F(InWorld, TheConsoleFitsASmallScreen) {

@@ -20,12 +20,15 @@
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -179,6 +182,9 @@ TEST_F(Instances, EntriesAreJudgedByTheInstancesOwnGroup) {
   instances.InstanceInfoUpdate(update);
   EXPECT_TRUE(instances.hasTimes(instances.GetInstanceByID(7299203)));
   EXPECT_EQ(player.Alert(), "");
+  // An instance whose group is in no table has only its own entries to judge by.
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299204, .groupID = 7299299, .dupTimes = -1});
+  EXPECT_TRUE(instances.hasTimes(instances.GetInstanceByID(7299204)));
 }
 
 // With no entry left, an entry item that the bag lacks sends the player to the mall page that sells it, and says
@@ -221,6 +227,17 @@ TEST_F(Instances, NoEntryLeftAsksForTheMallsEnterItemOrSaysSo) {
   EXPECT_EQ(player.Alert(), "");
 }
 
+// Outside an instance a usable monster offers his button only to a player whose task names him.
+TEST_F(Instances, OutsideAnInstanceAUsableMonsterOffersNothingWithoutATaskOfHis) {
+  constexpr int kMiner = 7200503;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint64_t miner = world.AddMonster(kMiner, world.PlayerPosition() + Vec3(1.5f, 0, 0))->id;
+  Await("the miner", [miner] { return bool(ActorMgr::Inst().FindActor(miner)); });
+  instances.UpdatePlayerPos();
+  EXPECT_TRUE(instances.MonsterEnterList().IsEmpty());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003));
+}
+
 TEST_F(Instances, TheTowerWindowShowsThreeFloorsAroundTheCurrentOne) {
   Listen();
   const auto ladder = [&](int floor) {
@@ -234,6 +251,10 @@ TEST_F(Instances, TheTowerWindowShowsThreeFloorsAroundTheCurrentOne) {
   };
   ASSERT_EQ(instances.TowerList(), List<int>({kFloors[0], kFloors[1], kFloors[2], kFloors[3]}));
   EXPECT_EQ(ladder(kFloors[1]), List<int>({kFloors[2], kFloors[1], kFloors[0]}));
+  List<int> again;
+  for (const auto& item : instances.towerGroup()->TowerList()) again.Add(item ? item->id : 0);
+  EXPECT_EQ(again, List<int>({kFloors[2], kFloors[1], kFloors[0]})) << "the same floor looked at again";
+  EXPECT_EQ(instances.InstanceLibrary()->GetItemById(kFloors[1])->id, kFloors[1]) << "the current floor is kept whole";
   const auto window = instances.towerGroup()->TowerList();
   EXPECT_TRUE(window[0]->isUnlock && window[2]->isUnlock) << "the current floor is not the top";
   EXPECT_EQ(ladder(kFloors[3]), List<int>({0, kFloors[3], kFloors[2]}));

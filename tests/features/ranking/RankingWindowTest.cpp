@@ -65,9 +65,12 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
     bool medal;
     const char* number;
     const char* notice;
-  } cases[] = {{1, true, "", ""},       {2, true, "", ""},
-               {3, true, "", ""},       {101, false, "Below the hundredth", ""},
-               {100, false, "100", ""}, {-1, false, "", "Fight in the camp war to join this list."}};
+  } cases[] = {{101, false, "Below the hundredth", ""},
+               {1, true, "", ""},
+               {100, false, "100", ""},
+               {2, true, "", ""},
+               {3, true, "", ""},
+               {-1, false, "", "Fight in the camp war to join this list."}};
   for (const auto& each : cases) {
     Points(enRankingListType_AllKillPoint, each.rank);
     ASSERT_EQ(page->myRankObj->IsActiveSelf(), each.rank != -1) << each.rank;
@@ -80,10 +83,9 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
     EXPECT_EQ(page->mylabel2->GetText(), kRoleName);
     EXPECT_EQ(page->mylabel3->GetText(), "Warrior");
     EXPECT_EQ(page->mylabel4->GetText(), "10");
-    if (!each.medal) {
-      EXPECT_TRUE(page->mylabel1->GetNode()->IsActiveSelf()) << each.rank;
-      EXPECT_EQ(page->mylabel1->GetText(), each.number);
-    }
+    // A medal takes the number's place: the number shown for the rank before goes.
+    EXPECT_EQ(page->mylabel1->GetNode()->IsActiveSelf(), !each.medal) << each.rank;
+    if (!each.medal) EXPECT_EQ(page->mylabel1->GetText(), each.number);
   }
   player.Shot("ranking-window");
   screen.reset();

@@ -91,6 +91,15 @@ class InstanceInvitations : public InWorld {
   }
 };
 
+// Opened with nothing to show, the window hears the instance's news without reading what it was not given.
+TEST_F(InstanceInvitations, AWindowOpenedWithoutAnInvitationTakesTheNewsUnharmed) {
+  Team(Self());
+  player.Open(WinID::InstanceInvite);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  Answers(1, 0, 0);
+  EXPECT_FALSE(player.Sees("Waiting for the team"));
+}
+
 // A member sees the team's answers only once the server has taken the member's own; from then on each change shows.
 TEST_F(InstanceInvitations, AMemberSeesTheAnswersAfterItsOwnAndEachChangeAfterThat) {
   Team(kTomas);

@@ -69,6 +69,21 @@ TEST(Members, AFriendComesWithItsFiguresAndAnOfflineMemberStopsFollowing) {
   EXPECT_FALSE(member.isFollow());
 }
 
+// A team member's record carries its camp and whether it is online, as the team's news says.
+TEST(Members, ATeamMemberCarriesItsCampAndWhetherItIsOnline) {
+  for (const bool online : {true, false}) {
+    TeamMemberInfo info;
+    info.set_playerId(41);
+    info.set_name("Lina Holt");
+    info.set_campId(2);
+    info.set_online(online);
+    InstanceCharInfoItem member;
+    member.InitNetData(info);
+    EXPECT_EQ(member.campid, 2u) << online;
+    EXPECT_EQ(member.isOnline(), online);
+  }
+}
+
 constexpr uint64_t kTomas = 500005;
 constexpr uint64_t kLina = 500007;
 

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
@@ -23,6 +26,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
@@ -105,6 +109,32 @@ TEST_F(MallPanel, ARefreshWhileAConfirmationIsOpenBuysWhatWasConfirmed) {
   EXPECT_EQ(bought.mall_id(), static_cast<uint32_t>(kHornOffer));
   EXPECT_EQ(bought.count(), 3u);
   EXPECT_EQ(bought.char_id(), GameData::playerProperty()->id);
+}
+
+// The second tap of a double tap on the confirmation's Pay is the same touch: it neither pays again nor goes on to the
+// offer that the closed question uncovers. A tap of its own there, later, chooses that offer.
+TEST_F(MallPanel, ADoubleTapOnPayBuysOnceAndChoosesNothingUnderIt) {
+  player.Tap("Sundries");
+  Pick("Hunter's Card");
+  const int card = Panel()->m_mallData->id;
+  player.Tap("Buy");
+  const Ref<Node> pay = player.Find("Pay");
+  ASSERT_TRUE(pay);
+  const Vec2 point = ScreenPointOf(*pay);
+  player.DoubleTap("Pay");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Expect<Mall_BuyReq>().mall_id(), static_cast<uint32_t>(card));
+  EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+  EXPECT_EQ(Panel()->m_mallData->id, card) << "the second tap chose the offer under the question";
+  const Ref<Button> under = InputManager::ButtonAt(point);
+  ASSERT_TRUE(under && under->OwnNode().IsWithin(Scene::FindNode("UIMall")->FindInTree("Offers")))
+      << "no offer lies under the question's Pay";
+
+  RunSeconds(1);
+  TapAt(point);
+  player.Settle();
+  EXPECT_NE(Panel()->m_mallData->id, card);
 }
 
 TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {

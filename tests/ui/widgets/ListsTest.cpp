@@ -3,6 +3,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ScrollBar.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Gestures.h"
@@ -122,6 +123,18 @@ TEST_F(Lists, ALongListKeepsAFewCellsWhereverItIsScrolled) {
   EXPECT_EQ(Content()->GetComponentsInChildren<BaseItem>().Count(), 3);
 }
 
+// The thumb's share of the track is the share of the list in view: all of it before any data has come.
+TEST_F(Lists, TheBarsThumbShowsHowMuchOfTheListIsInView) {
+  const auto list = Make("list", R"(size="230 120" columns="2" gap="10")");
+  const Ref<ScrollBar> bar = view->scrollBar;
+  EXPECT_EQ(bar->Length(), 120);
+  EXPECT_EQ(bar->ThumbLength(), 120) << "not shown yet";
+  list->ShowItems(Numbers(10));
+  EXPECT_EQ(bar->ThumbLength(), 48) << "five lines of 60";
+  list->ShowItems(Numbers(0));
+  EXPECT_NEAR(bar->ThumbLength(), 120, 0.1);
+}
+
 // A tap on the empty end of the last line picks nothing; one on the item beside it picks that.
 TEST_F(Lists, ATapBesideTheLastItemPicksNothing) {
   const auto list = Make("list", R"(size="230 120" columns="2" gap="10")");
@@ -171,6 +184,11 @@ TEST_F(Lists, ASelectionFollowsClicksAndSurvivesScrolling) {
   const auto list = Make("list", R"(size="120 190" gap="0")");
   list->ShowNewItems(Numbers(30), 0);
   EXPECT_THAT(TakePicked(), ElementsAre(0));
+  // Back in view, the item that the Show chose is selected again, not chosen anew.
+  view->SetValue(1);
+  view->SetValue(0);
+  EXPECT_THAT(TakePicked(), ElementsAre(0));
+  EXPECT_EQ(ProbeCell::firstSelections, 1);
 
   Tap(list->getBaseItem(2));
   ProbeCell::refused = 1;
@@ -198,6 +216,14 @@ TEST_F(Lists, CellsMayThrowOrShowTheListAnewWhileItFills) {
     if (cell.m_Index == 2 && list->m_ItemDatas.Count() > 2) list->ShowItems(List<int>{7, 8});
   };
   list->ShowItems(Numbers(30));
+  EXPECT_THAT(InView(), ElementsAre(7, 8));
+  EXPECT_EQ(Content()->GetComponentsInChildren<BaseItem>().Count(), 2);
+  // Also when the cell that shows it anew comes into view by a scroll: no cell of the old content stays in sight.
+  ProbeCell::onBind = [&](ProbeCell& cell) {
+    if (cell.m_Index >= 25 && list->m_ItemDatas.Count() > 2) list->ShowItems(List<int>{7, 8});
+  };
+  list->ShowItems(Numbers(30));
+  view->SetValue(1);
   EXPECT_THAT(InView(), ElementsAre(7, 8));
   EXPECT_EQ(Content()->GetComponentsInChildren<BaseItem>().Count(), 2);
 
@@ -289,6 +315,15 @@ TEST_F(Lists, AReleaseSnapsToAPage) {
   }
   view->SetVisibleAreaLength(0.5f);
   EXPECT_EQ(view->MaxPage(), 0);
+}
+
+// A sideways list of two rows fills each column from the top.
+TEST_F(Lists, ASidewaysListStacksTheCellsOfAColumn) {
+  const auto list = Make("sidelist", R"(size="300 100" columns="2" gap="0")");
+  list->ShowItems(Numbers(4));
+  List<Vec2> corners;
+  for (int i = 0; i < 4; ++i) corners.Add(CornerOf(list->getBaseItem(i)));
+  EXPECT_THAT(corners, testing::UnorderedElementsAre(Vec2(0, 0), Vec2(0, 50), Vec2(100, 0), Vec2(100, 50)));
 }
 
 TEST_F(Lists, PageButtonsTurnOnePageAtATime) {

@@ -123,6 +123,17 @@ TEST_F(UIUtilityTest, TheThemeHasEveryPictureThatItNames) {
   }
 }
 
+// A red piece has no frame; a quality below green or above gold takes the plain one.
+TEST_F(UIUtilityTest, EachQualityButRedHasItsFrame) {
+  for (const auto& [quality, frame] : {std::pair{1, "beibao_zhuangbk1"},
+                                       {2, "beibao_zhuangbk2"},
+                                       {5, "beibao_zhuangbk5"},
+                                       {6, ""},
+                                       {7, "beibao_zhuangbk1"}}) {
+    EXPECT_EQ(SetBorderIcon(quality), frame) << quality;
+  }
+}
+
 TEST_F(UIUtilityTest, FallsBackForUnknownIcons) {
   const Ref<Sprite> sprite = AddSprite("white");
   EXPECT_FALSE(SetSprite(sprite, "lost", "gone"));

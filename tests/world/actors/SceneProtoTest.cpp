@@ -221,6 +221,53 @@ TEST_F(LivingWorld, AWalkToATasksMonsterEndsBesideItAndTheTaskRunGoesOn) {
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MonsterTask);
 }
 
+// A walk to a monster that is neither in sight nor placed on a map ends the walk before it, and the task's run takes
+// over.
+TEST_F(LivingWorld, AWalkToAMonsterPlacedNowhereEndsTheWalkBeforeIt) {
+  constexpr int kPlacedNowhere = 150199999;
+  const int here = SceneMgr::Inst().m_sceneID;
+  ConfigMgr::Inst().MonsterMonster.Put({.monsterID = kPlacedNowhere, .belongToSceneID = here});
+  GameData::player()->SetPosition(kOpenGround);
+  MapFindCross& router = MapFindCross::Inst();
+  ASSERT_TRUE(router.StartMap(here, kOpenGround + Vec3(8, 0, 0), enumCallModule::None, 0, 0));
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(router.StartMonster(kPlacedNowhere, enumMapFindCrossType::Monster, 0, 0));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+}
+
+// A walk to a monster that leaves the view on the way ends where it stood, rather than waiting there for ever, both
+// where its kind has placements about that place (the field) and where it has none (the town), and no task takes the
+// walk over.
+TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewEndsWhereItStood) {
+  for (const bool placed : {false, true}) {
+    SCOPED_TRACE(placed ? "placed" : "not placed");
+    if (placed) {
+      ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
+      AwaitField();
+    }
+    const Ref<Player> hero = GameData::player();
+    const SandboxWorld::Creature boar =
+        placed ? world.All(SandboxCreature::Kind::Monster).Find([](const SandboxWorld::Creature& c) {
+          return c->configId == kBoar;
+        })
+               : world.AddMonster(kBoar, world.PlayerPosition() + Vec3(12, 0, 0));
+    ASSERT_TRUE(boar);
+    server.Settle();
+    const Vec3 stood = boar->position;
+    ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::Monster, 0, 0));
+    ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+    RunSeconds(0.5f);
+    for (const auto& other : world.All(SandboxCreature::Kind::Monster)) world.Remove(other);
+    server.Settle();
+    ASSERT_EQ(Present(MONSTER), 0);
+    Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+    EXPECT_LT(GroundDistance(hero, stood), 6);
+    RunSeconds(1);
+    EXPECT_FALSE(hero->IsMove());
+  }
+}
+
 // A walk to a creature that is not in sight is refused, and says which.
 TEST_F(LivingWorld, AWalkToACreatureOutOfSightIsRefused) {
   EXPECT_FALSE(MapFindCross::Inst().StartActor(987654));
@@ -1825,6 +1872,8 @@ TEST_F(LoggingIn, TheEquipmentBringsTheFashionsLooksAndGodPieces) {
   ASSERT_TRUE(me.GEquipLib->GetItemByGid(4));
   EXPECT_EQ(me.equipLib->GetItemCount(), 1);
   EXPECT_EQ(me.equipLib->GetItemByGid(1)->id(), BagRows::kBronzeBlade);
+  EXPECT_TRUE(Cast<EquipItem>(me.equipLib->GetItemByGid(1))->isPlayerEquip);
+  EXPECT_TRUE(Cast<EquipItem>(me.GEquipLib->GetItemByGid(4))->isPlayerEquip);
   again.god_equip_info().Clear();
   server.Push(again);
   EXPECT_EQ(me.GEquipLib->GetItemCount(), 1);

@@ -7,6 +7,7 @@
 #include "tests/support/MapTest.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/camera/SceneMouse.h"
 
 namespace kelm {
 namespace {
@@ -52,6 +53,23 @@ TEST_F(Orbit, ADragTurnsOneAxisAndThePitchKeepsItsLimits) {
   EXPECT_NEAR(Pitch(), 20, 0.1);
 }
 
+// A press that moves further than the threshold within a frame is a drag, and its release is no click.
+TEST_F(Orbit, OnlyAPressThatStaysPutIsAClick) {
+  SceneMouse mouse(static_cast<int>(MouseButton::Left));
+  int clicks = 0;
+  mouse.onMouseClick = [&](const SceneMouse&) { ++clicks; };
+  for (const auto& [step, click] : {std::pair{2.0f, 1}, {40.0f, 0}}) {
+    clicks = 0;
+    MouseDownAt({600, 400});
+    mouse.onUpdate(25);
+    MoveMouseTo({600 + step, 400});
+    mouse.onUpdate(25);
+    ReleaseMouse();
+    mouse.onUpdate(25);
+    EXPECT_EQ(clicks, click) << step;
+  }
+}
+
 TEST_F(Orbit, AnUpwardPitchGivenAsALargeAngleDoesNotJumpToTheTop) {
   orbit->SetRotate(350, 0, 0);
   orbit->addRotationX(2);
@@ -76,15 +94,25 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   const Ref<Node> wall = Wall({0, 0, -6.5f}, {10, 10, 1});
   RunSeconds(1);
   EXPECT_NEAR(Range(), 5, 0.01);
-  wall->SetLocalZ(-1);
-  RunSeconds(1);
-  EXPECT_NEAR(Range(), 2, 0.01);
+  // Nearer than the nearest distance, the camera stops short of the wall rather than standing in it or beyond it.
+  for (const auto [face, range] : {std::pair{2.5f, 2.f}, {1.5f, 1.25f}, {0.5f, 0.3f}}) {
+    wall->SetLocalZ(-face - 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(Range(), range, 0.01) << "a wall " << face << " back";
+    EXPECT_LT(Range(), face) << "the camera is in the wall";
+  }
 
   wall->SetLocal({0, -1, -15}, kNoRotation, {10, 1, 9});  // A roof just below, from 10.5 back.
   RunFrames();
   EXPECT_LT(Range(), 5);
   RunSeconds(1);
   EXPECT_NEAR(Range(), 10.2, 0.01);
+
+  // A view set anew stands clear of the wall behind it at once.
+  wall->SetLocal({0, 0, -4.5f}, kNoRotation, {10, 10, 1});
+  RunFrames();
+  orbit->validateNow();
+  EXPECT_NEAR(Range(), 3, 0.01);
 }
 
 TEST_F(Orbit, ItSwingsBehindTheTargetAfterAPause) {

@@ -4,9 +4,11 @@
 #include "config/tables/Map.h"
 #include "config/tables/Move.h"
 #include "config/tables/Skill.h"
+#include "config/tables/Teleport.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
 #include "features/tasks/npc/NpcLogic.h"
@@ -14,6 +16,12 @@
 #include "protocol/World.h"
 #include "tests/support/Errors.h"
 #include "tests/support/MapTest.h"
+#include "world/actors/things/NormalThings.h"
+#include "world/actors/things/ThingsResourceMgr.h"
+#include "world/scene/AreaUtils.h"
+#include "world/scene/SceneJsonMgr.h"
+#include "world/scene/navigation/MapMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/scripts/SceneBase.h"
 #include "world/scene/teleport/SceneTeleMgr.h"
 #include "world/scene/teleport/SceneTeleport.h"
@@ -195,6 +203,31 @@ TEST_F(Transfers, AMapWithoutABornPointIsEnteredAtItsScenePoint) {
   EXPECT_TRUE(fallback.has_dstPos());
 }
 
+// A random journey ends in an area that allows it (the square, the farm: not the keep), away from the teleporters.
+TEST_F(Transfers, ARandomPlaceIsInAnAreaThatAllowsItAwayFromTheTeleporters) {
+  EXPECT_TRUE(scene.IsInTeleportableArea({60, 0, 60}));
+  EXPECT_TRUE(scene.IsInTeleportableArea({30, 0, 41}));
+  EXPECT_FALSE(scene.IsInTeleportableArea({60, 0, 98}));
+  Random::Seed(3);
+  int allowed = 0;
+  for (int draw = 0; draw < 20; ++draw) {
+    const Vec3 place = MapMgr::Inst().GetRandomWalkablePoint();
+    allowed += scene.IsInTeleportableArea(place) && !scene.IsAroundAnyTele(place);
+  }
+  // Each place is drawn again up to twenty times, after which the last is taken.
+  EXPECT_GE(allowed, 18);
+}
+
+// Where the own camp has no way, a way through another camp's gate is better than none.
+TEST_F(Transfers, AWayThroughAnotherCampsGateIsBetterThanNone) {
+  MapFindCross& router = MapFindCross::Inst();
+  router.InitMapData();
+  ConfigMgr::GetTeleportTeleportCfg(kTownGate)->camp = 2;
+  List<int> gates;
+  for (const Ref<Anode>& node : router.find(kTown, {60, 0, 60}, kField, {33, 0, 57}, 1)) gates.Add(node->x);
+  EXPECT_THAT(gates, testing::Contains(kTownGate));
+}
+
 using Effects = Transfers;
 
 TEST_F(Effects, TheyRunByIdListAndBuff) {
@@ -208,6 +241,17 @@ TEST_F(Effects, TheyRunByIdListAndBuff) {
   ConfigMgr::Inst().SkillBuff.Put({.stateBagID = 1, .effect = {{1, "280100002"}, {500, "280100002,"}}});
   EffectTrigger::execBuff(1);
   EXPECT_EQ(server.Unexpected<TransSceneReq>(), 1);
+}
+
+// An effect plants a herb that the server does not know of, inside the area that it names.
+TEST_F(Effects, AHerbIsPlantedInsideItsArea) {
+  constexpr int kHerbOnTheFarm = 280100003, kMoonpetal = 260100001, kMillFarm = 240100003;
+  ASSERT_TRUE(EffectTrigger::execTrigger(kHerbOnTheFarm));
+  const List<Ref<NormalThings>> things = ThingsResourceMgr::Inst().NormalThingsList();
+  ASSERT_EQ(things.Count(), 1);
+  EXPECT_EQ(things[0]->configID, kMoonpetal);
+  EXPECT_EQ(things[0]->serverID, 0u);
+  EXPECT_TRUE(AreaUtils::isInArea(SceneJsonMgr::Inst().GetArea(kMillFarm), things[0]->GetPosition()));
 }
 
 TEST_F(Effects, NoTypeStumblesOverWhatIsMissing) {

@@ -1,17 +1,31 @@
 #include "engine/toolkit/controls/InputManager.h"
 
+#include <optional>
+
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipArea.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/toolkit/controls/Press.h"
 
 namespace kelm::InputManager {
 namespace {
 
+// A second tap this near the first is the same double tap, though a finger never lands twice on one pixel.
+constexpr float kDoubleTapDistance = 24;
+
 List<Ptr<Press>> presses;
+
+// Where and when a click last took its spending button out of sight, as a window that closes on its answer does.
+// The second tap of that double tap would land on whatever the closing uncovered, which nobody chose.
+struct SpentTap {
+  Vec2 position;
+  double at;
+};
+std::optional<SpentTap> spentTap;
 
 Ref<Button> NearestButton(const Camera& camera, Vec2 screenPoint) {
   const Ray ray = camera.ScreenPointToRay(screenPoint);
@@ -43,6 +57,10 @@ void OnFocusChanged(bool focused) {
 void Begin(int fingerId, Vec2 position) {
   Application::FocusChanged() += &OnFocusChanged;
   const Ptr<Press> press = New<Press>(fingerId, position);
+  if (SwallowsTapAt(position)) {
+    spentTap.reset();
+    press->Drop();
+  }
   presses.Add(press);
   AnyPress()(press->Target());
   press->Begin();
@@ -55,7 +73,9 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
   if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return;
   presses.Remove(press);
   if (phase == TouchPhase::Ended) {
-    press->End();
+    const Ref<Button> target = press->Target();
+    const bool spends = target && target->spends;
+    if (press->End() && spends && !(target && target->IsShown())) spentTap = SpentTap{position, Clock::UnscaledTime()};
   } else {
     press->Cancel();
   }
@@ -99,6 +119,11 @@ Ref<Button> ButtonAt(Vec2 screenPoint) {
     if (const Ref<Button> button = NearestButton(camera, screenPoint)) return button;
   }
   return nullptr;
+}
+
+bool SwallowsTapAt(Vec2 screenPoint) {
+  return spentTap && Clock::UnscaledTime() - spentTap->at < Button::kDoubleTapSeconds &&
+         Distance(screenPoint, spentTap->position) <= kDoubleTapDistance;
 }
 
 List<Ref<Button>> PressedButtons() {

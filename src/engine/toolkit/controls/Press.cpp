@@ -16,6 +16,8 @@ Press::Press(int fingerId, Vec2 position)
       m_firstFrame(Clock::FrameNumber()),
       m_target(InputManager::ButtonAt(position)) {}
 
+void Press::Drop() { m_target = nullptr; }
+
 bool Press::IsNew() const { return m_firstFrame == Clock::FrameNumber(); }
 
 // A button that was hidden has let go by itself, and another finger may hold it by now.
@@ -46,12 +48,15 @@ void Press::GiveTo(const Button& dragged) {
   }
 }
 
-void Press::End() {
+bool Press::End() {
+  bool clicked = false;
   if (m_target && Holds(*m_target) && m_target->IsPressed() && !m_isDrag) {
     m_target->SetPressed(false);
     if (m_target) m_target->Click();
+    clicked = true;
   }
   Cancel();
+  return clicked;
 }
 
 void Press::Cancel() {

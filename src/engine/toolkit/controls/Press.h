@@ -16,10 +16,13 @@ class Press {
   bool Holds(const Button& button) const;
 
   void Begin();
+  // Comes to nothing: neither a button nor the scene behind them hears it.
+  void Drop();
   void MoveTo(Vec2 position);
   // Releases all but `dragged`, and gives up the click.
   void GiveTo(const Button& dragged);
-  void End();
+  // Whether it clicked its target.
+  bool End();
   void Cancel();
 
  private:

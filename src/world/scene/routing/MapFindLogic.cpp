@@ -187,7 +187,13 @@ bool M_monster::findComplete(MapFindCross& route) {
   constexpr uint32_t kLastLevelFightingByHand = 4;
   const int monsterId = route.targetId;
   const auto monster = ActorMgr::Inst().GetMonsterbyId(monsterId);
-  if (!monster) return PlayerAction::state_task().execByAction(false);
+  if (!monster) {
+    if (PlayerAction::state_task().execByAction(false)) return true;
+    // None of its kind is in view and no task takes over: the player stands where it stood, and the walk ends here
+    // rather than setting out again for wherever the kind is placed, to wait there for ever.
+    PlayerAction::Stop_mapfind(false, true);
+    return true;
+  }
   monster->Selected(false);
   MapFindLogic::findComplete(route);
   const bool fightsByItself =

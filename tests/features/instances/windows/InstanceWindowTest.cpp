@@ -18,6 +18,7 @@
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/ActivityUI.h"
+#include "features/bag/BagItem.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
@@ -38,6 +39,7 @@
 #include "features/instances/windows/GuideUI.h"
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupParam.h"
+#include "features/instances/windows/InstanceGroupTimersUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/instances/windows/InstanceItemUI.h"
@@ -205,14 +207,44 @@ TEST_F(InstanceWindow, TheHelpersGiftShowsOnlyToThoseWellAboveTheLevel) {
   }
 }
 
+// With the day's entries spent, the count gives way to the item that buys another entry and how many of it the bag
+// holds; that count follows the bag while the window shows.
+TEST_F(InstanceWindow, SpentEntriesShowTheEntryItemWithTheBagsCountOfIt) {
+  constexpr int kCoinPouch = 180100903;
+  DuplicateGroupConfig row = *ConfigMgr::GetDuplicateGroupCfg(kMineGroup);
+  row.enterItemID = kCoinPouch;
+  ConfigMgr::Inst().DuplicateGroup.Put(row);
+  const auto group = InstanceMgr::Inst().InstanceGroupLibrary()->getGroupItemByID(kMineGroup);
+  group->enterNum = 5;
+  group->lastRefreshTime = ServerClock::CurTime();
+  player.Open(WinID::Instance, Listing(0, kMineGroup));
+  const Ref<Node> entries = player.Find("Entries");
+  ASSERT_TRUE(entries);
+  const Ref<InstanceGroupTimersUI> timers = entries->GetComponent<InstanceGroupTimersUI>();
+  ASSERT_TRUE(timers->itemObj->IsShown());
+  EXPECT_FALSE(timers->freeTimesObj->IsShown());
+  ASSERT_TRUE(timers->itemObj->mItem);
+  EXPECT_EQ(timers->itemObj->mItem->num, 0);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {std::to_string(kCoinPouch), "2"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(timers->itemObj->mItem);
+  EXPECT_EQ(timers->itemObj->mItem->id(), kCoinPouch);
+  EXPECT_EQ(timers->itemObj->mItem->num, 2) << "the bag's count, heard while shown";
+}
+
 // The main screen's button names no groups: the first time the window lists those to enter alone, later it asks for
 // no list.
 TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastViewAfter) {
+  // The list for going alone says where the groups to enter together are found; theirs does not.
+  constexpr char kTogetherHint[] = "Going down together? Wren Ashby, on the square, keeps the rooms.";
   player.Open(WinID::Instance);
   EXPECT_TRUE(player.Sees("Hollow Mine"));
+  EXPECT_TRUE(player.Sees(kTogetherHint));
   player.Close(WinID::Instance);
   player.Open(WinID::Instance, Listing(1));
   EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  EXPECT_FALSE(player.Sees(kTogetherHint));
   player.Close(WinID::Instance);
   player.Open(WinID::Instance);
   EXPECT_FALSE(player.Sees("Hollow Mine")) << "not the first view again";
@@ -1090,6 +1122,28 @@ TEST_F(RoomsWindow, ClosingTheWindowLeavesTheRoomOnce) {
   EXPECT_FALSE(RoomMgr::Inst().isInRoom());
   EXPECT_FALSE(player.Find("MasterButtons/Begin")) << "the room is gone";
   EXPECT_TRUE(player.CanTap("Make a room")) << "the rooms of the instance again";
+}
+
+// A room left with its own button, and another made at once: closing the window leaves that one too.
+TEST_F(RoomsWindow, ClosingTheWindowLeavesARoomMadeAfterOneLeftByItsButton) {
+  OpenTheRooms();
+  const auto makeRoom = [this] {
+    player.Tap("Make a room");
+    player.Tap("Cancel");  // no password
+    server.Settle();
+    player.Settle();
+  };
+  makeRoom();
+  player.Tap("LeaveRoom").Tap("OK");
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(RoomMgr::Inst().isInRoom());
+  makeRoom();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  player.Close(WinID::Instance);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(RoomMgr::Inst().isInRoom());
 }
 
 // A broadcast asks for members in the recruiting channel, naming the instance and its level; the next one waits ten

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/XmlElement.h"
+#include "tools/pack/builders/models/GltfWriter.h"
 
 namespace kelm {
 namespace {
@@ -30,8 +31,15 @@ struct Square {
   }
 };
 
+constexpr std::string_view kCollider = "<MeshCollider/>";
+
 void AddMesh(ModelData& model, const std::string& name, Geometry geometry, int layer, std::string_view components) {
   if (geometry.indices.empty()) return;
+  if (components.find(kCollider) != std::string_view::npos) {
+    PrepareSearchTree(geometry);
+  } else {
+    geometry.searchTree.clear();
+  }
   model.nodes.emplace_back(name).geometry = model.geometries.size();
   model.geometries.push_back(std::move(geometry));
   model.templateXml += fmt::format(R"(<edit path="{}" layer="{}">{}</edit>)", name, layer, components);
@@ -98,8 +106,8 @@ Geometry Landscape::Water() const {
 ModelData Landscape::Merged() const {
   ModelData model;
   // The ground stays whole, since every walker casts a ray at it in every frame.
-  AddMesh(model, "ground", ground, Layer::kGround, R"(<MeshRenderer castShadows="false"/><MeshCollider/>)");
-  AddSquares(model, "walls", walls, Layer::kObstacle, "<MeshCollider/>");
+  AddMesh(model, "ground", ground, Layer::kGround, fmt::format(R"(<MeshRenderer castShadows="false"/>{})", kCollider));
+  AddSquares(model, "walls", walls, Layer::kObstacle, kCollider);
   AddSquares(model, "props", props, Layer::kDefault, "");
   AddSquares(model, "plants", plants, Layer::kDefault, R"(<MeshRenderer castShadows="false"/>)");
   AddMesh(model, "water", Water(), kWaterLayer, R"(<MeshRenderer materials="Materials/Water" castShadows="false"/>)");

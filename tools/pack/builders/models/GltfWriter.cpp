@@ -7,6 +7,7 @@
 
 #include "base/Fault.h"
 #include "engine/model/Gltf.h"
+#include "engine/physics/TriangleTree.h"
 
 namespace kelm {
 namespace {
@@ -118,6 +119,18 @@ class Writer {
     auto indices = geometry.indices;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) std::swap(indices[first + 1], indices[first + 2]);
     primitive.indices = AddArray(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, std::identity());
+    if (!geometry.searchTree.empty()) AddSearchTree(geometry.searchTree);
+  }
+
+  void AddSearchTree(const std::vector<uint8_t>& tree) {
+    auto& buffer = m_file.buffers[0].data;
+    auto& view = m_file.bufferViews.emplace_back();
+    view.buffer = 0;
+    view.byteOffset = buffer.size();
+    view.byteLength = tree.size();
+    buffer.insert(buffer.end(), tree.begin(), tree.end());
+    buffer.resize((buffer.size() + 3) / 4 * 4);  // the arrays after it start at whole numbers
+    m_file.meshes.back().extras = Extras(Gltf::kSearchTree, tinygltf::Value(int(m_file.bufferViews.size() - 1)));
   }
 
   void AddSkin(const ModelData::Skin& source) {
@@ -171,5 +184,9 @@ class Writer {
 }  // namespace
 
 std::string WriteGltf(const ModelData& model) { return Writer(model).Bytes(); }
+
+void PrepareSearchTree(ModelData::Geometry& geometry) {
+  geometry.searchTree = TriangleTree(New<Mesh>(geometry.vertices, geometry.indices)).Prepared();
+}
 
 }  // namespace kelm

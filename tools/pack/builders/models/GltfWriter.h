@@ -10,4 +10,7 @@ namespace kelm {
 // Each geometry is written as one part, and pictures are left out: generated models have vertex colours.
 std::string WriteGltf(const ModelData& model);
 
+// Stores in the geometry the search tree that a collider on it would otherwise build when the model loads.
+void PrepareSearchTree(ModelData::Geometry& geometry);
+
 }  // namespace kelm

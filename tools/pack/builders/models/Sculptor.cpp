@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/Text.h"
+#include "tools/pack/builders/models/GltfWriter.h"
 
 namespace kelm {
 namespace {
@@ -59,6 +60,8 @@ Solids::Solid ReadSolid(const XmlElement& element) {
 
 bool Mirrors(const Mat4& matrix) { return glm::determinant(matrix) < 0; }
 
+constexpr char kCollider[] = "<MeshCollider/>";
+
 }  // namespace
 
 Sculptor::Sculptor(ReadSource readSource) : m_readSource(std::move(readSource)) {}
@@ -93,6 +96,10 @@ void Sculptor::ReadModel(const XmlElement& description) {
   AddChildren(description, scope);
   ReadSettings(description, scope);
   m_model.templateXml = TemplateXml();
+  for (const auto& [node, settings] : m_settings) {
+    if (settings.components.find(kCollider) == std::string::npos) continue;
+    PrepareSearchTree(m_model.geometries[*m_model.nodes[node].geometry]);
+  }
 }
 
 std::optional<XmlElement> Sculptor::FindSource(const std::string& path) {
@@ -315,7 +322,7 @@ void Sculptor::ReadSettings(const XmlElement& element, const Scope& scope) {
   if (element.Get("solid", false)) {
     const auto node = scope.node ? scope.node : m_mainMeshNode;
     if (!node || !m_model.nodes[*node].geometry) element.Fail("there is no shape here to be solid");
-    m_settings[*node].components += "<MeshCollider/>";
+    m_settings[*node].components += kCollider;
   }
 }
 
