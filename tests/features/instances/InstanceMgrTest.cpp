@@ -20,12 +20,15 @@
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -222,6 +225,17 @@ TEST_F(Instances, NoEntryLeftAsksForTheMallsEnterItemOrSaysSo) {
   RunSeconds(2);  // the last message is gone
   EXPECT_TRUE(instances.hasTimes(instances.GetInstanceByID(7299351)));
   EXPECT_EQ(player.Alert(), "");
+}
+
+// Outside an instance a usable monster offers his button only to a player whose task names him.
+TEST_F(Instances, OutsideAnInstanceAUsableMonsterOffersNothingWithoutATaskOfHis) {
+  constexpr int kMiner = 7200503;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint64_t miner = world.AddMonster(kMiner, world.PlayerPosition() + Vec3(1.5f, 0, 0))->id;
+  Await("the miner", [miner] { return bool(ActorMgr::Inst().FindActor(miner)); });
+  instances.UpdatePlayerPos();
+  EXPECT_TRUE(instances.MonsterEnterList().IsEmpty());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003));
 }
 
 TEST_F(Instances, TheTowerWindowShowsThreeFloorsAroundTheCurrentOne) {

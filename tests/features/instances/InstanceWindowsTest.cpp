@@ -171,6 +171,16 @@ TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "once";
 }
 
+// The leave reply takes the result off the screen, whatever its count-down still had to run.
+TEST_F(InstanceWindows, LeavingTheInstanceTakesItsResultAway) {
+  Entered();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  InstanceMgr::Inst().InstanceLeaveRetn(Duplicate_LeaveRsp());
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Victory"));
+}
+
 // The loss says so and counts its ten seconds down, a second at a time.
 TEST_F(InstanceWindows, TheFailPanelCountsItsSecondsDown) {
   server.Mute<Duplicate_LeaveReq>();
