@@ -17,5 +17,12 @@ TEST(Json, NumbersAreReadOnlyFromNumbers) {
   EXPECT_THROW(parsed["n"].AsInteger(), Fault);
 }
 
+// Nesting is bounded, since copying and writing recurse: 64 levels are read whole, and what lies deeper is left out.
+TEST(Json, WhatLiesDeeperThanSixtyFourLevelsIsLeftOut) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  EXPECT_EQ(Json::TryParse(nested(64)).Text(), nested(64));
+  EXPECT_EQ(Json::TryParse(nested(65)).Text(), nested(64));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -60,6 +60,10 @@ TEST(Math, SmoothDampArrivesWithoutOvershooting) {
     ASSERT_LE(value, 10);
   }
   EXPECT_NEAR(value, 10, 0.01);
+  // Standing on the target, a speed still carries it on for a while, as it would one frame short of it.
+  float speed = 5;
+  EXPECT_GT(SmoothDamp(10.0f, 10.0f, speed, 0.3f, 1 / 60.0f), 10);
+  EXPECT_GT(speed, 0);
 }
 
 // Near means strictly inside the tolerance: a difference of exactly the tolerance is already apart.
@@ -121,6 +125,8 @@ TEST(Curve, JoinsItsKeysAndHoldsItsEnds) {
   EXPECT_EQ(Curve::EaseInOut(0, 1, 1, 5).Evaluate(9), 5);
   EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
   EXPECT_FALSE(Curve::Parse("0 0, 1"));
+  // Two keys fill their list exactly, so that the address check of the sanitized build sees a read past the last.
+  EXPECT_FLOAT_EQ(Curve::Parse("0 0, 1 2")->Evaluate(0.25f), 0.5f);
 }
 
 }  // namespace

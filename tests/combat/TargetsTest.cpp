@@ -38,6 +38,7 @@
 #include "world/actors/Property.h"
 #include "world/actors/RedPlayerData.h"
 #include "world/actors/things/ThingsResourceMgr.h"
+#include "world/presentation/LayerStatic.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -388,6 +389,7 @@ TEST_F(Targets, AWatchfulMonsterShowsItsFieldOfView) {
     EXPECT_EQ(beam->material, material) << view;
     EXPECT_FLOAT_EQ(beam->orthographicSize, std::stoi(view) / 1000.f);
     EXPECT_TRUE(beam->IsEnabled());
+    EXPECT_EQ(shown->GetLayer(), LayerStatic::layerActor) << "among the figures, which a close view leaves out";
     EXPECT_THAT(Flat(shown->Position()), Near(Flat(boar->GetPosition()), 0.05f));
     boar->LookPoint(boar->GetPosition() + kRight);
     RunFrames();

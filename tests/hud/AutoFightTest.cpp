@@ -168,6 +168,9 @@ TEST_F(AutoFighting, TheSettingsAreGreyWhileTheFightRunsAndTheSummaryCountsItsGa
   EXPECT_TRUE(player.Sees("0 d\u200b 0 h\u200b 1 min"));
   EXPECT_THAT(player.Texts(WinID::AutoFightSet),
               testing::IsSupersetOf(std::vector<std::string>{"1", "2", ToText(fight.fightedMoney - 10200)}));
+  // With nothing left to gain, the time fought still counts on in the window.
+  RunSeconds(60);
+  EXPECT_TRUE(player.Sees("0 d\u200b 0 h\u200b 2 min"));
   fight.StopAutoFight();
   player.Settle();
   EXPECT_EQ(greys(), 0u);

@@ -22,7 +22,9 @@
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/SummonProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -125,6 +127,21 @@ TEST_F(TargetPanel, ATargetBeyondTheSelectionRangeIsIgnoredOrDropped) {
   server.Settle();
   EXPECT_TRUE(RunUntil([&] { return !Panel(); }, 0.1f));
   EXPECT_EQ(Hero()->CurrentSelectedActorId, 0u);
+}
+
+// A summon has no row of the monster table, and its panel shows all the same.
+TEST_F(TargetPanel, ASummonIsShownWithoutAMonsterRow) {
+  const Ref<Actor> summon = ActorMgr::Inst().CreatActor(990001, enumSceneSpriteType::SUMMON);
+  const Vec3 place = Hero()->GetPosition() + Vec3(2, 0, 0);
+  summon->SetPositionMapAuto(place.x, place.y, place.z, true);
+  summon->GetProperty<SummonProperty>()->set_config(
+      New<SkillSummonConfig>(SkillSummonConfig{.summonResources = "Model/monster/boar"}));
+  summon->GetProperty()->Update();
+  summon->ToIdle();
+  summon->AddToWorld(false);
+  Select(summon);
+  player.Settle();
+  EXPECT_TRUE(Panel());
 }
 
 TEST_F(TargetPanel, TheTargetsBuffIconsCloseRanksAndTakeTheLastFreedPlace) {

@@ -369,8 +369,7 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   // The next repair waits out its minute, and costs nothing meanwhile.
   Act("Repair");
   Act("OK");
-  // A person's next tap near where a question closed waits out a double tap, which the minute counts.
-  EXPECT_THAT(player.Alert(), testing::MatchesRegex("The base can be repaired again in (59|60) s\\."));
+  EXPECT_EQ(player.Alert(), "The base can be repaired again in 60 s.");
   EXPECT_EQ(tip->bBase->GetText(), "90.00%");
   ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
   EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
@@ -385,7 +384,7 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   // The soldiers gather for half a minute before the next sending.
   Act("Middle road");
   Act("OK");
-  EXPECT_THAT(player.Alert(), testing::MatchesRegex("The soldiers are still gathering: (29|30) s\\."));
+  EXPECT_EQ(player.Alert(), "The soldiers are still gathering: 30 s.");
   Clock::Simulate(DateTime(2026, 12, 27, 12, 2));
   Act("Lower road");
   Act("OK");

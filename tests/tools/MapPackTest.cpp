@@ -77,6 +77,14 @@ TEST_F(SmallMap, TheGroundAndTheWallsCarryTheirSearchTrees) {
     EXPECT_EQ(tree->Prepared(), TriangleTree(mesh).Prepared()) << node.name;
   }
   EXPECT_THAT(solids, testing::ElementsAre("ground", "walls"));
+
+  // Level ground casts no shadow on itself, and rays find it.
+  std::vector<std::string> groundComponents;
+  for (const XmlElement& edit : XmlElement::Parse(landscape.Merged().templateXml, "small_land.glb").Children()) {
+    if (edit.Get<std::string>("path") != "ground") continue;
+    for (const XmlElement& component : edit.Children()) groundComponents.push_back(component.ToXml());
+  }
+  EXPECT_THAT(groundComponents, testing::ElementsAre(R"(<MeshRenderer castShadows="false"/>)", "<MeshCollider/>"));
 }
 
 // A solid shape of a model gets a collider, and the model's file the tree that the collider searches.

@@ -183,6 +183,13 @@ TEST_F(StartedClient, OnlyAPhoneAsksForItsNetworkAndNotEveryFrame) {
   EXPECT_TRUE(update.isIn3G()) << "asked again too soon";
   RunSeconds(6);
   EXPECT_TRUE(update.isInWifi());
+
+  // A download that begins asks afresh, however lately the network was sampled: off the local network, a large one
+  // waits for consent.
+  Device::Pretend(Reachability::ReachableViaCarrierDataNetwork);
+  update.firstPackageDLLsn->OutBegin(kFiveMebibytes);
+  EXPECT_TRUE(update.firstPackageDLLsn->IsPaused());
+  EXPECT_TRUE(player.Sees("Download 5.00m"));
 }
 
 }  // namespace

@@ -79,14 +79,22 @@ TEST_F(Preloading, ThePlaceholderIsRenamedAndOnlyThePlayersEffectsStay) {
   EXPECT_TRUE(ResMgr::Inst().m_unknown->Name().starts_with("default"));
   EXPECT_FALSE(ResMgr::Inst().m_unknown->IsActiveSelf());
 
+  // A skill's wind-up, strike and flight effects of the player's own are loaded ahead, and stay loaded.
+  constexpr char kOwnWindUp[] = "Effect/Player/own-wind-up";
   constexpr char kOwn[] = "Effect/Player/own-strike";
+  constexpr char kOwnFlight[] = "Effect/Player/own-flight";
   constexpr char kBorrowed[] = "Effect/Monster/borrowed-bite";
   const int profession = static_cast<int>(GameData::Inst().m_playerProperty->prof());
-  ConfigMgr::Inst().SkillDisplay.Put({.id = 77, .atkeffect = {kBorrowed, kOwn}});
+  ConfigMgr::Inst().SkillDisplay.Put(
+      {.id = 77, .flyeffect = kOwnFlight, .atkeffect = {kBorrowed, kOwn}, .prepeffect = {kOwnWindUp}});
   ConfigMgr::Inst().SkillSkill.Put({.skillID = 77, .profession = profession, .skillResources = 77});
   logic.loadMemResCache(true);
-  EXPECT_TRUE(ResMgr::Inst().getLoadData(kOwn));
+  for (const char* own : {kOwnWindUp, kOwn, kOwnFlight}) {
+    EXPECT_TRUE(ResMgr::Inst().getLoadData(own)) << own;
+    EXPECT_FALSE(DefaultLogic::autoUnLoad(own)) << own;
+  }
   EXPECT_FALSE(ResMgr::Inst().getLoadData(kBorrowed));
+  EXPECT_TRUE(DefaultLogic::autoUnLoad(kBorrowed));
   TakeErrors();
 }
 

@@ -29,6 +29,9 @@
 #include "tests/support/Journey.h"
 #include "tests/support/Near.h"
 #include "ui/widgets/sp2dFilledSprite.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/actors/states/enumPlayerStateKey.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -434,6 +437,13 @@ TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
   RunSeconds(0.3f);
   EXPECT_FALSE(mask->IsActiveSelf());
   EXPECT_TRUE(rolls());
+
+  // A follower does not roll, and is told why.
+  RunSeconds(8.5f);
+  GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
+  EXPECT_FALSE(rolls());
+  EXPECT_EQ(player.Alert(), "You are following your leader.");
+  GameData::playerProperty()->stateKey.remove(enumPlayerStateKey::Follow);
 }
 
 // The attack with nobody selected goes for an enemy within the skill's search distance of 20, and walks up to it.

@@ -86,18 +86,32 @@ void Redigest(std::vector<uint8_t>& prepared) {
   std::copy(digest.begin(), digest.end(), prepared.begin() + digestAt);
 }
 
-// The root of a tree of `triangles` triangles says that its branch holds all 2n - 1 nodes, as a negative number.
-void ReplaceRoot(std::vector<uint8_t>& prepared, int32_t triangles, int32_t replacement) {
+// Where the root of a tree of `triangles` triangles says that its branch holds all 2n - 1 nodes, as a negative number
+// in the last 4 of its 16 bytes.
+size_t RootAt(const std::vector<uint8_t>& prepared, int32_t triangles) {
   const int32_t root = -(2 * triangles - 1);
-  size_t found = 0;
+  std::vector<size_t> places;
   for (size_t at = 0; at + 4 <= prepared.size(); ++at) {
     int32_t number;
     std::memcpy(&number, &prepared[at], 4);
-    if (number != root) continue;
-    std::memcpy(&prepared[at], &replacement, 4);
-    ++found;
+    if (number == root) places.push_back(at);
   }
-  ASSERT_EQ(found, 1u);
+  EXPECT_EQ(places.size(), 1u);
+  return places.at(0);
+}
+
+void Put(std::vector<uint8_t>& prepared, size_t at, int32_t value) { std::memcpy(&prepared.at(at), &value, 4); }
+
+void ReplaceRoot(std::vector<uint8_t>& prepared, int32_t triangles, int32_t replacement) {
+  Put(prepared, RootAt(prepared, triangles), replacement);
+  Redigest(prepared);
+}
+
+// The descriptions of the tree's parts follow its nodes: where a part's nodes start, and how many, at 12 and 16.
+void SetFirstPart(std::vector<uint8_t>& prepared, int32_t triangles, int32_t first, int32_t count) {
+  const size_t part = RootAt(prepared, triangles) - 12 + 16 * (2 * triangles - 1);
+  Put(prepared, part + 12, first);
+  Put(prepared, part + 16, count);
   Redigest(prepared);
 }
 
@@ -126,6 +140,8 @@ TEST_F(PreparedTree, AFormThatDoesNotFitIsRefusedWithOneLineAndTheTreeIsBuilt) {
        [](auto& form, auto&) { ReplaceRoot(form, kTriangles, -2 * kTriangles); }, "damaged"},
       {"a part whose first node is before the first", [](auto& form, auto&) { SetLastPart(form, 12, -1); }, "damaged"},
       {"a part that runs past the end", [](auto& form, auto&) { SetLastPart(form, 16, 2 * kTriangles); }, "damaged"},
+      {"a part of the last node only, numbered past the triangles",
+       [](auto& form, auto&) { SetFirstPart(form, kTriangles, 2 * kTriangles - 2, 1); }, nullptr},
       {"the format's version", [](auto& form, auto&) { ++form[4]; }, "of another version"},
       {"the search library's version", [](auto& form, auto&) { ++form[8]; }, "of another version"},
       {"the search library's layout", [](auto& form, auto&) { ++form[12]; }, "of another version"},

@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
@@ -29,6 +30,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/richtext/RichMarkup.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -252,6 +254,45 @@ TEST_F(Broadcasts, TheHornsInputSendsAShoutOfAHundredAndRefusesEmptyOrLonger) {
   EXPECT_EQ(shout.chatType(), CHAT_TYPE::CHAT_TYPE_HORN);
   EXPECT_THAT(shout.chatContent().First().describes(), testing::EndsWith("." + std::string(100, 'c')));
   EXPECT_FALSE(player.Shows(WinID::HornInput));
+}
+
+// An item's link goes with the shout only while both its brackets stand in the text: once one is typed away, the next
+// extension drops the link; the horns gained meanwhile are counted.
+TEST_F(Broadcasts, TheHornsInputKeepsALinkOnlyWhileItsBracketsStand) {
+  ItemProtoInfo horns;
+  horns.set_item_id(HornInputUI::kHornID);
+  horns.set_item_num(3);
+  SandboxBag::Of(server).Gain(server, horns);
+  RunFrames(3);
+  player.Open(WinID::HornInput);
+  player.Tap("Extend").Tap("Items");
+  const List<Ref<BaseItem>> items = player.Find("ItemsPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow();
+  ASSERT_FALSE(items.IsEmpty());
+  player.Tap(items.First()->GetNode());
+  const Ref<TextInput> field = player.Find("m_input")->GetComponent<TextInput>();
+  const std::string linked = "【" + items.First()->Data<BagItem>()->name() + "】";
+  EXPECT_EQ(field->GetText(), linked);
+  ChatMgr& chat = ChatMgr::Inst();
+  ASSERT_TRUE(chat.lastInputChatItem);
+  EXPECT_EQ(chat.lastInputChatItem->linkInfos.Count(), 1);
+
+  // An emoji beside a whole link keeps it.
+  const auto tapEmoji = [&] {
+    player.Tap("Emoji");
+    player.Tap(player.Find("EmojiPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow()[0]->GetNode());
+  };
+  tapEmoji();
+  EXPECT_EQ(chat.lastInputChatItem->linkInfos.Count(), 1);
+  player.Type("m_input", linked.substr(0, linked.size() - std::string("】").size()));
+  tapEmoji();
+  EXPECT_TRUE(chat.lastInputChatItem->linkInfos.IsEmpty()) << field->GetText();
+
+  // The horns gained meanwhile are counted with the line that tells of them.
+  horns.set_item_num(2);
+  SandboxBag::Of(server).Gain(server, horns);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Find("m_hornNum")->GetComponent<sp2dUILabel>()->GetText(), "5");
 }
 
 TEST_F(Broadcasts, FiveTeamLinesTakeTheFourLanesFromTheTopAndTheFifthWaits) {

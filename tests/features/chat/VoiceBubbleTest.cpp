@@ -106,6 +106,10 @@ TEST_F(VoiceBubble, TheOwnSideTapsWhereItIsDrawnAndShowsItsLengthBesideIt) {
     EXPECT_LT(length->Position().x - origin, -width) << "the length stands left of the bubble, " << seconds;
     EXPECT_GT(length->Position().x - origin, -width - 40) << seconds;
   }
+  // Recognised words stay off the player's own bubble, and so does their mark.
+  own->GetComponent<VoiceItemUI>()->BindData(Message(3, true, "see you at the well"));
+  EXPECT_FALSE(own->FindInTree("Word")->IsActiveSelf());
+  EXPECT_FALSE(own->FindInTree("WordIcon")->IsActiveSelf());
   own->Destroy();
 }
 

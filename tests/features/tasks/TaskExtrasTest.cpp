@@ -38,6 +38,7 @@
 #include "world/actors/NPC.h"
 #include "world/presentation/LayerStatic.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -314,7 +315,9 @@ TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
   EXPECT_EQ(camera->cullingMask & (bit(LayerStatic::layerActor) | glows), 0u) << "the figures of the world and glows";
   player.Shot("npc-close-view");
 
+  EXPECT_TRUE(SceneCameraMgr::Inst().action()->locked) << "held on the NPC";
   NpcCameraMgr::Stop();
+  EXPECT_FALSE(SceneCameraMgr::Inst().action()->locked) << "given back to the player";
   EXPECT_EQ(camera->GetNode()->LocalPosition(), before) << "where it was";
   EXPECT_TRUE(camera->GetNode()->LocalRotation() == turned);
   EXPECT_FLOAT_EQ(camera->nearClip, 1.0f);

@@ -13,6 +13,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/festival/FestivalMission.h"
 #include "features/welfare/festival/FestivalRank.h"
@@ -51,6 +52,7 @@ constexpr uint32_t kRecipes = 700110003;
 constexpr uint32_t kMarket = 700110006;
 constexpr uint32_t kBargain = 700110007;
 constexpr uint32_t kHunt = 700110008;
+constexpr int kFestivalLink = 10003;  // the function type that jumps into a festival, at an item
 constexpr uint32_t kTopUp = 700110009;
 constexpr uint32_t kHarvestDress = 700110010;
 constexpr uint32_t kHarvestTopUp = 700110005;
@@ -192,8 +194,9 @@ TEST_F(FestivalPages, TheWindowPlaysItsEffectOnceALoginStartsOnAJumpedTabAndTake
   EXPECT_TRUE(player.Find("Inner"));
   player.Close(WinID::Festival);
 
-  // A jump to the ghost hunt's tab starts there, without the inner well; the next opening starts at the first tab.
-  EXPECT_TRUE(festivals.JumpFestival(kLantern, 700110008));
+  // A jump to the ghost hunt's tab, as a function link makes it, starts there, without the inner well; the next
+  // opening starts at the first tab.
+  EXPECT_TRUE(NpcMultiFunction::exec(kFestivalLink, Format("{0},700110008", kLantern)));
   server.Settle();
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Festival));

@@ -48,6 +48,7 @@ TEST_F(LoadingScreen, LaterLoadsHaveATipAndAnotherPicture) {
   EXPECT_TRUE(player.Sees("Opening the gates"));
   EXPECT_TRUE(player.Find("m_Bg1"));
   EXPECT_TRUE(player.Find("mediaObj"));
+  EXPECT_TRUE(player.Find("bg")) << "the film's backing";
   for (const auto& [value, text] : {std::pair{-1.0f, "0%"}, {0.567f, "56%"}, {3.0f, "100%"}}) {
     loading.SetProgress(value);
     RunFrames();

@@ -96,6 +96,14 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   ofTheDawn.insert(ofTheDawn.end(), traders.begin(), traders.end());
   ofTheDawn.push_back("Sola");
   EXPECT_THAT(Guide(), ElementsAreArray(ofTheDawn));
+  // A player of the other camp sees its people and none of the first camp's.
+  GameData::playerProperty()->set_campID(2);
+  const std::vector<std::string> ofTheDusk = Guide();
+  EXPECT_THAT(ofTheDusk, testing::IsSupersetOf(std::vector<std::string>{
+                             "Leader of the Dusk-Morwen", "Dusk Administrator-Dorran", "Umbra", "Ferry"}));
+  for (const char* other : {"Sola", "Leader of the Dawn-Aurelian", "Dawn Administrator-Cassia"}) {
+    EXPECT_THAT(ofTheDusk, testing::Not(testing::Contains(std::string(other))));
+  }
   // Without a camp, both camps' people are listed.
   GameData::playerProperty()->set_campID(0);
   // The gods' statues stand in the square for all to see, and are left out.

@@ -221,6 +221,21 @@ TEST_F(LivingWorld, AWalkToATasksMonsterEndsBesideItAndTheTaskRunGoesOn) {
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MonsterTask);
 }
 
+// A walk to a monster that is neither in sight nor placed on a map ends the walk before it, and the task's run takes
+// over.
+TEST_F(LivingWorld, AWalkToAMonsterPlacedNowhereEndsTheWalkBeforeIt) {
+  constexpr int kPlacedNowhere = 150199999;
+  const int here = SceneMgr::Inst().m_sceneID;
+  ConfigMgr::Inst().MonsterMonster.Put({.monsterID = kPlacedNowhere, .belongToSceneID = here});
+  GameData::player()->SetPosition(kOpenGround);
+  MapFindCross& router = MapFindCross::Inst();
+  ASSERT_TRUE(router.StartMap(here, kOpenGround + Vec3(8, 0, 0), enumCallModule::None, 0, 0));
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(router.StartMonster(kPlacedNowhere, enumMapFindCrossType::Monster, 0, 0));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+}
+
 // A walk to a monster that leaves the view on the way ends where it stood, rather than waiting there for ever, both
 // where its kind has placements about that place (the field) and where it has none (the town), and no task takes the
 // walk over.

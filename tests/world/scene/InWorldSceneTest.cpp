@@ -1,12 +1,17 @@
 // What the scene does with a real main player in it.
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Walking.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
+#include "world/actors/Player.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
 
@@ -49,6 +54,36 @@ TEST_F(InWorld, TwoQuickClicksOnAnNpcTalkThoughSlowFramesReadThemLate) {
     Input::Post(MouseButtonEvent{MouseButton::Left, down, clicked + after});
   for (int frame = 0; frame < 6; ++frame) FrameLoop::Step(0.4f);
   Await("the NPC's window", [&] { return player.Shows(WinID::NPC); });
+}
+
+// Beside Wren Ashby, whose stall stands by a house, a hero with her back to its wall has the camera in front of the
+// wall: it comes in closer rather than standing inside the wall or beyond it, in the house.
+TEST_F(InWorld, WithItsBackToAHouseTheCameraStaysInFrontOfTheWall) {
+  constexpr int kWrenAshby = 240150136;
+  TalkTo(kWrenAshby);
+  player.Close(WinID::NPC);
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  const auto focus = [&] { return GameData::player()->GetPosition() + kUp * orbit->targetY; };
+  // The nearest wall about her, at the height of the focus.
+  std::optional<std::pair<Vec3, float>> nearest;
+  for (int heading = 0; heading < 360; heading += 10) {
+    const Vec3 way(std::sin(heading * kDegToRad), 0, std::cos(heading * kDegToRad));
+    const auto hit = Physics::Raycast({focus(), way}, 12, Layer::Mask(Layer::kObstacle));
+    if (hit && (!nearest || hit->distance < nearest->second)) nearest = {{way, hit->distance}};
+  }
+  ASSERT_TRUE(nearest) << "no house near Wren Ashby";
+  const auto [way, reach] = *nearest;
+  for (const float gap : {0.6f, 1.2f, 2.f}) {
+    SandboxWorld::Of(server).CorrectPlayer(GameData::player()->GetPosition() + way * (reach - gap));
+    server.Settle();
+    orbit->SetRotate(20, HeadingOf(-way), 0);
+    RunSeconds(3);
+    const Vec3 camera = orbit->looker->Position();
+    const float range = Distance(focus(), camera);
+    const auto wall = Physics::Raycast({focus(), (camera - focus()) / range}, range, Layer::Mask(Layer::kObstacle));
+    EXPECT_FALSE(wall) << "a wall " << gap << " behind her, the camera stands " << range << " back, "
+                       << (wall ? range - wall->distance : 0) << " beyond the wall";
+  }
 }
 
 TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {

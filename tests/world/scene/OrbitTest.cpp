@@ -94,9 +94,13 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   const Ref<Node> wall = Wall({0, 0, -6.5f}, {10, 10, 1});
   RunSeconds(1);
   EXPECT_NEAR(Range(), 5, 0.01);
-  wall->SetLocalZ(-1);
-  RunSeconds(1);
-  EXPECT_NEAR(Range(), 2, 0.01);
+  // Nearer than the nearest distance, the camera stops short of the wall rather than standing in it or beyond it.
+  for (const auto [face, range] : {std::pair{2.5f, 2.f}, {1.5f, 1.25f}, {0.5f, 0.3f}}) {
+    wall->SetLocalZ(-face - 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(Range(), range, 0.01) << "a wall " << face << " back";
+    EXPECT_LT(Range(), face) << "the camera is in the wall";
+  }
 
   wall->SetLocal({0, -1, -15}, kNoRotation, {10, 1, 9});  // A roof just below, from 10.5 back.
   RunFrames();

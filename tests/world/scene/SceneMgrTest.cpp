@@ -4,6 +4,7 @@
 #include "config/tables/Map.h"
 #include "config/tables/Move.h"
 #include "config/tables/Skill.h"
+#include "config/tables/Teleport.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/platform/Application.h"
@@ -20,6 +21,7 @@
 #include "world/scene/AreaUtils.h"
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/navigation/MapMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/scripts/SceneBase.h"
 #include "world/scene/teleport/SceneTeleMgr.h"
 #include "world/scene/teleport/SceneTeleport.h"
@@ -214,6 +216,16 @@ TEST_F(Transfers, ARandomPlaceIsInAnAreaThatAllowsItAwayFromTheTeleporters) {
   }
   // Each place is drawn again up to twenty times, after which the last is taken.
   EXPECT_GE(allowed, 18);
+}
+
+// Where the own camp has no way, a way through another camp's gate is better than none.
+TEST_F(Transfers, AWayThroughAnotherCampsGateIsBetterThanNone) {
+  MapFindCross& router = MapFindCross::Inst();
+  router.InitMapData();
+  ConfigMgr::GetTeleportTeleportCfg(kTownGate)->camp = 2;
+  List<int> gates;
+  for (const Ref<Anode>& node : router.find(kTown, {60, 0, 60}, kField, {33, 0, 57}, 1)) gates.Add(node->x);
+  EXPECT_THAT(gates, testing::Contains(kTownGate));
 }
 
 using Effects = Transfers;

@@ -69,9 +69,9 @@ void AlertCommonUi::AddButton(int slot, float x) {
   button->SetLocalPosition({x, 0, 0});
   button->SetActive(true);
   button->GetComponent<Sprite>()->SetSprite(slot == 0 ? "common_ann1" : "common_ann11");
-  // A question is answered once: the second tap of a double tap neither answers it again nor falls through to what
-  // the closed question uncovers.
-  button->GetComponent<Button>()->spends = true;
+  // A payment is answered once: the second tap of a double tap on Pay does not fall through to what the closed
+  // question uncovers.
+  button->GetComponent<Button>()->spends = kind == AlertReturnType::PAY;
   button->GetComponent<Button>()->clicked += {this, [this, slot] { btnClick(slot); }};
 
   const Ref<sp2dUILabel> caption = button->GetComponentInChildren<sp2dUILabel>();

@@ -17,6 +17,10 @@ constexpr float kCoarseThreshold = 1;
 constexpr float kFirstProgress = 0.01f;
 constexpr float kTrackingSpeed = 50;
 constexpr float kWallClearance = 1;
+// Before a wall nearer than the nearest distance, the camera keeps this little off it, and never comes nearer the
+// focus than the least distance.
+constexpr float kCloseWallClearance = 0.25f;
+constexpr float kLeastDistance = 0.3f;
 constexpr float kPinchThreshold = 0.01f;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
@@ -228,6 +232,11 @@ void SceneLookData::StepRotation(float timeAdd) {
 
 float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
   const std::optional<RayHit> wall = Physics::Raycast({focus, direction}, _distance, hitLayer);
+  // Held to the nearest distance, the camera would stand inside a wall close behind the player, or beyond it in the
+  // house: it stops short of the wall instead.
+  if (wall && wall->distance - kWallClearance < minDistance) {
+    return Clamp(wall->distance - kCloseWallClearance, kLeastDistance, minDistance);
+  }
   float distance = Clamp(wall ? wall->distance - kWallClearance : _distance, minDistance, maxDistance);
   while (hitStep > 0 && distance > minDistance &&
          Physics::Raycast({focus + direction * distance, kDown}, hitHeight, hitLayer)) {

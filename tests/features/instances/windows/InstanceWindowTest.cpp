@@ -236,11 +236,15 @@ TEST_F(InstanceWindow, SpentEntriesShowTheEntryItemWithTheBagsCountOfIt) {
 // The main screen's button names no groups: the first time the window lists those to enter alone, later it asks for
 // no list.
 TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastViewAfter) {
+  // The list for going alone says where the groups to enter together are found; theirs does not.
+  constexpr char kTogetherHint[] = "Going down together? Wren Ashby, on the square, keeps the rooms.";
   player.Open(WinID::Instance);
   EXPECT_TRUE(player.Sees("Hollow Mine"));
+  EXPECT_TRUE(player.Sees(kTogetherHint));
   player.Close(WinID::Instance);
   player.Open(WinID::Instance, Listing(1));
   EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  EXPECT_FALSE(player.Sees(kTogetherHint));
   player.Close(WinID::Instance);
   player.Open(WinID::Instance);
   EXPECT_FALSE(player.Sees("Hollow Mine")) << "not the first view again";

@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Activity.h"
+#include "config/tables/Area.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Functionunlock.h"
 #include "config/tables/Huoyuedu.h"
@@ -131,7 +132,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {122, {Does::Asks, {}}},
       {125, {Does::Asks, {}}},
       {126, nothing},
-      {127, {Does::Nothing, {}}},
+      {127, {Does::Asks, {}}},
       {128, opens("SocietyShop")},
       {129, opens("Bag")},
       {130, opens("Bag")},
@@ -253,6 +254,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {230, EmblemInfoReq::kRequest},
       {231, EmblemInfoReq::kRequest},
       {122, Union_UnionScoreRankReq::kRequest},
+      {127, Union_RedInfoReq::kRequest},
       {179, ActivitySonOfKillingInfoReq::kRequest},
   };
 
@@ -601,6 +603,13 @@ TEST_F(FunctionLinkTest, OfSeveralMapsALinkTakesThePlayersOwnFirst) {
   EXPECT_EQ(links.FindMap(Format("{0},{1}", kVale, kBarrow)), kVale) << "both will do: the first";
   vale->mapBias = valeBias;
   barrow->mapBias = barrowBias;
+
+  // Of several dungeons, a link takes the entry that lies on the player's map first.
+  ConfigMgr::Inst().AreaArea.Put({.id = 949000101, .name = "Far door", .belongToSceneID = kVale});
+  ConfigMgr::Inst().AreaArea.Put({.id = 949000102, .name = "Near door", .belongToSceneID = town});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949000201, .trigEntry = "949000101"});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949000202, .trigEntry = "949000102"});
+  EXPECT_EQ(links.FindDuplicate("949000201,949000202"), 949000102);
 }
 
 // The dialogue of an NPC with links opens on what the NPC says: without a line it would be an empty panel.

@@ -1,0 +1,80 @@
+// The people of a room that the role begins go into its instance with it: they stand beside the role in that run,
+// each at their own level, and in no other run or map.
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
+#include "protocol/Arena.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Property.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int32_t kCrypt = 7300202;  // three may go down together
+
+class RoomParty : public InWorld {
+ protected:
+  // Two who do not stand in the town, so that only the room can bring them anywhere.
+  const SandboxPerson& oskar = SandboxPeople::Of(server).Get("Oskar Vane");
+  const SandboxPerson& ben = SandboxPeople::Of(server).Get("Ben Alder");
+
+  void BeginARoomWithOskarAndBen() {
+    RoomMgr::Inst().RequestCreateRoom(kCrypt, nullptr);
+    server.Expect<ProtoBuf::Room_CreateReq>();
+    server.Settle();
+    for (const SandboxPerson* person : {&oskar, &ben}) {
+      ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roomjoin", {person->name}), 0u) << person->name;
+    }
+    server.Settle();
+    player.Settle();
+    InstanceMgr::Inst().RequestEnterInstance(kCrypt, 0, 0);
+    EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), kCrypt);
+    Await("the crypt", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+  }
+  void Leave() {
+    InstanceMgr::Inst().RequestInstanceLeave();
+    server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+    Await("out of the crypt", [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate(); });
+  }
+  bool Here(const SandboxPerson& person) { return bool(SandboxWorld::Of(server).Find(person.id)); }
+};
+
+TEST_F(RoomParty, TheRoomsPeopleStandApartBesideTheRoleEachAtTheirLevel) {
+  BeginARoomWithOskarAndBen();
+  Await("the room's people",
+        [&] { return ActorMgr::Inst().FindActor(oskar.id) && ActorMgr::Inst().FindActor(ben.id); });
+  const Ref<Actor> first = ActorMgr::Inst().FindActor(oskar.id);
+  const Ref<Actor> second = ActorMgr::Inst().FindActor(ben.id);
+  EXPECT_EQ(first->GetProperty()->level(), static_cast<uint32_t>(oskar.level));
+  EXPECT_EQ(second->GetProperty()->level(), static_cast<uint32_t>(ben.level));
+  EXPECT_GT(glm::distance(first->GetPosition(), second->GetPosition()), 1.0f) << "not on one spot";
+}
+
+// Once the role has left the run, the room's people stay behind: on the map it comes back to, and in a later run of
+// the same instance that it enters alone.
+TEST_F(RoomParty, OnlyTheRunThatTheRoomBeganBringsItsPeople) {
+  BeginARoomWithOskarAndBen();
+  Await("the room's people", [&] { return Here(oskar) && Here(ben); });
+  Leave();
+  EXPECT_FALSE(Here(oskar));
+  EXPECT_FALSE(Here(ben));
+
+  RoomMgr::Inst().RequestRoomLeave();
+  server.Expect<ProtoBuf::Room_LeaveReq>();
+  server.Settle();
+  player.Settle();
+  InstanceMgr::Inst().RequestEnterInstance(kCrypt, 0, 0);
+  server.Expect<ProtoBuf::Duplicate_EnterReq>();
+  Await("the crypt alone", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+  EXPECT_FALSE(Here(oskar));
+  EXPECT_FALSE(Here(ben));
+}
+
+}  // namespace
+}  // namespace kelm
