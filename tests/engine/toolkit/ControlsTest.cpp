@@ -135,6 +135,31 @@ TEST_F(Controls, EachFingerHoldsItsOwnButton) {
   EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
 }
 
+// A tap where a spending button's click has just taken it out of sight is the second tap of a double tap and comes
+// to nothing; a spending button hidden under a finger that never clicked it leaves the next tap there alone.
+TEST_F(Controls, OnlyAClickThatHidesASpendingButtonSwallowsTheNextTapThere) {
+  Show("<hit id='under' size='200'/> <hit id='pay' size='100'/>");
+  Watch("under");
+  const Ref<Button> pay = Get<Button>("pay");
+  pay->spends = true;
+  pay->clicked += {pay, [pay] { pay->GetNode()->SetActive(false); }};
+  TapAt(At("pay"));
+  ASSERT_FALSE(pay->IsShown());
+  TapAt(At("pay"));
+  EXPECT_EQ(TakeEvents(), "");
+  TapAt(At("pay"));
+  EXPECT_EQ(TakeEvents(), "under.down under.up under.click under.release ");
+
+  pay->GetNode()->SetActive(true);
+  RunSeconds(1);
+  MouseDownAt(At("pay"));
+  RunFrames(2);
+  pay->GetNode()->SetActive(false);
+  ReleaseMouse();
+  TapAt(At("pay"));
+  EXPECT_EQ(TakeEvents(), "under.down under.up under.click under.release ");
+}
+
 TEST_F(Controls, AGroupAnnouncesChangesOnlyAndBeforeTheClick) {
   Show("<tabs id='tabs'><tab id='a'/><tab id='b'/><tab id='c'/></tabs>");
   const auto group = Get<ToggleGroup>("tabs");

@@ -655,6 +655,16 @@ TEST_F(NpcDialog, OnlyTheRoomKeeperAtTheEndOfTheWalkAnswersARoomInvitation) {
   player.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "no walk is under way";
   EXPECT_TRUE(player.Shows(WinID::NPC)) << "his own dialogue";
+  player.Close(WinID::NPC);
+
+  // A walk broken off by a log-out goes with the role: the next talk to him answers no invitation.
+  rooms.BeginNavigationRoom(1103, 77, &digits);
+  rooms.Reset();
+  PlayerAction::Reset(true);
+  talk.SelectedNpc(nullptr, true);
+  talk.SelectedNpc(Npc(kRoomKeeper), true);
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "the walk went with the log-out";
 }
 
 // A map load removes every actor and a lost line every record; neither may leave the window unable to talk.
