@@ -603,6 +603,15 @@ TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   second->SetPosition(seen);
   Reports();
 
+  // A chain whose steps do not dash strikes from where the caster stands.
+  PutBack(Me());
+  const auto dashes = SkillMgr::Inst().GetSkillDB(chain)->movedis;
+  SkillMgr::Inst().GetSkillDB(chain)->movedis = {0, 0};
+  Finish(CastAt(chain, Me(), {first, second}));
+  EXPECT_THAT(Flat(Me()->GetPosition()), Near(Flat(start), 0.2f)) << "no dash";
+  SkillMgr::Inst().GetSkillDB(chain)->movedis = dashes;
+  Reports();
+
   PutBack(Me());
   const Ref<ISkill> skill = CastAt(chain, Me(), {first, second});
   ASSERT_TRUE(RunUntil([&] { return server.Unexpected<SyncSkillTargetList>() == 1; }, 1));

@@ -91,6 +91,13 @@ TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   column.SetPixel(0, 1, kWhite);
   EXPECT_THAT(column.GetPixelBilinear(0.5f, 0.5f), IsColor(kGrey));
   EXPECT_THAT(column.GetPixelBilinear(0.5f, 1), IsColor(kWhite));
+
+  // Halfway between four pixels of four colours, each of them counts once.
+  Texture square(2, 2, TextureFormat::Rgb);
+  square.SetPixel(1, 0, Color{0, 0, 1, 1});
+  square.SetPixel(0, 1, Color{1, 0, 0, 1});
+  square.SetPixel(1, 1, Color{0, 1, 0, 1});
+  EXPECT_THAT(square.GetPixelBilinear(0.5f, 0.5f), IsColor(Color{0.25f, 0.25f, 0.25f, 1}));
 }
 
 TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {

@@ -251,6 +251,8 @@ TEST_F(Graphics2D, ATextIsPrintedAgainWhenItsAtlasStartsAfresh) {
   const Vec2 before = text->GetMesh()->Vertices()[0].uv;
   for (char32_t next = U'一'; font->Generation() == 0; ++next) font->Request(ToUtf8(next));
   EXPECT_NE(text->GetMesh()->Vertices()[0].uv, before);
+  const auto revision = text->GetMesh()->Revision();
+  EXPECT_EQ(text->GetMesh()->Revision(), revision) << "printed once for the new atlas, not at every look";
 }
 
 TEST_F(Graphics2D, SubtreeBoundsAreRightAtOnceEvenInAHiddenOrShrunkenWindow) {

@@ -126,6 +126,10 @@ TEST_F(CampRules, ThePeriodsOpenAtTheirOpeningAndCloseAtTheirClosingAlsoOverTheW
   row->electionclosedTime = "09:00:00";
   at(DateTime(2024, 5, 22, 9, 30, 0));
   EXPECT_FALSE(camps.IsCampElectionTime());
+  // A time the table does not spell as one keeps the period shut, inside the hours it would have had.
+  row->electionclosedTime = "noon";
+  at(DateTime(2024, 5, 22, 11, 0, 0));
+  EXPECT_FALSE(camps.IsCampElectionTime());
 }
 
 TEST_F(CampRules, ACandidateNeedsACampLevelSixtyAnOfficeAndAPeerage) {
@@ -451,6 +455,18 @@ TEST(CampOfficerOrder, LevelThenFightForceThenPeerage) {
     one->peerage = c.peerage;
     EXPECT_EQ(CampOfficerCmp().Compare(one, other), c.expected) << c.level << " " << c.force << " " << c.peerage;
   }
+  // The library turns the server's list round before sorting it, so of two equal members the later comes first.
+  CampLibrary list;
+  for (const uint32_t level : {29u, 30u, 31u, 30u}) {
+    const auto member = New<CampItem>();
+    member->level = level;
+    member->name = std::to_string(list.GetItemCount());
+    list.AddItem(member);
+  }
+  list.CampOfficerOrder();
+  List<std::string> order;
+  for (const Ptr<CampItem>& member : list) order.Add(member->name);
+  EXPECT_THAT(order, ElementsAre("2", "3", "1", "0"));
 }
 
 TEST_F(CampRules, AChallengesResultIsKeptWhateverItsCode) {

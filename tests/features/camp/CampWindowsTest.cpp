@@ -601,10 +601,13 @@ TEST_F(CampWindows, AChoiceByHandShowsThatCampAndACancelPutsItAway) {
     EXPECT_FALSE(player.Sees(test.question)) << test.box;
   }
   player.Tap("Dusk");
+  const Ref<UIEffect> duskEffect = select->effect;
+  ASSERT_TRUE(duskEffect);
   player.Close(WinID::CampSelect).Open(WinID::CampSelect);
   server.Settle();
   player.Settle();
   EXPECT_FALSE(player.Sees("Join the camp of the dusk?"));
+  EXPECT_FALSE(duskEffect);  // the chosen camp's effect went with the window
   server.ForgetRequests();
   player.Tap("Draw again");
   server.Expect<Camp_DestinyIdReq>();

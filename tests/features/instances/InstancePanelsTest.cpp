@@ -440,10 +440,10 @@ TEST_F(Panels, TheCardsShowTheirThingsThenLieFaceDownAndFree) {
     for (const auto& card : place->GetComponentsInChildren<InstanceFlopItemUI>()) {
       const bool front = Shown(card->GetNode(), "frontObj");
       const bool back = Shown(card->GetNode(), "backObj");
-      out.push_back(front == back                       ? "both or neither"
-                    : front                             ? "front"
-                    : Shown(card->GetNode(), "freeObj") ? "free"
-                                                        : "back");
+      // Face down, a card says it is free and shows no price.
+      const bool free = Shown(card->GetNode(), "freeObj") && !Shown(card->GetNode(), "goldObj") &&
+                        !Shown(card->GetNode(), "dimaondObj");
+      out.push_back(front == back ? "both or neither" : front ? "front" : free ? "free" : "back");
     }
     return out;
   };

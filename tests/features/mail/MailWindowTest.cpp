@@ -1091,6 +1091,14 @@ TEST_F(MailWindow, CancellingTheCountPutsNothingInTheSlot) {
   EXPECT_FALSE(page->item1->hasItem());
   EXPECT_TRUE(page->item1->add->IsActiveInHierarchy());
   EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
+  // Nor does the count box outlast its panel: left open for the contacts, it is closed when the panel comes back.
+  page->addItem->SelIndex(0, mails.GetItemByGid(kIronOrePlace));
+  ASSERT_TRUE(player.CanTap("Max"));
+  player.Tap("Contacts");
+  server.Settle();
+  player.Tap("Slot1/item");
+  ASSERT_TRUE(page->addItem->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(player.CanTap("Max"));
 }
 
 TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {

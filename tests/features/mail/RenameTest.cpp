@@ -106,6 +106,7 @@ TEST_F(Rename, EachKindShowsItsTitleAndTheItemItTakes) {
     SCOPED_TRACE(c.icon);
     const Ref<UIChangeName> window = OpenFor(c.type);
     EXPECT_EQ(window->ItemIcon->SpriteName(), c.icon);
+    EXPECT_FALSE(window->ItemIcon->IsGrey());
     EXPECT_EQ(window->LTitleGuild->GetNode()->IsActiveInHierarchy(), c.guild);
     EXPECT_EQ(window->LTitlePlayer->GetNode()->IsActiveInHierarchy(), !c.guild);
     player.Close(WinID::ChangeName);

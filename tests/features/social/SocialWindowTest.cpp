@@ -732,7 +732,12 @@ TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   social.GivePhysicalRequest(Id("Ada Brook"));
   server.Expect<ProtoBuf::CWGivePhyscialReq>();
   server.Settle();
+  player.Settle();
+  const int collected = social.RecieveCount();
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "takepower", {"Ada Brook"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(social.RecieveCount(), collected + 1) << "the collection is told at once";
   social.RelationInfoRequest(SocialGroupType::Friend);
   server.Settle();
   player.Settle();

@@ -421,6 +421,21 @@ TEST_F(TeamMgr, MatchingAloneChangesTheTargetButOpensNothing) {
   EXPECT_FALSE(IsBusy()) << "the busy indicator closes on every answer";
 }
 
+// The sandbox answers with the places of the members who are online.
+TEST_F(TeamMgr, TheServerTellsWhereTheMembersOnlineStand) {
+  HaveTeam(Self());
+  List<uint64_t> told;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Team_Event, [&told](const Any& change) {
+    const auto notice = As<UITeamMgr::TeamRetnObj>(change);
+    if (!notice || notice->m_Type != Code::UpdateTeamPos) return;
+    if (const auto answer = As<TeamMemPosRsp>(notice->obj)) told = answer->charId_lst();
+  });
+  team.RequestOtherTeamPos();
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(told, testing::UnorderedElementsAre(kLina, kTomas));
+}
+
 TEST_F(TeamMgr, PositionsAreAskedOnlyForMembersOutOfView) {
   team.RequestOtherTeamPos();
   EXPECT_EQ(server.Unexpected<TeamMemPosReq>(), 0) << "no team";

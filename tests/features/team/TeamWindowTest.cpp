@@ -618,6 +618,16 @@ class WithAMember : public WithATeam {
   const SandboxPerson& lina = people.Get("Lina Holt");
 };
 
+// The game master's word changes a member's hit points, which the team hears.
+TEST_F(WithAMember, AMembersHitPointsChangeOnTheServersWord) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "teamhp", {"Lina Holt", "321"}), 0u);
+  server.Settle();
+  player.Settle();
+  const auto member = UITeamMgr::Inst().TeamInfoLib()->GetItemByID(lina.id);
+  ASSERT_TRUE(member);
+  EXPECT_EQ(member->hp, 321);
+}
+
 TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
   RunFrames(2);

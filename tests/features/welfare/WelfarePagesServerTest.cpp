@@ -525,6 +525,9 @@ TEST_F(WelfarePagesServer, TheLotterysMarkedPlacesFillAPoolThatIsCollectedFromIt
   ASSERT_EQ(welfare.LotteryListData->player_info().Count(), 10);
   EXPECT_EQ(welfare.LotteryListData->player_info()[0].name(), kRoleName);
   EXPECT_EQ(welfare.LotteryListData->player_info()[9].bind_diamond(), 0u) << "the second draw's, marked, is gone";
+  for (const auto& win : welfare.LotteryListData->player_info()) {
+    EXPECT_TRUE(win.bind_diamond() > 0 || win.item_id() != 0) << "each names what it won";
+  }
 }
 
 TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {

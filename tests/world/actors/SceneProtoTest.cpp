@@ -304,6 +304,16 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
   TaskMgr::Inst().m_getcan.Remove(task, false);
 }
 
+// A walk to a place of gathering ends at one of its points, and stays ended.
+TEST_F(LivingWorld, AWalkToAGatheringPlaceEndsThere) {
+  constexpr int kMoonpetals = 260100001;
+  ASSERT_TRUE(MapFindCross::Inst().StartCollect(kMoonpetals, 0));
+  Await("the arrival", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  RunSeconds(1);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(GameData::player()->IsMove());
+}
+
 // A walk to a creature that is not in sight is refused, and says which.
 TEST_F(LivingWorld, AWalkToACreatureOutOfSightIsRefused) {
   EXPECT_FALSE(MapFindCross::Inst().StartActor(987654));

@@ -1,5 +1,6 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include "base/Fault.h"
 #include "engine/scene/Asset.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GridMesh.h"
@@ -195,6 +196,18 @@ TEST(AStar, StopsAtTheFirstLinkToTheEndAndFindsItsWayThroughAMaze) {
   EXPECT_GT(way.Count(), 25);
   EXPECT_FALSE(way.Exists([](const Ref<Anode>& node) { return node->terrian == 1; }));
   EXPECT_THAT(AStar::inst().find(0, 0, 3, 0), testing::IsEmpty());
+}
+
+// Lists nest as deep as records before the reader gives up.
+TEST(MeshXml, NestingTooDeepIsRefused) {
+  for (const std::string_view tag : {R"(<a class="A">)", R"(<a items="1">)"}) {
+    std::string xml = R"(<m class="M">)";
+    for (int i = 0; i < 20; ++i) xml += tag;
+    for (int i = 0; i < 20; ++i) xml += "</a>";
+    xml += "</m>";
+    EXPECT_THAT([&] { NavSerializer::FromXml(xml); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("too deeply")))
+        << tag;
+  }
 }
 
 TEST_F(Navigation, TheTestHarnessSmoothsAPathAndWalksItsCrowd) {

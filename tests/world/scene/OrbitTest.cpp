@@ -142,6 +142,8 @@ TEST_F(Orbit, ThePlayersOwnDistanceReturnsAfterTwoBosses) {
   SceneCameraMgr::Inst().setBoss(nullptr, 0);
   EXPECT_EQ(action->_distance, 7);
   EXPECT_EQ(action->maxDistance, 15);
+  SceneCameraMgr::Inst().setBoss(nullptr, 1);
+  EXPECT_EQ(action->_distance, 16) << "the least distance a boss may ask for";
 }
 
 using SceneTouches = MapTest;

@@ -3,6 +3,7 @@
 #include "config/tables/Chat.h"
 #include "config/tables/Map.h"
 #include "config/tables/Move.h"
+#include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
 #include "config/tables/Teleport.h"
 #include "core/events/GameEvent.h"
@@ -226,6 +227,21 @@ TEST_F(Transfers, AWayThroughAnotherCampsGateIsBetterThanNone) {
   List<int> gates;
   for (const Ref<Anode>& node : router.find(kTown, {60, 0, 60}, kField, {33, 0, 57}, 1)) gates.Add(node->x);
   EXPECT_THAT(gates, testing::Contains(kTownGate));
+}
+
+// Of a map's NPCs, only one with the wayfinder's sign carries the player on.
+TEST_F(Transfers, OnlyAWayfinderIsATeleportNpc) {
+  const Ptr<PlacedNpc> npc = SceneJsonMgr::Inst().GetTeleNPC(kTown, 1);
+  ASSERT_TRUE(npc);
+  EXPECT_EQ(npc->conf->sign, 1) << npc->conf->npcID;
+}
+
+TEST_F(Transfers, FromAnInstanceAMapWithoutABornPointIsRefused) {
+  ConfigMgr::Inst().MapMap.Put({.mapId = 7, .mapResources = "field"});
+  ConfigMgr::Inst().MoveMove.Put({.mapId = 7, .taskx = 1250});
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  EXPECT_FALSE(scene.TryToSceneBorn(7, TransferType::Free, true));
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
 }
 
 using Effects = Transfers;

@@ -31,6 +31,7 @@
 #include "features/tasks/npc/NpcBubble.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/tasks/tracker/ExileMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/UIunionTaskMgr.h"
@@ -608,6 +609,16 @@ TEST_F(NpcDialog, TheUnionStripSaysWhatToDoAboutTheUnionsTasksAndCountsTheDays) 
     EXPECT_EQ(player.CanTap("UnionGo"), !c.ok);
     player.Close(WinID::NPC);
   }
+  // In exile, the strip still finds the union task the player holds.
+  hold(true);
+  unions->current = 1;
+  ExileMgr::Inst().isIn = true;
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::UnionTask, true);
+  EXPECT_TRUE(player.Sees(kGo));
+  ExileMgr::Inst().isIn = false;
+  player.Close(WinID::NPC);
+  hold(false);
+  unions->current = 2;
   player.Open(WinID::NPC);
   player.Tap("UnionGo");
   EXPECT_FALSE(player.Shows(WinID::NPC)) << "either button ends the talk";
@@ -644,6 +655,16 @@ TEST_F(NpcDialog, OnlyTheRoomKeeperAtTheEndOfTheWalkAnswersARoomInvitation) {
   player.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "no walk is under way";
   EXPECT_TRUE(player.Shows(WinID::NPC)) << "his own dialogue";
+  player.Close(WinID::NPC);
+
+  // A walk broken off by a log-out goes with the role: the next talk to him answers no invitation.
+  rooms.BeginNavigationRoom(1103, 77, &digits);
+  rooms.Reset();
+  PlayerAction::Reset(true);
+  talk.SelectedNpc(nullptr, true);
+  talk.SelectedNpc(Npc(kRoomKeeper), true);
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "the walk went with the log-out";
 }
 
 // A map load removes every actor and a lost line every record; neither may leave the window unable to talk.
