@@ -24,12 +24,17 @@ class LevelUpPicture : public InterfaceTest {
 };
 
 TEST_F(LevelUpPicture, EachSkillHasItsPictureAndAnyOtherNone) {
-  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(2, 3), "texiao_yej");
-  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(1, 4), "texiao_shoul");
-  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(2, 5), "texiao_zhiy");
-  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(1, 5), "");
-  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(2, 0), "");
-  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(3, 1), "");
+  struct Case {
+    int classification;
+    int type;
+    const char* picture;
+  };
+  for (const Case& test : {Case{1, 1, "texiao_caiy"}, Case{1, 4, "texiao_shoul"}, Case{1, 5, ""}, Case{1, 0, ""},
+                           Case{2, 1, "texiao_zhuz"}, Case{2, 3, "texiao_yej"}, Case{2, 5, "texiao_zhiy"},
+                           Case{2, 0, ""}, Case{2, 6, ""}, Case{3, 1, ""}}) {
+    EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(test.classification, test.type), test.picture)
+        << test.classification << " " << test.type;
+  }
   const auto window = Open(2, 3);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->m_ByworkEffect->SpriteName(), "texiao_yej");

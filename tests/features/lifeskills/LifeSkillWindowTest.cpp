@@ -673,6 +673,17 @@ TEST_F(LifeSkillWindows, GoingThereLeavesTheCharacterMenuShut) {
   }
 }
 
+// A gathering type that the table gives no levels, or an empty list of them, gets no type button.
+TEST_F(LifeSkillWindows, AGatheringTypeWithoutLevelsGetsNoButton) {
+  skills.CollectSkillConfig().Remove(kMining);
+  auto* fishing = skills.CollectSkillConfig().Find(3);
+  ASSERT_TRUE(fishing);
+  fishing->Clear();
+  const Ref<LifeSkillCollectUI> collect = OpenOn(LifeSkilType::Collect, kHerbalism, 1)->collectUI;
+  ASSERT_EQ(collect->leftContainer->m_ItemDatas.Count(), 2);
+  EXPECT_EQ(Text(collect->leftContainer->getBaseItem(0)->GetNode(), "Name"), "Herbalism");
+}
+
 // The gathering tab's type buttons name the four skills with their icons and mark the one shown; an open item reads
 // green; the level drop-down closes on a second press, empty; the header names the skill and its picture.
 TEST_F(LifeSkillWindows, TheGatheringTabMarksItsTypeAndClosesItsDropDown) {
@@ -960,9 +971,12 @@ TEST_F(LifeSkillWindows, TheMakePageFiltersByProfessionAndOpensAProduct) {
   }
   const Ref<LifeSkillMakeSkillUI> make = OpenOn(LifeSkilType::Make, 4, 1, 180101003)->makeskillUI;
   EXPECT_TRUE(make->detailsUI->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(make->container->GetNode()->IsActiveSelf()) << "the recipe stands in for the list";
   EXPECT_EQ(make->detailsUI->ComposeConfigID(), kBroth);
   EXPECT_EQ(Text(make, "LevelDrop/Head/Caption"), "level 2") << "the product's level";
   player.Tap("Back");
+  EXPECT_FALSE(make->detailsUI->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(make->container->GetNode()->IsActiveSelf());
   ASSERT_EQ(make->Items().Count(), 1);
   EXPECT_EQ(make->Items().First()->itemID, kBread) << "the list it was opened on";
   // The level drop-down: 42 a line, closed by a second press.
@@ -1222,6 +1236,7 @@ TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
   EXPECT_TRUE(details->addEmptyBg->GetNode()->IsActiveSelf()) << "a recipe bound anew has an empty slot";
   EXPECT_TRUE(details->addText->GetNode()->IsActiveSelf());
   EXPECT_FALSE(details->itemTextObj->IsActiveSelf());
+  EXPECT_FALSE(clickable()) << "the reel of the recipe before is not kept";
   // Closing the window hands the camera back from a craftsman's close-up.
   NpcCameraMgr::isLooking = true;
   player.Close(WinID::LifeSkillMake);
@@ -1350,6 +1365,17 @@ TEST_F(LifeSkillWindows, TheMakeWindowsTreeOpensTheStepTheRoleHasReached) {
   EXPECT_TRUE(ingot->FindChild("Recipe/Lock")->IsActiveSelf()) << "its formula is not learned";
   player.Tap(ingot);
   EXPECT_EQ(player.Alert(), "Your skill is not high enough for this yet.");
+  // A locked step refuses too, and the step and recipe open before stay so.
+  SetMakeLevel(4, 1);
+  tree->BindData(4, 0, true);
+  const int opened = tree->LastParentSelIndex();
+  const int chosen = details->ComposeConfigID();
+  ASSERT_TRUE(tree->LevelItems()[2]->locked);
+  const int last = static_cast<int>(tree->container->m_ItemDatas.Count()) - 1;
+  player.Tap(tree->container->getBaseItem(last)->GetNode());
+  EXPECT_EQ(player.Alert(), "Your skill is not high enough for this yet.");
+  EXPECT_EQ(tree->LastParentSelIndex(), opened);
+  EXPECT_EQ(details->ComposeConfigID(), chosen);
 }
 
 // What no control of window 65 reaches yet: the material count before the first empty entry, and a picked entry that
