@@ -653,7 +653,7 @@ TEST_F(RefinePage, TheAttributesListNamesEachWithItsValueNow) {
   }
 }
 
-// The strengthen page names what a strengthening of the piece's level costs.
+// The strengthen page names what a strengthening of the piece's level costs, and each attribute with what it adds.
 TEST_F(RefinePage, TheStrengthenPageNamesTheGoldItCosts) {
   TwoSwords(0);
   const auto page = New<EquipWinparam>();
@@ -667,6 +667,7 @@ TEST_F(RefinePage, TheStrengthenPageNamesTheGoldItCosts) {
   ASSERT_NE(label, texts.end());
   ASSERT_NE(label + 1, texts.end());
   EXPECT_EQ(*(label + 1), "1");
+  EXPECT_THAT(texts, Contains("24+1"));  // the attack now and what the next level adds
 }
 
 }  // namespace
