@@ -121,6 +121,8 @@ JOURNEY(Overlays, ChatFireworkFromItsTips) {
   // A hundred characters are already one too many, and typing them says so.
   player.Type("m_inputTxt", std::string(100, 'a'));
   EXPECT_THAT(player.Alert(), HasSubstr("too long"));
+  player.Tap("Set off");
+  EXPECT_TRUE(player.Shows(WinID::FireworkInput)) << "nor are they set off";
   player.Type("m_inputTxt", "Happy harvest");
   player.Shot("firework-input");
   player.Tap("Set off");

@@ -8,6 +8,7 @@
 #include "config/lookups/RefreshTime.h"
 #include "config/tables/Camp.h"
 #include "config/tables/Msg.h"
+#include "config/tables/Ui.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
@@ -576,6 +577,12 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
   CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 5 * 3600;
   confirm();
   EXPECT_EQ(player.Alert(), "You may change camp again in 1 days.");
+  // One second of the cooldown left still holds the change back.
+  TalkTo(kDawnAdministrator);
+  player.Tap("Change camp");
+  CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 1;
+  player.Tap("Change for good");
+  EXPECT_EQ(player.Alert(), "You may change camp again in 1 days.");
   EXPECT_EQ(server.Unexpected<Camp_ChangeReq>(), 0);
   // With the token and nothing in the way, the change is asked for, also once a cooldown is over.
   Give(180112006, 1);
@@ -588,7 +595,10 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
 
 // Only the news of a change tells the player of the new camp: the open dialog hears the camp's other news too.
 TEST_F(CampPoliticsWindows, TheChangeDialogTellsOfTheNewCampOnlyAfterAChange) {
+  // The greeting is written as the dialogue pages write their texts: a written line break and braces for brackets.
+  ConfigMgr::GetUiCampChallengeDlgUICfg(9)->notesContent = "Leave {this} camp?\\nThink twice.";
   TalkTo(kDawnAdministrator);
+  EXPECT_TRUE(player.Sees("Leave [this] camp?\nThink twice."));
   player.Tap("Change camp");
   CampMgr::Inst().ElectionResponse(Camp_ElectionRsp());
   EXPECT_EQ(player.Alert(), "");

@@ -51,6 +51,7 @@ TEST_F(VoiceBubble, ItsWidthFollowsTheLengthUpToTheCapOfItsSide) {
     bubble->GetComponent<VoiceItemUI>()->BindData(Message(c.duration, c.own));
     EXPECT_EQ(Width(), c.width) << c.duration << (c.own ? " own" : " other");
     EXPECT_EQ(bubble->FindInTree("Tap")->GetComponent<BoxCollider>()->size.x, c.width);
+    EXPECT_FALSE(Shown("WordIcon")) << "no words, no mark of them";
   }
   // On the channel of all channels, the player's own messages lie like everybody's.
   ChatMgr::Inst().SetCacheType(ChannelType::Comprehensive);

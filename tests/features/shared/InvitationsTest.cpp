@@ -69,6 +69,7 @@ class InstanceInvitations : public InWorld {
         continue;
       }
       std::string shown = node->FindInTree("nameObj")->GetComponent<sp2dUILabel>()->GetText();
+      if (node->FindInTree("Free")->IsActiveSelf()) shown += " over a free place";
       for (const auto& [mark, name] :
            {std::pair{"leaderObj", "leader"}, {"acceptObj", "yes"}, {"delObj", "no"}, {"noReplyObj", "waiting"}}) {
         if (node->FindInTree(mark)->IsActiveSelf()) shown += std::string(" ") + name;

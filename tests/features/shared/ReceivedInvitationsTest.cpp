@@ -223,6 +223,21 @@ TEST_F(ReceivedInvitations, ATeamsInvitationLapsesAfterHalfAMinute) {
   EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite)) << "a lapse is no refusal";
 }
 
+// A refusal whose answer came only after the window closed leaves nothing behind: opened again with no invitation
+// left, the window stays and says so.
+TEST_F(ReceivedInvitations, ARefusalAnsweredAfterTheWindowClosedLeavesTheNextOpeningAlone) {
+  server.Push(Team());
+  player.Open(WinID::RecvRoomInvite);
+  server.Mute<CWInviteJoinEchoReq>();
+  player.Tap("RefuseCounted");
+  server.Expect<CWInviteJoinEchoReq>();
+  player.Close(WinID::RecvRoomInvite);
+  RunSeconds(31);
+  player.Open(WinID::RecvRoomInvite);
+  EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite));
+  EXPECT_TRUE(player.Sees("No invitations"));
+}
+
 // Refusing all lets the leader's call to follow go too; the window's own button closes it.
 TEST_F(ReceivedInvitations, RefusingAllLetsTheCallToFollowGo) {
   CalledToFollow();

@@ -9,6 +9,7 @@
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
+#include "config/quests/TaskDataConfig.h"
 #include "config/tables/Area.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
@@ -42,6 +43,7 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
+#include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
@@ -266,6 +268,40 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewEndsWhereItStood) {
     RunSeconds(1);
     EXPECT_FALSE(hero->IsMove());
   }
+}
+
+// A walk to a monster that leaves the view while the task run holds a task hands the player back to that task: the
+// walk ends and the task's own walk sets out, here to the field's NPC, rather than going on to where the kind is
+// placed and holding the run there.
+TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
+  constexpr int kFieldNpc = 140100006;
+  ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
+  AwaitField();
+  const auto row = New<TaskDataConfig>();
+  row->id = 920001;
+  row->recenpc = kFieldNpc;
+  const auto task = New<TaskItemData>();
+  task->config = row;
+  task->dynamicId = row->id;
+  task->SetId(task->dynamicId);
+  task->status(enumTaskStatus::CanGet);
+  TaskMgr::Inst().m_getcan.Add(task);
+  PlayerAction::SetAutoTask(task, false);
+  PlayerAction::Start_task();
+
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::Monster, 0, 0));
+  RunSeconds(0.5f);
+  for (const auto& other : world.All(SandboxCreature::Kind::Monster)) world.Remove(other);
+  server.Settle();
+  ASSERT_EQ(Present(MONSTER), 0);
+  Await("the task's walk", [&] {
+    const MapFindCross& route = MapFindCross::Inst();
+    return route.type == enumMapFindCrossType::NPC && route.targetId == kFieldNpc &&
+           PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
+  });
+  PlayerAction::Reset(true);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
 }
 
 // A walk to a place of gathering ends at one of its points, and stays ended.

@@ -466,6 +466,8 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   player.Tap("Defaults");
   EXPECT_EQ(player.Alert(), "");
   EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
+  EXPECT_EQ(up->m_showName->GetText(), "W") << "each button shows its default again";
+  EXPECT_EQ(down->m_showName->GetText(), "S");
   player.Tap(up->m_btnUIItem->GetNode());
   EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
   EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'w'});
