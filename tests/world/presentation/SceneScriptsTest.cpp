@@ -8,6 +8,7 @@
 #include "world/presentation/AnimatorScript.h"
 #include "world/presentation/HideTreeWhenBossShow.h"
 #include "world/presentation/UtilAsset.h"
+#include "world/presentation/effects/ParticleScalerRT.h"
 #include "world/presentation/layerCullDistances.h"
 #include "world/presentation/model/AvataScript.h"
 #include "world/presentation/rendering/QuadShadowRender.h"
@@ -133,6 +134,25 @@ TEST_F(SceneScripts, OnlyTheClassesThatFightOnTheRunTurnTheirUpperBodyApart) {
     const bool apart = static_cast<bool>(AvataScript::initAt(model, profession, model));
     EXPECT_EQ(apart, profession == 2 || profession == 4 || profession == 5) << "class " << profession;
   }
+}
+
+// A scaler keeps its particles in step with its node's scale, and lets a scale of nothing pass without losing them.
+TEST_F(SceneScripts, ParticlesFollowTheScaleAndOutlastAScaleOfNothing) {
+  const Ref<Node> effect = Node::Create("effect");
+  effect->AddComponent<ParticleScalerRT>();
+  const Ref<ParticleSystem> sparks = Node::Create("sparks", effect)->AddComponent<ParticleSystem>();
+  sparks->scalingMode = ParticleScaling::Local;
+  sparks->startSize = 1;
+  RunFrames();
+  effect->SetLocalScale(Vec3(2));
+  RunFrames();
+  EXPECT_FLOAT_EQ(sparks->startSize, 2);
+  effect->SetLocalScale(kZero);
+  RunFrames();
+  EXPECT_FLOAT_EQ(sparks->startSize, 2) << "a scale of nothing is no factor";
+  effect->SetLocalScale(Vec3(4));
+  RunFrames();
+  EXPECT_FLOAT_EQ(sparks->startSize, 4);
 }
 
 TEST_F(SceneScripts, AQuadLiesOnTheSlope) {
