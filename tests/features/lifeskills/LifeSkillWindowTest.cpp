@@ -941,6 +941,15 @@ TEST_F(LifeSkillWindows, TheForgingListNarrowsByLevelAndPlace) {
   EXPECT_FALSE(forging->containerObj->IsActiveSelf());
   EXPECT_EQ(forging->foringUI->ComposeConfigID(), 430300012);
   EXPECT_EQ(forging->Level(), 2) << "the filters stay";
+  const auto helms = New<LifeSkillForingMainParam>();
+  helms->position = 2;
+  forging->BindData(helms);
+  EXPECT_EQ(forging->Position(), 2);
+  EXPECT_EQ(forging->Level(), 0) << "a new set of filters replaces the old";
+  EXPECT_THAT(ids(), testing::ElementsAre(kHelm));
+  forging->BindData(New<LifeSkillForingMainParam>());
+  EXPECT_EQ(forging->Position(), 0);
+  EXPECT_THAT(ids(), testing::ElementsAre(430300004, 430300015, kHelm, 430300012, kRing));
 
   // A product that is no gear has no place: the level text stands alone.
   const auto ring = ConfigMgr::GetAvocationComposeCfg(kRing);
@@ -1141,9 +1150,15 @@ TEST_F(LifeSkillWindows, TheMakePagesBoundToggleFormulaAndReels) {
 TEST_F(LifeSkillWindows, TheMakePagesReelSlotAdditiveAndEffect) {
   const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
   page->BindData(kHelm, kHelmReel);
+  EXPECT_TRUE(page->addObj->IsActiveSelf()) << "a profession's recipe shows its reel";
   EXPECT_FALSE(page->specialObj->IsActiveSelf()) << "the helm reel takes no additive";
   EXPECT_FALSE(page->countObj->IsActiveSelf()) << "a profession's recipe makes one";
   EXPECT_EQ(page->MsgType(), MakeSkillMsgType::MaterialMake) << "the reel is not held";
+  Give(kHelmReel, 1);
+  Give(180160002, 2);
+  Give(180160013, 1);
+  page->RefreshData(0);
+  EXPECT_EQ(page->MsgType(), MakeSkillMsgType::None) << "one reel held is enough";
   page->BindData(kHelm, kFineHelmReel);
   EXPECT_EQ(page->SelItemID(), kHelmReel) << "the same recipe keeps its reel, whatever is given";
   page->BindData(kBread, 0);
