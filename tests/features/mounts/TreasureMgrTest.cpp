@@ -257,6 +257,7 @@ TEST_F(TreasureRules, TheServersRunningNoticeMarksTheDig) {
   running.set_state(TreasureMgr::kDigRunning);
   server.Push(running);
   EXPECT_TRUE(treasure.IsTreasuring());
+  EXPECT_EQ(GameData::player()->GetCurrentState(), enumActorState::DIG) << "the player is seen digging";
 }
 
 TEST_F(TreasureRules, AnAreaOfAnotherSceneOffersNoDigHere) {
