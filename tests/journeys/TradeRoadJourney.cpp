@@ -17,6 +17,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownNpcs.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 
 namespace kelm {
@@ -53,6 +55,11 @@ class TradeRoadTrip : public TownNpcs {
     player.Close(WinID::MapUI);
     return icon;
   }
+  // The mark of an NPC on the minimap, as it was given when its figure came into view.
+  std::string MinimapMarkOf(int npcId) {
+    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(npcId);
+    return npc ? npc->GetMinimap()->sprite()->SpriteName() : "";
+  }
   void Gm(const std::string& verb, const List<std::string>& args) {
     ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
     server.Settle();
@@ -61,6 +68,7 @@ class TradeRoadTrip : public TownNpcs {
 
 JOURNEY(TradeRoadTrip, TradeRoadReceiveAndHandInWithGold) {
   EXPECT_EQ(MapMarkOf(kSaltworks), "ditu_biaos15");
+  EXPECT_EQ(MinimapMarkOf(kSaltworks), "ditu_biaos15") << "no business is carried yet";
   AtWendel();
   EXPECT_TRUE(player.Sees("Receive a business"));
   EXPECT_FALSE(player.Sees("Hand in"));

@@ -547,5 +547,19 @@ TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
   EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
 }
 
+// Bound diamonds enough: a slot paid in them opens at once, and nothing is asked.
+TEST_F(ForgePages, ASlotPaidInBoundDiamondsOpensAtOnceWhenTheyAreEnough) {
+  ItemProtoInfo coat = Stack(kWardensCoat, 1);
+  coat.refineex() = {Attribute(kHealth, 40)};
+  Gain(coat);
+  const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
+  ASSERT_TRUE(page);
+  SetAttribute(PlayerAttr::P_DIAMOND_BIND, 100000);
+  SetAttribute(PlayerAttr::P_DIAMOND, 0);
+  player.Tap("Unlock");
+  server.Expect<EquipScrutinyUnlockReq>();
+  EXPECT_EQ(player.Alert(), "");
+}
+
 }  // namespace
 }  // namespace kelm

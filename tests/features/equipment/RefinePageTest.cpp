@@ -1,12 +1,14 @@
 // The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/tables/Equip.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/AttriData.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipInheirtUI.h"
@@ -29,11 +31,14 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Lookups.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
+
+using testing::Contains;
 
 using namespace BagRows;
 
@@ -630,6 +635,39 @@ TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
   player.Settle();
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
   Photograph("equipment-slot-strengthen-854x480");
+}
+
+// The refine page lists the piece's refined attributes by name, each with the value it has now.
+TEST_F(RefinePage, TheAttributesListNamesEachWithItsValueNow) {
+  TwoSwords(0);
+  OpenRefine(Worn());
+  List<std::string> shown;
+  for (const Ref<sp2dUILabel>& label : player.Find("Attributes")->GetComponentsInChildren<sp2dUILabel>()) {
+    shown.Add(label->GetText());
+  }
+  const auto& rows = Worn()->refineAttrList();
+  ASSERT_FALSE(rows.IsEmpty());
+  for (const Ptr<AttriData>& row : rows) {
+    EXPECT_THAT(shown, Contains(UIUtility::GetAttrNameById(static_cast<PlayerAttr>(row->type)) + "  "));
+    EXPECT_THAT(shown, Contains(ToText(row->nowValue)));
+  }
+}
+
+// The strengthen page names what a strengthening of the piece's level costs, and each attribute with what it adds.
+TEST_F(RefinePage, TheStrengthenPageNamesTheGoldItCosts) {
+  TwoSwords(0);
+  const auto page = New<EquipWinparam>();
+  page->equipType = EEquipType::EStrengthen;
+  page->equipItem = Worn();
+  player.Open(WinID::Equip, page);
+  player.Settle();
+  // The cost of the piece's level, as the purse shows it.
+  const std::vector<std::string> texts = player.Texts(WinID::Equip);
+  const auto label = std::ranges::find(texts, "Each strengthening costs");
+  ASSERT_NE(label, texts.end());
+  ASSERT_NE(label + 1, texts.end());
+  EXPECT_EQ(*(label + 1), "1");
+  EXPECT_THAT(texts, Contains("24+1"));  // the attack now and what the next level adds
 }
 
 }  // namespace

@@ -54,6 +54,24 @@ TEST_F(DisplayTree, WhatIsSetBeforeTheLoadHoldsAfterIt) {
   EXPECT_FALSE(child->parent());
 }
 
+// The first child leaves its parent's list as any other does: removed, or adopted by another parent.
+TEST_F(DisplayTree, AChildLeavesItsParentWhereverItStandsInTheList) {
+  const auto parent = New<SpriteL>();
+  const auto first = New<SpriteL>();
+  const auto second = New<SpriteL>();
+  parent->AddChild(first);
+  parent->AddChild(second);
+  EXPECT_TRUE(parent->RemoveChild(first));
+  ASSERT_EQ(parent->childCount(), 1);
+  EXPECT_EQ(parent->GetChildAt(0).Get(), second.Get());
+
+  const auto other = New<SpriteL>();
+  other->AddChild(second);
+  EXPECT_EQ(parent->childCount(), 0);
+  EXPECT_EQ(other->childCount(), 1);
+  EXPECT_FALSE(parent->RemoveChild(second)) << "no longer its child";
+}
+
 TEST_F(DisplayTree, ATurnIsEasedWhileAGlobalChildHoldsItsHeading) {
   const auto parent = New<SpriteL>();
   const auto plate = New<SpriteL>();

@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
 #include "hud/minimap/MiniMap.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
+#include "world/presentation/sp2dTeleport.h"
 
 namespace kelm {
 namespace {
@@ -19,6 +21,18 @@ TEST_F(InWorld, AMarkOnTheMinimapCoversLittleOfIt) {
   const Vec3 size = arrow->WorldBounds().size;
   EXPECT_GT(size.x, 0.02f * view);
   EXPECT_LT(std::max(size.x, size.z), 0.1f * view) << size.x << " by " << size.z;
+}
+
+// A teleporter's mark tells a way out to another map from one that leads nowhere.
+TEST_F(InWorld, ATeleportersMarkTellsAWayToAnotherMap) {
+  const auto markFor = [](int mapId) -> std::string {
+    Node::Create("door")->AddComponent<sp2dTeleport>()->SetToMapID(mapId, false);
+    const Ref<Node> markers = Scene::FindNode("sp2dTeleport");
+    if (!markers || markers->ChildCount() == 0) return "";
+    return markers->Child(markers->ChildCount() - 1)->GetComponent<PlainSprite>()->SpriteName();
+  };
+  EXPECT_EQ(markFor(100002), "ditu_biaos3");
+  EXPECT_EQ(markFor(0), "ditu_biaos9");
 }
 
 }  // namespace

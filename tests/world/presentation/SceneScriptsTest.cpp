@@ -1,12 +1,16 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
+#include "world/presentation/AnimatorScript.h"
 #include "world/presentation/HideTreeWhenBossShow.h"
 #include "world/presentation/UtilAsset.h"
+#include "world/presentation/effects/ParticleScalerRT.h"
 #include "world/presentation/layerCullDistances.h"
+#include "world/presentation/model/AvataScript.h"
 #include "world/presentation/rendering/QuadShadowRender.h"
 #include "world/presentation/rendering/SceneLowDetailHide.h"
 
@@ -95,6 +99,60 @@ TEST_F(SceneScripts, AFailedStartUpLoadStillCallsBack) {
   RunSeconds(1);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(Logged("util/missing"));
+}
+
+// A model that arrives under a hidden parent has an animator that is not set up until it is first shown: the wait
+// ends then, once, and gives the animator its culling back.
+TEST_F(SceneScripts, AModelsAnimatorIsAwaitedUntilItIsFirstShown) {
+  const Ref<Node> holder = Node::Create("holder");
+  holder->SetActive(false);
+  const Ref<Node> model = Node::Create("model", holder);
+  const Ref<Animator> animator = model->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="idle" length="1" loop="true"><track bone="." position="0 0 0 0"/></clip>
+      <layer start="idle"><state name="idle"/></layer>
+    </controller>)",
+                                                    "model"));
+  animator->cullingMode = AnimatorCulling::CullUpdateTransforms;
+  int calls = 0;
+  AnimatorScript::initCheck(model, {[&] { ++calls; }});
+  RunSeconds(0.2f);
+  EXPECT_EQ(calls, 0) << "called back before the animator could be driven";
+
+  holder->SetActive(true);
+  RunSeconds(0.2f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(model->GetComponent<AnimatorScript>());
+  EXPECT_EQ(animator->cullingMode, AnimatorCulling::CullUpdateTransforms);
+}
+
+// The classes that fight on the run turn the upper body apart from the legs; the others turn as one.
+TEST_F(SceneScripts, OnlyTheClassesThatFightOnTheRunTurnTheirUpperBodyApart) {
+  for (uint32_t profession = 1; profession <= 5; ++profession) {
+    const Ref<Node> model = Node::Create("model");
+    const bool apart = static_cast<bool>(AvataScript::initAt(model, profession, model));
+    EXPECT_EQ(apart, profession == 2 || profession == 4 || profession == 5) << "class " << profession;
+  }
+}
+
+// A scaler keeps its particles in step with its node's scale, and lets a scale of nothing pass without losing them.
+TEST_F(SceneScripts, ParticlesFollowTheScaleAndOutlastAScaleOfNothing) {
+  const Ref<Node> effect = Node::Create("effect");
+  effect->AddComponent<ParticleScalerRT>();
+  const Ref<ParticleSystem> sparks = Node::Create("sparks", effect)->AddComponent<ParticleSystem>();
+  sparks->scalingMode = ParticleScaling::Local;
+  sparks->startSize = 1;
+  RunFrames();
+  effect->SetLocalScale(Vec3(2));
+  RunFrames();
+  EXPECT_FLOAT_EQ(sparks->startSize, 2);
+  effect->SetLocalScale(kZero);
+  RunFrames();
+  EXPECT_FLOAT_EQ(sparks->startSize, 2) << "a scale of nothing is no factor";
+  effect->SetLocalScale(Vec3(4));
+  RunFrames();
+  EXPECT_FLOAT_EQ(sparks->startSize, 4);
 }
 
 TEST_F(SceneScripts, AQuadLiesOnTheSlope) {

@@ -61,6 +61,12 @@ TEST_F(Scenery, ARingIsRebuiltOnlyForAVisibleChange) {
   CircleMesh::CircleMeshCreator creator;
   const Ptr<Mesh> ring = creator.CreateMesh(5, 50, 3, 90);
   EXPECT_EQ(ring->Indices().size(), 300u);
+  // The texture spans the disc: straight ahead, the outer edge reaches its side and the inner edge lies within.
+  const Vec2 outer = ring->Vertices()[51].uv;
+  const Vec2 inner = ring->Vertices()[50].uv;
+  EXPECT_NEAR(outer.x, 1, 0.001f);
+  EXPECT_NEAR(inner.x, 0.8f, 0.001f);
+  EXPECT_NEAR(inner.y, 0.5f, 0.001f);
   EXPECT_EQ(creator.CreateMesh(5.0005f, 50, 3, 90), ring);
   EXPECT_EQ(creator.CreateMesh(5, 0, 3, 90)->Vertices().size(), 4u);
 }
