@@ -103,6 +103,27 @@ TEST_F(TeamMgr, CreatingATeamMakesThePlayerItsLeader) {
   EXPECT_THAT(player.Alert(), HasSubstr("You made a team"));
 }
 
+// Members who joined in the same second keep the order the server lists them in, after the leader; the team's own
+// matching follows the server's word.
+TEST_F(TeamMgr, MembersOfOneSecondKeepTheServersOrderAndTheTeamItsMatching) {
+  for (const bool selfFirst : {true, false}) {
+    SCOPED_TRACE(selfFirst);
+    WCUpdateTeamInfoNotify notice;
+    TeamInfo& info = notice.mutable_teamInfo();
+    info.set_id(7);
+    info.set_leaderId(kTomas);
+    info.set_isAuto(selfFirst);
+    info.memberList().Add(Member(kTomas, "Tomas", 9));
+    info.memberList().Add(selfFirst ? Member(Self(), "Me", 4) : Member(kLina, "Lina", 4));
+    info.memberList().Add(selfFirst ? Member(kLina, "Lina", 4) : Member(Self(), "Me", 4));
+    server.Push(notice);
+    player.Settle();
+    EXPECT_THAT(Order(), selfFirst ? ElementsAre(kTomas, Self(), kLina) : ElementsAre(kTomas, kLina, Self()));
+    EXPECT_EQ(team.IsAutoMatchTeam(), selfFirst);
+    team.TeamInfoLib()->ClearAllToCache();
+  }
+}
+
 TEST_F(TeamMgr, TheQueryOfTheTeamSettlesWhetherThereIsOne) {
   team.isHaveTeam = true;
   server.Push(ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, WithReturnCode<CWQueryTeamInfoRsp>(ERetCode(1705)));
