@@ -122,6 +122,16 @@ TEST_F(LoginWindows, AGuestIsWarnedAndLaterOfferedALink) {
   EXPECT_FALSE(SDKService::Instance().LoginBindCallback);
 }
 
+// Once the platform has answered, a login through the channel's last platform goes on to the server.
+TEST_F(LoginWindows, NaversAnswerTakesTheLoginOnToTheServer) {
+  GlobalSettings::platformType = 24;
+  Window()->SetUI(true);
+  player.Tap("Naver");
+  SDKService::Instance().LoginBindCallback();
+  EXPECT_EQ(Preferences::GetInt(LoginUI::loginPlatform), 3);
+  server.Expect<ClientLoginReq>();
+}
+
 TEST_F(LoginWindows, TheLoginPanelsBackHidesTheAccountPanelAndTheRegistrationsGoesBackToIt) {
   player.Tap("New account");
   ASSERT_TRUE(player.CanTap("Register"));

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Json.h"
+#include "base/Math.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Role.h"
@@ -385,9 +386,12 @@ TEST_F(InWorld, TheRoleIsReportedToThePhoneThatLentTheLogin) {
 TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
   const float distance = orbit->_distance;
+  const float heading = orbit->looker->LocalEuler().y;
   player.Open(WinID::Share);
   RunSeconds(1);
   EXPECT_LT(orbit->_distance, distance);
+  EXPECT_NEAR(DeltaAngle(orbit->looker->LocalEuler().y, orbit->target->LocalEuler().y + 180), 0, 1)
+      << "the camera goes round to the hero's face";
   // The slider moves the camera away, as far as the slider goes.
   const float near = orbit->_distance;
   player.Drag("viewBar/Rail/Thumb", {120, 0});
@@ -417,6 +421,8 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   EXPECT_EQ(player.Alert(), "The picture is saved in the Pictures folder as " + name + ".");
   player.Close(WinID::Share);
   EXPECT_EQ(orbit->_distance, distance);
+  RunSeconds(1);
+  EXPECT_NEAR(DeltaAngle(orbit->looker->LocalEuler().y, heading), 0, 1);
 }
 
 TEST_F(InWorld, TheScannerComesWithItsFirstUseAndGoesAtATap) {

@@ -401,6 +401,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   notices.Put({.noticeId = 6, .openCycle = "3", .startDay = "2024-05-30", .time = "21:00"});
   // The platform lets notices come at night as well.
   notices.Put({.noticeId = 7, .openCycle = "3", .time = "23:00"});
+  // Due at this very moment of a running activity: planned for today still.
+  notices.Put({.noticeId = 8, .openCycle = "3", .startDay = "2024-05-14", .endDay = "2024-05-18", .time = "12:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -410,7 +412,7 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
     return hours;
   };
   EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9, 11));
-  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56));
+  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56, 0));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
 }
 

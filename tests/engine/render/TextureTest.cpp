@@ -1,3 +1,6 @@
+#include <sys/mman.h>
+
+#include <climits>
 #include <fstream>
 
 #include "engine/render/ImageCodec.h"
@@ -76,6 +79,27 @@ TEST(Texture, WithAScreenOrWithoutAPictureTakesTheSameSizes) {
     EXPECT_EQ(later->Height(), height);
     EXPECT_EQ(later->GetPixel(width - 1, height - 1), kWhite);
   }
+}
+
+// The decoder counts a file's bytes in an int: a file as long as that allows is read, a longer one refused whole,
+// not read as the part that its length cut short to an int would leave.
+TEST(Texture, AFileIsMeasuredUpToTheLengthTheDecoderCounts) {
+  const std::vector<uint8_t> picture =
+      ImageCodec::EncodePng({.width = 3, .height = 2, .pixels = std::vector<uint8_t>(4 * 3 * 2, 255)});
+  const size_t longest = INT_MAX;
+  const size_t cutShort = (size_t{1} << 32) + picture.size();
+  void* const memory =
+      mmap(nullptr, cutShort, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  const std::shared_ptr<void> unmap(memory, [=](void* pages) { munmap(pages, cutShort); });
+  const auto* const file = static_cast<uint8_t*>(memory);
+  std::ranges::copy(picture, static_cast<uint8_t*>(memory));
+
+  const auto measured = ImageCodec::Measure({file, longest});
+  ASSERT_TRUE(measured);
+  EXPECT_EQ(std::pair(measured->width, measured->height), std::pair(3, 2));
+  EXPECT_FALSE(ImageCodec::Measure({file, longest + 1}));
+  EXPECT_FALSE(ImageCodec::Measure({file, cutShort}));
 }
 
 TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {

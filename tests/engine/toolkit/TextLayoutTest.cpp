@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Bytes.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/text/Font.h"
@@ -116,6 +118,17 @@ TEST(TextLayout, SurvivesBrokenUtf8AndCutTags) {
   for (const char* text : {"\xe4\xbd", "\x80\x80z", "\xff[ff00", "[-", "[\xe4\xbd\xa0\xe4\xbd\xa0]"}) {
     EXPECT_FALSE(Printed(layout, layout.Wrap(text).text).empty());
   }
+}
+
+// The interface's faces: the first has pairs that sit closer together, the second none.
+TEST(Font, PairsOfOneFaceSitCloserAndFacesDoNotKernWithEachOther) {
+  std::vector<std::unique_ptr<FontFace>> faces;
+  for (const char* file : {"/usr/share/fonts/truetype/lato/Lato-Semibold.ttf",
+                           "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"})
+    faces.push_back(FontFace::Open(AsBytes(Files::ReadText(file))));
+  const TextLayout layout{.font = New<Font>(std::move(faces)), .size = 100};
+  EXPECT_LT(layout.Measure("AV").x, layout.Measure("A").x + layout.Measure("V").x - 1);
+  EXPECT_EQ(layout.Measure("V一").x, layout.Measure("V").x + layout.Measure("一").x);
 }
 
 TEST(Font, AGrowingAtlasKeepsPrintedQuadsRightAndAFullOneStartsAgain) {

@@ -458,6 +458,11 @@ TEST_F(CompassWindow, EachMarkShowsItsKindAndAChosenOneItsMap) {
   player.Tap(Cell(page->container, 4));
   EXPECT_FALSE(window->rebornEfx->IsActiveSelf());
   EXPECT_FALSE(CompassMgr::Inst().reborn);
+  // The marks shown anew choose none, so there is nothing to travel to or record.
+  ASSERT_TRUE(page->btnTrans->GetNode()->IsActiveSelf());
+  player.Tap("Effects").Tap("Marks");
+  EXPECT_FALSE(page->btnTrans->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(page->btnRelocate->GetNode()->IsActiveSelf());
 }
 
 // Each compass of the chooser says its uses; its tips inlay it.

@@ -191,6 +191,11 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   EXPECT_TRUE(Shown(page->m_unlockButton));
   EXPECT_FALSE(Shown(page->m_getButton));
   EXPECT_EQ(page->m_unlockCond->GetText(), "A Black Charger card(1/1)");
+  // From a locked mount to an owned one, the block says what it gives, not how it is unlocked.
+  Push(Horse(kGrey, 1, 0));
+  player.Tap("Grey Palfrey");
+  EXPECT_FALSE(page->m_lockDesc->IsActiveSelf());
+  EXPECT_TRUE(page->m_unlockDesc->IsActiveSelf());
 }
 
 TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWhenFull) {
@@ -425,6 +430,7 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
   EXPECT_FALSE(page->LNum0->GetText().empty());
   EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
+  const std::string price = page->LNum0->GetText();
   // Giving opens the gift window on the offer; buying asks to pay and buys the item of the player's sex.
   player.Tap("Give");
   EXPECT_TRUE(player.Shows(WinID::GiftMallTips));
@@ -449,6 +455,8 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(Shown(page->BBuy));
   EXPECT_TRUE(page->LTime->GetNode()->IsActiveSelf());
   EXPECT_FALSE(page->LTime->GetText().empty());
+  EXPECT_TRUE(page->Num0->IsActiveSelf() && !page->Num1->IsActiveSelf()) << "one price, beside its one button";
+  EXPECT_EQ(page->LNum0->GetText(), price);
   timed.set_operate(3);
   server.Push(timed);
   // Owned for good, it can still be given, and shows no time.
@@ -458,12 +466,38 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   player.Tap("Hunter's garb").Tap("Festival dress");
   EXPECT_TRUE(Shown(page->BPresent));
   EXPECT_FALSE(page->LTime->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(page->Num0->IsActiveSelf() && !page->Num1->IsActiveSelf());
+  EXPECT_EQ(page->LNum0->GetText(), price);
 
   player.Tap("Weapons");
   EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
   EXPECT_TRUE(Shown(page->BGet)) << "a weapon fashion not owned";
   EXPECT_TRUE(page->LGetPath->GetNode()->IsActiveSelf() && page->LGet->GetNode()->IsActiveSelf())
       << "with where it is got";
+}
+
+// A class with no weapon fashions sees an empty weapon tab, which keeps nothing of the clothes chosen before.
+TEST_F(SurfaceWindow, ATabWithNoFashionsOffersNothingOfTheOtherTab) {
+  Give(kHuntersCoat, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kHuntersCoat, ItemBindType::All)->gid, 1);
+  server.Settle();
+  for (const auto& row : FashionData::Instance().FashionListData(FashionData::WeaponPosition)) {
+    EquipFashionConfig another = *row;
+    another.profession = 99;
+    ConfigMgr::Inst().EquipFashion.Put(another);
+  }
+  const auto page = OpenOn(1)->FashionView;
+  ASSERT_TRUE(Shown(page->BSuitup));
+  ASSERT_TRUE(page->LTime->GetNode()->IsActiveSelf()) << "the garb is owned for seven days";
+  player.Tap("Weapons");
+  ASSERT_EQ(page->LI->m_ItemDatas.Count(), 0);
+  RunSeconds(2);
+  for (const auto& button : {page->BSuitup, page->BSuitoff, page->BGet, page->BPresent, page->BBuy}) {
+    EXPECT_FALSE(Shown(button));
+  }
+  EXPECT_FALSE(page->LTime->GetNode()->IsActiveSelf()) << "the garb's time is not the tab's";
+  EXPECT_FALSE(page->LGet->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(page->Num0->IsActiveSelf());
 }
 
 TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {

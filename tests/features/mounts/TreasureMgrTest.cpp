@@ -257,6 +257,7 @@ TEST_F(TreasureRules, TheServersRunningNoticeMarksTheDig) {
   running.set_state(TreasureMgr::kDigRunning);
   server.Push(running);
   EXPECT_TRUE(treasure.IsTreasuring());
+  EXPECT_EQ(GameData::player()->GetCurrentState(), enumActorState::DIG) << "the player is seen digging";
 }
 
 TEST_F(TreasureRules, AnAreaOfAnotherSceneOffersNoDigHere) {
@@ -352,6 +353,13 @@ TEST_F(TreasureRules, ThePreviewFilmsTheAreaAloneAndGivesTheCameraBack) {
   EXPECT_EQ(camera->cullingMask, mask);
   EXPECT_EQ(camera->viewport.width, 1);
   EXPECT_EQ(Stage::inst()->pos(), Vec3(0));
+  // Without a map the preview looks along the angles it is given, not those of the area shown before.
+  param->gid = nullptr;
+  param->treasureVector = Vec3(20, 90, 0);
+  player.Open(WinID::Treasure, param);
+  EXPECT_NEAR(lens->Euler().x, 20, 0.01f);
+  EXPECT_NEAR(lens->Euler().y, 90, 0.01f);
+  player.Close(WinID::Treasure);
   layerCullDistances::SetViewDistScale(1);
 }
 

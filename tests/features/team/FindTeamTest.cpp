@@ -228,6 +228,18 @@ TEST_F(FindTeam, ATeamOfOneShowsThreePlacesToApplyAndKeepsItsRecord) {
   EXPECT_EQ(teams[1]->memberList().Count(), 1) << "the places are the row's, not the record's";
 }
 
+// A team made from the list takes the chosen target along, with its levels; "Any dungeon" is asked for as no target.
+TEST_F(FindTeam, ATeamMadeFromTheListTakesItsChosenTarget) {
+  Open(kAnyDungeon);
+  server.ForgetRequests();
+  player.Tap("Make a team");
+  server.Expect<CWCreateTeamReq>();
+  const CWTeamSettingReq setting = server.Expect<CWTeamSettingReq>();
+  EXPECT_EQ(setting.teamObject(), static_cast<uint32_t>(UITeamMgr::kNoTarget));
+  EXPECT_EQ(setting.minLv(), 1u);
+  EXPECT_EQ(setting.maxLv(), 100u);
+}
+
 // Both windows lie under the team window by the time the team is made, and must not come back after it.
 TEST_F(FindTeam, MakingATeamLeavesNoWindowOfTheTeamlessBehind) {
   player.Open(WinID::Team).Tap("Find a team");

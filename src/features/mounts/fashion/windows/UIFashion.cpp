@@ -69,12 +69,14 @@ void UIFashion::Hide() {
 
 void UIFashion::ShowClothes() {
   CurrentFashionId = 0;
+  ClearChoice();
   TabSwitch(true);
   BuildList(FashionData::ClothesPosition);
 }
 
 void UIFashion::ShowWeapon() {
   CurrentFashionId = 0;
+  ClearChoice();
   TabSwitch(false);
   BuildList(FashionData::WeaponPosition);
 }
@@ -83,6 +85,15 @@ void UIFashion::ShowWeapon() {
 void UIFashion::TabSwitch(bool isClothes) {
   BClothes->GetNode()->Child(1)->SetActive(!isClothes);
   BWeapon->GetNode()->Child(1)->SetActive(isClothes);
+}
+
+// A tab with no fashion of the player's class chooses nothing, so nothing of the other tab's choice may stay.
+void UIFashion::ClearChoice() {
+  for (const auto& button : {BSuitup, BSuitoff, BGet, BPresent, BBuy}) button->GetNode()->SetActive(false);
+  for (const auto& label : {LTimeDes, LTime, LGetPath, LGet}) label->GetNode()->SetActive(false);
+  Num0->SetActive(false);
+  Num1->SetActive(false);
+  LTime->SetText("");
 }
 
 int UIFashion::GetCurrentEquipType() const {
@@ -96,11 +107,7 @@ void UIFashion::ListEvent(int index, const Any&) {
   ItemId = ItemForSex(*config);
   MallId = FashionData::FindMallId7(ItemId);
   PlaceTexts(ShowAttributes(*config, 20));
-  for (const auto& button : {BSuitup, BSuitoff, BGet, BPresent, BBuy}) button->GetNode()->SetActive(false);
-  for (const auto& label : {LTimeDes, LTime, LGetPath, LGet}) label->GetNode()->SetActive(false);
-  Num0->SetActive(false);
-  Num1->SetActive(false);
-  LTime->SetText("");
+  ClearChoice();
 
   CurrentFashionId = static_cast<uint32_t>(config->id);
   const auto record = FashionData::Instance().GetFashionInfo(CurrentFashionId);

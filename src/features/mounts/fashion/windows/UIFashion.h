@@ -47,6 +47,7 @@ class UIFashion : public FashionPanelBase {
   void OnShown() override;
   void OnHidden() override;
   Ref<UIModelPanel> ModelPanel() const;
+  void ClearChoice();
 };
 
 }  // namespace kelm
