@@ -11,9 +11,14 @@
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/settings/SettingData.h"
+#include "hud/autofight/AutoFightCardSetUIMgr.h"
+#include "protocol/Bag.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
@@ -211,6 +216,24 @@ TEST_F(AutoFighting, TheCardsPanelSaysWhenThereAreNoneAndItsCloseHidesIt) {
   player.Tap("Close");
   EXPECT_FALSE(cards->IsActiveSelf());
   EXPECT_FALSE(player.Sees("You have no cards."));
+}
+
+// Each card in the bag is a row with its name; a tap on a single card uses it at once.
+TEST_F(AutoFighting, TheCardsPanelListsTheBagsCardsAndATapUsesOne) {
+  constexpr int kHuntersCard = 180109036;
+  ItemProtoInfo card;
+  card.set_item_id(kHuntersCard);
+  card.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, card);
+  player.Settle();
+  const Ref<Node> cards = As<Node>(LoadAndWait("UI/Prefab/AutoFightSet/Cards"));
+  cards->SetPosition({0, 0, InterfaceDepth::kPopups});
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("You have no cards."));
+  EXPECT_TRUE(player.Sees("Hunter's Card"));
+  player.Tap(cards->GetComponentsInChildren<AutoFightCardUIItem>()[0]->GetNode());
+  const auto use = server.Expect<PackageUseReq>();
+  EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHuntersCard, ItemBindType::All)->gid));
 }
 
 // Killed far from his fighting place, the player is to be brought back; once he takes the joystick that is forgotten,

@@ -173,6 +173,25 @@ TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
     player.Tap("Exit");
     server.Expect<Duplicate_LeaveReq>();
   }
+  // A won instance that shows its end opens its spoils in place of the question; an arena that shows its end asks.
+  Duplicate_ResultRsp won;
+  won.set_result(0);
+  won.set_duplicate_id(100010);
+  const auto showsItsEnd = [](InstanceMgr::DuplicateType type) {
+    ConfigMgr::Inst().DuplicateDuplicate.Put(
+        {.duplicateID = 100010, .duplicateType = static_cast<int>(type), .isShowEnd = 1});
+  };
+  showsItsEnd(InstanceMgr::DuplicateType::Team);
+  InstanceMgr::Inst().InstanceResultRetn(won);
+  InstanceMgr::Inst().curInstanceId = 100010;
+  RunSeconds(3.1f);
+  panel->ExitFuBenClickEvent();
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(player.Shows(WinID::InstanceDrop));
+  player.Close(WinID::InstanceDrop);
+  showsItsEnd(InstanceMgr::DuplicateType::Arena);
+  panel->ExitFuBenClickEvent();
+  EXPECT_EQ(player.Alert(), "Leave the arena? The fight counts as lost.");
   scene.mapConfig = town;
 }
 
