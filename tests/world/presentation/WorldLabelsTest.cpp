@@ -118,6 +118,30 @@ std::vector<Shown> DrawnPlates(const List<Ptr<SandboxPerson>>& standing = {}) {
   return shown;
 }
 
+// The names of the gates that are drawn.
+std::vector<Shown> DrawnGateNames() {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  const Vec2 screen(Screen::Size());
+  std::vector<Shown> shown;
+  for (const Ptr<SceneTeleport>& gate : SceneTeleMgr::Inst().m_teles) {
+    const Ref<Node> sign = gate->m_transform->FindInTree("label");
+    if (!sign || !sign->IsActiveInHierarchy()) continue;
+    if (const auto fade = sign->GetComponent<AlphaGroup>(); fade && fade->Alpha() == 0) continue;
+    const Ref<sp2dUILabel> name = sign->GetComponent<sp2dUILabel>();
+    const Bounds box = name->LocalBounds();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner :
+         {Vec2(box.Min()), Vec2(box.Max()), Vec2(box.Min().x, box.Max().y), Vec2(box.Max().x, box.Min().y)}) {
+      const Vec2 point = Vec2(camera->WorldToViewportPoint(sign->ToWorld(Vec3(corner, 0)))) * screen;
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+    shown.push_back({name->GetText(), Rect::FromMinMax(low, high)});
+  }
+  return shown;
+}
+
 bool Apart(const Rect& a, const Rect& b) {
   return a.Max().x <= b.Min().x || b.Max().x <= a.Min().x || a.Max().y <= b.Min().y || b.Max().y <= a.Min().y;
 }
@@ -235,6 +259,25 @@ TEST_F(InWorld, ByTheGuildholdsFireTheNamesStandApart) {
     Screen::Resize(1280, 720);
   }
   EXPECT_GE(drawn, 16u) << "names drawn from the sixteen views";
+}
+
+// A gate's name is drawn where it lies clear of the main screen's panels, and not where one of them would cover it: in
+// the Guildhold, from the east of the fire, the way back to Kelmford lies under the hero's own panel.
+TEST_F(InWorld, AGatesNameIsNotDrawnUnderTheMainScreensPanels) {
+  constexpr Vec3 kFire{24, 0, 26};
+  constexpr Vec3 kWayBack{24, 0, 8};
+  for (const auto& [standing, toward, pitch, open] :
+       {std::tuple{Vec3(33, 0, 26), kFire, 20.0f, false}, {Vec3(24, 0, 14), kWayBack, 30.0f, true}}) {
+    SandboxWorld::Of(server).Transfer(kGuildhold, standing);
+    Await("the Guildhold",
+          [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kGuildhold && SceneMgr::Inst().IsLoadComplete(); });
+    SceneCameraMgr::Inst().action()->SetRotate(pitch, HeadingOf(toward - standing), 0);
+    RunSeconds(2);
+    const std::vector<Shown> shown = DrawnGateNames();
+    EXPECT_THAT(PlatesOverPanels(shown), testing::IsEmpty()) << "seen from " << standing.x << ", " << standing.z;
+    if (open) EXPECT_EQ(shown.size(), 1u) << "the way back, seen in the open";
+    player.Shot(Format("labels-gate-{0}", open ? "open" : "under"));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,8 @@
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/teleport/SceneTeleMgr.h"
+#include "world/scene/teleport/SceneTeleport.h"
 
 namespace kelm::PlateSpacing {
 namespace {
@@ -58,10 +61,44 @@ struct Standing {
   Vec3 atScreen;  // of the origin at rest: viewport x and y, and the distance in front of the camera
 };
 
+// The pixels that a flat subtree facing the camera covers, as if its origin stood at `origin`; nothing when it draws
+// nothing or stands behind the camera.
+std::optional<Rect> Covered(const Camera& camera, const Node& node, Vec3 origin, Vec2 screen) {
+  const Bounds box = SubtreeBounds(node);
+  if (box.size.x <= 0 || box.size.y <= 0) return std::nullopt;
+  const Vec3 shift = origin - node.Position();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec2& corner :
+       {Vec2(box.Min()), Vec2(box.Max()), Vec2(box.Min().x, box.Max().y), Vec2(box.Max().x, box.Min().y)}) {
+    const Vec3 point = camera.WorldToViewportPoint(node.ToWorld(Vec3(corner, box.center.z)) + shift);
+    if (point.z <= 0) return std::nullopt;
+    low = glm::min(low, Vec2(point) * screen);
+    high = glm::max(high, Vec2(point) * screen);
+  }
+  return Rect::FromMinMax(low, high);
+}
+
+bool UnderAny(const Rect& rect, std::span<const Rect> pictures) {
+  return std::any_of(pictures.begin(), pictures.end(), [&](const Rect& picture) { return !Apart(rect, picture); });
+}
+
+void Fade(Node& node, bool shown) { node.GetOrAddComponent<AlphaGroup>()->SetAlpha(shown ? 1 : 0); }
+
+// A gate's name stands where it stands, and is not drawn while the interface would cover it.
+void ArrangeGateNames(const Camera& camera, Vec2 screen, std::span<const Rect> interface) {
+  for (const Ptr<SceneTeleport>& gate : SceneTeleMgr::Inst().m_teles) {
+    const Ref<Node> name = gate->m_transform ? gate->m_transform->FindChild("label") : nullptr;
+    if (!name || !name->IsActiveInHierarchy()) continue;
+    const std::optional<Rect> rect = Covered(camera, *name, name->Position(), screen);
+    Fade(*name, !rect || !UnderAny(*rect, interface));
+  }
+}
+
 void Show(PlayerTopInfo& plate, Vec3 position, bool shown) {
   Node& node = plate.OwnNode();
   if (node.Position() != position) node.SetPosition(position);
-  node.GetOrAddComponent<AlphaGroup>()->SetAlpha(shown ? 1 : 0);
+  Fade(node, shown);
 }
 
 }  // namespace
@@ -90,9 +127,7 @@ std::vector<Placed> Place(std::span<const Resting> plates, std::span<const Rect>
     }
     const Rect here = Raised(rest, place.lift);
     const bool free = std::all_of(taken.begin(), taken.end(), [&](const Rect& other) { return Apart(here, other); });
-    const bool underInterface =
-        std::any_of(interface.begin(), interface.end(), [&](const Rect& picture) { return !Apart(here, picture); });
-    if (!free || place.lift > mostLift || underInterface) {
+    if (!free || place.lift > mostLift || UnderAny(here, interface)) {
       place = {.lift = 0, .shown = false};
       continue;
     }
@@ -103,40 +138,33 @@ std::vector<Placed> Place(std::span<const Resting> plates, std::span<const Rect>
 
 void ArrangeAll() {
   const auto plates = Roster<PlayerTopInfo>::All();
-  if (plates.empty()) return;
+  const bool gates = !SceneTeleMgr::Inst().m_teles.IsEmpty();
+  if (plates.empty() && !gates) return;
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   if (!camera) return;
   const Viewpoint view(*camera);
   const Vec2 screen(Screen::Size());
+  const std::vector<Rect> interface = InterfaceCover();
+  if (gates) ArrangeGateNames(*camera, screen, interface);
   const Ref<Player> hero = GameData::player();
   const PlayerTopInfo* own = hero && hero->GetTopInfo() ? hero->GetTopInfo()->view().Get() : nullptr;
   std::vector<Standing> standing;
   std::vector<Resting> resting;
   for (PlayerTopInfo* plate : plates) {
     Node& node = plate->OwnNode();
+    // At rest a plate stands at the origin of its parent.
     const Vec3 rest = node.Parent() ? node.Parent()->Position() : node.Position();
-    // The plate's own box is flat and faces the camera; at rest it stands at the origin of its parent.
-    const Bounds box = SubtreeBounds(node);
-    const bool seen = box.size.x > 0 && box.size.y > 0 &&
-                      view.Sees(plate->nameObj->WorldBounds(), plate->nameObj->OwnNode().GetLayer());
-    const Vec3 origin = camera->WorldToViewportPoint(rest);
-    if (!seen || origin.z <= 0) {
+    const std::optional<Rect> rect = view.Sees(plate->nameObj->WorldBounds(), plate->nameObj->OwnNode().GetLayer())
+                                         ? Covered(*camera, node, rest, screen)
+                                         : std::nullopt;
+    if (!rect) {
       Show(*plate, rest, true);
       continue;
     }
-    const Vec3 shift = rest - node.Position();
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const Vec2& corner :
-         {Vec2(box.Min()), Vec2(box.Max()), Vec2(box.Min().x, box.Max().y), Vec2(box.Max().x, box.Min().y)}) {
-      const Vec2 point = Vec2(camera->WorldToViewportPoint(node.ToWorld(Vec3(corner, box.center.z)) + shift)) * screen;
-      low = glm::min(low, point);
-      high = glm::max(high, point);
-    }
+    const Vec3 origin = camera->WorldToViewportPoint(rest);
     standing.push_back({plate, rest, origin});
-    resting.push_back({Rect::FromMinMax(low, high), origin.z, plate == own});
+    resting.push_back({*rect, origin.z, plate == own});
   }
-  const std::vector<Rect> interface = standing.empty() ? std::vector<Rect>{} : InterfaceCover();
   const std::vector<Placed> placed = Place(resting, interface);
   for (size_t i = 0; i < standing.size(); ++i) {
     const auto& [plate, rest, atScreen] = standing[i];

@@ -1,5 +1,6 @@
-// Keeps the plates over heads readable, once in every frame: a plate that would cover a nearer one rises above it, and
-// one that the interface would cover, or that would have to rise too far, is not drawn.
+// Keeps the labels of the scene readable, once in every frame: a plate over a head that would cover a nearer one rises
+// above it, and one that the interface would cover, or that would have to rise too far, is not drawn; nor is a gate's
+// name that the interface would cover.
 #pragma once
 
 #include <span>
@@ -32,7 +33,7 @@ inline constexpr float kGap = 2;
 // no room from the others.
 std::vector<Placed> Place(std::span<const Resting> plates, std::span<const Rect> interface);
 
-// Places the plates that stand in the scene now, against what the interface draws.
+// Places the plates and the gates' names that stand in the scene now, against what the interface draws.
 void ArrangeAll();
 
 }  // namespace kelm::PlateSpacing
