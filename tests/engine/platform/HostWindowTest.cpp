@@ -51,6 +51,13 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
   EXPECT_FALSE(HostWindow::OnDesktop());
 }
 
+TEST(HostWindow, AWindowTheDriverRefusesIsNamedAsSuch) {
+  EXPECT_THAT([] { HostWindow window({.mode = DisplayMode::OffScreen, .size = {20000, 8}}); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::AllOf(HasSubstr("Cannot open a window"), HasSubstr("too large"), HasSubstr("--headless"))));
+  EXPECT_EQ(SDL_WasInit(0), 0u);
+}
+
 class RealWindow : public testing::Test {
  protected:
   RealWindow() { Do("windowmove %1 0 0 windowfocus --sync %1"); }
@@ -121,6 +128,14 @@ TEST_F(RealWindow, WhatIsTypedRightAfterAClickReachesTheFieldThatItFocuses) {
   ASSERT_TRUE(Eventually([] { return Input::MouseUp(); }));
   Eventually([] { return !Input::IsTyping() && !HostWindow::Current()->IsTypingForPress(); });
   EXPECT_FALSE(SDL_IsTextInputActive());
+  // Nor is a key then any text.
+  desktop.Do("key w");
+  std::string stray;
+  ASSERT_TRUE(Eventually([&] {
+    for (const Keystroke& stroke : Input::Keystrokes()) stray += stroke.text;
+    return Input::KeyUp(KeyOf('w'));
+  }));
+  EXPECT_EQ(stray, "");
 }
 
 }  // namespace
