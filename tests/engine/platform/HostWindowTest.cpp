@@ -49,6 +49,11 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
   EXPECT_EQ(Screen::Width(), 800);
   EXPECT_EQ(Device::GraphicsName(), "None");
   EXPECT_FALSE(HostWindow::OnDesktop());
+  EXPECT_EQ(headless.RefreshRate(), 60);
+  Screen::SetFullScreen(true);
+  EXPECT_FALSE(Screen::IsFullScreen());
+  EXPECT_THROW(HostWindow({.mode = DisplayMode::Headless}), std::logic_error) << "one window at a time";
+  EXPECT_EQ(HostWindow::Current(), &headless);
 }
 
 TEST(HostWindow, AWindowTheDriverRefusesIsNamedAsSuch) {
@@ -108,6 +113,10 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
   Screen::Resize(854, 480);
   EXPECT_TRUE(Eventually([] { return Screen::Size() == glm::ivec2(854, 480); }));
   EXPECT_EQ(Screen::DisplaySize(), glm::ivec2(1600, 900));
+  Screen::SetFullScreen(true);
+  EXPECT_TRUE(Screen::IsFullScreen());
+  Screen::SetFullScreen(false);
+  EXPECT_FALSE(Screen::IsFullScreen());
 }
 
 // The letters typed right after a click on a field are read before the frame that hands the field the focus.

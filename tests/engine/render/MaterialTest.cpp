@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "tests/engine/render/Props.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/Folders.h"
 
 namespace kelm {
@@ -126,6 +127,20 @@ TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   EXPECT_THAT(At(50, 50), IsColor({1, 0, 1}));
   square->SetMaterials({Tinted(StandardShader::kSpriteGrey, kGreen)});
   EXPECT_THAT(At(50, 50), IsColor({0.59f, 0.59f, 0.59f}));
+}
+
+// A shape file names a built-in shape and loads as a mesh of its own with the same corners.
+TEST(Mesh, AShapeFileLoadsTheShapeItNames) {
+  MountSandboxAssets();
+  for (const auto& [name, shape] : {std::pair<const char*, Ptr<Mesh>>("Shapes/Quad", Mesh::Quad()),
+                                    {"Shapes/Cube", Mesh::Cube()},
+                                    {"Shapes/Sphere", Mesh::Sphere()}}) {
+    const Ptr<Mesh> loaded = Assets::Load<Mesh>(name);
+    ASSERT_TRUE(loaded) << name;
+    EXPECT_NE(loaded, shape) << name;
+    EXPECT_EQ(loaded->Vertices().size(), shape->Vertices().size()) << name;
+    EXPECT_EQ(loaded->LocalBounds(), shape->LocalBounds()) << name;
+  }
 }
 
 TEST(Mesh, RefusesGeometryThatWouldReadOutsideIt) {

@@ -218,6 +218,18 @@ TEST_F(Scrolling, ASwipeCoastsToRestUnlessScrollingIsSwitchedOff) {
   EXPECT_EQ(Offset(), rest);
 }
 
+// An area switched off no longer follows its background, which may stay in view, and is whole when it is back.
+TEST_F(Scrolling, AnAreaSwitchedOffFollowsNoDragOfItsBackground) {
+  area->SetEnabled(false);
+  DragAcross(At("cell"), At("cell", {0, 50}));
+  EXPECT_EQ(Offset(), 0);
+  area->SetEnabled(true);
+  MoveMouseTo(At("cell"));
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_NEAR(area->scrollBar->Value(), 0.12, 1e-4);
+}
+
 TEST_F(Scrolling, TheWheelTheBarAndTheLengthsAgree) {
   int scrolls = 0;
   area->OnScroll += {area, [&] { ++scrolls; }};
