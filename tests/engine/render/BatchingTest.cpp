@@ -256,6 +256,16 @@ TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
   }
 }
 
+// Seen from behind, a quad shows only with a material that draws both sides, as sprites do.
+TEST_F(FlatStage, OnlyAMaterialThatDrawsBothSidesShowsAQuadFromBehind) {
+  const Ref<MeshRenderer> solid = Square(Tinted(StandardShader::kUnlit, kRed), {25, 50, 0}, 20);
+  const Ref<MeshRenderer> sprite = Square(Tinted(StandardShader::kSprite, kGreen), {75, 50, 0}, 20);
+  EXPECT_THAT(At(25, 50), IsColor(kRed));
+  for (const auto& quad : {solid, sprite}) quad->GetNode()->SetRotation(FromEuler({0, 180, 0}));
+  EXPECT_THAT(At(25, 50), IsColor(kBlack));
+  EXPECT_THAT(At(75, 50), IsColor(kGreen));
+}
+
 TEST_F(FlatStage, ADepthMaskHidesOnlyWhatIsBehindIt) {
   Square(Tinted(StandardShader::kUnlit, kRed), {50, 50, 0}, 100);
   Square(Material::Create(StandardShader::kDepthMask), {50, 50, -1}, 50);

@@ -113,15 +113,17 @@ TEST_F(Templates, ADeferredCopyIsMadeWhenItsNodeIsFirstShown) {
   const auto files = New<Shelf>();
   files->Put("radio", "Radio.xml", kRadio);
   files->Put("cabinet", "Cabinet.xml", R"(<node><node from="radio" name="inside" at="3 4"/></node>)", {"radio"});
+  files->Put("marker", "Marker.xml", R"(<node layer="Ground"/>)");
   files->Put("room", "Room.xml", R"(
     <node layer="UI">
       <node id="later" from="cabinet" defer="true" active="false" at="5 6"/>
+      <node id="marked" from="marker" defer="true" active="false"/>
     </node>)",
-             {"cabinet"});
+             {"cabinet", "marker"});
   Assets::Mount(files);
   const auto room = As<Template>(Assets::Find("room"));
   ASSERT_TRUE(room);
-  EXPECT_THAT(Assets::ReferencesOf("room"), testing::ElementsAre("cabinet"));
+  EXPECT_THAT(Assets::ReferencesOf("room"), testing::ElementsAre("cabinet", "marker"));
   EXPECT_FALSE(Assets::IsLoaded("cabinet"));
   EXPECT_FALSE(Assets::IsLoaded("radio"));
   // The copy is made after the files' bundle is gone.
@@ -138,6 +140,10 @@ TEST_F(Templates, ADeferredCopyIsMadeWhenItsNodeIsFirstShown) {
   EXPECT_EQ(cabinet->LocalPosition(), kZero);
   EXPECT_EQ(later->LocalPosition(), Vec3(5, 6, 0));
   EXPECT_EQ(cabinet->GetLayer(), Layer::kUI);
+  const Ref<Node> marked = node->FindChild("marked");
+  marked->SetActive(true);
+  ASSERT_EQ(marked->ChildCount(), 1);
+  EXPECT_EQ(marked->Child(0)->GetLayer(), Layer::kGround) << "a copy with a layer of its own keeps it";
   const auto radio = cabinet->FindChild("inside")->GetComponent<Radio>();
   ASSERT_TRUE(radio);
   EXPECT_TRUE(radio->IsShown() && radio->knob->Parent() == radio->GetNode());

@@ -326,9 +326,25 @@ TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   TypeText("[ff0000]the quick brown fox");
   EXPECT_THAT(input->inputLabel->GetText(), testing::EndsWith("fox"));
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+  // Shortened at its end, the field fills again with what lies before.
+  for (int letter = 0; letter < 4; ++letter) Strike(Key::Backspace);
+  EXPECT_THAT(input->inputLabel->GetText(), testing::EndsWith("brown"));
+  EXPECT_GT(input->inputLabel->LocalRect().width, input->fieldWidth * 0.8f);
+  EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
   Strike(Key::Home);
   EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("[ff00"));
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+}
+
+TEST_F(Controls, ATapInTheTextMovesTheCaretThere) {
+  Show("<input id='name'/>");
+  const auto input = Get<TextInput>("name");
+  TapAt(At("name"));
+  TypeText("wanderer");
+  const float atTheEnd = input->caret->LocalPosition().x;
+  ASSERT_GT(atTheEnd, 40);
+  TapAt(ScreenPointOf(input->inputLabel->OwnNode()));
+  EXPECT_LT(input->caret->LocalPosition().x, atTheEnd / 4);
 }
 
 TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {
