@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <csignal>
+
 #include <thread>
 
 #include "engine/platform/Cursor.h"
@@ -18,8 +20,18 @@ namespace {
 
 using testing::HasSubstr;
 
+sighandler_t HandlerOf(int signal) {
+  struct sigaction action{};
+  sigaction(signal, nullptr, &action);
+  return action.sa_handler;
+}
+
 TEST(HostWindow, OffScreenReallyDrawsAlsoAfterGrowing) {
+  const sighandler_t interrupt = HandlerOf(SIGINT);
+  const sighandler_t terminate = HandlerOf(SIGTERM);
   HostWindow window({.mode = DisplayMode::OffScreen, .size = {64, 32}});
+  EXPECT_EQ(HandlerOf(SIGINT), interrupt) << "the driver leaves the signals to the program";
+  EXPECT_EQ(HandlerOf(SIGTERM), terminate);
   ASSERT_TRUE(Screen::HasGraphics());
   EXPECT_EQ(HostWindow::Current(), &window);
   EXPECT_FALSE(HostWindow::OnDesktop()) << "a window drawn off the screen is none on the desktop";
@@ -89,6 +101,14 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
   EXPECT_EQ(SDL_GL_GetSwapInterval(), 1) << "frames wait for the display";
   EXPECT_TRUE(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD)) << "the window draws through the OpenGL ES driver";
   Cursor::SetPicture(std::vector<uint8_t>(4 * 8 * 8, 255), {8, 8}, {20, -1});
+  // Until a field takes the keyboard, a key is no text.
+  desktop.Do("key q");
+  std::string stray;
+  ASSERT_TRUE(Eventually([&] {
+    for (const Keystroke& stroke : Input::Keystrokes()) stray += stroke.text;
+    return Input::KeyUp(KeyOf('q'));
+  }));
+  EXPECT_EQ(stray, "");
   Do("mousemove 30 40 click 3");
   ASSERT_TRUE(Eventually([] { return Input::MouseDown(MouseButton::Right); }));
   EXPECT_EQ(Input::MousePosition(), glm::vec2(30, 259));

@@ -147,6 +147,7 @@ TEST_F(FlatStage, LikeSolidsInTwoClipAreasAreEachCutToTheirOwn) {
   EXPECT_EQ(CountPixels(*shot, {15, 40, 20, 20}, kRed), 20 * 20);
   EXPECT_EQ(CountPixels(*shot, {65, 40, 20, 20}, kRed), 20 * 20);
   EXPECT_EQ(CountPixels(*shot, shot->WholeRect(), kRed), 2 * 20 * 20);
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 1) << "cut on the way, they share a draw";
 }
 
 // A mesh of two quads of a sprite sheet with shaded corners, once inside a clip area that cuts the first quad at

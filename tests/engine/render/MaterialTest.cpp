@@ -55,14 +55,16 @@ TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
       {"cut.material", "<material shader="},
       {"typo.material", R"(<material shader="Lit" _Colour="#ffffff"/>)"},
       {"words.material", R"(<material shader="Lit" _Color="1 2x"/>)"},
+      {"five.material", R"(<material shader="Lit" _Color="1 1 1 1 1"/>)"},
+      {"blank.material", R"(<material shader="Lit" _Color=" "/>)"},
       {"orphan.material", R"(<material shader="bad" _Color="1"/>)"},
       {"bad.shader", "@oops"},
   };
   for (const auto& [name, contents] : files) std::ofstream(ScratchFolder() / name) << contents;
   Assets::Mount(New<FolderSource>(ScratchFolder()));
   const std::pair<const char*, const char*> cases[] = {
-      {"cut", "cut.material"},  {"typo", "typo.material"}, {"words", "words.material"},
-      {"orphan", "bad.shader"}, {"absent", "absent"},
+      {"cut", "cut.material"},     {"typo", "typo.material"}, {"words", "words.material"}, {"five", "five.material"},
+      {"blank", "blank.material"}, {"orphan", "bad.shader"},  {"absent", "absent"},
   };
   for (const auto& [path, culprit] : cases) {
     EXPECT_EQ(Assets::Load<Material>(path)->GetShader(), Shader::Placeholder());
@@ -76,6 +78,7 @@ TEST(Material, AFileSetsItsQueueKeywordsValuesAndRepeatedPictures) {
   std::ofstream(ScratchFolder() / "tile.png") << std::string(picture.begin(), picture.end());
   std::ofstream(ScratchFolder() / "floor.material")
       << R"(<material shader="Lit" queue="2450" keywords="WET  GLOW" _Color="#ff0000" _MainTex="tile" repeat="_MainTex"/>)";
+  std::ofstream(ScratchFolder() / "glass.material") << R"(<material shader="Lit" _Color="0.5 0.25 0 0.75"/>)";
   Assets::Mount(New<FolderSource>(ScratchFolder()));
 
   const Ptr<Material> floor = Assets::Load<Material>("floor");
@@ -84,6 +87,9 @@ TEST(Material, AFileSetsItsQueueKeywordsValuesAndRepeatedPictures) {
   EXPECT_TRUE(floor->IsKeywordOn("GLOW"));
   EXPECT_FALSE(floor->IsKeywordOn("DRY"));
   EXPECT_EQ(*floor->FindVector("_Color"), Vec4(1, 0, 0, 1));
+  const Vec4* glass = Assets::Load<Material>("glass")->FindVector("_Color");
+  ASSERT_TRUE(glass) << "four numbers";
+  EXPECT_EQ(*glass, Vec4(0.5f, 0.25f, 0, 0.75f));
   const Ptr<Texture> tile = floor->GetTexture("_MainTex");
   ASSERT_EQ(tile, Assets::Load<Texture>("tile"));
   EXPECT_EQ(tile->Wrap(), TextureWrap::Repeat);
