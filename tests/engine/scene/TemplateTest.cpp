@@ -90,6 +90,24 @@ TEST_F(Templates, OneTemplateBuildsOnAnother) {
   EXPECT_EQ(shelf->GetComponent<Radio>()->knob->GetNode()->LocalPosition(), Vec3(7, 7, 0));
 }
 
+// What a template writes for a reference, as an attribute or as an element, stands in place of the elements that have
+// the field's name as their id.
+TEST_F(Templates, AWrittenReferenceIsNotBoundById) {
+  const char* const written[] = {R"(<Radio lamps="#knob #knob/cap"/>)",
+                                 R"(<Radio><lamps><item>#knob</item><item>#knob/cap</item></lamps></Radio>)"};
+  for (const char* radio : written) {
+    const std::string xml = fmt::format(R"(
+      <node>{}
+        <node id="knob"><Knob/><node name="cap"/></node>
+        <node id="lamps"/>
+      </node>)",
+                                        radio);
+    const Ref<Node> node = Template::Parse(xml, "Written.xml")->Instantiate();
+    const Ref<Node> knob = node->FindChild("knob");
+    EXPECT_THAT(node->GetComponent<Radio>()->lamps, testing::ElementsAre(knob, knob->FindChild("cap"))) << radio;
+  }
+}
+
 // Files as a bundle holds them: each with the keys that it was found to refer to.
 class Shelf : public AssetSource, public ReferencingSource {
  public:
