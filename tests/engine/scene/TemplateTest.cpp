@@ -88,6 +88,15 @@ TEST_F(Templates, OneTemplateBuildsOnAnother) {
   const auto left = shelf->FindChild("left")->GetComponent<Radio>();
   EXPECT_TRUE(left->volume == 9 && left->mood == Mood::Wild && left->knob->Parent() == left->GetNode());
   EXPECT_EQ(shelf->GetComponent<Radio>()->knob->GetNode()->LocalPosition(), Vec3(7, 7, 0));
+
+  // A copy without a layer of its own takes its parent's; one with its own keeps it.
+  Assets::Add("Lamp", Template::Parse("<node/>", "Lamp.xml"));
+  const auto stand = Template::Parse(R"(
+    <node layer="UITop"><node from="lamp" name="lamp"/><node from="radio" name="radio"/></node>)",
+                                     "Stand.xml")
+                         ->Instantiate();
+  EXPECT_EQ(stand->FindChild("lamp")->GetLayer(), Layer::kUITop);
+  EXPECT_EQ(stand->FindChild("radio")->GetLayer(), Layer::kUI);
 }
 
 // What a template writes for a reference, as an attribute or as an element, stands in place of the elements that have
@@ -190,6 +199,7 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
       {"<node defer='true'/>", "only a copy"},
       {"<node from='radio' defer='true'><edit path='knob'/></node>", "cannot be edited"},
       {"<node from='radio' defer='maybe'/>", "defer"},
+      {"<node from='radio'><edit path='dial'/></node>", "no \"dial\" to edit"},
       {deep, "too deeply"},
   };
   for (const auto& [element, reason] : cases) {
