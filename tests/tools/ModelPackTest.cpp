@@ -95,9 +95,12 @@ TEST_F(EngineTest, ABrokenModelGivesOneErrorAndAPlaceholder) {
   ModelData badIndex = Sculpt(R"(<box size="1"/>)");
   const std::string whole = WriteGltf(badIndex);
   badIndex.geometries[0].indices[0] = 999;
-  for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() - 9), WriteGltf(badIndex)}) {
+  for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() - 9)}) {
     EXPECT_THROW(Gltf::Read(bytes), Fault);
+    EXPECT_THROW(Gltf::Load(bytes, "box.glb"), Fault);
   }
+  EXPECT_TRUE(Logged("the prepared form of model \"box.glb\" is damaged")) << "the cut file";
+  EXPECT_THROW(WriteGltf(badIndex), Fault) << "the prepared form is made from what the file reads";
   EXPECT_TRUE(Assets::Load<Model>("Model/nothing")->Instantiate()->GetComponent<BoxCollider>());
   EXPECT_TRUE(Logged("Model/nothing"));
 }
