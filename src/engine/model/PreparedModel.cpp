@@ -1,9 +1,9 @@
 #include "engine/model/PreparedModel.h"
 
-#include <bit>
 #include <cstring>
 #include <type_traits>
 
+#include "base/Digest.h"
 #include "base/Fault.h"
 
 namespace kelm::PreparedModel {
@@ -22,31 +22,6 @@ static_assert(sizeof(SubMesh) == 2 * sizeof(uint32_t));
 constexpr uint32_t kLayout = sizeof(Vertex) | sizeof(VertexSkin) << 8 | sizeof(Track::Key) << 16 | sizeof(Mat4) << 24;
 
 constexpr int32_t kNone = -1;
-
-// Notices damage, not intent: four lanes of multiply and rotate keep it near the speed of copying.
-uint64_t Digest(ByteSpan bytes) {
-  constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87;
-  constexpr uint64_t kPrime2 = 0xC2B2AE3D27D4EB4F;
-  uint64_t lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
-  const uint8_t* data = bytes.data();
-  const size_t size = bytes.size();
-  size_t at = 0;
-  for (; at + 32 <= size; at += 32) {
-    for (int lane = 0; lane < 4; ++lane) {
-      uint64_t word;
-      std::memcpy(&word, data + at + 8 * lane, sizeof word);
-      lanes[lane] = std::rotl(lanes[lane] + word * kPrime2, 31) * kPrime1;
-    }
-  }
-  uint64_t digest =
-      std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18) + size;
-  for (; at < size; ++at) digest = (digest ^ data[at]) * kPrime1;
-  digest ^= digest >> 33;
-  digest *= kPrime2;
-  digest ^= digest >> 29;
-  digest *= kPrime1;
-  return digest ^ digest >> 32;
-}
 
 class Writer {
  public:
@@ -255,7 +230,7 @@ class Reader {
 
 }  // namespace
 
-uint64_t StampOf(ByteSpan source) { return Digest(source); }
+uint64_t StampOf(ByteSpan source) { return QuickDigest(source); }
 
 std::vector<uint8_t> Write(const ModelData& model, uint64_t sourceStamp) {
   Writer body;
@@ -266,7 +241,7 @@ std::vector<uint8_t> Write(const ModelData& model, uint64_t sourceStamp) {
   form.Write<uint32_t>(kVersion);
   form.Write<uint32_t>(kLayout);
   form.Write<uint64_t>(sourceStamp);
-  form.Write<uint64_t>(Digest(bytes));
+  form.Write<uint64_t>(QuickDigest(bytes));
   form.Write<uint32_t>(static_cast<uint32_t>(bytes.size()));
   form.WriteBytes(bytes);
   std::vector<uint8_t> whole = form.Take();
@@ -282,7 +257,7 @@ ModelData Read(ByteSpan form, uint64_t sourceStamp) {
     const auto stamp = header.Read<uint64_t>();
     const auto digest = header.Read<uint64_t>();
     const ByteSpan body = header.ReadBytes(header.Read<uint32_t>());
-    if (header.Remaining() >= 4 || Digest(body) != digest) throw Refusal{"damaged"};
+    if (header.Remaining() >= 4 || QuickDigest(body) != digest) throw Refusal{"damaged"};
     if (stamp != sourceStamp) throw Refusal{"made from another glTF"};
     return Reader(body).Model();
   } catch (const Fault&) {
