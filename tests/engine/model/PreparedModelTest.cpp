@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/Digest.h"
 #include "base/Fault.h"
 #include "base/Files.h"
 #include "engine/model/Gltf.h"
@@ -181,10 +182,39 @@ TEST(PreparedModel, ADamagedStaleOrOtherFormIsRefusedWithOneLineAndTheGltfRead) 
   }
 }
 
+// Each cut of a file's start, in a buffer of just its size, so that a read past its end is seen.
+TEST(PreparedModel, AFileTooShortForItsHeaderIsNotSearchedForAForm) {
+  const std::string prepared = Gltf::WithPreparedForm(Sail());
+  for (size_t size = 0; size < 28; ++size) {
+    const std::vector<char> cut(prepared.begin(), prepared.begin() + size);
+    EXPECT_THROW(Gltf::Load(std::string_view(cut.data(), cut.size()), "cut.glb"), Fault) << size;
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "a file that cannot hold a form is only read as glTF";
+}
+
+// The form with bytes added after what it holds, and its length and digest put right.
+std::vector<uint8_t> RunningOn(const std::vector<uint8_t>& form) {
+  constexpr size_t kBodyAt = 32;
+  uint32_t length;
+  std::memcpy(&length, &form[28], 4);
+  std::vector<uint8_t> longer(form.begin(), form.begin() + kBodyAt + length);
+  longer.insert(longer.end(), 4, 0);
+  length += 4;
+  std::memcpy(&longer[28], &length, 4);
+  const uint64_t digest = QuickDigest(ByteSpan(longer).subspan(kBodyAt));
+  std::memcpy(&longer[20], &digest, 8);
+  return longer;
+}
+
 // A form whose digest holds can still be made by hand: each index is checked before anything uses it.
 TEST(PreparedModel, AFormWhoseIndicesDoNotHoldIsRefused) {
-  const ModelData sound = Gltf::Read(Sail());
-  const std::vector<std::pair<const char*, std::function<void(ModelData&)>>> cases = {
+  ModelData sound = Gltf::Read(Sail());
+  Track scale = sound.clips.at(0).tracks.at(0);
+  scale.property = BoneProperty::Scale;
+  sound.clips[0].tracks.push_back(scale);
+  ExpectSameModel(PreparedModel::Read(PreparedModel::Write(sound, 7), 7), sound);
+
+  std::vector<std::pair<const char*, std::function<void(ModelData&)>>> cases = {
       {"a triangle's corner", [](ModelData& m) { m.geometries[0].indices[1] = m.geometries[0].vertices.size(); }},
       {"a node's mesh", [](ModelData& m) { m.nodes[0].geometry = m.geometries.size(); }},
       {"a node's skin", [](ModelData& m) { m.nodes[0].skin = m.skins.size(); }},
@@ -201,11 +231,11 @@ TEST(PreparedModel, AFormWhoseIndicesDoNotHoldIsRefused) {
        [](ModelData& m) { std::swap(m.clips[0].tracks[0].keys.at(0), m.clips[0].tracks[0].keys.at(1)); }},
       {"a track's property", [](ModelData& m) { m.clips[0].tracks[0].property = BoneProperty(3); }},
   };
-  EXPECT_NO_THROW(PreparedModel::Read(PreparedModel::Write(sound, 7), 7));
+  cases.emplace_back("bytes after what it holds", nullptr);
   for (const auto& [what, change] : cases) {
     ModelData model = sound;
-    change(model);
-    const auto form = PreparedModel::Write(model, 7);
+    if (change) change(model);
+    const auto form = change ? PreparedModel::Write(model, 7) : RunningOn(PreparedModel::Write(model, 7));
     try {
       PreparedModel::Read(form, 7);
       ADD_FAILURE() << what << " was taken";
