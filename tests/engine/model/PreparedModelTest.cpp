@@ -192,6 +192,24 @@ TEST(PreparedModel, AFileTooShortForItsHeaderIsNotSearchedForAForm) {
   EXPECT_THAT(TakeErrors(), IsEmpty()) << "a file that cannot hold a form is only read as glTF";
 }
 
+// A file of the text alone, in a buffer of just its size: no chunk after it is looked for, and none is added.
+TEST(PreparedModel, AFileWithoutNumbersIsReadAsGltfAndGetsNoForm) {
+  std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"lone"}]})";
+  json.resize((json.size() + 3) / 4 * 4, ' ');
+  std::string file(20, '\0');
+  SetWord(file, 0, 0x46546C67);  // "glTF"
+  SetWord(file, 4, 2);
+  SetWord(file, 8, 20 + json.size());
+  SetWord(file, 12, json.size());
+  SetWord(file, 16, 0x4E4F534A);  // "JSON"
+  file += json;
+  const std::vector<char> tight(file.begin(), file.end());
+  const std::string_view bytes(tight.data(), tight.size());
+  EXPECT_EQ(Gltf::Load(bytes, "lone.glb").nodes.at(0).name, "lone");
+  EXPECT_EQ(Gltf::WithPreparedForm(file), file);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 // The form with bytes added after what it holds, and its length and digest put right.
 std::vector<uint8_t> RunningOn(const std::vector<uint8_t>& form) {
   constexpr size_t kBodyAt = 32;
