@@ -395,6 +395,31 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
   EXPECT_TRUE(player.Sees("Levels 30 to 50"));
 }
 
+// Away from the team's own target the pickers stand five levels either side of the player, inside the target's range,
+// whose top level is on the list too.
+TEST_F(WithATeam, AnotherTargetsLevelsStandAroundThePlayerUpToTheTargetsTop) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target");
+  const auto panel =
+      player.Window<CreateTeamMainUI>(WinID::CreateTeam)->GetNode()->GetComponentInChildren<UICreateTeamSetTargetUI>();
+  ASSERT_TRUE(panel && panel->IsShown());
+  player.Tap("Dungeons");
+  for (const auto& [level, range] : {std::pair(20u, std::pair(15, 25)), std::pair(98u, std::pair(93, 100))}) {
+    world.SetPlayerAttribute(PlayerAttr::P_LEVEL, level);
+    server.Settle();
+    RunFrames(2);
+    player.Tap("Old Fort");
+    EXPECT_EQ(panel->ShownRange(), range) << "a hero of level " << level;
+  }
+  for (const char* picker : {"Lowest", "Highest"}) {
+    const List<Any>& levels =
+        player.Find("SetTargetPanel")->FindInTree(picker)->GetComponent<ScrollSelItemContainer>()->m_ItemDatas;
+    ASSERT_EQ(levels.Count(), 100) << picker << " lists the Old Fort's levels, 1 to 100";
+    const auto top = As<int>(levels[99]);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(*top, 100) << picker;
+  }
+}
+
 // Any dungeon goes to the server as no target, and the team's data comes back with the dungeon row, however often.
 TEST_F(WithATeam, AnyDungeonStaysTheTeamsTargetThroughTheServersAnswers) {
   constexpr int kAnyDungeon = 350100113;
@@ -797,6 +822,24 @@ TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
                    (row->RequireChild("leaderObj")->IsActiveSelf() ? ", leading" : ""));
   }
   EXPECT_THAT(rows, testing::ElementsAre("Lina Holt, leading"));
+}
+
+// The server gives the lead back with its leader notice alone, which tells the window only that the applicants
+// changed: the applicants' tab comes back with the leader's tools.
+TEST_F(WithAMember, TheLeadGivenBackByTheServerBringsTheApplicantsTabBack) {
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  player.Tap(CardOf("Lina Holt")).Tap("Make leader");
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(player.CanTap("Applicants"));
+
+  WCChangeLeaderNotify back;
+  back.set_leaderId(GameData::playerProperty()->id);
+  server.Push(back);
+  player.Settle();
+  EXPECT_TRUE(UITeamMgr::Inst().isLeader());
+  EXPECT_TRUE(player.CanTap("Applicants"));
+  EXPECT_TRUE(player.CanTap("Set target"));
 }
 
 TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {
