@@ -8,6 +8,7 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
 #include "features/bag/windows/materials/MaterialSourceUI.h"
@@ -23,6 +24,7 @@
 #include "features/equipment/pages/EquipRuneUI.h"
 #include "features/equipment/pages/GemComposeItemUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
+#include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
 #include "hud/MainUI.h"
@@ -545,6 +547,29 @@ TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
   EXPECT_EQ(page->modelSlot(), slot);
   player.Tap("Gems");
   EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+}
+
+// A piece that joins the decompose list while another is chosen leaves the choice where it was: the page goes on
+// showing the chosen piece's yield, and the list marks that piece, not the one now standing in its place.
+TEST_F(ForgePages, APieceGainedWhileDecomposingLeavesTheChosenPieceChosen) {
+  Gain(Stack(kBronzeBlade, 1));
+  ItemProtoInfo coat = Stack(kWardensCoat, 1);
+  coat.set_refinelv(1);
+  Gain(coat);
+  const Ptr<EquipItem> chosen = Carried(kWardensCoat);
+  const Ref<EquipRecyleUI> page = OpenOn<EquipRecyleUI>(EEquipType::ERecycle, chosen);
+  ASSERT_TRUE(page);
+  const Ref<EquipListUI> list = page->GetNode()->GetComponentInChildren<EquipListUI>();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(page->chosen(), chosen);
+  ASSERT_EQ(list->mEquipItem, chosen);
+  const int before = list->Shown()->GetItemCount();
+
+  Gain(Stack(kBronzeBlade, 1));
+  RunFrames(2);
+  EXPECT_EQ(list->Shown()->GetItemCount(), before + 1) << "the new blade is listed";
+  EXPECT_EQ(page->chosen(), chosen);
+  EXPECT_EQ(list->mEquipItem, chosen);
 }
 
 // Bound diamonds enough: a slot paid in them opens at once, and nothing is asked.

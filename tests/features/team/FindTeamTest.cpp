@@ -167,13 +167,25 @@ TEST_F(FindTeam, TheCategoryShownOpenClosesAtTheFirstTap) {
 }
 
 TEST_F(FindTeam, MatchingIsGreyForAllTeamsAndRefusedForBosses) {
+  // Whether the start button is drawn grey: every picture on it is.
+  const auto looksGrey = [this] {
+    bool any = false;
+    for (const Ref<Sprite>& sprite : player.Find("StartMatching")->GetComponentsInChildren<Sprite>()) {
+      if (!sprite->Definition()) continue;
+      if (!sprite->IsGrey()) return false;
+      any = true;
+    }
+    return any;
+  };
   Open(kAllTeams);
   const auto start = player.Find("StartMatching")->GetComponent<Button>();
   EXPECT_FALSE(start->IsClickable());
+  EXPECT_TRUE(looksGrey());
   player.Close(WinID::FindTeam);
 
   Open(kTroll);
   EXPECT_TRUE(player.Find("StartMatching")->GetComponent<Button>()->IsClickable());
+  EXPECT_FALSE(looksGrey());
   player.Tap("StartMatching");
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be matched"));
   EXPECT_EQ(server.Unexpected<WCAutoMatchReq>(), 0);

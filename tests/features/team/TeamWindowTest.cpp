@@ -54,6 +54,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
 #include "ui/widgets/views/sp2dScrollSelView.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -221,6 +222,16 @@ TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {
   EXPECT_EQ(server.Unexpected<CWQuitTeamReq>(), 0);
   player.Tap("Leave").Tap("OK");
   server.Expect<CWQuitTeamReq>();
+}
+
+// An applicant lights the team's red point; looking at the applicants puts it out.
+TEST_F(WithATeam, LookingAtTheApplicantsPutsTheRedPointOut) {
+  EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "teamapply", {"Lina Holt"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(UITeamMgr::Inst().isShowRed());
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Applicants");
+  EXPECT_FALSE(UITeamMgr::Inst().isShowRed());
 }
 
 TEST_F(WithATeam, AnApplicantsCardLiesBelowTheTabs) {
@@ -677,6 +688,21 @@ TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
   server.Push(joined);
   RunFrames(2);
   EXPECT_THAT(LooksOnCards(), Contains("Model/player/magician Model/weapon/sword"));
+
+  // Each card carries its member's calling.
+  const auto callingOn = [this](const std::string& name) -> std::string {
+    for (const Ref<UICreateTeamMemberInfoItem>& card : Cards()) {
+      for (const Ref<sp2dUILabel>& label : card->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == name)
+          return card->GetNode()->FindInTree("profIcon")->GetComponent<Sprite>()->SpriteName();
+      }
+    }
+    return "no card";
+  };
+  for (const Ptr<InstanceCharInfoItem>& member : *UITeamMgr::Inst().TeamInfoLib()) {
+    EXPECT_EQ(callingOn(member->name), UIUtility::GetIconByRoleVocation(member->vocation)) << member->name;
+  }
+  EXPECT_NE(callingOn("Tomas Reed"), callingOn("Lina Holt")) << "a magician and an assassin";
 }
 
 TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
