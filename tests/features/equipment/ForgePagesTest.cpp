@@ -8,6 +8,7 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
@@ -388,6 +389,43 @@ TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
   EXPECT_EQ(rows(), (std::vector<int>{kRuby3, kRuby2, kTwinRuby, kRuby}));
   player.Tap(player.Find("Garnets(0)"));
   EXPECT_EQ(rows(), (std::vector<int>{0}));
+}
+
+// A gem set leaves the page as the player had it: the gem type opened stays open, now without that gem, and of the
+// holes only the one chosen is marked.
+TEST_F(ForgePages, AGemSetLeavesTheOpenedTypeOpenAndOneHoleMarked) {
+  ItemProtoInfo blade = Stack(kBronzeBlade, 1);
+  blade.inlay() = {0, 0};
+  Gain(blade);
+  Gain(Stack(kRuby, 1));
+  Gain(Stack(kGarnet, 1));
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_TRUE(page);
+  const auto rows = [&] {
+    std::vector<int> ids;
+    for (const Ref<EquipGemListItemUI>& row : page->GetNode()->GetComponentsInChildren<EquipGemListItemUI>()) {
+      if (row->bagItem) ids.push_back(row->bagItem->id());
+      if (row->noGemItem) ids.push_back(0);
+    }
+    return ids;
+  };
+  const auto markedHoles = [&] {
+    int marked = 0;
+    for (const Ref<Sprite>& mark : page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<Sprite>()) {
+      marked += mark->SpriteName() == "slot_selected";
+    }
+    return marked;
+  };
+  player.Tap(player.Find("Garnets(1)"));
+  ASSERT_EQ(rows(), (std::vector<int>{kGarnet}));
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  server.Expect<EquipForge_InlayReq>();
+  server.Settle();
+  Await("the garnet set", [] { return BagMgr::Inst().GetBagItemCount(kGarnet, ItemBindType::All) == 0; });
+  player.Settle();
+  EXPECT_EQ(rows(), (std::vector<int>{0})) << "the garnets stay open, with none left";
+  EXPECT_LE(markedHoles(), 1);
 }
 
 // The compose pop-up of a material that no recipe makes shows where it is found instead, and does not stay open.
