@@ -96,7 +96,7 @@ TEST_F(Leading, EachFollowerRestsWalksOnOrHurriesByItsDistanceAndWhatItWasDoing)
       {4.f, ACCE, 0, false, Walks},      {2.8f, ACCE, 0, false, Walks},  {5.05f, ACCE, 0, false, HurriesOn},
       {5.3f, NORMAL, 0, false, Hurries}, {2.f, NORMAL, 0, false, Walks}, {1.05f, NORMAL, 0, false, Rests},
       {4.f, NONE, 1, false, Rests},      {6.f, NONE, 1, false, Walks},   {11.f, NONE, 1, false, Hurries},
-      {3.f, NONE, 0, true, Hurries},     {2.f, NONE, 0, true, Rests},
+      {3.f, NONE, 0, true, Hurries},     {2.f, NONE, 0, true, Rests},    {2.f, NORMAL, 0, true, Rests},
   };
   List<float> distances;
   for (const Case& c : cases) distances.Add(c.distance);
@@ -116,6 +116,8 @@ TEST_F(Leading, EachFollowerRestsWalksOnOrHurriesByItsDistanceAndWhatItWasDoing)
     EXPECT_EQ(moved, c.answer == Walks || c.answer == Hurries);
     const float expected = c.answer == Walks ? pace : c.answer == Hurries ? 2 * pace : ownPace;
     EXPECT_FLOAT_EQ(follower->GetMoveSpeed(), expected);
+    // One left to rest by a new path goes on resting after it, whatever it was doing before.
+    if (c.newPath && c.answer == Rests) EXPECT_FALSE(item.Follow(*follower, 5, 3, 2.5f, 1, c.place, false));
   }
 }
 
