@@ -213,6 +213,15 @@ TEST_F(WithATeam, TheWindowOpensOnTheTeamTabAfterTheApplicantsWereShown) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
   EXPECT_EQ(tab(), 0);
   EXPECT_TRUE(player.CanTap("Set target"));
+
+  // Asked for, the window opens on the applicants.
+  player.Close(WinID::CreateTeam);
+  const auto applicants = New<CreateTeamIwinParam>();
+  applicants->m_Type = 2;
+  player.Open(WinID::CreateTeam, applicants);
+  EXPECT_EQ(tab(), 1);
+  EXPECT_TRUE(player.Find("TeamRequest")->IsActiveInHierarchy());
+  EXPECT_FALSE(player.CanTap("Set target"));
 }
 
 TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {
