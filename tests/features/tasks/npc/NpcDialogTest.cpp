@@ -71,6 +71,7 @@
 #include "world/actors/NPC.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
+#include "world/presentation/model/BodyColours.h"
 #include "world/presentation/screen/ae_vdepthfield.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -160,6 +161,9 @@ TEST_F(NpcDialog, PeopleWhoShareAFigureWearClothesOfTheirOwnInTheTownAndInTheTal
   constexpr std::tuple kSkin{240, 195, 160};
   ASSERT_TRUE(models.contains(kSkin));
   EXPECT_TRUE(eddas.contains(kSkin) && osrics.contains(kSkin)) << "the skin stays";
+  EXPECT_TRUE(std::ranges::any_of(BodyColours::Clothes(), [&](Color32 cloth) {
+    return eddas.contains({cloth.r, cloth.g, cloth.b}) && !models.contains({cloth.r, cloth.g, cloth.b});
+  })) << "the brightest of the new clothes is one of the eight as it stands";
   const Ref<SkinnedMeshRenderer> body = edda->loadGameObject()->GetComponentInChildren<SkinnedMeshRenderer>();
   EXPECT_EQ(body->GetMesh()->Skin().size(), body->GetMesh()->Vertices().size())
       << "the body still moves with its bones";
