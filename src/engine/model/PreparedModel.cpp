@@ -141,7 +141,8 @@ class Reader {
   std::vector<T> Array() {
     const int count = m_in.ReadCount(sizeof(T));
     std::vector<T> items(count);
-    std::memcpy(items.data(), m_in.ReadBytes(count * sizeof(T)).data(), count * sizeof(T));
+    const auto bytes = m_in.ReadBytes(count * sizeof(T));
+    if (count > 0) std::memcpy(items.data(), bytes.data(), count * sizeof(T));
     return items;
   }
 
