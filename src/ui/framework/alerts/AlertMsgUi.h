@@ -29,13 +29,14 @@ class AlertMsgUi : public IWin {
  private:
   void Update() override;
   void Restart();
+  void Fade();
   void KeepClear();
 
   Ref<sp2dUILabel> txtMesh;
   Ref<Sprite> damageSpriteObj;  // These two fade.
   Ref<sp2dUILabel> damageLabelObj;
 
-  double m_shownAt = 0;
+  float m_age = 0;    // seconds shown, as its frames count them
   float m_homeY = 0;  // where its template puts it
 };
 
