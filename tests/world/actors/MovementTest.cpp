@@ -408,10 +408,14 @@ TEST_F(Movement, WalkingBackwardsIsPossibleAroundTheSouth) {
 TEST_F(Movement, AnActorThatFallsIdleLosesItsWalk) {
   ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(8, 0, 0), hero));
   RunFrames(3);
+  Sent<ActorMove>();
   hero->GetLogicState()->SetLogicState(enumActorLogicState::Move, false);
   hero->ToIdle();
   RunFrames(2);
   EXPECT_FALSE(moves.GetMove(hero));
+  const List<ActorMove> told = Sent<ActorMove>();
+  ASSERT_FALSE(told.IsEmpty());
+  EXPECT_TRUE(told.Last().path().IsEmpty()) << "the server hears that the walk has ended";
   const float stoppedAt = Travelled();
   RunSeconds(1);
   EXPECT_NEAR(Travelled(), stoppedAt, 0.01f);

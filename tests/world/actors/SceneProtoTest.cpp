@@ -814,6 +814,22 @@ TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
   EXPECT_EQ(told, 7);
 }
 
+// A correction by the server puts a creature at the reported place on the ground there; with no ground near that place
+// it is not followed, and the creature stays where it stands.
+TEST_F(LivingWorld, ACorrectionToAPlaceWithoutGroundIsNotFollowed) {
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5301);
+  Create(batch);
+  const Ref<Actor> other = Find(5301);
+  const Vec3 before = other->GetPosition();
+  Push(Move(5301, before + Vec3(12, 40, 0)));
+  server.Settle();
+  EXPECT_NEAR(Distance(other->GetPosition(), before), 0, 0.01f);
+  Push(Move(5301, before + Vec3(12, 0, 0)));
+  server.Settle();
+  EXPECT_NEAR(GroundDistance(other, before + Vec3(12, 0, 0)), 0, 0.01f);
+}
+
 // A creature that the map does not place turns to the player as it appears; an NPC in a player's clothes bears their
 // name.
 TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) {
