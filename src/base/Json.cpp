@@ -45,10 +45,15 @@ Json Json::Parse(std::string_view text) {
 }
 
 Json Json::TryParse(std::string_view text) {
-  constexpr int kDeepest = 64;  // Copying and writing recurse.
-  const auto isShallow = [](int depth, Tree::parse_event_t, Tree&) { return depth < kDeepest; };
+  // Copying and writing recurse, so a deeper text is refused; the parser itself keeps its own stack.
+  constexpr int kDeepest = 64;
+  bool tooDeep = false;
+  const auto isShallow = [&tooDeep](int depth, Tree::parse_event_t, Tree&) {
+    if (depth >= kDeepest) tooDeep = true;
+    return !tooDeep;
+  };
   Tree tree = Tree::parse(text, isShallow, false);
-  return tree.is_discarded() ? Json() : Of({std::move(tree)});
+  return tree.is_discarded() || tooDeep ? Json() : Of({std::move(tree)});
 }
 
 std::string Json::Text() const { return m_value->tree.dump(-1, ' ', false, Tree::error_handler_t::replace); }

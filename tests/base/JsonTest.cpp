@@ -17,11 +17,14 @@ TEST(Json, NumbersAreReadOnlyFromNumbers) {
   EXPECT_THROW(parsed["n"].AsInteger(), Fault);
 }
 
-// Nesting is bounded, since copying and writing recurse: 64 levels are read whole, and what lies deeper is left out.
-TEST(Json, WhatLiesDeeperThanSixtyFourLevelsIsLeftOut) {
+// Nesting is bounded, since copying and writing recurse: 64 levels are read whole, and a deeper text is refused
+// as unreadable rather than read in part.
+TEST(Json, ATextDeeperThanSixtyFourLevelsIsRefused) {
   const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
   EXPECT_EQ(Json::TryParse(nested(64)).Text(), nested(64));
-  EXPECT_EQ(Json::TryParse(nested(65)).Text(), nested(64));
+  EXPECT_TRUE(Json::TryParse(nested(65)).IsNull());
+  EXPECT_TRUE(Json::TryParse(R"({"kept": 1, "deep": )" + nested(64) + "}").IsNull());
+  EXPECT_THROW(Json::Parse(nested(65)), Fault);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "ui/framework/UIMgr.h"
 #include "update/DynUpdate.h"
 #include "update/SubPackageMgr.h"
+#include "world/scene/SceneLoadAndProgress.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -21,6 +24,23 @@ class SubPackage : public InWorld {
   SubPackage() { package.isMiniPackage = true; }
 
   SubPackageMgr& package = SubPackageMgr::Inst();
+};
+
+// What the loader leaves while a map waits for a bundle of the paused rest: a load under way, a scene not playable.
+class HeldMapLoad {
+ public:
+  HeldMapLoad() {
+    scene.canLogic = false;
+    scene.sceneLoad->isEnd = false;
+  }
+  HeldMapLoad(const HeldMapLoad&) = delete;
+  ~HeldMapLoad() {
+    scene.sceneLoad->isEnd = true;
+    scene.canLogic = true;
+  }
+
+ private:
+  SceneMgr& scene = SceneMgr::Inst();
 };
 
 TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
@@ -65,6 +85,67 @@ TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   player.Tap("Retry");
   EXPECT_EQ(single.schedule, Schedule::download);
   EXPECT_FALSE(package.isPause() || package.IsOpenPackage());
+}
+
+// A map that waits for the paused rest asks before it gives up: Later asks again, and stopping the download stops
+// what the player was doing and takes the player to town instead.
+TEST_F(SubPackage, StoppingTheDownloadAMapWaitsForTakesThePlayerToTown) {
+  SubPackageDownloadLsn& single = *package.onePackageDLLsn;
+  package.PauseDownload(true);
+  const HeldMapLoad held;
+  single.OutBegin(1000);
+  ASSERT_TRUE(player.Sees("More to download")) << "paused before the map's load began, the load is not given up";
+  player.Tap("Close");
+  EXPECT_TRUE(player.Sees("Stop downloading?"));
+  player.Tap("Later");
+  EXPECT_TRUE(player.Sees("More to download"));
+
+  PlayerAction::Start_mapfind();
+  player.Tap("Close");
+  player.Tap("Stop the download");
+  server.Expect(ClientToServerCmd::CLIENT_TO_LOGIC_SCENE_LOAD_SUCCESS);
+  const auto request = server.Expect<TransSceneReq>();
+  EXPECT_EQ(request.typeId(), static_cast<uint32_t>(TransferType::Force));
+  EXPECT_EQ(request.instanceId(), static_cast<uint32_t>(SceneMgr::kFallbackMap));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(package.IsOpenPackage());
+  EXPECT_EQ(single.schedule, Schedule::abort);
+}
+
+// A pause in the middle of a map's load gives that load up without a question, until the load has ended; a bundle
+// asked for after that waits for the player again.
+TEST_F(SubPackage, APauseDuringAMapsLoadGivesUpThatLoadOnly) {
+  SubPackageDownloadLsn& single = *package.onePackageDLLsn;
+  {
+    const HeldMapLoad held;
+    package.PauseDownload(true);
+    single.OutBegin(1000);
+    EXPECT_FALSE(package.IsOpenPackage());
+    EXPECT_EQ(single.schedule, Schedule::abort);
+    single.reset();
+    EXPECT_EQ(single.schedule, Schedule::abort) << "the load stays given up";
+  }
+  single.reset();
+  EXPECT_EQ(single.schedule, Schedule::pause);
+  EXPECT_FALSE(package.IsSceneLoadAborted());
+}
+
+// A map change whose bundles are missing goes on at once while the rest downloads, and asks while it is paused.
+TEST_F(SubPackage, AMapChangeAsksOnlyWhileTheRestIsPaused) {
+  std::string answers;
+  const SubPackageLsn answer = [&](bool goOn) { answers += goOn ? "on " : "back "; };
+  package.onePackageDLLsn->OutBegin(1000);
+  package.Check3G(answer);
+  EXPECT_EQ(answers, "on ");
+  EXPECT_FALSE(package.IsOpenPackage());
+
+  package.PauseDownload(true);
+  package.Check3G(answer);
+  EXPECT_TRUE(player.Sees("More to download"));
+  EXPECT_EQ(answers, "on ");
+  player.Tap("In the background");
+  EXPECT_EQ(answers, "on on ");
+  EXPECT_FALSE(package.isPause());
 }
 
 // The reward view lists the reward, and shows one button for what the download can do next: pause, go on, or take

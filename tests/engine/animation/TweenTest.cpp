@@ -54,6 +54,19 @@ TEST_F(TweenTest, ACompletionMayStartTheNextStageOrDestroyTheNode) {
   EXPECT_FALSE(node);
 }
 
+// A tween of no time, and a move at a speed to where the node already stands, end at the next frame.
+TEST_F(TweenTest, ATweenOfNoTimeEndsAtTheNextFrame) {
+  const auto node = Node::Create("node");
+  std::string completed;
+  Tween::MoveTo(node, {5, 0, 0}, {.time = 0, .onComplete = [&] { completed += "moved "; }});
+  RunFrames(1);
+  EXPECT_EQ(node->Position(), Vec3(5, 0, 0));
+  Tween::MoveTo(node, {5, 0, 0}, {.speed = 10, .onComplete = [&] { completed += "stayed"; }});
+  RunFrames(1);
+  EXPECT_EQ(completed, "moved stayed");
+  EXPECT_FALSE(Tween::IsRunning(node));
+}
+
 TEST_F(TweenTest, AWheelMakesAllItsTurnsAndAShakeComesHome) {
   const auto wheel = Node::Create("wheel");
   Tween::RotateTo(wheel, {0, 0, -765}, {.time = 2, .ease = Ease::InOutCubic});

@@ -63,9 +63,9 @@ std::string Glb(std::string json, std::vector<uint8_t> data) {
 }
 
 // A binary file of one triangle: its three positions and the attributes given, each in a view of its own, and a
-// picture where a last view is given.
+// picture where a last view is given. Its corners are listed by number where `corners` are given.
 std::string Triangle(const std::vector<Attribute>& extras, const std::string& pictureView = {},
-                     const std::string& positions = "POSITION") {
+                     const std::string& positions = "POSITION", const std::vector<uint16_t>& corners = {}) {
   std::vector<uint8_t> data = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0});
   std::string attributes = fmt::format(R"("{}":0)", positions);
   std::string views = fmt::format(R"({{"buffer":0,"byteOffset":0,"byteLength":{}}})", data.size());
@@ -79,16 +79,27 @@ std::string Triangle(const std::vector<Attribute>& extras, const std::string& pi
     data.insert(data.end(), extra.bytes.begin(), extra.bytes.end());
     PadTo4(data, 0);
   }
+  std::string primitive = fmt::format(R"("mode":4,"attributes":{{{}}})", attributes);
+  if (!corners.empty()) {
+    const size_t accessor = extras.size() + 1;
+    views += fmt::format(R"(,{{"buffer":0,"byteOffset":{},"byteLength":{}}})", data.size(), corners.size() * 2);
+    accessors += fmt::format(R"(,{{"bufferView":{},"componentType":{},"count":{},"type":"SCALAR"}})", accessor, kShorts,
+                             corners.size());
+    primitive += fmt::format(R"(,"indices":{})", accessor);
+    for (const uint16_t corner : corners) data.insert(data.end(), {uint8_t(corner & 0xff), uint8_t(corner >> 8)});
+    PadTo4(data, 0);
+  }
   std::string images;
   if (!pictureView.empty()) {
     views += "," + pictureView;
-    images = fmt::format(R"("images":[{{"bufferView":{},"mimeType":"image/png"}}],)", extras.size() + 1);
+    images =
+        fmt::format(R"("images":[{{"bufferView":{},"mimeType":"image/png"}}],)", extras.size() + 1 + !corners.empty());
   }
   std::string json =
       fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
-                  R"("meshes":[{{"primitives":[{{"mode":4,"attributes":{{{}}}}}]}}],"buffers":[{{"byteLength":{}}}],)"
+                  R"("meshes":[{{"primitives":[{{{}}}]}}],"buffers":[{{"byteLength":{}}}],)"
                   R"("bufferViews":[{}],{}"accessors":[{}]}})",
-                  attributes, data.size(), views, images, accessors);
+                  primitive, data.size(), views, images, accessors);
   return Glb(std::move(json), std::move(data));
 }
 
@@ -153,6 +164,9 @@ TEST(Gltf, AttributesThatCannotBeReadWhollyAreRefused) {
   }
   const Attribute normals{"NORMAL", "VEC3", kFloats, 3, BytesOf<float>({0, 1, 0, 0, 1, 0, 0, 1, 0})};
   EXPECT_THAT([&] { Gltf::Read(Triangle({normals}, {}, "_PLACE")); }, ThrowsMessage<Fault>(HasSubstr("no positions")));
+  EXPECT_EQ(Gltf::Read(Triangle({}, {}, "POSITION", {2, 1, 0})).geometries.at(0).indices.size(), 3);
+  EXPECT_THAT([&] { Gltf::Read(Triangle({}, {}, "POSITION", {0, 1, 3})); },
+              ThrowsMessage<Fault>(HasSubstr("uses vertex 3 of 3")));
 }
 
 // Nodes only, each given with the list of its children.

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <csignal>
+
 #include <thread>
 
 #include "engine/platform/Cursor.h"
@@ -18,8 +20,18 @@ namespace {
 
 using testing::HasSubstr;
 
+sighandler_t HandlerOf(int signal) {
+  struct sigaction action{};
+  sigaction(signal, nullptr, &action);
+  return action.sa_handler;
+}
+
 TEST(HostWindow, OffScreenReallyDrawsAlsoAfterGrowing) {
+  const sighandler_t interrupt = HandlerOf(SIGINT);
+  const sighandler_t terminate = HandlerOf(SIGTERM);
   HostWindow window({.mode = DisplayMode::OffScreen, .size = {64, 32}});
+  EXPECT_EQ(HandlerOf(SIGINT), interrupt) << "the driver leaves the signals to the program";
+  EXPECT_EQ(HandlerOf(SIGTERM), terminate);
   ASSERT_TRUE(Screen::HasGraphics());
   EXPECT_EQ(HostWindow::Current(), &window);
   EXPECT_FALSE(HostWindow::OnDesktop()) << "a window drawn off the screen is none on the desktop";
@@ -49,6 +61,18 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
   EXPECT_EQ(Screen::Width(), 800);
   EXPECT_EQ(Device::GraphicsName(), "None");
   EXPECT_FALSE(HostWindow::OnDesktop());
+  EXPECT_EQ(headless.RefreshRate(), 60);
+  Screen::SetFullScreen(true);
+  EXPECT_FALSE(Screen::IsFullScreen());
+  EXPECT_THROW(HostWindow({.mode = DisplayMode::Headless}), std::logic_error) << "one window at a time";
+  EXPECT_EQ(HostWindow::Current(), &headless);
+}
+
+TEST(HostWindow, AWindowTheDriverRefusesIsNamedAsSuch) {
+  EXPECT_THAT([] { HostWindow window({.mode = DisplayMode::OffScreen, .size = {20000, 8}}); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::AllOf(HasSubstr("Cannot open a window"), HasSubstr("too large"), HasSubstr("--headless"))));
+  EXPECT_EQ(SDL_WasInit(0), 0u);
 }
 
 class RealWindow : public testing::Test {
@@ -77,6 +101,14 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
   EXPECT_EQ(SDL_GL_GetSwapInterval(), 1) << "frames wait for the display";
   EXPECT_TRUE(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD)) << "the window draws through the OpenGL ES driver";
   Cursor::SetPicture(std::vector<uint8_t>(4 * 8 * 8, 255), {8, 8}, {20, -1});
+  // Until a field takes the keyboard, a key is no text.
+  desktop.Do("key q");
+  std::string stray;
+  ASSERT_TRUE(Eventually([&] {
+    for (const Keystroke& stroke : Input::Keystrokes()) stray += stroke.text;
+    return Input::KeyUp(KeyOf('q'));
+  }));
+  EXPECT_EQ(stray, "");
   Do("mousemove 30 40 click 3");
   ASSERT_TRUE(Eventually([] { return Input::MouseDown(MouseButton::Right); }));
   EXPECT_EQ(Input::MousePosition(), glm::vec2(30, 259));
@@ -101,6 +133,10 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
   Screen::Resize(854, 480);
   EXPECT_TRUE(Eventually([] { return Screen::Size() == glm::ivec2(854, 480); }));
   EXPECT_EQ(Screen::DisplaySize(), glm::ivec2(1600, 900));
+  Screen::SetFullScreen(true);
+  EXPECT_TRUE(Screen::IsFullScreen());
+  Screen::SetFullScreen(false);
+  EXPECT_FALSE(Screen::IsFullScreen());
 }
 
 // The letters typed right after a click on a field are read before the frame that hands the field the focus.
@@ -121,6 +157,14 @@ TEST_F(RealWindow, WhatIsTypedRightAfterAClickReachesTheFieldThatItFocuses) {
   ASSERT_TRUE(Eventually([] { return Input::MouseUp(); }));
   Eventually([] { return !Input::IsTyping() && !HostWindow::Current()->IsTypingForPress(); });
   EXPECT_FALSE(SDL_IsTextInputActive());
+  // Nor is a key then any text.
+  desktop.Do("key w");
+  std::string stray;
+  ASSERT_TRUE(Eventually([&] {
+    for (const Keystroke& stroke : Input::Keystrokes()) stray += stroke.text;
+    return Input::KeyUp(KeyOf('w'));
+  }));
+  EXPECT_EQ(stray, "");
 }
 
 }  // namespace

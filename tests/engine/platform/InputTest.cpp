@@ -183,6 +183,7 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
       {SDL_SCANCODE_LEFT, SDLK_LEFT, 276, "LeftArrow"},
       {SDL_SCANCODE_F12, SDLK_F12, 293, "F12"},
       {SDL_SCANCODE_KP_7, SDLK_KP_7, 263, "Keypad7"},
+      {SDL_SCANCODE_DELETE, SDLK_DELETE, 127, "Delete"},
   };
   for (const auto& [place, symbol, code, name] : cases) {
     DesktopEvents().Forward({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {place, symbol}}});

@@ -135,6 +135,21 @@ TEST_F(FlatStage, ClipAreasCutTheirSubtreeAndIntersect) {
   EXPECT_TRUE(ClipArea::Hides(*content->GetNode(), {40, 60, 0}));
 }
 
+// Like solids in two clip areas would be instances of one mesh, but each is cut to its own area.
+TEST_F(FlatStage, LikeSolidsInTwoClipAreasAreEachCutToTheirOwn) {
+  const Ptr<Material> red = Tinted(StandardShader::kUnlit, kRed);
+  for (const float x : {25.0f, 75.0f}) {
+    const auto area = Place<ClipArea>({x, 50, 0});
+    area->rect = {-10, -10, 20, 20};
+    Square(red, {x, 50, 0}, 40)->GetNode()->SetParent(area->GetNode(), Keep::World);
+  }
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_EQ(CountPixels(*shot, {15, 40, 20, 20}, kRed), 20 * 20);
+  EXPECT_EQ(CountPixels(*shot, {65, 40, 20, 20}, kRed), 20 * 20);
+  EXPECT_EQ(CountPixels(*shot, shot->WholeRect(), kRed), 2 * 20 * 20);
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 1) << "cut on the way, they share a draw";
+}
+
 // A mesh of two quads of a sprite sheet with shaded corners, once inside a clip area that cuts the first quad at
 // fractions of a pixel and leaves nothing of the second, and once above, outside the area.
 struct ClippedSheet {
@@ -240,6 +255,16 @@ TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
     area->GetNode()->Destroy();
     outside->GetNode()->Destroy();
   }
+}
+
+// Seen from behind, a quad shows only with a material that draws both sides, as sprites do.
+TEST_F(FlatStage, OnlyAMaterialThatDrawsBothSidesShowsAQuadFromBehind) {
+  const Ref<MeshRenderer> solid = Square(Tinted(StandardShader::kUnlit, kRed), {25, 50, 0}, 20);
+  const Ref<MeshRenderer> sprite = Square(Tinted(StandardShader::kSprite, kGreen), {75, 50, 0}, 20);
+  EXPECT_THAT(At(25, 50), IsColor(kRed));
+  for (const auto& quad : {solid, sprite}) quad->GetNode()->SetRotation(FromEuler({0, 180, 0}));
+  EXPECT_THAT(At(25, 50), IsColor(kBlack));
+  EXPECT_THAT(At(75, 50), IsColor(kGreen));
 }
 
 TEST_F(FlatStage, ADepthMaskHidesOnlyWhatIsBehindIt) {

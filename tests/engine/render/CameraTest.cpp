@@ -71,6 +71,22 @@ TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(3, 3), IsColor(kGreen));
 }
 
+// Without a depth buffer, what is drawn later covers what came before, however far behind it lies.
+TEST_F(FlatStage, OnlyATargetWithADepthBufferHidesWhatLiesBehind) {
+  const auto studio = Place<Camera>({0, 0, 5000});
+  studio->clearFlags = ClearFlags::Color;
+  studio->depth = -1;
+  const Ptr<Material> later = Tinted(StandardShader::kUnlit, kGreen);
+  later->SetQueue(RenderQueue::kOpaque + 1);
+  Square(Tinted(StandardShader::kUnlit, kRed), {0, 0, 5010}, 40);
+  Square(later, {0, 0, 5020}, 80);
+  for (const bool depthBuffer : {true, false}) {
+    studio->targetTexture = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = depthBuffer});
+    Graphics::DrawFrame();
+    EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(8, 8), IsColor(depthBuffer ? kRed : kGreen));
+  }
+}
+
 TEST_F(FlatStage, ThePictureFollowsTheScreenSizeAndAntiAliasing) {
   Square(Tinted(StandardShader::kUnlit, kWhite), {50, 50, 0}, 50)->GetNode()->SetRotation(FromEuler(0, 0, 20));
   screen.Resize({160, 120});

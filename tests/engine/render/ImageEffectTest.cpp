@@ -97,8 +97,11 @@ TEST_F(FlatStage, EffectsReadTheDistanceOfSolidsFromTheDepthTexture) {
 TEST_F(FlatStage, ListenersDrawIntoTheCamerasTarget) {
   camera->clearFlags = ClearFlags::Nothing;
   camera->beforeRender += [] { Graphics::Blit(Texture::Solid(kBlue), nullptr); };
-  camera->afterRender +=
-      [] { Graphics::DrawMeshNow(Mesh::Quad(), Compose({50, 50, 0}, kNoRotation, Vec3(10)), Tinted("Unlit", kRed)); };
+  camera->afterRender += [] {
+    const Mat4 place = Compose({50, 50, 0}, kNoRotation, Vec3(10));
+    Graphics::DrawMeshNow(Mesh::Quad(), place, Tinted("Unlit", kRed));
+    EXPECT_THROW(Graphics::DrawMeshNow(Mesh::Quad(), place, Tinted("Unlit", kBlue), 1), Fault) << "no such pass";
+  };
   EXPECT_THAT(At(5, 5), IsColor(kBlue));
   EXPECT_THAT(At(50, 50), IsColor(kRed));
   EXPECT_THROW(Graphics::Clear(kBlack, true), Fault);

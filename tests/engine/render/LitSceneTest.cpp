@@ -48,6 +48,20 @@ TEST_F(LitScene, SolidsCastShadowsAsTheirFlagsAllow) {
   EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
 }
 
+// A slot left without a material draws nothing of its part, and the parts that have one still cast their shadow.
+TEST_F(LitScene, AnEmptyMaterialSlotLeavesTheRestCastingItsShadow) {
+  const Vec3 behindTheBall{2, 0, 0};
+  const Color sunny = Seen(behindTheBall);
+  const Mesh& sphere = *Mesh::Sphere();
+  const auto indexCount = static_cast<uint32_t>(sphere.Indices().size());
+  const Ptr<Mesh> twoParts = New<Mesh>();
+  twoParts->SetGeometry({sphere.Vertices().begin(), sphere.Vertices().end()},
+                        {sphere.Indices().begin(), sphere.Indices().end()}, {{0, indexCount}, {0, indexCount}});
+  const auto ball = Shape(twoParts, Material::Default(), {0, 2, 0}, Vec3(2));
+  ball->SetMaterials({{}, Material::Default()});
+  EXPECT_LT(Seen(behindTheBall).g, sunny.g - 0.1f);
+}
+
 TEST_F(LitScene, LightsReachOnlyTheLayersOfTheirMask) {
   const Color sunny = Seen(kZero);
   sun->cullingMask = 1;

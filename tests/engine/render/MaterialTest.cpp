@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "tests/engine/render/Props.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/Folders.h"
 
 namespace kelm {
@@ -54,14 +55,16 @@ TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
       {"cut.material", "<material shader="},
       {"typo.material", R"(<material shader="Lit" _Colour="#ffffff"/>)"},
       {"words.material", R"(<material shader="Lit" _Color="1 2x"/>)"},
+      {"five.material", R"(<material shader="Lit" _Color="1 1 1 1 1"/>)"},
+      {"blank.material", R"(<material shader="Lit" _Color=" "/>)"},
       {"orphan.material", R"(<material shader="bad" _Color="1"/>)"},
       {"bad.shader", "@oops"},
   };
   for (const auto& [name, contents] : files) std::ofstream(ScratchFolder() / name) << contents;
   Assets::Mount(New<FolderSource>(ScratchFolder()));
   const std::pair<const char*, const char*> cases[] = {
-      {"cut", "cut.material"},  {"typo", "typo.material"}, {"words", "words.material"},
-      {"orphan", "bad.shader"}, {"absent", "absent"},
+      {"cut", "cut.material"},     {"typo", "typo.material"}, {"words", "words.material"}, {"five", "five.material"},
+      {"blank", "blank.material"}, {"orphan", "bad.shader"},  {"absent", "absent"},
   };
   for (const auto& [path, culprit] : cases) {
     EXPECT_EQ(Assets::Load<Material>(path)->GetShader(), Shader::Placeholder());
@@ -75,6 +78,7 @@ TEST(Material, AFileSetsItsQueueKeywordsValuesAndRepeatedPictures) {
   std::ofstream(ScratchFolder() / "tile.png") << std::string(picture.begin(), picture.end());
   std::ofstream(ScratchFolder() / "floor.material")
       << R"(<material shader="Lit" queue="2450" keywords="WET  GLOW" _Color="#ff0000" _MainTex="tile" repeat="_MainTex"/>)";
+  std::ofstream(ScratchFolder() / "glass.material") << R"(<material shader="Lit" _Color="0.5 0.25 0 0.75"/>)";
   Assets::Mount(New<FolderSource>(ScratchFolder()));
 
   const Ptr<Material> floor = Assets::Load<Material>("floor");
@@ -83,6 +87,9 @@ TEST(Material, AFileSetsItsQueueKeywordsValuesAndRepeatedPictures) {
   EXPECT_TRUE(floor->IsKeywordOn("GLOW"));
   EXPECT_FALSE(floor->IsKeywordOn("DRY"));
   EXPECT_EQ(*floor->FindVector("_Color"), Vec4(1, 0, 0, 1));
+  const Vec4* glass = Assets::Load<Material>("glass")->FindVector("_Color");
+  ASSERT_TRUE(glass) << "four numbers";
+  EXPECT_EQ(*glass, Vec4(0.5f, 0.25f, 0, 0.75f));
   const Ptr<Texture> tile = floor->GetTexture("_MainTex");
   ASSERT_EQ(tile, Assets::Load<Texture>("tile"));
   EXPECT_EQ(tile->Wrap(), TextureWrap::Repeat);
@@ -126,6 +133,20 @@ TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   EXPECT_THAT(At(50, 50), IsColor({1, 0, 1}));
   square->SetMaterials({Tinted(StandardShader::kSpriteGrey, kGreen)});
   EXPECT_THAT(At(50, 50), IsColor({0.59f, 0.59f, 0.59f}));
+}
+
+// A shape file names a built-in shape and loads as a mesh of its own with the same corners.
+TEST(Mesh, AShapeFileLoadsTheShapeItNames) {
+  MountSandboxAssets();
+  for (const auto& [name, shape] : {std::pair<const char*, Ptr<Mesh>>("Shapes/Quad", Mesh::Quad()),
+                                    {"Shapes/Cube", Mesh::Cube()},
+                                    {"Shapes/Sphere", Mesh::Sphere()}}) {
+    const Ptr<Mesh> loaded = Assets::Load<Mesh>(name);
+    ASSERT_TRUE(loaded) << name;
+    EXPECT_NE(loaded, shape) << name;
+    EXPECT_EQ(loaded->Vertices().size(), shape->Vertices().size()) << name;
+    EXPECT_EQ(loaded->LocalBounds(), shape->LocalBounds()) << name;
+  }
 }
 
 TEST(Mesh, RefusesGeometryThatWouldReadOutsideIt) {

@@ -147,6 +147,11 @@ TEST(Texture, AnAtlasShrinksPicturesUntilAllFit) {
     EXPECT_EQ(areas[i].Size(), Vec2(0.5f));
     EXPECT_THAT(atlas.GetPixelBilinear(areas[i].Center().x, areas[i].Center().y), IsColor(colors[i]));
   }
+  // Pictures of the largest size shrink as far as a pixel each, if that is what it takes.
+  std::vector<Ptr<Texture>> strips;
+  for (int i = 0; i < 4; ++i) strips.push_back(New<Texture>(Texture::kMaxSize, 1));
+  Texture tiny(2, 2);
+  EXPECT_EQ(tiny.PackAtlas(strips, 0).size(), strips.size());
 }
 
 TEST_F(FlatStage, TexturesShowUprightAndFollowLaterWrites) {

@@ -128,6 +128,7 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.ABResMgr.fdel('/tmp/victim')", "nothing called fdel"},
       {"setmetatable({}, {__gc = log})", "no finalisers"},
       {"game.Assets.ReferencesOf('ui/bag')", "a script cannot make its result, a vector<string>"},
+      {"game.Utility.GetSkillDescription('{0}', {'many'})", "cannot be made from this table"},
   };
   for (const auto& [line, complaint] : cases) {
     EXPECT_FALSE(Run(fmt::format("override('Utility::ToInt', function() return 0 end) {}", line)));

@@ -218,6 +218,18 @@ TEST_F(Scrolling, ASwipeCoastsToRestUnlessScrollingIsSwitchedOff) {
   EXPECT_EQ(Offset(), rest);
 }
 
+// An area switched off no longer follows its background, which may stay in view, and is whole when it is back.
+TEST_F(Scrolling, AnAreaSwitchedOffFollowsNoDragOfItsBackground) {
+  area->SetEnabled(false);
+  DragAcross(At("cell"), At("cell", {0, 50}));
+  EXPECT_EQ(Offset(), 0);
+  area->SetEnabled(true);
+  MoveMouseTo(At("cell"));
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_NEAR(area->scrollBar->Value(), 0.12, 1e-4);
+}
+
 TEST_F(Scrolling, TheWheelTheBarAndTheLengthsAgree) {
   int scrolls = 0;
   area->OnScroll += {area, [&] { ++scrolls; }};
@@ -314,9 +326,25 @@ TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   TypeText("[ff0000]the quick brown fox");
   EXPECT_THAT(input->inputLabel->GetText(), testing::EndsWith("fox"));
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+  // Shortened at its end, the field fills again with what lies before.
+  for (int letter = 0; letter < 4; ++letter) Strike(Key::Backspace);
+  EXPECT_THAT(input->inputLabel->GetText(), testing::EndsWith("brown"));
+  EXPECT_GT(input->inputLabel->LocalRect().width, input->fieldWidth * 0.8f);
+  EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
   Strike(Key::Home);
   EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("[ff00"));
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+}
+
+TEST_F(Controls, ATapInTheTextMovesTheCaretThere) {
+  Show("<input id='name'/>");
+  const auto input = Get<TextInput>("name");
+  TapAt(At("name"));
+  TypeText("wanderer");
+  const float atTheEnd = input->caret->LocalPosition().x;
+  ASSERT_GT(atTheEnd, 40);
+  TapAt(ScreenPointOf(input->inputLabel->OwnNode()));
+  EXPECT_LT(input->caret->LocalPosition().x, atTheEnd / 4);
 }
 
 TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {

@@ -1,3 +1,5 @@
+#include <ogg/ogg.h>
+
 #include "base/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
@@ -66,6 +68,24 @@ TEST_F(VideoTest, TheLoadingFilmMovesOnAMesh) {
   EXPECT_THAT(first->GetPixel(160, 88), IsColor(*Color::FromHex("000000"), 0.08f));
   RunSeconds(0.5f);
   EXPECT_GT(CountChanges(*first, *Photograph("video-later"), {0, 0, 320, 176}), 500);
+}
+
+// A film may carry other tracks, whose first pages come before the picture's: only the picture's track is read.
+TEST_F(VideoTest, AFilmWhoseOtherTrackComesFirstStillPlays) {
+  std::vector<uint8_t> file;
+  ogg_stream_state sound;
+  ogg_stream_init(&sound, 0x50d);
+  std::string header = "\x01vorbis";
+  ogg_packet packet{.packet = reinterpret_cast<unsigned char*>(header.data()), .bytes = std::ssize(header), .b_o_s = 1};
+  ogg_stream_packetin(&sound, &packet);
+  for (ogg_page page; ogg_stream_flush(&sound, &page) != 0;) {
+    file.insert(file.end(), page.header, page.header + page.header_len);
+    file.insert(file.end(), page.body, page.body + page.body_len);
+  }
+  ogg_stream_clear(&sound);
+  const std::vector<uint8_t> film = Sunrise();
+  file.insert(file.end(), film.begin(), film.end());
+  EXPECT_FLOAT_EQ(Load("both", file)->Length(), 2);
 }
 
 TEST_F(VideoTest, ACutFilePlaysWhatItHasOrIsNamedAsBroken) {
