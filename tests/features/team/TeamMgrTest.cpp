@@ -8,6 +8,7 @@
 #include "core/time/GameTimer.h"
 #include "engine/render/Camera.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -116,6 +117,29 @@ TEST_F(TeamMgr, TheNoticeOfANewTeamAloneMakesItThePlayersTeam) {
   ClaimTeamWindow();
   team.RequestTeamEnsureFollow(true);
   EXPECT_THAT(player.Alert(), HasSubstr("The leader leads"));
+}
+
+// A member who does not lead opens the team window without the applicants' tab, which is the leader's.
+TEST_F(TeamMgr, AMemberOpensTheTeamWindowWithoutTheApplicantsTab) {
+  WCUpdateTeamInfoNotify notice;
+  TeamInfo& info = notice.mutable_teamInfo();
+  info.set_id(7);
+  info.set_leaderId(kTomas);
+  info.set_teamObject(350100011);
+  TeamMemberInfo me = Member(Self(), "Me", 3);
+  me.set_profession(GameData::playerProperty()->prof());
+  me.set_sex(GameData::playerProperty()->sex());
+  info.memberList().Add(me);
+  TeamMemberInfo tomas = Member(kTomas, "Tomas", 2);
+  tomas.set_sex(1);
+  info.memberList().Add(tomas);
+  server.Push(notice);
+  player.Settle();
+  const auto param = New<CreateTeamIwinParam>();
+  param->m_Type = 1;
+  player.Open(WinID::CreateTeam, param);
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_FALSE(player.CanTap("Applicants"));
 }
 
 // Members who joined in the same second keep the order the server lists them in, after the leader; the team's own
