@@ -152,6 +152,8 @@ TEST_F(TeamMgr, MembersOfOneSecondKeepTheServersOrderAndTheTeamItsMatching) {
     info.set_id(7);
     info.set_leaderId(kTomas);
     info.set_isAuto(selfFirst);
+    info.set_minLv(selfFirst ? 3 : 10);
+    info.set_maxLv(selfFirst ? 9 : 30);
     info.memberList().Add(Member(kTomas, "Tomas", 9));
     info.memberList().Add(selfFirst ? Member(Self(), "Me", 4) : Member(kLina, "Lina", 4));
     info.memberList().Add(selfFirst ? Member(kLina, "Lina", 4) : Member(Self(), "Me", 4));
@@ -159,6 +161,7 @@ TEST_F(TeamMgr, MembersOfOneSecondKeepTheServersOrderAndTheTeamItsMatching) {
     player.Settle();
     EXPECT_THAT(Order(), selfFirst ? ElementsAre(kTomas, Self(), kLina) : ElementsAre(kTomas, kLina, Self()));
     EXPECT_EQ(team.IsAutoMatchTeam(), selfFirst);
+    EXPECT_EQ(std::pair(team.minLevel, team.maxLevel), selfFirst ? std::pair(3, 9) : std::pair(10, 30)) << "its levels";
     team.TeamInfoLib()->ClearAllToCache();
   }
 }
@@ -614,6 +617,30 @@ TEST_F(TeamMgr, TheLeadersPlaceOnAnotherMapEndsFollowing) {
 
 // On this map the player walks to its leader and stops 2.5 short for each member listed before it; the camera keeps
 // its own bearing on the way.
+// The leader calling the following off ends the walk towards him where the player stands.
+TEST_F(TeamMgr, FollowingCalledOffEndsTheWalkToTheLeader) {
+  HaveTeam(kTomas);
+  const Ref<Player> self = GameData::player();
+  const Vec3 leader = self->GetPosition() + Vec3(0, 0, 14);
+  WCLeaderPosInfoRsp here;
+  here.set_sceneId(static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
+  here.mutable_dstPos().set_x(leader.x);
+  here.mutable_dstPos().set_y(leader.y);
+  here.mutable_dstPos().set_z(leader.z);
+  server.Push(here);
+  RunSeconds(1);
+  ASSERT_TRUE(team.isFollow());
+  WCCancelFollowNotify off;
+  off.set_leaderId(kTomas);
+  server.Push(off);
+  player.Settle();
+  EXPECT_FALSE(team.isFollow());
+  const Vec3 stopped = self->GetPosition();
+  RunSeconds(2);
+  EXPECT_LT(Distance(self->GetPosition(), stopped), 0.1f) << "the walk ends with the following";
+  EXPECT_GT(Distance(self->GetPosition(), leader), 6);
+}
+
 TEST_F(TeamMgr, TheLeadersPlaceOnThisMapWalksThePlayerThere) {
   HaveTeam(kTomas);  // Tomas, Lina, then the player
   const Ref<Player> self = GameData::player();
