@@ -1,6 +1,15 @@
 # How the project's libraries and programs are declared.
 
-add_custom_target(check-layers COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers COMMENT "Checking the layers")
+# Every build checks the layers beside the compiling, and only the programs' links wait for it. Its mark is made once
+# and not touched again, so a check that passes leaves the programs as they are.
+set(KELM_LAYERS_CHECKED ${PROJECT_BINARY_DIR}/layers-checked)
+add_custom_target(
+  check-layers
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers
+  COMMAND sh -c "test -e ${KELM_LAYERS_CHECKED} || touch ${KELM_LAYERS_CHECKED}"
+  BYPRODUCTS ${KELM_LAYERS_CHECKED}
+  COMMENT "Checking the layers"
+  VERBATIM)
 
 # Every .cpp file below the given folders. New files are found at the next build.
 function(kelm_find_sources result)
@@ -40,7 +49,6 @@ function(kelm_library name)
   add_library(${name} OBJECT ${sources} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_USES} ${arg_DEPS})
   target_link_libraries(${name}-linked INTERFACE ${name} $<TARGET_OBJECTS:${name}> ${arg_USES})
-  add_dependencies(${name} check-layers)
   set_property(GLOBAL APPEND PROPERTY KELM_LIBRARIES ${name})
   if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/src")
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -69,6 +77,10 @@ function(kelm_program name)
     kelm_find_sources(sources ${arg_FOLDERS})
   endif()
   add_executable(${name} ${sources} ${arg_SOURCES})
+  if(arg_USES)
+    # Not the generators, which use no library: the code waits for them.
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KELM_LAYERS_CHECKED})
+  endif()
   target_link_libraries(${name} PRIVATE ${arg_USES} ${arg_DEPS} deps::fmt)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(arg_TEST AND arg_QUICK AND KELM_QUICK_FLAGS)

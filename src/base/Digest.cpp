@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <bit>
+#include <cstring>
 #include <fstream>
 
 #include "base/Fault.h"
@@ -33,6 +35,30 @@ std::string Md5OfFile(const std::filesystem::path& path) {
   }
   if (!file.eof() || file.bad()) Fail("cannot read {}", path.string());
   return digest.Finish();
+}
+
+uint64_t QuickDigest(ByteSpan bytes) {
+  constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87;
+  constexpr uint64_t kPrime2 = 0xC2B2AE3D27D4EB4F;
+  uint64_t lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+  const uint8_t* data = bytes.data();
+  const size_t size = bytes.size();
+  size_t at = 0;
+  for (; at + 32 <= size; at += 32) {
+    for (int lane = 0; lane < 4; ++lane) {
+      uint64_t word;
+      std::memcpy(&word, data + at + 8 * lane, sizeof word);
+      lanes[lane] = std::rotl(lanes[lane] + word * kPrime2, 31) * kPrime1;
+    }
+  }
+  uint64_t digest =
+      std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18) + size;
+  for (; at < size; ++at) digest = (digest ^ data[at]) * kPrime1;
+  digest ^= digest >> 33;
+  digest *= kPrime2;
+  digest ^= digest >> 29;
+  digest *= kPrime1;
+  return digest ^ digest >> 32;
 }
 
 bool IsDigest(std::string_view text) {

@@ -1,4 +1,4 @@
-// MD5 digests, written as 32 lower-case hexadecimal digits.
+// MD5 digests, written as 32 lower-case hexadecimal digits, and a quick digest for noticing damage.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +16,10 @@ std::string Md5(ByteSpan bytes);
 std::string Md5(std::string_view text);
 // Reads the file piece by piece. Throws a Fault if it cannot.
 std::string Md5OfFile(const std::filesystem::path& path);
+
+// Notices damage, not intent: four lanes of multiply and rotate keep it near the speed of copying. Its numbers are
+// stored in files, so they never change.
+uint64_t QuickDigest(ByteSpan bytes);
 
 // Whether `text` has the form of a digest, and so is safe as a file name.
 bool IsDigest(std::string_view text);

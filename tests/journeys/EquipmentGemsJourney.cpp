@@ -18,6 +18,7 @@
 #include "features/equipment/pages/EquipRuneSlotItemUI.h"
 #include "features/equipment/pages/EquipRuneUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
+#include "features/equipment/pages/MaterialComposeTopItemUI.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
@@ -372,6 +373,13 @@ JOURNEY(Forge, EquipmentMaterialCompose) {
   player.Tap(plusOf(kIronIngot));
   EXPECT_EQ(marked(), 1);
   ASSERT_EQ(window->chain().Count(), 2);
+  // An arrow leads from each link of the chain to the next, none from the last.
+  std::vector<bool> arrows;
+  for (const Ref<MaterialComposeTopItemUI>& link :
+       player.Find("Chain")->GetComponentsInChildren<MaterialComposeTopItemUI>()) {
+    arrows.push_back(link->GetNode()->FindInTree("arrowObj")->IsActiveSelf());
+  }
+  EXPECT_EQ(arrows, (std::vector<bool>{true, false}));
   EXPECT_EQ(window->target()->id(), kIronIngot);
   ASSERT_EQ(window->materials().Count(), 1);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kScrap);

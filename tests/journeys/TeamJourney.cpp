@@ -97,12 +97,18 @@ JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {
   ShowTeamTab();
   player.Tap("FindTeam");
   ASSERT_TRUE(player.Shows(WinID::FindTeam));
+  const auto& teams = team.OtherTeamInfoLib()->mList;
+  // All teams lists the people's three teams, whatever their targets.
+  player.Tap("All teams");
+  server.Expect<CWQueryTeamListReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(teams.Count(), 3);
   player.Tap("Dungeons");
   player.Tap("Old Fort");
   server.Expect<CWQueryOtherTeamReq>();
   server.Settle();
   player.Settle();
-  const auto& teams = team.OtherTeamInfoLib()->mList;
   ASSERT_EQ(teams.Count(), 3);
   EXPECT_EQ(teams[0]->memberList().Count(), 5) << "teams of five first";
   EXPECT_EQ(teams[1]->name(), "Lina Holt") << "the others by level";

@@ -13,11 +13,15 @@
 #include "tests/support/Pictures.h"
 #include "tools/pack/builders/models/GltfWriter.h"
 #include "tools/pack/builders/models/Sculptor.h"
+#include "tools/pack/core/ContentBuilder.h"
+#include "tools/pack/core/PackJob.h"
 
 namespace kelm {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::ThrowsMessage;
 
 ModelData Sculpt(const std::string& body) {
@@ -95,11 +99,25 @@ TEST_F(EngineTest, ABrokenModelGivesOneErrorAndAPlaceholder) {
   ModelData badIndex = Sculpt(R"(<box size="1"/>)");
   const std::string whole = WriteGltf(badIndex);
   badIndex.geometries[0].indices[0] = 999;
-  for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() - 9), WriteGltf(badIndex)}) {
+  for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() - 9)}) {
     EXPECT_THROW(Gltf::Read(bytes), Fault);
+    EXPECT_THROW(Gltf::Load(bytes, "box.glb"), Fault);
   }
+  EXPECT_TRUE(Logged("the prepared form of model \"box.glb\" is damaged")) << "the cut file";
+  EXPECT_THROW(WriteGltf(badIndex), Fault) << "the prepared form is made from what the file reads";
   EXPECT_TRUE(Assets::Load<Model>("Model/nothing")->Instantiate()->GetComponent<BoxCollider>());
   EXPECT_TRUE(Logged("Model/nothing"));
+}
+
+// A model's file carries the prepared forms, so a change to their code makes it again.
+TEST(ModelPack, AModelFollowsTheCodeOfTheFormsItsFileCarries) {
+  const PackFolders folders{SourceFolder(), ScratchFolder() / "in", ScratchFolder() / "out"};
+  Files::WriteAtomically(folders.sources / "box.model", R"(<model><box size="1"/></model>)");
+  PackJob job(folders, {"box.model"});
+  ContentBuilder::For(".model").rule.build(job);
+  EXPECT_THAT(job.Outputs(), ElementsAre("box.glb"));
+  EXPECT_THAT(job.Inputs(), IsSupersetOf({(SourceFolder() / "src/engine/model/PreparedModel.cpp").string(),
+                                          (SourceFolder() / "src/engine/physics/TriangleTree.cpp").string()}));
 }
 
 class Gallery : public EngineTest {

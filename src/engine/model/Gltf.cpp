@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "base/Fault.h"
+#include "engine/model/PreparedModel.h"
 
 namespace kelm::Gltf {
 namespace {
@@ -355,7 +356,83 @@ tinygltf::FsCallbacks NoFiles() {
   };
 }
 
+// The binary form's header and the types of its chunks, as they lie in the file.
+constexpr uint32_t kMagic = 0x46546C67;          // "glTF"
+constexpr uint32_t kTextChunk = 0x4E4F534A;      // "JSON"
+constexpr uint32_t kBinaryChunk = 0x004E4942;    // "BIN"
+constexpr uint32_t kPreparedChunk = 0x4C444D4B;  // "KMDL", ours
+constexpr size_t kHeaderSize = 12;
+constexpr size_t kChunkHeaderSize = 8;
+
+uint32_t WordAt(std::string_view bytes, size_t at) {
+  uint32_t word;
+  std::memcpy(&word, bytes.data() + at, sizeof word);
+  return word;
+}
+
+// Where the chunk after the text and the binary chunk starts; nullopt for a file that has no binary chunk.
+std::optional<size_t> EndOfGltf(std::string_view bytes) {
+  if (bytes.size() < kHeaderSize + kChunkHeaderSize || WordAt(bytes, 0) != kMagic) return std::nullopt;
+  size_t at = kHeaderSize;
+  for (const uint32_t type : {kTextChunk, kBinaryChunk}) {
+    if (bytes.size() - at < kChunkHeaderSize || WordAt(bytes, at + 4) != type) return std::nullopt;
+    const size_t length = WordAt(bytes, at);
+    if (length > bytes.size() - at - kChunkHeaderSize) return std::nullopt;
+    at += kChunkHeaderSize + length;
+  }
+  return at;
+}
+
+struct PreparedPart {
+  ByteSpan source;  // the text and binary chunks
+  ByteSpan form;
+};
+
+// The prepared chunk, if the file ends with one. Its length must match the file's: a cut file is damaged.
+std::optional<PreparedPart> FindPrepared(std::string_view bytes) {
+  const auto end = EndOfGltf(bytes);
+  if (!end || bytes.size() - *end < kChunkHeaderSize || WordAt(bytes, *end + 4) != kPreparedChunk) return std::nullopt;
+  const ByteSpan all = AsBytes(bytes);
+  const size_t length = WordAt(bytes, *end);
+  const bool whole = length == bytes.size() - *end - kChunkHeaderSize && WordAt(bytes, 8) == bytes.size();
+  return PreparedPart{.source = all.subspan(kHeaderSize, *end - kHeaderSize),
+                      .form = whole ? all.subspan(*end + kChunkHeaderSize) : ByteSpan()};
+}
+
 }  // namespace
+
+ModelData Load(std::string_view bytes, std::string_view fileName) {
+  if (const auto prepared = FindPrepared(bytes)) {
+    try {
+      return PreparedModel::Read(prepared->form, PreparedModel::StampOf(prepared->source));
+    } catch (const PreparedModel::Refusal& refusal) {
+      LogError("the prepared form of model \"{}\" is {}; its glTF is read instead", fileName, refusal.reason);
+    }
+  }
+  return Read(bytes);
+}
+
+std::string WithPreparedForm(std::string bytes) {
+  const auto end = EndOfGltf(bytes);
+  if (!end) return bytes;
+  bytes.resize(*end);  // a prepared form that it carries already is made again
+  const auto setLength = [&] {
+    const auto length = static_cast<uint32_t>(bytes.size());
+    std::memcpy(bytes.data() + 8, &length, sizeof length);
+  };
+  setLength();
+  const auto source = AsBytes(bytes).subspan(kHeaderSize);
+  const std::vector<uint8_t> form = PreparedModel::Write(Read(bytes), PreparedModel::StampOf(source));
+  const auto word = [&](size_t value) {
+    const auto word = static_cast<uint32_t>(value);
+    bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
+  };
+  word(form.size());
+  word(kPreparedChunk);
+  bytes.append(AsText(form));
+  setLength();
+  return bytes;
+}
 
 ModelData Read(std::string_view bytes) {
   tinygltf::Model file;

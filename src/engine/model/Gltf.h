@@ -7,8 +7,14 @@
 
 namespace kelm::Gltf {
 
-// Throws a Fault for a broken file. Touches no scene, so a worker may call it.
+// Reads the glTF itself. Throws a Fault for a broken file. Touches no scene, so a worker may call it.
 ModelData Read(std::string_view bytes);
+// Reads the prepared form that the file carries after its glTF, or else the glTF. A prepared form that is damaged,
+// stale or of another version gives one log line naming `fileName`, and the glTF is read instead.
+ModelData Load(std::string_view bytes, std::string_view fileName);
+// The file with the prepared form of what Read gives for it appended, which other readers pass over. A file
+// without a binary chunk is returned as it is, since a chunk after its text would be taken for that.
+std::string WithPreparedForm(std::string bytes);
 
 // The format is right-handed and the game is not, so x is mirrored on the way in and out.
 inline Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }

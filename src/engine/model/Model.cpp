@@ -86,7 +86,9 @@ class TreeBuilder {
 };
 
 AssetDecoder::Rest DecodeModel(const AssetFile& file) {
-  return [data = Gltf::Read(file.contents), path = file.path]() mutable { return New<Model>(std::move(data), path); };
+  return [data = Gltf::Load(file.contents, file.path), path = file.path]() mutable {
+    return New<Model>(std::move(data), path);
+  };
 }
 
 const AssetDecoder kDecoder(".glb", &DecodeModel);

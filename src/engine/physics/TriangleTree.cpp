@@ -38,7 +38,7 @@ class NearestTriangle : public btTriangleRaycastCallback {
 // The prepared form: these four numbers, the stamp of the triangles, the digest of the tree's bytes, and the bytes,
 // which are the search library's own form of the tree in memory. It depends on that library's version and layout.
 constexpr uint32_t kPreparedMark = 0x6565'7274;  // "tree"
-constexpr uint32_t kPreparedVersion = 1;
+constexpr uint32_t kPreparedVersion = 2;
 constexpr size_t kTreeAlignment = 16;
 
 struct AlignedFree {
@@ -57,11 +57,12 @@ std::string StampOf(const Mesh& mesh) {
   std::vector<Vec3> positions;
   positions.reserve(mesh.Vertices().size());
   for (const Vertex& vertex : mesh.Vertices()) positions.push_back(vertex.position);
-  Md5Stream stamp;
-  stamp.Add({reinterpret_cast<const uint8_t*>(positions.data()), positions.size() * sizeof(Vec3)});
-  stamp.Add({reinterpret_cast<const uint8_t*>(mesh.Indices().data()), mesh.Indices().size_bytes()});
-  return stamp.Finish();
+  const ByteSpan corners(reinterpret_cast<const uint8_t*>(positions.data()), positions.size() * sizeof(Vec3));
+  const ByteSpan triangles(reinterpret_cast<const uint8_t*>(mesh.Indices().data()), mesh.Indices().size_bytes());
+  return fmt::format("{:016x}{:016x}", QuickDigest(corners), QuickDigest(triangles));
 }
+
+std::string DigestOf(ByteSpan treeBytes) { return fmt::format("{:016x}", QuickDigest(treeBytes)); }
 
 // The mesh's own arrays, as the search library reads them.
 btIndexedMesh MeshArrays(const Mesh& mesh) {
@@ -168,7 +169,7 @@ TriangleTree::TriangleTree(Ptr<Mesh> mesh, ByteSpan prepared)
   const std::string_view stamp = reader.ReadText();
   const std::string_view digest = reader.ReadText();
   const ByteSpan bytes = reader.ReadBytes(reader.Read<uint32_t>());
-  if (!reader.AtEnd() || Md5(bytes) != digest) throw Refusal{"damaged"};
+  if (!reader.AtEnd() || DigestOf(bytes) != digest) throw Refusal{"damaged"};
   if (m_mesh->IsEmpty() || stamp != StampOf(*m_mesh)) throw Refusal{"made for other triangles"};
   if (bytes.size() < sizeof(btOptimizedBvh)) throw Refusal{"damaged"};
 
@@ -229,7 +230,7 @@ std::vector<uint8_t> TriangleTree::Prepared() const {
   writer.Write<uint32_t>(btGetVersion());
   writer.Write<uint32_t>(sizeof(btOptimizedBvh));
   writer.WriteText(StampOf(*m_mesh));
-  writer.WriteText(Md5(treeBytes));
+  writer.WriteText(DigestOf(treeBytes));
   writer.Write<uint32_t>(size);
   writer.WriteBytes(treeBytes);
   return writer.Take();

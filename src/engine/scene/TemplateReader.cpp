@@ -56,6 +56,8 @@ class Reader {
   Component& AddComponent(pugi::xml_node element, const std::string& className, Node& node);
   void NoteIds(pugi::xml_node element, Target target);
   void ReadComponent(Component& component, const Pending& pending);
+  // Its own fields and those of its bases.
+  const std::vector<FieldInfo>& FieldsOf(const Component& component);
   void BindById(void* object, const FieldInfo& field, pugi::xml_node element, Node& node);
   std::string Location(ptrdiff_t offset) const;
 
@@ -65,6 +67,7 @@ class Reader {
   Ref<Node> m_root;
   std::map<std::string, std::vector<Target>, std::less<>> m_ids;
   Dict<Component*, Pending> m_pending;
+  std::unordered_map<const ComponentType*, std::vector<FieldInfo>> m_fields;
 };
 
 // A value is an attribute's text, an element, or the elements that a field's name is the id of.
@@ -178,10 +181,21 @@ T ReadAs(Value value, T result) {
   return result;
 }
 
+// Whether an attribute or a child element of `element` is named after the field, with or without its prefixes.
 bool Writes(pugi::xml_node element, std::string_view field) {
-  const std::string name(field);
-  if (element.attribute(name.c_str()) || element.child(name.c_str())) return true;
-  return field.starts_with("m_") && Writes(element, field.substr(2));
+  const auto names = [field](const char* written) {
+    for (std::string_view name = field;; name.remove_prefix(2)) {
+      if (name == written) return true;
+      if (!name.starts_with("m_")) return false;
+    }
+  };
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    if (names(attribute.name())) return true;
+  }
+  for (const pugi::xml_node child : element.children()) {
+    if (child.type() == pugi::node_element && names(child.name())) return true;
+  }
+  return false;
 }
 
 Ref<Node> Reader::Read() {
@@ -287,14 +301,13 @@ Component& Reader::AddComponent(pugi::xml_node element, const std::string& class
 }
 
 void Reader::NoteIds(pugi::xml_node element, Target target) {
-  for (const std::string& id : Words(element.attribute("id").value())) m_ids[id].push_back(target);
+  const pugi::xml_attribute ids = element.attribute("id");
+  if (!ids) return;
+  for (const std::string& id : Words(ids.value())) m_ids[id].push_back(target);
 }
 
 void Reader::ReadComponent(Component& component, const Pending& pending) {
-  std::vector<FieldInfo> fields;
-  for (const ComponentType* type = ComponentType::Of(component); type; type = type->Base()) {
-    fields.insert(fields.end(), type->fields.begin(), type->fields.end());
-  }
+  const std::vector<FieldInfo>& fields = FieldsOf(component);
   Node& node = component.OwnNode();
   for (pugi::xml_node element : pending.values) {
     if (const pugi::xml_attribute enabled = element.attribute("enabled")) {
@@ -305,8 +318,21 @@ void Reader::ReadComponent(Component& component, const Pending& pending) {
   if (!pending.isNew) return;
   for (const FieldInfo& field : fields) {
     const auto writesIt = [&](pugi::xml_node element) { return Writes(element, field.name); };
-    if (std::ranges::none_of(pending.values, writesIt)) BindById(&component, field, pending.element, node);
+    if (field.isReference && std::ranges::none_of(pending.values, writesIt)) {
+      BindById(&component, field, pending.element, node);
+    }
   }
+}
+
+const std::vector<FieldInfo>& Reader::FieldsOf(const Component& component) {
+  const ComponentType* own = ComponentType::Of(component);
+  const auto [found, isNew] = m_fields.try_emplace(own);
+  if (isNew) {
+    for (const ComponentType* type = own; type; type = type->Base()) {
+      found->second.insert(found->second.end(), type->fields.begin(), type->fields.end());
+    }
+  }
+  return found->second;
 }
 
 void Reader::ReadFields(void* object, std::span<const FieldInfo> fields, pugi::xml_node element, Node& node,
@@ -314,7 +340,11 @@ void Reader::ReadFields(void* object, std::span<const FieldInfo> fields, pugi::x
   const auto read = [&](std::string_view name, Value value) {
     // The prefix of a private field may be left out.
     auto field = std::ranges::find(fields, name, &FieldInfo::name);
-    if (field == fields.end()) field = std::ranges::find(fields, "m_" + std::string(name), &FieldInfo::name);
+    if (field == fields.end()) {
+      field = std::ranges::find_if(
+          fields, [name](std::string_view own) { return own.starts_with("m_") && own.substr(2) == name; },
+          &FieldInfo::name);
+    }
     if (field != fields.end()) return field->read(object, value);
     if (name == "id" || name == "enabled" || name == "source") return;
     value.Refuse(fmt::format("<{}> has no such field", element.name()));
@@ -328,12 +358,12 @@ void Reader::ReadFields(void* object, std::span<const FieldInfo> fields, pugi::x
   }
   if (!bindRest) return;
   for (const FieldInfo& field : fields) {
-    if (!Writes(element, field.name)) BindById(object, field, element, node);
+    if (field.isReference && !Writes(element, field.name)) BindById(object, field, element, node);
   }
 }
 
+// Only a reference binds by id.
 void Reader::BindById(void* object, const FieldInfo& field, pugi::xml_node element, Node& node) {
-  if (!field.isReference) return;
   const std::vector<Target> targets = Nearest(std::string(field.name), node);
   Value value = Value(*this, element, field.name, node).WithTargets(targets);
   if (!targets.empty()) return field.read(object, value);

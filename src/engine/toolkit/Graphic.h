@@ -17,6 +17,8 @@ class Graphic : public Renderer {
   void SetColor(Color color);
   float Alpha() const { return m_color.a; }
   void SetAlpha(float alpha);
+  // With the fade of its group.
+  float DrawnAlpha() const { return m_color.a * m_groupAlpha; }
   // For AlphaGroup: multiplies the opacity of whatever `OnFill` gives.
   void SetGroupAlpha(float alpha);
 

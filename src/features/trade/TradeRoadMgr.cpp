@@ -94,6 +94,10 @@ std::optional<int64_t> TradeRoadMgr::MissingFundIn(int rateConstant) const {
   return missing;
 }
 
+std::string_view TradeRoadMgr::NpcMapMark(int npcId) const {
+  return VerifyNPCIsTrade(npcId) && !VerifyGet() ? "ditu_paosbs" : "ditu_biaos15";
+}
+
 bool TradeRoadMgr::VerifyNPCIsTrade(int npcId) const {
   if (!npcShopList) {
     npcShopList.emplace();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "base/Delegate.h"
@@ -43,6 +44,9 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr>, public IModule {
   Ptr<BagCommonItem> GetTradeItem() const;
   // Whether the NPC keeps a shop of the trade road (a society's buy page names it).
   bool VerifyNPCIsTrade(int npcId) const;
+  // The picture that marks an NPC with no sign of its own on the minimap and the map: a trade road's shop while the
+  // player carries trade goods to sell there, otherwise a plain NPC.
+  std::string_view NpcMapMark(int npcId) const;
   // The missing fund of the first trade goods counted in one currency: the fund that the constant row names per unit
   // divides it, truncated, and a rate of 0 makes it 0; without the row it stays the fund. Nothing without trade goods.
   std::optional<int64_t> MissingFundIn(int rateConstant) const;

@@ -40,8 +40,7 @@ namespace {
 
 std::string NpcIcon(const NpcNpcConfig& npc) {
   if (npc.sign != 0) return fmt::format("icon_radar_kongjian_{}", npc.sign);
-  const TradeRoadMgr& trade = TradeRoadMgr::Inst();
-  return trade.VerifyNPCIsTrade(npc.npcID) && !trade.VerifyGet() ? "ditu_paosbs" : "ditu_biaos15";
+  return std::string(TradeRoadMgr::Inst().NpcMapMark(npc.npcID));
 }
 
 // Empty for a monster that the map does not mark.

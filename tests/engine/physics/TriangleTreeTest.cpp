@@ -82,7 +82,7 @@ void Redigest(std::vector<uint8_t>& prepared) {
   const size_t digestAt = reader.Position() + 1;
   reader.ReadText();
   const size_t treeAt = reader.Position() + sizeof(uint32_t);
-  const std::string digest = Md5(ByteSpan(prepared).subspan(treeAt));
+  const std::string digest = fmt::format("{:016x}", QuickDigest(ByteSpan(prepared).subspan(treeAt)));
   std::copy(digest.begin(), digest.end(), prepared.begin() + digestAt);
 }
 

@@ -88,6 +88,33 @@ TEST_F(Templates, OneTemplateBuildsOnAnother) {
   const auto left = shelf->FindChild("left")->GetComponent<Radio>();
   EXPECT_TRUE(left->volume == 9 && left->mood == Mood::Wild && left->knob->Parent() == left->GetNode());
   EXPECT_EQ(shelf->GetComponent<Radio>()->knob->GetNode()->LocalPosition(), Vec3(7, 7, 0));
+
+  // A copy without a layer of its own takes its parent's; one with its own keeps it.
+  Assets::Add("Lamp", Template::Parse("<node/>", "Lamp.xml"));
+  const auto stand = Template::Parse(R"(
+    <node layer="UITop"><node from="lamp" name="lamp"/><node from="radio" name="radio"/></node>)",
+                                     "Stand.xml")
+                         ->Instantiate();
+  EXPECT_EQ(stand->FindChild("lamp")->GetLayer(), Layer::kUITop);
+  EXPECT_EQ(stand->FindChild("radio")->GetLayer(), Layer::kUI);
+}
+
+// What a template writes for a reference, as an attribute or as an element, stands in place of the elements that have
+// the field's name as their id.
+TEST_F(Templates, AWrittenReferenceIsNotBoundById) {
+  const char* const written[] = {R"(<Radio lamps="#knob #knob/cap"/>)",
+                                 R"(<Radio><lamps><item>#knob</item><item>#knob/cap</item></lamps></Radio>)"};
+  for (const char* radio : written) {
+    const std::string xml = fmt::format(R"(
+      <node>{}
+        <node id="knob"><Knob/><node name="cap"/></node>
+        <node id="lamps"/>
+      </node>)",
+                                        radio);
+    const Ref<Node> node = Template::Parse(xml, "Written.xml")->Instantiate();
+    const Ref<Node> knob = node->FindChild("knob");
+    EXPECT_THAT(node->GetComponent<Radio>()->lamps, testing::ElementsAre(knob, knob->FindChild("cap"))) << radio;
+  }
 }
 
 // Files as a bundle holds them: each with the keys that it was found to refer to.
@@ -178,6 +205,7 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
       {"<node defer='true'/>", "only a copy"},
       {"<node from='radio' defer='true'><edit path='knob'/></node>", "cannot be edited"},
       {"<node from='radio' defer='maybe'/>", "defer"},
+      {"<node from='radio'><edit path='dial'/></node>", "no \"dial\" to edit"},
       {deep, "too deeply"},
   };
   for (const auto& [element, reason] : cases) {

@@ -89,6 +89,13 @@ TEST_F(GloryWindow, OpeningWithoutAPageShowsThePersonalAchievementsWithTheFinish
   EXPECT_TRUE(player.Sees("First Steps"));
   EXPECT_TRUE(player.CanTap("Take"));
   EXPECT_TRUE(player.Sees("0 / 20"));  // the points against the first box
+
+  // A page the window has not, as a link might name, opens the achievements too.
+  for (const int page : {-1, 3}) {
+    Open(static_cast<GloryType>(page));
+    EXPECT_EQ(Glory()->curIndex, 0) << page;
+    EXPECT_TRUE(player.Sees("First Steps")) << page;
+  }
 }
 
 // The taken row sinks to the foot of the list, and the next one to take rises under the finger: the second tap of a
@@ -226,6 +233,22 @@ TEST_F(GloryWindow, ARefreshAfterTheChosenTitleLeftTheListChoosesNoOther) {
   server.Settle();
   player.Settle();
   EXPECT_EQ(page->selectTitleId, 3100111);
+}
+
+// Coming back to the titles opens the first kind again, on its first title, not on the title last looked at in
+// another kind.
+TEST_F(GloryWindow, ComingBackToTheTitlesOpensTheFirstKindOnItsFirstTitle) {
+  Open(GloryType::Title);
+  const Ref<TitleUIMgr> page = Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>();
+  ASSERT_TRUE(page);
+  const int first = page->selectTitleId;
+  player.Tap("Bonds");
+  ASSERT_EQ(page->selectTitleId, 3100111);
+  ASSERT_NE(first, 3100111);
+  player.Tap("Achievements").Tap("Titles");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(page->selectTitleId, first);
 }
 
 }  // namespace

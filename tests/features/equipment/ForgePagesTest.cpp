@@ -8,6 +8,8 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
 #include "features/bag/windows/materials/MaterialSourceUI.h"
@@ -23,6 +25,7 @@
 #include "features/equipment/pages/EquipRuneUI.h"
 #include "features/equipment/pages/GemComposeItemUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
+#include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
 #include "hud/MainUI.h"
@@ -388,6 +391,43 @@ TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
   EXPECT_EQ(rows(), (std::vector<int>{0}));
 }
 
+// A gem set leaves the page as the player had it: the gem type opened stays open, now without that gem, and of the
+// holes only the one chosen is marked.
+TEST_F(ForgePages, AGemSetLeavesTheOpenedTypeOpenAndOneHoleMarked) {
+  ItemProtoInfo blade = Stack(kBronzeBlade, 1);
+  blade.inlay() = {0, 0};
+  Gain(blade);
+  Gain(Stack(kRuby, 1));
+  Gain(Stack(kGarnet, 1));
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_TRUE(page);
+  const auto rows = [&] {
+    std::vector<int> ids;
+    for (const Ref<EquipGemListItemUI>& row : page->GetNode()->GetComponentsInChildren<EquipGemListItemUI>()) {
+      if (row->bagItem) ids.push_back(row->bagItem->id());
+      if (row->noGemItem) ids.push_back(0);
+    }
+    return ids;
+  };
+  const auto markedHoles = [&] {
+    int marked = 0;
+    for (const Ref<Sprite>& mark : page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<Sprite>()) {
+      marked += mark->SpriteName() == "slot_selected";
+    }
+    return marked;
+  };
+  player.Tap(player.Find("Garnets(1)"));
+  ASSERT_EQ(rows(), (std::vector<int>{kGarnet}));
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  server.Expect<EquipForge_InlayReq>();
+  server.Settle();
+  Await("the garnet set", [] { return BagMgr::Inst().GetBagItemCount(kGarnet, ItemBindType::All) == 0; });
+  player.Settle();
+  EXPECT_EQ(rows(), (std::vector<int>{0})) << "the garnets stay open, with none left";
+  EXPECT_LE(markedHoles(), 1);
+}
+
 // The compose pop-up of a material that no recipe makes shows where it is found instead, and does not stay open.
 TEST_F(ForgePages, AMaterialThatNothingMakesShowsWhereItIsFound) {
   const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
@@ -545,6 +585,29 @@ TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
   EXPECT_EQ(page->modelSlot(), slot);
   player.Tap("Gems");
   EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+}
+
+// A piece that joins the decompose list while another is chosen leaves the choice where it was: the page goes on
+// showing the chosen piece's yield, and the list marks that piece, not the one now standing in its place.
+TEST_F(ForgePages, APieceGainedWhileDecomposingLeavesTheChosenPieceChosen) {
+  Gain(Stack(kBronzeBlade, 1));
+  ItemProtoInfo coat = Stack(kWardensCoat, 1);
+  coat.set_refinelv(1);
+  Gain(coat);
+  const Ptr<EquipItem> chosen = Carried(kWardensCoat);
+  const Ref<EquipRecyleUI> page = OpenOn<EquipRecyleUI>(EEquipType::ERecycle, chosen);
+  ASSERT_TRUE(page);
+  const Ref<EquipListUI> list = page->GetNode()->GetComponentInChildren<EquipListUI>();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(page->chosen(), chosen);
+  ASSERT_EQ(list->mEquipItem, chosen);
+  const int before = list->Shown()->GetItemCount();
+
+  Gain(Stack(kBronzeBlade, 1));
+  RunFrames(2);
+  EXPECT_EQ(list->Shown()->GetItemCount(), before + 1) << "the new blade is listed";
+  EXPECT_EQ(page->chosen(), chosen);
+  EXPECT_EQ(list->mEquipItem, chosen);
 }
 
 // Bound diamonds enough: a slot paid in them opens at once, and nothing is asked.

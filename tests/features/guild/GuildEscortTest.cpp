@@ -648,11 +648,14 @@ TEST_F(GuildEscortServer, OwnRunsKeepToTheirLevelDepositCountAndTimeAcrossLogins
   EXPECT_EQ(Answer([&] { Later(1); }), "The escort run has ended.");
   EXPECT_FALSE(Current());
 
-  // A run whose time ran out while its driver was away is gone at the next login, cart and all.
+  // A run whose time ran out while its driver was away is gone at the next login, cart and all, and its speed-up with
+  // it.
   Attribute(PlayerAttr::P_GOLD, 20000);
   escorts.RequestEscortRecv(kGrainCart);
   Settle();
   ASSERT_TRUE(Current());
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortSpeedUp(0); }), "The cart speeds up!");
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortSpeedUp(0); }), Said(ERetCode::RET_ESCORT_ALREADY_SPEEDUP));
   const uint64_t cart = Current()->uid;
   Clock::Simulate(Clock::UtcNow().AddSeconds(601));
   EnterAgainAs(Role());
@@ -660,11 +663,12 @@ TEST_F(GuildEscortServer, OwnRunsKeepToTheirLevelDepositCountAndTimeAcrossLogins
   EXPECT_FALSE(Current());
   EXPECT_FALSE(ActorMgr::Inst().FindActor<EscortActor>(cart, false));
 
-  // The third run of the day, and no fourth.
+  // The third run of the day, which may be sped up again, and no fourth.
   Attribute(PlayerAttr::P_GOLD, 40000);
   escorts.RequestEscortRecv(kGrainCart);
   Settle();
   ASSERT_TRUE(Current());
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortSpeedUp(0); }), "The cart speeds up!");
   Later(601);
   EXPECT_FALSE(Current());
   EXPECT_EQ(escorts.EscortLib().OwnTimes(), 3u);

@@ -167,13 +167,25 @@ TEST_F(FindTeam, TheCategoryShownOpenClosesAtTheFirstTap) {
 }
 
 TEST_F(FindTeam, MatchingIsGreyForAllTeamsAndRefusedForBosses) {
+  // Whether the start button is drawn grey: every picture on it is.
+  const auto looksGrey = [this] {
+    bool any = false;
+    for (const Ref<Sprite>& sprite : player.Find("StartMatching")->GetComponentsInChildren<Sprite>()) {
+      if (!sprite->Definition()) continue;
+      if (!sprite->IsGrey()) return false;
+      any = true;
+    }
+    return any;
+  };
   Open(kAllTeams);
   const auto start = player.Find("StartMatching")->GetComponent<Button>();
   EXPECT_FALSE(start->IsClickable());
+  EXPECT_TRUE(looksGrey());
   player.Close(WinID::FindTeam);
 
   Open(kTroll);
   EXPECT_TRUE(player.Find("StartMatching")->GetComponent<Button>()->IsClickable());
+  EXPECT_FALSE(looksGrey());
   player.Tap("StartMatching");
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be matched"));
   EXPECT_EQ(server.Unexpected<WCAutoMatchReq>(), 0);
@@ -226,6 +238,30 @@ TEST_F(FindTeam, ATeamOfOneShowsThreePlacesToApplyAndKeepsItsRecord) {
   ASSERT_TRUE(row);
   row->ShowTeam();
   EXPECT_EQ(teams[1]->memberList().Count(), 1) << "the places are the row's, not the record's";
+
+  // What each place of a row shows: its member, a button to apply, or the mark that the player has applied.
+  const auto places = [](const Ref<UIFindTeamRequestItemUI>& shown) {
+    std::vector<std::string> seen;
+    for (const auto& place : shown->GetNode()->GetComponentsInChildren<UIFindTeamRequestTeamItemUI>()) {
+      const Ref<Node> node = place->GetNode();
+      std::string what;
+      if (node->RequireChild("Member")->IsActiveSelf()) what += "member";
+      if (node->RequireChild("Apply")->IsActiveSelf()) what += "apply";
+      if (node->RequireChild("Applied")->IsActiveSelf()) what += "applied";
+      seen.push_back(what);
+    }
+    return seen;
+  };
+  using Places = std::vector<std::string>;
+  EXPECT_EQ(places(row), (Places{"member", "apply", "apply", "apply"}));
+  player.Tap(
+      row->GetNode()->GetComponentsInChildren<UIFindTeamRequestTeamItemUI>()[1]->GetNode()->RequireChild("Apply"));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(places(row), (Places{"member", "", "", "applied"})) << "applied to Lina's team";
+  const auto other =
+      player.Find("Teams/container")->GetComponent<ListItemContainer>()->CellAt<UIFindTeamRequestItemUI>(2);
+  EXPECT_EQ(places(other), (Places{"member", "apply", "apply", "apply"})) << "Tomas's team is untouched";
 }
 
 // A team made from the list takes the chosen target along, with its levels; "Any dungeon" is asked for as no target.

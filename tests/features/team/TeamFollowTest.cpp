@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/ClippedSprite.h"
+
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
@@ -7,12 +10,15 @@
 #include "protocol/World.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -90,7 +96,7 @@ TEST_F(Leading, EachFollowerRestsWalksOnOrHurriesByItsDistanceAndWhatItWasDoing)
       {4.f, ACCE, 0, false, Walks},      {2.8f, ACCE, 0, false, Walks},  {5.05f, ACCE, 0, false, HurriesOn},
       {5.3f, NORMAL, 0, false, Hurries}, {2.f, NORMAL, 0, false, Walks}, {1.05f, NORMAL, 0, false, Rests},
       {4.f, NONE, 1, false, Rests},      {6.f, NONE, 1, false, Walks},   {11.f, NONE, 1, false, Hurries},
-      {3.f, NONE, 0, true, Hurries},     {2.f, NONE, 0, true, Rests},
+      {3.f, NONE, 0, true, Hurries},     {2.f, NONE, 0, true, Rests},    {2.f, NORMAL, 0, true, Rests},
   };
   List<float> distances;
   for (const Case& c : cases) distances.Add(c.distance);
@@ -110,6 +116,8 @@ TEST_F(Leading, EachFollowerRestsWalksOnOrHurriesByItsDistanceAndWhatItWasDoing)
     EXPECT_EQ(moved, c.answer == Walks || c.answer == Hurries);
     const float expected = c.answer == Walks ? pace : c.answer == Hurries ? 2 * pace : ownPace;
     EXPECT_FLOAT_EQ(follower->GetMoveSpeed(), expected);
+    // One left to rest by a new path goes on resting after it, whatever it was doing before.
+    if (c.newPath && c.answer == Rests) EXPECT_FALSE(item.Follow(*follower, 5, 3, 2.5f, 1, c.place, false));
   }
 }
 
@@ -211,6 +219,42 @@ TEST_F(Leading, AFollowerLeftBehindWalksOnAlongTheLeadersWay) {
   EXPECT_FLOAT_EQ(move.speed(), leader->GetMoveSpeed()) << "at the leader's pace";
   ASSERT_GE(move.path().Count(), 2);
   EXPECT_NEAR(Distance(ActorStatic::ToVector3(move.path().Last()), end), 1, 0.05f) << "one short of the leader's end";
+}
+
+// A follower already walking at the leader's pace is left on its way, until the leader sets out on a new path: then
+// it is sent on at once, at the leader's pace while it is within its start distance.
+TEST_F(Leading, ALeadersNewPathSendsAWalkingFollowerOnAtOnce) {
+  Lead({3.f});
+  RunFrames(1);
+  const float pace = GameData::player()->GetMoveSpeed();
+  EXPECT_FLOAT_EQ(server.Expect<TeamMove>().movedate()[0].speed(), pace) << "3 away: it walks";
+  RunFrames(3);
+  EXPECT_EQ(server.Unexpected<TeamMove>(), 0) << "on its way, it is left be";
+
+  const Vec3 here = GameData::player()->GetPosition();
+  follow.SendMove({here + Vec3(-1, 0, 0), here + Vec3(-2, 0, 0)}, 2);
+  RunFrames(1);
+  const TeamMove moves = server.Expect<TeamMove>();
+  ASSERT_EQ(moves.movedate().Count(), 1);
+  EXPECT_FLOAT_EQ(moves.movedate()[0].speed(), pace) << "sent on at once";
+}
+
+// A member in sight wears the team's health bar while in the team, and loses it as it leaves.
+TEST_F(Leading, AMembersPlateShowsTheTeamWhileItIsInIt) {
+  Lead({3.f});
+  const Ptr<sp2dTopInfo> plate = ActorMgr::Inst().FindActor(kFirst)->GetTopInfo();
+  plate->set_visible(true);
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(plate->view()); }));
+  const auto fill = [&] {
+    RunFrames();
+    return plate->view()->hpProgressBar->fill->SpriteName();
+  };
+  const std::string inTeam = fill();
+  WCMemberQuitNotify quit;
+  quit.set_playerId(kFirst);
+  server.Push(quit);
+  player.Settle();
+  EXPECT_NE(fill(), inTeam);
 }
 
 // A member is moved by the leader's client: its own reports stop until it no longer follows.

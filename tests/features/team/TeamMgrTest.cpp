@@ -103,6 +103,21 @@ TEST_F(TeamMgr, CreatingATeamMakesThePlayerItsLeader) {
   EXPECT_THAT(player.Alert(), HasSubstr("You made a team"));
 }
 
+// The server's notice of the new team is enough for the player's requests to be about it: its leader, asking to
+// follow, is told that he leads.
+TEST_F(TeamMgr, TheNoticeOfANewTeamAloneMakesItThePlayersTeam) {
+  WCCreateTeamNotify made;
+  TeamInfo& info = made.mutable_teamInfo();
+  info.set_id(7);
+  info.set_leaderId(Self());
+  info.memberList().Add(Member(Self(), "Me"));
+  server.Push(made);
+  player.Settle();
+  ClaimTeamWindow();
+  team.RequestTeamEnsureFollow(true);
+  EXPECT_THAT(player.Alert(), HasSubstr("The leader leads"));
+}
+
 // Members who joined in the same second keep the order the server lists them in, after the leader; the team's own
 // matching follows the server's word.
 TEST_F(TeamMgr, MembersOfOneSecondKeepTheServersOrderAndTheTeamItsMatching) {

@@ -54,6 +54,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
 #include "ui/widgets/views/sp2dScrollSelView.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -212,6 +213,15 @@ TEST_F(WithATeam, TheWindowOpensOnTheTeamTabAfterTheApplicantsWereShown) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
   EXPECT_EQ(tab(), 0);
   EXPECT_TRUE(player.CanTap("Set target"));
+
+  // Asked for, the window opens on the applicants.
+  player.Close(WinID::CreateTeam);
+  const auto applicants = New<CreateTeamIwinParam>();
+  applicants->m_Type = 2;
+  player.Open(WinID::CreateTeam, applicants);
+  EXPECT_EQ(tab(), 1);
+  EXPECT_TRUE(player.Find("TeamRequest")->IsActiveInHierarchy());
+  EXPECT_FALSE(player.CanTap("Set target"));
 }
 
 TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {
@@ -221,6 +231,16 @@ TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {
   EXPECT_EQ(server.Unexpected<CWQuitTeamReq>(), 0);
   player.Tap("Leave").Tap("OK");
   server.Expect<CWQuitTeamReq>();
+}
+
+// An applicant lights the team's red point; looking at the applicants puts it out.
+TEST_F(WithATeam, LookingAtTheApplicantsPutsTheRedPointOut) {
+  EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "teamapply", {"Lina Holt"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(UITeamMgr::Inst().isShowRed());
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Applicants");
+  EXPECT_FALSE(UITeamMgr::Inst().isShowRed());
 }
 
 TEST_F(WithATeam, AnApplicantsCardLiesBelowTheTabs) {
@@ -393,6 +413,31 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
   EXPECT_FALSE(panel->IsShown());
   EXPECT_TRUE(player.Sees("Old Fort"));
   EXPECT_TRUE(player.Sees("Levels 30 to 50"));
+}
+
+// Away from the team's own target the pickers stand five levels either side of the player, inside the target's range,
+// whose top level is on the list too.
+TEST_F(WithATeam, AnotherTargetsLevelsStandAroundThePlayerUpToTheTargetsTop) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target");
+  const auto panel =
+      player.Window<CreateTeamMainUI>(WinID::CreateTeam)->GetNode()->GetComponentInChildren<UICreateTeamSetTargetUI>();
+  ASSERT_TRUE(panel && panel->IsShown());
+  player.Tap("Dungeons");
+  for (const auto& [level, range] : {std::pair(20u, std::pair(15, 25)), std::pair(98u, std::pair(93, 100))}) {
+    world.SetPlayerAttribute(PlayerAttr::P_LEVEL, level);
+    server.Settle();
+    RunFrames(2);
+    player.Tap("Old Fort");
+    EXPECT_EQ(panel->ShownRange(), range) << "a hero of level " << level;
+  }
+  for (const char* picker : {"Lowest", "Highest"}) {
+    const List<Any>& levels =
+        player.Find("SetTargetPanel")->FindInTree(picker)->GetComponent<ScrollSelItemContainer>()->m_ItemDatas;
+    ASSERT_EQ(levels.Count(), 100) << picker << " lists the Old Fort's levels, 1 to 100";
+    const auto top = As<int>(levels[99]);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(*top, 100) << picker;
+  }
 }
 
 // Any dungeon goes to the server as no target, and the team's data comes back with the dungeon row, however often.
@@ -652,6 +697,21 @@ TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
   server.Push(joined);
   RunFrames(2);
   EXPECT_THAT(LooksOnCards(), Contains("Model/player/magician Model/weapon/sword"));
+
+  // Each card carries its member's calling.
+  const auto callingOn = [this](const std::string& name) -> std::string {
+    for (const Ref<UICreateTeamMemberInfoItem>& card : Cards()) {
+      for (const Ref<sp2dUILabel>& label : card->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == name)
+          return card->GetNode()->FindInTree("profIcon")->GetComponent<Sprite>()->SpriteName();
+      }
+    }
+    return "no card";
+  };
+  for (const Ptr<InstanceCharInfoItem>& member : *UITeamMgr::Inst().TeamInfoLib()) {
+    EXPECT_EQ(callingOn(member->name), UIUtility::GetIconByRoleVocation(member->vocation)) << member->name;
+  }
+  EXPECT_NE(callingOn("Tomas Reed"), callingOn("Lina Holt")) << "a magician and an assassin";
 }
 
 TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
@@ -797,6 +857,24 @@ TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
                    (row->RequireChild("leaderObj")->IsActiveSelf() ? ", leading" : ""));
   }
   EXPECT_THAT(rows, testing::ElementsAre("Lina Holt, leading"));
+}
+
+// The server gives the lead back with its leader notice alone, which tells the window only that the applicants
+// changed: the applicants' tab comes back with the leader's tools.
+TEST_F(WithAMember, TheLeadGivenBackByTheServerBringsTheApplicantsTabBack) {
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  player.Tap(CardOf("Lina Holt")).Tap("Make leader");
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(player.CanTap("Applicants"));
+
+  WCChangeLeaderNotify back;
+  back.set_leaderId(GameData::playerProperty()->id);
+  server.Push(back);
+  player.Settle();
+  EXPECT_TRUE(UITeamMgr::Inst().isLeader());
+  EXPECT_TRUE(player.CanTap("Applicants"));
+  EXPECT_TRUE(player.CanTap("Set target"));
 }
 
 TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {

@@ -4,6 +4,7 @@
 #include "config/tables/Msg.h"
 #include "core/GlobalStatic.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/camp/CampMgr.h"
 #include "net/Refusal.h"
@@ -191,6 +192,23 @@ TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesThreeSeconds) {
   }
   UIMgr::Inst().ExitAllAlert();
   RunSeconds(2.1f);
+  EXPECT_TRUE(player.Shows(WinID::Msg));
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Shows(WinID::Msg));
+}
+
+// A refusal that comes with a slow frame, as the first one that loads the message, is still seen: one frame carries
+// the message no further than a third of a second into its fade, and its three seconds are counted by the frames that
+// show it.
+TEST_F(Alerts, AMessageThatASlowFrameFirstShowsStillFadesInAndLivesItsTime) {
+  alerts.Show(AlertType::MSG, "That name is taken.");
+  const auto background = player.Find("damageSpriteObj")->GetComponent<Sprite>();
+  FrameLoop::Step(2);
+  EXPECT_TRUE(player.Shows(WinID::Msg));
+  EXPECT_GT(background->Alpha(), 0.5f) << "half faded in after the slow frame";
+  RunSeconds(0.4f);
+  EXPECT_EQ(background->Alpha(), 1);
+  RunSeconds(2);
   EXPECT_TRUE(player.Shows(WinID::Msg));
   RunSeconds(0.4f);
   EXPECT_FALSE(player.Shows(WinID::Msg));

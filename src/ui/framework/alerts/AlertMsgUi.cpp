@@ -7,7 +7,6 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "ui/framework/UIMgr.h"
-#include "ui/framework/WhileShown.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/overlays/UIprefab.h"
@@ -21,6 +20,9 @@ COMPONENT(AlertMsgUi, IWin, FIELDS(txtMesh), OPTIONAL(damageSpriteObj, damageLab
 namespace {
 
 constexpr float kLifeSeconds = 3;
+// A message ages by the real time of each frame, but by no more than this in one: a slow frame, such as the one that
+// first loads it, must not carry it past its fade unseen.
+constexpr float kLongestStep = Clock::kMaxDeltaTime;
 
 float BackgroundWidth(size_t bytes) {
   constexpr size_t minLenth = 16;
@@ -78,9 +80,8 @@ void AlertMsgUi::Hide() {
 }
 
 void AlertMsgUi::Restart() {
-  m_shownAt = Clock::RealTime();
-  WhileShown::Of(this).After(kLifeSeconds, {this, &AlertMsgUi::Hide});
-  Update();
+  m_age = 0;
+  Fade();
 }
 
 // A message keeps its place when nothing of the centre column stands there; otherwise it takes the nearest place just
@@ -129,8 +130,14 @@ void AlertMsgUi::KeepClear() {
 }
 
 void AlertMsgUi::Update() {
+  m_age += std::min(Clock::UnscaledDeltaTime(), kLongestStep);
+  if (m_age >= kLifeSeconds) return Hide();
+  Fade();
+}
+
+void AlertMsgUi::Fade() {
   KeepClear();
-  const float alpha = AlphaAfter(static_cast<float>(Clock::RealTime() - m_shownAt));
+  const float alpha = AlphaAfter(static_cast<float>(m_age));
   if (damageLabelObj) damageLabelObj->SetAlpha(alpha);
   if (damageSpriteObj) damageSpriteObj->SetAlpha(alpha);
 }

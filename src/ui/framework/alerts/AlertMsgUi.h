@@ -29,13 +29,14 @@ class AlertMsgUi : public IWin {
  private:
   void Update() override;
   void Restart();
+  void Fade();
   void KeepClear();
 
   Ref<sp2dUILabel> txtMesh;
   Ref<Sprite> damageSpriteObj;  // These two fade.
   Ref<sp2dUILabel> damageLabelObj;
 
-  double m_shownAt = 0;
+  double m_age = 0;   // seconds shown, as its frames count them; a double, so that 90 frames of 1/30 s make 3 s
   float m_homeY = 0;  // where its template puts it
 };
 

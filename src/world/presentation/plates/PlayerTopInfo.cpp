@@ -100,6 +100,10 @@ void PlayerTopInfo::SetEfx(uint32_t quality) {
   efx->transform()->ResetLocal();
 }
 
+void PlayerTopInfo::OnShown() { m_listing.Join(this); }
+
+void PlayerTopInfo::OnHidden() { m_listing.Leave(); }
+
 void PlayerTopInfo::OnDestroyed() { SetEfx(0); }
 
 }  // namespace kelm

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Color.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace kelm {
@@ -53,6 +54,8 @@ class PlayerTopInfo : public Component {
 
  private:
   void Update() override;
+  void OnShown() override;
+  void OnHidden() override;
   void OnDestroyed() override;
   void SetName(std::string_view name, Color color);
 
@@ -69,6 +72,8 @@ class PlayerTopInfo : public Component {
   std::string tsprite;
   Ref<Effect> efx;
   uint32_t m_efxQuality = 0;
+  // The plates that stand shown, for PlateSpacing.
+  Roster<PlayerTopInfo> m_listing;
 };
 
 }  // namespace kelm

@@ -75,8 +75,7 @@ std::string NpcIcon(const Ptr<NPCProperty>& npc) {
   const int sign = npc->config()->sign;
   if (sign == kDepotSign) return GuildCombatMgr::Inst().GetNPCSign(npc);
   if (sign != 0) return fmt::format("icon_radar_kongjian_{}", sign);
-  const TradeRoadMgr& trade = TradeRoadMgr::Inst();
-  return trade.VerifyNPCIsTrade(npc->configId) && !trade.VerifyGet() ? "ditu_paosbs" : "ditu_biaos15";
+  return std::string(TradeRoadMgr::Inst().NpcMapMark(npc->configId));
 }
 
 bool IsGuildBuilding(const Ref<Actor>& actor) {

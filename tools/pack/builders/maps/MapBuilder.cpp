@@ -55,6 +55,8 @@ void WritePlayable(PackJob& job, const XmlElement& map, const Landscape& landsca
 
 void BuildMap(PackJob& job) {
   job.DependOnCode("tools/pack/builders/models");
+  job.DependOnCode("src/engine/model/PreparedModel.cpp");  // the land's file carries the forms that these write
+  job.DependOnCode("src/engine/physics/TriangleTree.cpp");
   job.DependOnCode("src/world/scene/navigation/NavMeshSerializer.cpp");
   job.DependOnCode("src/world/scene/navigation/Waypoints.cpp");
   const XmlElement map = XmlElement::Parse(job.Read(job.Source()), job.Source());

@@ -183,7 +183,7 @@ class Writer {
 
 }  // namespace
 
-std::string WriteGltf(const ModelData& model) { return Writer(model).Bytes(); }
+std::string WriteGltf(const ModelData& model) { return Gltf::WithPreparedForm(Writer(model).Bytes()); }
 
 void PrepareSearchTree(ModelData::Geometry& geometry) {
   geometry.searchTree = TriangleTree(New<Mesh>(geometry.vertices, geometry.indices)).Prepared();

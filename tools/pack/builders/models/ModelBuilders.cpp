@@ -7,7 +7,12 @@
 namespace kelm {
 namespace {
 
-XmlElement ReadDescription(PackJob& job) { return XmlElement::Parse(job.Read(job.Source()), job.Source()); }
+XmlElement ReadDescription(PackJob& job) {
+  // A model's file carries the prepared forms that these write.
+  job.DependOnCode("src/engine/model/PreparedModel.cpp");
+  job.DependOnCode("src/engine/physics/TriangleTree.cpp");
+  return XmlElement::Parse(job.Read(job.Source()), job.Source());
+}
 
 void BuildModel(PackJob& job) {
   const auto readSource = [&](const std::string& path) {
