@@ -141,7 +141,8 @@ class Reader {
   std::vector<T> Array() {
     const int count = m_in.ReadCount(sizeof(T));
     std::vector<T> items(count);
-    std::memcpy(items.data(), m_in.ReadBytes(count * sizeof(T)).data(), count * sizeof(T));
+    const ByteSpan bytes = m_in.ReadBytes(count * sizeof(T));
+    if (count > 0) std::memcpy(items.data(), bytes.data(), bytes.size());  // an empty vector may hold no storage
     return items;
   }
 

@@ -135,7 +135,7 @@ TEST_F(Emblems, ASuitUpdateNamesAWokenSuitAndStoresEvenOneThatTheTablesLack) {
   player.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("Ember Ward"));
   EXPECT_EQ(emblems.EmblemCompose()[kPrimary], 283010112);
-  RunSeconds(3);
+  ASSERT_TRUE(RunUntil([this] { return player.Alert().empty(); }, 5)) << "the message of the woken suit goes";
 
   emblems.NotifyEmblemSuit(SuitUpdate(kPrimary, 0));
   player.Settle();

@@ -31,6 +31,7 @@
 #include "features/emblems/windows/EmblemSelectItemData.h"
 #include "features/emblems/windows/EmblemSelectItemUI.h"
 #include "features/emblems/windows/EmblemUI.h"
+#include "features/equipment/tips/ItemTipsUI.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
@@ -220,6 +221,9 @@ TEST_F(EmblemWindow, TheStrengthenPageShowsTheNextLevelOrTheTopAndTakesOffInTheI
   EXPECT_EQ(shownLevel(), "1");
   player.Tap("Slots");
   player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(1)->FindChild("Touch"));
+  const Ref<ItemTipsUI> tip = player.Window<ItemTipsUI>(WinID::ItemTips);
+  ASSERT_TRUE(tip);
+  EXPECT_THAT(tip->opParam()->opList, testing::Contains(ItemOpType::Op_Source)) << "and where more are found";
   player.Tap("Take off");
   EXPECT_EQ(server.Expect<ProtoBuf::EmblemTakeOffReq>().slotId(), 10102u);
 }

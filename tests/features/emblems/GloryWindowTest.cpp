@@ -228,5 +228,21 @@ TEST_F(GloryWindow, ARefreshAfterTheChosenTitleLeftTheListChoosesNoOther) {
   EXPECT_EQ(page->selectTitleId, 3100111);
 }
 
+// Coming back to the titles opens the first kind again, on its first title, not on the title last looked at in
+// another kind.
+TEST_F(GloryWindow, ComingBackToTheTitlesOpensTheFirstKindOnItsFirstTitle) {
+  Open(GloryType::Title);
+  const Ref<TitleUIMgr> page = Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>();
+  ASSERT_TRUE(page);
+  const int first = page->selectTitleId;
+  player.Tap("Bonds");
+  ASSERT_EQ(page->selectTitleId, 3100111);
+  ASSERT_NE(first, 3100111);
+  player.Tap("Achievements").Tap("Titles");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(page->selectTitleId, first);
+}
+
 }  // namespace
 }  // namespace kelm

@@ -78,6 +78,9 @@ TEST_F(StarSouls, ItemsJoinTheGroupsOfTheirMapsInTheOrderTheyFirstAppear) {
   player.Tap("Kelmford(2)");
   EXPECT_TRUE(player.Sees("Kelmford(2)"));
   EXPECT_EQ(As<StarSoulItemUI>(window->itemContainer->getBaseItem(1))->tileUI->GetNode()->IsActiveSelf(), true);
+  const Ref<Node> heading = As<StarSoulItemUI>(window->itemContainer->getBaseItem(1))->tileUI->GetNode();
+  EXPECT_TRUE(heading->RequireChild("On")->IsActiveSelf()) << "the open group's heading is lit";
+  EXPECT_FALSE(heading->RequireChild("Off")->IsActiveSelf());
   player.Shot("starsoul-groups");
   {
     screen.reset();

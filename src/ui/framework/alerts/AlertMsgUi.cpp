@@ -137,7 +137,7 @@ void AlertMsgUi::Update() {
 
 void AlertMsgUi::Fade() {
   KeepClear();
-  const float alpha = AlphaAfter(m_age);
+  const float alpha = AlphaAfter(static_cast<float>(m_age));
   if (damageLabelObj) damageLabelObj->SetAlpha(alpha);
   if (damageSpriteObj) damageSpriteObj->SetAlpha(alpha);
 }

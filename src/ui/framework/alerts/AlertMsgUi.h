@@ -36,7 +36,7 @@ class AlertMsgUi : public IWin {
   Ref<Sprite> damageSpriteObj;  // These two fade.
   Ref<sp2dUILabel> damageLabelObj;
 
-  float m_age = 0;    // seconds shown, as its frames count them
+  double m_age = 0;   // seconds shown, as its frames count them; a double, so that 90 frames of 1/30 s make 3 s
   float m_homeY = 0;  // where its template puts it
 };
 
