@@ -51,7 +51,7 @@ Bundle::Bundle(std::shared_ptr<const void> holder, ByteSpan bytes) : m_holder(st
 std::optional<AssetFile> Bundle::Read(const std::string& key) const {
   const Entry* entry = Find(key);
   if (!entry) return std::nullopt;
-  return AssetFile{std::string(entry->path), std::string(entry->contents)};
+  return AssetFile(std::string(entry->path), entry->contents, m_holder);
 }
 
 std::vector<std::string> Bundle::ReferencesOf(const std::string& key) const {
