@@ -11,10 +11,12 @@ namespace kelm {
 template <class Result>
 class Background {
  public:
-  // Without `threaded` the work is done by whoever takes the result.
+  // Without `threaded` the work is done by whoever takes the result. So it is on a simulated clock too: there the
+  // result is ready at once (see IsDone), so a thread of its own would only be waited for.
   template <class Work>
   Background(bool threaded, Work work)
-      : m_result(std::async(threaded ? std::launch::async : std::launch::deferred, std::move(work))) {}
+      : m_result(std::async(threaded && !Clock::IsSimulated() ? std::launch::async : std::launch::deferred,
+                            std::move(work))) {}
 
   bool IsDone() const {
     // On a simulated clock, the number of frames that something takes must not depend on the machine.

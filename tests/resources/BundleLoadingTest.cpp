@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "base/Files.h"
 #include "engine/scene/Scene.h"
 #include "resources/AbRecord.h"
@@ -10,6 +8,7 @@ namespace {
 
 using enum errcode;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string NodeNamed(const std::string& name) {
   return "<node name='" + name + "'><node name='" + name + "Child'/></node>";
@@ -152,10 +151,20 @@ TEST_F(BundleLoading, WhatCannotBeReadIsAFailure) {
   Put("User.txt", "u", {"damaged"});
   Put("Broken.xml", "<node");
   Put("Ruin.scene", "<node");
+  Put("Cut.txt", "a text long enough to be cut short");
+  Put("Hollow.txt", "h");
   Ready();
   Files::WriteAtomically(package / "damaged", "KBND");
   EXPECT_EQ(Load("User").error, read_ab_failed);
   EXPECT_TRUE(Logged("damaged"));
+  // A file is mapped, not read: one cut short, or empty, is refused all the same.
+  const std::vector<uint8_t> whole = Files::Read(package / "cut");
+  Files::WriteAtomically(package / "cut", std::span(whole).first(whole.size() - 4));
+  Files::WriteAtomically(package / "hollow", "");
+  EXPECT_EQ(Load("Cut").error, read_ab_failed);
+  EXPECT_TRUE(Logged("cut"));
+  EXPECT_EQ(Load("Hollow").error, read_ab_failed);
+  EXPECT_TRUE(Logged("hollow"));
   EXPECT_EQ(Load("Broken").error, read_ab_failed);
   EXPECT_TRUE(Logged(" LoadAssetAsync failed: asset=assets/rootres/broken.xml"));
   EXPECT_EQ(Load("Ruin", true).error, read_ab_failed);
@@ -192,27 +201,31 @@ TEST_F(BundleLoading, ScenesLoadOneAfterAnother) {
   EXPECT_FALSE(Scene::FindNode("SkyChild"));
 }
 
-std::thread::id decodedOn;
+// What each decoder began on, in order.
+std::vector<std::string> decoded;
 const AssetDecoder kHeavy(
     ".heavy",
-    [](const AssetFile&) -> Ptr<Asset> {
-      decodedOn = std::this_thread::get_id();
+    [](const AssetFile& file) -> Ptr<Asset> {
+      decoded.push_back(file.path);
       return New<Asset>();
     },
     AssetDecoder::Thread::Any);
 const AssetDecoder kUser(".user", [](const AssetFile& file) -> Ptr<Asset> {
+  decoded.push_back(file.path);
   Assets::Load<Asset>(file.contents);
   return New<Asset>();
 });
 
-TEST_F(BundleLoading, AWorkerDecodesWhatItMay) {
+// On a simulated clock the work is done in the frame that asks for it, so the order is what shows the prefetch: a
+// picture that any thread may decode is decoded ahead of the asset that refers to it, and only once.
+TEST_F(BundleLoading, WhatAnyThreadMayDecodeIsDecodedAhead) {
   Put("Picture.heavy", "");
   Put("Material.user", "Picture", {"picture"});
   Put("Model.user", "Material", {"material"});
   Ready();
   EXPECT_TRUE(Load("Model").result.obj);
-  EXPECT_NE(decodedOn, std::thread::id());
-  EXPECT_NE(decodedOn, std::this_thread::get_id());
+  // Loaded in place, it would come last, from inside the material's decoder.
+  EXPECT_THAT(decoded, ElementsAre(HasSubstr("Picture.heavy"), HasSubstr("Model.user"), HasSubstr("Material.user")));
 }
 
 }  // namespace

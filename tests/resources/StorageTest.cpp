@@ -1,10 +1,12 @@
 #include <lzma.h>
 
+#include <fstream>
 #include <thread>
 
 #include "base/Digest.h"
 #include "base/Files.h"
 #include "base/Nrbf.h"
+#include "base/Text.h"
 #include "base/Zip.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Map.h"
@@ -13,6 +15,7 @@
 #include "resources/AbRecord.h"
 #include "resources/download/AFUnzipThreads.h"
 #include "resources/storage/JniStreamReader.h"
+#include "resources/storage/MappedFile.h"
 #include "resources/storage/ResFiles.h"
 #include "resources/storage/ResLocations.h"
 #include "resources/storage/VersionList.h"
@@ -274,6 +277,36 @@ TEST(AbRecord, ListsWhatTheFirstMapsAndQuestsNeed) {
   EXPECT_EQ(Files::ReadText(ScratchFolder() / AbRecord::FirstPKGResManifestFilePath(1)),
             "glade\nwaypoints/glade\nconfig/scene_navgrid/glade_c\nmap_si_001\nmap_si_002\nmap_si_003\nmodel/unknown\n"
             "guard\nboar\n");
+}
+
+size_t OpenDescriptors() {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+// The kernel's list gives no size, so it is read to its end.
+bool IsMapped(const std::filesystem::path& path) {
+  std::ifstream maps("/proc/self/maps");
+  const std::string listed{std::istreambuf_iterator<char>(maps), {}};
+  return Contains(listed, path.string());
+}
+
+TEST(MappedFile, ShowsTheFileAndLeavesNothingOpenBehind) {
+  const auto folder = ScratchFolder();
+  Files::WriteAtomically(folder / "whole", "the contents");
+  Files::WriteAtomically(folder / "empty", "");
+  const size_t before = OpenDescriptors();
+  {
+    const MappedFile whole((folder / "whole").string());
+    EXPECT_EQ(AsText(whole.Bytes()), "the contents");
+    EXPECT_TRUE(IsMapped(folder / "whole"));
+    EXPECT_TRUE(MappedFile((folder / "empty").string()).Bytes().empty());
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_FALSE(IsMapped(folder / "whole"));
+  // Missing, a folder, and a device that has no contents of its own.
+  for (const std::string& path : {(folder / "missing").string(), folder.string(), std::string("/dev/null")}) {
+    EXPECT_THAT([&] { MappedFile{path}; }, ThrowsMessage<Fault>(HasSubstr("cannot read " + path))) << path;
+  }
+  EXPECT_EQ(OpenDescriptors(), before) << "a refused file is closed too";
 }
 
 }  // namespace

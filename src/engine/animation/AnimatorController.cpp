@@ -31,7 +31,9 @@ ClipList ReadClips(const XmlElement& root) {
   return clips;
 }
 
-Ptr<Asset> DecodeController(const AssetFile& file) { return AnimatorController::Parse(file.contents, file.path); }
+Ptr<Asset> DecodeController(const AssetFile& file) {
+  return AnimatorController::Parse(std::string(file.contents), file.path);
+}
 
 const AssetDecoder kDecoder(".controller", &DecodeController);
 

@@ -20,8 +20,8 @@
 namespace kelm {
 namespace {
 
-std::vector<std::string> WordsOf(const std::string& text) {
-  std::istringstream stream(text);
+std::vector<std::string> WordsOf(std::string_view text) {
+  std::istringstream stream{std::string(text)};
   return {std::istream_iterator<std::string>(stream), {}};
 }
 

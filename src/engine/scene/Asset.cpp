@@ -98,7 +98,7 @@ Ptr<AssetSource> HolderOf(const std::string& key) {
   return nullptr;
 }
 
-Ptr<Asset> DecodeText(const AssetFile& file) { return New<TextAsset>(file.contents); }
+Ptr<Asset> DecodeText(const AssetFile& file) { return New<TextAsset>(std::string(file.contents)); }
 
 const AssetDecoder kTextDecoders[] = {{".txt", &DecodeText, AssetDecoder::Thread::Any},
                                       {".csv", &DecodeText, AssetDecoder::Thread::Any},
@@ -106,6 +106,12 @@ const AssetDecoder kTextDecoders[] = {{".txt", &DecodeText, AssetDecoder::Thread
                                       {".bytes", &DecodeText, AssetDecoder::Thread::Any}};
 
 }  // namespace
+
+AssetFile::AssetFile(std::string path, std::string contents) : path(std::move(path)) {
+  const auto owned = std::make_shared<const std::string>(std::move(contents));
+  this->contents = *owned;
+  holder = owned;
+}
 
 FolderSource::FolderSource(std::filesystem::path folder) : m_folder(std::move(folder)) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {

@@ -29,9 +29,16 @@ class Asset : public Object {
   std::string m_name;
 };
 
+// One file of a source. Its contents stay valid as long as any copy of it lives: they are its own, or lent from bytes
+// that `holder` keeps.
 struct AssetFile {
+  AssetFile(std::string path, std::string contents);
+  AssetFile(std::string path, std::string_view contents, std::shared_ptr<const void> holder)
+      : path(std::move(path)), contents(contents), holder(std::move(holder)) {}
+
   std::string path;  // With its extension.
-  std::string contents;
+  std::string_view contents;
+  std::shared_ptr<const void> holder;
 
   std::span<const uint8_t> Bytes() const {
     return {reinterpret_cast<const uint8_t*>(contents.data()), contents.size()};

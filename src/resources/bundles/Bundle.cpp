@@ -1,5 +1,6 @@
 #include "resources/bundles/Bundle.h"
 
+#include "resources/storage/MappedFile.h"
 #include "resources/storage/ResLocations.h"
 
 namespace kelm {
@@ -24,8 +25,17 @@ std::vector<uint8_t> Bundle::Encode(const std::vector<Entry>& entries) {
   return output.Take();
 }
 
-Bundle::Bundle(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {
-  ByteReader input(m_bytes);
+Bundle::Bundle(std::vector<uint8_t> bytes) : Bundle(std::make_shared<const std::vector<uint8_t>>(std::move(bytes))) {}
+
+Bundle::Bundle(const std::shared_ptr<const std::vector<uint8_t>>& held) : Bundle(held, *held) {}
+
+Ptr<Bundle> Bundle::Map(const std::string& path) {
+  const auto file = std::make_shared<const MappedFile>(path);
+  return New<Bundle>(file, file->Bytes());
+}
+
+Bundle::Bundle(std::shared_ptr<const void> holder, ByteSpan bytes) : m_holder(std::move(holder)) {
+  ByteReader input(bytes);
   if (AsText(input.ReadBytes(kMagic.size())) != kMagic) Fail("not a bundle");
   if (input.Read<uint32_t>() != kVersion) Fail("a bundle of another version");
   for (int left = input.ReadCount(); left > 0; --left) {
@@ -41,7 +51,7 @@ Bundle::Bundle(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {
 std::optional<AssetFile> Bundle::Read(const std::string& key) const {
   const Entry* entry = Find(key);
   if (!entry) return std::nullopt;
-  return AssetFile{std::string(entry->path), std::string(entry->contents)};
+  return AssetFile(std::string(entry->path), entry->contents, m_holder);
 }
 
 std::vector<std::string> Bundle::ReferencesOf(const std::string& key) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "base/Bytes.h"
 #include "engine/scene/KeptAssets.h"
@@ -21,8 +22,12 @@ class Bundle : public AssetSource, public ReferencingSource {
 
   static std::vector<uint8_t> Encode(const std::vector<Entry>& entries);
 
-  // Throws a Fault unless the bytes are a whole bundle.
+  // Each throws a Fault unless the bytes are a whole bundle.
   explicit Bundle(std::vector<uint8_t> bytes);
+  // The bytes stay valid as long as `holder` lives, and the bundle holds it: its entries are views into them.
+  Bundle(std::shared_ptr<const void> holder, ByteSpan bytes);
+  // The file stays mapped while the bundle lives.
+  static Ptr<Bundle> Map(const std::string& path);
   Bundle(const Bundle&) = delete;
 
   std::optional<AssetFile> Read(const std::string& key) const override;
@@ -34,7 +39,9 @@ class Bundle : public AssetSource, public ReferencingSource {
   Ptr<Asset> LoadAsset(std::string_view assetName) const;
 
  private:
-  std::vector<uint8_t> m_bytes;
+  explicit Bundle(const std::shared_ptr<const std::vector<uint8_t>>& held);
+
+  std::shared_ptr<const void> m_holder;
   std::map<std::string, Entry> m_entries;
 };
 

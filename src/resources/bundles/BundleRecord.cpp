@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "base/Files.h"
 #include "base/Text.h"
 #include "core/Log.h"
 #include "engine/platform/WebRequest.h"
@@ -15,13 +14,13 @@
 namespace kelm {
 namespace {
 
-// A package that is an archive can only be read through its URL.
-std::vector<uint8_t> ReadFileOrUrl(const std::string& path) {
-  if (!Contains(path, "://")) return Files::Read(path);
+// A package that is an archive can only be read through its URL; a file is mapped, not copied.
+Ptr<Bundle> ReadFileOrUrl(const std::string& path) {
+  if (!Contains(path, "://")) return Bundle::Map(path);
   const WebRequest request = WebRequest::Get(path);
   while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (request.Failed()) Fail("{}", request.Error());
-  return {request.Body().begin(), request.Body().end()};
+  return New<Bundle>(std::vector<uint8_t>(request.Body().begin(), request.Body().end()));
 }
 
 // Every walk over the dependencies recurses, so linking leaves out the edges that would keep one from ending.
@@ -112,7 +111,7 @@ std::function<Ptr<Bundle>()> ab_rt::Reader() const {
   if (dt == dirtype::fpkg) {
     return [md5 = md5, size = size] { return New<Bundle>(AbFirstPkgDownload::ReadBundle(md5, size)); };
   }
-  return [path = getfullpath()] { return New<Bundle>(ReadFileOrUrl(path)); };
+  return [path = getfullpath()] { return ReadFileOrUrl(path); };
 }
 
 void ab_rt::Open(Ptr<Bundle> bundle) {

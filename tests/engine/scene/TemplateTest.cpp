@@ -121,7 +121,7 @@ TEST_F(Templates, AWrittenReferenceIsNotBoundById) {
 class Shelf : public AssetSource, public ReferencingSource {
  public:
   void Put(const std::string& key, std::string path, std::string contents, std::vector<std::string> references = {}) {
-    m_files[key] = {AssetFile{std::move(path), std::move(contents)}, std::move(references)};
+    m_files.insert_or_assign(key, std::pair(AssetFile(std::move(path), std::move(contents)), std::move(references)));
   }
   std::optional<AssetFile> Read(const std::string& key) const override {
     const auto found = m_files.find(key);
