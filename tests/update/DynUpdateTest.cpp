@@ -90,6 +90,14 @@ TEST_F(ClientTest, ADamagedFirstPackageFailsWhileItIsVerified) {
   EXPECT_FALSE(player.Sees("Unpacking"));
 }
 
+// Before the sub-package's window is there, a failed download is told in the start's own alert.
+TEST_F(StartedClient, ADownloadThatFailsBeforeItsWindowIsThereSaysSo) {
+  DynUpdate::msInst->DownloadRetry();
+  RunFrames(2);
+  EXPECT_TRUE(DynUpdate::msInst->dlAlertUI->IsActiveSelf());
+  EXPECT_TRUE(player.Sees(DynUpdate::msInst->errorContent[DynUpdate::kDownloadFailed]));
+}
+
 TEST_F(StartedClient, AnIosDeviceWithTheLeastMemoryGoesOn) {
   ScriptedPhone::Install(PlatformKind::Ios);
   Device::Pretend(DeviceFacts{.memoryMegabytes = 1945});

@@ -4,6 +4,8 @@
 
 #include "app/ModuleList.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -60,6 +62,8 @@ TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
 
 TEST_F(SubPackage, TheOfferShowsTheRewardOrGoesOnInTheBackground) {
   package.LevelUp(31, /*firstEnter=*/true);
+  ASSERT_TRUE(player.Sees("More to download"));
+  EXPECT_FALSE(player.Sees("Finish the download to receive:")) << "the question comes alone";
   player.Tap("Take a look");
   EXPECT_TRUE(player.Sees("Finish the download to receive:"));
 
@@ -169,6 +173,11 @@ TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
   player.Tap("Continue");
   EXPECT_FALSE(package.isPause());
   EXPECT_EQ(offered(), (std::array{false, true, false}));
+  const auto bar = Scene::FindNode("SubPackageUI")->GetComponentInChildren<ProgressBar>();
+  package.dlProgressLsn(0.25f, 100, 750, 1000);
+  EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
+  package.dlProgressLsn(0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(bar->Value(), 1) << "nothing to fetch is all fetched";
 
   package.PauseDownload(true);
   package.SetDownLoaded(true);

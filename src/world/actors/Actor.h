@@ -205,9 +205,10 @@ class Actor : public SceneSprite {
 
   // Previews, which change only what is shown.
 
+  // `bodyColours` dresses the body in clothes of its own (FacadeProp::bodyColours).
   void prevView(const std::string& cloth, const std::string& weapon, const std::string& wing, const std::string& dw,
                 const std::string& ykLeft, const std::string& ykRight, const std::string& ride,
-                const std::string& clothEffect, const std::string& weaponEffect);
+                const std::string& clothEffect, const std::string& weaponEffect, uint32_t bodyColours = 0);
   // With `copy` the slots are taken over too, and not only the paths.
   void prevView(const Ref<FacadeProp>& look, bool copy);
   void prevRide(const std::string& ridePath, const Ref<Property>& rider);

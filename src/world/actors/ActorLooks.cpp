@@ -101,10 +101,12 @@ void Actor::TakeOverSlots(const FacadeProp& look, bool always) {
 
 void Actor::prevView(const std::string& cloth, const std::string& weapon, const std::string& wing,
                      const std::string& dw, const std::string& ykLeft, const std::string& ykRight,
-                     const std::string& ride, const std::string& clothEffect, const std::string& weaponEffect) {
+                     const std::string& ride, const std::string& clothEffect, const std::string& weaponEffect,
+                     uint32_t bodyColours) {
   m_property->SetFacadeStr(cloth, weapon, wing, dw, ykLeft, ykRight, ride, clothEffect, weaponEffect);
   m_property->resIntBody = 0;
   m_property->resIntWeapon = 0;
+  m_property->bodyColours = bodyColours;
   m_pRes->UpdateData(true);
 }
 
@@ -114,6 +116,7 @@ void Actor::prevView(const Ref<FacadeProp>& look, bool copy) {
                            look->resRide, look->res_eft_cloth, look->res_eft_weapon);
   m_property->resIntBody = look->resIntBody;
   m_property->resIntWeapon = look->resIntWeapon;
+  m_property->bodyColours = look->bodyColours;
   m_pRes->UpdateData(true);
 }
 

@@ -65,6 +65,8 @@ class FacadeProp : public Object {
   std::string resRide;
   uint32_t resIntBody = 0;  // The levels of the two effects.
   uint32_t resIntWeapon = 0;
+  // The body's own clothes, for figures that share a model (BodyColours); 0 wears the model's.
+  uint32_t bodyColours = 0;
 
   FacadePropItem f_cloth;
   FacadePropItem f_wing;

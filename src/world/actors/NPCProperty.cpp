@@ -33,6 +33,8 @@ bool NPCProperty::OnSetConfig(const Row<NpcNpcConfig>& row) {
   name = row->npcName;
   titleName = row->npcTitle;
   configId = row->npcID;
+  // The town's people share a few figures; each wears clothes of their own.
+  bodyColours = row->npcID;
   _dis_near_pos = near_pos(row->npcID, static_cast<float>(row->modelRadius) / kRadiusScale);
   return true;
 }

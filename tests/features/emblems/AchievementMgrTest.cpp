@@ -8,6 +8,8 @@
 #include "protocol/Progress.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -106,6 +108,18 @@ TEST_F(Achievements, TheServerTellsTheBoxesTakenWithThePoints) {
   server.Settle();
   player.Settle();
   EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 2, 1));
+}
+
+// An achievement is listed from the level it names, the player's own level included.
+TEST_F(Achievements, AnAchievementIsListedFromItsLevelOn) {
+  const int level = static_cast<int>(GameData::playerProperty()->GetAttr(PlayerAttr::P_LEVEL));
+  Rows({{.achievementId = 3299101, .achievementLevel = level, .achievementObjectValue = 1},
+        {.achievementId = 3299102, .achievementLevel = level + 1, .achievementObjectValue = 1}});
+  Data(9, 0, 0, {Entry(3299101, 1, 0), Entry(3299102, 1, 0)});
+  std::vector<int> listed;
+  for (const auto& item : BindAchievementData::Listed(*Group(9))) listed.push_back(item->id);
+  EXPECT_THAT(listed, testing::Contains(3299101)) << "of the player's level";
+  EXPECT_THAT(listed, testing::Not(testing::Contains(3299102))) << "a level above";
 }
 
 TEST_F(Achievements, OnlyAnAchievementSeenUnderWayAndThenDoneIsAnnounced) {

@@ -89,6 +89,13 @@ TEST_F(GloryWindow, OpeningWithoutAPageShowsThePersonalAchievementsWithTheFinish
   EXPECT_TRUE(player.Sees("First Steps"));
   EXPECT_TRUE(player.CanTap("Take"));
   EXPECT_TRUE(player.Sees("0 / 20"));  // the points against the first box
+
+  // A page the window has not, as a link might name, opens the achievements too.
+  for (const int page : {-1, 3}) {
+    Open(static_cast<GloryType>(page));
+    EXPECT_EQ(Glory()->curIndex, 0) << page;
+    EXPECT_TRUE(player.Sees("First Steps")) << page;
+  }
 }
 
 // The taken row sinks to the foot of the list, and the next one to take rises under the finger: the second tap of a

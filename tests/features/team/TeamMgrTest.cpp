@@ -8,6 +8,7 @@
 #include "core/time/GameTimer.h"
 #include "engine/render/Camera.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -118,6 +119,29 @@ TEST_F(TeamMgr, TheNoticeOfANewTeamAloneMakesItThePlayersTeam) {
   EXPECT_THAT(player.Alert(), HasSubstr("The leader leads"));
 }
 
+// A member who does not lead opens the team window without the applicants' tab, which is the leader's.
+TEST_F(TeamMgr, AMemberOpensTheTeamWindowWithoutTheApplicantsTab) {
+  WCUpdateTeamInfoNotify notice;
+  TeamInfo& info = notice.mutable_teamInfo();
+  info.set_id(7);
+  info.set_leaderId(kTomas);
+  info.set_teamObject(350100011);
+  TeamMemberInfo me = Member(Self(), "Me", 3);
+  me.set_profession(GameData::playerProperty()->prof());
+  me.set_sex(GameData::playerProperty()->sex());
+  info.memberList().Add(me);
+  TeamMemberInfo tomas = Member(kTomas, "Tomas", 2);
+  tomas.set_sex(1);
+  info.memberList().Add(tomas);
+  server.Push(notice);
+  player.Settle();
+  const auto param = New<CreateTeamIwinParam>();
+  param->m_Type = 1;
+  player.Open(WinID::CreateTeam, param);
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_FALSE(player.CanTap("Applicants"));
+}
+
 // Members who joined in the same second keep the order the server lists them in, after the leader; the team's own
 // matching follows the server's word.
 TEST_F(TeamMgr, MembersOfOneSecondKeepTheServersOrderAndTheTeamItsMatching) {
@@ -128,6 +152,8 @@ TEST_F(TeamMgr, MembersOfOneSecondKeepTheServersOrderAndTheTeamItsMatching) {
     info.set_id(7);
     info.set_leaderId(kTomas);
     info.set_isAuto(selfFirst);
+    info.set_minLv(selfFirst ? 3 : 10);
+    info.set_maxLv(selfFirst ? 9 : 30);
     info.memberList().Add(Member(kTomas, "Tomas", 9));
     info.memberList().Add(selfFirst ? Member(Self(), "Me", 4) : Member(kLina, "Lina", 4));
     info.memberList().Add(selfFirst ? Member(kLina, "Lina", 4) : Member(Self(), "Me", 4));
@@ -135,6 +161,7 @@ TEST_F(TeamMgr, MembersOfOneSecondKeepTheServersOrderAndTheTeamItsMatching) {
     player.Settle();
     EXPECT_THAT(Order(), selfFirst ? ElementsAre(kTomas, Self(), kLina) : ElementsAre(kTomas, kLina, Self()));
     EXPECT_EQ(team.IsAutoMatchTeam(), selfFirst);
+    EXPECT_EQ(std::pair(team.minLevel, team.maxLevel), selfFirst ? std::pair(3, 9) : std::pair(10, 30)) << "its levels";
     team.TeamInfoLib()->ClearAllToCache();
   }
 }
@@ -590,6 +617,30 @@ TEST_F(TeamMgr, TheLeadersPlaceOnAnotherMapEndsFollowing) {
 
 // On this map the player walks to its leader and stops 2.5 short for each member listed before it; the camera keeps
 // its own bearing on the way.
+// The leader calling the following off ends the walk towards him where the player stands.
+TEST_F(TeamMgr, FollowingCalledOffEndsTheWalkToTheLeader) {
+  HaveTeam(kTomas);
+  const Ref<Player> self = GameData::player();
+  const Vec3 leader = self->GetPosition() + Vec3(0, 0, 14);
+  WCLeaderPosInfoRsp here;
+  here.set_sceneId(static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
+  here.mutable_dstPos().set_x(leader.x);
+  here.mutable_dstPos().set_y(leader.y);
+  here.mutable_dstPos().set_z(leader.z);
+  server.Push(here);
+  RunSeconds(1);
+  ASSERT_TRUE(team.isFollow());
+  WCCancelFollowNotify off;
+  off.set_leaderId(kTomas);
+  server.Push(off);
+  player.Settle();
+  EXPECT_FALSE(team.isFollow());
+  const Vec3 stopped = self->GetPosition();
+  RunSeconds(2);
+  EXPECT_LT(Distance(self->GetPosition(), stopped), 0.1f) << "the walk ends with the following";
+  EXPECT_GT(Distance(self->GetPosition(), leader), 6);
+}
+
 TEST_F(TeamMgr, TheLeadersPlaceOnThisMapWalksThePlayerThere) {
   HaveTeam(kTomas);  // Tomas, Lina, then the player
   const Ref<Player> self = GameData::player();

@@ -184,6 +184,11 @@ TEST_F(WithATeam, TheHelpersGiftShowsForADungeonWellBelowThePlayer) {
     server.Settle();
     player.Settle();
     EXPECT_EQ(bool(player.Find("HelperGift")), c.shown);
+    if (c.shown) {
+      // Alone in the team the player helps nobody yet: the gift is drawn grey, to be earned.
+      const auto icons = player.Find("HelperGift")->GetComponentsInChildren<Sprite>();
+      EXPECT_TRUE(icons.Exists([](const Ref<Sprite>& icon) { return icon->IsGrey(); }));
+    }
     RunSeconds(3);
   }
 }

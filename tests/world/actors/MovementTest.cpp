@@ -156,6 +156,8 @@ TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
 
   GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
   EXPECT_FALSE(hero->CanRockerMove(false));
+  EXPECT_FALSE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, kRoad + Vec3(5, 0, 0), enumCallModule::None));
+  EXPECT_EQ(player.Alert(), "") << "a route is refused quietly";
   EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
   EXPECT_EQ(player.Alert(), "") << "asked quietly";
   RunFrames(2);
@@ -321,6 +323,8 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   const float rolledFrom = Travelled();
   EXPECT_TRUE(hero->TryRoll());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::ROLL_BACK);
+  // Ending an errand stops the player's walk, but not a roll.
+  PlayerAction::Reset(true);
   // The dust outlasts the roll's 0.6 seconds by five.
   const Ref<Effect> backDust = RollDust();
   ASSERT_TRUE(backDust);
@@ -404,10 +408,14 @@ TEST_F(Movement, WalkingBackwardsIsPossibleAroundTheSouth) {
 TEST_F(Movement, AnActorThatFallsIdleLosesItsWalk) {
   ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(8, 0, 0), hero));
   RunFrames(3);
+  Sent<ActorMove>();
   hero->GetLogicState()->SetLogicState(enumActorLogicState::Move, false);
   hero->ToIdle();
   RunFrames(2);
   EXPECT_FALSE(moves.GetMove(hero));
+  const List<ActorMove> told = Sent<ActorMove>();
+  ASSERT_FALSE(told.IsEmpty());
+  EXPECT_TRUE(told.Last().path().IsEmpty()) << "the server hears that the walk has ended";
   const float stoppedAt = Travelled();
   RunSeconds(1);
   EXPECT_NEAR(Travelled(), stoppedAt, 0.01f);

@@ -776,17 +776,17 @@ TEST_F(LivingWorld, TheServerPlacesCreaturesAndKnocksThemBack) {
 TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
   int told = 0;
   GameEvent::Inst().AddEventListener(enumGameEvent::Player_Equip_Update, [&](const Any&) { ++told; });
-  const auto wear = [&](int item, int count, int kind = 0) {
+  const auto wear = [&](int item, int count, int kind = 0, int place = 3) {
     PlayerEquipUpdateRet update;
     update.set_equip_type(kind);
     ItemProtoInfo& piece = update.update().Emplace();
     piece.set_item_id(item);
     piece.set_item_num(count);
-    piece.set_index(3);
+    piece.set_index(place);
     server.Push(update);
   };
-  const auto worn = [](BagLibrary& library) {
-    const Ptr<BagItem> piece = library.GetItemByGid(3);
+  const auto worn = [](BagLibrary& library, int place = 3) {
+    const Ptr<BagItem> piece = library.GetItemByGid(place);
     return piece ? piece->id() : 0;
   };
   wear(BagRows::kIronSword, 1);
@@ -803,12 +803,31 @@ TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
   EXPECT_EQ(worn(*me.equipLib), 0);
 
   wear(BagRows::kIronSword, 1);
+  // A removal names places; the place of nothing (0) is passed over, whatever the server put there.
+  wear(BagRows::kBronzeBlade, 1, 0, 0);
   PlayerEquipDelNotify gone;
-  gone.pos() = {3};
+  gone.pos() = {0, 3};
   server.Push(gone);
   EXPECT_EQ(worn(*me.equipLib), 0);
+  EXPECT_EQ(worn(*me.equipLib, 0), BagRows::kBronzeBlade);
   EXPECT_EQ(worn(*me.GEquipLib), BagRows::kIronSword);
-  EXPECT_EQ(told, 6);
+  EXPECT_EQ(told, 7);
+}
+
+// A correction by the server puts a creature at the reported place on the ground there; with no ground near that place
+// it is not followed, and the creature stays where it stands.
+TEST_F(LivingWorld, ACorrectionToAPlaceWithoutGroundIsNotFollowed) {
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5301);
+  Create(batch);
+  const Ref<Actor> other = Find(5301);
+  const Vec3 before = other->GetPosition();
+  Push(Move(5301, before + Vec3(12, 40, 0)));
+  server.Settle();
+  EXPECT_NEAR(Distance(other->GetPosition(), before), 0, 0.01f);
+  Push(Move(5301, before + Vec3(12, 0, 0)));
+  server.Settle();
+  EXPECT_NEAR(GroundDistance(other, before + Vec3(12, 0, 0)), 0, 0.01f);
 }
 
 // A creature that the map does not place turns to the player as it appears; an NPC in a player's clothes bears their
@@ -1803,6 +1822,23 @@ TEST_F(LoggingIn, TheRoleEntersDeadOrRevivedAsTheServerHasIt) {
   EXPECT_FALSE(hero->IsDead());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::ATTACK_CLIMB) << "getting up";
   EXPECT_EQ(revivals(), 1);
+}
+
+// The entry pushed again on the map that is shown (as after a reconnection) sets the role on the ground below the
+// server's place, and loads nothing.
+TEST_F(LoggingIn, AnEntryOnTheMapShownSetsTheRoleOnTheGroundBelowItsPlace) {
+  EnterWorld();
+  const Ref<Player> hero = GameData::player();
+  const Vec3 standing = hero->GetPosition();
+  PlayerClientInfo again = Role().info;
+  again.set_posX(standing.x + 2);
+  again.set_posY(standing.y + 3);
+  again.set_posZ(standing.z);
+  server.Push(again);
+  server.Settle();
+  EXPECT_FALSE(SceneMgr::Inst().IsLoading());
+  EXPECT_NEAR(hero->GetPosition().x, standing.x + 2, 0.01f);
+  EXPECT_NEAR(hero->GetPosition().y, standing.y, 0.05f) << "on the ground, not in the air";
 }
 
 // On the sales channels that want full reports, the entry tells the channel that the role enters the server, and

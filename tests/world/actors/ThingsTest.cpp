@@ -706,7 +706,14 @@ TEST_F(ThingsInTown, OneGatheringLeadsToTheNextWhileTheResourceLasts) {
   server.Push(one);
   EXPECT_EQ(things.normalTempID, herb->GetActorId());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
-  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(570120000 + static_cast<int>(CollectSkillType::Medicinal)));
+  constexpr int kGatherButton = 570120000 + static_cast<int>(CollectSkillType::Medicinal);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kGatherButton));
+  // Once the server says that the resource is spent, the offer goes.
+  CollectNotify over;
+  over.set_state(4);
+  server.Push(over);
+  EXPECT_EQ(things.normalTempID, 0u);
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kGatherButton));
 }
 
 // A herb that comes up beside the player is offered at once, and one that goes takes its offer with it.

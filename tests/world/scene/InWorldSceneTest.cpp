@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "protocol/Welfare.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Walking.h"
 #include "world/actors/ActorMgr.h"
@@ -12,6 +13,7 @@
 #include "world/actors/Player.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/routing/PlayerAction.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
 
@@ -96,6 +98,24 @@ TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {
   EXPECT_LT(GroundDistance(follower->GetPosition(), hero->GetPosition()), 1.5f);
   EffectTrigger::RemoveType(kFollow);
   EXPECT_FALSE(follower);
+}
+
+// A talk with an NPC is reported to the server at most once in two seconds; other actions are never held back.
+TEST_F(Walking, ATalkIsReportedAtMostOnceInTwoSeconds) {
+  constexpr int kElder = 140100001;
+  const auto reports = [&] { return Sent<CGOperateLimitActionReq>(); };
+  reports();
+  PlayerAction::actionsend(enumPlayerAction::npctalk, kElder);
+  PlayerAction::actionsend(enumPlayerAction::npctalk, kElder);
+  List<CGOperateLimitActionReq> sent = reports();
+  ASSERT_EQ(sent.Count(), 1);
+  EXPECT_EQ(sent[0].action_val(), static_cast<uint32_t>(kElder));
+  PlayerAction::actionsend(enumPlayerAction::areain, 7);
+  PlayerAction::actionsend(enumPlayerAction::areain, 7);
+  EXPECT_EQ(reports().Count(), 2);
+  LetTimePass(2);
+  PlayerAction::actionsend(enumPlayerAction::npctalk, kElder);
+  EXPECT_EQ(reports().Count(), 1);
 }
 
 }  // namespace

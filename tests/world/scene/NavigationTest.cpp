@@ -117,9 +117,20 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     std::get<Nrbf::Record>(tile.members[0].value.content).members[member].value = {value};
     return std::string(AsText(stored.Encode()));
   };
+  // A detail mesh whose triangles begin past the tile's.
+  const auto withDetailBeyond = [&] {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    constexpr size_t kDetailMeshes = 4, kTriBase = 1;
+    auto& detail =
+        std::get<Nrbf::Record>(std::get<Nrbf::Array>(tile.members[kDetailMeshes].value.content).items[0].content);
+    detail.members[kTriBase].value = {int64_t{1} << 20};
+    return std::string(AsText(stored.Encode()));
+  };
   constexpr size_t kMagic = 0;
   constexpr size_t kPolyCount = 6;
-  for (const std::string& bad : {good.substr(0, 900), withHeader(kPolyCount, 5000), std::string()}) {
+  for (const std::string& bad :
+       {good.substr(0, 900), withHeader(kPolyCount, 5000), withDetailBeyond(), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "base/Fault.h"
+#include "base/LogRepeats.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Block.h"
@@ -5,6 +9,7 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Teleport.h"
 #include "config/tables/Thing.h"
+#include "core/GlobalSettings.h"
 #include "engine/scene/Asset.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/EngineTest.h"
@@ -81,7 +86,15 @@ TEST_F(Placements, ShortRecordsArePaddedAndUnplacedRowsMadeUp) {
   tables.AreaArea.Put({.id = 1, .belongToSceneID = 7, .shapeType = 1});
   tables.BlockBlock.Put({.id = 1, .belongto = 7});
   for (const int camp : {1, 0, 2}) tables.TeleportBorn.Put({.id = 10 + camp, .scene = 7, .camp = camp});
+  GlobalSettings::logLevel = 2;  // warnings too
+  std::vector<std::string> warnings;
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
   Feed(R"({"mapID":7,"collect":[{"id":2},{"id":1,"point":[[1.234,0,2]]}],"path":[{"id":1}]})");
+  FlushLog();
+  // A skinning place is found on a slain beast: the map's own record of one is a slip of its maker.
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("剥皮collect数据2")));
 
   EXPECT_EQ(placed.GetCollect(1)->data->point, (List<Jvector>{{1.234f, 0, 2}, {1.23f, 0, 2}, {1.23f, 0, 2}}));
   EXPECT_FALSE(placed.GetCollect(2));

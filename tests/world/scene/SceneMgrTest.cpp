@@ -229,6 +229,17 @@ TEST_F(Transfers, AWayThroughAnotherCampsGateIsBetterThanNone) {
   EXPECT_THAT(gates, testing::Contains(kTownGate));
 }
 
+// A way that flies to its target asks the server to set the player down at the target itself.
+TEST_F(Transfers, AWayThatFliesToItsTargetAsksToBeSetDownThere) {
+  MapFindCross& router = MapFindCross::Inst();
+  router.InitMapData();
+  ASSERT_TRUE(router.StartMap(kField, {33, 0, 57}, enumCallModule::None, MapFindCross::kFlyToTarget));
+  const auto request = server.Expect<TransSceneReq>();
+  EXPECT_EQ(request.instanceId(), static_cast<uint32_t>(kField));
+  EXPECT_EQ(request.dstPos().x(), 33);
+  EXPECT_EQ(request.dstPos().z(), 57);
+}
+
 // Of a map's NPCs, only one with the wayfinder's sign carries the player on.
 TEST_F(Transfers, OnlyAWayfinderIsATeleportNpc) {
   const Ptr<PlacedNpc> npc = SceneJsonMgr::Inst().GetTeleNPC(kTown, 1);

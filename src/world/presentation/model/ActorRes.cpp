@@ -1,5 +1,7 @@
 #include "world/presentation/model/ActorRes.h"
 
+#include "world/presentation/model/BodyColours.h"
+
 #include "core/utility/Nodes.h"
 #include "engine/animation/Animator.h"
 #include "features/settings/SettingData.h"
@@ -92,6 +94,7 @@ bool ActorRes::UpdateModel(int count) {
 void ActorRes::SetBodyScale(float x, float y, float z) { mpOwner.set_scale({x, y, z}); }
 
 void ActorRes::mainLoadComplete(const Ref<Node>& model) {
+  BodyColours::Apply(*model, Facade().bodyColours);
   m_anchor = model->GetComponent<ResAnchor>();
   _tmpa = nullptr;
   PlacePlate();

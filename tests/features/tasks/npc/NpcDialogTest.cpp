@@ -2,6 +2,9 @@
 // panel; and the rules beneath it that need no window.
 #include <gmock/gmock.h>
 
+#include <set>
+#include <tuple>
+
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/NpcDlgMsg.h"
@@ -10,6 +13,8 @@
 #include "config/tables/Link.h"
 #include "config/tables/Msg.h"
 #include "config/tables/Npc.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/events/WorldBossNpcDlgUI.h"
@@ -122,6 +127,47 @@ class NpcDialog : public InWorld {
 SWEEP_WINDOW(NPC) {
   Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day.")});
   return nullptr;
+}
+
+// The colours of a figure's body, as its mesh has them.
+std::set<std::tuple<int, int, int>> ColoursOf(const Node& figure) {
+  std::set<std::tuple<int, int, int>> colours;
+  const Ref<SkinnedMeshRenderer> body = figure.GetComponentInChildren<SkinnedMeshRenderer>(Inactive::Include);
+  if (!body || !body->GetMesh()) return colours;
+  for (const Vertex& vertex : body->GetMesh()->Vertices())
+    colours.emplace(vertex.color.r, vertex.color.g, vertex.color.b);
+  return colours;
+}
+
+// Edda and Osric share a figure, and each wears clothes of their own: in the town, and as the talk window shows them,
+// whether the one talked to is at hand or only named by a line.
+TEST_F(NpcDialog, PeopleWhoShareAFigureWearClothesOfTheirOwnInTheTownAndInTheTalk) {
+  constexpr int kOsric = 140100005;
+  const Ref<Actor> edda = Npc(kEdda);
+  const Ref<Actor> osric = Npc(kOsric);
+  ASSERT_TRUE(edda && osric);
+  ASSERT_EQ(edda->GetProperty()->resBody, osric->GetProperty()->resBody);
+  ASSERT_TRUE(RunUntil([&] { return edda->loadGameObject() && osric->loadGameObject(); }));
+  const auto eddas = ColoursOf(*edda->loadGameObject());
+  ASSERT_FALSE(eddas.empty());
+  EXPECT_NE(eddas, ColoursOf(*osric->loadGameObject()));
+  const auto shown = [] {
+    for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+      const Ref<UIModelItemUI> view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+      if (view && view->IsActiveSelf() && view->modelParent && view->modelParent->ChildCount() > 0) {
+        return ColoursOf(*view->modelParent->Children()[0]);
+      }
+    }
+    return std::set<std::tuple<int, int, int>>{};
+  };
+  Talk({Line(kEdda, "The vale road is safe by day.")});
+  ASSERT_TRUE(RunUntil([&] { return !shown().empty(); }));
+  EXPECT_EQ(shown(), eddas) << "named by a line";
+  player.Close(WinID::NPC);
+  NpcLogic::Inst()._actor = edda;
+  Talk({Line(kEdda, "Mind the wolves.")});
+  ASSERT_TRUE(RunUntil([&] { return !shown().empty(); }));
+  EXPECT_EQ(shown(), eddas) << "at hand";
 }
 
 TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {

@@ -129,7 +129,7 @@ void NpcDlgDataItem::setShow(std::string msg, std::string name, int cid, bool ca
     }
   } else if (const Row<NpcNpcConfig> npc = ConfigMgr::GetNpcNpcCfg(cid)) {
     name = npc->npcName;
-    _actor->prevView(npc->npcRes, {}, {}, {}, {}, {}, {}, {}, {});
+    _actor->prevView(npc->npcRes, {}, {}, {}, {}, {}, {}, {}, {}, static_cast<uint32_t>(npc->npcID));
     offset = {static_cast<float>(npc->modelOffsetX), static_cast<float>(npc->modelOffsetY)};
     scale = npc->modelScale;
     if (msg.empty()) msg = talk.bubbleOne(npc);
