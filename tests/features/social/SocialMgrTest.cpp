@@ -367,6 +367,8 @@ TEST_F(Social, AFriendListReplyKeepsItsEntriesAddsNewOnesAndDropsTheRest) {
   EXPECT_EQ(social.FriendLibrary()->GetItemById(1), first);
   EXPECT_EQ(social.FriendLibrary()->GetItemById(4)->socialType, SocialInteractType::Friend);
   EXPECT_THAT(raised, ElementsAre(Type::FriendList));
+  social.RelationInfoResponse(Relations(0, {2, 4}));
+  EXPECT_THAT(Ids(social.FriendLibrary()), ElementsAre(2, 4)) << "the first entry goes as well";
 
   // Another group changes no list and tells nothing, but the gift counters still come in.
   raised.Clear();
