@@ -3,12 +3,16 @@
 // change of camp at the administrator, and a camp war from the herald's entrance to its result.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/camp/CampFightComboInst.h"
 #include "features/camp/CampMgr.h"
+#include "features/camp/WorshipData.h"
 #include "features/camp/politics/Campaign.h"
 #include "features/camp/war/CampFightComboUI.h"
 #include "features/social/SocialItem.h"
@@ -126,6 +130,14 @@ JOURNEY(CampPolitics, CampElectionAndVote) {
   server.Expect<Camp_VoteReq>();
   server.Settle();
   EXPECT_TRUE(player.Sees("Voted"));
+
+  // The leader may not challenge the lead he holds, asked as a client that skipped its own checks would.
+  LetTimePass(4);
+  CampMgr::Inst().CampChallengeRequest();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "A leader may not leave the camp.");
+  EXPECT_FALSE(player.Shows(WinID::CampDupResult));
 }
 
 JOURNEY(CampPolitics, CampWorshipAtTheStatues) {
@@ -142,6 +154,14 @@ JOURNEY(CampPolitics, CampWorshipAtTheStatues) {
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("Devotion +"));
   EXPECT_TRUE(player.Sees("(+")) << "the attribute rows";
+  // The camp's data, asked for again, holds each god's devotion as the worship left it.
+  std::map<uint32_t, uint32_t> devotion;
+  for (const auto& god : CampMgr::Inst().WorshipList()) devotion[god->godsID] = god->devout;
+  ASSERT_TRUE(std::ranges::any_of(devotion, [](const auto& god) { return god.second > 0; }));
+  CampMgr::Inst().CampBaseInfoRequest();
+  server.Settle();
+  player.Settle();
+  for (const auto& [god, devout] : devotion) EXPECT_EQ(CampMgr::Inst().DevotionOf(god), devout) << god;
   player.Shot("journey/camp-3-worship");
   player.Tap("Close");
   EXPECT_FALSE(NpcCameraMgr::isLooking);

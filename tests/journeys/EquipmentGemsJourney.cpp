@@ -224,6 +224,7 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_FALSE(request.bind());
   EXPECT_FALSE(request.costToHighAttr());
   Await("the roll", [&] { return page->rows()[0]->attri2 != nullptr; });
+  EXPECT_EQ(player.Alert(), "Scrutinised.");
   EXPECT_EQ(page->rows()[0]->attri2->type, static_cast<int>(kHealth));
   EXPECT_TRUE(page->rows()[0]->attri2->islock);
   EXPECT_EQ(page->rows()[0]->attri2->baseValue, 40);

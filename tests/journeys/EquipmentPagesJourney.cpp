@@ -187,6 +187,7 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   server.Settle();
   Await("the break-through", [&] { return Worn()->breakNum == 1; });
   EXPECT_EQ(player.Alert(), "Broken through!");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(BagRows::kMilitiaSword), 0) << "the sword went into the break-through";
   EXPECT_TRUE(player.Sees("45%"));
   player.Shot("equipment-refine");
 

@@ -19,6 +19,7 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"
+#include "net/GameNetWork.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
@@ -520,6 +521,13 @@ JOURNEY(InTheBarrow, InstanceEntriesRefreshAtTheRefreshHourAndNotBefore) {
   Jump(kFortGate);
   Await("the refusal", [&] { return player.Alert() == "No entries are left today."; });
   EXPECT_FALSE(IsBusy());
+  EXPECT_EQ(MapId(), kField);
+  // Asked all the same, as a client that skipped its own count would, the server refuses as well.
+  LetTimePass(4);
+  Duplicate_EnterReq entry;
+  entry.set_duplicate_id(kBarrow);
+  GameNetWork::Inst().SendDataToLogicServer(entry);
+  Await("the server's refusal", [&] { return player.Alert() == "No entries are left today."; });
   EXPECT_EQ(MapId(), kField);
 
   // Past midnight, before five: still none, after logging in again as well. The dates jump; the frames go on.

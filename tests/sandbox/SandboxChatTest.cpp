@@ -52,12 +52,15 @@ TEST_F(InWorld, ARefusedEntryIsNotWelcomed) {
   };
   const int before = welcomes();
   ASSERT_GE(before, 1) << "the entry into the world was welcomed";
+  GameData::Inst().unlockData.Clear();
   EnterGame entry;
   entry.set_charId(GameData::playerProperty()->id + 1000);
   GameNetWork::Inst().SendDataToLogicServer(entry);
   server.Settle();
   player.Settle();
   EXPECT_EQ(welcomes(), before);
+  EXPECT_THAT(GameData::Inst().unlockData.View(), testing::IsEmpty())
+      << "nor is it told of the functions open to the role";
 }
 
 }  // namespace

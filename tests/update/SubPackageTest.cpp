@@ -185,6 +185,18 @@ TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
   EXPECT_EQ(offered(), (std::array{false, false, true})) << "nothing is left to fetch";
 }
 
+// The speed shown is what came since the last sample, not since the start.
+TEST_F(SubPackage, TheSpeedCountsWhatCameSinceItsLastSample) {
+  SubPackageDownloadLsn& rest = *package.allPackageDLLsn;
+  rest.OutBegin(10000);
+  LetTimePass(2);
+  rest.on_progress(0.1f);
+  EXPECT_NEAR(package.CurSpeed, 1000 / 2.0, 20);
+  LetTimePass(2);
+  rest.on_progress(0.15f);
+  EXPECT_NEAR(package.CurSpeed, 500 / 2.0, 20);
+}
+
 // Carrier data costs the player: the rest waits for the local network again, unless the player says otherwise.
 TEST_F(SubPackage, LeavingTheLocalNetworkPausesTheRestUntilItIsBack) {
   DynUpdate& network = *DynUpdate::msInst;

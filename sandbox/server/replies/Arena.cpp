@@ -270,6 +270,8 @@ GM_VERB(arena, "win or lose: how the next arena fight ends") {
 
 // The arena is open to every role from the start, as the teams are.
 AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.playerId() != request.charId()) return;
   FunctionUnlockNotify open;
   open.mutable_data().set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ARENA));
   open.mutable_data().set_isUnlock(true);

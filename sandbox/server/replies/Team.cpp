@@ -146,8 +146,10 @@ Ptr<SandboxPerson> Person(SandboxServer& server, const List<std::string>& args, 
   return args.Count() > at ? SandboxPeople::Of(server).Named(args[at]) : nullptr;
 }
 
-// Finding and making teams are open to every role from the start.
+// Finding and making teams are open to every role from the start, told at an entry that was let in.
 AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.playerId() != request.charId()) return;
   for (const auto function : {FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_SPEEDY_TEAM,
                               FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_CREATE_TEAM}) {
     FunctionUnlockNotify open;

@@ -110,7 +110,6 @@ void FacadeProp::copyProp(const FacadeProp& other) {
   for (const Slot& slot : kSlots) (this->*slot.item).copy(other.*slot.item);
   resIntBody = other.resIntBody;
   resIntWeapon = other.resIntWeapon;
-  bodyColours = other.bodyColours;
 }
 
 void FacadeProp::ExecFacadeUpdate() {}

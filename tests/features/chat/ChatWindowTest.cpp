@@ -35,6 +35,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/Resources.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/richtext/RichMarkup.h"
@@ -390,6 +391,42 @@ TEST_F(ChatWindow, EachLineShowsInThePanelOfItsSender) {
           << c.text << " in " << panel;
     }
   }
+}
+
+// Another's line lies on the left and the player's own on the right; a voice message shows its bubble in the place
+// of the text, on either side, whatever the cell showed before.
+TEST_F(ChatWindow, EachLineTakesItsSideAndAVoiceItsBubble) {
+  const auto cell = As<Node>(LoadAndWait("UI/Prefab/Chat/ChatCell"));
+  ASSERT_TRUE(cell);
+  cell->SetParent(player.Window<IWin>(WinID::Chat)->GetNode());
+  chat.SetCacheType(ChannelType::World);
+  const uint64_t self = GameData::playerProperty()->id;
+  const struct {
+    const char* what;
+    uint64_t sender;
+    bool voice;
+    const char* shown;
+    const char* hidden;
+  } cases[] = {
+      {"another's words", 500001, false, "Left/Chat", "Left/Voice"},
+      {"the own voice", self, true, "Right/Voice", "Right/Chat"},
+      {"the own words", self, false, "Right/Chat", "Right/Voice"},
+      {"another's voice", 500001, true, "Left/Voice", "Left/Chat"},
+      {"the own voice again", self, true, "Right/Voice", "Right/Chat"},
+  };
+  for (const auto& c : cases) {
+    const auto line = New<ChatItem>();
+    line->channelType = ChannelType::World;
+    line->name = "Ada Brook";
+    line->actorID = line->senderID = c.sender;
+    line->isVoice = c.voice;
+    line->duration = 5;
+    line->text = c.voice ? "" : "Well met";
+    cell->GetComponent<ChatItemData>()->BindData(line, 0);
+    EXPECT_TRUE(cell->FindChild(c.shown)->IsActiveInHierarchy()) << c.what;
+    EXPECT_FALSE(cell->FindChild(c.hidden)->IsActiveInHierarchy()) << c.what;
+  }
+  cell->Destroy();
 }
 
 TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {

@@ -13,6 +13,7 @@
 #include "protocol/Chat.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/TableItemContainer.h"
+#include "ui/widgets/richtext/RichText.h"
 
 namespace kelm {
 namespace {
@@ -95,6 +96,23 @@ TEST_F(MiniChat, AVoiceRowsBubbleStopsShortOfTheRowsEnd) {
     const float end = bubble->LocalPosition().x + bubble->GetComponent<Sprite>()->Dimensions().x;
     EXPECT_LE(end, MiniChatItemData::kVoiceRowWidth) << seconds;
     EXPECT_GE(bubble->GetComponent<Sprite>()->Dimensions().x, seconds < 17 ? 70 : 0) << seconds;
+  }
+}
+
+// A player's line is headed by his name; a line of the system's own by nothing.
+TEST_F(MiniChat, OnlyAPlayersLineNamesItsSpeaker) {
+  const Ref<MiniChatItemData> row = Scene::FindComponents<MiniChatItemData>().First();
+  ASSERT_TRUE(row);
+  for (const bool system : {false, true}) {
+    const auto line = New<ChatItem>();
+    line->channelType = system ? ChannelType::System : ChannelType::World;
+    line->is_sys = system;
+    line->name = system ? "" : "Ada Brook";
+    line->text = "The gates close at dusk.";
+    row->CustomizeListObject(line);
+    const std::string shown = row->GetNode()->GetComponentInChildren<RichText>()->GetText();
+    EXPECT_THAT(shown, testing::EndsWith("The gates close at dusk.")) << system;
+    EXPECT_EQ(shown.find("："), system ? std::string::npos : shown.find("Ada Brook") + 9) << shown;
   }
 }
 

@@ -761,11 +761,18 @@ TEST_F(EmblemWindow, TheServerTakesExactlyThePriceAndCountsEachPiece) {
     server.Settle();
     player.Settle();
   };
-  // Two keys open the slot of two keys.
+  // Two keys open the slot of two keys, taken from two stacks where one holds too few.
+  ProtoBuf::ItemProtoInfo key;
+  key.set_item_id(180117001);
+  key.set_item_num(1);
+  key.set_bind(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, key));
+  settle();
+  ASSERT_EQ(Held(180117001), 3);
   emblems.RequestEmblemSlot(10207);
   settle();
   EXPECT_FALSE(emblems.EmblemLib()[102][6]->lockState);
-  EXPECT_EQ(Held(180117001), 0);
+  EXPECT_EQ(Held(180117001), 1);
   // Just the gold and the essence of a strengthening.
   emblems.RequestEmblemInlay(10101, PlaceOf(server, Emblem(1, 1)));
   settle();

@@ -280,6 +280,7 @@ TEST_F(AutoRun, OnlyTheCallersOwnCallbackIsDropped) {
   EXPECT_TRUE(logic._autoActiveCall == mine) << "no callback given drops only an empty one";
   PlayerAction::setAutoActiveNull(mine);
   EXPECT_FALSE(logic._autoActiveCall);
+  EXPECT_FALSE(logic.pause) << "the wait starts over rather than holding";
 }
 
 TEST_F(AutoRun, TasksAreRelatedBySameIdSuccessorAndKind) {

@@ -508,6 +508,7 @@ TEST_F(TaskActions, AHandInRefusedForAFullBagEndsTheRunAndTheRouteOfItsTask) {
     PlayerAction::Start_mapfind();
     TaskNet::TrySubmit(task->dynamicId, 0);
     EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task));
+    EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "the tracker marks no task as the one run";
     EXPECT_EQ(PlayerAction::Has(PlayerAction::enum_mapfind), !runsIt);
     EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
     EXPECT_EQ(player.Alert(), "Your bag is full.");

@@ -254,6 +254,8 @@ TEST_F(InWorld, ByTheGuildholdsFireTheNamesStandApart) {
       drawn += shown.size();
       EXPECT_THAT(PlatesOverOthers(shown, 0), testing::IsEmpty()) << "from " << side << " degrees at " << width;
       EXPECT_THAT(PlatesOverPanels(shown), testing::IsEmpty()) << "from " << side << " degrees at " << width;
+      EXPECT_EQ(GameData::player()->GetTopInfo()->view()->OwnNode().LocalPosition(), kZero)
+          << "the hero's own name keeps its place, from " << side << " degrees at " << width;
     }
     if (side == 225) player.Shot("labels-guildhold-fire");
     Screen::Resize(1280, 720);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -7,6 +9,7 @@
 #include "tests/support/MapTest.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/camera/SceneLookData.h"
 #include "world/scene/camera/SceneMouse.h"
 
 namespace kelm {
@@ -58,16 +61,29 @@ TEST_F(Orbit, OnlyAPressThatStaysPutIsAClick) {
   SceneMouse mouse(static_cast<int>(MouseButton::Left));
   int clicks = 0;
   mouse.onMouseClick = [&](const SceneMouse&) { ++clicks; };
-  for (const auto& [step, click] : {std::pair{2.0f, 1}, {40.0f, 0}}) {
+  // The last: a move that is seen only as the button comes up.
+  for (const auto& [step, watched, click] : {std::tuple{2.0f, true, 1}, {40.0f, true, 0}, {40.0f, false, 0}}) {
     clicks = 0;
     MouseDownAt({600, 400});
     mouse.onUpdate(25);
     MoveMouseTo({600 + step, 400});
-    mouse.onUpdate(25);
+    if (watched) mouse.onUpdate(25);
     ReleaseMouse();
     mouse.onUpdate(25);
-    EXPECT_EQ(clicks, click) << step;
+    EXPECT_EQ(clicks, click) << step << ' ' << watched;
   }
+}
+
+// An ease given a new end on its way goes on from where it stands, not from where it began.
+TEST_F(Orbit, AnEaseGivenANewEndGoesOnFromWhereItStands) {
+  SceneLookData::tween_float ease;
+  ease.Set(0);
+  ASSERT_TRUE(ease.TryStartTween(10, 0.01f));
+  ease.tween(0.3f, 1);
+  const float reached = ease.now();
+  ASSERT_GT(reached, 0);
+  ASSERT_TRUE(ease.TryStartTween(20, 0.01f));
+  EXPECT_NEAR(ease.delta(), 20 - reached, 1e-4f);
 }
 
 TEST_F(Orbit, AnUpwardPitchGivenAsALargeAngleDoesNotJumpToTheTop) {

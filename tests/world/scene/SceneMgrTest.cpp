@@ -240,6 +240,20 @@ TEST_F(Transfers, AWayThatFliesToItsTargetAsksToBeSetDownThere) {
   EXPECT_EQ(request.dstPos().z(), 57);
 }
 
+// The wait for a revival counts from the death that the server reports; one that has run out starts afresh.
+TEST_F(Transfers, TheWaitForARevivalCountsFromTheReportedDeath) {
+  scene.mapConfig->reviveTime = 10;
+  const uint32_t now = ServerClock::CurTime();
+  const auto waitAfter = [&](uint32_t seconds) {
+    scene.deadTime = now - seconds;
+    return scene.reliveTime();
+  };
+  EXPECT_EQ(waitAfter(3), 7);
+  EXPECT_EQ(waitAfter(9), 1);
+  EXPECT_EQ(waitAfter(10), 10);
+  EXPECT_EQ(scene.reliveTime(), 10) << "no death told";
+}
+
 // Of a map's NPCs, only one with the wayfinder's sign carries the player on.
 TEST_F(Transfers, OnlyAWayfinderIsATeleportNpc) {
   const Ptr<PlacedNpc> npc = SceneJsonMgr::Inst().GetTeleNPC(kTown, 1);

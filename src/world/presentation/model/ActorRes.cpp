@@ -65,6 +65,8 @@ void ActorRes::SetModelVisible(bool visible) {
     _clearAll(false);
     mpOwner.SetPath(Facade().resBody, false, true);
   } else if (Body()) {
+    // The same model for another wearer, as the talk window's figure for the next speaker, in that one's clothes.
+    BodyColours::Apply(*Body(), Facade().bodyColours);
     Utility::SetLayer(Body(), mpOwner.layer());
     LoadNext();
   }

@@ -92,6 +92,8 @@ uint32_t Mixed(uint32_t variant) {
 
 }  // namespace
 
+std::span<const Color32> Clothes() { return kClothes; }
+
 void Apply(Node& figure, uint32_t variant) {
   const uint32_t mixed = Mixed(variant);
   for (const Ref<SkinnedMeshRenderer>& body : figure.GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {

@@ -137,20 +137,17 @@ std::vector<Placed> Place(std::span<const Resting> plates, std::span<const Rect>
 }
 
 void ArrangeAll() {
-  const auto plates = Roster<PlayerTopInfo>::All();
-  const bool gates = !SceneTeleMgr::Inst().m_teles.IsEmpty();
-  if (plates.empty() && !gates) return;
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   if (!camera) return;
   const Viewpoint view(*camera);
   const Vec2 screen(Screen::Size());
   const std::vector<Rect> interface = InterfaceCover();
-  if (gates) ArrangeGateNames(*camera, screen, interface);
+  ArrangeGateNames(*camera, screen, interface);
   const Ref<Player> hero = GameData::player();
   const PlayerTopInfo* own = hero && hero->GetTopInfo() ? hero->GetTopInfo()->view().Get() : nullptr;
   std::vector<Standing> standing;
   std::vector<Resting> resting;
-  for (PlayerTopInfo* plate : plates) {
+  for (PlayerTopInfo* plate : Roster<PlayerTopInfo>::All()) {
     Node& node = plate->OwnNode();
     // At rest a plate stands at the origin of its parent.
     const Vec3 rest = node.Parent() ? node.Parent()->Position() : node.Position();

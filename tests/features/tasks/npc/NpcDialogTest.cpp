@@ -13,8 +13,10 @@
 #include "config/tables/Link.h"
 #include "config/tables/Msg.h"
 #include "config/tables/Npc.h"
+#include "engine/model/Model.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/events/WorldBossNpcDlgUI.h"
@@ -69,6 +71,7 @@
 #include "world/actors/NPC.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
+#include "world/presentation/model/BodyColours.h"
 #include "world/presentation/screen/ae_vdepthfield.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -140,17 +143,30 @@ std::set<std::tuple<int, int, int>> ColoursOf(const Node& figure) {
 }
 
 // Edda and Osric share a figure, and each wears clothes of their own: in the town, and as the talk window shows them,
-// whether the one talked to is at hand or only named by a line.
+// whether the one talked to is at hand or only named by a line, and one after the other. The skin, and the bones that
+// move the body, stay the model's; a creature of that figure, named next, wears the model's own clothes.
 TEST_F(NpcDialog, PeopleWhoShareAFigureWearClothesOfTheirOwnInTheTownAndInTheTalk) {
   constexpr int kOsric = 140100005;
+  constexpr int kGuildSoldier = 150110103;
   const Ref<Actor> edda = Npc(kEdda);
   const Ref<Actor> osric = Npc(kOsric);
   ASSERT_TRUE(edda && osric);
   ASSERT_EQ(edda->GetProperty()->resBody, osric->GetProperty()->resBody);
   ASSERT_TRUE(RunUntil([&] { return edda->loadGameObject() && osric->loadGameObject(); }));
   const auto eddas = ColoursOf(*edda->loadGameObject());
-  ASSERT_FALSE(eddas.empty());
-  EXPECT_NE(eddas, ColoursOf(*osric->loadGameObject()));
+  const auto osrics = ColoursOf(*osric->loadGameObject());
+  const auto models = ColoursOf(*Assets::Load<Model>(edda->GetProperty()->resBody)->Instantiate());
+  EXPECT_NE(eddas, osrics);
+  EXPECT_NE(eddas, models);
+  constexpr std::tuple kSkin{240, 195, 160};
+  ASSERT_TRUE(models.contains(kSkin));
+  EXPECT_TRUE(eddas.contains(kSkin) && osrics.contains(kSkin)) << "the skin stays";
+  EXPECT_TRUE(std::ranges::any_of(BodyColours::Clothes(), [&](Color32 cloth) {
+    return eddas.contains({cloth.r, cloth.g, cloth.b}) && !models.contains({cloth.r, cloth.g, cloth.b});
+  })) << "the brightest of the new clothes is one of the eight as it stands";
+  const Ref<SkinnedMeshRenderer> body = edda->loadGameObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+  EXPECT_EQ(body->GetMesh()->Skin().size(), body->GetMesh()->Vertices().size())
+      << "the body still moves with its bones";
   const auto shown = [] {
     for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
       const Ref<UIModelItemUI> view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
@@ -160,9 +176,13 @@ TEST_F(NpcDialog, PeopleWhoShareAFigureWearClothesOfTheirOwnInTheTownAndInTheTal
     }
     return std::set<std::tuple<int, int, int>>{};
   };
-  Talk({Line(kEdda, "The vale road is safe by day.")});
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(kOsric, "By day."), Line(kGuildSoldier, "Halt.")});
   ASSERT_TRUE(RunUntil([&] { return !shown().empty(); }));
   EXPECT_EQ(shown(), eddas) << "named by a line";
+  player.Tap("Bar");
+  EXPECT_TRUE(RunUntil([&] { return shown() == osrics; })) << "the next speaker, of the same figure";
+  player.Tap("Bar");
+  EXPECT_TRUE(RunUntil([&] { return shown() == models; })) << "a creature of that figure";
   player.Close(WinID::NPC);
   NpcLogic::Inst()._actor = edda;
   Talk({Line(kEdda, "Mind the wolves.")});
