@@ -158,14 +158,18 @@ TEST_F(Social, AnAnswerToAnApplicationTakesItOffTheListUnlessRefused) {
   raised.Clear();
   WCAgreeRelationRsp reply;
   reply.set_playerID(3);
+  reply.set_ret(0);
+  social.AgreeRelationResoponse(reply);
+  EXPECT_EQ(player.Alert(), "") << "an answer that went through needs no word";
+  EXPECT_THAT(Ids(social.ApplyLibrary()), ElementsAre(4));
+  EXPECT_THAT(raised, ElementsAre(Type::ApplyList));
+  raised.Clear();
+  reply.set_playerID(4);
   reply.set_ret(807);
   social.AgreeRelationResoponse(reply);
   EXPECT_THAT(player.Alert(), HasSubstr("Their friend list is full."));
-  EXPECT_TRUE(social.ApplyLibrary()->Contains(3));
-  reply.set_ret(0);
-  social.AgreeRelationResoponse(reply);
-  EXPECT_THAT(Ids(social.ApplyLibrary()), ElementsAre(4));
-  EXPECT_THAT(raised, ElementsAre(Type::ApplyList));
+  EXPECT_TRUE(social.ApplyLibrary()->Contains(4));
+  EXPECT_TRUE(raised.IsEmpty());
 
   // A refusal by the other side drops the application; the red point goes with the last.
   social.NotifyRelationResponse(Notice(9, 2, false, 0));
@@ -363,6 +367,8 @@ TEST_F(Social, AFriendListReplyKeepsItsEntriesAddsNewOnesAndDropsTheRest) {
   EXPECT_EQ(social.FriendLibrary()->GetItemById(1), first);
   EXPECT_EQ(social.FriendLibrary()->GetItemById(4)->socialType, SocialInteractType::Friend);
   EXPECT_THAT(raised, ElementsAre(Type::FriendList));
+  social.RelationInfoResponse(Relations(0, {2, 4}));
+  EXPECT_THAT(Ids(social.FriendLibrary()), ElementsAre(2, 4)) << "the first entry goes as well";
 
   // Another group changes no list and tells nothing, but the gift counters still come in.
   raised.Clear();

@@ -13,6 +13,7 @@
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialMgr.h"
@@ -546,6 +547,31 @@ TEST_F(SocialWindow, NobodyIsTrackedOrCalledFromAClosedMap) {
     player.Close(WinID::Social);
   }
   GameData::playerProperty()->mapId = home;
+  MarryMgr::Inst().spouse = nullptr;
+}
+
+// While the Spouse tab shows, the spouse's row follows her presence: gone offline, her head greys.
+TEST_F(SocialWindow, TheSpousesRowFollowsHerPresence) {
+  Open(Page(0, 0));
+  const auto spouse = social.FriendLibrary()->GetItemById(Id("Ada Brook"));
+  ASSERT_TRUE(spouse && spouse->online);
+  MarryMgr::Inst().spouse = spouse;
+  player.Tap("MarriageTab");
+  const auto row = [&] {
+    for (const auto& cell : player.Find("spouseList")->GetComponentsInChildren<SocialItemData>()) {
+      if (cell->Entry()) return cell->GetNode();
+    }
+    return Ref<Node>();
+  };
+  ASSERT_TRUE(row());
+  EXPECT_FALSE(row()->FindInTree("head")->GetComponent<Sprite>()->IsGrey());
+  WCRealtionOnlineNotify notice;
+  notice.set_charId(spouse->actorID);
+  notice.set_isOnline(false);
+  notice.set_offlineTime(static_cast<uint32_t>(GameData::Inst().CurTime()));
+  server.Push(notice);
+  player.Settle();
+  EXPECT_TRUE(row()->FindInTree("head")->GetComponent<Sprite>()->IsGrey());
   MarryMgr::Inst().spouse = nullptr;
 }
 
@@ -1106,6 +1132,12 @@ TEST_F(SocialWindow, TheOpenedBoxShowsItsContentsUntilTheyAreClosed) {
   server.Push(reward);
   player.Settle();
   ASSERT_TRUE(player.Find("BoxContents"));
+  const auto shown = player.Find("BoxContents")->GetComponentInChildren<ItemContainer>()->m_ItemDatas;
+  ASSERT_EQ(shown.Count(), 1);
+  const Ptr<BagItem> item = As<BagItem>(shown[0]);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->ID, 180101001);
+  EXPECT_EQ(item->num, 2);
   player.Tap("BoxContents/Close");
   EXPECT_FALSE(player.Find("BoxContents"));
   EXPECT_TRUE(player.Shows(WinID::Social));

@@ -144,6 +144,7 @@ TEST_F(RoseGifts, WithNoneOwnedTheBuyButtonStandsInForTheGiveButtonAndLeadsToThe
   const auto window = OpenOn("Rose");
   EXPECT_EQ(window->ClickCount(), 0);
   EXPECT_FALSE(player.CanTap("Give"));
+  EXPECT_FALSE(player.Find("Give")) << "the buy button stands alone in its place";
   player.Tap("Buy roses");
   EXPECT_THAT(player.Alert(), HasSubstr("You have no Rose."));
   player.Tap("OK");

@@ -373,7 +373,8 @@ TEST_F(Marriage, TheWeddingOpensTheMarriageTabAndPlaysItsFireworkForItsTime) {
   EXPECT_EQ(told, List<MarryMgr::MarryRetnType>{MarryMgr::MarryRetnType::ApplyNotify});
   EXPECT_EQ(shown, List<FireworkMgr::FireworkRetnType>{FireworkMgr::FireworkRetnType::ShowFirework});
   RunSeconds(12);
-  EXPECT_EQ(shown.Count(), 2);
+  EXPECT_EQ(shown, (List<FireworkMgr::FireworkRetnType>{FireworkMgr::FireworkRetnType::ShowFirework,
+                                                        FireworkMgr::FireworkRetnType::CloseFirework}));
 }
 
 Ptr<SocialItem> Friend(uint64_t id, bool online) {

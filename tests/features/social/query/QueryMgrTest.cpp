@@ -260,18 +260,24 @@ TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
   EXPECT_EQ(server.Unexpected<CWCharacterDetailReq>(), 0);
 }
 
-// A reply without a look still gives the sheet a dressed figure, from the class and sex.
-TEST_F(Query, AReplyWithoutALookStillShowsADressedFigure) {
-  const auto param = New<QueryWinParam>();
-  param->cid = kOther;
-  player.Open(WinID::Query, param);
-  server.Expect<CWCharacterDetailReq>();
-  WCCharacterDetailRsp reply = Details(6);
-  reply.mutable_characterInfo().set_sex(2);
-  ASSERT_FALSE(reply.characterInfo().has_facade());
-  server.Reply(reply);
-  player.Settle();
-  EXPECT_FALSE(Entry(6)->property->resBody.empty()) << "the figure of the sheet wears its class's clothes";
+// A reply without a look, or with a look that names no clothes, still gives the sheet a dressed figure, from the
+// class and sex.
+TEST_F(Query, AReplyWithoutALookOrItsClothesStillShowsADressedFigure) {
+  for (const bool withLook : {true, false}) {
+    SCOPED_TRACE(withLook ? "a look with a weapon alone" : "no look");
+    const auto param = New<QueryWinParam>();
+    param->cid = kOther;
+    player.Open(WinID::Query, param);
+    server.Expect<CWCharacterDetailReq>();
+    WCCharacterDetailRsp reply = Details(6);
+    reply.mutable_characterInfo().set_sex(2);
+    if (withLook) reply.mutable_characterInfo().mutable_facade().set_weapon_id(kMilitiaSword);
+    ASSERT_EQ(reply.characterInfo().has_facade(), withLook);
+    server.Reply(reply);
+    player.Settle();
+    EXPECT_FALSE(Entry(6)->property->resBody.empty()) << "the figure of the sheet wears its class's clothes";
+    player.Close(WinID::Query);
+  }
 }
 
 // The details tab of the sheet writes each fighting attribute by its name, a percentage in hundredths; a player's
