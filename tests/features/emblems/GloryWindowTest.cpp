@@ -220,6 +220,25 @@ TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitche
   EXPECT_EQ(server.Expect<UseTitleReq>().titleID(), 3100104);
 }
 
+// A worn title the server takes away leaves the set panel at once: it offers to choose a title again.
+TEST_F(GloryWindow, AWornTitleTakenAwayLeavesTheSetPanel) {
+  Open(GloryType::Title);
+  player.Tap("Worn/ChooseWorn");
+  player.Tap("Health  +200");
+  EXPECT_EQ(server.Expect<AddAttrTitleReq>().titleID(), 3100105);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.CanTap("Worn/SwitchWorn"));
+
+  TitleDisable gone;
+  gone.set_titleID(3100105);
+  server.Push(gone);
+  player.Settle();
+  EXPECT_FALSE(player.CanTap("Worn/SwitchWorn"));
+  EXPECT_TRUE(player.CanTap("Worn/ChooseWorn"));
+}
+
+// The page opens on a title that it has not marked seen; wearing it or showing it over the head does.
 // Only a newly looked kind picks its first title: a refresh after the chosen title has left the list chooses no
 // other in its place.
 TEST_F(GloryWindow, ARefreshAfterTheChosenTitleLeftTheListChoosesNoOther) {

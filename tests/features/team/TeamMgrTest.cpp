@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "combat/autofight/FightHelper.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
@@ -588,6 +589,28 @@ TEST_F(TeamMgr, ASecondCallKeepsItsPromptForItsOwnHalfMinute) {
   const auto answer = server.Expect<StarSoulSendReq>();
   EXPECT_EQ(answer.type(), 2u);
   EXPECT_EQ(answer.leader_id(), kTomas);
+}
+
+// Tapping the leader's call ends the player's own fighting, also when the way to the leader is broken off.
+TEST_F(TeamMgr, TappingTheLeadersCallEndsAutoFightEvenIfBrokenOff) {
+  HaveTeam(kTomas);
+  WCCallMembers call;
+  call.set_mapId(100001);
+  call.set_leader_id(kTomas);
+  server.Push(call);
+  player.Settle();
+  ASSERT_TRUE(CallShown());
+  const Ref<Player> hero = GameData::player();
+  FightHelper::Inst().CurrentAFM = FightHelper::AutoFightMode::Intelligence;  // the player's own Auto
+  hero->set_AutoFight(true);
+  player.Settle();
+  ASSERT_TRUE(hero->AutoFight());
+  player.Tap("Prompt");
+  EXPECT_FALSE(hero->AutoFight());
+  MainTipsMgr::Inst().Break();
+  player.Settle();
+  EXPECT_FALSE(hero->AutoFight());
+  EXPECT_EQ(server.Unexpected<StarSoulSendReq>(), 0) << "broken off, nobody is sent";
 }
 
 // A server that keeps saying "again" is asked at most once a second.
