@@ -228,6 +228,29 @@ TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
   }
 }
 
+// A charge strikes on each of its hits those who stood in its way when it set out; the next charge of the same skill
+// strikes only those in its own way.
+TEST_F(Skills, EachChargeStrikesOnlyThoseInItsOwnWay) {
+  const Ref<Actor> ahead = AddBoar({0, 0, 3});
+  const Ref<Actor> behind = AddBoar({0, 0, -3});
+  const int charge = Define({.type = 1,
+                             .damageTime = "200,300",
+                             .displaceTime = "50",
+                             .displaceDistance = "1000",
+                             .rangeType = SkillRange::Lane,
+                             .rangeTypeValue = "6000,1000"});
+  for (const auto& [facing, struck] : {std::pair{kForward, ahead}, {kBack, behind}}) {
+    PutBack(Me());
+    Me()->LookPoint(start + facing);
+    Finish(CastAt(charge, Me(), {struck}));
+    const List<SyncSkillTargetList> reports = Reports();
+    ASSERT_EQ(reports.Count(), 2) << facing.z;
+    for (const SyncSkillTargetList& report : reports) {
+      EXPECT_THAT(report.targetCids(), ElementsAre(struck->GetActorId())) << facing.z;
+    }
+  }
+}
+
 // A dash sets out its own time after its step begins and arrives with the step's hit: here 1 unit from 0.02 s to 0.2 s,
 // then 3 units from 0.35 s to 0.6 s.
 TEST_F(Skills, EachDashSetsOutAtItsTimeAndArrivesWithItsHit) {
