@@ -1,7 +1,8 @@
 // The dearest frame of logic while the player walks into a crowd (Enter/Crowd/300), and while each window of the
 // window table opens in turn (Windows/Open, whose label names the worst). A frame here is the client's and the
 // sandbox's together, without drawing. Each starts a client of its own, in a process of its own: what the other
-// benchmarks have loaded or mounted would change what these load.
+// benchmarks have loaded or mounted would change what these load. Reading and decoding keep their threads, as in the
+// real program, so the frames do not count them.
 #include <benchmark/benchmark.h>
 
 #include "base/Fault.h"
@@ -12,6 +13,7 @@
 #include "bench/WindowTour.h"
 #include "bench/WorstFrame.h"
 #include "features/settings/SettingData.h"
+#include "resources/Background.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/windows/WindowTable.h"
@@ -48,6 +50,7 @@ void Travel(SandboxWorld& world, int map, Vec3 point, int crowd, WorstFrame& fra
 
 // Three trips into the field, the first of them cold, and back to the town, which is not measured.
 PROBE(EnterCrowd) {
+  BackgroundThreads::onSimulatedClock = true;
   constexpr int kCrowd = 300;
   constexpr int kTrips = 3;
   SandboxWorld& world = SandboxWorld::Of(BenchClient::Get().server);
@@ -73,6 +76,7 @@ BENCHMARK(EnterCrowd)->Name("Enter/Crowd/300")->Iterations(1)->UseRealTime()->Un
 
 // Each is opened once, cold.
 PROBE(OpenEachWindow) {
+  BackgroundThreads::onSimulatedClock = true;
   BenchClient::Get();
   const UIMgr& windows = UIMgr::Inst();
   WorstFrame all;

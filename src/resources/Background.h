@@ -8,6 +8,13 @@
 
 namespace kelm {
 
+struct BackgroundThreads {
+  // On a simulated clock the work is done by whoever takes the result, unless this is set. What times the main
+  // thread's frames sets it, so that the work that the real program does on its workers is not counted as theirs;
+  // the number of frames stays the same, as the result is still taken at once.
+  static inline bool onSimulatedClock = false;
+};
+
 template <class Result>
 class Background {
  public:
@@ -15,8 +22,7 @@ class Background {
   // result is ready at once (see IsDone), so a thread of its own would only be waited for.
   template <class Work>
   Background(bool threaded, Work work)
-      : m_result(std::async(threaded && !Clock::IsSimulated() ? std::launch::async : std::launch::deferred,
-                            std::move(work))) {}
+      : m_result(std::async(OnAThread(threaded) ? std::launch::async : std::launch::deferred, std::move(work))) {}
 
   bool IsDone() const {
     // On a simulated clock, the number of frames that something takes must not depend on the machine.
@@ -30,6 +36,10 @@ class Background {
   Result Take() { return m_result.get(); }
 
  private:
+  static bool OnAThread(bool threaded) {
+    return threaded && (!Clock::IsSimulated() || BackgroundThreads::onSimulatedClock);
+  }
+
   std::future<Result> m_result;
 };
 
