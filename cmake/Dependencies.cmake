@@ -35,6 +35,7 @@ kelm_dependency(sqlite sqlite3)
 kelm_dependency(stb stb)
 kelm_dependency(theora theoradec theoraenc ogg)
 kelm_dependency(zip libzip)
+kelm_dependency(zlib zlib)
 kelm_dependency(zxing zxing)
 
 add_library(deps::recast INTERFACE IMPORTED GLOBAL)
