@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/guides/PlotAnimation.h"
 #include "features/settings/SettingData.h"
@@ -84,6 +85,16 @@ JOURNEY(ScreenLooks, LooksOfEachCameraEffect) {
   expectShown("focus_depth", [] { ae_depthfield::enter(); }, [] { ae_depthfield::exit(); });
   expectShown("coarse", [] { ResolutionScale::Enable(4); }, [] { ResolutionScale::Enable(1); });
   expectShown("caption", [] { ae_screentext::enter("Long ago, in the vale", "0.5_0.7_0_c_j_1"); }, ae_screentext::exit);
+  // A caption on the moving mist hides the plain backdrop, and the next plain caption brings it back.
+  const Ref<ae_screentext> caption = ae_screentext::inst;
+  ASSERT_TRUE(caption);
+  ae_screentext::enter("Long ago", "0.5_0.7_0_c_j_1");
+  EXPECT_FALSE(caption->pimage->IsActiveSelf());
+  EXPECT_TRUE(caption->magicBG->IsActiveSelf());
+  ae_screentext::enter("In the vale", "0.5_0.7_0");
+  EXPECT_TRUE(caption->pimage->IsActiveSelf());
+  EXPECT_FALSE(caption->magicBG->IsActiveSelf());
+  ae_screentext::exit();
   const auto smear = [&] {
     ae_motionblur::enter();
     LookAt(place, {2, 2, -5});

@@ -1601,6 +1601,31 @@ TEST_F(LivingWorld, AMonstersNameIsColouredAnewAtALevelUp) {
   EXPECT_EQ(colour(), UIUtility::NameColorByLevel(-22)) << "far below the player now";
 }
 
+// Beside its name an elite's or a boss's plate wears its mark, in the form made for the scene; a common monster's
+// plate has none.
+TEST_F(LivingWorld, AMonstersPlateMarksAnEliteOrABossButNotACommonOne) {
+  constexpr int kGuildSoldier = 150110103;  // an elite
+  constexpr int kGuildBase = 150110101;     // a boss
+  EmptyTheMap();
+  SettingData::Inst().showTopNameMonster = true;
+  const struct {
+    int monster;
+    std::string mark;
+  } kinds[] = {{kBoar, ""}, {kGuildSoldier, "icon_jingytx_xt"}, {kGuildBase, "icon_bosstx_xt"}};
+  List<uint64_t> ids;
+  for (int i = 0; i < 3; ++i) ids.Add(world.AddMonster(kinds[i].monster, world.PlayerPosition() + Vec3(3, 0, i))->id);
+  server.Settle();
+  AwaitFigures(MONSTER);
+  RunFrames();
+  for (int i = 0; i < 3; ++i) {
+    const Ref<PlayerTopInfo> plate = Find(ids[i])->GetTopInfo()->view();
+    SCOPED_TRACE(kinds[i].monster);
+    ASSERT_TRUE(plate->nameObj->IsActiveSelf());
+    EXPECT_EQ(plate->monsterIcon->IsActiveSelf(), !kinds[i].mark.empty());
+    if (!kinds[i].mark.empty()) EXPECT_EQ(plate->monsterIcon->SpriteName(), kinds[i].mark);
+  }
+}
+
 // While the settings hide monsters' names, a monster of the kind that tasks send the player after names itself as
 // soon as a task that wants it is taken.
 TEST_F(LivingWorld, AMonsterThatATaskWantsShowsItsNameOnceTheTaskIsTaken) {

@@ -23,6 +23,22 @@ TEST_F(InWorld, AMarkOnTheMinimapCoversLittleOfIt) {
   EXPECT_LT(std::max(size.x, size.z), 0.1f * view) << size.x << " by " << size.z;
 }
 
+// The player's own arrow lies on the minimap and turns as the player turns.
+TEST_F(InWorld, ThePlayersArrowOnTheMinimapTurnsWithThePlayer) {
+  RunSeconds(0.5f);
+  const Ref<Player> hero = GameData::player();
+  const Ref<Node> arrow = hero->GetMinimap()->gameObject();
+  const auto pointing = [&](float yaw) {
+    hero->set_rotate({0, yaw, 0});
+    RunSeconds(1);  // the player turns smoothly
+    return arrow->Rotation() * kUp;
+  };
+  const Vec3 north = pointing(0);
+  const Vec3 east = pointing(90);
+  EXPECT_NEAR(north.y, 0, 0.01f) << "the arrow lies flat";
+  EXPECT_NEAR(Dot(north, east), 0, 0.01f) << "a quarter turn of the player turns the arrow by as much";
+}
+
 // A teleporter's mark tells a way out to another map from one that leads nowhere.
 TEST_F(InWorld, ATeleportersMarkTellsAWayToAnotherMap) {
   const auto markFor = [](int mapId) -> std::string {

@@ -13,6 +13,7 @@
 #include "world/presentation/scenery/CircleMesh.h"
 #include "world/presentation/scenery/ViewPoints.h"
 #include "world/presentation/screen/Scissor.h"
+#include "world/presentation/screen/Snapshot.h"
 
 namespace kelm {
 namespace {
@@ -80,6 +81,22 @@ TEST_F(Scenery, ACameraBacksAwayForFarPointsAndACutKeepsThemInPlace) {
   Scissor::SetScissorRect(camera, {0.8f, 0, 0.5f, 1});
   EXPECT_NEAR(camera->viewport.width, 0.2f, 0.001f);
   EXPECT_LT(Distance(camera->WorldToScreenPoint({8, 1, 5}), before), 1);
+}
+
+// Hung under a camera, a snapshot has it draw into a picture of the snapshot's size, and gives it back to the
+// screen when it goes.
+TEST_F(Scenery, ASnapshotTakesItsCamerasPictureAndGivesTheCameraBack) {
+  const Ref<Camera> camera = Node::Create("camera")->AddComponent<Camera>();
+  const Ref<Snapshot> snapshot = Node::Create("snapshot", camera->GetNode())->AddComponent<Snapshot>();
+  snapshot->width = 64;
+  snapshot->height = 32;
+  RunFrames(2);
+  ASSERT_TRUE(camera->targetTexture);
+  EXPECT_EQ(camera->targetTexture->Width(), 64);
+  EXPECT_EQ(camera->targetTexture->Height(), 32);
+  snapshot->GetNode()->Destroy();
+  RunFrames();
+  EXPECT_FALSE(camera->targetTexture);
 }
 
 TEST_F(Scenery, ATimePlateCountsInEachMode) {
