@@ -7,6 +7,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "combat/controls/SkillWarning.h"
 #include "combat/effects/SkillBall.h"
+#include "combat/effects/SkillShield.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
 #include "config/tables/Monster.h"
@@ -569,11 +570,29 @@ TEST_F(Skills, AWardFadesAsItRunsAndFallsWithItsBearer) {
     EXPECT_NEAR(halfWay[layer], expected[layer], 2) << "half way, layer " << layer;
   RunSeconds(1.2f);
   EXPECT_THAT(greens(), ElementsAre(71, 29, 0, 0, 72));
+  const Ref<Node> carrier = EffectOf("Effect/Skill/Shield")->gameObject();
   Me()->ToDead();
   RunFrames(2);
   EXPECT_FALSE(EffectOf("Effect/Skill/Shield"));
+  EXPECT_FALSE(carrier && carrier->GetComponent<SkillShield>()) << "the effect goes back to its pool without the ward";
   Me()->ToReLive();
   Finish(ward);
+}
+
+// Another's missile at the player shows its hit where it lands; one that lands on the player fallen meanwhile shows
+// none.
+TEST_F(Skills, AMissileAtThePlayerShowsItsHitUnlessThePlayerHasFallen) {
+  constexpr char kHit[] = "Effect/Skill/Quake";
+  const int missile = kSamples + SkillProcess::Missile;
+  SkillMgr::Inst().GetSkillDB(missile)->hiteffect = kHit;
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  for (const bool falls : {false, true}) {
+    const Ref<ISkill> skill = CastAt(missile, boar, {Me()});
+    if (falls) Me()->ToDead();
+    EXPECT_EQ(RunUntil([&] { return bool(EffectOf(kHit)); }, 2), !falls) << falls;
+    Finish(skill);
+    if (falls) Me()->ToReLive();
+  }
 }
 
 // A leap to a near point lands, with its quake, together with its hit, not as soon as it gets there.
@@ -1142,6 +1161,30 @@ TEST_F(Skills, TheLaterStepsOfTheNormalAttackTurnAsTheirAimSays) {
     EXPECT_THAT(Flat(Me()->GetForwad()), Near(automatic ? kRight : kForward, 0.05f)) << automatic;
     Me()->set_AutoFight(false);
   }
+}
+
+// A later step about a point, after one along a direction, is centred where that direction reached.
+TEST_F(Skills, AStepAboutAPointAfterOneAlongADirectionCentresWhereThatReached) {
+  constexpr int kStrike = 290000111;
+  ActorSkill& own = *Me()->GetActorSkill();
+  const Ref<Actor> boar = AddBoar(kRight * 6.f);
+  const Ptr<SkillDB> along = SkillMgr::Inst().GetSkillDB(kStrike + 1);
+  along->rangetype = SkillRange::Lane;
+  along->rangetypevalues = {4, 1};
+  const Ptr<SkillDB> about = SkillMgr::Inst().GetSkillDB(kStrike + 2);
+  about->rangetype = SkillRange::PointCircle;
+  about->rangetypevalues = {1.5f};
+  Me()->set_AutoFight(true);
+  Me()->CurrentSelectedDirection = kRight * 6.f;
+  own.DoRelationSkill(kStrike + 1);
+  Finish(SkillMgr::Inst().FindSkillPtr(Me()->GetActorId(), kStrike + 1));
+  for (const SyncSkillTargetList& report : Reports()) EXPECT_THAT(report.targetCids(), ElementsAre()) << "short of it";
+  own.DoRelationSkill(kStrike + 2);
+  Finish(SkillMgr::Inst().FindSkillPtr(Me()->GetActorId(), kStrike + 2));
+  Me()->set_AutoFight(false);
+  const List<SyncSkillTargetList> reports = Reports();
+  ASSERT_EQ(reports.Count(), 1);
+  EXPECT_THAT(reports[0].targetCids(), ElementsAre(boar->GetActorId()));
 }
 
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
