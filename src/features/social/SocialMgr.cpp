@@ -1,8 +1,6 @@
 #include "features/social/SocialMgr.h"
 
 #include <algorithm>
-#include <memory_resource>
-#include <unordered_map>
 
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
@@ -438,31 +436,61 @@ void SocialMgr::DeleteRelationResponse(const CWDeleteRelationRsp& reply) {
 
 namespace {
 
-// An entry of a list, found by its id, and whether a reply named that id.
-struct Listed {
-  Ptr<SocialItem> entry;
-  bool named = false;
-};
-using ListedById = std::pmr::unordered_map<uint64_t, Listed>;
+// The entries of a list by id, the first of each id, so that a long reply finds its entries at once: an open table,
+// at most half full, of the entries' places in the list and whether the reply named their ids. A node for each
+// entry, as a map keeps it, cost a long list more than the rest of its merge.
+class EntriesById {
+  static constexpr int kFree = -1;
+  static constexpr int kSmallest = 16;
 
-// The entries of a list by id, the first of each id, so that a long reply finds its entries at once. The map's
-// nodes come from `nodes`, which lasts as long as the reply's handling: allocating and freeing a node for each entry
-// cost a long list more than the rest of its merge.
-ListedById ById(const SocialLibrary& list, int room, std::pmr::memory_resource& nodes) {
-  ListedById found(&nodes);
-  found.reserve(static_cast<size_t>(std::max(list.mList.Count(), room)));
-  for (const auto& entry : list.mList) {
-    if (entry) found.try_emplace(entry->actorID, Listed{entry});
+ public:
+  struct Slot {
+    uint64_t id = 0;
+    int index = kFree;
+    bool named = false;
+  };
+
+  // Room for the list's entries and `room` more.
+  EntriesById(const SocialLibrary& list, int room) {
+    const int wanted = 2 * (list.GetItemCount() + std::max(room, 0));
+    int size = kSmallest;
+    while (size < wanted) size *= 2;
+    m_slots = List<Slot>::Filled(size);
+    for (int index = 0; index < list.GetItemCount(); ++index) {
+      const Ptr<SocialItem>& entry = list.mList[index];
+      if (!entry) continue;
+      Slot& slot = SlotOf(entry->actorID);
+      if (slot.index == kFree) slot = {.id = entry->actorID, .index = index};
+    }
   }
-  return found;
-}
+
+  // The slot of the id's entry, or the free one where its entry goes.
+  Slot& SlotOf(uint64_t id) {
+    const int mask = m_slots.Count() - 1;
+    for (int at = Spread(id) & mask;; at = (at + 1) & mask) {
+      Slot& slot = m_slots[at];
+      if (slot.index == kFree || slot.id == id) return slot;
+    }
+  }
+
+  // Whether a reply named the id.
+  bool Named(uint64_t id) {
+    const Slot& slot = SlotOf(id);
+    return slot.index != kFree && slot.named;
+  }
+
+ private:
+  // Ids come in runs; the high bits of the product mix every bit of the id.
+  static int Spread(uint64_t id) { return static_cast<int>((id * 0x9E3779B97F4A7C15) >> 33); }
+
+  List<Slot> m_slots;
+};
 
 // Walks the list from its end and removes each entry whose id the reply did not name.
-void KeepOnly(SocialLibrary& list, const ListedById& merged) {
+void KeepOnly(SocialLibrary& list, EntriesById& merged) {
   for (int index = list.GetItemCount() - 1; index >= 0; --index) {
-    const auto entry = list.GetItemAtIndex(index);
-    const auto found = entry ? merged.find(entry->actorID) : merged.end();
-    if (found == merged.end() || !found->second.named) list.RemoveByIndex(index);
+    const Ptr<SocialItem>& entry = list.mList[index];
+    if (!entry || !merged.Named(entry->actorID)) list.RemoveByIndex(index);
   }
 }
 
@@ -471,17 +499,21 @@ const CharacterPlayerMiniInfo& RecordOf(const CharacterPlayerMiniInfo* record) {
 
 // Copies each record into the entry of its id, or into a new entry at the end; gives every entry by id, with the
 // ids that the records named.
-ListedById Merge(SocialLibrary& list, const auto& records, int count, SocialInteractType kind,
-                 std::pmr::memory_resource& nodes) {
-  ListedById entries = ById(list, count, nodes);
+EntriesById Merge(SocialLibrary& list, const auto& records, int count, SocialInteractType kind) {
+  EntriesById entries(list, count);
   for (int i = 0; i < count; ++i) {
     const CharacterPlayerMiniInfo& record = RecordOf(records[i]);
-    Listed& listed = entries[record.playerId()];
-    listed.named = true;
-    if (!SocialMgr::GetSocialItem(record, listed.entry, true)) {
-      if (kind != SocialInteractType::Normal) listed.entry->socialType = kind;
-      list.AddItem(listed.entry);
+    EntriesById::Slot& slot = entries.SlotOf(record.playerId());
+    if (slot.index >= 0) {
+      SocialMgr::GetSocialItem(record, list.mList[slot.index], true);
+    } else {
+      Ptr<SocialItem> entry;
+      SocialMgr::GetSocialItem(record, entry, true);
+      if (kind != SocialInteractType::Normal) entry->socialType = kind;
+      slot = {.id = record.playerId(), .index = list.GetItemCount()};
+      list.AddItem(entry);
     }
+    slot.named = true;
   }
   return entries;
 }
@@ -513,16 +545,14 @@ void SocialMgr::RelationInfoResponse(const WCRelationInfoRsp& reply) {
   std::optional<SocialRetnType> raised;
   switch (reply.groupIndex()) {
     case static_cast<uint32_t>(SocialGroupType::Friend): {
-      std::pmr::monotonic_buffer_resource nodes;
-      const auto named = Merge(*friendLibrary, records, records.Count(), SocialInteractType::Friend, nodes);
+      auto named = Merge(*friendLibrary, records, records.Count(), SocialInteractType::Friend);
       if (friendLibrary->GetItemCount() > records.Count()) KeepOnly(*friendLibrary, named);
       raised = SocialRetnType::FriendList;
       break;
     }
     case static_cast<uint32_t>(SocialGroupType::BlackList): {
       blacklistLibrary->ClearAll();
-      std::pmr::monotonic_buffer_resource nodes;
-      Merge(*blacklistLibrary, records, records.Count(), SocialInteractType::BlackList, nodes);
+      Merge(*blacklistLibrary, records, records.Count(), SocialInteractType::BlackList);
       raised = SocialRetnType::BlackList;
       break;
     }
@@ -549,8 +579,7 @@ void SocialMgr::RelationInfoResponse(const WCRelationInfoRsp& reply) {
 
 void SocialMgr::RecentChatListResponse(const WCRecentChatListRsp& reply) {
   const int count = Bounded(reply.recentList(), kSaneRecords, "recent contacts");
-  std::pmr::monotonic_buffer_resource nodes;
-  const auto named = Merge(*temporaryLibrary, reply.recentList(), count, SocialInteractType::Normal, nodes);
+  auto named = Merge(*temporaryLibrary, reply.recentList(), count, SocialInteractType::Normal);
   KeepOnly(*temporaryLibrary, named);
   Raise(SocialRetnType::TemporaryList);
 }

@@ -379,6 +379,43 @@ TEST_F(Social, AFriendListReplyKeepsItsEntriesAddsNewOnesAndDropsTheRest) {
   EXPECT_EQ(social.PresentCount(), 8);
 }
 
+// Ids a large power of two apart all want the same few places of a table by id.
+TEST_F(Social, ALongListWithRepeatedIdsMergesIntoTheFirstEntryOfEachId) {
+  constexpr uint64_t kApart = uint64_t{1} << 40;
+  SocialLibrary& friends = *social.FriendLibrary();
+  const auto add = [&](uint64_t id) {
+    friends.AddItem(New<SocialItem>());
+    friends.mList.Last()->actorID = id;
+  };
+  for (uint64_t n = 1; n <= 40; ++n) add(n * kApart);
+  add(7 * kApart);  // a second entry of one id
+  friends.AddItem(nullptr);
+  const Ptr<SocialItem> firstSeven = friends.GetItemById(7 * kApart);
+  const Ptr<SocialItem> secondSeven = friends.GetItemAtIndex(40);
+  const Ptr<SocialItem> forty = friends.GetItemById(40 * kApart);
+
+  WCRelationInfoRsp reply;
+  GroupRelationInfo records;
+  for (uint64_t n = 40; n > 10; --n) records.relationInfoList().Add(Player(n * kApart));
+  for (const uint64_t n : {7, 100, 12, 100}) records.relationInfoList().Add(Player(n * kApart));
+  records.relationInfoList().Add(Player(12 * kApart, "Later"));
+  reply.relationInfo().Add(records);
+  social.RelationInfoResponse(reply);
+
+  List<uint64_t> expected{7 * kApart};
+  for (uint64_t n = 11; n <= 40; ++n) expected.Add(n * kApart);
+  expected.Add(7 * kApart);
+  expected.Add(100 * kApart);
+  EXPECT_EQ(Ids(social.FriendLibrary()), expected) << "the places kept, one new entry, the unnamed and the empty gone";
+  EXPECT_EQ(friends.GetItemById(7 * kApart), firstSeven);
+  EXPECT_EQ(firstSeven->name, "P" + std::to_string(7 * kApart));
+  EXPECT_EQ(friends.GetItemAtIndex(31), secondSeven) << "named, so it stays";
+  EXPECT_EQ(secondSeven->name, "") << "but only the first of an id takes the record";
+  EXPECT_EQ(friends.GetItemById(40 * kApart), forty);
+  EXPECT_EQ(friends.GetItemById(12 * kApart)->name, "Later") << "a repeated record updates the same entry";
+  EXPECT_EQ(friends.GetItemById(100 * kApart)->socialType, SocialInteractType::Friend);
+}
+
 TEST_F(Social, AReplyFarLongerThanAnyListIsCutWithALogLine) {
   WCRelationInfoRsp reply;
   GroupRelationInfo records;
