@@ -764,6 +764,18 @@ TEST_F(InBag, ADressOverGemsSaysTheyStay) {
   EXPECT_EQ(player.Alert(), "The gems stay in the slot.");
 }
 
+// The reply to a dress carries the piece as the server now holds it: the stack takes what changed, its binding.
+TEST_F(InBag, ADressReplyRenewsThePieceItNames) {
+  const uint32_t place = PlaceOf(kSword);
+  const Ptr<BagItem> sword = bag.getLibByType(EPackageLabel::EPackageLabel_equip)->GetItemByGid(place);
+  ASSERT_TRUE(sword && !sword->bind);
+  PlayerEquipDressRet reply;
+  reply.set_equip_type(1);
+  reply.mutable_item_info() = Record(kSword, 1, static_cast<int>(place), true);
+  server.Push(reply);
+  EXPECT_TRUE(sword->bind);
+}
+
 TEST_F(InBag, ATakingOffWithoutAPlaceInTheBagIsIgnored) {
   bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
   server.Settle();

@@ -239,6 +239,35 @@ TEST_F(GloryWindow, AWornTitleTakenAwayLeavesTheSetPanel) {
 }
 
 // The page opens on a title that it has not marked seen; wearing it or showing it over the head does.
+// A title that comes anew while the page shows it is marked seen once it is worn or shown over the head.
+TEST_F(GloryWindow, WearingOrShowingATitleThatCameWhileShownMarksItSeen) {
+  struct Case {
+    const char* kind;
+    const char* name;
+    int id;
+    const char* toggle;
+  };
+  for (const Case& c :
+       {Case{"Bonds", "Contender", 3100111, "Show over head"}, Case{"Renown", "Seasoned", 3100105, "Wear it"}}) {
+    Open(GloryType::Title);
+    player.Tap(c.kind).Tap(c.name);
+    ASSERT_EQ(Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>()->selectTitleId, c.id) << c.name;
+    ActiveTitleRsp news;
+    stTitleInfo owned;
+    owned.set_titleID(static_cast<uint32_t>(c.id));
+    owned.set_startTitleTime(1000);
+    news.set_stinfo(owned);
+    server.Push(news);
+    player.Settle();
+    const auto title = TitleMgr::Inst().GetTitleObject(c.id);
+    ASSERT_TRUE(title && title->isNew) << c.name;
+    player.Tap(c.toggle);
+    EXPECT_FALSE(title->isNew) << c.name;
+    server.Settle();
+    player.Settle();
+  }
+}
+
 // Only a newly looked kind picks its first title: a refresh after the chosen title has left the list chooses no
 // other in its place.
 TEST_F(GloryWindow, ARefreshAfterTheChosenTitleLeftTheListChoosesNoOther) {

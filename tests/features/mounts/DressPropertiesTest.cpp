@@ -13,6 +13,7 @@
 #include "features/mounts/fashion/DressPropertiesMgr.h"
 #include "protocol/Attributes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Tables.h"
@@ -217,6 +218,14 @@ TEST_F(DressPanel, AClassOpensIntoItsPieceCountsWhichDoNotCloseIt) {
   EXPECT_EQ(Described(rows[3]), "class Veteran set");
   // Each row is as tall as its lines: a count with one bonus is shorter than one with two.
   EXPECT_LT(Gap(rows[1], rows[2]), Gap(rows[2], rows[3]));
+  // A second bonus makes its row taller by as much as its lines stand apart, no more.
+  List<float> lines;
+  for (const auto& label : rows[2]->GetNode()->FindChild("Threshold")->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->GetNode()->IsActiveInHierarchy()) lines.Add(ScreenPointOf(*label->GetNode()).y);
+  }
+  ASSERT_EQ(lines.Count(), 3);
+  lines.Sort([](float a, float b) { return a > b; });
+  EXPECT_NEAR(Gap(rows[2], rows[3]) - Gap(rows[1], rows[2]), lines[1] - lines[2], 1.0f);
   Photograph("dress-class-open");
 
   // A tap on a count leaves its class open; the other class takes its place.
