@@ -1,6 +1,9 @@
 #include "config/tables/Skill.h"
+#include "engine/scene/Scene.h"
 #include "resources/ABResMgr.h"
+#include "resources/LoadParams.h"
 #include "resources/ResMgr.h"
+#include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
@@ -53,6 +56,16 @@ TEST_F(Preloading, TheRoleCreationModelWaitsForTheLoginScene) {
   ASSERT_FALSE(SceneMgr::Inst().isInLoginScene());
   PreLoad::Inst().LoadSceneFinished();
   EXPECT_FALSE(ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0"));
+}
+
+// Loaded ahead at the login, the figure of the role creation's stage stays out of sight until the stage needs it.
+TEST_F(LoggingIn, TheRoleCreationModelLoadedAtTheLoginStaysOutOfSight) {
+  Await("the figure", [] {
+    const Ptr<LoadParams> load = ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0");
+    return load && load->state == LoadParams::EXECEND;
+  });
+  RunFrames(2);
+  EXPECT_FALSE(Scene::FindNode("clothing_create_01_m_0"));
 }
 
 // The bar fills by weight out of forty, whatever else is awaited.
