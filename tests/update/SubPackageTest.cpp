@@ -6,11 +6,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "protocol/Login.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "update/DynUpdate.h"
 #include "update/SubPackageMgr.h"
+#include "update/subpackage/SubPackageUI.h"
 #include "world/scene/SceneLoadAndProgress.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -183,6 +185,18 @@ TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
   package.SetDownLoaded(true);
   package.OpenPackageUI(reward);
   EXPECT_EQ(offered(), (std::array{false, false, true})) << "nothing is left to fetch";
+  const auto marked = [] {
+    int count = 0;
+    for (const auto& item : Scene::FindNode("SubPackageUI")->GetComponentsInChildren<SubPackageRewardItemUI>()) {
+      count += item->OwnNode().FindInTree("checkObj")->IsActiveSelf();
+    }
+    return count;
+  };
+  EXPECT_EQ(marked(), 0);
+  player.Tap("Receive");
+  server.Expect<ClientToCenterLoadRewardReq>();
+  Await("the reward", [&] { return package.isRecvReward; });
+  EXPECT_EQ(marked(), 2) << "each reward is marked as received";
 }
 
 // The speed shown is what came since the last sample, not since the start.
