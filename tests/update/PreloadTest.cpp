@@ -111,6 +111,22 @@ TEST_F(Preloading, ThePlaceholderIsRenamedAndOnlyThePlayersEffectsStay) {
   TakeErrors();
 }
 
+// In the world, the effects of the role's own skills are loaded ahead.
+TEST_F(InWorld, TheEffectsOfTheRolesOwnSkillsAreLoadedAhead) {
+  const auto profession = static_cast<int>(GameData::Inst().m_playerProperty->prof());
+  std::vector<std::string> effects;
+  for (const auto& skill : ConfigMgr::Inst().SkillSkill.configs()) {
+    if (skill->profession != profession) continue;
+    if (const auto display = ConfigMgr::GetSkillDisplayCfg(skill->skillResources)) {
+      for (const std::string& path : display->atkeffect) {
+        if (!path.empty() && !path.starts_with("Effect/Monster/")) effects.push_back(path);
+      }
+    }
+  }
+  ASSERT_FALSE(effects.empty());
+  for (const std::string& path : effects) EXPECT_TRUE(ResMgr::Inst().getLoadData(path)) << path;
+}
+
 TEST_F(Preloading, AResidentTemplateOutlivesTheCachesButIsNotTakenFromItsUser) {
   MemRes& resident = ResMgr::Inst().cacheMgr;
   resident.loadCache(kCrate);
