@@ -227,5 +227,28 @@ TEST_F(JourneyReconnect, OnlyALongPauseEndsTheSessionAndOnlyOnce) {
   }
 }
 
+// A line lost while the game is in the background is judged by the whole pause at its end, and a session that a
+// pause ended is told of once, whether the line or the return noticed it first.
+TEST_F(JourneyReconnect, ALineLostDuringAPauseLeavesTheJudgementToThePausesEnd) {
+  EnterWorld();
+  Application::SetPaused(true);
+  *Game::Instance->pauseTime -= 10;
+  CutAndPing();
+  server.Expect<ClientReConnectReq>();
+  Await("the world", IsInWorld);
+  *Game::Instance->pauseTime -= 1801;
+  Application::SetPaused(false);
+  EXPECT_THAT(player.Alert(), HasSubstr(kFailed));
+  LeaveAndComeBack();
+
+  Application::SetPaused(true);
+  *Game::Instance->pauseTime -= 1801;
+  CutAndPing();
+  AwaitAlert();
+  EXPECT_THAT(player.Alert(), HasSubstr(kFailed));
+  Application::SetPaused(false);
+  LeaveAndComeBack();
+}
+
 }  // namespace
 }  // namespace kelm

@@ -418,6 +418,10 @@ TEST_F(LoginWindows, TheServerPanelsNewsAndLogOutLeadWhereTheySay) {
   EXPECT_FALSE(player.CanTap("Log in"));
   player.Tap("Log out");
   Await("the login panel", [&] { return player.CanTap("Log in"); });
+  // The server panel beside it forgets the account's servers with its login.
+  EXPECT_FALSE(player.CanTap("Log out"));
+  EXPECT_TRUE(player.Sees("No server yet"));
+  EXPECT_TRUE(player.Find("m_enterBtn")->GetComponent<Sprite>()->IsGrey());
 }
 
 TEST_F(LoginWindows, TheTermsNeedBothRequiredChoices) {

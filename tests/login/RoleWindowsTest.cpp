@@ -208,6 +208,19 @@ TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
   EXPECT_FALSE(player.Find("delEffectObj"));
 }
 
+// A hero that the server lists as leaving shows its count-down from the first look, and may be kept.
+TEST_F(RoleWindows, AHeroTheServerHasMarkedForDeletionCountsDownFromTheStart) {
+  const Ptr<SandboxRole> leaving = AddRole("Leaving");
+  leaving->deletedAt = ServerClock::CurTime() - RoleData::kGraceSeconds + 2 * 86400 + 1800;
+  ReachRoleView();
+  EXPECT_TRUE(player.Sees("Leaving"));
+  EXPECT_TRUE(player.Sees("This hero will be gone in 2d 0h "));
+  EXPECT_TRUE(player.Find("delEffectObj")) << "the cell's mark of leaving";
+  EXPECT_FALSE(player.CanTap("Delete"));
+  player.Tap("Keep this hero");
+  EXPECT_EQ(server.Expect<ClientDelCharacterCancelReq>().charid(), leaving->info.playerId());
+}
+
 // Back at the heroes, the one that entered the world last is the one chosen.
 TEST_F(RoleWindows, TheHeroPlayedLastIsChosenFirst) {
   AddRole("First");

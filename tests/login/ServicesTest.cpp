@@ -403,6 +403,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   notices.Put({.noticeId = 7, .openCycle = "3", .time = "23:00"});
   // Due at this very moment of a running activity: planned for today still.
   notices.Put({.noticeId = 8, .openCycle = "3", .startDay = "2024-05-14", .endDay = "2024-05-18", .time = "12:00"});
+  // Due on its last day at the hour the week is planned from: planned as well.
+  notices.Put({.noticeId = 9, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "12:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -412,7 +414,7 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
     return hours;
   };
   EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9, 11));
-  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56, 0));
+  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56, 0, 48));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
 }
 

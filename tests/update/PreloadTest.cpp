@@ -1,6 +1,9 @@
 #include "config/tables/Skill.h"
+#include "engine/scene/Scene.h"
 #include "resources/ABResMgr.h"
+#include "resources/LoadParams.h"
 #include "resources/ResMgr.h"
+#include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
@@ -55,6 +58,16 @@ TEST_F(Preloading, TheRoleCreationModelWaitsForTheLoginScene) {
   EXPECT_FALSE(ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0"));
 }
 
+// Loaded ahead at the login, the figure of the role creation's stage stays out of sight until the stage needs it.
+TEST_F(LoggingIn, TheRoleCreationModelLoadedAtTheLoginStaysOutOfSight) {
+  Await("the figure", [] {
+    const Ptr<LoadParams> load = ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0");
+    return load && load->state == LoadParams::EXECEND;
+  });
+  RunFrames(2);
+  EXPECT_FALSE(Scene::FindNode("clothing_create_01_m_0"));
+}
+
 // The bar fills by weight out of forty, whatever else is awaited.
 TEST_F(Preloading, TheBarCountsEachArrivalByItsWeightOutOfForty) {
   ResLoadLsnMgr& awaited = ResLoadLsnMgr::Inst();
@@ -96,6 +109,22 @@ TEST_F(Preloading, ThePlaceholderIsRenamedAndOnlyThePlayersEffectsStay) {
   EXPECT_FALSE(ResMgr::Inst().getLoadData(kBorrowed));
   EXPECT_TRUE(DefaultLogic::autoUnLoad(kBorrowed));
   TakeErrors();
+}
+
+// In the world, the effects of the role's own skills are loaded ahead.
+TEST_F(InWorld, TheEffectsOfTheRolesOwnSkillsAreLoadedAhead) {
+  const auto profession = static_cast<int>(GameData::Inst().m_playerProperty->prof());
+  std::vector<std::string> effects;
+  for (const auto& skill : ConfigMgr::Inst().SkillSkill.configs()) {
+    if (skill->profession != profession) continue;
+    if (const auto display = ConfigMgr::GetSkillDisplayCfg(skill->skillResources)) {
+      for (const std::string& path : display->atkeffect) {
+        if (!path.empty() && !path.starts_with("Effect/Monster/")) effects.push_back(path);
+      }
+    }
+  }
+  ASSERT_FALSE(effects.empty());
+  for (const std::string& path : effects) EXPECT_TRUE(ResMgr::Inst().getLoadData(path)) << path;
 }
 
 TEST_F(Preloading, AResidentTemplateOutlivesTheCachesButIsNotTakenFromItsUser) {

@@ -3,14 +3,19 @@
 #include <vector>
 
 #include "app/ModuleList.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "protocol/Login.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/ScriptedPhone.h"
 #include "ui/framework/UIMgr.h"
 #include "update/DynUpdate.h"
 #include "update/SubPackageMgr.h"
+#include "update/subpackage/SubPackageUI.h"
 #include "world/scene/SceneLoadAndProgress.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -72,6 +77,23 @@ TEST_F(SubPackage, TheOfferShowsTheRewardOrGoesOnInTheBackground) {
   player.Tap("In the background");
   EXPECT_FALSE(package.IsOpenPackage());
   EXPECT_FALSE(package.isPause());
+}
+
+// Off the local network, the offer asks again before it spends mobile data; that question must be answered, and a no
+// leads back to the offer.
+TEST_F(SubPackage, OnMobileDataTheOfferAsksAgainAndANoLeadsBackToIt) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{Screen::Height()});
+  Device::Pretend(Reachability::ReachableViaCarrierDataNetwork);
+  package.LevelUp(31, /*firstEnter=*/true);
+  ASSERT_TRUE(player.CanTap("Close")) << "the offer may be closed";
+  player.Tap("In the background");
+  EXPECT_TRUE(player.Sees("Download with mobile data?"));
+  EXPECT_FALSE(player.CanTap("Close"));
+  player.Tap("Cancel");
+  EXPECT_TRUE(player.Sees("More to download"));
+  EXPECT_FALSE(player.Sees("Stop downloading?"));
+  EXPECT_FALSE(player.Sees("Download with mobile data?"));
 }
 
 TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
@@ -183,6 +205,18 @@ TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
   package.SetDownLoaded(true);
   package.OpenPackageUI(reward);
   EXPECT_EQ(offered(), (std::array{false, false, true})) << "nothing is left to fetch";
+  const auto marked = [] {
+    int count = 0;
+    for (const auto& item : Scene::FindNode("SubPackageUI")->GetComponentsInChildren<SubPackageRewardItemUI>()) {
+      count += item->OwnNode().FindInTree("checkObj")->IsActiveSelf();
+    }
+    return count;
+  };
+  EXPECT_EQ(marked(), 0);
+  player.Tap("Receive");
+  server.Expect<ClientToCenterLoadRewardReq>();
+  Await("the reward", [&] { return package.isRecvReward; });
+  EXPECT_EQ(marked(), 2) << "each reward is marked as received";
 }
 
 // The speed shown is what came since the last sample, not since the start.

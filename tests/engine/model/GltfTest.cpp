@@ -249,5 +249,39 @@ TEST(Gltf, ASearchTreeMustLieInsideItsBuffer) {
   }
 }
 
+// One bone moved by one track of three keys, their times as given.
+std::string Moving(const std::vector<float>& times) {
+  std::vector<uint8_t> data(times.size() * sizeof(float));
+  std::memcpy(data.data(), times.data(), data.size());
+  const size_t timeBytes = data.size();
+  for (size_t i = 0; i < times.size(); ++i) {
+    const std::vector<uint8_t> place = BytesOf<float>({float(i), 0, 0});
+    data.insert(data.end(), place.begin(), place.end());
+  }
+  return Glb(
+      fmt::format(R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],)"
+                  R"("nodes":[{{"name":"arm"}}],"buffers":[{{"byteLength":{}}}],)"
+                  R"("bufferViews":[{{"buffer":0,"byteLength":{}}},{{"buffer":0,"byteOffset":{},"byteLength":{}}}],)"
+                  R"("accessors":[{{"bufferView":0,"componentType":{},"count":{},"type":"SCALAR"}},)"
+                  R"({{"bufferView":1,"componentType":{},"count":{},"type":"VEC3"}}],)"
+                  R"("animations":[{{"name":"wave","samplers":[{{"input":0,"output":1}}],)"
+                  R"("channels":[{{"sampler":0,"target":{{"node":0,"path":"translation"}}}}]}}]}})",
+                  data.size(), timeBytes, timeBytes, data.size() - timeBytes, kFloats, times.size(), kFloats,
+                  times.size()),
+      data);
+}
+
+// Each key comes later than the one before it: two at one moment leave nothing to blend between.
+TEST(Gltf, KeysThatDoNotMoveOnInTimeAreRefused) {
+  const ModelData sound = Gltf::Read(Moving({0, 0.5f, 1}));
+  ASSERT_EQ(sound.clips.size(), 1);
+  EXPECT_EQ(sound.clips[0].length, 1);
+  EXPECT_EQ(sound.clips[0].tracks.at(0).keys.size(), 3);
+  for (const auto& times : {std::vector<float>{0, 0.5f, 0.5f}, {0, 0, 1}, {0, 1, 0.5f}}) {
+    EXPECT_THAT([&] { Gltf::Read(Moving(times)); }, ThrowsMessage<Fault>(HasSubstr("out of order")))
+        << fmt::format("{}", fmt::join(times, " "));
+  }
+}
+
 }  // namespace
 }  // namespace kelm

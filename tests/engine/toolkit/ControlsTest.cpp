@@ -336,6 +336,26 @@ TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
 }
 
+// In a scrolled field the caret moves among the letters shown without moving them, and a tap lands among them.
+TEST_F(Controls, TheCaretMovesWithinAScrolledTextWithoutScrollingIt) {
+  Show("<input id='line' size='120 40'/>");
+  const auto input = Get<TextInput>("line");
+  TapAt(At("line"));
+  TypeText("the quick brown fox jumps");
+  const std::string shown = input->inputLabel->GetText();
+  ASSERT_THAT(shown, testing::EndsWith("jumps"));
+  ASSERT_LT(shown.size(), input->GetText().size());
+  const float atTheEnd = input->caret->LocalPosition().x;
+  for (int letter = 0; letter < 3; ++letter) Strike(Key::LeftArrow);
+  EXPECT_EQ(input->inputLabel->GetText(), shown);
+  EXPECT_LT(input->caret->LocalPosition().x, atTheEnd);
+
+  TapAt(ScreenPointOf(input->inputLabel->OwnNode()));
+  TypeText("X");
+  const size_t firstShown = input->GetText().size() - 1 - shown.size();
+  EXPECT_GE(input->GetText().find('X'), firstShown) << input->GetText();
+}
+
 TEST_F(Controls, ATapInTheTextMovesTheCaretThere) {
   Show("<input id='name'/>");
   const auto input = Get<TextInput>("name");
