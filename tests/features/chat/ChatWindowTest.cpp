@@ -20,6 +20,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/windows/ChatItemData.h"
 #include "features/chat/windows/ChatUI.h"
+#include "features/social/SocialMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
@@ -29,6 +30,7 @@
 #include "protocol/Chat.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
+#include "protocol/Social.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -591,6 +593,14 @@ TEST_F(ChatWindow, AnothersHeadOpensTheMenuOnHimAndEachLineShowsItsChannel) {
   player.Tap(cell->GetNode()->FindChild("Left/HeadTap"));
   ASSERT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_TRUE(RunUntil([&] { return player.Sees(ToText(tomas.id)); }, 3)) << "his details in the menu";
+  // A whisper to him makes him a recent contact, online as his line showed him until the server says otherwise.
+  server.Mute<CWAddRecentListReq>();
+  player.Tap("Whisper");
+  server.Expect<CWAddRecentListReq>();
+  const Ptr<SocialItem> contact = SocialMgr::Inst().TemporaryLibrary()->GetItemById(tomas.id);
+  ASSERT_TRUE(contact);
+  EXPECT_EQ(contact->name, "Tomas Reed");
+  EXPECT_TRUE(contact->online);
 }
 
 // A line said nearby by another stands in a bubble over his head.
