@@ -19,6 +19,7 @@
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/windows/ChatItemData.h"
+#include "features/chat/windows/ChatMain.h"
 #include "features/chat/windows/ChatUI.h"
 #include "features/social/SocialMgr.h"
 #include "features/team/UITeamMgr.h"
@@ -429,6 +430,40 @@ TEST_F(ChatWindow, EachLineTakesItsSideAndAVoiceItsBubble) {
     EXPECT_FALSE(cell->FindChild(c.hidden)->IsActiveInHierarchy()) << c.what;
   }
   cell->Destroy();
+}
+
+// The player's own line takes a lower row than another's, save in the channel of all, which lays every line on the
+// left; a row has a least height, and a line not yet measured a guessed one.
+TEST_F(ChatWindow, EachRowTakesTheHeightOfItsSide) {
+  const Ref<ChatMain> list = player.Window<IWin>(WinID::Chat)->GetNode()->GetComponentInChildren<ChatMain>();
+  ASSERT_TRUE(list);
+  const uint64_t self = GameData::playerProperty()->id;
+  const struct {
+    const char* what;
+    ChannelType channel;
+    uint64_t sender, actor;
+    Vec2 size, row;
+  } cases[] = {
+      {"the own line", ChannelType::World, self, self, {90, 26}, {90, 81}},
+      {"the own line, by its actor", ChannelType::World, 0, self, {90, 26}, {90, 81}},
+      {"the own line, by its sender", ChannelType::Team, self, 0, {90, 26}, {90, 81}},
+      {"another's line", ChannelType::World, 500001, 500001, {90, 26}, {90, 91}},
+      {"the own line among all", ChannelType::Comprehensive, self, self, {90, 26}, {90, 91}},
+      {"a short own line", ChannelType::World, self, self, {90, 5}, {90, 70}},
+      {"a short line of another", ChannelType::World, 500001, 500001, {90, 5}, {90, 80}},
+      {"a line not measured", ChannelType::World, self, self, {0, 0}, {100, 60}},
+  };
+  for (const auto& c : cases) {
+    chat.SetCacheType(c.channel);
+    const auto line = New<ChatItem>();
+    line->senderID = c.sender;
+    line->actorID = c.actor;
+    line->size = c.size;
+    list->dataLists = {line};
+    const Vec2 row = list->TableItemSize(nullptr, 0);
+    EXPECT_FLOAT_EQ(row.x, c.row.x) << c.what;
+    EXPECT_FLOAT_EQ(row.y, c.row.y) << c.what;
+  }
 }
 
 TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
