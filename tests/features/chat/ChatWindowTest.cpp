@@ -693,6 +693,12 @@ TEST_F(ChatWindow, TheExtensionsPutAPlaceAHistoryLineOrAnItemIntoTheChatsInput) 
   EXPECT_EQ(Input(), "ab【" + items.First()->Data<BagItem>()->name() + "】cd");
   ASSERT_TRUE(chat.lastInputChatItem);
   EXPECT_EQ(chat.lastInputChatItem->linkInfos.Count(), 1);
+  // A lone bracket is the player's own text: the link goes after it.
+  for (const std::string typed : {"ab【old", "old】cd"}) {
+    player.Type("Input", typed);
+    player.Tap(items.First()->GetNode());
+    EXPECT_EQ(Input(), typed + "【" + items.First()->Data<BagItem>()->name() + "】");
+  }
 
   // An emoji that would make the input too long is refused.
   player.Type("Input", std::string(98, 'e'));
