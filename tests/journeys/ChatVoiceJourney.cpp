@@ -87,11 +87,20 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
   ReleaseMouse();
   RunFrames(3);
   EXPECT_EQ(Voices().Count(), 1);
+  // The cancelled record is gone: the next hold, past the channel's cooldown, records anew and sends only its own.
+  LetTimePass(11);
+  MouseDownAt(Button());
+  RunSeconds(1.5f);
+  EXPECT_TRUE(Panel("Normal"));
+  ReleaseMouse();
+  RunFrames(3);
+  ASSERT_EQ(Voices().Count(), 2);
+  EXPECT_LE(Voices().Last()->duration, 2);
 
   // A bot speaks in the room the player has recorded into; with auto-play on, it plays at once.
   ChatMgr::Inst().AutoPlayDict().Set(ChannelType::World, true);
   ChatMgr::Inst().RequestGM("voice", {"Tomas Reed", "3", "1"});
-  ASSERT_TRUE(RunUntil([&] { return Voices().Count() == 2; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return Voices().Count() == 3; }, 5));
   const Ptr<ChatItem> heard = Voices().Last();
   const Ptr<SandboxPerson> tomas = SandboxPeople::Of(server).Named("Tomas Reed");
   EXPECT_EQ(heard->name, "Tomas Reed");

@@ -437,6 +437,17 @@ TEST_F(CampWindows, EachTabAsksForItsRankingAndARowShowsItsFigures) {
     player.Settle();
     EXPECT_FALSE(tab.plain->IsActiveSelf()) << tab.text;
     EXPECT_TRUE(tab.chosen->IsActiveSelf()) << tab.text;
+    if (tab.type == 3) {
+      // The camp's four holders of an office, the highest first; the player holds none.
+      std::vector<std::pair<std::string, std::string>> offices;
+      for (int i = 0; i < 5; ++i) {
+        if (const auto cell = page->container->CellAt<CampItemData>(i); cell && cell->GetNode()->IsActiveSelf())
+          offices.emplace_back(cell->nick->GetText(), cell->officer->GetText());
+      }
+      EXPECT_THAT(offices, testing::ElementsAre(
+                               testing::Pair("Aurel Dane", "Pontifex"), testing::Pair("Sera Lumen", "Cardinal"),
+                               testing::Pair("Edric Vale", "Holy Custodian"), testing::Pair("Mira Solenne", "Judge")));
+    }
     if (before != &tab) {
       EXPECT_TRUE(before->plain->IsActiveSelf()) << before->text;
       EXPECT_FALSE(before->chosen->IsActiveSelf()) << before->text;

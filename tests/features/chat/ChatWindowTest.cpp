@@ -19,7 +19,9 @@
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/windows/ChatItemData.h"
+#include "features/chat/windows/ChatMain.h"
 #include "features/chat/windows/ChatUI.h"
+#include "features/social/SocialMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
@@ -29,6 +31,7 @@
 #include "protocol/Chat.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
+#include "protocol/Social.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -429,6 +432,40 @@ TEST_F(ChatWindow, EachLineTakesItsSideAndAVoiceItsBubble) {
   cell->Destroy();
 }
 
+// The player's own line takes a lower row than another's, save in the channel of all, which lays every line on the
+// left; a row has a least height, and a line not yet measured a guessed one.
+TEST_F(ChatWindow, EachRowTakesTheHeightOfItsSide) {
+  const Ref<ChatMain> list = player.Window<IWin>(WinID::Chat)->GetNode()->GetComponentInChildren<ChatMain>();
+  ASSERT_TRUE(list);
+  const uint64_t self = GameData::playerProperty()->id;
+  const struct {
+    const char* what;
+    ChannelType channel;
+    uint64_t sender, actor;
+    Vec2 size, row;
+  } cases[] = {
+      {"the own line", ChannelType::World, self, self, {90, 26}, {90, 81}},
+      {"the own line, by its actor", ChannelType::World, 0, self, {90, 26}, {90, 81}},
+      {"the own line, by its sender", ChannelType::Team, self, 0, {90, 26}, {90, 81}},
+      {"another's line", ChannelType::World, 500001, 500001, {90, 26}, {90, 91}},
+      {"the own line among all", ChannelType::Comprehensive, self, self, {90, 26}, {90, 91}},
+      {"a short own line", ChannelType::World, self, self, {90, 5}, {90, 70}},
+      {"a short line of another", ChannelType::World, 500001, 500001, {90, 5}, {90, 80}},
+      {"a line not measured", ChannelType::World, self, self, {0, 0}, {100, 60}},
+  };
+  for (const auto& c : cases) {
+    chat.SetCacheType(c.channel);
+    const auto line = New<ChatItem>();
+    line->senderID = c.sender;
+    line->actorID = c.actor;
+    line->size = c.size;
+    list->dataLists = {line};
+    const Vec2 row = list->TableItemSize(nullptr, 0);
+    EXPECT_FLOAT_EQ(row.x, c.row.x) << c.what;
+    EXPECT_FLOAT_EQ(row.y, c.row.y) << c.what;
+  }
+}
+
 TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
   const auto challenge = [&](uint64_t challenger, uint32_t age, const std::string& name) {
     GCChatMsgRsp line;
@@ -591,6 +628,14 @@ TEST_F(ChatWindow, AnothersHeadOpensTheMenuOnHimAndEachLineShowsItsChannel) {
   player.Tap(cell->GetNode()->FindChild("Left/HeadTap"));
   ASSERT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_TRUE(RunUntil([&] { return player.Sees(ToText(tomas.id)); }, 3)) << "his details in the menu";
+  // A whisper to him makes him a recent contact, online as his line showed him until the server says otherwise.
+  server.Mute<CWAddRecentListReq>();
+  player.Tap("Whisper");
+  server.Expect<CWAddRecentListReq>();
+  const Ptr<SocialItem> contact = SocialMgr::Inst().TemporaryLibrary()->GetItemById(tomas.id);
+  ASSERT_TRUE(contact);
+  EXPECT_EQ(contact->name, "Tomas Reed");
+  EXPECT_TRUE(contact->online);
 }
 
 // A line said nearby by another stands in a bubble over his head.
@@ -648,6 +693,12 @@ TEST_F(ChatWindow, TheExtensionsPutAPlaceAHistoryLineOrAnItemIntoTheChatsInput) 
   EXPECT_EQ(Input(), "ab【" + items.First()->Data<BagItem>()->name() + "】cd");
   ASSERT_TRUE(chat.lastInputChatItem);
   EXPECT_EQ(chat.lastInputChatItem->linkInfos.Count(), 1);
+  // A lone bracket is the player's own text: the link goes after it.
+  for (const std::string typed : {"ab【old", "old】cd"}) {
+    player.Type("Input", typed);
+    player.Tap(items.First()->GetNode());
+    EXPECT_EQ(Input(), typed + "【" + items.First()->Data<BagItem>()->name() + "】");
+  }
 
   // An emoji that would make the input too long is refused.
   player.Type("Input", std::string(98, 'e'));

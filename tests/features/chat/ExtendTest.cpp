@@ -90,6 +90,13 @@ TEST_F(Extensions, AnItemBecomesOneLinkInPlaceOfTheBracketedOne) {
     player.Tap(cells.First()->GetNode());
     EXPECT_EQ(Pending()->linkInfos.Count(), 1);
   }
+  // A lone bracket is the player's own text: the link goes after it.
+  const Ptr<BagItem> item = items.First()->Data<BagItem>();
+  for (const std::string typed : {"ab【old", "old】cd"}) {
+    player.Type("m_input", typed);
+    player.Tap(items.First()->GetNode());
+    EXPECT_EQ(Input(), typed + "【" + item->name() + "】");
+  }
 }
 
 // The page shows the bag as it is now: an item used up while it is open leaves no cell bound to nothing.

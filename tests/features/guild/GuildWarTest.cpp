@@ -765,6 +765,27 @@ TEST_F(WarFounder, TheHoursEndGivesTheWinToTheStrongerBase) {
   EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "warend", {"win"}), 0u);
 }
 
+// A repaired base waits out the cooldown of the war's table, and is repaired again once it has passed.
+TEST_F(WarFounder, TheBaseIsRepairedAgainOnceItsCooldownHasPassed) {
+  FoundAndSignUp();
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "warstrike", {"50"}), 0u);
+  Settled();
+  const std::string repaired = "The base has been repaired by 20%.";
+  EXPECT_EQ(Asked([&] { Send(UnionWarRepairBaseReq()); }), repaired);
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1, 40));
+  EXPECT_THAT(Asked([&] { Send(UnionWarRepairBaseReq()); }),
+              testing::MatchesRegex("The base can be repaired again in [1-5]?[0-9] s\\."));
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 3));  // a minute's cooldown past
+  EXPECT_EQ(Asked([&] { Send(UnionWarRepairBaseReq()); }), repaired);
+  GuildCombatMgr::Inst().ReqInfo();
+  Settled();
+  ASSERT_TRUE(Own());
+  EXPECT_EQ(Own()->baseLifePercent(), 9000u) << "half taken, and a fifth given back twice";
+}
+
 // The map window in the field marks each of the war's buildings where it stands on the field's picture, from the
 // window's first opening on.
 TEST_F(WarFounder, TheMapWindowMarksTheBuildingsOfTheField) {

@@ -20,6 +20,7 @@
 #include "features/tasks/tracker/MainTrackDuplicate.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/npc/UInpcTaskMgr.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/bag/BagRows.h"
@@ -125,6 +126,29 @@ TEST_F(DialogConditions, TalkingToTheGiverAsksTheServerAndTheSubmitNpcOpensTheHa
   EXPECT_EQ(server.Unexpected<CGTalkWithNpcReq>(), 0);
   EXPECT_FALSE(Condition(504, BagRows::kPelt, 5, 0, kFinn)->logic->TryChange(kFinn, *Condition(504, 1, 1)))
       << "a condition of no task does nothing";
+}
+
+// At the submit NPC a giver's condition whose items are all there goes straight to the hand-in, past the lines that
+// the task has for the NPC.
+TEST_F(DialogConditions, AtTheSubmitNpcAGiversHandInGoesPastTheTasksLines) {
+  const auto pelt = Condition(504, BagRows::kPelt, 5, 2, kFinn);
+  const auto task = OwnerOf(pelt, 930105, kEdda);
+  const auto line = New<TaskMsg>();
+  line->id = kEdda;
+  line->msg = "Have you brought the pelts?";
+  task->config->m_condMsg.Add(line);
+  for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
+    if (npc->GetProperty()->configId == kEdda) NpcLogic::Inst()._actor = npc;
+  }
+  EXPECT_FALSE(pelt->logic->TryChange(kEdda, *pelt));
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  const Ref<NPCdlgUI> window = player.Window<NPCdlgUI>(WinID::NPC);
+  Await("the panels of the NPC window",
+        [&] { return window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size()); });
+  window->ExecTaskNext(task, true);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Have you brought the pelts?"));
+  EXPECT_TRUE(window->m_npcTask->GetNode()->IsActiveInHierarchy()) << "the hand-in panel";
 }
 
 TEST_F(DialogConditions, StandingInTheAreaReportsItWithTheTasksRowInPlaceOfItsDynamicId) {

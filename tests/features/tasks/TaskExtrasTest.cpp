@@ -15,12 +15,14 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/bag/BagItem.h"
+#include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
 #include "features/tasks/encounters/TaskEncounter.h"
 #include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
+#include "features/tasks/uintc.h"
 #include "features/tasks/windows/TaskChangeTips.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
 #include "features/tasks/windows/TaskStateEffectUIMgr.h"
@@ -173,6 +175,21 @@ TEST_F(TaskExtras, AnAreaWithAnEncounterIsReportedOnlyWhileNoneRuns) {
   player.Settle();
   EXPECT_TRUE(encounters.execType(1, 240100007, 0, 0));
   EXPECT_EQ(TaskEncounter::timeout(), 300);
+
+  // The meadow's encounter opens chapter 9404: once that chapter is taken, the area reports nothing.
+  TaskCanGet& chapters = TaskCanGet::Inst();
+  List<uint32_t> taken = chapters.taken();
+  const auto setTaken = [&](List<uint32_t> plain) {
+    List<uint32_t> encoded;
+    uintc::encode(plain, encoded);
+    chapters.initFinish(encoded);
+  };
+  List<uint32_t> withTheMeadows = taken;
+  withTheMeadows.Add(9404);
+  setTaken(withTheMeadows);
+  EXPECT_FALSE(encounters.execType(1, 240100007, 0, 0)) << "its chapter is taken";
+  setTaken(taken);
+  EXPECT_TRUE(encounters.execType(1, 240100007, 0, 0)) << "and free again";
 
   // A branch task of show type 6 holds encounters back while it is held; one of another show type does not.
   for (const int showType : {5, 6}) {

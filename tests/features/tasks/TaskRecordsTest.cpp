@@ -366,6 +366,13 @@ TEST_F(TaskRecords, ActivityCountsAreBoundByTheirTargets) {
   EXPECT_THAT(entry->trackerState, ElementsAre("3/5", "0/4"));
   tracker.UpdateTracker(610100001, 1, 1, 2, 0, TrackState::None);
   EXPECT_THAT(entry->trackerState, ElementsAre("3/5", "2/4"));
+  // An update naming a stage the row lacks keeps the bound the target already shows.
+  tracker.UpdateTracker(610100001, 7, 1, 3, 0, TrackState::None);
+  EXPECT_THAT(entry->trackerState, ElementsAre("3/5", "3/4"));
+  for (const int stage : {-1, 7}) {  // a row has seven stages, most of them empty
+    tracker.InitTracker(610100001, stage, &progress, nullptr, nullptr, {}, TrackState::None, 0, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(Format("the tracker row 610100001 has no stage {0}", stage)));
+  }
   tracker.UpdateTracker(610100001, 1, 9, 2, 0, TrackState::None);
   EXPECT_THAT(TakeErrors(), ElementsAre("the tracker 610100001 has no target 9"));
   tracker.UpdateTracker(424242, 0, 0, 1, 0, TrackState::None);

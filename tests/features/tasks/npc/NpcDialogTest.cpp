@@ -465,6 +465,11 @@ TEST_F(NpcDialog, ACategorysEntryIsOfferedOnlyWhileItsCountIsUnderItsLimit) {
   EXPECT_EQ(asked.missiontype(), 101);
   EXPECT_EQ(asked.npcid(), static_cast<uint32_t>(kHale));
   EXPECT_NE(player.Alert(), "Nothing for you today.");
+  // Opened from elsewhere once the limit is reached, the same link asks nothing and gives its words of refusal.
+  loop->current = 10;
+  EXPECT_FALSE(NpcMultiFunction::OpenLink(entry->id));
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Nothing for you today.");
   entry->rtnmsg.clear();
   TaskNet::id2Server0(-1);
   loop->max = heldMax;
