@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "config/tables/Area.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
@@ -13,6 +15,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/ScriptedPhone.h"
 #include "ui/framework/AlertMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneLogic.h"
 
 namespace kelm {
@@ -131,6 +135,17 @@ TEST_F(InWorld, EscapeGoesPastTheAreaBanner) {
   ASSERT_TRUE(player.Shows(WinID::AreaTip));
   player.Press(Key::Escape);
   EXPECT_TRUE(player.CanTap("Stay"));
+}
+
+// The game sent to the background stops the player's automatic fight, and the fight's log says so.
+TEST_F(InWorld, ThePlayersFightStopsWhenTheGameGoesToTheBackground) {
+  AutoFightSetMgr& fight = AutoFightSetMgr::Inst();
+  fight.StartAutoFight();
+  ASSERT_TRUE(ActorMgr::Inst().GetPlayerMain()->AutoFight());
+  Application::SetPaused(true);
+  EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->AutoFight());
+  EXPECT_THAT(fight.infos.First()->content, testing::HasSubstr("Left the game after"));
+  Application::SetPaused(false);
 }
 
 }  // namespace
