@@ -62,6 +62,7 @@
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 #include "world/scene/teleport/SceneTeleMgr.h"
 #include "world/scene/triggers/EffectTrigger.h"
 
@@ -78,6 +79,8 @@ void ModuleList::ReLoginGame() {
   STEP(NewGuideManager::Instance().StopAll());
   STEP(GuideMgr::clearLogic());
   STEP(AutoFightSetMgr::Inst().logReloginGame());
+  // A walk or a task run is the role's, and must not take the next role along.
+  STEP(PlayerAction::Reset(true));
   STEP(Reset());
   STEP(SceneProto::Inst().sceneChange());
   STEP(if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) player->GetActorSkill()->UnRegisterSkillCD());

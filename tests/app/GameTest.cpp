@@ -1,18 +1,30 @@
 #include "app/Game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "config/tables/Area.h"
+#include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "login/LoginMgr.h"
+#include "resources/storage/ResLocations.h"
+#include "sandbox/server/ResourceService.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/Folders.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
 #include "tests/support/ScriptedPhone.h"
 #include "ui/framework/AlertMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneLogic.h"
 
 namespace kelm {
@@ -30,6 +42,33 @@ TEST_F(StartedClient, TicksAcrossSceneLoadsUntilItQuits) {
   FrameLoop::Step(0.1f);
   EXPECT_EQ(order, "event timer ");
   EXPECT_FALSE(game->isInited);
+}
+
+// With the service switch remembered, the start-up waits for the player's choice of service, and goes on with the
+// one chosen.
+TEST_F(ClientTest, TheStartUpGoesOnWithTheServiceChosen) {
+  LoginMgr::Inst().SetSrvChg(true);
+  GlobalSettings::resIsLocal = true;
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Official"); }));
+  RunFrames(3);
+  EXPECT_FALSE(Game::Instance->isStartedUp) << "it waits for the choice";
+  player.Tap("Official");
+  EXPECT_FALSE(GlobalSettings::resIsLocal);
+  EXPECT_FALSE(player.CanTap("Official"));
+  FinishStartUp();
+}
+
+// A package older than the service accepts stops the start-up with the words that a new one must be installed.
+TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  const std::filesystem::path versions = ScratchFolder() / "installed" / ResLocations::kVersionCheckName;
+  std::filesystem::remove(versions);
+  Files::WriteAtomically(versions, "md5\n1\nown\n\n1");
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  EXPECT_TRUE(RunUntil([&] { return player.Sees("This version is too old"); }));
+  EXPECT_FALSE(Game::Instance->isStartedUp);
 }
 
 TEST_F(StartedClient, TheBackKeyClosesADialogAndThenAsksToQuit) {
@@ -131,6 +170,17 @@ TEST_F(InWorld, EscapeGoesPastTheAreaBanner) {
   ASSERT_TRUE(player.Shows(WinID::AreaTip));
   player.Press(Key::Escape);
   EXPECT_TRUE(player.CanTap("Stay"));
+}
+
+// The game sent to the background stops the player's automatic fight, and the fight's log says so.
+TEST_F(InWorld, ThePlayersFightStopsWhenTheGameGoesToTheBackground) {
+  AutoFightSetMgr& fight = AutoFightSetMgr::Inst();
+  fight.StartAutoFight();
+  ASSERT_TRUE(ActorMgr::Inst().GetPlayerMain()->AutoFight());
+  Application::SetPaused(true);
+  EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->AutoFight());
+  EXPECT_THAT(fight.infos.First()->content, testing::HasSubstr("Left the game after"));
+  Application::SetPaused(false);
 }
 
 }  // namespace

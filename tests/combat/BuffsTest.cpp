@@ -155,6 +155,17 @@ TEST_F(Buffs, AnInvisibilityHidesItsBearerWhileItLasts) {
   RunSeconds(0.4f);
   EXPECT_TRUE(boar->GetRes()->GetVisible());
   EXPECT_TRUE(seen());
+
+  // Of two buffs that hide it, the one that ends first leaves it hidden by the other.
+  ConfigMgr::GetSkillBuffCfg(kStunned)->effect = {{.Type = BuffMgr::Invisible}};
+  BuffMgr::Inst().AddBuffStateBag(4, kPoisoned, 200, 0, boar);
+  BuffMgr::Inst().AddBuffStateBag(5, kStunned, 1000, 0, boar);
+  RunSeconds(0.4f);
+  ASSERT_FALSE(boar->BUFFBagDict.Contains(kPoisoned));
+  EXPECT_FALSE(boar->GetRes()->GetVisible()) << "still hidden by the other";
+  EXPECT_FALSE(seen());
+  RunSeconds(0.8f);
+  EXPECT_TRUE(boar->GetRes()->GetVisible());
 }
 
 // A stun stops a walk at once, and so does a cast of the one who walks.

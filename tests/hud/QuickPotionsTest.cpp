@@ -103,16 +103,16 @@ TEST_F(QuickPotions, TheIntelligentFightDrinksBelowTheMarkWhileAlive) {
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "no fight, no draught";
 
   SettingData::Inst().reliveToAutoFight = true;
-  SettingData::Inst().recoveryHPvalue = 0.3f;
-  // Above the mark it does not drink; at the mark it does.
+  // A mark of one half, which a float holds exactly: above it the fight does not drink; at it, it does.
+  SettingData::Inst().recoveryHPvalue = 0.5f;
   const uint32_t most = static_cast<uint32_t>(GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP));
-  ASSERT_EQ(most % 10, 0u);
-  SandboxWorld::Of(server).SetPlayerHealth(most * 3 / 10 + 1);
+  ASSERT_EQ(most % 2, 0u);
+  SandboxWorld::Of(server).SetPlayerHealth(most / 2 + 1);
   server.Settle();
   fight.AutoFightIntelligence(0);
   RunSeconds(1.5f);
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "above the mark";
-  SandboxWorld::Of(server).SetPlayerHealth(most * 3 / 10);
+  SandboxWorld::Of(server).SetPlayerHealth(most / 2);
   server.Settle();
   const auto use = server.Expect<PackageUseReq>();
   EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All)->gid));

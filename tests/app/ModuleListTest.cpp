@@ -1,0 +1,112 @@
+// What a map's load, a new login and a reconnection tell the modules.
+#include <gmock/gmock.h>
+
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "features/settings/SettingData.h"
+#include "hud/minimap/MapPoint.h"
+#include "hud/minimap/MapTravel.h"
+#include "login/LogicProcessor.h"
+#include "protocol/Login.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "update/SubPackageMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
+#include "world/actors/Player.h"
+#include "world/presentation/audio/AudioMgr.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+
+namespace kelm {
+namespace {
+
+using Schedule = download_listener::e_schedule;
+
+constexpr int kTown = 100001;
+constexpr int kVale = 100002;
+constexpr int kBoar = 150100001;
+
+class MapLoads : public InWorld {
+ protected:
+  // Returns once the load of the other map is under way.
+  void SetOutFor(int map) {
+    world.Transfer(map, {60, 0, 52});
+    Await("the load", [&] { return scene.IsLoading(); });
+  }
+  void Arrive(int map) {
+    Await("the map", [&] { return scene.m_sceneID == map && scene.IsLoadComplete() && !scene.IsLoading(); });
+  }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+  SceneMgr& scene = SceneMgr::Inst();
+};
+
+// A pause of the rest of a minimum install in the middle of a map's load gives up what that load still lacks; once
+// the map is there, a bundle that the next load lacks waits for the player's word again.
+TEST_F(MapLoads, ALoadGivenUpByAPauseLeavesTheNextLoadToAsk) {
+  SubPackageMgr& package = SubPackageMgr::Inst();
+  package.isMiniPackage = true;
+  SubPackageDownloadLsn& single = *package.onePackageDLLsn;
+
+  SetOutFor(kVale);
+  package.PauseDownload(true);
+  single.OutBegin(1000);
+  EXPECT_EQ(single.schedule, Schedule::abort) << "the load under way is given up";
+  EXPECT_FALSE(package.IsOpenPackage());
+  Arrive(kVale);
+
+  SetOutFor(kTown);
+  single.OutBegin(1000);
+  EXPECT_EQ(single.schedule, Schedule::pause);
+  EXPECT_TRUE(package.IsOpenPackage()) << "the next load asks";
+  Arrive(kTown);
+}
+
+// The sounds of one map do not go on into the next.
+TEST_F(MapLoads, ALoadStopsTheLastMapsSounds) {
+  const Ref<AudioChannel> sound = AudioMgr::Inst().PlayEffect(AudioMgr::Type6_eff, "Audio/hit", nullptr, 1000);
+  ASSERT_TRUE(sound);
+  SetOutFor(kVale);
+  EXPECT_FALSE(sound);
+  Arrive(kVale);
+}
+
+// Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
+// first one's walk.
+TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
+  SettingData& settings = SettingData::Inst();
+  ASSERT_EQ(settings.fightArea.get(), 1);
+  settings.fightArea = 3;
+  MapTravel::Go(
+      {kTown, ActorMgr::Inst().GetPlayerMain()->GetPosition() + Vec3(0, 0, -20), enumMapFindCrossType::MapPoint, 0});
+  RunFrames(2);
+  ASSERT_FALSE(MapPoint::Inst().GetPoints().IsEmpty());
+
+  EnterAgainAs(*server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2));
+  EXPECT_EQ(settings.fightArea.get(), 1);
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(ActorMgr::Inst().GetPlayerMain())) << "the walk stayed with its role";
+  RunSeconds(1);
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(ActorMgr::Inst().GetPlayerMain()));
+  EXPECT_TRUE(MapPoint::Inst().GetPoints().IsEmpty());
+  EXPECT_FALSE(MapPoint::Inst().miniRoot()->IsActiveSelf());
+}
+
+// After a reconnection the client shows only what the server shows it again: a monster that went while the line was
+// down is gone.
+TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDown) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const SandboxWorld::Creature boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
+  Await("the boar", [&] { return bool(ActorMgr::Inst().FindActor(boar->id)); });
+  server.Peer()->Cut();
+  world.Remove(boar);
+  LogicProcessor::Inst().ApplyPingServer();
+  Await("the reconnection", [&] { return server.Unexpected(ClientReConnectReq::kRequest) > 0; });
+  Await("the world again", IsInWorld);
+  server.Settle();
+  EXPECT_FALSE(ActorMgr::Inst().FindActor(boar->id));
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace kelm
