@@ -1,3 +1,4 @@
+#include <stb/stb_image_write.h>
 #include <sys/mman.h>
 
 #include <climits>
@@ -20,6 +21,126 @@ TEST(Texture, SurvivesPngWithItsRowsInOrder) {
   EXPECT_EQ(read->GetPixel(0, 0), kRed);
   EXPECT_EQ(read->GetPixel(1, 1), kBlue.WithAlpha(0.2f));
   EXPECT_EQ(read->GetPixel(0, 1), kClear);
+}
+
+// Eight-bit RGBA rows, as the packer writes them, decode whatever filter each row was stored with; other forms decode
+// as well, and a file of that form that stops short or names an unknown filter is no picture.
+TEST(ImageCodec, EveryRowFilterAndEveryFormComesBackAsWritten) {
+  constexpr int kWidth = 37;
+  constexpr int kHeight = 23;
+  ImageCodec::Picture picture{kWidth, kHeight, std::vector<uint8_t>(4 * kWidth * kHeight)};
+  uint32_t noise = 1;
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    noise = noise * 1103515245 + 12345;
+    // Smooth on the left, noisy on the right, so that every filter has something to predict.
+    const size_t x = i / 4 % kWidth;
+    picture.pixels[i] = static_cast<uint8_t>(x < kWidth / 2 ? i / 3 : noise >> 16);
+  }
+  const auto encode = [&](int channels) {
+    std::vector<uint8_t> rows;
+    for (int y = kHeight - 1; y >= 0; --y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const uint8_t* pixel = &picture.pixels[4 * (y * kWidth + x)];
+        rows.insert(rows.end(), pixel, pixel + channels);
+      }
+    }
+    std::vector<uint8_t> file;
+    stbi_write_png_to_func(
+        [](void* out, void* data, int size) {
+          auto* bytes = static_cast<uint8_t*>(data);
+          static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), bytes,
+                                                          bytes + size);
+        },
+        &file, kWidth, kHeight, channels, rows.data(), 0);
+    return file;
+  };
+  const int keptFilter = stbi_write_force_png_filter;
+  for (const int filter : {-1, 0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(testing::Message() << "filter " << filter);
+    stbi_write_force_png_filter = filter;
+    const auto decoded = ImageCodec::Decode(encode(4), Texture::kMaxSize);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, picture.pixels);
+  }
+  stbi_write_force_png_filter = keptFilter;
+
+  const auto opaque = ImageCodec::Decode(encode(3), Texture::kMaxSize);
+  ASSERT_TRUE(opaque);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    ASSERT_EQ(opaque->pixels[i], i % 4 == 3 ? 255 : picture.pixels[i]) << "byte " << i;
+  }
+
+  const std::vector<uint8_t> whole = encode(4);
+  const auto data = std::ranges::search(whole, std::string_view("IDAT")).begin() + 4;
+  std::vector<uint8_t> cut(whole.begin(), data + (whole.end() - data) / 2);
+  EXPECT_FALSE(ImageCodec::Decode(cut, Texture::kMaxSize));
+  cut.insert(cut.end(), whole.begin() + std::ssize(cut), whole.end());
+  EXPECT_TRUE(ImageCodec::Decode(cut, Texture::kMaxSize));
+
+  // Rows kept as they stand in the stream, so that one filter's byte can be set by hand.
+  std::vector<uint8_t> rows;
+  for (int y = kHeight - 1; y >= 0; --y) {
+    rows.push_back(static_cast<uint8_t>(y % 5));
+    const auto row = picture.pixels.begin() + 4 * y * kWidth;
+    rows.insert(rows.end(), row, row + 4 * kWidth);
+  }
+  const auto stored = [&](const std::vector<uint8_t>& content) {
+    std::vector<uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto put32 = [&](uint32_t value) {
+      for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<uint8_t>(value >> shift));
+    };
+    const auto chunk = [&](std::string_view type, const std::vector<uint8_t>& bytes) {
+      put32(bytes.size());
+      file.insert(file.end(), type.begin(), type.end());
+      file.insert(file.end(), bytes.begin(), bytes.end());
+      put32(0);  // neither decoder checks a chunk's sum
+    };
+    std::vector<uint8_t> header;
+    std::swap(header, file);
+    put32(kWidth);
+    put32(kHeight);
+    file.insert(file.end(), {8, 6, 0, 0, 0});
+    std::swap(header, file);
+    const auto size = static_cast<uint16_t>(content.size());
+    std::vector<uint8_t> stream{0x78,
+                                0x01,
+                                0x01,
+                                static_cast<uint8_t>(size),
+                                static_cast<uint8_t>(size >> 8),
+                                static_cast<uint8_t>(~size),
+                                static_cast<uint8_t>(~size >> 8)};
+    stream.insert(stream.end(), content.begin(), content.end());
+    uint32_t a = 1, b = 0;
+    for (const uint8_t byte : content) b = (b + (a = (a + byte) % 65521)) % 65521;
+    for (const uint32_t part : {b >> 8, b, a >> 8, a}) stream.push_back(static_cast<uint8_t>(part));
+    chunk("IHDR", header);
+    chunk("IDAT", stream);
+    chunk("IEND", {});
+    return file;
+  };
+  // Unfiltered by hand: each row's bytes less what its filter predicts.
+  std::vector<uint8_t> filtered = rows;
+  const size_t stride = 4 * kWidth + 1;
+  for (int y = kHeight - 1; y >= 0; --y) {
+    uint8_t* row = &filtered[y * stride + 1];
+    const uint8_t* raw = &rows[y * stride + 1];
+    const uint8_t* above = y > 0 ? &rows[(y - 1) * stride + 1] : nullptr;
+    for (size_t i = 4 * kWidth; i-- > 0;) {
+      const int left = i >= 4 ? raw[i - 4] : 0, up = above ? above[i] : 0, upLeft = above && i >= 4 ? above[i - 4] : 0;
+      const int guess = left + up - upLeft;
+      const int paeth =
+          std::abs(guess - left) <= std::abs(guess - up) && std::abs(guess - left) <= std::abs(guess - upLeft)
+              ? left
+              : (std::abs(guess - up) <= std::abs(guess - upLeft) ? up : upLeft);
+      const int predicted[] = {0, left, up, (left + up) / 2, paeth};
+      row[i] = static_cast<uint8_t>(raw[i] - predicted[filtered[y * stride]]);
+    }
+  }
+  const auto byHand = ImageCodec::Decode(stored(filtered), Texture::kMaxSize);
+  ASSERT_TRUE(byHand);
+  EXPECT_EQ(byHand->pixels, picture.pixels);
+  filtered[3 * stride] = 5;
+  EXPECT_FALSE(ImageCodec::Decode(stored(filtered), Texture::kMaxSize));
 }
 
 TEST(Texture, ABrokenFileIsNamedAndGivesAPlaceholder) {
