@@ -386,6 +386,20 @@ TEST_F(CharacterSheet, TheFigureGoesWithTheSheet) {
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
   RunFrames(2);
   EXPECT_TRUE(models.HasModelShow());
+  // Another page puts the figure away, and coming back to the attributes brings it again.
+  player.Tap("Skills");
+  RunFrames(2);
+  EXPECT_FALSE(models.HasModelShow());
+  player.Tap("Attributes");
+  RunFrames(2);
+  EXPECT_TRUE(models.HasModelShow());
+  // A window that covers the sheet for a while puts the figure away until it is gone.
+  player.Open(WinID::Task);
+  RunFrames(2);
+  EXPECT_FALSE(models.HasModelShow());
+  player.Close(WinID::Task);
+  RunFrames(2);
+  EXPECT_TRUE(models.HasModelShow());
   player.Close(WinID::Bag);
   RunFrames(1);
   EXPECT_FALSE(models.HasModelShow());
