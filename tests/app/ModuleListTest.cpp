@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "combat/autofight/AutoFightSetMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Guide.h"
+#include "features/guides/GuideData.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/settings/SettingData.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
@@ -17,6 +21,7 @@
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -92,12 +97,18 @@ TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
   EXPECT_FALSE(MapPoint::Inst().miniRoot()->IsActiveSelf());
 }
 
-// After a reconnection the client shows only what the server shows it again: a monster that went while the line was
-// down is gone.
-TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDown) {
+// A reconnection starts afresh: a monster that went while the line was down is gone, and a forced step of the guide
+// that was under way has ended, so that it holds nothing back.
+TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesStep) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const SandboxWorld::Creature boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
   Await("the boar", [&] { return bool(ActorMgr::Inst().FindActor(boar->id)); });
+  NewGuideManager& guide = NewGuideManager::Instance();
+  guide.Execute(New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(
+      {.id = 9501, .bid = 40, .standtype = 1, .standargs = "Chat/Bag", .addargs = "Open your bag", .isForcible = 1})));
+  RunSeconds(0.2f);
+  ASSERT_TRUE(PlayerAction::isNewGuideForcible());
+
   server.Peer()->Cut();
   world.Remove(boar);
   LogicProcessor::Inst().ApplyPingServer();
@@ -105,6 +116,8 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDown) {
   Await("the world again", IsInWorld);
   server.Settle();
   EXPECT_FALSE(ActorMgr::Inst().FindActor(boar->id));
+  EXPECT_FALSE(guide.IsRun);
+  EXPECT_FALSE(PlayerAction::isNewGuideForcible());
   TakeErrors();
 }
 
