@@ -6,6 +6,7 @@
 #include "config/tables/Guide.h"
 #include "features/guides/GuideData.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
@@ -75,6 +76,14 @@ TEST_F(MapLoads, ALoadStopsTheLastMapsSounds) {
   SetOutFor(kVale);
   EXPECT_FALSE(sound);
   Arrive(kVale);
+}
+
+// Outside an instance the player is in no room once the map is there.
+TEST_F(MapLoads, AMapOutsideAnInstanceLeavesTheRoom) {
+  RoomMgr::Inst().set_isInRoom(true);
+  SetOutFor(kVale);
+  Arrive(kVale);
+  EXPECT_FALSE(RoomMgr::Inst().isInRoom());
 }
 
 // Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
