@@ -172,7 +172,7 @@ TEST_F(InWorld, EscapeGoesPastTheAreaBanner) {
   EXPECT_TRUE(player.CanTap("Stay"));
 }
 
-// The game sent to the background stops the player's automatic fight, and the fight's log says so.
+// The game sent to the background, or quit, stops the player's automatic fight, and the fight's log says so.
 TEST_F(InWorld, ThePlayersFightStopsWhenTheGameGoesToTheBackground) {
   AutoFightSetMgr& fight = AutoFightSetMgr::Inst();
   fight.StartAutoFight();
@@ -181,6 +181,12 @@ TEST_F(InWorld, ThePlayersFightStopsWhenTheGameGoesToTheBackground) {
   EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->AutoFight());
   EXPECT_THAT(fight.infos.First()->content, testing::HasSubstr("Left the game after"));
   Application::SetPaused(false);
+
+  // So does quitting.
+  fight.StartAutoFight();
+  Application::Quitting()();
+  EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->AutoFight());
+  EXPECT_THAT(fight.infos.First()->content, testing::HasSubstr("Left the game after"));
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "combat/autofight/AutoFightSetMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Guide.h"
+#include "features/guides/GuideData.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
@@ -17,6 +22,7 @@
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -72,6 +78,14 @@ TEST_F(MapLoads, ALoadStopsTheLastMapsSounds) {
   Arrive(kVale);
 }
 
+// Outside an instance the player is in no room once the map is there.
+TEST_F(MapLoads, AMapOutsideAnInstanceLeavesTheRoom) {
+  RoomMgr::Inst().set_isInRoom(true);
+  SetOutFor(kVale);
+  Arrive(kVale);
+  EXPECT_FALSE(RoomMgr::Inst().isInRoom());
+}
+
 // Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
 // first one's walk.
 TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
@@ -92,12 +106,18 @@ TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
   EXPECT_FALSE(MapPoint::Inst().miniRoot()->IsActiveSelf());
 }
 
-// After a reconnection the client shows only what the server shows it again: a monster that went while the line was
-// down is gone.
-TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDown) {
+// A reconnection starts afresh: a monster that went while the line was down is gone, and a forced step of the guide
+// that was under way has ended, so that it holds nothing back.
+TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesStep) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const SandboxWorld::Creature boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
   Await("the boar", [&] { return bool(ActorMgr::Inst().FindActor(boar->id)); });
+  NewGuideManager& guide = NewGuideManager::Instance();
+  guide.Execute(New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(
+      {.id = 9501, .bid = 40, .standtype = 1, .standargs = "Chat/Bag", .addargs = "Open your bag", .isForcible = 1})));
+  RunSeconds(0.2f);
+  ASSERT_TRUE(PlayerAction::isNewGuideForcible());
+
   server.Peer()->Cut();
   world.Remove(boar);
   LogicProcessor::Inst().ApplyPingServer();
@@ -105,6 +125,8 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDown) {
   Await("the world again", IsInWorld);
   server.Settle();
   EXPECT_FALSE(ActorMgr::Inst().FindActor(boar->id));
+  EXPECT_FALSE(guide.IsRun);
+  EXPECT_FALSE(PlayerAction::isNewGuideForcible());
   TakeErrors();
 }
 
