@@ -369,6 +369,11 @@ TEST_F(Social, AFriendListReplyKeepsItsEntriesAddsNewOnesAndDropsTheRest) {
   EXPECT_THAT(raised, ElementsAre(Type::FriendList));
   social.RelationInfoResponse(Relations(0, {2, 4}));
   EXPECT_THAT(Ids(social.FriendLibrary()), ElementsAre(2, 4)) << "the first entry goes as well";
+  auto away = Relations(0, {2, 4});
+  away.relationInfo()[0].relationInfoList()[0].set_online(false);
+  social.RelationInfoResponse(away);
+  EXPECT_FALSE(social.FriendLibrary()->GetItemById(2)->online) << "a kept entry takes its record's presence";
+  EXPECT_TRUE(social.FriendLibrary()->GetItemById(4)->online);
 
   // Another group changes no list and tells nothing, but the gift counters still come in.
   raised.Clear();
