@@ -115,6 +115,9 @@ class AuctionTrip : public InWorld {
     Answered();
     player.Tap(Rows(Buying()->GoodsList)[0]->GetNode());
     player.Tap("Buy");
+    // Potions sell for gold: the dialog's price is in gold and silver, not in diamonds.
+    EXPECT_TRUE(Buying()->BuyDialog->PGoldSilver->IsActiveInHierarchy());
+    EXPECT_FALSE(Buying()->BuyDialog->PDiamond->IsActiveInHierarchy());
     player.Tap("BtnMax");
     EXPECT_EQ(Buying()->BuyDialog->Count(), 40);
     player.Tap("BNum").Tap("Key1").Tap("Key2");

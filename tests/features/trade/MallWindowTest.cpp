@@ -325,6 +325,18 @@ TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   EXPECT_FALSE(marked());
 }
 
+// A mall opened again chooses nothing: the panel shows its picture, not the last offer's words.
+TEST_F(MallPanel, OpenedAgainThePanelDescribesNoOffer) {
+  Pick("Coin Pouch");
+  ASSERT_TRUE(Panel()->descriptionTextUI->IsActiveSelf());
+  player.Close(WinID::Mall);
+  player.Open(WinID::Mall, New<WinMallParam>());
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(Panel()->descriptionTextUI->IsActiveSelf());
+  EXPECT_TRUE(Panel()->descriptionSpriteUI->IsActiveSelf());
+}
+
 // The top-up button opens the purchase window.
 TEST_F(MallPanel, TheTopUpButtonAnswers) {
   Pick("Town Crier's Horn");
