@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <stb/stb_image_write.h>
 #include <sys/mman.h>
 
@@ -179,6 +180,15 @@ TEST(ImageCodec, AFileIsReadAcrossItsChunksAndRefusedUnlessItsRowsAreWhatItsHead
   for (size_t length = 29; length <= 33; ++length) {
     EXPECT_FALSE(ImageCodec::Decode(std::span(whole).first(length), Texture::kMaxSize)) << length << " bytes";
   }
+}
+
+// Each decoding gives back all that it took: a picture decoded many times over keeps no memory.
+TEST(ImageCodec, DecodingKeepsNoMemory) {
+  const std::vector<uint8_t> file = EncodedByTheLibrary(NoisyPicture(), 4);
+  ASSERT_TRUE(ImageCodec::Decode(file, Texture::kMaxSize));
+  const size_t before = mallinfo2().uordblks;
+  for (int round = 0; round < 100; ++round) ASSERT_TRUE(ImageCodec::Decode(file, Texture::kMaxSize));
+  EXPECT_LT(mallinfo2().uordblks, before + 100'000);
 }
 
 TEST(Texture, ABrokenFileIsNamedAndGivesAPlaceholder) {
