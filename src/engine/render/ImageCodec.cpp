@@ -51,16 +51,14 @@ uint32_t BigEndian(const uint8_t* bytes) {
          static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
 }
 
-// Whether the file opens with a header of eight-bit RGBA rows of this size, not interlaced, with the standard
-// compression and filters.
-bool Holds(std::span<const uint8_t> file, int width, int height) {
+// Whether the file opens with a header of eight-bit RGBA rows, not interlaced, with the standard compression and
+// filters. Its width and height are those that the file measured.
+bool Holds(std::span<const uint8_t> file) {
   if (file.size() < kSignatureSize + kChunkFrame + kHeaderSize) return false;
   const uint8_t* header = &file[kSignatureSize + 8];
   return BigEndian(&file[kSignatureSize]) == kHeaderSize &&
          std::string_view(reinterpret_cast<const char*>(&file[kSignatureSize + 4]), 4) == "IHDR" &&
-         BigEndian(&header[0]) == static_cast<uint32_t>(width) &&
-         BigEndian(&header[4]) == static_cast<uint32_t>(height) && header[8] == kDepth && header[9] == kRgba &&
-         header[10] == 0 && header[11] == 0 && header[12] == 0;
+         header[8] == kDepth && header[9] == kRgba && header[10] == 0 && header[11] == 0 && header[12] == 0;
 }
 
 // The rows as stored, each behind its filter's byte; false unless the data inflates to exactly their size.
@@ -84,8 +82,9 @@ bool Inflate(std::span<const uint8_t> file, int width, int height, std::vector<u
     stream.avail_in = static_cast<uInt>(data.size());
     const int result = inflate(&stream, Z_NO_FLUSH);
     ended = result == Z_STREAM_END;
-    // Otherwise the data wants the next chunk, unless it holds more than the rows or is broken.
-    if (!ended && !((result == Z_OK || result == Z_BUF_ERROR) && stream.avail_in == 0)) break;
+    // Otherwise the data goes on in the next chunk, unless it holds more than the rows or is broken. (zlib reports
+    // running short of input only where it could not move on, which a chunk with data never leaves it.)
+    if (!ended && (result != Z_OK || stream.avail_in != 0)) break;
   }
   const bool whole = ended && stream.avail_out == 0;
   inflateEnd(&stream);
@@ -175,7 +174,7 @@ std::optional<Picture> Decode(std::span<const uint8_t> file, int maxSize) {
   if (!measured) return std::nullopt;
   Picture& picture = *measured;
   if (picture.width > maxSize || picture.height > maxSize) return std::nullopt;
-  if (Rgba8Png::Holds(file, picture.width, picture.height)) {
+  if (Rgba8Png::Holds(file)) {
     return Rgba8Png::Decode(file, picture) ? measured : std::nullopt;
   }
   const int size = static_cast<int>(file.size());

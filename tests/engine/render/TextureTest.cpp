@@ -1,9 +1,11 @@
+#include <malloc.h>
 #include <stb/stb_image_write.h>
 #include <sys/mman.h>
 
 #include <climits>
 #include <fstream>
 
+#include "base/Bytes.h"
 #include "engine/render/ImageCodec.h"
 
 #include "tests/engine/render/Props.h"
@@ -23,124 +25,170 @@ TEST(Texture, SurvivesPngWithItsRowsInOrder) {
   EXPECT_EQ(read->GetPixel(0, 1), kClear);
 }
 
-// Eight-bit RGBA rows, as the packer writes them, decode whatever filter each row was stored with; other forms decode
-// as well, and a file of that form that stops short or names an unknown filter is no picture.
-TEST(ImageCodec, EveryRowFilterAndEveryFormComesBackAsWritten) {
-  constexpr int kWidth = 37;
-  constexpr int kHeight = 23;
-  ImageCodec::Picture picture{kWidth, kHeight, std::vector<uint8_t>(4 * kWidth * kHeight)};
+constexpr int kCodecWidth = 37;
+constexpr int kCodecHeight = 23;
+
+// Smooth on the left, noisy on the right, so that every filter of PNG has something to predict. Bottom row first.
+ImageCodec::Picture NoisyPicture() {
+  ImageCodec::Picture picture{kCodecWidth, kCodecHeight, std::vector<uint8_t>(4 * kCodecWidth * kCodecHeight)};
   uint32_t noise = 1;
   for (size_t i = 0; i < picture.pixels.size(); ++i) {
     noise = noise * 1103515245 + 12345;
-    // Smooth on the left, noisy on the right, so that every filter has something to predict.
-    const size_t x = i / 4 % kWidth;
-    picture.pixels[i] = static_cast<uint8_t>(x < kWidth / 2 ? i / 3 : noise >> 16);
+    picture.pixels[i] = static_cast<uint8_t>(i / 4 % kCodecWidth < kCodecWidth / 2 ? i / 3 : noise >> 16);
   }
-  const auto encode = [&](int channels) {
-    std::vector<uint8_t> rows;
-    for (int y = kHeight - 1; y >= 0; --y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const uint8_t* pixel = &picture.pixels[4 * (y * kWidth + x)];
-        rows.insert(rows.end(), pixel, pixel + channels);
-      }
+  return picture;
+}
+
+// The picture's rows top first, each behind a filter's byte that cycles through the five, filtered as that says.
+std::vector<uint8_t> FilteredRows(const ImageCodec::Picture& picture) {
+  const size_t width = 4 * static_cast<size_t>(picture.width);
+  std::vector<uint8_t> rows;
+  for (int y = picture.height - 1; y >= 0; --y) {
+    const auto row = picture.pixels.begin() + static_cast<ptrdiff_t>(width * y);
+    const auto above = y + 1 < picture.height ? row + static_cast<ptrdiff_t>(width) : row;
+    const uint8_t filter = rows.size() / (width + 1) % 5;
+    rows.push_back(filter);
+    for (size_t i = 0; i < width; ++i) {
+      const int left = i >= 4 ? row[i - 4] : 0;
+      const int up = y + 1 < picture.height ? above[i] : 0;
+      const int upLeft = y + 1 < picture.height && i >= 4 ? above[i - 4] : 0;
+      const int guess = left + up - upLeft;
+      const int toLeft = std::abs(guess - left), toUp = std::abs(guess - up), toUpLeft = std::abs(guess - upLeft);
+      const int paeth = toLeft <= toUp && toLeft <= toUpLeft ? left : (toUp <= toUpLeft ? up : upLeft);
+      const int predicted[] = {0, left, up, (left + up) / 2, paeth};
+      rows.push_back(static_cast<uint8_t>(row[i] - predicted[filter]));
     }
-    std::vector<uint8_t> file;
-    stbi_write_png_to_func(
-        [](void* out, void* data, int size) {
-          auto* bytes = static_cast<uint8_t*>(data);
-          static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), bytes,
-                                                          bytes + size);
-        },
-        &file, kWidth, kHeight, channels, rows.data(), 0);
-    return file;
+  }
+  return rows;
+}
+
+// A PNG put together by hand: the header's last five bytes as given, a text chunk as many encoders write, then the
+// rows kept as they stand in one zlib stream (a stored block), split over IDAT chunks at `cuts`, an empty one among
+// them.
+std::vector<uint8_t> HandMadePng(std::span<const uint8_t> rows, std::vector<size_t> cuts = {},
+                                 std::array<uint8_t, 5> form = {8, 6, 0, 0, 0}) {
+  std::vector<uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const auto put32 = [](std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
   };
+  const auto chunk = [&](std::string_view type, std::span<const uint8_t> bytes) {
+    put32(file, static_cast<uint32_t>(bytes.size()));
+    file.insert(file.end(), type.begin(), type.end());
+    file.insert(file.end(), bytes.begin(), bytes.end());
+    put32(file, 0);  // neither decoder checks a chunk's sum
+  };
+  std::vector<uint8_t> header;
+  put32(header, kCodecWidth);
+  put32(header, kCodecHeight);
+  header.insert(header.end(), form.begin(), form.end());
+  chunk("IHDR", header);
+  const std::string_view comment = "Comment\0made by hand";
+  chunk("tEXt", AsBytes(comment));
+
+  const auto size = static_cast<uint16_t>(rows.size());
+  std::vector<uint8_t> stream{0x78, 0x01, 0x01};
+  for (const uint16_t half : {size, static_cast<uint16_t>(~size)}) {
+    stream.insert(stream.end(), {static_cast<uint8_t>(half), static_cast<uint8_t>(half >> 8)});
+  }
+  stream.insert(stream.end(), rows.begin(), rows.end());
+  uint32_t a = 1, b = 0;
+  for (const uint8_t byte : rows) b = (b + (a = (a + byte) % 65521)) % 65521;
+  put32(stream, b << 16 | a);
+  cuts.push_back(stream.size());
+  size_t from = 0;
+  for (const size_t cut : cuts) {
+    chunk("IDAT", std::span(stream).subspan(from, cut - from));
+    if (from == 0) chunk("IDAT", {});
+    from = cut;
+  }
+  chunk("IEND", {});
+  return file;
+}
+
+std::vector<uint8_t> EncodedByTheLibrary(const ImageCodec::Picture& picture, int channels) {
+  std::vector<uint8_t> rows;
+  for (int y = picture.height - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint8_t* pixel = &picture.pixels[4 * (y * picture.width + x)];
+      rows.insert(rows.end(), pixel, pixel + channels);
+    }
+  }
+  std::vector<uint8_t> file;
+  const auto append = [](void* out, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(out);
+    bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  stbi_write_png_to_func(append, &file, picture.width, picture.height, channels, rows.data(), 0);
+  return file;
+}
+
+// Eight-bit RGBA rows, as the packer writes them, decode whatever filter each row was stored with; other forms decode
+// as well, and a file cut short is no picture.
+TEST(ImageCodec, EveryRowFilterAndEveryFormComesBackAsWritten) {
+  const ImageCodec::Picture picture = NoisyPicture();
   const int keptFilter = stbi_write_force_png_filter;
   for (const int filter : {-1, 0, 1, 2, 3, 4}) {
     SCOPED_TRACE(testing::Message() << "filter " << filter);
     stbi_write_force_png_filter = filter;
-    const auto decoded = ImageCodec::Decode(encode(4), Texture::kMaxSize);
+    const auto decoded = ImageCodec::Decode(EncodedByTheLibrary(picture, 4), Texture::kMaxSize);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->pixels, picture.pixels);
   }
   stbi_write_force_png_filter = keptFilter;
 
-  const auto opaque = ImageCodec::Decode(encode(3), Texture::kMaxSize);
+  const auto opaque = ImageCodec::Decode(EncodedByTheLibrary(picture, 3), Texture::kMaxSize);
   ASSERT_TRUE(opaque);
   for (size_t i = 0; i < picture.pixels.size(); ++i) {
     ASSERT_EQ(opaque->pixels[i], i % 4 == 3 ? 255 : picture.pixels[i]) << "byte " << i;
   }
 
-  const std::vector<uint8_t> whole = encode(4);
+  const std::vector<uint8_t> whole = EncodedByTheLibrary(picture, 4);
   const auto data = std::ranges::search(whole, std::string_view("IDAT")).begin() + 4;
   std::vector<uint8_t> cut(whole.begin(), data + (whole.end() - data) / 2);
   EXPECT_FALSE(ImageCodec::Decode(cut, Texture::kMaxSize));
   cut.insert(cut.end(), whole.begin() + std::ssize(cut), whole.end());
   EXPECT_TRUE(ImageCodec::Decode(cut, Texture::kMaxSize));
+}
 
-  // Rows kept as they stand in the stream, so that one filter's byte can be set by hand.
-  std::vector<uint8_t> rows;
-  for (int y = kHeight - 1; y >= 0; --y) {
-    rows.push_back(static_cast<uint8_t>(y % 5));
-    const auto row = picture.pixels.begin() + 4 * y * kWidth;
-    rows.insert(rows.end(), row, row + 4 * kWidth);
-  }
-  const auto stored = [&](const std::vector<uint8_t>& content) {
-    std::vector<uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const auto put32 = [&](uint32_t value) {
-      for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<uint8_t>(value >> shift));
-    };
-    const auto chunk = [&](std::string_view type, const std::vector<uint8_t>& bytes) {
-      put32(bytes.size());
-      file.insert(file.end(), type.begin(), type.end());
-      file.insert(file.end(), bytes.begin(), bytes.end());
-      put32(0);  // neither decoder checks a chunk's sum
-    };
-    std::vector<uint8_t> header;
-    std::swap(header, file);
-    put32(kWidth);
-    put32(kHeight);
-    file.insert(file.end(), {8, 6, 0, 0, 0});
-    std::swap(header, file);
-    const auto size = static_cast<uint16_t>(content.size());
-    std::vector<uint8_t> stream{0x78,
-                                0x01,
-                                0x01,
-                                static_cast<uint8_t>(size),
-                                static_cast<uint8_t>(size >> 8),
-                                static_cast<uint8_t>(~size),
-                                static_cast<uint8_t>(~size >> 8)};
-    stream.insert(stream.end(), content.begin(), content.end());
-    uint32_t a = 1, b = 0;
-    for (const uint8_t byte : content) b = (b + (a = (a + byte) % 65521)) % 65521;
-    for (const uint32_t part : {b >> 8, b, a >> 8, a}) stream.push_back(static_cast<uint8_t>(part));
-    chunk("IHDR", header);
-    chunk("IDAT", stream);
-    chunk("IEND", {});
-    return file;
+// Other encoders spread the rows over many chunks and write chunks of their own among them. What the header promises
+// must be what the rows hold: a row short or over, an unknown filter, another form or a file that ends in its header
+// is no picture.
+TEST(ImageCodec, AFileIsReadAcrossItsChunksAndRefusedUnlessItsRowsAreWhatItsHeaderSays) {
+  const ImageCodec::Picture picture = NoisyPicture();
+  const std::vector<uint8_t> rows = FilteredRows(picture);
+  const size_t stride = 4 * kCodecWidth + 1;
+  const auto acrossChunks = ImageCodec::Decode(HandMadePng(rows, {5, 1000, 3000}), Texture::kMaxSize);
+  ASSERT_TRUE(acrossChunks);
+  EXPECT_EQ(acrossChunks->pixels, picture.pixels);
+
+  std::vector<uint8_t> unknownFilter = rows;
+  unknownFilter[3 * stride] = 5;
+  std::vector<uint8_t> rowOver = rows;
+  rowOver.insert(rowOver.end(), rows.begin(), rows.begin() + stride);
+  const std::pair<std::string, std::vector<uint8_t>> refused[] = {
+      {"a row short", HandMadePng(std::span(rows).first(rows.size() - stride))},
+      {"a row over", HandMadePng(rowOver)},
+      {"an unknown filter", HandMadePng(unknownFilter)},
+      {"sixteen bits a channel", HandMadePng(rows, {}, {16, 6, 0, 0, 0})},
+      {"RGB", HandMadePng(rows, {}, {8, 2, 0, 0, 0})},
+      {"another compression", HandMadePng(rows, {}, {8, 6, 1, 0, 0})},
+      {"other filters", HandMadePng(rows, {}, {8, 6, 0, 1, 0})},
+      {"interlaced", HandMadePng(rows, {}, {8, 6, 0, 0, 1})},
   };
-  // Unfiltered by hand: each row's bytes less what its filter predicts.
-  std::vector<uint8_t> filtered = rows;
-  const size_t stride = 4 * kWidth + 1;
-  for (int y = kHeight - 1; y >= 0; --y) {
-    uint8_t* row = &filtered[y * stride + 1];
-    const uint8_t* raw = &rows[y * stride + 1];
-    const uint8_t* above = y > 0 ? &rows[(y - 1) * stride + 1] : nullptr;
-    for (size_t i = 4 * kWidth; i-- > 0;) {
-      const int left = i >= 4 ? raw[i - 4] : 0, up = above ? above[i] : 0, upLeft = above && i >= 4 ? above[i - 4] : 0;
-      const int guess = left + up - upLeft;
-      const int paeth =
-          std::abs(guess - left) <= std::abs(guess - up) && std::abs(guess - left) <= std::abs(guess - upLeft)
-              ? left
-              : (std::abs(guess - up) <= std::abs(guess - upLeft) ? up : upLeft);
-      const int predicted[] = {0, left, up, (left + up) / 2, paeth};
-      row[i] = static_cast<uint8_t>(raw[i] - predicted[filtered[y * stride]]);
-    }
+  for (const auto& [what, file] : refused) EXPECT_FALSE(ImageCodec::Decode(file, Texture::kMaxSize)) << what;
+  const std::vector<uint8_t> whole = HandMadePng(rows);
+  for (size_t length = 29; length <= 33; ++length) {
+    EXPECT_FALSE(ImageCodec::Decode(std::span(whole).first(length), Texture::kMaxSize)) << length << " bytes";
   }
-  const auto byHand = ImageCodec::Decode(stored(filtered), Texture::kMaxSize);
-  ASSERT_TRUE(byHand);
-  EXPECT_EQ(byHand->pixels, picture.pixels);
-  filtered[3 * stride] = 5;
-  EXPECT_FALSE(ImageCodec::Decode(stored(filtered), Texture::kMaxSize));
+}
+
+// Each decoding gives back all that it took: a picture decoded many times over keeps no memory.
+TEST(ImageCodec, DecodingKeepsNoMemory) {
+  const std::vector<uint8_t> file = EncodedByTheLibrary(NoisyPicture(), 4);
+  ASSERT_TRUE(ImageCodec::Decode(file, Texture::kMaxSize));
+  const size_t before = mallinfo2().uordblks;
+  for (int round = 0; round < 100; ++round) ASSERT_TRUE(ImageCodec::Decode(file, Texture::kMaxSize));
+  EXPECT_LT(mallinfo2().uordblks, before + 100'000);
 }
 
 TEST(Texture, ABrokenFileIsNamedAndGivesAPlaceholder) {
