@@ -197,6 +197,18 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Panel()->otherCalculate_num->GetText(), "1");
 }
 
+// Enter closes the keypad with its count; other keys leave it open.
+TEST_F(MallPanel, EnterClosesTheKeypadWithItsCount) {
+  Pick("Coin Pouch");
+  player.Tap("Count");
+  ASSERT_TRUE(Panel()->calculateUI->IsActiveInHierarchy());
+  player.Tap("1").Tap("2").Press(KeyOf('b'));
+  EXPECT_TRUE(Panel()->calculateUI->IsActiveInHierarchy()) << "a letter is not an answer";
+  player.Press(Key::Return);
+  EXPECT_FALSE(Panel()->calculateUI->IsActiveInHierarchy());
+  EXPECT_EQ(Count(), "12");
+}
+
 // A coin purse in gold, silver and copper is the widest holding there is; the top-up button stays clear of it and of
 // the total, and their captions end before them.
 TEST_F(MallPanel, TheHoldingAndTotalStayClearOfTheirCaptionsAndTheTopUpButton) {
