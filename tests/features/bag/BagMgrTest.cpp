@@ -776,6 +776,17 @@ TEST_F(InBag, ADressReplyRenewsThePieceItNames) {
   EXPECT_TRUE(sword->bind);
 }
 
+// What another feature puts into the bag, as the wheel's prize, is told to the bag's listeners like a server's update.
+TEST_F(InBag, WhatAnotherFeatureAddsIsAnnouncedAsAnUpdate) {
+  const int held = bag.GetBagItemCount(kHealing, ItemBindType::All);
+  const Ptr<BagItem> stack = bag.GetBagItemFromID(kHealing, ItemBindType::All);
+  ASSERT_TRUE(stack);
+  events->changes.Clear();
+  bag.OtherSystemAddItem(Record(kHealing, stack->num + 3, static_cast<int>(stack->gid)), false);
+  EXPECT_EQ(bag.GetBagItemCount(kHealing, ItemBindType::All), held + 3);
+  EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::UpdateRet));
+}
+
 TEST_F(InBag, ATakingOffWithoutAPlaceInTheBagIsIgnored) {
   bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
   server.Settle();

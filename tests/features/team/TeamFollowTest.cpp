@@ -191,6 +191,26 @@ TEST_F(Leading, TheLeadersCallingOffStopsEveryFollower) {
   EXPECT_EQ(server.Unexpected<TeamRockerMove>(), 0) << "one stop for all";
 }
 
+// Followers under way when the following is called off stand where the stop finds them.
+TEST_F(Leading, FollowersUnderWayStandWhereTheyAreCalledOff) {
+  Lead({10, -10});
+  RunFrames(3);
+  const Ref<Actor> first = ActorMgr::Inst().FindActor(ids[0]);
+  const Vec3 before = first->GetPosition();
+  RunFrames(3);
+  ASSERT_GT(Distance(first->GetPosition(), before), 0.01f) << "the follower walks";
+  WCCancelFollowNotify off;
+  off.set_leaderId(GameData::playerProperty()->id);
+  server.Push(off);
+  server.Expect<TeamRockerMove>();
+  for (const uint64_t id : ids) {
+    const Ref<Actor> follower = ActorMgr::Inst().FindActor(id);
+    const Vec3 stopped = follower->GetPosition();
+    RunFrames(10);
+    EXPECT_NEAR(Distance(follower->GetPosition(), stopped), 0, 0.01f) << id;
+  }
+}
+
 TEST_F(Leading, AMapPathOfTheLeaderIsRecordedFromWhereItStands) {
   Lead({1.5f});
   const Vec3 here = GameData::player()->GetPosition();

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "base/Text.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
@@ -195,6 +198,18 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_TRUE(player.Sees("Choose something to buy"));
   ASSERT_TRUE(Panel()->calculateUI->IsActiveInHierarchy());
   EXPECT_EQ(Panel()->otherCalculate_num->GetText(), "1");
+}
+
+// Enter closes the keypad with its count; other keys leave it open.
+TEST_F(MallPanel, EnterClosesTheKeypadWithItsCount) {
+  Pick("Coin Pouch");
+  player.Tap("Count");
+  ASSERT_TRUE(Panel()->calculateUI->IsActiveInHierarchy());
+  player.Tap("1").Tap("2").Press(KeyOf('b'));
+  EXPECT_TRUE(Panel()->calculateUI->IsActiveInHierarchy()) << "a letter is not an answer";
+  player.Press(Key::Return);
+  EXPECT_FALSE(Panel()->calculateUI->IsActiveInHierarchy());
+  EXPECT_EQ(Count(), "12");
 }
 
 // A coin purse in gold, silver and copper is the widest holding there is; the top-up button stays clear of it and of
@@ -430,6 +445,30 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   player.Tap("Buy");
   EXPECT_EQ(player.Alert(), "You own this for good already.");
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+}
+
+// A weapon of another calling is tried on a figure of that calling.
+TEST_F(MallPanel, AWeaponIsTriedOnTheFigureOfItsCalling) {
+  player.Tap("Fashion");
+  server.Settle();
+  const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
+  player.Tap("Weapons");
+  server.Settle();
+  player.Settle();
+  const int own = static_cast<int>(GameData::playerProperty()->prof());
+  bool another = false;
+  for (int i = 0; i < fashion->LI->m_ItemDatas.Count(); ++i) {
+    const auto offer = As<MallInfoItem>(fashion->LI->m_ItemDatas[i]);
+    const auto cell = fashion->LI->CellAt<MallFashionItemUI>(i);
+    const auto item = offer ? offer->itemConfig() : Row<ItemItemConfig>();
+    const auto row = item ? ConfigMgr::GetEquipFashionCfg(ParseInt(Trim(item->functionValue)).value_or(0))
+                          : Row<EquipFashionConfig>();
+    if (!cell || !row) continue;
+    player.Tap(cell->GetNode());
+    EXPECT_EQ(fashion->p_prof, row->profession - 1) << row->name;
+    another = another || row->profession != own;
+  }
+  EXPECT_TRUE(another) << "the tab offers a weapon of another calling";
 }
 
 // An Assassin tries the festival clothes on, not a figure of another calling.

@@ -436,6 +436,10 @@ TEST_F(Shops, TheStripShowsOnlyAtWendelAndAtMostItsButtons) {
   int shown = 0;
   for (const auto& button : strip->Btns) shown += button->GetNode()->IsActiveSelf() ? 1 : 0;
   EXPECT_EQ(shown, 4);
+  // The kinds take the strip's place alone: the greeting and the goods' page are gone.
+  EXPECT_TRUE(strip->layer3->IsActiveSelf());
+  EXPECT_FALSE(strip->layer1->IsActiveSelf());
+  EXPECT_FALSE(strip->layer2->IsActiveSelf());
 
   // Goods whose fund is above its maximum cost less than nothing: gold says so, diamonds say nothing.
   TradeRoadMgr::Inst().GetTradeItem()->fund = 6000;
