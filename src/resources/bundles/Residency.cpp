@@ -7,8 +7,9 @@
 namespace kelm {
 namespace {
 
-// A frame's share of letting go: what many closed windows held is given back over a few frames.
-constexpr std::chrono::milliseconds kReleaseBudget(3);
+// A frame's share of letting go: what many closed windows held is given back over a few frames. The nodes let go are
+// freed at the frame's end, which costs about as much again, so the share is half of what the frame may spend.
+constexpr std::chrono::microseconds kReleaseBudget(1500);
 
 // From the next frame, when whoever asked has let go of what it held.
 Routine ReleaseSoon() {
