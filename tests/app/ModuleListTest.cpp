@@ -18,6 +18,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/PageReports.h"
 #include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
@@ -136,16 +137,22 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesS
   TakeErrors();
 }
 
-// A level that the server tells again is no rise: only the rise to level 10 offers its share.
+// A level that the server tells again is no rise: only the rise to level 10 offers its share and is reported where
+// the analytics are switched on.
 TEST_F(InWorld, ALevelToldAgainIsNoRise) {
   ConfigMgr::Inst().ShareShare.Put(
       {.id = 1, .type = 1, .desc = "Day xxx: level xxx!", .pic = "share_card", .param = "10,5", .ifOpen = 1});
+  std::vector<std::string> pages;
+  CollectReportedPages(http, pages);
   ModuleList::LevelChange(10, 10);
   RunFrames(2);
   EXPECT_FALSE(player.Sees("level 10!"));
   ModuleList::LevelChange(10, 9);
   RunFrames(2);
   EXPECT_TRUE(player.Sees("level 10!"));
+  EXPECT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
+  EXPECT_THAT(pages, testing::ElementsAre("page/IncreaseLevel/10"));
+  ServiceSettings::pageAnalytics = false;
 }
 
 // The login scene sets the role creation's model loading, ahead of the page that shows it.
