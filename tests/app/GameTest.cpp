@@ -140,7 +140,9 @@ TEST(WindowShapeTest, GoesBackToWideOnceTheDragHasEnded) {
                {{1600, 540}, {960, 540}},
                {{300, 500}, {854, 480}},
                // Dragged as far across as down: the width is kept.
-               {{954, 580}, {955, 537}}};
+               {{954, 580}, {955, 537}},
+               // A pixel short of the smallest width, with a height that rounds to the smallest.
+               {{853, 500}, {854, 480}}};
 
   WindowShape shape;
   for (const auto& [dragged, shaped] : cases) {

@@ -1,9 +1,11 @@
 // What a map's load, a new login and a reconnection tell the modules.
 #include <gmock/gmock.h>
 
+#include "app/ModuleList.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Guide.h"
+#include "config/tables/Share.h"
 #include "features/guides/GuideData.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/instances/rooms/RoomMgr.h"
@@ -12,9 +14,11 @@
 #include "hud/minimap/MapTravel.h"
 #include "login/LogicProcessor.h"
 #include "protocol/Login.h"
+#include "resources/ResMgr.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/PageReports.h"
 #include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
@@ -106,8 +110,9 @@ TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
   EXPECT_FALSE(MapPoint::Inst().miniRoot()->IsActiveSelf());
 }
 
-// A reconnection starts afresh: a monster that went while the line was down is gone, and a forced step of the guide
-// that was under way has ended, so that it holds nothing back.
+// A reconnection starts afresh: a monster that went while the line was down is gone, the player is out of the fight
+// until the server says otherwise, and a forced step of the guide that was under way has ended, so that it holds
+// nothing back.
 TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesStep) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const SandboxWorld::Creature boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
@@ -117,6 +122,7 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesS
       {.id = 9501, .bid = 40, .standtype = 1, .standargs = "Chat/Bag", .addargs = "Open your bag", .isForcible = 1})));
   RunSeconds(0.2f);
   ASSERT_TRUE(PlayerAction::isNewGuideForcible());
+  ActorMgr::Inst().GetPlayerMain()->IsFightState = true;
 
   server.Peer()->Cut();
   world.Remove(boar);
@@ -127,7 +133,32 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesS
   EXPECT_FALSE(ActorMgr::Inst().FindActor(boar->id));
   EXPECT_FALSE(guide.IsRun);
   EXPECT_FALSE(PlayerAction::isNewGuideForcible());
+  EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->IsFightState) << "the server tells it again";
   TakeErrors();
+}
+
+// A level that the server tells again is no rise: only the rise to level 10 offers its share and is reported where
+// the analytics are switched on.
+TEST_F(InWorld, ALevelToldAgainIsNoRise) {
+  ConfigMgr::Inst().ShareShare.Put(
+      {.id = 1, .type = 1, .desc = "Day xxx: level xxx!", .pic = "share_card", .param = "10,5", .ifOpen = 1});
+  std::vector<std::string> pages;
+  CollectReportedPages(http, pages);
+  ModuleList::LevelChange(10, 10);
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("level 10!"));
+  ModuleList::LevelChange(10, 9);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("level 10!"));
+  EXPECT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
+  EXPECT_THAT(pages, testing::ElementsAre("page/IncreaseLevel/10"));
+  ServiceSettings::pageAnalytics = false;
+}
+
+// The login scene sets the role creation's model loading, ahead of the page that shows it.
+TEST_F(LoggingIn, TheLoginSceneLoadsTheRoleCreationsModelAhead) {
+  Await("the login scene", IsAtLoginScene);
+  EXPECT_TRUE(ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -111,6 +112,18 @@ TEST_F(InWorld, AFailedTransferEndsTheWaitAndBoxCountsAreAnnounced) {
   server.Push(boxes);
   server.PushBody(ServerToClientCmd::LOGIC_TO_CLIENT_ACTIVITY_CITY_BOX_END_NOTIFY, "\xff");
   EXPECT_THAT(counts, testing::ElementsAre(4, -1));
+}
+
+// A refused transfer ends the path-finding that led to it, and leaves the task run alone.
+TEST_F(InWorld, ARefusedTransferEndsOnlyThePathFinding) {
+  PlayerAction::Start_task();
+  PlayerAction::Start_mapfind();
+  TransSceneRsp refused;
+  refused.set_retcode(1);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_TRANS_FAIL, refused);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+  PlayerAction::Reset(false);
 }
 
 // Without a horn in the bag the button offers the mall, and asks the bag about an item that the tables know.
