@@ -69,15 +69,16 @@ bool Inflate(std::span<const uint8_t> file, int width, int height, std::vector<u
   stream.next_out = stored.data();
   stream.avail_out = static_cast<uInt>(stored.size());
   bool ended = false;
-  for (size_t at = kSignatureSize + kChunkFrame + kHeaderSize; !ended;) {
+  bool closed = false;
+  for (size_t at = kSignatureSize + kChunkFrame + kHeaderSize; !closed;) {
     if (file.size() - at < kChunkFrame) break;
     const uint32_t length = BigEndian(&file[at]);
     if (length > file.size() - at - kChunkFrame) break;
     const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
     const std::span<const uint8_t> data = file.subspan(at + 8, length);
     at += kChunkFrame + length;
-    if (type == "IEND") break;
-    if (type != "IDAT" || length == 0) continue;
+    closed = type == "IEND";
+    if (ended || type != "IDAT" || length == 0) continue;
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());
     const int result = inflate(&stream, Z_NO_FLUSH);
@@ -86,7 +87,8 @@ bool Inflate(std::span<const uint8_t> file, int width, int height, std::vector<u
     // running short of input only where it could not move on, which a chunk with data never leaves it.)
     if (!ended && (result != Z_OK || stream.avail_in != 0)) break;
   }
-  const bool whole = ended && stream.avail_out == 0;
+  // A file is whole with its closing chunk, as the general decoder also asks.
+  const bool whole = closed && ended && stream.avail_out == 0;
   inflateEnd(&stream);
   return whole;
 }

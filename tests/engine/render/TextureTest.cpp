@@ -151,8 +151,8 @@ TEST(ImageCodec, EveryRowFilterAndEveryFormComesBackAsWritten) {
 }
 
 // Other encoders spread the rows over many chunks and write chunks of their own among them. What the header promises
-// must be what the rows hold: a row short or over, an unknown filter, another form or a file that ends in its header
-// is no picture.
+// must be what the rows hold: a row short or over, an unknown filter, another form, a file with no closing chunk or
+// one that ends in its header is no picture.
 TEST(ImageCodec, AFileIsReadAcrossItsChunksAndRefusedUnlessItsRowsAreWhatItsHeaderSays) {
   const ImageCodec::Picture picture = NoisyPicture();
   const std::vector<uint8_t> rows = FilteredRows(picture);
@@ -174,6 +174,12 @@ TEST(ImageCodec, AFileIsReadAcrossItsChunksAndRefusedUnlessItsRowsAreWhatItsHead
       {"another compression", HandMadePng(rows, {}, {8, 6, 1, 0, 0})},
       {"other filters", HandMadePng(rows, {}, {8, 6, 0, 1, 0})},
       {"interlaced", HandMadePng(rows, {}, {8, 6, 0, 0, 1})},
+      {"no closing chunk",
+       [&] {
+         std::vector<uint8_t> file = HandMadePng(rows);
+         file.resize(file.size() - 12);
+         return file;
+       }()},
   };
   for (const auto& [what, file] : refused) EXPECT_FALSE(ImageCodec::Decode(file, Texture::kMaxSize)) << what;
   const std::vector<uint8_t> whole = HandMadePng(rows);
