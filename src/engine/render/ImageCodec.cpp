@@ -37,7 +37,7 @@ void FlipRows(Picture& picture) {
 }
 
 // The pictures that the packer writes, the atlas above all, are PNGs of eight-bit RGBA rows, not interlaced. Those
-// decode here, where zlib inflates them in a quarter of the general decoder's time; other files go to that decoder.
+// decode here, where zlib inflates them faster than the general decoder does; other files go to that decoder.
 namespace Rgba8Png {
 
 constexpr size_t kSignatureSize = 8;
