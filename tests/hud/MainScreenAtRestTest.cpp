@@ -165,6 +165,15 @@ std::vector<std::string> ButtonsUnderTheRumourStrip(const Ref<Node>& main) {
   return under;
 }
 
+// Whether the events' banner lies over the world ahead of the hero, where the names of the people she walks towards
+// are drawn: the middle half of the screen's width, above its middle. The interface is 720 units tall and centred.
+bool TheBannerHidesTheWorldAhead(int width, int height) {
+  const float halfWidth = 720.0f * static_cast<float>(width) / static_cast<float>(height) / 2;
+  const Rect ahead = Rect::FromMinMax(Vec2(-halfWidth / 2, 0), Vec2(halfWidth / 2, 360));
+  const Rect both = Drawn(*Scene::FindNode("ActivityBanner")).Intersection(ahead);
+  return both.width > 0 && both.height > 0;
+}
+
 TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   OpenEveryFunction(server);
   JoinAGuild(server);
@@ -179,6 +188,7 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   ASSERT_TRUE(player.Find("OnlineGiftClaim"));
   ASSERT_TRUE(player.Sees("On the field now"));
   ASSERT_TRUE(player.Sees("Talk"));
+  ASSERT_TRUE(player.Find("ActivityBanner")->IsActiveInHierarchy());
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   EXPECT_THAT(EntriesSharingAPicture(main), IsEmpty());
   // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
@@ -190,6 +200,7 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
     EXPECT_THAT(player.OverlappingTexts(), IsEmpty()) << size;
     EXPECT_THAT(EntriesOverOthers(main), IsEmpty()) << size;
     EXPECT_THAT(PanelsOverOthers(), IsEmpty()) << size;
+    EXPECT_FALSE(TheBannerHidesTheWorldAhead(width, height)) << size;
     EXPECT_THAT(ButtonsUnderTheRumourStrip(main), IsEmpty()) << size;
     EXPECT_THAT(player.CutTexts(), IsEmpty()) << size;
     EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), IsEmpty()) << size;
