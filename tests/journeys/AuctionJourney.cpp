@@ -193,6 +193,8 @@ JOURNEY(AuctionTrip, AuctionSelling) {
   server.Settle();
   player.Tap("Market");
   Answered();
+  // The own listings' times count from their own list, not from the goods' list shown a while before.
+  LetTimePass(300);
   PutOreOnSale();
   TakeTheOreBack();
   player.Close(WinID::AuctionHouse);

@@ -207,9 +207,14 @@ TEST_F(Downloads, ABundleGetsThreeAttemptsAndIsThenSkipped) {
       << "a load whose bundle could not be fetched goes on to open nothing";
   TakeErrors();
   http.ClearFaults();
+  TakeDownloads();
   const Loaded loaded = Load("Lost");
   EXPECT_TRUE(loaded.result.obj);
-  EXPECT_FLOAT_EQ(loaded.progress.First(), 0.1f);
+  // Asked for again, the bundle is fetched once more; how many frames its fetch takes depends on the machine, so the
+  // progress is read for its range and order, not for its first step.
+  EXPECT_EQ(std::ranges::count(TakeDownloads(), lost.md5 + ".zip"), 1);
+  EXPECT_THAT(loaded.progress.View(), testing::Each(testing::AllOf(testing::Ge(0.1f), testing::Le(1.0f))));
+  EXPECT_TRUE(std::ranges::is_sorted(loaded.progress.View()));
 }
 
 TEST_F(Downloads, TheListenerPausesAndAborts) {

@@ -139,6 +139,20 @@ TEST_F(WornEquipment, AnotherPlayersPanelKeepsHisFightValueAndOffersNothingForHi
   TakeErrors();
 }
 
+// The forge's bag page shows the player's own worn pieces: a tap on one offers to take it off.
+TEST_F(WornEquipment, TheForgesBagPageOffersThePlayersOwnPieces) {
+  player.Open(WinID::Equip);
+  RunFrames(2);
+  const Ref<PlayerDetailsInfoUI> forge =
+      player.Window<IWin>(WinID::Equip)->GetNode()->GetComponentInChildren<PlayerDetailsInfoUI>();
+  ASSERT_TRUE(forge);
+  forge->WeaponClickEvent();
+  RunFrames(3);
+  TakeErrors();
+  ASSERT_TRUE(player.Shows(WinID::EquiptTips));
+  EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::Contains("Take off"));
+}
+
 // Each slot's tap frames its own piece.
 TEST_F(WornEquipment, EachSlotsTapFramesItsOwnPiece) {
   const struct {
