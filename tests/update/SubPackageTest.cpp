@@ -179,7 +179,14 @@ TEST_F(SubPackage, AMapChangeAsksOnlyWhileTheRestIsPaused) {
 TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
   const auto reward = New<SubPackageParam>();
   reward->type = SubPackageParam::Type::Reward;
+  // Opened while the download runs, it shows how far it has come at once.
+  package.CurPrg = 0.4f;
+  package.CurSpeed = 2048;
+  package.CurLeftDownloadSize = 3 << 20;
+  package.allDownloadSize = 5 << 20;
   package.OpenPackageUI(reward);
+  EXPECT_FLOAT_EQ(Scene::FindNode("SubPackageUI")->GetComponentInChildren<ProgressBar>()->Value(), 0.4f);
+  EXPECT_TRUE(player.Sees("2.00kb/s/5.00m"));
   const auto offered = [&] {
     return std::array{player.Sees("Continue"), player.Sees("Pause"), player.Sees("Receive")};
   };
