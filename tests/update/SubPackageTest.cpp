@@ -96,6 +96,20 @@ TEST_F(SubPackage, OnMobileDataTheOfferAsksAgainAndANoLeadsBackToIt) {
   EXPECT_FALSE(player.Sees("Download with mobile data?"));
 }
 
+// Leaving the local network for mobile data while a bundle is on its way pauses the download and asks whether to go
+// on.
+TEST_F(SubPackage, LeavingTheLocalNetworkPausesTheDownloadAndAsks) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{Screen::Height()});
+  RunSeconds(6);
+  ASSERT_FALSE(package.IsOpenPackage());
+  package.onePackageDLLsn->iscmpt = false;  // a bundle still on its way
+  Device::Pretend(Reachability::ReachableViaCarrierDataNetwork);
+  RunSeconds(6);
+  EXPECT_TRUE(package.isPause());
+  EXPECT_TRUE(player.Sees("More to download"));
+}
+
 TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   SubPackageDownloadLsn& single = *package.onePackageDLLsn;
   single.OutBegin(1000);
