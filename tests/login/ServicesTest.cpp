@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/equipment/EquipItem.h"
 #include "features/guides/plots/PlotTimeLine.h"
@@ -736,6 +737,8 @@ TEST_F(InWorld, APayCodeWaitsForThePhoneForThreeMinutes) {
   EXPECT_EQ(player.Alert(), "");
   RunSeconds(2);
   EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100810)));
+  const auto picture = [&] { return player.Find("qr_image")->GetComponent<TextureSprite>()->GetTexture(); };
+  const Ptr<Texture> expired = picture();
   player.Tap("OK");
   player.Close(WinID::PayQRCode);
 
@@ -743,6 +746,7 @@ TEST_F(InWorld, APayCodeWaitsForThePhoneForThreeMinutes) {
   player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
   Await("the alert", [&] { return !player.Alert().empty(); });
   EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100811)));
+  EXPECT_NE(picture(), expired) << "the code that ran out is not shown again";
   TakeErrors();
 }
 
