@@ -137,6 +137,7 @@ TEST_F(SubPackage, StoppingTheDownloadAMapWaitsForTakesThePlayerToTown) {
   ASSERT_TRUE(player.Sees("More to download")) << "paused before the map's load began, the load is not given up";
   player.Tap("Close");
   EXPECT_TRUE(player.Sees("Stop downloading?"));
+  EXPECT_FALSE(player.CanTap("Close")) << "it must be answered";
   player.Tap("Later");
   EXPECT_TRUE(player.Sees("More to download"));
 
