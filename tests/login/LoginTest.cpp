@@ -52,6 +52,18 @@ class Login : public LoggingIn {
   LoginMgr& login = LoginMgr::Inst();
 };
 
+// The gate login hands back what the account login gave: the token and the moment it was made.
+TEST_F(Login, TheGateLoginCarriesTheTokenAndItsTimeFromTheAccountLogin) {
+  LogIn();
+  const int64_t loggedInAt = Clock::UtcNow().UnixMilliseconds();
+  LoginMgr::Inst()._RequestLoginEnter(LoginMgr::Inst().CurServer()->m_srvId);
+  const ClientLoginGateReq request = server.Expect<ClientLoginGateReq>();
+  EXPECT_EQ(request.token(), Account().token);
+  EXPECT_GT(request.loginTimeStamp(), 0);
+  EXPECT_LE(request.loginTimeStamp(), loggedInAt);
+  EXPECT_GT(request.loginTimeStamp(), loggedInAt - 60'000);
+}
+
 TEST_F(Login, TheBackgroundCoversAScreenOfAnyShape) {
   for (const glm::ivec2& size : {glm::ivec2(854, 480), {1280, 960}, {2520, 1080}}) {
     Screen::Resize(size.x, size.y);

@@ -16,10 +16,14 @@
 #include "core/utility/Texts.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Layer.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/equipment/EquipItem.h"
 #include "features/guides/plots/PlotTimeLine.h"
@@ -733,6 +737,8 @@ TEST_F(InWorld, APayCodeWaitsForThePhoneForThreeMinutes) {
   EXPECT_EQ(player.Alert(), "");
   RunSeconds(2);
   EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100810)));
+  const auto picture = [&] { return player.Find("qr_image")->GetComponent<TextureSprite>()->GetTexture(); };
+  const Ptr<Texture> expired = picture();
   player.Tap("OK");
   player.Close(WinID::PayQRCode);
 
@@ -740,6 +746,7 @@ TEST_F(InWorld, APayCodeWaitsForThePhoneForThreeMinutes) {
   player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
   Await("the alert", [&] { return !player.Alert().empty(); });
   EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100811)));
+  EXPECT_NE(picture(), expired) << "the code that ran out is not shown again";
   TakeErrors();
 }
 
@@ -755,6 +762,10 @@ TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
   phone->Answer("Height", int64_t{0});
   phone->Answer("TakeFrame", std::string());
   LoadAndWait("UI/Prefab/QRCam");
+  std::vector<Ref<Camera>> drawing;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->IsEnabled()) drawing.push_back(camera);
+  }
   QRCam::inst->scan_text([](const std::string&) {});
   RunFrames(2);
   const size_t asked = phone->CallsOf("requestPermissions").size();
@@ -765,7 +776,28 @@ TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
   phone->Answer("checkSelfPermission", int64_t{0});
   RunSeconds(1);
   EXPECT_FALSE(phone->CallsOf("Start").empty()) << "allowed: it films";
+  // The film takes the screen from the world's cameras; the interface's go on drawing over it.
+  for (const Ref<Camera>& camera : drawing) {
+    EXPECT_EQ(camera->IsEnabled(), (camera->cullingMask & Layer::Mask(Layer::kUI)) != 0) << camera->GetNode()->Name();
+  }
   QRCam::inst->close();
+  for (const Ref<Camera>& camera : drawing) EXPECT_TRUE(camera->IsEnabled()) << camera->GetNode()->Name();
+}
+
+// The scanner closes at a touch that begins while it shows, not at a finger that was down before it came.
+TEST_F(InWorld, AFingerAlreadyDownLeavesTheScannerOpenAndANewTouchClosesIt) {
+  LoadAndWait("UI/Prefab/QRCam");
+  Input::Post(TouchEvent{1, TouchPhase::Began, {5, 5}});
+  RunFrames(1);
+  QRCam::inst->scan_text([](const std::string&) {});
+  RunFrames(3);
+  EXPECT_TRUE(QRCam::inst->GetNode()->IsActiveInHierarchy());
+  Input::Post(TouchEvent{1, TouchPhase::Ended, {5, 5}});
+  RunFrames(2);
+  EXPECT_TRUE(QRCam::inst->GetNode()->IsActiveInHierarchy());
+  Input::Post(TouchEvent{2, TouchPhase::Began, {5, 5}});
+  RunFrames(2);
+  EXPECT_FALSE(QRCam::inst->GetNode()->IsActiveInHierarchy());
 }
 
 TEST_F(InWorld, OffersToShareFollowTheirSteps) {

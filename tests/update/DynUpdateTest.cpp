@@ -16,11 +16,19 @@ namespace {
 constexpr int64_t kFiveMebibytes = 5'242'880;
 
 TEST(DynUpdateTest, WritesSizesAndSpeeds) {
-  const std::pair<std::string, std::string> cases[] = {
-      {DynUpdate::GetFileSize(1023), "1023"},         {DynUpdate::GetFileSize(1536), "1.50K"},
-      {DynUpdate::GetFileSize(1152), "1.12K"},        {DynUpdate::GetFileSize(2'359'296), "2.25M"},
-      {DynUpdate::GetSpeed(100), "100.0b/s"},         {DynUpdate::GetSpeed(1024), "1.00K/S"},
-      {DynUpdate::GetDLSizeDesc(512'000), "500.00k"}, {DynUpdate::GetDLSizeDesc(kFiveMebibytes), "5.00m"}};
+  const std::pair<std::string, std::string> cases[] = {{DynUpdate::GetFileSize(1023), "1023"},
+                                                       {DynUpdate::GetFileSize(1536), "1.50K"},
+                                                       {DynUpdate::GetFileSize(1152), "1.12K"},
+                                                       {DynUpdate::GetFileSize(2'359'296), "2.25M"},
+                                                       {DynUpdate::GetSpeed(100), "100.0b/s"},
+                                                       {DynUpdate::GetSpeed(1024), "1.00K/S"},
+                                                       {DynUpdate::GetDLSizeDesc(512'000), "500.00k"},
+                                                       {DynUpdate::GetDLSizeDesc(kFiveMebibytes), "5.00m"},
+                                                       // A mebibyte is written as one, not as 1024 of the unit below.
+                                                       {DynUpdate::GetFileSize(1'048'576), "1.00M"},
+                                                       {DynUpdate::GetSpeed(1'048'576), "1.00M/S"},
+                                                       {DynUpdate::GetDLSizeDesc(1'048'576), "1.00m"},
+                                                       {DynUpdate::GetFileSize(1024), "1.00K"}};
   for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 }
 

@@ -96,6 +96,20 @@ TEST_F(SubPackage, OnMobileDataTheOfferAsksAgainAndANoLeadsBackToIt) {
   EXPECT_FALSE(player.Sees("Download with mobile data?"));
 }
 
+// Leaving the local network for mobile data while a bundle is on its way pauses the download and asks whether to go
+// on.
+TEST_F(SubPackage, LeavingTheLocalNetworkPausesTheDownloadAndAsks) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("getWindowVisibleDisplayFrame", int64_t{Screen::Height()});
+  RunSeconds(6);
+  ASSERT_FALSE(package.IsOpenPackage());
+  package.onePackageDLLsn->iscmpt = false;  // a bundle still on its way
+  Device::Pretend(Reachability::ReachableViaCarrierDataNetwork);
+  RunSeconds(6);
+  EXPECT_TRUE(package.isPause());
+  EXPECT_TRUE(player.Sees("More to download"));
+}
+
 TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
   SubPackageDownloadLsn& single = *package.onePackageDLLsn;
   single.OutBegin(1000);
@@ -123,6 +137,7 @@ TEST_F(SubPackage, StoppingTheDownloadAMapWaitsForTakesThePlayerToTown) {
   ASSERT_TRUE(player.Sees("More to download")) << "paused before the map's load began, the load is not given up";
   player.Tap("Close");
   EXPECT_TRUE(player.Sees("Stop downloading?"));
+  EXPECT_FALSE(player.CanTap("Close")) << "it must be answered";
   player.Tap("Later");
   EXPECT_TRUE(player.Sees("More to download"));
 
@@ -179,7 +194,14 @@ TEST_F(SubPackage, AMapChangeAsksOnlyWhileTheRestIsPaused) {
 TEST_F(SubPackage, TheRewardViewListsTheRewardAndWhatTheDownloadCanDoNext) {
   const auto reward = New<SubPackageParam>();
   reward->type = SubPackageParam::Type::Reward;
+  // Opened while the download runs, it shows how far it has come at once.
+  package.CurPrg = 0.4f;
+  package.CurSpeed = 2048;
+  package.CurLeftDownloadSize = 3 << 20;
+  package.allDownloadSize = 5 << 20;
   package.OpenPackageUI(reward);
+  EXPECT_FLOAT_EQ(Scene::FindNode("SubPackageUI")->GetComponentInChildren<ProgressBar>()->Value(), 0.4f);
+  EXPECT_TRUE(player.Sees("2.00kb/s/5.00m"));
   const auto offered = [&] {
     return std::array{player.Sees("Continue"), player.Sees("Pause"), player.Sees("Receive")};
   };

@@ -29,6 +29,29 @@ TEST_F(CameraShakeTest, MovesThePictureOfTheSceneCameraOnlyAndDiesDown) {
   }
 }
 
+// A camera that rides on another moves with that one's shake of its place, and is not moved again on its own; a shake
+// of the picture alone reaches each.
+TEST_F(CameraShakeTest, ACameraRidingOnAnotherIsMovedOnlyByThatOnesShake) {
+  const auto outer = Node::Create("outer")->AddComponent<Camera>();
+  const auto inner = Node::Create("inner", outer->GetNode())->AddComponent<Camera>();
+  float farthest = 0;
+  float innerOffset = 0;
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    farthest = std::max(farthest, Length(outer->GetNode()->Position()));
+    EXPECT_EQ(inner->GetNode()->LocalPosition(), kZero);
+    innerOffset = std::max(innerOffset, Length(inner->viewOffset));
+  };
+  CameraShake::ShakeAll(
+      {.kind = ShakeKind::LocalPosition, .count = 2, .amount = {0, 1, 0}, .distance = 1, .speed = 2 * kPi});
+  RunSeconds(1);
+  EXPECT_GT(farthest, 0.5f);
+  EXPECT_EQ(innerOffset, 0);
+
+  CameraShake::ShakeAll({.count = 2, .amount = {0, 1, 0}, .distance = 1, .speed = 2 * kPi});
+  RunSeconds(1);
+  EXPECT_GT(innerOffset, 0.5f);
+}
+
 TEST_F(CameraShakeTest, WhatSteersTheCameraNeverSeesItOutOfPlace) {
   const auto node = Node::Create("camera");
   node->SetPosition({7, 8, 9});

@@ -6,6 +6,10 @@
 #include <cstring>
 
 #include "base/Fault.h"
+#include "engine/model/Model.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 
 namespace kelm {
@@ -281,6 +285,17 @@ TEST(Gltf, KeysThatDoNotMoveOnInTimeAreRefused) {
     EXPECT_THAT([&] { Gltf::Read(Moving(times)); }, ThrowsMessage<Fault>(HasSubstr("out of order")))
         << fmt::format("{}", fmt::join(times, " "));
   }
+}
+
+using ModelPlaceholder = EngineTest;
+
+// A model that cannot be read is shown as a box standing on the ground where it was placed, and is hit where it shows.
+TEST_F(ModelPlaceholder, IsABoxStandingOnTheGround) {
+  const Ref<Node> copy = Model::Placeholder()->Instantiate();
+  const Bounds shown = SubtreeBounds(*copy);
+  EXPECT_NEAR(shown.Min().y, 0, 1e-5f);
+  EXPECT_GT(shown.Max().y, 0.5f);
+  EXPECT_EQ(copy->GetComponent<BoxCollider>()->center, shown.center);
 }
 
 }  // namespace

@@ -253,6 +253,15 @@ TEST_F(Scrolling, TheWheelTheBarAndTheLengthsAgree) {
   EXPECT_EQ(area->Value(), 0);
 }
 
+// A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
+TEST_F(Controls, AProgressBarKeepsItsValueBetweenEmptyAndFull) {
+  const auto bar = Node::Create("bar")->AddComponent<ProgressBar>();
+  for (const auto& [given, kept] : {std::pair{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {NAN, 0.0f}}) {
+    bar->SetValue(given);
+    EXPECT_EQ(bar->Value(), kept) << given;
+  }
+}
+
 TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
   Show("<input id='name' limit='6' prompt='Name'/>");
   const auto input = Get<TextInput>("name");
