@@ -133,10 +133,12 @@ TEST_F(ActorModel, AStateWithNoRidingFormDismounts) {
   Show(figure);
   EXPECT_EQ(figure->loadGameObject()->Parent()->Name(), "ride");
   EXPECT_GT(figure->GetRes()->getRideHeight(), 0);
+  EXPECT_FLOAT_EQ(figure->GetRes()->getRide()->getHeight(), 0.8f) << "the seat's height over a loaded mount";
   figure->ChangeStateOnly(enumActorState::DEAD);
   EXPECT_EQ(figure->GetRes()->updateRideState(true), -1);
   EXPECT_EQ(figure->loadGameObject()->Parent(), figure->transform());
   EXPECT_FALSE(figure->GetRes()->hasRide());
+  EXPECT_EQ(figure->GetRes()->getRide()->getHeight(), 0) << "and none without one";
 }
 
 TEST_F(ActorModel, OtherPlayersBeyondTheLimitLoseTheirModels) {
