@@ -261,6 +261,14 @@ TEST_F(Transfers, OnlyAWayfinderIsATeleportNpc) {
   EXPECT_EQ(npc->conf->sign, 1) << npc->conf->npcID;
 }
 
+// A way to another map's wayfinder is asked for from the open world, and refused from an instance.
+TEST_F(Transfers, AWayToAWayfinderIsRefusedFromAnInstance) {
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  ASSERT_TRUE(SceneJsonMgr::Inst().GetTeleNPC(kField, 1));
+  EXPECT_FALSE(scene.TryTobyNpc(kField, SceneMgr::kOwnCamp));
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+}
+
 TEST_F(Transfers, FromAnInstanceAMapWithoutABornPointIsRefused) {
   ConfigMgr::Inst().MapMap.Put({.mapId = 7, .mapResources = "field"});
   ConfigMgr::Inst().MoveMove.Put({.mapId = 7, .taskx = 1250});
