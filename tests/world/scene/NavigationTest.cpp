@@ -7,6 +7,7 @@
 #include "world/scene/navigation/Map.h"
 #include "world/scene/navigation/MapMgr.h"
 #include "world/scene/navigation/MathfEx.h"
+#include "world/scene/navigation/NavMeshSerializer.h"
 #include "world/scene/navigation/Waypoints.h"
 #include "world/scene/navigation/tools/NavMeshView.h"
 #include "world/scene/navigation/tools/NavSerializer.h"
@@ -207,6 +208,20 @@ TEST(AStar, StopsAtTheFirstLinkToTheEndAndFindsItsWayThroughAMaze) {
   EXPECT_GT(way.Count(), 25);
   EXPECT_FALSE(way.Exists([](const Ref<Anode>& node) { return node->terrian == 1; }));
   EXPECT_THAT(AStar::inst().find(0, 0, 3, 0), testing::IsEmpty());
+}
+
+// A tile keeps its place, its layer among them, through the stored form.
+TEST_F(Navigation, ATileKeepsItsPlaceThroughTheStoredForm) {
+  ASSERT_TRUE(Load(GridMesh(kYard)));
+  const dtMeshTile* tile = std::as_const(*map->GetNavMesh()).getTile(0);
+  ASSERT_TRUE(tile && tile->header);
+  const_cast<dtMeshHeader*>(tile->header)->layer = 3;
+  const auto copy = NavMeshSerializer::Decode(NavMeshSerializer(*map->GetNavMesh()).Encode()).Reconstitute();
+  const dtMeshTile* kept = std::as_const(*copy).getTile(0);
+  ASSERT_TRUE(kept && kept->header);
+  EXPECT_EQ(kept->header->layer, 3);
+  EXPECT_EQ(kept->header->x, tile->header->x);
+  EXPECT_EQ(kept->header->y, tile->header->y);
 }
 
 // Lists nest as deep as records before the reader gives up.
