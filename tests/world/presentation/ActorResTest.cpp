@@ -41,6 +41,22 @@ TEST_F(ActorModel, HandsFollowTheActivity) {
   EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_L)->Name(), "dagger");
 }
 
+// A rune goes on each arm of the body.
+TEST_F(ActorModel, RunesGoOnBothArms) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const Ptr<ActorRes> res = figure->GetRes();
+  figure->GetProperty()->res_yk_l = "Model/weapon/dagger";
+  figure->GetProperty()->res_yk_r = "Model/weapon/mace";
+  res->LoadNext();
+  RunSeconds(1);
+  ASSERT_TRUE(InHand(figure, enumActorPos::YK_L));
+  ASSERT_TRUE(InHand(figure, enumActorPos::YK_R));
+  EXPECT_EQ(InHand(figure, enumActorPos::YK_L)->Name(), "dagger");
+  EXPECT_EQ(InHand(figure, enumActorPos::YK_R)->Name(), "mace");
+  EXPECT_EQ(InHand(figure, enumActorPos::YK_R)->Parent(), res->m_anchor->arm_R);
+}
+
 TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
   const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
   Show(figure);
