@@ -236,10 +236,26 @@ TEST(MeshXml, NestingTooDeepIsRefused) {
   }
 }
 
+// A line from or to a point beyond the world, or to no number, finds no nearest point.
+TEST_F(Navigation, ALineBeyondTheWorldFindsNoNearestPoint) {
+  ASSERT_TRUE(Load(GridMesh(kYard)));
+  Vec3 found;
+  PolyRef poly = 0;
+  EXPECT_TRUE(map->FindNearestPosLine({1, 0, 1}, {3, 0, 1}, found, poly));
+  for (const Vec3& far : {Vec3(1e30f, 0, 1), Vec3(NAN, 0, 1)}) {
+    EXPECT_FALSE(map->FindNearestPosLine(far, {1, 0, 1}, found, poly));
+    EXPECT_FALSE(map->FindNearestPosLine({1, 0, 1}, far, found, poly));
+  }
+}
+
 TEST_F(Navigation, TheTestHarnessSmoothsAPathAndWalksItsCrowd) {
   ASSERT_TRUE(Load(GridMesh(kYard)));
   Assets::Add("Yard", New<TextAsset>(NavSerializer::ToXml(NavMeshSerializer(*map->GetNavMesh()))));
-  EXPECT_EQ(NavMeshView::BuildNavMeshGeometry(*map->GetNavMesh()).RecastPolyMeshList.Count(), 14);
+  const NavMeshView view = NavMeshView::BuildNavMeshGeometry(*map->GetNavMesh());
+  EXPECT_EQ(view.RecastPolyMeshList.Count(), 14);
+  size_t ofEachPolygon = 0;
+  for (const PolyTool& polygon : view.RecastPolyMeshList) ofEachPolygon += polygon.m_polyMesh->Vertices().size();
+  EXPECT_EQ(view.RecastMesh->Vertices().size(), ofEachPolygon) << "the whole is made of every polygon";
 
   const auto root = Node::Create("harness");
   root->SetActive(false);
