@@ -96,6 +96,14 @@ JOURNEY(InWorld, MountUnlockedWithACardRiddenThroughTheTownFedAndUpgraded) {
   player.Tap("RidePlace/Ride");
   server.Settle();
   EXPECT_EQ(RideMgr::Inst().idUse(), kBlack);
+  // Gathering cannot be done on horseback: the player gets down first.
+  GameData::player()->EnforceChangeState(enumActorState::COLLECT, 0, true);
+  server.Settle();
+  EXPECT_EQ(RideMgr::Inst().idUse(), 0);
+  GameData::player()->ToIdle();
+  player.Tap("RidePlace/Ride");
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().idUse(), kBlack);
 
   // Feeding fills the level's experience; full, the upgrade items raise it to the top.
   Give(server, kSugarBeet, 2);

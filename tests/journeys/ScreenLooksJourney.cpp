@@ -112,9 +112,20 @@ JOURNEY(ScreenLooks, LooksOfEachCameraEffect) {
   EXPECT_NEAR(ground.g, ground.b, 0.01f);
 }
 
+// Where a planned walk from in front of the gate to behind it ends.
+Vec3 EndOfAWalkThroughTheGate() {
+  auto path = List<Vec3>::Filled(MapDefine::MAX_NAV_POLYS);
+  auto flags = List<int>::Filled(MapDefine::MAX_NAV_POLYS);
+  int count = 0;
+  if (!MapMgr::Inst().GetNavPath({98, 0, 83}, {98, 0, 92}, path, flags, count) || count == 0) return Vec3(NAN);
+  return path[count - 1];
+}
+
 JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   const Ptr<Texture> closed = Shot("gate_closed");
   EXPECT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
+  const float stop = EndOfAWalkThroughTheGate().z;
+  EXPECT_TRUE(stop > 84 && stop < 87) << "a walk ends before the closed gate, at " << stop;
   Duplicate_NotifyBlockStateRsp news;
   DupBlockStateProto& gate = news.mutable_dup_block().all_block().Emplace();
   gate.set_block_id(kFieldGate);
@@ -122,6 +133,7 @@ JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   server.Push(news);
   EXPECT_GT(CountChanges(*closed, *Shot("gate_open"), kScreen), 5000);
   EXPECT_TRUE(BlockMgr::Inst().GetCurrentMapBlock().IsEmpty());
+  EXPECT_NEAR(EndOfAWalkThroughTheGate().z, 92, 0.5f) << "and goes through the open one";
 
   BlockMgr::Inst().ReConnect();
   BlockMgr::Inst().InitBlockState({});

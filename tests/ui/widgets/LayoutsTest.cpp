@@ -40,6 +40,13 @@ TEST_F(Layouts, AGridPlacesLineByLine) {
   }
 }
 
+// Snapping to cells of no width leaves a child where it stands across and snaps it only down the lines.
+TEST_F(Layouts, ACellOfNoWidthSnapsOnlyTheOtherAxis) {
+  const Ref<Node> root = LaidOut(R"(
+      <UIGrid arrangement="CellSnap" cellWidth="0" cellHeight="50"/> <node name="a" at="37 61"/>)");
+  EXPECT_EQ(PlacesIn(root), (std::vector<Vec2>{{37, 50}}));
+}
+
 // Children that sort alike, by name or by place, keep the order of the tree.
 TEST_F(Layouts, ChildrenThatSortAlikeKeepTheirOrder) {
   for (const char* sorting : {"Alphabetic", "Horizontal", "Vertical"}) {

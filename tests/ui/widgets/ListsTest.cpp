@@ -264,6 +264,7 @@ TEST_F(Lists, ASplitStartsANewLine) {
   EXPECT_EQ(CornerOf(list->getBaseItem(5)), Vec2(110, 60));
   EXPECT_EQ(CornerOf(list->getBaseItem(6)), Vec2(0, 140));
   EXPECT_EQ(CornerOf(list->getBaseItem(9)), Vec2(330, 140));
+  EXPECT_EQ(view->ContentLength(), 670) << "the last line, of two cells, is whole";
 
   view->SetValue(150 / view->ScrollRange());
   EXPECT_TRUE(list->getBaseItem(6));

@@ -89,6 +89,7 @@
 #include "world/actors/monsters/EscortActor.h"
 #include "world/actors/movement/MoveTargetEffect.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/layerCullDistances.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
@@ -336,6 +337,18 @@ TEST_F(LivingWorld, ACreatureToldOfDuringALoadShowsOnTheGroundOnceLoaded) {
   ASSERT_TRUE(early);
   EXPECT_TRUE(early->visible());
   EXPECT_LT(std::abs(early->GetPosition().y - GameData::player()->GetPosition().y), 3) << "on the ground";
+}
+
+// The old map's camera stops drawing as soon as the next map begins to load; once it has loaded, the new map's
+// camera draws.
+TEST_F(LivingWorld, TheOldMapsCameraStopsAsTheNextMapLoads) {
+  const Ref<Camera> before = layerCullDistances::Current()->GetComponent<Camera>();
+  ASSERT_TRUE(before && before->IsEnabled());
+  world.Transfer(kField, {60, 0, 52});
+  Await("the load", [] { return !SceneMgr::Inst().IsLoadComplete(); });
+  EXPECT_FALSE(before && before->IsEnabled());
+  AwaitField();
+  EXPECT_TRUE(layerCullDistances::Current()->GetComponent<Camera>()->IsEnabled());
 }
 
 TEST_F(LivingWorld, ABatchOf300IsCreatedFourToAFrameWhileOtherRepliesWait) {

@@ -41,6 +41,22 @@ TEST_F(ActorModel, HandsFollowTheActivity) {
   EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_L)->Name(), "dagger");
 }
 
+// A rune goes on each arm of the body.
+TEST_F(ActorModel, RunesGoOnBothArms) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const Ptr<ActorRes> res = figure->GetRes();
+  figure->GetProperty()->res_yk_l = "Model/weapon/dagger";
+  figure->GetProperty()->res_yk_r = "Model/weapon/mace";
+  res->LoadNext();
+  RunSeconds(1);
+  ASSERT_TRUE(InHand(figure, enumActorPos::YK_L));
+  ASSERT_TRUE(InHand(figure, enumActorPos::YK_R));
+  EXPECT_EQ(InHand(figure, enumActorPos::YK_L)->Name(), "dagger");
+  EXPECT_EQ(InHand(figure, enumActorPos::YK_R)->Name(), "mace");
+  EXPECT_EQ(InHand(figure, enumActorPos::YK_R)->Parent(), res->m_anchor->arm_R);
+}
+
 TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
   const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
   Show(figure);
@@ -133,10 +149,12 @@ TEST_F(ActorModel, AStateWithNoRidingFormDismounts) {
   Show(figure);
   EXPECT_EQ(figure->loadGameObject()->Parent()->Name(), "ride");
   EXPECT_GT(figure->GetRes()->getRideHeight(), 0);
+  EXPECT_FLOAT_EQ(figure->GetRes()->getRide()->getHeight(), 0.8f) << "the seat's height over a loaded mount";
   figure->ChangeStateOnly(enumActorState::DEAD);
   EXPECT_EQ(figure->GetRes()->updateRideState(true), -1);
   EXPECT_EQ(figure->loadGameObject()->Parent(), figure->transform());
   EXPECT_FALSE(figure->GetRes()->hasRide());
+  EXPECT_EQ(figure->GetRes()->getRide()->getHeight(), 0) << "and none without one";
 }
 
 TEST_F(ActorModel, OtherPlayersBeyondTheLimitLoseTheirModels) {

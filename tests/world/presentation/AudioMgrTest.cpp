@@ -6,6 +6,7 @@
 #include "tests/support/Resources.h"
 #include "tests/support/Tables.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/scene/SceneJsonItem.h"
 
 namespace kelm {
 namespace {
@@ -87,6 +88,19 @@ TEST_F(Sound, MusicLoopsFadesAndMutes) {
   EXPECT_LT(Listen(2), kSilence);
   audio.set_disabledEffect(false);
   EXPECT_GT(Listen(2), 0.05f);
+}
+
+// A sound placed on the map plays on and on from its place, among the scene's sounds.
+TEST_F(Sound, ASoundPlacedOnTheMapPlaysOnFromItsPlace) {
+  const auto place = [&](float distance) {
+    audio.PlayeEffectScene(New<Jaudio>(Jaudio{.id = kHum, .pos = {distance, 0, 0}, .maxDistance = 10}),
+                           ConfigMgr::GetAudioUiCfg(kHum));
+    Listen(4);
+    return Listen(4);
+  };
+  EXPECT_LT(place(15), kSilence) << "beyond its distance";
+  EXPECT_GT(place(2), 0.05f) << "near, and still once it has played through";
+  EXPECT_EQ(Playing(AudioMgr::Type1_sceneEff), 2);
 }
 
 TEST_F(Sound, AMissingSoundGivesOneErrorAndLeavesItsGroup) {

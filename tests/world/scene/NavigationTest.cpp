@@ -7,6 +7,7 @@
 #include "world/scene/navigation/Map.h"
 #include "world/scene/navigation/MapMgr.h"
 #include "world/scene/navigation/MathfEx.h"
+#include "world/scene/navigation/NavMeshSerializer.h"
 #include "world/scene/navigation/Waypoints.h"
 #include "world/scene/navigation/tools/NavMeshView.h"
 #include "world/scene/navigation/tools/NavSerializer.h"
@@ -209,6 +210,20 @@ TEST(AStar, StopsAtTheFirstLinkToTheEndAndFindsItsWayThroughAMaze) {
   EXPECT_THAT(AStar::inst().find(0, 0, 3, 0), testing::IsEmpty());
 }
 
+// A tile keeps its place, its layer among them, through the stored form.
+TEST_F(Navigation, ATileKeepsItsPlaceThroughTheStoredForm) {
+  ASSERT_TRUE(Load(GridMesh(kYard)));
+  const dtMeshTile* tile = std::as_const(*map->GetNavMesh()).getTile(0);
+  ASSERT_TRUE(tile && tile->header);
+  const_cast<dtMeshHeader*>(tile->header)->layer = 3;
+  const auto copy = NavMeshSerializer::Decode(NavMeshSerializer(*map->GetNavMesh()).Encode()).Reconstitute();
+  const dtMeshTile* kept = std::as_const(*copy).getTile(0);
+  ASSERT_TRUE(kept && kept->header);
+  EXPECT_EQ(kept->header->layer, 3);
+  EXPECT_EQ(kept->header->x, tile->header->x);
+  EXPECT_EQ(kept->header->y, tile->header->y);
+}
+
 // Lists nest as deep as records before the reader gives up.
 TEST(MeshXml, NestingTooDeepIsRefused) {
   for (const std::string_view tag : {R"(<a class="A">)", R"(<a items="1">)"}) {
@@ -221,10 +236,26 @@ TEST(MeshXml, NestingTooDeepIsRefused) {
   }
 }
 
+// A line from or to a point beyond the world, or to no number, finds no nearest point.
+TEST_F(Navigation, ALineBeyondTheWorldFindsNoNearestPoint) {
+  ASSERT_TRUE(Load(GridMesh(kYard)));
+  Vec3 found;
+  PolyRef poly = 0;
+  EXPECT_TRUE(map->FindNearestPosLine({1, 0, 1}, {3, 0, 1}, found, poly));
+  for (const Vec3& far : {Vec3(1e30f, 0, 1), Vec3(NAN, 0, 1)}) {
+    EXPECT_FALSE(map->FindNearestPosLine(far, {1, 0, 1}, found, poly));
+    EXPECT_FALSE(map->FindNearestPosLine({1, 0, 1}, far, found, poly));
+  }
+}
+
 TEST_F(Navigation, TheTestHarnessSmoothsAPathAndWalksItsCrowd) {
   ASSERT_TRUE(Load(GridMesh(kYard)));
   Assets::Add("Yard", New<TextAsset>(NavSerializer::ToXml(NavMeshSerializer(*map->GetNavMesh()))));
-  EXPECT_EQ(NavMeshView::BuildNavMeshGeometry(*map->GetNavMesh()).RecastPolyMeshList.Count(), 14);
+  const NavMeshView view = NavMeshView::BuildNavMeshGeometry(*map->GetNavMesh());
+  EXPECT_EQ(view.RecastPolyMeshList.Count(), 14);
+  size_t ofEachPolygon = 0;
+  for (const PolyTool& polygon : view.RecastPolyMeshList) ofEachPolygon += polygon.m_polyMesh->Vertices().size();
+  EXPECT_EQ(view.RecastMesh->Vertices().size(), ofEachPolygon) << "the whole is made of every polygon";
 
   const auto root = Node::Create("harness");
   root->SetActive(false);

@@ -17,6 +17,8 @@
 #include "protocol/World.h"
 #include "tests/support/Errors.h"
 #include "tests/support/MapTest.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/scene/AreaUtils.h"
@@ -259,6 +261,24 @@ TEST_F(Transfers, OnlyAWayfinderIsATeleportNpc) {
   const Ptr<PlacedNpc> npc = SceneJsonMgr::Inst().GetTeleNPC(kTown, 1);
   ASSERT_TRUE(npc);
   EXPECT_EQ(npc->conf->sign, 1) << npc->conf->npcID;
+}
+
+// A way to another map leads to the wayfinder of the player's own camp there.
+TEST_F(Transfers, AWayToAWayfinderGoesToOneOfThePlayersCamp) {
+  const Ptr<PlacedNpc> finn = SceneJsonMgr::Inst().GetTeleNPC(kField, 1);
+  ASSERT_TRUE(finn);
+  finn->conf->npcCamp = 1;
+  GameData::playerProperty()->set_campID(1);
+  EXPECT_EQ(scene.TryTobyNpc(kField, SceneMgr::kOwnCamp), finn);
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 1);
+}
+
+// A way to another map's wayfinder is asked for from the open world, and refused from an instance.
+TEST_F(Transfers, AWayToAWayfinderIsRefusedFromAnInstance) {
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  ASSERT_TRUE(SceneJsonMgr::Inst().GetTeleNPC(kField, 1));
+  EXPECT_FALSE(scene.TryTobyNpc(kField, SceneMgr::kOwnCamp));
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
 }
 
 TEST_F(Transfers, FromAnInstanceAMapWithoutABornPointIsRefused) {

@@ -31,9 +31,20 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
     }
     return std::pair(false, false);
   };
+  // Folded, the region's row stands in for the chosen map in it; unfolded, that map's own row is lit.
+  const auto lit = [&](std::string_view region) {
+    for (const auto& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      const Ref<Node> row = label->GetNode()->Parent();
+      if (label->GetText() == region && row->FindChild("m_arrowOpen"))
+        return row->RequireChild("m_selectBg")->IsActiveSelf();
+    }
+    return false;
+  };
   EXPECT_EQ(arrows("Kelmford"), std::pair(true, false));
+  EXPECT_FALSE(lit("Kelmford"));
   player.Tap("m_mapGroupUIItem");
   EXPECT_EQ(arrows("Kelmford"), std::pair(false, true));
+  EXPECT_TRUE(lit("Kelmford"));
   EXPECT_FALSE(player.Find("m_mapUIItem"));
   player.Tap("m_mapGroupUIItem").Tap("Free lands");
   EXPECT_FALSE(player.Find("m_mapGroupUIItem"));
