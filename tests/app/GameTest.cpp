@@ -59,6 +59,16 @@ TEST_F(ClientTest, TheStartUpGoesOnWithTheServiceChosen) {
   FinishStartUp();
 }
 
+TEST_F(ClientTest, TheLocalTestSiteIsTakenWhenChosen) {
+  LoginMgr::Inst().SetSrvChg(true);
+  GlobalSettings::resIsLocal = false;
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Local test site"); }));
+  player.Tap("Local test site");
+  EXPECT_TRUE(GlobalSettings::resIsLocal);
+  EXPECT_FALSE(player.CanTap("Local test site"));
+}
+
 // A package older than the service accepts stops the start-up with the words that a new one must be installed.
 TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));

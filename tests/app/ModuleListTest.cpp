@@ -24,6 +24,8 @@
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/Player.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/blocks/Block.h"
+#include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -88,6 +90,17 @@ TEST_F(MapLoads, AMapOutsideAnInstanceLeavesTheRoom) {
   SetOutFor(kVale);
   Arrive(kVale);
   EXPECT_FALSE(RoomMgr::Inst().isInRoom());
+}
+
+// The map that loads has its own blocks standing, and the blocks of the map left are gone.
+TEST_F(MapLoads, ALoadBuildsTheBlocksOfItsOwnMap) {
+  constexpr int kValeGate = 270100002;
+  SetOutFor(kVale);
+  Arrive(kVale);
+  EXPECT_TRUE(RunUntil([] { return bool(BlockMgr::Inst().FindBlock(kValeGate)); }));
+  SetOutFor(kTown);
+  Arrive(kTown);
+  EXPECT_FALSE(BlockMgr::Inst().FindBlock(kValeGate));
 }
 
 // Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
