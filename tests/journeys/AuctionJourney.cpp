@@ -86,6 +86,9 @@ class AuctionTrip : public InWorld {
     server.ForgetRequests();
     for (const auto& row : Rows(Buying()->GoodsList)) {
       EXPECT_EQ(row->auctioneerItemData.data().item_id(), static_cast<uint32_t>(kSword));
+      // Swords sell for coins: each row prices in gold and silver.
+      EXPECT_TRUE(row->PGoldSilver->IsActiveSelf());
+      EXPECT_FALSE(row->PDiamond->IsActiveSelf());
     }
   }
 

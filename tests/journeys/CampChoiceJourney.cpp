@@ -13,6 +13,7 @@
 #include "features/camp/windows/CampWinUI.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "features/trade/shops/CampShopUI.h"
 #include "features/trade/shops/CurrencyShopUI.h"
 #include "protocol/Attributes.h"
@@ -302,6 +303,20 @@ JOURNEY(CampMember, CampShopSellsForCampCoinUntilSoldOut) {
   EXPECT_EQ(cell->button->GetText(), "Sold out");
   EXPECT_EQ(panel->coinNum->GetText(), "250");  // the holding after the purchase
   player.Shot("camp-shop-sold-out");
+
+  // Another tab chooses none of its offers until one is tapped: what was chosen in this one is forgotten.
+  player.Tap(cell->GetNode());
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(panel->infoDescription->descriptionTextUI->IsActiveSelf());
+  player.Tap("Arena");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(panel->infoDescription->descriptionTextUI->IsActiveSelf());
+  player.Tap("Camp");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(panel->infoDescription->descriptionTextUI->IsActiveSelf()) << "nor is it chosen again on coming back";
 
   // Without a guild, the guild tab refuses and the camp tab stays.
   player.Tap("Guild");

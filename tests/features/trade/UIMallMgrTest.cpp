@@ -305,6 +305,19 @@ TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
 }
 
 // Every way into the mall ends in OpenMall: on the tab and offer it was given, or with a word of why not.
+// Pages go by their priority, lowest first; pages of one priority keep the table's order.
+TEST_F(MallManager, PagesGoByPriorityAndKeepTheTablesOrderWithin) {
+  for (const auto& [id, priority] : {std::pair{7698401, 5}, {7698402, 5}, {7698403, 4}, {7698404, 5}}) {
+    ConfigMgr::Inst().MallMalltype.Put({.id = id, .priority = priority});
+  }
+  mall.ReadMallTypeConfig();
+  std::vector<int> order;
+  for (const auto& page : mall.AllMallPageLib()->mList) {
+    if (page->id >= 7698401 && page->id <= 7698404) order.push_back(page->id);
+  }
+  EXPECT_THAT(order, ElementsAre(7698403, 7698401, 7698402, 7698404));
+}
+
 TEST_F(MallManager, TheMallOpensOnItsTabAndOfferOnlyWhereItMay) {
   const auto opened = [&]() -> Ptr<WinMallParam> {
     if (!player.Shows(WinID::Mall)) return nullptr;
