@@ -288,13 +288,15 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     Color colour;
     bool shownAtOne;
     int map = 100001;
+    bool above = false;  // the name over the mark, not under it
   } cases[] = {
-      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv 4)", kWhite, false},
+      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv 4)", kWhite, false, 100001, true},
       {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
       {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
       {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), false},         // the town's row keeps them for later
       {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true, 100002},  // the field's shows them always
       {Kind::None, 0, "", "Newt", kWhite, true},
+      {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},  // after a creature, under its mark again
   };
   player.Open(WinID::MapUI);
   const Ref<ResItemUI> cell = player.Window<OneMapUI>(WinID::OneMap)->Points()->CellAt<ResItemUI>(0);
@@ -305,6 +307,7 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetText(), c.text);
     EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetColor(), c.colour);
     EXPECT_EQ(cell->GetNode()->RequireChild("Icon")->IsActiveSelf(), !c.icon.empty());
+    EXPECT_EQ(label->Position().y > 0, c.above);
     cell->UpdateScale(1.4f);
     EXPECT_EQ(label->IsActiveSelf(), c.shownAtOne);
     cell->UpdateScale(1.5f);
