@@ -87,8 +87,8 @@ class StoryInTheVale : public LoggingIn {
 JOURNEY(StoryInTheVale, TaskTrackerFollowsTheMainStory) {
   // 1. The held task is the tracker's first row: its chapter, its name and its count.
   Await("the tracker", [] { return !Rows().empty(); });
-  EXPECT_THAT(Rows(), ElementsAre(Row{"The Restless Vale", "Kill 3 Wild Boar", {"0/3"}}));
-  EXPECT_TRUE(player.Sees("Kill 3 Wild Boar"));
+  EXPECT_THAT(Rows(), ElementsAre(Row{"The Restless Vale", "Kill 3 Wild Boars", {"0/3"}}));
+  EXPECT_TRUE(player.Sees("Kill 3 Wild Boars"));
   EXPECT_TRUE(player.Sees("Story")) << "the kind of the task, by its chapter";
   player.Shot("task-1-tracker");
 

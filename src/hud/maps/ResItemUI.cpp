@@ -41,6 +41,12 @@ void ResItemUI::BindData(const Any& data) {
   m_NameTxt->SetColor(kind == enumMapFindCrossType::Area   ? kAreaColor
                       : kind == enumMapFindCrossType::Tele ? kTeleporterColor
                                                            : kWhite);
+  // A creature's name stands above its mark, and every other name below its own: a place is named after what roams
+  // it, at the same spot, and the two names would otherwise be drawn over one another.
+  const Ref<Node> label = m_NameTxt->GetNode();
+  const Vec3 labelAt = label->Position();
+  const float drop = std::abs(labelAt.y);
+  label->SetPosition({labelAt.x, kind == enumMapFindCrossType::Monster ? drop : -drop, labelAt.z});
   const Vec3 at = GetNode()->Position();
   GetNode()->SetPosition({info->Pos.x, info->Pos.y, at.z});
   UpdateScale(1);

@@ -193,36 +193,47 @@ TEST_F(MapWindow, AMapWithoutPeopleKeepsNoneOfTheLastMapsGuide) {
 
 // Labels closer than about a line's height read as one: "Marta Bram" over "Market Square". The wheel and the fingers
 // reach any zoom from the smallest to the largest; the people's labels come at 1.5, where they stand closest, and
-// below it the places' labels stand closest.
-TEST_F(MapWindow, TheTownsLabelsKeepApart) {
+// below it the places' labels stand closest. In the vale a creature roams the place named after it ("Wild Boar" at
+// "The Wallow"), and their two labels keep apart too.
+TEST_F(MapWindow, TheTownsLabelsAndTheValesCreaturesAndPlacesKeepApart) {
   constexpr float kGap = 12;  // interface units
-  player.Open(WinID::MapUI);
-  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
-  ASSERT_TRUE(view);
-  const Ref<TouchScale> zoom = view->GetNode()->GetComponentInChildren<TouchScale>();
   struct Shown {
     std::string name;
     Bounds bounds;
+    bool creature;
   };
-  for (const float scale : {2.0f, 1.75f, 1.5f, 1.25f, 1.0f}) {
-    SCOPED_TRACE(testing::Message() << "at zoom " << scale);
-    zoom->TouchAdd(scale - view->CurScale(), Vec2(Screen::Size() / 2));
-    player.Settle();
-    ASSERT_FLOAT_EQ(view->CurScale(), scale);
-    std::vector<Shown> labels;
-    for (int i = 0; i < view->ShownPoints().Count(); ++i) {
-      const auto label = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name")->GetComponent<sp2dUILabel>();
-      if (label->IsShown()) labels.push_back({label->GetText(), label->WorldBounds()});
+  for (const int map : {100001, 100002}) {
+    if (map != SceneMgr::Inst().m_sceneID) {
+      MapScreens::TravelByWorldMap(map, {40, 0, 40});
+      Await("the vale", [&] { return SceneMgr::Inst().m_sceneID == map && IsInWorld(); });
     }
-    ASSERT_FALSE(labels.empty());
-    for (size_t a = 0; a < labels.size(); ++a) {
-      for (size_t b = a + 1; b < labels.size(); ++b) {
-        const Vec3 apart = glm::abs(labels[a].bounds.center - labels[b].bounds.center) - labels[a].bounds.Extents() -
-                           labels[b].bounds.Extents();
-        EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
-            << labels[a].name << " and " << labels[b].name << " are " << apart.x << " by " << apart.y << " apart";
+    player.Open(WinID::MapUI);
+    const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+    ASSERT_TRUE(view);
+    const Ref<TouchScale> zoom = view->GetNode()->GetComponentInChildren<TouchScale>();
+    for (const float scale : {2.0f, 1.75f, 1.5f, 1.25f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << "on map " << map << " at zoom " << scale);
+      zoom->TouchAdd(scale - view->CurScale(), Vec2(Screen::Size() / 2));
+      player.Settle();
+      ASSERT_FLOAT_EQ(view->CurScale(), scale);
+      std::vector<Shown> labels;
+      for (int i = 0; i < view->ShownPoints().Count(); ++i) {
+        const auto label = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name")->GetComponent<sp2dUILabel>();
+        const bool creature = view->ShownPoints()[i].crossType == enumMapFindCrossType::Monster;
+        if (label->IsShown()) labels.push_back({label->GetText(), label->WorldBounds(), creature});
+      }
+      ASSERT_FALSE(labels.empty());
+      for (size_t a = 0; a < labels.size(); ++a) {
+        for (size_t b = a + 1; b < labels.size(); ++b) {
+          if (map != 100001 && labels[a].creature == labels[b].creature) continue;
+          const Vec3 apart = glm::abs(labels[a].bounds.center - labels[b].bounds.center) - labels[a].bounds.Extents() -
+                             labels[b].bounds.Extents();
+          EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
+              << labels[a].name << " and " << labels[b].name << " are " << apart.x << " by " << apart.y << " apart";
+        }
       }
     }
+    player.Close(WinID::MapUI);
   }
 }
 
@@ -277,13 +288,15 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     Color colour;
     bool shownAtOne;
     int map = 100001;
+    bool above = false;  // the name over the mark, not under it
   } cases[] = {
-      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv 4)", kWhite, false},
+      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv 4)", kWhite, false, 100001, true},
       {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
       {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
       {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), false},         // the town's row keeps them for later
       {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true, 100002},  // the field's shows them always
       {Kind::None, 0, "", "Newt", kWhite, true},
+      {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},  // after a creature, under its mark again
   };
   player.Open(WinID::MapUI);
   const Ref<ResItemUI> cell = player.Window<OneMapUI>(WinID::OneMap)->Points()->CellAt<ResItemUI>(0);
@@ -294,6 +307,7 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetText(), c.text);
     EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetColor(), c.colour);
     EXPECT_EQ(cell->GetNode()->RequireChild("Icon")->IsActiveSelf(), !c.icon.empty());
+    EXPECT_EQ(label->Position().y > 0, c.above);
     cell->UpdateScale(1.4f);
     EXPECT_EQ(label->IsActiveSelf(), c.shownAtOne);
     cell->UpdateScale(1.5f);
