@@ -189,6 +189,12 @@ JOURNEY(AuctionTrip, AuctionBuying) {
   BrowseTheSwords();
   BuyTheCheapestSword();
   BuyPotions();
+
+  // The search form asks for the kind and the quality chosen.
+  player.Tap("More...").Tap("BtnQuality").Tap("White").Tap("BtnType").Tap("Potions").Tap("Form/BtnSearch");
+  const auto search = server.Expect<ProtoBuf::AuctioneerSearchItemReq>();
+  EXPECT_EQ(search.quality(), 1u);
+  EXPECT_EQ(static_cast<int>(search.type()), 8);
 }
 
 JOURNEY(AuctionTrip, AuctionSelling) {

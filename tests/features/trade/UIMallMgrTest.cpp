@@ -150,6 +150,8 @@ TEST_F(MallManager, ChangeNotificationsAndTimesUpdateTheirOffer) {
   change.set_time(500);
   change.set_operate_type(2);
   mall.ReceiveMallUpdateData(change);
+  // The server's word on an offer is news of it: its count may now be shown, and a count of none as sold out.
+  EXPECT_TRUE(Offer(kHornOffer)->hasRefresh);
   change.set_operate_type(1);
   mall.ReceiveMallUpdateData(change);
   EXPECT_EQ(Offer(kHornOffer)->isClose, 1);
