@@ -1614,6 +1614,21 @@ TEST_F(LivingWorld, AMonstersNameIsColouredAnewAtALevelUp) {
   EXPECT_EQ(colour(), UIUtility::NameColorByLevel(-22)) << "far below the player now";
 }
 
+// Monsters are kept nearest first, whatever the order of their coming.
+TEST_F(LivingWorld, MonstersAreKeptNearestFirst) {
+  EmptyTheMap();
+  List<uint64_t> ids;
+  for (const float away : {9.0f, 3.0f, 6.0f}) {
+    ids.Add(world.AddMonster(kBoar, world.PlayerPosition() + Vec3(away, 0, 0))->id);
+  }
+  server.Settle();
+  AwaitFigures(MONSTER);
+  RunFrames(2);
+  List<uint64_t> order;
+  for (const Ref<Actor>& monster : ActorMgr::Inst().GetActorList(MONSTER)) order.Add(monster->GetActorId());
+  EXPECT_EQ(order, (List<uint64_t>{ids[1], ids[2], ids[0]}));
+}
+
 // Beside its name an elite's or a boss's plate wears its mark, in the form made for the scene; a common monster's
 // plate has none.
 TEST_F(LivingWorld, AMonstersPlateMarksAnEliteOrABossButNotACommonOne) {

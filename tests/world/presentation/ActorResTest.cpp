@@ -57,6 +57,22 @@ TEST_F(ActorModel, RunesGoOnBothArms) {
   EXPECT_EQ(InHand(figure, enumActorPos::YK_R)->Parent(), res->m_anchor->arm_R);
 }
 
+// An unseen figure's body and both weapons turn see-through, and come back solid.
+TEST_F(ActorModel, AnUnseenFigureVeilsBodyAndBothWeapons) {
+  const Ref<TestFigure> figure = Dress("assassin", 3, "dagger");
+  Show(figure);
+  const Ptr<ActorRes> res = figure->GetRes();
+  const auto castsShadows = [&] {
+    return std::vector<bool>{res->_bodyMaterialStore->BodyMeshRenderer->castShadows,
+                             res->_leftWeaponMaterialStore->WeaponMeshRenderer->castShadows,
+                             res->_rightWeaponMaterialStore->WeaponMeshRenderer->castShadows};
+  };
+  res->ToInvisible();  // unseen, being another's figure
+  EXPECT_EQ(castsShadows(), (std::vector<bool>{false, false, false}));
+  res->ToVisible();
+  EXPECT_EQ(castsShadows(), (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
   const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
   Show(figure);

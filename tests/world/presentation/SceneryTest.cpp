@@ -38,6 +38,11 @@ TEST_F(Scenery, FootstepsFindWaterFirstAndThenTheMaskedGround) {
   EXPECT_EQ(SoundMaterial::GetFootstepSound(kZero, hit).value().type, 2);
   slab(LayerStatic::waterLayer, 0.4f);
   EXPECT_EQ(SoundMaterial::GetFootstepSound(kZero, hit).value().soundname, "walkonwater");
+
+  // A mask keeps each cell's bit apart, past the first word too.
+  auto mask = SoundMaterial::BitArrayEx::OfLength(40);
+  for (const int cell : {2, 31, 33}) mask.Set(cell, true);
+  for (int cell = 0; cell < 40; ++cell) EXPECT_EQ(mask.Get(cell), cell == 2 || cell == 31 || cell == 33) << cell;
 }
 
 TEST_F(Scenery, AmbientLogicRestsOnASlowDeviceUntilItRunsSmoothly) {
