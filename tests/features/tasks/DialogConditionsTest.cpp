@@ -22,6 +22,8 @@
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
 #include "protocol/Missions.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -104,6 +106,24 @@ TEST_F(DialogConditions, AGiversItemsAreFetchedFirstAndThenHandedIn) {
     EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
     EXPECT_EQ(MapFindCross::Inst().targetId, c.fetching ? kFinn : kEdda) << "the tracker leads to the giver first";
   }
+}
+
+// Items to hand in are counted in the bag at each look; only a walk over all the tasks counts them once.
+TEST_F(DialogConditions, ItemsToHandInAreCountedAnewAtEachLook) {
+  const auto pelts = Condition(502, BagRows::kPelt, 9);
+  const auto task = OwnerOf(pelts, 930106, kEdda);
+  TaskType& kind = *pelts->logic;
+  const int before = InBag(BagRows::kPelt);
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(kind.getCurVale(*pelts), before);
+  ItemProtoInfo more;
+  more.set_item_id(BagRows::kPelt);
+  more.set_item_num(2);
+  SandboxBag::Of(server).Gain(server, more);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(InBag(BagRows::kPelt), before + 2);
+  EXPECT_EQ(kind.getCurVale(*pelts), before + 2);
 }
 
 TEST_F(DialogConditions, TalkingToTheGiverAsksTheServerAndTheSubmitNpcOpensTheHandIn) {
