@@ -171,6 +171,31 @@ TEST_F(DialogConditions, AtTheSubmitNpcAGiversHandInGoesPastTheTasksLines) {
   EXPECT_TRUE(window->m_npcTask->GetNode()->IsActiveInHierarchy()) << "the hand-in panel";
 }
 
+// A task that comes up while the NPC's window is open says its lines for the NPC before it asks anything.
+TEST_F(DialogConditions, ATaskMetWhileTheWindowIsOpenSaysItsLinesFirst) {
+  const auto pelt = Condition(504, BagRows::kPelt, 5, 2, kFinn);
+  const auto giver = OwnerOf(pelt, 930107, kEdda);
+  for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
+    if (npc->GetProperty()->configId == kEdda) NpcLogic::Inst()._actor = npc;
+  }
+  pelt->logic->TryChange(kEdda, *pelt);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  const Ref<NPCdlgUI> window = player.Window<NPCdlgUI>(WinID::NPC);
+  Await("the panels of the NPC window",
+        [&] { return window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size()); });
+  const auto talk = Condition(201, kEdda, 1);
+  const auto task = OwnerOf(talk, 930108, kEdda);
+  const auto line = New<TaskMsg>();
+  line->id = kEdda;
+  line->msg = "So you found me at last.";
+  task->config->m_condMsg.Add(line);
+  server.ForgetRequests();
+  NpcLogic::Inst().OnAction(task, kEdda);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("So you found me at last."));
+  EXPECT_EQ(server.Unexpected<CGTalkWithNpcReq>(), 0) << "nothing is asked before the lines";
+}
+
 TEST_F(DialogConditions, StandingInTheAreaReportsItWithTheTasksRowInPlaceOfItsDynamicId) {
   const auto reach = Condition(801, 240100003, 1);
   const auto task = OwnerOf(reach, 930104, 0);
