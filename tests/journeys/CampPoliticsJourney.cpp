@@ -29,6 +29,8 @@
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -220,6 +222,9 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   Await("the field",
         [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete(); });
   ASSERT_TRUE(ActivityMgr::Inst().IsInCampWarScene());
+  // Each camp comes in on its own side of the field.
+  ASSERT_NE(CampMgr::Inst().CampID(), 0);
+  EXPECT_NEAR(GameData::player()->GetPosition().z, CampMgr::Inst().CampID() == 1 ? 12 : 36, 2);
   Await("the scores", [&] { return player.Sees("/1000"); });
   RunSeconds(2);  // the loading screen fades
   // The fight mark under the leave button stands over the sky, and is outlined to stay legible there.

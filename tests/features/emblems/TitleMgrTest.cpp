@@ -7,6 +7,7 @@
 #include "features/emblems/TitleMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/utility/Colors.h"
@@ -197,6 +198,11 @@ TEST_F(Titles, TheServerWearsATitlesAttributesAndTakesThemOff) {
   titles.NetUseTitle(static_cast<int>(kNewcomer));
   ASSERT_EQ(worn(), kNewcomer);
   titles.NetCancelTitle(static_cast<int>(kNewcomer));
+  EXPECT_EQ(worn(), 0u);
+  // A title that ends while its attributes are worn takes them off.
+  titles.NetUseTitle(static_cast<int>(kNewcomer));
+  ASSERT_EQ(worn(), kNewcomer);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "title", {"-3100101"}), 0u);
   EXPECT_EQ(worn(), 0u);
 }
 

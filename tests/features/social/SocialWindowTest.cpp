@@ -753,6 +753,21 @@ TEST_F(SocialWindow, AGiftFromItsRowGoesToThatFriendAndCountsDown) {
   EXPECT_FALSE(row->GetNode()->FindInTree("Give")->IsActiveInHierarchy());
 }
 
+// A gift to all at once marks each friend whom the server's answer names.
+TEST_F(SocialWindow, AGiftToAllMarksEachFriendTheServerTookItFor) {
+  Open(Page(2, 0));
+  List<uint64_t> ids;
+  for (const auto& entry : social.FriendLibrary()->mList) {
+    if (!entry->present) ids.Add(entry->actorID);
+  }
+  ASSERT_FALSE(ids.IsEmpty());
+  ASSERT_GE(social.PresentCount(), ids.Count());
+  social.AllGivePhysicalRequset(ids);
+  server.Settle();
+  player.Settle();
+  for (const auto& entry : social.FriendLibrary()->mList) EXPECT_TRUE(entry->present) << entry->name;
+}
+
 TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   Open(Page(2, 0));
   social.GivePhysicalRequest(Id("Ada Brook"));

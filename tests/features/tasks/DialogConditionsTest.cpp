@@ -22,6 +22,8 @@
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
 #include "protocol/Missions.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -106,6 +108,24 @@ TEST_F(DialogConditions, AGiversItemsAreFetchedFirstAndThenHandedIn) {
   }
 }
 
+// Items to hand in are counted in the bag at each look; only a walk over all the tasks counts them once.
+TEST_F(DialogConditions, ItemsToHandInAreCountedAnewAtEachLook) {
+  const auto pelts = Condition(502, BagRows::kPelt, 9);
+  const auto task = OwnerOf(pelts, 930106, kEdda);
+  TaskType& kind = *pelts->logic;
+  const int before = InBag(BagRows::kPelt);
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(kind.getCurVale(*pelts), before);
+  ItemProtoInfo more;
+  more.set_item_id(BagRows::kPelt);
+  more.set_item_num(2);
+  SandboxBag::Of(server).Gain(server, more);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(InBag(BagRows::kPelt), before + 2);
+  EXPECT_EQ(kind.getCurVale(*pelts), before + 2);
+}
+
 TEST_F(DialogConditions, TalkingToTheGiverAsksTheServerAndTheSubmitNpcOpensTheHandIn) {
   const auto pelt = Condition(504, BagRows::kPelt, 5, 0, kFinn);
   const auto task = OwnerOf(pelt, 930103, kEdda);
@@ -149,6 +169,31 @@ TEST_F(DialogConditions, AtTheSubmitNpcAGiversHandInGoesPastTheTasksLines) {
   player.Settle();
   EXPECT_FALSE(player.Sees("Have you brought the pelts?"));
   EXPECT_TRUE(window->m_npcTask->GetNode()->IsActiveInHierarchy()) << "the hand-in panel";
+}
+
+// A task that comes up while the NPC's window is open says its lines for the NPC before it asks anything.
+TEST_F(DialogConditions, ATaskMetWhileTheWindowIsOpenSaysItsLinesFirst) {
+  const auto pelt = Condition(504, BagRows::kPelt, 5, 2, kFinn);
+  const auto giver = OwnerOf(pelt, 930107, kEdda);
+  for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
+    if (npc->GetProperty()->configId == kEdda) NpcLogic::Inst()._actor = npc;
+  }
+  pelt->logic->TryChange(kEdda, *pelt);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  const Ref<NPCdlgUI> window = player.Window<NPCdlgUI>(WinID::NPC);
+  Await("the panels of the NPC window",
+        [&] { return window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size()); });
+  const auto talk = Condition(201, kEdda, 1);
+  const auto task = OwnerOf(talk, 930108, kEdda);
+  const auto line = New<TaskMsg>();
+  line->id = kEdda;
+  line->msg = "So you found me at last.";
+  task->config->m_condMsg.Add(line);
+  server.ForgetRequests();
+  NpcLogic::Inst().OnAction(task, kEdda);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("So you found me at last."));
+  EXPECT_EQ(server.Unexpected<CGTalkWithNpcReq>(), 0) << "nothing is asked before the lines";
 }
 
 TEST_F(DialogConditions, StandingInTheAreaReportsItWithTheTasksRowInPlaceOfItsDynamicId) {

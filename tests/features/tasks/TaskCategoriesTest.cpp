@@ -4,6 +4,8 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskchapterConfig.h"
 #include "config/tables/Npc.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
@@ -72,6 +74,18 @@ TEST_F(TaskCategories, ARefreshNoticeResetsTheCountersOfItsKindOnly) {
       EXPECT_EQ(category->current, (kind == 1 ? c.byKind1 : c.byKind2) ? 0 : 7) << c.key << " kind " << kind;
     }
   }
+}
+
+// A task of a category has a chapter made for it, which carries the rewards its category's row shows.
+TEST_F(TaskCategories, ACategorysTaskHasAChapterWithTheRewardsItsRowShows) {
+  TaskMgr::Inst().dynamic.init();
+  const Ptr<TaskItemData> task =
+      TaskDynamic::GetTaskItemData(950201, 77001, 95002, nullptr, enumTaskStatus::CanGet, nullptr, nullptr);
+  ASSERT_TRUE(task && task->configChapter);
+  const List<Ptr<TaskComplex>>& shown = task->configChapter->m_award;
+  ASSERT_EQ(shown.Count(), 1) << "itemRewardshow=180195001=1";
+  EXPECT_EQ(shown[0]->type_0, 180195001);
+  EXPECT_EQ(shown[0]->id_1, 1);
 }
 
 TEST_F(TaskCategories, ProgressReadsAsACountOfTheLevelRowOrARingOfTen) {

@@ -302,6 +302,13 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
     EXPECT_EQ(Window(id).close.value_or(false), closes);
     TakeErrors();
   }
+  // In a camp, the camp fight's link opens its entrance and is done.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+  const Outcome fight = Window(165);
+  EXPECT_THAT(fight.windows, testing::Contains("CampFightInfo"));
+  EXPECT_TRUE(fight.answer);
 }
 
 // Opened for an item, as the item's source opens it, the camp's shop chooses that item's offer and asks for its times.
