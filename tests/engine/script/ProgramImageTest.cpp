@@ -78,7 +78,8 @@ TEST(ProgramImage, ARedirectionWithNoRoomNearTheProgramIsRefused) {
   const auto relay = reinterpret_cast<uintptr_t>(script::ProgramImage::PastSlot(function)) + distance;
   image.Restore(function);
   EXPECT_LT(relay, LowestSegment());
-  EXPECT_GE(relay, LowestSegment() - kGibibyte);
+  // A program loaded in the lowest gibibyte, as the sanitizers' builds may be, has less room below it.
+  EXPECT_GE(relay, LowestSegment() > kGibibyte ? LowestSegment() - kGibibyte : 0);
 }
 
 }  // namespace
