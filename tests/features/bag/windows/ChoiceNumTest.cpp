@@ -56,6 +56,9 @@ TEST_F(NumberChoice, TypingIsBoundedAndLettersAreUndone) {
   EXPECT_EQ(Field(), "7");
   player.Type("m_TxtInput", "3");
   EXPECT_EQ(window->CurrentCount(), 3);
+  player.Type("m_TxtInput", "9");
+  EXPECT_EQ(Field(), "7") << "a nine is a digit, held by the stack";
+  player.Type("m_TxtInput", "3");
   player.Type("m_TxtInput", "x");
   EXPECT_EQ(Field(), "3");
   // An empty field may stand while the player types, and counts as one once the field is left.
