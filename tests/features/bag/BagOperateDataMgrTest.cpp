@@ -207,6 +207,14 @@ TEST_F(BagDecisions, ARingOrBracerIsFoundInEitherOfItsSlots) {
   EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_ring_ex, worn, *me)) << "the second slot is not a part";
   EXPECT_EQ(worn, nullptr);
   EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_bracer, worn, *me));
+
+  // The same in the second bracer's slot: found for the bracers, and for no other part.
+  ring->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_bracer_ex);
+  EXPECT_TRUE(decisions.IsWear(EEquipPos::EEquipPos_bracer, worn, *me));
+  EXPECT_EQ(worn, ring);
+  for (const EEquipPos part : {EEquipPos::EEquipPos_weapon, EEquipPos::EEquipPos_ring, EEquipPos::EEquipPos_wing}) {
+    EXPECT_FALSE(decisions.IsWear(part, worn, *me)) << static_cast<int>(part);
+  }
 }
 
 TEST_F(BagDecisions, WithBothRingSlotsTakenANewRingReplacesTheWeakerOne) {
