@@ -9,6 +9,7 @@
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/equipment/LockedBagItem.h"
+#include "resources/ABResMgr.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InterfaceTest.h"
@@ -316,6 +317,32 @@ TEST_F(SharedWidgets, APictureShowsItsLatestPathAndIsLetGoWhenHidden) {
   EXPECT_TRUE(poster->sprPortrail()->IsGrey());
   poster->set_IsGray(false);
   EXPECT_FALSE(poster->sprPortrail()->IsGrey());
+}
+
+// A window opened and closed in quick turns shows and hides its pictures each time: each is asked for once while on
+// its way, and the last path asked for is the one shown.
+TEST_F(SharedWidgets, APictureShownAgainOnItsWayIsAskedForOnce) {
+  const auto poster = Part<PicLoadUI>("Poster");
+  const auto loaded = [&] { return !!poster->sprPortrail()->GetTexture(); };
+  ASSERT_TRUE(RunUntilReally(loaded));
+  const std::string first = poster->loadPath;
+  const Ptr<Texture> shown = poster->sprPortrail()->GetTexture();
+  const int queued = ABResMgr::inst->downloadcount();
+  poster->set_iconPath("UI/Texture/CampWar/field");
+  for (int i = 0; i < 50; ++i) {
+    poster->SetActive(false);
+    poster->SetActive(true);
+  }
+  EXPECT_EQ(ABResMgr::inst->downloadcount(), queued + 1);
+  ASSERT_TRUE(RunUntilReally(loaded));
+  EXPECT_NE(poster->sprPortrail()->GetTexture(), shown);
+
+  // Away and back while both are on their way: the first comes back.
+  poster->set_iconPath(first);
+  poster->set_iconPath("UI/Texture/CampWar/field");
+  poster->set_iconPath(first);
+  ASSERT_TRUE(RunUntilReally([&] { return loaded() && ABResMgr::inst->downloadcount() == queued; }));
+  EXPECT_EQ(poster->sprPortrail()->GetTexture(), shown);
 }
 
 TEST_F(SharedWidgets, AnOverlayKeepsItsDataUntilItsTemplateComes) {

@@ -65,11 +65,17 @@ void PicLoadUI::ShowData() {
   }
   Destroy();
   sLoadPath = loadPath;
+  // Shown again while its picture is still on the way (a window opened and closed in quick turns): that load will
+  // show it, and asking again would only queue a load for every showing.
+  if (mLoading == loadPath) return;
+  mLoading = loadPath;
   const auto report = [self = Ref(this), path = loadPath](float, bool complete, const hres& result, errcode) {
     if (!complete) return;
     // The loading screen may be waiting for this picture, even if nobody else is any more.
     ResMgr::Inst().execResEnd(path);
-    if (self) self->OnLoaded(path, result);
+    if (!self) return;
+    if (self->mLoading == path) self->mLoading.clear();
+    self->OnLoaded(path, result);
   };
   ABResMgr::inst->load_async(loadPath, false, report, ResMgr::Inst().onePackageDLLsn, kDownloadPriority);
 }

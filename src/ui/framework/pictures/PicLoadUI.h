@@ -37,6 +37,7 @@ class PicLoadUI : public Component {
   Vec2 ScaleFor(const Texture& texture) const;
 
   std::string sLoadPath;  // What is shown, or on its way.
+  std::string mLoading;   // The path of the load under way, if any.
   bool mIsGray = false;
 };
 
