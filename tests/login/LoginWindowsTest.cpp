@@ -12,6 +12,7 @@
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
+#include "login/LoginAreaData.h"
 #include "login/LoginEventParam.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/SDKService.h"
@@ -242,6 +243,27 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_EQ(player.Find("m_arenaName")->GetComponent<sp2dUILabel>()->GetText(), ToText(LoginSite::kMainServer));
   EXPECT_FALSE(playLooksGrey());
   EXPECT_TRUE(player.CanTap("Log out"));
+}
+
+// A list whose first group came empty puts no server on the panel, and a server with neither a number nor an address
+// cannot be entered: Play then asks for nothing.
+TEST_F(LoginWindows, PlayWithNoServerToEnterAsksForNothing) {
+  ReachServerPanel();
+  LoginMgr& login = LoginMgr::Inst();
+  const Ptr<LoginSrvLibaray> first = login.LoginAreaLibaray()->GetItemAtIndex(0)->m_lib;
+  first->ClearAllToCache();
+  login.SetCurServer(nullptr);
+  ASSERT_TRUE(player.Sees("No server yet"));
+  player.Tap("Play");
+  EXPECT_FALSE(IsBusy());
+
+  const auto nowhere = New<LoginSrvData>();
+  nowhere->m_srvName = "Nowhere";
+  first->AddItem(nowhere);
+  login.SetCurServer(nowhere);
+  ASSERT_TRUE(player.Sees("Nowhere"));
+  player.Tap("Play");
+  EXPECT_FALSE(IsBusy());
 }
 
 // The news lists each announcement with its kind and its mark, and shows the chosen one's title, time and sections.
