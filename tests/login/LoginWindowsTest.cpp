@@ -373,6 +373,17 @@ TEST_F(LoginWindows, AComingServerCountsDown) {
   EXPECT_TRUE(player.Sees("100:02:0"));
   LetTimePass(10);
   EXPECT_TRUE(player.Sees("100:01:5"));
+
+  // A cell that counted for one server and then shows another whose hour has passed keeps nothing of the count.
+  const Ptr<LoginAreaLibaray> areas = LoginMgr::Inst().LoginAreaLibaray();
+  const auto passed = New<LoginSrvData>();
+  passed->m_srvName = "Dawnhold";
+  passed->openTime = ServerClock::CurTime() - 1;
+  areas->GetItemAtIndex(1)->m_lib->mList.Insert(0, passed);
+  player.Tap("Heartland");
+  ASSERT_TRUE(player.Sees("Dawnhold"));
+  const Ref<Node> count = player.Find("Dawnhold")->Parent()->FindChild("willOpenTimeObj");
+  EXPECT_EQ(count->GetComponent<sp2dUILabel>()->GetText(), "");
 }
 
 TEST_F(LoginWindows, TheQueueIsShownAndAskedAgainUntilThereIsRoom) {
