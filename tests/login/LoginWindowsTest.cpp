@@ -72,6 +72,19 @@ TEST_F(LoginWindows, EachChannelHasItsOwnButtons) {
   EXPECT_EQ(player.Find("newVersionObj")->GetComponent<sp2dUILabel>()->GetText(), ABResMgr::inst->gamever_url);
 }
 
+// Where only the server reads a kit's logins, the kit's login still counts as one: the login window opened again
+// stands at the server panel, not at the kit's button.
+TEST_F(LoginWindows, AfterAKitsLoginForTheServerAloneTheWindowOpensAtTheServerPanel) {
+  GlobalSettings::platformType = 10;
+  Window()->SetUI(true);
+  ASSERT_TRUE(player.CanTap("sdkLoginBtn"));
+  SDKService::Instance().OnLoginCallback(R"({"sid":"s1"})");
+  server.Expect<ClientLoginReq>();
+  player.Close(WinID::UILogin).Open(WinID::UILogin);
+  Await("the server panel", [&] { return player.Sees("Play"); });
+  EXPECT_FALSE(player.Find("sdkLoginBtn"));
+}
+
 // Back at the login, a channel's kit logs in by itself: its own way, or on some channels only the way that the player
 // chose before, and not at all after a switch of account.
 TEST_F(LoginWindows, BackAtTheLoginAChannelLogsInAsTheLastTime) {
