@@ -15,6 +15,7 @@
 #include "ui/framework/UIMgr.h"
 #include "update/DynUpdate.h"
 #include "update/SubPackageMgr.h"
+#include "update/subpackage/SubPackageDownloadLsn.h"
 #include "update/subpackage/SubPackageUI.h"
 #include "world/scene/SceneLoadAndProgress.h"
 #include "world/scene/SceneMgr.h"
@@ -49,6 +50,26 @@ class HeldMapLoad {
  private:
   SceneMgr& scene = SceneMgr::Inst();
 };
+
+// The listener passes on what it hears, and keeps it where the download's readers look: the start-up's bar reads the
+// progress, the map loads the end.
+TEST(SubPackageListener, KeepsWhatItPassesOn) {
+  SubPackageDownloadLsn listener;
+  float told = 0;
+  std::optional<errcode> end;
+  listener.prgLsn = [&](float progress) { told = progress; };
+  listener.cmptLsn = [&](errcode error) { end = error; };
+  std::string asset = "Map";
+  listener.on_need_download(asset, 100);
+  EXPECT_FALSE(listener.iscmpt);
+  listener.on_progress(0.25f);
+  EXPECT_EQ(told, 0.25f);
+  EXPECT_EQ(listener.prg, 0.25f);
+  listener.on_cmpt(errcode::load_file_failed);
+  EXPECT_EQ(end, errcode::load_file_failed);
+  EXPECT_EQ(listener.err, errcode::load_file_failed);
+  EXPECT_TRUE(listener.iscmpt);
+}
 
 TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
   ModuleList::LevelChange(29, 28);
