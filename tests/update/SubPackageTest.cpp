@@ -10,6 +10,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "protocol/Login.h"
 #include "resources/ABResMgr.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/ScriptedPhone.h"
 #include "ui/framework/UIMgr.h"
@@ -17,6 +18,8 @@
 #include "update/SubPackageMgr.h"
 #include "update/subpackage/SubPackageDownloadLsn.h"
 #include "update/subpackage/SubPackageUI.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneLoadAndProgress.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -83,6 +86,19 @@ TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
 
   package.Clear();
   ModuleList::LevelChange(30, 29);
+  EXPECT_TRUE(player.Sees("More to download"));
+}
+
+// A level reached while a map loads is offered once the map is there.
+TEST_F(SubPackage, ALevelReachedDuringAMapLoadIsOfferedOnceTheMapIsThere) {
+  {
+    HeldMapLoad load;
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+    server.Settle();
+    ASSERT_EQ(GameData::playerProperty()->level(), 30);
+    EXPECT_FALSE(package.IsOpenPackage());
+  }
+  RunFrames(2);
   EXPECT_TRUE(player.Sees("More to download"));
 }
 
