@@ -20,6 +20,7 @@
 #include "login/LoginProcessor.h"
 #include "login/LoginRet.h"
 #include "login/wwwLoad.h"
+#include "net/GameNetWork.h"
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/NetTest.h"
@@ -298,16 +299,26 @@ TEST_F(Login, AGateInfoReplyLeadsToThatGate) {
   server.Mute<ClientLoginGateReq>();
   // A refusal is told in the server's words, and leads to no gate.
   ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST), .content = "Not here."});
+  // Either way the gate-info server is done with, and its connection closes.
+  Connection& gateInfo = GameNetWork::Inst().GetZoneServerConnection();
+  const auto askGateInfo = [&] {
+    const Ptr<SandboxPeer> before = server.Peer(NetConnectType::NET_CONNECT_ZONE_SERVER);
+    gateInfo.Connect(SandboxServer::kHost, server.Port(NetConnectType::NET_CONNECT_ZONE_SERVER));
+    Await("the gate-info server",
+          [&] { return gateInfo.IsConnected() && server.Peer(NetConnectType::NET_CONNECT_ZONE_SERVER) != before; });
+    return server.Peer(NetConnectType::NET_CONNECT_ZONE_SERVER);
+  };
   ClientGateInfoRsp refused;
   refused.set_retCode(RET_LOGIN_ILLEGAL_REQUEST);
-  server.Peer()->Send(refused);
+  askGateInfo()->Send(refused);
   Await("the refusal", [&] { return player.Alert() == "Not here."; });
   EXPECT_EQ(server.Unexpected<ClientLoginGateReq>(), 0);
+  EXPECT_FALSE(gateInfo.IsConnected()) << "after a refusal";
 
   ClientGateInfoRsp gate;
   gate.set_ip(SandboxServer::kHost);
   gate.set_port(server.Ports().game);
-  server.Peer()->Send(gate);
+  askGateInfo()->Send(gate);
   // It logs in with the account's token, the channel and the device.
   const ClientLoginGateReq gateLogin = server.Expect<ClientLoginGateReq>();
   EXPECT_EQ(gateLogin.token(), Account().token);
@@ -316,6 +327,7 @@ TEST_F(Login, AGateInfoReplyLeadsToThatGate) {
   EXPECT_EQ(gateLogin.loginTimeStamp(), LoginProcessor::Inst().m_loginTokenTime);
   EXPECT_EQ(gateLogin.loginfo().udid(), Device::Facts().uniqueId);
   EXPECT_EQ(gateLogin.loginfo().device_screen(), Format("{0}X{1}", Screen::Height(), Screen::Width()));
+  EXPECT_FALSE(gateInfo.IsConnected()) << "after the gate";
 }
 
 TEST_F(Login, APingSetsTheClockByHalfItsRoundTrip) {

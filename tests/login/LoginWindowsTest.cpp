@@ -12,6 +12,7 @@
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
+#include "login/LoginAreaData.h"
 #include "login/LoginEventParam.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/SDKService.h"
@@ -69,6 +70,19 @@ TEST_F(LoginWindows, EachChannelHasItsOwnButtons) {
   // The version stands in its corner.
   EXPECT_EQ(player.Find("curVersionObj")->GetComponent<sp2dUILabel>()->GetText(), ABResMgr::inst->gamever_url);
   EXPECT_EQ(player.Find("newVersionObj")->GetComponent<sp2dUILabel>()->GetText(), ABResMgr::inst->gamever_url);
+}
+
+// Where only the server reads a kit's logins, the kit's login still counts as one: the login window opened again
+// stands at the server panel, not at the kit's button.
+TEST_F(LoginWindows, AfterAKitsLoginForTheServerAloneTheWindowOpensAtTheServerPanel) {
+  GlobalSettings::platformType = 10;
+  Window()->SetUI(true);
+  ASSERT_TRUE(player.CanTap("sdkLoginBtn"));
+  SDKService::Instance().OnLoginCallback(R"({"sid":"s1"})");
+  server.Expect<ClientLoginReq>();
+  player.Close(WinID::UILogin).Open(WinID::UILogin);
+  Await("the server panel", [&] { return player.Sees("Play"); });
+  EXPECT_FALSE(player.Find("sdkLoginBtn"));
 }
 
 // Back at the login, a channel's kit logs in by itself: its own way, or on some channels only the way that the player
@@ -244,6 +258,27 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.CanTap("Log out"));
 }
 
+// A list whose first group came empty puts no server on the panel, and a server with neither a number nor an address
+// cannot be entered: Play then asks for nothing.
+TEST_F(LoginWindows, PlayWithNoServerToEnterAsksForNothing) {
+  ReachServerPanel();
+  LoginMgr& login = LoginMgr::Inst();
+  const Ptr<LoginSrvLibaray> first = login.LoginAreaLibaray()->GetItemAtIndex(0)->m_lib;
+  first->ClearAllToCache();
+  login.SetCurServer(nullptr);
+  ASSERT_TRUE(player.Sees("No server yet"));
+  player.Tap("Play");
+  EXPECT_FALSE(IsBusy());
+
+  const auto nowhere = New<LoginSrvData>();
+  nowhere->m_srvName = "Nowhere";
+  first->AddItem(nowhere);
+  login.SetCurServer(nowhere);
+  ASSERT_TRUE(player.Sees("Nowhere"));
+  player.Tap("Play");
+  EXPECT_FALSE(IsBusy());
+}
+
 // The news lists each announcement with its kind and its mark, and shows the chosen one's title, time and sections.
 TEST_F(LoggingIn, TheNewsShowsTheChosenAnnouncement) {
   Await("the news", [&] { return player.Sees("Its gates are open"); });
@@ -351,6 +386,17 @@ TEST_F(LoginWindows, AComingServerCountsDown) {
   EXPECT_TRUE(player.Sees("100:02:0"));
   LetTimePass(10);
   EXPECT_TRUE(player.Sees("100:01:5"));
+
+  // A cell that counted for one server and then shows another whose hour has passed keeps nothing of the count.
+  const Ptr<LoginAreaLibaray> areas = LoginMgr::Inst().LoginAreaLibaray();
+  const auto passed = New<LoginSrvData>();
+  passed->m_srvName = "Dawnhold";
+  passed->openTime = ServerClock::CurTime() - 1;
+  areas->GetItemAtIndex(1)->m_lib->mList.Insert(0, passed);
+  player.Tap("Heartland");
+  ASSERT_TRUE(player.Sees("Dawnhold"));
+  const Ref<Node> count = player.Find("Dawnhold")->Parent()->FindChild("willOpenTimeObj");
+  EXPECT_EQ(count->GetComponent<sp2dUILabel>()->GetText(), "");
 }
 
 TEST_F(LoginWindows, TheQueueIsShownAndAskedAgainUntilThereIsRoom) {

@@ -305,6 +305,29 @@ TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {
   Await("the way back", [&] { return std::abs(distance() - home) < 0.01f; });
 }
 
+// The close-up follows its curve: at half its time it is an eighth of the way in. The way back is straight, and
+// halfway out at half its time.
+TEST_F(RoleWindows, TheCloseUpSetsOffSlowlyAndTheWayBackGoesEvenly) {
+  ReachRoleView();
+  const Ref<Node> camera = CreateRoleCamera::get()->uCamera;
+  Await("the next button", [&] { return player.CanTap("Next"); });
+  // The share of its way that the camera has covered at half the time of the move that a button starts.
+  const auto coveredAtHalfTime = [&](const std::string& button) {
+    const Vec3 from = camera->Position();
+    player.Tap(button);
+    List<Vec3> frames{from};
+    int lastMove = 0;
+    while (frames.Count() - lastMove < 10 && frames.Count() < 600) {
+      RunFrames();
+      if (glm::distance(camera->Position(), frames[frames.Count() - 1]) > 1e-6f) lastMove = frames.Count();
+      frames.Add(camera->Position());
+    }
+    return glm::distance(frames[lastMove / 2], from) / glm::distance(frames[lastMove], from);
+  };
+  EXPECT_NEAR(coveredAtHalfTime("Next"), 0.125f, 0.05f);
+  EXPECT_NEAR(coveredAtHalfTime("‹ Back"), 0.5f, 0.05f);
+}
+
 // Each visit to the new hero's panel draws a name at its name step, in place of the one typed the time before.
 TEST_F(RoleWindows, EachVisitToANewHeroDrawsAName) {
   AddRole("Keeper");

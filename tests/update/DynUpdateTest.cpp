@@ -63,6 +63,31 @@ TEST_F(StartedClient, ALargeDownloadWaitsForConsentOnCarrierData) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// A failed download held back on the local network goes on by itself there, and carrier data afterwards asks again.
+TEST_F(StartedClient, ADownloadThatFailedOnTheLocalNetworkGoesOnAndCarrierDataAsksAgain) {
+  DynUpdate& update = *DynUpdate::msInst;
+  SubPackageDownloadLsn& download = *update.firstPackageDLLsn;
+  const auto useCarrier = [&](bool carrier) {
+    update.outTest = true;
+    update.is3G = carrier;
+    update.wifi = !carrier;
+    RunFrames();
+  };
+  download.OutBegin(4 * kFiveMebibytes);
+  useCarrier(true);
+  player.Tap("Download");
+  ASSERT_FALSE(download.IsPaused());
+
+  useCarrier(false);
+  download.on_download_err_check_if_retry();
+  EXPECT_TRUE(download.IsPaused());
+  RunFrames();
+  EXPECT_FALSE(download.IsPaused());
+  useCarrier(true);
+  EXPECT_TRUE(download.IsPaused());
+  EXPECT_TRUE(player.Sees("Download 20.00m"));
+}
+
 // While the first maps are on their way, the loading screen counts their bytes up from none.
 TEST_F(ClientTest, TheFirstMapsAreCountedFromNoneWhileTheyAreHeldBack) {
   std::promise<void> release;  // Breaking it lets the download go too.

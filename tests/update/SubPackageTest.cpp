@@ -10,12 +10,16 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "protocol/Login.h"
 #include "resources/ABResMgr.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/ScriptedPhone.h"
 #include "ui/framework/UIMgr.h"
 #include "update/DynUpdate.h"
 #include "update/SubPackageMgr.h"
+#include "update/subpackage/SubPackageDownloadLsn.h"
 #include "update/subpackage/SubPackageUI.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneLoadAndProgress.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -50,6 +54,26 @@ class HeldMapLoad {
   SceneMgr& scene = SceneMgr::Inst();
 };
 
+// The listener passes on what it hears, and keeps it where the download's readers look: the start-up's bar reads the
+// progress, the map loads the end.
+TEST(SubPackageListener, KeepsWhatItPassesOn) {
+  SubPackageDownloadLsn listener;
+  float told = 0;
+  std::optional<errcode> end;
+  listener.prgLsn = [&](float progress) { told = progress; };
+  listener.cmptLsn = [&](errcode error) { end = error; };
+  std::string asset = "Map";
+  listener.on_need_download(asset, 100);
+  EXPECT_FALSE(listener.iscmpt);
+  listener.on_progress(0.25f);
+  EXPECT_EQ(told, 0.25f);
+  EXPECT_EQ(listener.prg, 0.25f);
+  listener.on_cmpt(errcode::load_file_failed);
+  EXPECT_EQ(end, errcode::load_file_failed);
+  EXPECT_EQ(listener.err, errcode::load_file_failed);
+  EXPECT_TRUE(listener.iscmpt);
+}
+
 TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
   ModuleList::LevelChange(29, 28);
   ModuleList::LevelChange(31, 29);
@@ -62,6 +86,19 @@ TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
 
   package.Clear();
   ModuleList::LevelChange(30, 29);
+  EXPECT_TRUE(player.Sees("More to download"));
+}
+
+// A level reached while a map loads is offered once the map is there.
+TEST_F(SubPackage, ALevelReachedDuringAMapLoadIsOfferedOnceTheMapIsThere) {
+  {
+    HeldMapLoad load;
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+    server.Settle();
+    ASSERT_EQ(GameData::playerProperty()->level(), 30);
+    EXPECT_FALSE(package.IsOpenPackage());
+  }
+  RunFrames(2);
   EXPECT_TRUE(player.Sees("More to download"));
 }
 
