@@ -507,6 +507,30 @@ TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
   EXPECT_FALSE(player.Sees("Left:"));
 }
 
+// The shop's panel takes its empty layout each time it shows: once another window has covered the shop, it
+// describes no offer until one is chosen again.
+TEST_F(Shops, AShopUncoveredDescribesNoOfferUntilOneIsChosen) {
+  OpenPotionMall();
+  const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
+  const auto describes = [&] {
+    EXPECT_EQ(panel->descriptionTextUI->IsActiveSelf(), panel->main->IsActiveSelf());
+    EXPECT_NE(panel->descriptionSpriteUI->IsActiveSelf(), panel->main->IsActiveSelf());
+    return panel->main->IsActiveSelf();
+  };
+  EXPECT_FALSE(describes());
+  player.Tap("Healing Draught");
+  Settle();
+  EXPECT_TRUE(describes());
+  player.Open(WinID::Task);
+  Settle();
+  player.Close(WinID::Task);
+  Settle();
+  EXPECT_FALSE(describes());
+  player.Tap("Healing Draught");
+  Settle();
+  EXPECT_TRUE(describes());
+}
+
 TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {
   OpenPotionMall();
   const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
