@@ -9,11 +9,13 @@
 #include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagMgr.h"
+#include "features/emblems/AchievementInfoItem.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/UIGlory.h"
 #include "features/emblems/glory/achievements/AchievementUI.h"
+#include "features/emblems/glory/achievements/BindAchievementItemData.h"
 #include "features/emblems/glory/titles/TitleUIMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/RedpointMgr.h"
@@ -27,6 +29,7 @@
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/widgets/layout/UITable.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -190,6 +193,35 @@ TEST_F(GloryWindow, TheListFollowsTheServersNewsWhileItIsOpen) {
 }
 
 // An achievement that is not reached yet leads to where it is reached: the boars' to the wild boars.
+// A row bound to another achievement lays its gains out again: those it does not give leave no gap, and none lies
+// on another, whatever the row showed before.
+TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
+  Open(GloryType::Achievement);
+  const auto rows = Glory()->GetNode()->GetComponentsInChildren<BindAchievementItemData>();
+  ASSERT_GE(rows.Count(), 3);
+  List<Ptr<AchievementInfoItem>> shown;
+  for (const auto& row : rows) shown.Add(row->m_data);
+  const Ref<BindAchievementItemData> row = rows[0];
+  const auto places = [&] {
+    std::vector<std::pair<std::string, Vec3>> gains;
+    for (const Ref<Node>& gain : row->grid->GetNode()->Children()) {
+      if (gain->IsActiveSelf()) gains.emplace_back(gain->Name(), gain->LocalPosition());
+    }
+    return gains;
+  };
+  // Bound in both orders, so that each follows one with other gains.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < shown.Count(); ++i) {
+      const Ptr<AchievementInfoItem>& achievement = shown[pass == 0 ? i : shown.Count() - 1 - i];
+      row->BindData(achievement);
+      RunFrames(1);
+      const auto bound = places();
+      row->grid->Reposition();
+      EXPECT_EQ(bound, places()) << achievement->sName();
+    }
+  }
+}
+
 TEST_F(GloryWindow, GoThereFollowsTheAchievementsLink) {
   Open(GloryType::Achievement);
   ASSERT_TRUE(player.Sees("Boar Slayer"));

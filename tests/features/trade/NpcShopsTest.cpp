@@ -7,6 +7,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"
@@ -427,6 +428,11 @@ TEST_F(Shops, TheStripShowsOnlyAtWendelAndAtMostItsButtons) {
   Await("Wendel's greeting", [&] { return player.Sees("The guild's trade roads are open"); });
   const Ref<NpcTradeRoadDlgUI> strip = NPCdlgUI::inst->m_tradeRoadDlgUI;
   ASSERT_TRUE(strip);
+  // The road's page takes the greeting's place.
+  player.Tap("Trade road");
+  EXPECT_FALSE(strip->layer1->IsActiveSelf());
+  EXPECT_TRUE(strip->layer2->IsActiveSelf());
+  EXPECT_FALSE(strip->layer3->IsActiveSelf());
 
   // More kinds than buttons: the first four are shown.
   GCOpenRunBusinessRsp reply;
@@ -471,7 +477,7 @@ TEST_F(Shops, WendelsGuildShopButtonLeavesTheTalkForTheShop) {
 TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
   constexpr int kHermit = 7990200;
   ConfigMgr::Inst().MallMalltype.Put(
-      {.id = 7990010, .tab = "Herbs", .priority = 1, .groupType = 3, .groupParam = "7990200"});
+      {.id = 7990010, .res = "main_sale", .tab = "Herbs", .priority = 1, .groupType = 3, .groupParam = "7990200"});
   ConfigMgr::Inst().MallMall.Put({.id = 7990011, .itemID = 180101001, .mallType = 7990010, .moneyType = 1, .price = 7});
   ConfigMgr::Inst().MallMall.Put(
       {.id = 7990012, .itemID = 180101002, .mallType = 7990010, .moneyType = 1, .price = 7, .isClose = 1});
@@ -487,6 +493,7 @@ TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
   ASSERT_TRUE(window->m_BindMallData->showDataList);
   ASSERT_EQ(window->m_BindMallData->showDataList->GetItemCount(), 1);  // the closed offer is not listed
+  EXPECT_EQ(window->mallTitleSpr->SpriteName(), "main_sale") << "the title is the page's own";
 
   // Perrin's second page opens on its tab.
   param->m_npcId = kPotionSeller;
@@ -494,9 +501,34 @@ TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
   player.Open(WinID::NPCShop, param);
   Settle();
   EXPECT_EQ(window->m_BindMallData->m_MallData->id, 7900306);
+  EXPECT_EQ(window->mallTitleSpr->SpriteName(), "main_mall");
   EXPECT_TRUE(player.Sees("Mana Draught"));
   // A mall's cells show no amount left.
   EXPECT_FALSE(player.Sees("Left:"));
+}
+
+// The shop's panel takes its empty layout each time it shows: once another window has covered the shop, it
+// describes no offer until one is chosen again.
+TEST_F(Shops, AShopUncoveredDescribesNoOfferUntilOneIsChosen) {
+  OpenPotionMall();
+  const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
+  const auto describes = [&] {
+    EXPECT_EQ(panel->descriptionTextUI->IsActiveSelf(), panel->main->IsActiveSelf());
+    EXPECT_NE(panel->descriptionSpriteUI->IsActiveSelf(), panel->main->IsActiveSelf());
+    return panel->main->IsActiveSelf();
+  };
+  EXPECT_FALSE(describes());
+  player.Tap("Healing Draught");
+  Settle();
+  EXPECT_TRUE(describes());
+  player.Open(WinID::Task);
+  Settle();
+  player.Close(WinID::Task);
+  Settle();
+  EXPECT_FALSE(describes());
+  player.Tap("Healing Draught");
+  Settle();
+  EXPECT_TRUE(describes());
 }
 
 TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {

@@ -9,14 +9,12 @@
 #include "features/trade/UIMallMgr.h"
 
 namespace kelm {
-namespace {}  // namespace
-
 bool NpcShopMgr::Reset() {
   curNpcId = 0;
   curMallType = 0;
   curSocietyMallType = 0;
   curSocietyList.Clear();
-  tempMallItemList.reset();
+  tempMallItemList.Clear();
   return true;
 }
 
@@ -48,13 +46,10 @@ const NpcShopMgr::PageRows& NpcShopMgr::GetMallListByType(int type) {
   return curSocietyList;
 }
 
-List<Ptr<SocietyMallPriceItem>>& NpcShopMgr::TempMallItemList() {
-  if (!tempMallItemList) tempMallItemList.emplace();
-  return *tempMallItemList;
-}
+List<Ptr<SocietyMallPriceItem>>& NpcShopMgr::TempMallItemList() { return tempMallItemList; }
 
 List<Ptr<SocietyMallPriceItem>>& NpcShopMgr::GetItemSocietyMallList(int npcid) {
-  if (tempMallItemList && !tempMallItemList->IsEmpty()) return *tempMallItemList;
+  if (!tempMallItemList.IsEmpty()) return tempMallItemList;
   int sellPage = 0;
   for (const auto& row : PagesOf(npcid)) {
     if (row->groupType == TradeRules::kSocietySell) {
@@ -62,9 +57,8 @@ List<Ptr<SocietyMallPriceItem>>& NpcShopMgr::GetItemSocietyMallList(int npcid) {
       break;
     }
   }
-  tempMallItemList.emplace();
   const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(sellPage);
-  if (!page) return *tempMallItemList;
+  if (!page) return tempMallItemList;
   for (const auto& offer : *page->mallLib) {
     auto good = New<SocietyMallPriceItem>();
     good->buyPrice = static_cast<int>(offer->buyPrice);
@@ -76,9 +70,9 @@ List<Ptr<SocietyMallPriceItem>>& NpcShopMgr::GetItemSocietyMallList(int npcid) {
     good->mallItemId = offer->id;
     good->mallInfo = New<MallInfoItem>();
     good->mallInfo->id = offer->id;
-    tempMallItemList->Add(good);
+    tempMallItemList.Add(good);
   }
-  return *tempMallItemList;
+  return tempMallItemList;
 }
 
 }  // namespace kelm

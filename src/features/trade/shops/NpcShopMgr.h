@@ -69,7 +69,7 @@ class NpcShopMgr : public ISingleton<NpcShopMgr>, public IModule {
   int curSocietyMallType = 0;
   std::optional<std::unordered_map<int, PageRows>> npcMallConfig;
   PageRows curSocietyList;
-  std::optional<List<Ptr<SocietyMallPriceItem>>> tempMallItemList;
+  List<Ptr<SocietyMallPriceItem>> tempMallItemList;
 };
 
 }  // namespace kelm

@@ -21,6 +21,7 @@
 #include "tests/support/Resources.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/models/RotateActor.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -151,6 +152,28 @@ TEST_F(WornEquipment, TheForgesBagPageOffersThePlayersOwnPieces) {
   TakeErrors();
   ASSERT_TRUE(player.Shows(WinID::EquiptTips));
   EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::Contains("Take off"));
+}
+
+// The forge's bag page puts its figure away under a window that covers the forge, and makes it anew once that
+// window goes, though the forge does not fill the page afresh.
+TEST_F(WornEquipment, TheForgesFigureComesBackWhenACoveringWindowGoes) {
+  player.Open(WinID::Equip);
+  RunFrames(2);
+  const Ref<PlayerDetailsInfoUI> forge =
+      player.Window<IWin>(WinID::Equip)->GetNode()->GetComponentInChildren<PlayerDetailsInfoUI>();
+  ASSERT_TRUE(forge);
+  const Ref<RotateActor> turntable = forge->GetNode()->GetComponentInChildren<RotateActor>();
+  ASSERT_TRUE(turntable);
+  const Ref<GameSprite> first = turntable->actor();
+  ASSERT_TRUE(first);
+  player.Open(WinID::Task);
+  RunFrames(2);
+  ASSERT_FALSE(forge->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(first) << "the figure goes with the page";
+  player.Close(WinID::Task);
+  RunFrames(2);
+  ASSERT_TRUE(forge->GetNode()->IsActiveInHierarchy());
+  EXPECT_TRUE(turntable->actor());
 }
 
 // Each slot's tap frames its own piece.

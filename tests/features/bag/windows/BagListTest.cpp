@@ -463,6 +463,19 @@ TEST_F(BagList, AForcedGuideStepHoldsTheGridAtItsTop) {
   guide.IsRun = guide.IsForcible = false;
 }
 
+// A forced step that begins in the frame the list is put up, after the list has shown, still holds the grid.
+TEST_F(BagList, AForcedGuideStepBegunWhileTheListIsPutUpHoldsTheGrid) {
+  player.Open(WinID::Package);
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::BagShow); }));
+  const Ref<sp2dUIGridView> view = Grid()->m_Container->gridView();
+  ASSERT_TRUE(view->allowSwipeScrolling) << "no guide ran when the list showed";
+  NewGuideManager& guide = NewGuideManager::Instance();
+  guide.IsRun = guide.IsForcible = true;
+  RunFrames(2);
+  EXPECT_FALSE(view->allowSwipeScrolling);
+  guide.IsRun = guide.IsForcible = false;
+}
+
 // The step buttons show the page whose number the window then holds, 25 items to a page.
 TEST_F(BagList, SteppingBackShowsThePageNowNumbered) {
   const Ref<BagShowUI> list = OpenBag();

@@ -572,7 +572,7 @@ TEST_F(AuctionWindow, AListingIsShownInGoldOnlyForMoneyTypeOne) {
   ProtoBuf::ItemProtoInfo item;
   item.set_item_id(8400001);
   item.set_item_num(2);
-  for (const uint32_t type : {0u, 1u, 2u, 3u}) SandboxAuction::Of(server).ListForRole(server, own, item, 30000, type);
+  for (const uint32_t type : {0u, 1u, 2u, 3u}) SandboxAuction::Of(server).ListForRole(server, own, item, 35000, type);
   OpenSellSide();
   const auto rows = Rows(Selling()->GoodsList);
   ASSERT_EQ(rows.Count(), 4);
@@ -587,6 +587,15 @@ TEST_F(AuctionWindow, AListingIsShownInGoldOnlyForMoneyTypeOne) {
     EXPECT_EQ(offPanel->IMGCoinDiamond->IsActiveSelf(), type != 1);
     EXPECT_EQ(offPanel->PGoldSilver->IsActiveSelf(), type == 1) << "the gold and silver figures";
     EXPECT_EQ(offPanel->PDiamond->IsActiveSelf(), type != 1) << "the diamond figures";
+    if (type == 1) {
+      // Two at 3 gold 50 silver: 7 gold in all, of which the fee's 5% is 35 silver.
+      const auto coins = [](const Ref<LeftCoin>& coin) {
+        return coin->LGold->GetText() + " " + coin->LSilver->GetText();
+      };
+      EXPECT_EQ(coins(offPanel->PriceGold), "3 50");
+      EXPECT_EQ(coins(offPanel->TotalGold), "7 0");
+      EXPECT_EQ(coins(offPanel->TexGold), "0 35");
+    }
     player.Tap(offPanel->GetNode()->FindInTree("BtnClose"));
   }
 }
