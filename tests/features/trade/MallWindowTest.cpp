@@ -35,9 +35,11 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/widgets/lists/GridItemContainer.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
@@ -318,7 +320,7 @@ TEST_F(MallPanel, APurchaseRedrawsTheListInPlace) {
   EXPECT_EQ(player.Alert(), "Bought.");
 }
 
-// A window over the mall makes it forget the offer chosen in it: shown again, it marks none of the old choice.
+// A window over the mall makes it forget the offer chosen in it: shown again, it marks and describes none.
 TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   Pick("Coin Pouch");
   const Ref<BindMallData> list = player.Window<MallMainUI>(WinID::Mall)->mallData;
@@ -338,6 +340,31 @@ TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   ASSERT_TRUE(player.Shows(WinID::Mall));
   EXPECT_EQ(list->currentSel, -1);
   EXPECT_FALSE(marked());
+  EXPECT_TRUE(Panel()->descriptionSpriteUI->IsActiveSelf()) << "the panel describes no offer";
+  EXPECT_FALSE(Panel()->descriptionTextUI->IsActiveSelf());
+}
+
+// Shown again from under a window that covered it, the list stays where the player had scrolled it.
+TEST_F(MallPanel, AWindowOverTheMallLeavesItsListWhereItWasScrolled) {
+  auto sundries = New<WinMallParam>();
+  sundries->m_Type = 2;
+  player.Open(WinID::Mall, sundries);
+  server.Settle();
+  player.Settle();
+  const Ref<BindMallData> list = player.Window<MallMainUI>(WinID::Mall)->mallData;
+  const Ref<sp2dUIGridView> view = As<GridItemContainer>(list->container)->gridView();
+  ASSERT_GT(view->ScrollRange(), 0) << "the page scrolls";
+  view->SetValue(1);
+  player.Settle();
+  const auto sheet = New<WinBagParam>();
+  sheet->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+  player.Open(WinID::Bag, sheet);
+  player.Settle();
+  ASSERT_FALSE(list->GetNode()->IsActiveInHierarchy()) << "the mall is covered";
+  player.Close(WinID::Bag);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Mall));
+  EXPECT_FLOAT_EQ(view->Value(), 1);
 }
 
 // A mall opened again chooses nothing: the panel shows its picture, not the last offer's words.

@@ -22,8 +22,10 @@ void BindMallData::OnShown() {
   MallOfferList::OnShown();
 }
 
+// Hidden, the list forgets its chosen offer, and marks none when it shows again.
 void BindMallData::OnHidden() {
   currentSel = -1;
+  if (container) container->clickSelIndex = ItemContainer::kNoneYet;
   isOpen = false;
 }
 

@@ -59,10 +59,13 @@ void MallMainUI::Open(const Ptr<IWinParam>& winParam) {
 
 void MallMainUI::Close() { IWin::Close(); }
 
-// Held under a screen that a link opened, the tab list let its cells go; they come back on the tab that was chosen.
+// Held under a screen that a link opened, the tab list let its cells go; they come back on the tab that was chosen,
+// and the offer list, which redraws itself in place as it shows, is left where the player had scrolled it.
 void MallMainUI::ReShow() {
   IWin::ReShow();
+  m_reshowing = true;
   pageContainer->Show();
+  m_reshowing = false;
 }
 
 void MallMainUI::ClosedUI() { UIMgr::Inst().Close(WinID::Mall); }
@@ -100,6 +103,7 @@ bool MallMainUI::ShowData(int index) {
 void MallMainUI::MallIndexRes(int index, const Any& data) {
   const auto page = As<MallPageInfoItem>(data);
   if (!ShowData(index) || !page) return;
+  if (m_reshowing && mallData->m_MallData && mallData->m_MallData->id == page->id) return;
   UIMallMgr::Inst().RequsetMallData(page->id);
   mallData->SetCurrentSel(-1);
   mallData->BindData(page);

@@ -43,6 +43,9 @@ class MallMainUI : public IWin {
  private:
   void OnHidden() override;
   void ShowOfferList(bool shown);
+
+  // While the tabs come back from under another window, their chosen tab reports itself again.
+  bool m_reshowing = false;
 };
 
 // A tab of the mall window.

@@ -4,6 +4,7 @@
 #include "config/tables/Functionunlock.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -430,17 +431,32 @@ TEST_F(CharacterSheet, FitsASmallScreen) {
   RunFrames(2);
   Photograph("character-sheet-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
-  // The main screen stays behind this window, and its minimap is filmed over every window: the window keeps clear.
-  const Ref<Node> sheet = player.Window<BagUI>(WinID::Bag)->GetNode();
-  const Ref<Node> minimap = player.Find("MapInfo")->FindInTree("Click");
-  const Ref<BoxCollider> frame = minimap->GetComponent<BoxCollider>();
-  const Vec2 corner = Vec2(frame->center) - Vec2(frame->size) / 2.0f;
-  const Rect map = WorldRect(*minimap, Rect{corner.x, corner.y, frame->size.x, frame->size.y});
-  EXPECT_FALSE(WorldRect(*sheet, sheet->GetComponent<Sprite>()->LocalRect()).Overlaps(map));
   player.Tap("Details");
   RunFrames(2);
   Photograph("character-sheet-details-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The main screen stays behind this window, and its minimap is filmed over every window: the window keeps clear of
+// it, in the middle of the screen, at every shape of screen.
+TEST_F(CharacterSheet, StandsInTheMiddleClearOfTheMinimap) {
+  for (const auto [width, height] : {std::pair{1280, 720}, {854, 480}, {1024, 600}, {1680, 720}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    const OffScreen screen(width, height);
+    player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+    RunFrames(2);
+    const Ref<Node> sheet = player.Window<BagUI>(WinID::Bag)->GetNode();
+    const Ref<Node> minimap = player.Find("MapInfo")->FindInTree("Click");
+    const Ref<BoxCollider> frame = minimap->GetComponent<BoxCollider>();
+    const Vec2 corner = Vec2(frame->center) - Vec2(frame->size) / 2.0f;
+    const Rect map = WorldRect(*minimap, Rect{corner.x, corner.y, frame->size.x, frame->size.y});
+    const Rect window = WorldRect(*sheet, sheet->GetComponent<Sprite>()->LocalRect());
+    EXPECT_FALSE(window.Overlaps(map));
+    const Rect screenRect = InterfaceCamera::ScreenExtents();
+    EXPECT_NEAR(window.x + window.width / 2, screenRect.x + screenRect.width / 2, 1);
+    EXPECT_NEAR(window.y + window.height / 2, screenRect.y + screenRect.height / 2, 1);
+    player.Close(WinID::Bag);
+  }
 }
 
 TEST_F(CharacterSheet, TheMainScreensEntriesOpenIt) {
