@@ -409,6 +409,7 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   EXPECT_NEAR(orbit->_distance, orbit->minDistance + (orbit->maxDistance - orbit->minDistance) * slid, 0.01f);
   player.Shot("share_capture");
   player.Tap("Take picture");
+  EXPECT_TRUE(player.Find("captureLogo") && player.Find("playerInfo")) << "the mark and the card are in the picture";
   RunFrames(3);
   player.Shot("share_preview");
   EXPECT_FALSE(player.CanTap("Take picture")) << "the preview stands in its place";
