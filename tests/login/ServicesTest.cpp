@@ -314,11 +314,13 @@ TEST_F(EngineTest, TheKitsDeviceFactsReachTheGateLoginAndTheDeviceLog) {
   // And with each order, beside the account and the role.
   GameData::Inst().m_playerProperty = New<PlayerProperty>();
   GameData::Inst().m_playerProperty->name = "Ann";
+  GameData::Inst().m_playerProperty->SetAttr(PlayerAttr::P_LEVEL, 23);
   GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"ann","token":"t"})");
   Json order = Json::Object();
   LogInfo::GetChargeLogInfoContent(order);
   EXPECT_EQ(order["userid"].AsString(), "7");
   EXPECT_EQ(order["rolename"].AsString(), "Ann");
+  EXPECT_EQ(order["rolelevel"].AsInteger(), 23);
   EXPECT_EQ(order["channelid"].AsInteger(), 7);
   EXPECT_EQ(order["subchannelid"].AsInteger(), 70);
   EXPECT_EQ(order["sdkversion"].AsString(), "3");
