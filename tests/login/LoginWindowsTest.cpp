@@ -94,8 +94,8 @@ TEST_F(LoginWindows, BackAtTheLoginAChannelLogsInAsTheLastTime) {
     bool switched;
     bool logsIn;
   } cases[] = {
-      {2, 0, false, true},  {13, 0, false, false}, {13, 1, false, true},  {24, 0, false, false},
-      {24, 2, false, true}, {2, 0, true, false},   {24, 4, false, false},
+      {2, 0, false, true},  {13, 0, false, false}, {13, 1, false, true}, {24, 0, false, false},
+      {24, 2, false, true}, {24, 3, false, true},  {2, 0, true, false},  {24, 4, false, false},
   };
   for (const auto& [channel, lastKind, switched, logsIn] : cases) {
     GlobalSettings::platformType = channel;
