@@ -422,6 +422,11 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9, 11));
   EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56, 0, 48));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
+  // What an earlier run left is cancelled once; a later plan takes the same numbers again.
+  const size_t cancelled = phone->CallsOf("CancelPendingNotification").size();
+  LocalPushMgr::Inst().PushNotice();
+  EXPECT_EQ(phone->CallsOf("CancelPendingNotification").size(), cancelled);
+  EXPECT_EQ(phone->CallsOf("SetNotification").back().arguments[0], phone->CallsOf("SetNotification")[3].arguments[0]);
 }
 
 TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
