@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "config/tables/Skill.h"
 #include "engine/scene/Scene.h"
 #include "resources/ABResMgr.h"
@@ -66,6 +67,18 @@ TEST_F(LoggingIn, TheRoleCreationModelLoadedAtTheLoginStaysOutOfSight) {
   });
   RunFrames(2);
   EXPECT_FALSE(Scene::FindNode("clothing_create_01_m_0"));
+  // It is loaded once: the login scene loaded again makes no second copy.
+  const auto copies = [] {
+    return ResMgr::Inst()
+        .root()
+        ->Children()
+        .Where([](const Ref<Node>& copy) { return Contains(copy->Name(), "clothing_create_01_m_0"); })
+        .Count();
+  };
+  ASSERT_EQ(copies(), 1);
+  PreLoad::Inst().LoadSceneFinished();
+  RunFrames(2);
+  EXPECT_EQ(copies(), 1);
 }
 
 // The bar fills by weight out of forty, whatever else is awaited.
