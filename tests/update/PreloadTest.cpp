@@ -8,6 +8,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/widgets/ShareObj.h"
 #include "update/preload/DefaultLogic.h"
 #include "update/preload/PreLoad.h"
 #include "update/preload/PrefabLoad.h"
@@ -44,6 +45,12 @@ TEST_F(Preloading, TheLoadingScreenWaitsForTheSharedObjects) {
   const int slot = pictures.ShowByPath("Model/npc/guard", {.parent = Node::Create("Panel")});
   EXPECT_NE(slot, UIModelToTextureMgr::kNoSlot) << "the model cameras have reached their manager";
   pictures.RemoveByIndex(slot);
+
+  // Asked again, as each login scene asks, it loads nothing more.
+  const Ref<ShareObj> shared = PreLoad::Inst().m_shareObj;
+  PreLoad::Inst().AddToResPath();
+  RunFrames(3);
+  EXPECT_EQ(PreLoad::Inst().m_shareObj, shared);
 
   awaited.AddResPath("UI/Prefab/PlayerTopInfo");
   EXPECT_TRUE(awaited.isLoaded()) << "it has come before";
