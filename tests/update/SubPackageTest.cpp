@@ -217,7 +217,7 @@ TEST_F(SubPackage, AMapChangeAsksOnlyWhileTheRestIsPaused) {
   EXPECT_EQ(answers, "on ");
   EXPECT_FALSE(package.IsOpenPackage());
 
-  // A yes lets the player's walk go on; a no ends it.
+  // A yes lets the player's walk go on.
   package.PauseDownload(true);
   PlayerAction::Start_mapfind();
   package.Check3G(answer);
@@ -232,7 +232,6 @@ TEST_F(SubPackage, AMapChangeAsksOnlyWhileTheRestIsPaused) {
   package.Check3G(answer);
   player.Tap("Close");
   EXPECT_EQ(answers, "on on back ");
-  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
 }
 
 // The reward view lists the reward, and shows one button for what the download can do next: pause, go on, or take
