@@ -85,6 +85,17 @@ TEST_F(LoginWindows, AfterAKitsLoginForTheServerAloneTheWindowOpensAtTheServerPa
   EXPECT_FALSE(player.Find("sdkLoginBtn"));
 }
 
+// On a channel with a kit, closing the news at the start lets the kit log in as the last time.
+TEST_F(LoggingIn, ClosingTheNewsLetsAChannelsKitLogIn) {
+  Await("the news", [&] { return player.CanTap("Close"); });
+  GlobalSettings::platformType = 2;
+  player.Window<LoginUI>(WinID::UILogin)->SetUI(true);
+  ASSERT_FALSE(player.CanTap("Account"));
+  player.Tap("Close");
+  RunFrames(2);
+  EXPECT_TRUE(player.CanTap("Account")) << "the desktop's kit hands its login to the account panel";
+}
+
 // Back at the login, a channel's kit logs in by itself: its own way, or on some channels only the way that the player
 // chose before, and not at all after a switch of account.
 TEST_F(LoginWindows, BackAtTheLoginAChannelLogsInAsTheLastTime) {
@@ -94,8 +105,8 @@ TEST_F(LoginWindows, BackAtTheLoginAChannelLogsInAsTheLastTime) {
     bool switched;
     bool logsIn;
   } cases[] = {
-      {2, 0, false, true},  {13, 0, false, false}, {13, 1, false, true},  {24, 0, false, false},
-      {24, 2, false, true}, {2, 0, true, false},   {24, 4, false, false},
+      {2, 0, false, true},  {13, 0, false, false}, {13, 1, false, true}, {24, 0, false, false},
+      {24, 2, false, true}, {24, 3, false, true},  {2, 0, true, false},  {24, 4, false, false},
   };
   for (const auto& [channel, lastKind, switched, logsIn] : cases) {
     GlobalSettings::platformType = channel;

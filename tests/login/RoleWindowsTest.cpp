@@ -328,6 +328,31 @@ TEST_F(RoleWindows, TheCloseUpSetsOffSlowlyAndTheWayBackGoesEvenly) {
   EXPECT_NEAR(coveredAtHalfTime("‹ Back"), 0.5f, 0.05f);
 }
 
+// The camera goes onto each new figure's bone only once the figure has had the frames to get into its pose, for the
+// second figure as for the first.
+TEST_F(RoleWindows, TheCameraWaitsForEachNewFiguresPose) {
+  ReachRoleView();
+  const auto onABone = [] { return static_cast<bool>(CreateRoleCamera::get()->uCamera->Parent()); };
+  const Ref<RotateActor> turner = player.Find("rotateActor")->GetComponent<RotateActor>();
+  for (const char* calling : {"Archer", "Priest"}) {
+    Await("the end of the entrance", [&] { return player.CanTap("Next") && !onABone(); });
+    const Ref<Actor> before = As<Actor>(turner->actor());
+    player.Tap(calling);
+    bool loading = false;
+    int loadedAt = -1;
+    int attachedAt = -1;
+    for (int frame = 0; frame < 600 && attachedAt < 0; ++frame) {
+      const Ref<Actor> figure = As<Actor>(turner->actor());
+      loading |= figure && (figure != before || figure->isLoading());
+      if (loading && loadedAt < 0 && !figure->isLoading()) loadedAt = frame;
+      if (loadedAt >= 0 && onABone()) attachedAt = frame;
+      RunFrames();
+    }
+    ASSERT_GE(loadedAt, 0) << calling;
+    EXPECT_GE(attachedAt - loadedAt, 3) << calling;
+  }
+}
+
 // Each visit to the new hero's panel draws a name at its name step, in place of the one typed the time before.
 TEST_F(RoleWindows, EachVisitToANewHeroDrawsAName) {
   AddRole("Keeper");

@@ -36,6 +36,7 @@
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/ScriptedPhone.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -52,6 +53,14 @@ using testing::Not;
 // What a kit says of its login reaches the login server: on the channels whose logins only the server reads, as the kit
 // gave it, unless a link waits for it; on the others only with an account. A change of account, or a link made at
 // the login, logs in anew.
+// The platform layer starts once: a login window made again, as at each return to the login, leaves it alone.
+TEST_F(LoggingIn, TheLoginWindowMadeAgainDoesNotStartThePlatformLayerAgain) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  player.Close(WinID::UILogin).Open(WinID::UILogin);
+  Await("the login window", [&] { return player.Sees("Play"); });
+  EXPECT_TRUE(phone->CallsOf("Start").empty());
+}
+
 TEST_F(LoggingIn, AKitsLoginReachesTheLoginServer) {
   SDKService& kits = SDKService::Instance();
   const auto noLogin = [&] {
@@ -400,6 +409,7 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   EXPECT_NEAR(orbit->_distance, orbit->minDistance + (orbit->maxDistance - orbit->minDistance) * slid, 0.01f);
   player.Shot("share_capture");
   player.Tap("Take picture");
+  EXPECT_TRUE(player.Find("captureLogo") && player.Find("playerInfo")) << "the mark and the card are in the picture";
   RunFrames(3);
   player.Shot("share_preview");
   EXPECT_FALSE(player.CanTap("Take picture")) << "the preview stands in its place";

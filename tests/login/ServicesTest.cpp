@@ -314,11 +314,13 @@ TEST_F(EngineTest, TheKitsDeviceFactsReachTheGateLoginAndTheDeviceLog) {
   // And with each order, beside the account and the role.
   GameData::Inst().m_playerProperty = New<PlayerProperty>();
   GameData::Inst().m_playerProperty->name = "Ann";
+  GameData::Inst().m_playerProperty->SetAttr(PlayerAttr::P_LEVEL, 23);
   GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"ann","token":"t"})");
   Json order = Json::Object();
   LogInfo::GetChargeLogInfoContent(order);
   EXPECT_EQ(order["userid"].AsString(), "7");
   EXPECT_EQ(order["rolename"].AsString(), "Ann");
+  EXPECT_EQ(order["rolelevel"].AsInteger(), 23);
   EXPECT_EQ(order["channelid"].AsInteger(), 7);
   EXPECT_EQ(order["subchannelid"].AsInteger(), 70);
   EXPECT_EQ(order["sdkversion"].AsString(), "3");
@@ -420,6 +422,11 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9, 11));
   EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56, 0, 48));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
+  // What an earlier run left is cancelled once; a later plan takes the same numbers again.
+  const size_t cancelled = phone->CallsOf("CancelPendingNotification").size();
+  LocalPushMgr::Inst().PushNotice();
+  EXPECT_EQ(phone->CallsOf("CancelPendingNotification").size(), cancelled);
+  EXPECT_EQ(phone->CallsOf("SetNotification").back().arguments[0], phone->CallsOf("SetNotification")[3].arguments[0]);
 }
 
 TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "config/tables/Skill.h"
 #include "engine/scene/Scene.h"
 #include "resources/ABResMgr.h"
@@ -7,6 +8,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/widgets/ShareObj.h"
 #include "update/preload/DefaultLogic.h"
 #include "update/preload/PreLoad.h"
 #include "update/preload/PrefabLoad.h"
@@ -44,6 +46,12 @@ TEST_F(Preloading, TheLoadingScreenWaitsForTheSharedObjects) {
   EXPECT_NE(slot, UIModelToTextureMgr::kNoSlot) << "the model cameras have reached their manager";
   pictures.RemoveByIndex(slot);
 
+  // Asked again, as each login scene asks, it loads nothing more.
+  const Ref<ShareObj> shared = PreLoad::Inst().m_shareObj;
+  PreLoad::Inst().AddToResPath();
+  RunFrames(3);
+  EXPECT_EQ(PreLoad::Inst().m_shareObj, shared);
+
   awaited.AddResPath("UI/Prefab/PlayerTopInfo");
   EXPECT_TRUE(awaited.isLoaded()) << "it has come before";
   awaited.AddResPath(kCrate);
@@ -66,6 +74,18 @@ TEST_F(LoggingIn, TheRoleCreationModelLoadedAtTheLoginStaysOutOfSight) {
   });
   RunFrames(2);
   EXPECT_FALSE(Scene::FindNode("clothing_create_01_m_0"));
+  // It is loaded once: the login scene loaded again makes no second copy.
+  const auto copies = [] {
+    return ResMgr::Inst()
+        .root()
+        ->Children()
+        .Where([](const Ref<Node>& copy) { return Contains(copy->Name(), "clothing_create_01_m_0"); })
+        .Count();
+  };
+  ASSERT_EQ(copies(), 1);
+  PreLoad::Inst().LoadSceneFinished();
+  RunFrames(2);
+  EXPECT_EQ(copies(), 1);
 }
 
 // The bar fills by weight out of forty, whatever else is awaited.

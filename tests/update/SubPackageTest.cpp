@@ -217,13 +217,21 @@ TEST_F(SubPackage, AMapChangeAsksOnlyWhileTheRestIsPaused) {
   EXPECT_EQ(answers, "on ");
   EXPECT_FALSE(package.IsOpenPackage());
 
+  // A yes lets the player's walk go on.
   package.PauseDownload(true);
+  PlayerAction::Start_mapfind();
   package.Check3G(answer);
   EXPECT_TRUE(player.Sees("More to download"));
   EXPECT_EQ(answers, "on ");
   player.Tap("In the background");
   EXPECT_EQ(answers, "on on ");
   EXPECT_FALSE(package.isPause());
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+
+  package.PauseDownload(true);
+  package.Check3G(answer);
+  player.Tap("Close");
+  EXPECT_EQ(answers, "on on back ");
 }
 
 // The reward view lists the reward, and shows one button for what the download can do next: pause, go on, or take

@@ -71,6 +71,15 @@ TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(3, 3), IsColor(kGreen));
 }
 
+// A target that nothing has drawn into yet reads clear, not what the window shows.
+TEST_F(FlatStage, ATargetNotDrawnIntoYetReadsClear) {
+  Square(Tinted(StandardShader::kUnlit, kWhite), {50, 50, 0}, 200);
+  Graphics::DrawFrame();
+  ASSERT_THAT(At(5, 5), IsColor(kWhite));
+  const auto target = New<RenderTarget>(16, 16);
+  EXPECT_THAT(Graphics::Read(target)->GetPixel(8, 8), IsColor(kClear));
+}
+
 // Without a depth buffer, what is drawn later covers what came before, however far behind it lies.
 TEST_F(FlatStage, OnlyATargetWithADepthBufferHidesWhatLiesBehind) {
   const auto studio = Place<Camera>({0, 0, 5000});

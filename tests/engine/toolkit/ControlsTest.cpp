@@ -80,6 +80,19 @@ TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   EXPECT_EQ(TakeEvents(), "");
 }
 
+// A hand that slips off the button's edge by up to six pixels from where it pressed still clicks; a longer slip does
+// not.
+TEST_F(Controls, APressThatSlipsOffTheEdgeBySixPixelsStillClicks) {
+  Show("<button id='a' size='100 40'/>");
+  Watch("a");
+  const Vec2 start{std::floor(At("a", {50, 0}).x) - 1, std::floor(At("a").y)};
+  DragAcross(start, start + Vec2{6, 0});
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.click a.release ");
+  RunSeconds(1);  // The button grows back to its size.
+  DragAcross(start, start + Vec2{7, 0});
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+}
+
 TEST_F(Controls, LosingTheFocusEndsAPressWithoutAClick) {
   Show("<button id='a'/>");
   Watch("a");
