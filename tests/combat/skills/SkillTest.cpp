@@ -309,6 +309,35 @@ TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
   }
 }
 
+// Another's normal attack plays its later steps by itself. In a combo of two skills the third step strikes with the
+// first skill again, whose pose is the first step's.
+TEST_F(Skills, AnothersComboOfTwoSkillsStrikesWithTheFirstAgainInItsLastStep) {
+  constexpr int kFirst = 299'100'000;
+  constexpr int kSecond = kFirst + 1;
+  for (const int id : {kFirst, kSecond}) {
+    ConfigMgr::Inst().SkillSkill.Put({.skillID = id,
+                                      .skillType = 1,
+                                      .Relation = id == kFirst ? kSecond : 0,
+                                      .type = 1,
+                                      .damageTime = "200",
+                                      .skillResources = id == kFirst ? 290000111 : 290000112,
+                                      .attackDistance = 2500,
+                                      .rangeType = SkillRange::Target});
+  }
+  const Ref<Actor> other = AddPlayer(kLeft);
+  BroadcastSkillUse use = Use(kFirst, other);
+  use.targetCids().Add(AddBoar({-1, 0, 2})->GetActorId());
+  server.Push(use);
+  List<enumActorState> states = {other->GetCurrentState()};
+  for (float time = 0; time < 1.5f; time += kTestFrameTime) {
+    RunFrames();
+    if (other->GetCurrentState() != states.Last()) states.Add(other->GetCurrentState());
+  }
+  EXPECT_THAT(states, ElementsAre(enumActorState::ATTACK, enumActorState::ATTACK01, enumActorState::ATTACK,
+                                  enumActorState::ATTACK01));
+  Remove(other);
+}
+
 // A skill with a warning and nothing to prepare shows the warning on the fight panel when another casts it.
 TEST_F(Skills, AnothersCastOfASkillWithAWarningShowsIt) {
   ConfigMgr::Inst().ChatInformation.Put({.id = 1, .content = "The boar lowers its tusks", .time = 2000});
