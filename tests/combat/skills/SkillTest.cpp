@@ -252,6 +252,22 @@ TEST_F(Skills, EachChargeStrikesOnlyThoseInItsOwnWay) {
   }
 }
 
+// A lane that does not move its caster looks again at each hit: one who steps into it between hits is struck too.
+TEST_F(Skills, ALaneWithoutADashStrikesWhoeverStandsInItAtEachHit) {
+  const Ref<Actor> first = AddBoar({0, 0, 3});
+  const int sweep =
+      Define({.type = 1, .damageTime = "200,600", .rangeType = SkillRange::Lane, .rangeTypeValue = "6000,1000"});
+  const Ref<ISkill> skill = CastAt(sweep, Me(), {first});
+  List<SyncSkillTargetList> reports;
+  ASSERT_TRUE(RunUntil([&] { return (reports = Reports()).Count() == 1; }, 1));
+  EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
+  const Ref<Actor> second = AddBoar({0, 0, 5});
+  Finish(skill);
+  reports = Reports();
+  ASSERT_EQ(reports.Count(), 1);
+  EXPECT_THAT(reports[0].targetCids(), UnorderedElementsAreArray({first->GetActorId(), second->GetActorId()}));
+}
+
 // A dash sets out its own time after its step begins and arrives with the step's hit: here 1 unit from 0.02 s to 0.2 s,
 // then 3 units from 0.35 s to 0.6 s.
 TEST_F(Skills, EachDashSetsOutAtItsTimeAndArrivesWithItsHit) {
