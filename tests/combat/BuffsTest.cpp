@@ -7,6 +7,8 @@
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Combat.h"
@@ -208,6 +210,24 @@ TEST_F(Buffs, ABuffsMaterialCoversItsBearerWhileItLasts) {
     ASSERT_TRUE(RunUntil(covered, 4)) << shader;
     EXPECT_TRUE(RunUntil([&] { return body->SharedMaterials() == own; }, 7)) << shader;
   }
+}
+
+// A freeze stops its bearer's animation and puts ice on its body while it lasts; the ice thaws at its end.
+TEST_F(Buffs, AFreezeCoversItsBearerInIceWhileItLasts) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  const Ref<Renderer> body = boar->GetRes()->_bodyMaterialStore->BodyMeshRenderer;
+  const auto iced = [&] {
+    return body->SharedMaterials().Exists([](const Ptr<Material>& one) { return one->IsKeywordOn("ICE_ON"); });
+  };
+  const auto animators = boar->GetTransform()->GetComponentsInChildren<Animator>();
+  ASSERT_FALSE(animators.IsEmpty());
+  BuffMgr::Inst().AddBuffStateBag(70, kFrozen, 2000, 0, boar);
+  RunFrames(2);
+  EXPECT_TRUE(iced());
+  EXPECT_FALSE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
+  EXPECT_TRUE(RunUntil([&] { return !iced(); }, 3));
+  EXPECT_TRUE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
 }
 
 // A buff of a kind that forbids riding takes the player off the horse.

@@ -284,6 +284,25 @@ TEST_F(SkillButtons, AQuickTapAimsAtTheEnemyWithinReach) {
   EXPECT_THAT(Flat(ToVec3(leap.targetPos()) - here), Near(ahead * 3.5f, 0.1f));
 }
 
+// A held button of a skill aimed at a point, with nobody near, marks the point as far ahead as the skill reaches, and
+// keeps that way while the player turns under it.
+TEST_F(SkillButtons, AHeldPointSkillKeepsItsMarkAheadWhileThePlayerTurns) {
+  const Vec3 here = Hero()->GetPosition();
+  const Vec3 ahead = Normalized(Flat(Hero()->GetForwad()));
+  MouseDownAt(ScreenPointOf(*Panel()->GetTransform(4)));
+  RunFrames(2);
+  const Ref<Node> second = SkillScopeProjector::Instance->GetNode()->FindInTree("Second");
+  ASSERT_TRUE(second->IsActiveSelf());
+  EXPECT_THAT(Flat(second->Position() - here), Near(ahead * 8.0f, 0.1f));
+  Hero()->LookPoint(here + kRight);
+  RunFrames(2);
+  ASSERT_THAT(Normalized(Flat(Hero()->GetForwad())), Near(kRight, 0.05f));
+  EXPECT_THAT(Flat(second->Position() - here), Near(ahead * 8.0f, 0.1f));
+  EXPECT_THAT(Flat(Hero()->CurrentSelectedPoint - here), Near(ahead * 8.0f, 0.1f));
+  MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+  ReleaseMouse();
+}
+
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   SetAttribute(PlayerAttr::P_MP, 0);
   player.Tap("Skill1");

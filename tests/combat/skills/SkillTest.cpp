@@ -252,6 +252,22 @@ TEST_F(Skills, EachChargeStrikesOnlyThoseInItsOwnWay) {
   }
 }
 
+// A lane that does not move its caster looks again at each hit: one who steps into it between hits is struck too.
+TEST_F(Skills, ALaneWithoutADashStrikesWhoeverStandsInItAtEachHit) {
+  const Ref<Actor> first = AddBoar({0, 0, 3});
+  const int sweep =
+      Define({.type = 1, .damageTime = "200,600", .rangeType = SkillRange::Lane, .rangeTypeValue = "6000,1000"});
+  const Ref<ISkill> skill = CastAt(sweep, Me(), {first});
+  List<SyncSkillTargetList> reports;
+  ASSERT_TRUE(RunUntil([&] { return (reports = Reports()).Count() == 1; }, 1));
+  EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
+  const Ref<Actor> second = AddBoar({0, 0, 5});
+  Finish(skill);
+  reports = Reports();
+  ASSERT_EQ(reports.Count(), 1);
+  EXPECT_THAT(reports[0].targetCids(), UnorderedElementsAreArray({first->GetActorId(), second->GetActorId()}));
+}
+
 // A dash sets out its own time after its step begins and arrives with the step's hit: here 1 unit from 0.02 s to 0.2 s,
 // then 3 units from 0.35 s to 0.6 s.
 TEST_F(Skills, EachDashSetsOutAtItsTimeAndArrivesWithItsHit) {
@@ -307,6 +323,35 @@ TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
     EXPECT_NEAR(shookAt, shakesAt, 0.1f) << skillId << " with others' shake " << othersShake;
     Finish(skill);
   }
+}
+
+// Another's normal attack plays its later steps by itself. In a combo of two skills the third step strikes with the
+// first skill again, whose pose is the first step's.
+TEST_F(Skills, AnothersComboOfTwoSkillsStrikesWithTheFirstAgainInItsLastStep) {
+  constexpr int kFirst = 299'100'000;
+  constexpr int kSecond = kFirst + 1;
+  for (const int id : {kFirst, kSecond}) {
+    ConfigMgr::Inst().SkillSkill.Put({.skillID = id,
+                                      .skillType = 1,
+                                      .Relation = id == kFirst ? kSecond : 0,
+                                      .type = 1,
+                                      .damageTime = "200",
+                                      .skillResources = id == kFirst ? 290000111 : 290000112,
+                                      .attackDistance = 2500,
+                                      .rangeType = SkillRange::Target});
+  }
+  const Ref<Actor> other = AddPlayer(kLeft);
+  BroadcastSkillUse use = Use(kFirst, other);
+  use.targetCids().Add(AddBoar({-1, 0, 2})->GetActorId());
+  server.Push(use);
+  List<enumActorState> states = {other->GetCurrentState()};
+  for (float time = 0; time < 1.5f; time += kTestFrameTime) {
+    RunFrames();
+    if (other->GetCurrentState() != states.Last()) states.Add(other->GetCurrentState());
+  }
+  EXPECT_THAT(states, ElementsAre(enumActorState::ATTACK, enumActorState::ATTACK01, enumActorState::ATTACK,
+                                  enumActorState::ATTACK01));
+  Remove(other);
 }
 
 // A skill with a warning and nothing to prepare shows the warning on the fight panel when another casts it.

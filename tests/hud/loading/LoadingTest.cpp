@@ -124,8 +124,11 @@ TEST_F(LoadingScreen, TheBusyIndicatorShowsOnlyForSlowReplies) {
   loading.SetReconnnect();
   RunSeconds(0.4f);
   EXPECT_FALSE(player.Find("m_ChrysanthemumObj/iconObj"));
+  const Quat upright = player.Find("m_ChrysanthemumObj")->LocalRotation();
   RunSeconds(0.5f);
   EXPECT_TRUE(player.Sees("Reconnecting"));
+  // The words stand still; only the dots go round.
+  EXPECT_EQ(player.Find("m_ChrysanthemumObj")->LocalRotation(), upright);
   player.Shot("startup/reconnecting");
 
   const Ref<Node> icon = player.Find("m_ChrysanthemumObj/iconObj");
