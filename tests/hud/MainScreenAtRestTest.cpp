@@ -27,6 +27,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -123,6 +124,26 @@ std::vector<std::string> PanelsOverOthers() {
   return overlapping;
 }
 
+// The texts of the main screen that come within a few units of a red dot that is not their own button's, as
+// "text | dot's path": a count-down beside a button reads as its count.
+std::vector<std::string> TextsTouchingRedDots(const Ref<Node>& main) {
+  constexpr float kClearance = 2;
+  std::vector<std::string> touching;
+  for (const Ref<Sprite>& dot : main->GetComponentsInChildren<Sprite>()) {
+    if (!dot->IsShown() || dot->SpriteName() != "badge") continue;
+    const Rect drawn = Drawn(*dot->GetNode());
+    const Rect around = Rect::FromMinMax(drawn.Min() - kClearance, drawn.Max() + kClearance);
+    const Ref<Button> owner = dot->GetNode()->GetComponentInParent<Button>();
+    for (const Ref<sp2dUILabel>& label : main->GetComponentsInChildren<sp2dUILabel>()) {
+      if (!label->IsShown() || label->GetText().empty()) continue;
+      if (owner && label->GetNode()->IsWithin(owner->GetNode())) continue;
+      const Rect both = Drawn(*label->GetNode()).Intersection(around);
+      if (both.width > 0 && both.height > 0) touching.push_back(label->GetText() + " | " + dot->GetNode()->Path());
+    }
+  }
+  return touching;
+}
+
 // The top menu's entries whose picture another shown entry has too, as "one | other". An entry is told by its picture,
 // and a running festival's carries no name.
 std::vector<std::string> EntriesSharingAPicture(const Ref<Node>& main) {
@@ -183,13 +204,21 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   ShowARumour();
   WatchTheFieldsBoss(server);
   StandBySomeoneToTalkTo();
+  const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
+  // While the online gift counts down, its time stands beside the mail's dot.
+  ASSERT_TRUE(player.Find("OnlineGiftTime")->IsActiveInHierarchy());
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}}) {
+    Screen::Resize(width, height);
+    RunFrames(2);
+    EXPECT_THAT(TextsTouchingRedDots(main), IsEmpty()) << Format("{0}x{1}", width, height);
+  }
+  Screen::Resize(1280, 720);
   Clock::Simulate(Clock::UtcNow().AddMinutes(5));
   RunSeconds(2);
   ASSERT_TRUE(player.Find("OnlineGiftClaim"));
   ASSERT_TRUE(player.Sees("On the field now"));
   ASSERT_TRUE(player.Sees("Talk"));
   ASSERT_TRUE(player.Find("ActivityBanner")->IsActiveInHierarchy());
-  const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   EXPECT_THAT(EntriesSharingAPicture(main), IsEmpty());
   // The common screen, the smallest desktop window, a wide phone's and a small laptop's.
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
@@ -200,6 +229,7 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
     EXPECT_THAT(player.OverlappingTexts(), IsEmpty()) << size;
     EXPECT_THAT(EntriesOverOthers(main), IsEmpty()) << size;
     EXPECT_THAT(PanelsOverOthers(), IsEmpty()) << size;
+    EXPECT_THAT(TextsTouchingRedDots(main), IsEmpty()) << size;
     EXPECT_FALSE(TheBannerHidesTheWorldAhead(width, height)) << size;
     EXPECT_THAT(ButtonsUnderTheRumourStrip(main), IsEmpty()) << size;
     EXPECT_THAT(player.CutTexts(), IsEmpty()) << size;

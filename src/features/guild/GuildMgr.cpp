@@ -17,6 +17,7 @@ constexpr uint32_t kActivityOpen = 1;
 bool GuildMgr::Init() {
   GuildData::Inst().Init();
   GameEvent::Inst().AddEventListener(enumGameEvent::UI_Activity, {this, &GuildMgr::ActivityEvent});
+  GameEvent::Inst().AddEventListener(enumGameEvent::UIGuildEvent, {this, &GuildMgr::MembershipEvent});
   return true;
 }
 
@@ -42,8 +43,19 @@ void GuildMgr::ActivityEvent(const Any& data) {
   if (!notice || notice->type != ActivityMgr::ActivityRetnType::ActivityNotify) return;
   const auto id = As<uint32_t>(notice->obj);
   if (!id || *id != GuildActivity::LostCityActivityId) return;
-  const auto known = ActivityMgr::Inst().ActivityDataDict().GetOr(*id);
-  if (!known || !known->info || known->info->state() != kActivityOpen) return DisposeGuildBattleMain();
+  FollowTheLostCity();
+}
+
+// A role with no guild has no side in the battle, and the panel waits until he joins one. During a login the main
+// screen, once shown, tells the activity's state itself.
+void GuildMgr::MembershipEvent(const Any&) {
+  if (GuildActivityNotifyQueue.IsEmpty()) FollowTheLostCity();
+}
+
+void GuildMgr::FollowTheLostCity() {
+  const auto known = ActivityMgr::Inst().ActivityDataDict().GetOr(GuildActivity::LostCityActivityId);
+  const bool open = known && known->info && known->info->state() == kActivityOpen;
+  if (!open || !GuildData::Inst().IsInGuild()) return DisposeGuildBattleMain();
   if (GuildBattleMain || GuildBattleMainSpriteL || m_loading) return;
   m_loading = true;
   ResMgr::Inst().Load(ABType::Prefab, kBattleMainTemplate, {this, &GuildMgr::OnBattleMainLoaded});

@@ -1,5 +1,5 @@
 // The guild's module: it starts and stops the guild model, forgets a role's invitations and online members at a new
-// login, and shows the lost-city battle panel while that activity is open.
+// login, and shows the lost-city battle panel to a guild's member while that activity is open.
 #pragma once
 
 #include "base/Any.h"
@@ -31,6 +31,9 @@ class GuildMgr : public ISingleton<GuildMgr>, public IModule {
   Ref<Node> GuildBattleMainSpriteL;  // what holds the panel once it has loaded
 
  private:
+  void MembershipEvent(const Any& change);
+  // The panel stands while the lost city is open and the role is in a guild, and goes otherwise.
+  void FollowTheLostCity();
   void OnBattleMainLoaded(const std::string& path, const Any& resource);
 
   bool m_loading = false;

@@ -774,6 +774,9 @@ TEST_F(CloudTrainPanel, ACountCutShortByHidingIsNotLeftOnTheScreen) {
 // --- The lost city.
 
 TEST_F(GuildActivityWindows, TheBattlePanelCountsDownShowsTheScoreAndAsksForTheBoard) {
+  Union_SyncInfoRsp member;
+  member.set_union_id(1001);
+  GuildData::Inst().UnionSyncInfoRsp(member);
   SetActivity(kLostCity, 1, 3600);
   Await("the battle panel", [] { return static_cast<bool>(GuildMgr::Inst().GuildBattleMain); });
   player.Settle();

@@ -658,6 +658,9 @@ TEST_F(GuildWindow, TheLostCitysPanelComesOnceWhileItIsOpenHidesShowsAndGoes) {
     ActivityMgr::Inst().ActivityNotify(notice, false);
   };
   GuildMgr& mgr = GuildMgr::Inst();
+  Union_SyncInfoRsp member;
+  member.set_union_id(1001);
+  guilds.UnionSyncInfoRsp(member);
   lostCity(1);
   Await("the lost city's panel", [&] { return static_cast<bool>(mgr.GuildBattleMainSpriteL); });
   const Ref<Node> panel = mgr.GuildBattleMainSpriteL;
@@ -695,6 +698,55 @@ TEST_F(GuildWindow, TheLostCitysPanelComesOnceWhileItIsOpenHidesShowsAndGoes) {
   LetTimePass(0.5f);
   EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
   EXPECT_FALSE(mgr.GuildBattleMain);
+}
+
+// The battle is between guilds: a role with none sees no panel until he joins one, and it goes when he leaves.
+TEST_F(GuildWindow, TheLostCitysPanelStandsOnlyForAGuildsMember) {
+  const auto lostCityOpens = [] {
+    NotifyActivityState open;
+    open.set_activityId(GuildActivity::LostCityActivityId);
+    open.set_state(1);
+    open.set_leftTime(600);
+    ActivityMgr::Inst().ActivityNotify(open, false);
+  };
+  GuildMgr& mgr = GuildMgr::Inst();
+  lostCityOpens();
+  Union_SyncInfoRsp member;
+  member.set_union_id(1001);
+  guilds.UnionSyncInfoRsp(member);
+  Await("the lost city's panel", [&] { return static_cast<bool>(mgr.GuildBattleMain); });
+  guilds.UnionNotifyBeKick({});
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL) << "sent away from the guild";
+  // Told of the battle again, he still sees none.
+  lostCityOpens();
+  LetTimePass(0.5f);
+  player.Settle();
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL) << "no guild";
+}
+
+// The panel belongs to the main screen: a dialog or a scene that hides the main screen hides it too.
+TEST_F(GuildWindow, TheLostCitysPanelGoesAsideWithTheMainScreen) {
+  Union_SyncInfoRsp member;
+  member.set_union_id(1001);
+  guilds.UnionSyncInfoRsp(member);
+  NotifyActivityState open;
+  open.set_activityId(GuildActivity::LostCityActivityId);
+  open.set_state(1);
+  open.set_leftTime(600);
+  ActivityMgr::Inst().ActivityNotify(open, false);
+  GuildMgr& mgr = GuildMgr::Inst();
+  Await("the lost city's panel", [&] { return static_cast<bool>(mgr.GuildBattleMain); });
+  ASSERT_TRUE(player.Sees("Lost city"));
+  UIMgr::Inst().HideAllUI();
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Lost city"));
+  // Death and relive, meanwhile, do not bring it back over the hidden screen.
+  mgr.HideGuildBattleMain();
+  mgr.ShowGuildBattleMain();
+  EXPECT_FALSE(player.Sees("Lost city"));
+  UIMgr::Inst().ShowLastUI();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Lost city"));
 }
 
 TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGuild) {

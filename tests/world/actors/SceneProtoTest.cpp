@@ -1105,6 +1105,9 @@ TEST_F(LivingWorld, AnItemForAnAreaIsOfferedAsThePlayerEntersIt) {
 
 // While the player lies dead the lost city's panel stands aside, and it is back as he rises.
 TEST_F(LivingWorld, TheLostCitysPanelStandsAsideWhileThePlayerLiesDead) {
+  Union_SyncInfoRsp member;
+  member.set_union_id(1001);
+  GuildData::Inst().UnionSyncInfoRsp(member);
   NotifyActivityState open;
   open.set_activityId(GuildActivity::LostCityActivityId);
   open.set_state(1);

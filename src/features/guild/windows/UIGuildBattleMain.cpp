@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "config/lookups/Texts.h"
+#include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
@@ -9,6 +10,7 @@
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
+#include "features/instances/UIGlobalEventLsn.h"
 #include "protocol/Activities.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -25,6 +27,20 @@ constexpr int kMsgEnding = 100524;
 void UIGuildBattleMain::OnCreated() {
   SBasePanel::OnCreated();
   GetNode()->KeepAcrossScenes();
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Scene, {this, &UIGuildBattleMain::OnMainScreen});
+  OnMainScreen(UIGlobalEventLsn::uiSceneShow);
+}
+
+void UIGuildBattleMain::OnDestroyed() {
+  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Scene, {this, &UIGuildBattleMain::OnMainScreen});
+  SBasePanel::OnDestroyed();
+}
+
+// The panel is a part of the main screen and goes aside with it. Its own node stays for death and relive; what it
+// shows is its one child.
+void UIGuildBattleMain::OnMainScreen(const Any& shown) {
+  const auto mainShown = As<bool>(shown);
+  if (mainShown) GetNode()->Child(0)->SetActive(*mainShown);
 }
 
 void UIGuildBattleMain::Initialize() {

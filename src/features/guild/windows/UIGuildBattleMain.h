@@ -36,9 +36,11 @@ class UIGuildBattleMain : public SBasePanel {
 
  private:
   void OnCreated() override;
+  void OnDestroyed() override;
   void OnShown() override;
   void OnHidden() override;
   void Update() override;
+  void OnMainScreen(const Any& shown);
 };
 
 }  // namespace kelm

@@ -9,6 +9,7 @@
 #include "config/tables/Answer.h"
 #include "config/tables/Item.h"
 #include "config/tables/Link.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ChoiceData.h"
@@ -31,6 +32,7 @@
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -385,14 +387,14 @@ TEST_F(NpcTaskDialog, AHandInWithNothingInTheBagSaysSo) {
 }
 
 // The NPC's list names each task by its kind and name, beside the sign of its state, and a function by its name
-// alone. A task tapped there goes on with its talk in the window.
+// alone, each within its entry. A task tapped there goes on with its talk in the window.
 TEST_F(NpcTaskDialog, TheListNamesEachTaskBesideTheSignOfItsStateAndATappedOneTalksOn) {
   const auto offered = Task(930012, enumTaskStatus::CanGet, 201, kRowan, 1, kEdda);
   offered->config->m_receMsg = Lines({{kEdda, "The baker owes me a loaf."}});
   const auto held = Task(930013, enumTaskStatus::HasGet, 101, 150100001, 3, kEdda);
   const auto done = Task(930014, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
   offered->config->name = "Bread for Edda";
-  held->config->name = "Boars at the Wallow";
+  held->config->name = "Pelts from the Meadow beyond the Ford";
   done->config->name = "A Word Delivered";
   Select(kEdda);
   List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
@@ -415,11 +417,16 @@ TEST_F(NpcTaskDialog, TheListNamesEachTaskBesideTheSignOfItsStateAndATappedOneTa
     cells.emplace_back(shown(cell->m_taskName) ? cell->m_taskName->GetText() : "",
                        shown(cell->m_taskIcon) ? cell->m_taskIcon->SpriteName() : "",
                        shown(cell->m_funcName) ? cell->m_funcName->GetText() : "");
+    // A long name is made smaller to stay within its entry.
+    const Bounds entry = cell->GetNode()->FindInTree("Entry")->GetComponent<BoxCollider>()->WorldBounds();
+    for (const Ref<sp2dUILabel>& label : {cell->m_taskName, cell->m_funcName}) {
+      if (shown(label)) EXPECT_LE(Drawn(*label->GetNode()).Max().x, entry.Max().x) << label->GetText();
+    }
   }
   using Cell = std::tuple<std::string, std::string, std::string>;
   EXPECT_THAT(cells,
               testing::ElementsAre(Cell{"[Errand]  Bread for Edda", "renwu_tanh", ""},
-                                   Cell{"[Errand]  Boars at the Wallow", "renwu_wenh1", ""},
+                                   Cell{"[Errand]  Pelts from the Meadow beyond the Ford", "renwu_wenh1", ""},
                                    Cell{"[Errand]  A Word Delivered", "renwu_wenh", ""}, Cell{"", "", "The stall"}));
   player.Tap("[Errand]  Bread for Edda");
   EXPECT_TRUE(player.Shows(WinID::NPC));
