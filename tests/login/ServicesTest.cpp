@@ -411,6 +411,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   notices.Put({.noticeId = 8, .openCycle = "3", .startDay = "2024-05-14", .endDay = "2024-05-18", .time = "12:00"});
   // Due on its last day at the hour the week is planned from: planned as well.
   notices.Put({.noticeId = 9, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "12:00"});
+  // An activity with an end that starts a day and a half from now is planned only once it is less than a day away.
+  notices.Put({.noticeId = 10, .openCycle = "5", .startDay = "2024-05-17", .endDay = "2024-05-24", .time = "13:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
