@@ -782,9 +782,11 @@ TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
   RunSeconds(3);
   EXPECT_EQ(phone->CallsOf("requestPermissions").size(), asked) << "not again while the player answers";
   EXPECT_TRUE(phone->CallsOf("Start").empty());
+  EXPECT_FALSE(player.Sees("Hold the code")) << "the frame and its words wait for the film";
   phone->Answer("checkSelfPermission", int64_t{0});
   RunSeconds(1);
   EXPECT_FALSE(phone->CallsOf("Start").empty()) << "allowed: it films";
+  EXPECT_TRUE(player.Sees("Hold the code"));
   // The film takes the screen from the world's cameras; the interface's go on drawing over it.
   for (const Ref<Camera>& camera : drawing) {
     EXPECT_EQ(camera->IsEnabled(), (camera->cullingMask & Layer::Mask(Layer::kUI)) != 0) << camera->GetNode()->Name();
