@@ -269,6 +269,15 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.CanTap("Log out"));
 }
 
+// While the game server is asked for the entry, the busy indicator holds every press.
+TEST_F(LoginWindows, EnteringAServerHoldsThePressesWhileItIsAsked) {
+  ReachServerPanel();
+  server.Mute<ClientLoginGateReq>();
+  player.Tap("Play");
+  server.Expect<ClientLoginGateReq>();
+  EXPECT_TRUE(IsBusy());
+}
+
 // A list whose first group came empty puts no server on the panel, and a server with neither a number nor an address
 // cannot be entered: Play then asks for nothing.
 TEST_F(LoginWindows, PlayWithNoServerToEnterAsksForNothing) {

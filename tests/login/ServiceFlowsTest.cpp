@@ -1,5 +1,6 @@
 // The platform services as a player meets them, from the tap to the server.
 #include "app/ModuleList.h"
+#include "base/Bytes.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Json.h"
@@ -11,6 +12,8 @@
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/toolkit/controls/ScrollBar.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -420,7 +423,12 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   player.Tap("Take picture");
   RunFrames(3);
   player.Tap("Share");
-  EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() + "/kelmscreenshot.png"));
+  // The photograph is shared whole, as it was taken: the whole screen.
+  const std::string shared = Files::ReadText(Application::DataFolder() + "/kelmscreenshot.png");
+  const Ptr<Texture> picture = Texture::TryDecode(AsBytes(shared));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), Screen::Width());
+  EXPECT_EQ(picture->Height(), Screen::Height());
   // A desktop has no gallery: the picture is kept among the client's files, and the player is told its name, not the
   // whole path.
   player.Tap("Save");

@@ -411,6 +411,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   notices.Put({.noticeId = 8, .openCycle = "3", .startDay = "2024-05-14", .endDay = "2024-05-18", .time = "12:00"});
   // Due on its last day at the hour the week is planned from: planned as well.
   notices.Put({.noticeId = 9, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "12:00"});
+  // An activity with an end that starts a day and a half from now is planned only once it is less than a day away.
+  notices.Put({.noticeId = 10, .openCycle = "5", .startDay = "2024-05-17", .endDay = "2024-05-24", .time = "13:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -780,9 +782,11 @@ TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
   RunSeconds(3);
   EXPECT_EQ(phone->CallsOf("requestPermissions").size(), asked) << "not again while the player answers";
   EXPECT_TRUE(phone->CallsOf("Start").empty());
+  EXPECT_FALSE(player.Sees("Hold the code")) << "the frame and its words wait for the film";
   phone->Answer("checkSelfPermission", int64_t{0});
   RunSeconds(1);
   EXPECT_FALSE(phone->CallsOf("Start").empty()) << "allowed: it films";
+  EXPECT_TRUE(player.Sees("Hold the code"));
   // The film takes the screen from the world's cameras; the interface's go on drawing over it.
   for (const Ref<Camera>& camera : drawing) {
     EXPECT_EQ(camera->IsEnabled(), (camera->cullingMask & Layer::Mask(Layer::kUI)) != 0) << camera->GetNode()->Name();
