@@ -341,6 +341,24 @@ TEST_F(LivingWorld, ATaskRunWaitsWhileThePlayerIsOfferedSomethingElseToDo) {
   TaskMgr::Inst().m_getcan.Remove(task, false);
 }
 
+// A way to the guildhold asked for by one of no guild is refused with a word, and ends only the way asked for: the
+// player walks on where he was going, and no transfer is offered.
+TEST_F(LivingWorld, AWayToTheGuildholdWithoutAGuildIsRefusedAndTheWalkGoesOn) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(kOpenGround + kForward * 10.0f, hero));
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->IsMove());
+  ASSERT_EQ(GameData::playerProperty()->unionID(), 0);
+
+  MapFindCross::Inst().StartMap(SceneMgr::kGuildMap, {10, 0, 10}, enumCallModule::None, MapFindCross::kTransit);
+  EXPECT_EQ(player.Alert(), "Only members of a guild may go there.");
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_EQ(MainTipsMgr::Inst().showStatus(), 0) << "no transfer offered";
+  RunFrames(2);
+  EXPECT_TRUE(hero->IsMove()) << "the walk goes on";
+}
+
 // A walk to a place of gathering ends at one of its points, and stays ended.
 TEST_F(LivingWorld, AWalkToAGatheringPlaceEndsThere) {
   constexpr int kMoonpetals = 260100001;
