@@ -42,6 +42,7 @@
 #include "protocol/Team.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
+#include "resources/LoadParams.h"
 #include "resources/ResMgr.h"
 #include "resources/loaders/CommonLoaderScript.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -117,6 +118,32 @@ TEST(ActorDistance, OverlooksSomeHeight) {
   EXPECT_FLOAT_EQ(ActorMgr::distance(0, 5, 4, 2), 5);
   EXPECT_FLOAT_EQ(ActorMgr::distance(3, -6, 0, 2), 5);
   EXPECT_FALSE(ActorMgr::isNear(kZero, {3, 0, 4}, 5, 2));
+}
+
+// The player's own body is handed over as its load ends, even while a crowd's loads wait their turn: unlike another
+// figure of the same body, it does not queue behind them.
+TEST_F(Actors, ThePlayersOwnBodyDoesNotWaitBehindACrowdsLoads) {
+  constexpr int kWolf = 150100002;
+  const std::string wolf = "Model/monster/wolf";
+  ResMgr& resources = ResMgr::Inst();
+  ASSERT_FALSE(resources.getLoadData(wolf));
+  List<std::string> arrived;
+  const ResListenerCallBack note = [&](const std::string& path, const Any&) { arrived.Add(path); };
+  for (const char* path : {"Model/npc/elder", "Model/npc/guard", "Model/npc/merchant", "Model/npc/villager",
+                           "Model/monster/crow", "Model/monster/ironhide"}) {
+    resources.Load(ABType::Prefab, path, note);
+  }
+  resources.Load(ABType::Prefab, wolf, note);
+
+  const Ref<Player> me = actors.GetPlayerMain();
+  NotifyChangeBody body;
+  body.set_charId(me->GetActorId());
+  body.set_change_body_id(kWolf);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_START_CHANGE_BODY, body);
+  ASSERT_EQ(me->loadPath(), wolf);
+  ASSERT_TRUE(RunUntil([&] { return arrived.Contains(wolf); }));
+  EXPECT_TRUE(me->source()) << "the same frame";
+  EXPECT_LT(arrived.Count(), 7) << "ahead of the crowd";
 }
 
 TEST_F(Actors, AreFoundByIdKindAndRow) {

@@ -10,6 +10,7 @@
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/Clock.h"
@@ -42,6 +43,7 @@
 #include "world/presentation/model/ActorRes.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/navigation/MapMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -295,6 +297,23 @@ TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
   Reports();
   Steer(State::Forward, kEast);
   EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up)) << "let go while blocked";
+}
+
+// A step on the walking mesh that finds no ground under it is no step: the player stands, blocked, and the server
+// hears of the block once.
+TEST_F(Movement, AStepThatFindsNoGroundIsNoStep) {
+  const auto ground = Physics::Raycast({kRoad + kUp * 5.0f, kDown}, 10, MapMgr::hit_target);
+  ASSERT_TRUE(ground);
+  ground->node->SetLayer(Layer::kDefault);
+  Vec3 probe = kRoad + Vec3(1, 0, 0);
+  ASSERT_FALSE(MapMgr::getColliderPos(probe, 5, 5));
+  Reports();
+  Steer(State::Forward, kEast);
+  RunSeconds(1);
+  EXPECT_NEAR(Travelled(), 0, 0.01f);
+  EXPECT_TRUE(hero->moveBlock);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Up, Report::Block));
+  ground->node->SetLayer(Layer::kGround);
 }
 
 TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {

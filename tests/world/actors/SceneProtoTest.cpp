@@ -305,6 +305,60 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
   TaskMgr::Inst().m_getcan.Remove(task, false);
 }
 
+// A task run that meets a prompt on the main button (a vein to mine) waits on it, held here so that the run's own
+// activation does not take it up, and goes on to the task's NPC once the hold is let go.
+TEST_F(LivingWorld, ATaskRunWaitsWhileThePlayerIsOfferedSomethingElseToDo) {
+  constexpr int kFieldNpc = 140100006;
+  ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
+  AwaitField();
+  const auto row = New<TaskDataConfig>();
+  row->id = 920002;
+  row->recenpc = kFieldNpc;
+  const auto task = New<TaskItemData>();
+  task->config = row;
+  task->dynamicId = row->id;
+  task->SetId(task->dynamicId);
+  task->status(enumTaskStatus::CanGet);
+  TaskMgr::Inst().m_getcan.Add(task);
+  const Ref<Player> hero = GameData::player();
+  const auto walksToTheNpc = [&] {
+    const MapFindCross& route = MapFindCross::Inst();
+    return route.type == enumMapFindCrossType::NPC && route.targetId == kFieldNpc && hero->IsMove();
+  };
+
+  MainTipsMgr::Inst().AddButtonId(MainBtnType::Mining, 7, {}, nullptr, 0);
+  PlayerAction::SetAutoTask(task, false);
+  PlayerAction::setAutoAciveStatus(true, 0);
+  const Vec3 stood = hero->GetPosition();
+  PlayerAction::Start_task();
+  RunSeconds(2);
+  EXPECT_LT(Distance(hero->GetPosition(), stood), 0.01f) << "the player stays by the prompt";
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::Mining);
+
+  PlayerAction::setAutoAciveStatus(false, 0);
+  Await("the task's walk", walksToTheNpc);
+  PlayerAction::Reset(true);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+}
+
+// A way to the guildhold asked for by one of no guild is refused with a word, and ends only the way asked for: the
+// player walks on where he was going, and no transfer is offered.
+TEST_F(LivingWorld, AWayToTheGuildholdWithoutAGuildIsRefusedAndTheWalkGoesOn) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(kOpenGround + kForward * 10.0f, hero));
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->IsMove());
+  ASSERT_EQ(GameData::playerProperty()->unionID(), 0);
+
+  MapFindCross::Inst().StartMap(SceneMgr::kGuildMap, {10, 0, 10}, enumCallModule::None, MapFindCross::kTransit);
+  EXPECT_EQ(player.Alert(), "Only members of a guild may go there.");
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_EQ(MainTipsMgr::Inst().showStatus(), 0) << "no transfer offered";
+  RunFrames(2);
+  EXPECT_TRUE(hero->IsMove()) << "the walk goes on";
+}
+
 // A walk to a place of gathering ends at one of its points, and stays ended.
 TEST_F(LivingWorld, AWalkToAGatheringPlaceEndsThere) {
   constexpr int kMoonpetals = 260100001;

@@ -493,6 +493,23 @@ TEST_F(ThingsInTown, AHerbChosenFromAfarIsWalkedToWithTheCameraBehind) {
   EXPECT_TRUE(looks(-kRight)) << "behind the player walking west";
 }
 
+// A herb is walked to only when chosen with a walk, and only while it is in sight.
+TEST_F(ThingsInTown, AHerbIsWalkedToOnlyWhenAskedAndInSight) {
+  StepTo(kRoad);
+  const Ref<NormalThings> herb = Grow(kRoad + Vec3(-8, 0, 0));
+  const struct {
+    bool walk, shown, walks;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("walk {0}, shown {1}", c.walk, c.shown));
+    herb->set_visible(c.shown);
+    herb->Selected(c.walk);
+    EXPECT_EQ(bool(moves.GetMove(hero)), c.walks);
+    moves.StopMove(hero, true, true, false);
+  }
+  herb->set_visible(true);
+}
+
 // Objects that come into view have a player who stands still look again at where he stands. One whom the server
 // has set down on the farm meanwhile sees the farm's banner then; and as that look offers no instance, a walk on the
 // farm afterwards, which is no entry into it, offers none either.

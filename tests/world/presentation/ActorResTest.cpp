@@ -1,9 +1,12 @@
+#include "base/Format.h"
 #include "engine/render/Renderer.h"
 #include "features/settings/SettingData.h"
 #include "tests/support/FigureTest.h"
 #include "world/actors/Property.h"
 #include "world/actors/Ride.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/effects/EffectControl.h"
+#include "world/presentation/effects/WeaponTrail.h"
 #include "world/presentation/materials/MaterialEffect.h"
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/materials/SEIce.h"
@@ -86,6 +89,42 @@ TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
   figures.RemoveAll();
   RunFrames();
   EXPECT_FALSE(aura);
+}
+
+// The effect detail's first level turns weapon trails on, but those of another's effect made below it stay off for
+// that effect's life, while the player's own come on with the rest. A trail that carries others under it is left to
+// the common switch.
+TEST_F(ActorModel, AnothersWeaponTrailsMadeWithoutEffectDetailStayOff) {
+  const Ref<TestFigure> other = Dress("warrior", 1, "sword");
+  const Ref<TestFigure> own = Dress("warrior", 1, "sword");
+  own->isMain = true;
+  const Ref<Effect> effect = EffectMgr::Inst().CreateEffect("Effect/Common/Aura", Effect::kUntilRemoved);
+  ASSERT_TRUE(RunUntil([&] { return bool(effect->loadGameObject()); }));
+  const Ref<Node> lone = Node::Create("lone", effect->loadGameObject());
+  lone->AddComponent<WeaponTrail>();
+  const Ref<Node> outer = Node::Create("outer", effect->loadGameObject());
+  outer->AddComponent<WeaponTrail>();
+  Node::Create("inner", outer)->AddComponent<WeaponTrail>();
+
+  SettingData& settings = SettingData::Inst();
+  const int kept = settings.effectDetail;
+  const struct {
+    Ref<TestFigure> user;
+    int madeAt;
+    bool open;
+  } cases[] = {{other, 0, false}, {own, 0, true}, {other, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("{0}, made at {1}", c.user == own ? "own" : "another's", c.madeAt));
+    settings.effectDetail = c.madeAt;
+    effect->SetUser(c.user);
+    settings.effectDetail = 2;
+    EXPECT_EQ(EffectControl::isOpen(lone), c.open);
+    EXPECT_TRUE(EffectControl::isOpen(outer));
+  }
+  settings.effectDetail = 0;
+  EXPECT_FALSE(EffectControl::isOpen(lone)) << "all off";
+  EXPECT_FALSE(EffectControl::isOpen(outer));
+  settings.effectDetail = kept;
 }
 
 TEST_F(ActorModel, AReusedBodyKeepsNothingOfItsLastWearer) {

@@ -245,6 +245,18 @@ TEST_F(OtherPlates, TheNamesHideWhileTheMainPlayerTalksToAnNpc) {
   EXPECT_TRUE(shown());
 }
 
+// A plate hidden and shown again drops the heat of a fight that it wore.
+TEST_F(OtherPlates, APlateShownAgainDropsTheHeatOfAFight) {
+  SceneMgr::Inst().m_sceneID = ActivityMgr::kWarSceneId;
+  record->set_campID(kOtherCamp);
+  SetRed(true);
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  ASSERT_TRUE(Heated());
+  plate->set_visible(false);
+  plate->set_visible(true);
+  EXPECT_FALSE(Heated());
+}
+
 TEST_F(OtherPlates, ACrowdRefreshLaysOutAgainOnlyThePlatesWhoseStandingChanged) {
   const Ptr<sp2dTopInfo> wren = Appear(kWren, "Wren");
   UIPkMgr::Inst().UpdateAllPlayerPk();

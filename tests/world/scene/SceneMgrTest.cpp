@@ -159,6 +159,24 @@ TEST_F(Transfers, ATeleporterFiresInItsCircleAndThenRests) {
   EXPECT_FALSE(teleporters.CheckTransMap(gate->pos)) << "while it rests, a step there is a step like any other";
 }
 
+// As the map's teleporters go, each hands its model back to be used again, rather than letting it go with itself.
+TEST_F(Transfers, TheTeleportersGiveTheirModelsBackAsTheyGo) {
+  const Ptr<SceneTeleport> gate = SceneTeleMgr::Inst().m_teles.First();
+  ASSERT_TRUE(gate);
+  const auto model = [&] {
+    for (const Ref<Node>& child : gate->m_transform->Children()) {
+      if (child->Name() != "label") return child;
+    }
+    return Ref<Node>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return bool(model()); }));
+  const Ref<Node> kept = model();
+  SceneTeleMgr::Inst().InitScene(nullptr);
+  EXPECT_FALSE(gate->m_transform);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->IsActiveSelf()) << "parked until the next use";
+}
+
 TEST_F(Transfers, AnUnansweredOneIsExcusedAndThenGivenUp) {
   scene.TryToSceneBorn(kField, TransferType::Free, false);
   EXPECT_TRUE(server.Expect<TransSceneReq>().has_dstPos());
