@@ -386,6 +386,37 @@ TEST_F(TaskActions, AGuideStepWalksToItsNpcFirst) {
   PlayerAction::Reset(true);
 }
 
+// The word for a task's state: the list names every state, the tracker leaves out those that need none and asks a
+// team task's player for a team.
+TEST_F(TaskActions, TheListNamesEachStateAndTheTrackerOnlyWhatNeedsSaying) {
+  using S = enumTaskStatus;
+  const auto alone = Task(S::HasGet, 101, kBoar, 3);
+  const auto team = Task(S::HasGet, 101, kBoar, 3);
+  team->config->tjteam = true;
+  const struct {
+    S status;
+    bool tracker;
+    Ptr<TaskItemData> task;
+    const char* said;
+  } cases[] = {
+      {S::CanGet, false, nullptr, "On offer"},
+      {S::CanGet, true, alone, ""},
+      {S::HasGet, false, nullptr, "Under way"},
+      {S::HasGet, true, alone, ""},
+      {S::HasGet, true, team, "Join a team"},
+      {S::Complete, true, alone, "Done"},
+      {S::Submit, false, nullptr, "Handed in"},
+      {S::Submit, true, alone, ""},
+      {S::Fail, true, alone, "Failed"},
+      {S::Abandon, false, nullptr, "Given up"},
+      {S::Abandon, true, alone, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TaskTypeInfo::getStatus(c.status, c.tracker, c.task), c.said)
+        << static_cast<int>(c.status) << (c.tracker ? " in the tracker" : " in the list");
+  }
+}
+
 // Handing in a finished task closes the NPC's window: a bounty goes to its board, a task handed in on the panel to the
 // task window, and the request leaves only from there or for the other kinds.
 TEST_F(TaskActions, HandingInSendsTheRequestOrOpensTheWindowWhereItIsDone) {
