@@ -8,6 +8,7 @@
 #include "config/tables/Map.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/activities/ChoiceData.h"
 #include "features/bag/BagMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/tasks/TaskItemData.h"
@@ -18,6 +19,7 @@
 #include "features/tasks/tracker/MainTrackDuplicate.h"
 #include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/npc/UInpcQuestionMgr.h"
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
@@ -85,7 +87,11 @@ JOURNEY(InWorld, TaskChoiceAndActionButton) {
   }
   Await("Marta's question", [&] { return player.Sees("Keep the honey for the winter"); });
   player.Shot("task-links/choice");
+  const Ptr<ChoiceData> question = TaskMgr::Inst().dynamic.choice;
+  ASSERT_TRUE(question);
   player.Tap("Keep the honey for the winter");
+  // A second choice in the same moment (the automatic run's, say) is not taken.
+  EXPECT_FALSE(UInpcQuestionMgr::clickTaskSelect(question->choices[0]));
   const auto chosen = server.Expect<CGMissionSelReq>();
   EXPECT_EQ(chosen.dynamicid(), 940010u);
   EXPECT_EQ(chosen.sel_id(), 940200002);

@@ -105,6 +105,12 @@ TEST_F(ChatWindow, ATextTooLongIsRefusedAndNotSent) {
   EXPECT_EQ(player.Alert(), "That is too long.");
 }
 
+// The characters that a chat line may not hold leave the input as they are typed.
+TEST_F(ChatWindow, TheInputDropsWhatALineMayNotHoldAsItIsTyped) {
+  player.Type("Input", "Meet #me [at] the mill\\");
+  EXPECT_EQ(Input(), "Meet me at the mill");
+}
+
 // What the player was writing is still in the input when the chat opens again.
 TEST_F(ChatWindow, AHalfWrittenLineWaitsInTheInputWhileTheChatIsClosed) {
   player.Type("Input", "See you at the");

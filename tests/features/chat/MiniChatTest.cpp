@@ -12,6 +12,7 @@
 #include "features/chat/windows/ChatUI.h"
 #include "protocol/Chat.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/TableItemContainer.h"
 #include "ui/widgets/richtext/RichText.h"
 
@@ -131,6 +132,22 @@ TEST_F(MiniChat, TheStripOpensTheWindowWhichSlidesInAndClosesOnce) {
   player.Tap("Lines/Open");
   LetTimePass(0.5f);
   EXPECT_TRUE(player.Shows(WinID::Chat)) << "and opens again";
+}
+
+// Closed by something else while it slides in, the window comes back to its own place the next time.
+TEST_F(MiniChat, AWindowClosedWhileItSlidesInOpensAgainAtItsPlace) {
+  player.Tap("Lines/Open");
+  RunSeconds(0.1f);
+  const Ref<ChatUI> window = player.Window<ChatUI>(WinID::Chat);
+  ASSERT_TRUE(window->GetNode()->IsActiveInHierarchy());
+  ASSERT_LT(window->GetNode()->LocalPosition().x, -361) << "on its way in";
+  UIMgr::Inst().Close(WinID::Chat);
+  player.Settle();
+  ASSERT_FALSE(player.Shows(WinID::Chat));
+  player.Tap("Lines/Open");
+  LetTimePass(0.5f);
+  player.Settle();
+  EXPECT_NEAR(window->GetNode()->LocalPosition().x, -360, 1) << "at rest";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mail.h"
 #include "config/tables/Map.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Operate.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -70,8 +71,11 @@ TEST_F(Notices, EachKindOfParameterHasItsOwnCounter) {
   EXPECT_EQ(counted.channelType, ChannelType::Msg) << "a row of no channel is a floating message";
 }
 
-// The last kind of parameter names an event by its row.
-TEST_F(Notices, AnEventIsNamedByItsRow) {
+// The kinds at either end of the second range name a monster and an event by their rows.
+TEST_F(Notices, AMonsterAndAnEventAreNamedByTheirRows) {
+  ConfigMgr::Inst().MonsterMonster.Put({.monsterID = 77002, .monsterName = "Old Tusk"});
+  Row("xxx has been slain", {108});
+  EXPECT_EQ(Expand({}, {77002}).text, "Old Tusk has been slain");
   ConfigMgr::Inst().OperateHuodong.Put({.huoDongId = 77001, .name = "Lantern Night"});
   Row("xxx has begun", {113});
   EXPECT_EQ(Expand({}, {77001}).text, "Lantern Night has begun");

@@ -309,21 +309,23 @@ TEST_F(RankingRules, EachKindOfRowFillsItsListsColumns) {
   }
 }
 
-// The server's other lists run from the best down; the arena ranks its robots too, the guild lists take guild
-// members alone, and the guilds' own list sums its members' fight power under the first member's name.
+// The server's other lists run from the best down, by fight power or by points as the list is; the arena ranks its
+// robots too, the guild lists take guild members alone, and the guilds' own list sums its members' fight power under
+// the first member's name.
 TEST_F(RankingRules, TheServersListsRunFromTheBestAndTakeWhomTheyShould) {
   const SandboxPeople& people = SandboxPeople::Of(server);
   for (const auto type :
        {enRankingListType_AllFight, enRankingListType_achievement_person, enRankingListType_achievement_social,
         enRankingListType_achievement_evelop, enRankingListType_achievement_general,
         enRankingListType_achievement_avocation, enRankingListType_Arena, enRankingListType_ClanFight,
-        enRankingListType_Clan_Contribute, enRankingListType_Clan_Week_Contribute}) {
+        enRankingListType_Clan_Contribute, enRankingListType_Clan_Week_Contribute, enRankingListType_MuShiFight,
+        enRankingListType_AllKillPoint, enRankingListType_AllPrestige}) {
     rankings.RequestRingkingList(type);
     server.Settle();
     const auto list = rankings.RankingDataLib()->GetItemByType(type);
     ASSERT_TRUE(list) << static_cast<int>(type);
     const auto& rows = list->rankingTypeLib->mList;
-    ASSERT_GE(rows.Count(), 2) << static_cast<int>(type);
+    ASSERT_GE(rows.Count(), type == enRankingListType_MuShiFight ? 1 : 2) << static_cast<int>(type);  // one priest
     for (int i = 1; i < rows.Count(); ++i) {
       EXPECT_GE(std::stoul(rows[i - 1]->sub4), std::stoul(rows[i]->sub4))
           << static_cast<int>(type) << ": " << rows[i]->sub2;
@@ -332,8 +334,13 @@ TEST_F(RankingRules, TheServersListsRunFromTheBestAndTakeWhomTheyShould) {
                          type == enRankingListType_MuShiFight || type == enRankingListType_Arena;
     for (const auto& row : rows) {
       const auto person = people.Find(row->cid);
-      if (!person || !byFight) continue;
-      EXPECT_EQ(row->sub4, std::to_string(person->fightPower)) << static_cast<int>(type) << ": " << row->sub2;
+      if (!person) continue;
+      if (byFight) {
+        EXPECT_EQ(row->sub4, std::to_string(person->fightPower)) << static_cast<int>(type) << ": " << row->sub2;
+      } else {
+        EXPECT_NE(row->sub4, std::to_string(person->fightPower))
+            << static_cast<int>(type) << ": " << row->sub2 << " is ranked by points, not by fight power";
+      }
     }
     if (type == enRankingListType_Arena) {
       EXPECT_TRUE(rows.Exists([](const auto& row) { return row->arenaType == 2; })) << "the arena's robots";

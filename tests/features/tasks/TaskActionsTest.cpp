@@ -386,8 +386,39 @@ TEST_F(TaskActions, AGuideStepWalksToItsNpcFirst) {
   PlayerAction::Reset(true);
 }
 
-// Handing in a finished task: a bounty goes to its board, a task handed in on the panel to the task window, and the
-// request leaves only from there or for the other kinds.
+// The word for a task's state: the list names every state, the tracker leaves out those that need none and asks a
+// team task's player for a team.
+TEST_F(TaskActions, TheListNamesEachStateAndTheTrackerOnlyWhatNeedsSaying) {
+  using S = enumTaskStatus;
+  const auto alone = Task(S::HasGet, 101, kBoar, 3);
+  const auto team = Task(S::HasGet, 101, kBoar, 3);
+  team->config->tjteam = true;
+  const struct {
+    S status;
+    bool tracker;
+    Ptr<TaskItemData> task;
+    const char* said;
+  } cases[] = {
+      {S::CanGet, false, nullptr, "On offer"},
+      {S::CanGet, true, alone, ""},
+      {S::HasGet, false, nullptr, "Under way"},
+      {S::HasGet, true, alone, ""},
+      {S::HasGet, true, team, "Join a team"},
+      {S::Complete, true, alone, "Done"},
+      {S::Submit, false, nullptr, "Handed in"},
+      {S::Submit, true, alone, ""},
+      {S::Fail, true, alone, "Failed"},
+      {S::Abandon, false, nullptr, "Given up"},
+      {S::Abandon, true, alone, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TaskTypeInfo::getStatus(c.status, c.tracker, c.task), c.said)
+        << static_cast<int>(c.status) << (c.tracker ? " in the tracker" : " in the list");
+  }
+}
+
+// Handing in a finished task closes the NPC's window: a bounty goes to its board, a task handed in on the panel to the
+// task window, and the request leaves only from there or for the other kinds.
 TEST_F(TaskActions, HandingInSendsTheRequestOrOpensTheWindowWhereItIsDone) {
   struct Case {
     const char* what;
@@ -415,11 +446,31 @@ TEST_F(TaskActions, HandingInSendsTheRequestOrOpensTheWindowWhereItIsDone) {
       row->taskType = c.category;
       task->dynamic = Row<TaskdynamicTaskConfig>(row);
     }
-    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::none, false);
+    if (c.handled) {
+      // The hand-in comes from the submit NPC's lines.
+      auto line = New<TaskMsg>();
+      line->id = kBram;
+      line->msg = "Well done.";
+      task->config->subnpc = kBram;
+      task->config->m_subMsg.Add(line);
+      for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
+        if (npc->GetProperty()->configId == kBram) NpcLogic::Inst()._actor = npc;
+      }
+      NpcLogic::Inst().OnAction(task, kBram);
+      player.Settle();
+      ASSERT_TRUE(player.Shows(WinID::NPC));
+    } else {
+      NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::none, false);
+    }
     EXPECT_EQ(task->TrySubmit(2, false, c.fromTaskWindow), c.handled);
     player.Settle();
     EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() > 0, c.sent);
     if (c.opens != WinID::NPC) EXPECT_TRUE(player.Shows(c.opens));
+    EXPECT_FALSE(player.Shows(WinID::NPC)) << "the NPC's window closes on a hand-in";
+    if (c.opens != WinID::NPC) {
+      player.Close(c.opens);
+      EXPECT_FALSE(player.Shows(WinID::NPC)) << "nor comes back from under the window it opened";
+    }
     UIMgr::Inst().CloseAll();
     player.Settle();
   }

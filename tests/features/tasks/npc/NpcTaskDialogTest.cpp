@@ -452,6 +452,7 @@ TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOne
   };
   player.Settle();
   ASSERT_TRUE(player.Sees("What do wolves fear most?"));
+  EXPECT_TRUE(player.Sees("Finn's Riddle")) << "the question's name over it";
   // The answers are placed for their four rows.
   const Ref<UInpcQuestionMgr> panel = Window()->m_npcQuestion;
   const Ref<sp2dUIGridView> grid = panel->m_answesContainer->GetNode()->GetComponent<sp2dUIGridView>();
