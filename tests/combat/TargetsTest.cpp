@@ -191,6 +191,28 @@ TEST_F(Targets, MonstersAndNpcsAreJudgedByTheirCamps) {
   }
 }
 
+// A monster is struck only where its row lets it be chosen, and by an enemy unless it is fair game to everyone (a
+// team's creature, here of a camp that the player neither fights nor helps).
+TEST_F(Targets, AMonsterIsStruckByItsRowAndItsCamp) {
+  const Ref<Actor> boar = AddBoar({2, 0, 0});
+  Me()->GetProperty()->set_campID(1);
+  MonsterMonsterConfig& row = *ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  const MonsterMonsterConfig kept = row;
+  const struct {
+    int camp, parentType, isNotChoose;
+    bool struck;
+  } cases[] = {{2, 0, 0, true},  {2, 0, 1, false}, {2, 2, 0, false},
+               {1, 0, 0, false}, {3, 0, 0, false}, {3, 10, 0, true}};
+  for (const auto& [camp, parentType, isNotChoose, struck] : cases) {
+    boar->GetProperty()->set_campID(camp);
+    row.parentType = parentType;
+    row.isNotChoose = isNotChoose;
+    EXPECT_EQ(GameHelper::BeatenAble(Me(), boar, false, false), struck)
+        << "camp " << camp << ", kind " << parentType << ", not to be chosen " << isNotChoose;
+  }
+  row = kept;
+}
+
 // Where players may fight, a mate is a friend in every mode, and a red name an enemy in every mode.
 TEST_F(Targets, AMateIsAFriendAndARedNameAnEnemyInEveryMode) {
   const Ref<Actor> mate = AddPlayer({2, 0, 0});

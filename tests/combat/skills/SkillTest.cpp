@@ -1333,6 +1333,24 @@ TEST_F(Skills, AWindUpEffectThatTurnsByItselfStillFollowsItsCaster) {
   Finish(skill);
 }
 
+// A wind-up effect lasts the time its display gives it, or four seconds where it gives none.
+TEST_F(Skills, AWindUpEffectLastsItsTimeOrFourSeconds) {
+  constexpr int kDisplay = 98;
+  for (const auto [given, lasts] : {std::pair{1500, 1.5f}, {0, 4.f}}) {
+    ConfigMgr::Inst().SkillDisplay.Put(
+        {.id = kSamples + kDisplay, .prepeffect = {"Effect/Skill/Gather", "", ""}, .time = {given, 0, 0}});
+    const Ref<ISkill> skill =
+        CastAt(Define({.type = 1, .readyTime = 200, .damageTime = "100"}, kDisplay), Me(), {AddBoar({0, 0, 2})});
+    RunFrames(2);
+    ASSERT_TRUE(EffectOf("Effect/Skill/Gather")) << given;
+    RunSeconds(lasts - 0.3f);
+    EXPECT_TRUE(EffectOf("Effect/Skill/Gather")) << given;
+    RunSeconds(0.5f);
+    EXPECT_FALSE(EffectOf("Effect/Skill/Gather")) << given;
+    Finish(skill);
+  }
+}
+
 // Another player's channel holds its pose through each of its three steps, 0.2 s apart, and leaves it after the last.
 TEST_F(Skills, AnothersChannelHoldsItsPoseToItsLastStep) {
   const Ref<Actor> other = AddPlayer(kLeft);
