@@ -651,6 +651,21 @@ TEST_F(Skills, AShortLeapLandsWithItsHit) {
   Finish(skill);
 }
 
+// A monster's afterimage leaves out the anchor at its feet, and so whatever hangs there.
+TEST_F(Skills, AMonstersAfterimageLeavesOutWhatHangsAtItsFeet) {
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const Ref<ISkill> run = CastAt(kSamples + SkillProcess::Chain, boar, {Me()});
+  const auto still = [](const Ref<Node>& root) {
+    const Ref<Animator> animator = root->GetComponent<Animator>();
+    return animator && animator->speed == 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return Scene::AllRoots().Exists(still); }, 1));
+  const Ref<Node> afterimage = Scene::AllRoots().Find(still);
+  EXPECT_TRUE(boar->GetCurrentAnimator()->GetNode()->FindChild("foot"));
+  EXPECT_FALSE(afterimage->FindInTree("foot"));
+  Finish(run);
+}
+
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
 TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   constexpr int kStunned = 300000001;
