@@ -303,6 +303,23 @@ TEST_F(SkillButtons, AHeldPointSkillKeepsItsMarkAheadWhileThePlayerTurns) {
   ReleaseMouse();
 }
 
+// With a target beyond its reach, a held point skill marks its reach on the way to the target, whether it leaps there
+// or not.
+TEST_F(SkillButtons, AHeldPointSkillMarksItsReachTowardsATargetBeyondIt) {
+  const Ref<Actor> boar = AddBoar({6, 0, 15});
+  Hero()->CurrentSelectedActorId = boar->GetActorId();
+  const Vec3 here = Hero()->GetPosition();
+  const Vec3 towards = Normalized(Flat(boar->GetPosition() - here));
+  for (const float leap : {8.f, 0.f}) {
+    SkillMgr::Inst().GetSkillDB(kEarthshaker)->movedis = {leap};
+    MouseDownAt(ScreenPointOf(*Panel()->GetTransform(4)));
+    RunFrames(2);
+    EXPECT_THAT(Flat(Hero()->CurrentSelectedPoint - here), Near(towards * 8.0f, 0.1f)) << leap;
+    MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+    ReleaseMouse();
+  }
+}
+
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   SetAttribute(PlayerAttr::P_MP, 0);
   player.Tap("Skill1");
