@@ -1315,16 +1315,19 @@ TEST_F(Skills, ANewerRingOutlastsTheOlder) {
   LetTimePass(4);
 }
 
-// With nobody selected, the player's ring of balls goes for the enemy that stands near.
-TEST_F(Skills, ARingWithNobodySelectedGoesForAnEnemyNearThePlayer) {
+// With nobody selected, or one who may not be struck, the player's ring of balls goes for the enemy that stands near.
+TEST_F(Skills, ARingWithNobodyToStrikeSelectedGoesForAnEnemyNearThePlayer) {
   const Ref<Actor> boar = AddBoar({0, 0, 2});
-  Me()->CurrentSelectedActorId = 0;
-  const Ptr<SkillDB> data = SkillMgr::Inst().CreateSkillPtr(kSamples + SkillProcess::Ball)->GetSkillDB();
-  const Ref<Effect> ring = EffectMgr::Inst().CreateEffect(data->prepeffect[0], Me()->GetPosition(), 3);
-  ring->gameObject()->AddComponent<SkillBall>()->Init(Me(), data, false);
-  RunSeconds(0.5f);
-  EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{boar->GetActorId()});
-  LetTimePass(4);
+  const Ref<Actor> friendly = AddPlayer(kLeft);
+  for (const uint64_t selected : {uint64_t{0}, friendly->GetActorId()}) {
+    Me()->CurrentSelectedActorId = selected;
+    const Ptr<SkillDB> data = SkillMgr::Inst().CreateSkillPtr(kSamples + SkillProcess::Ball)->GetSkillDB();
+    const Ref<Effect> ring = EffectMgr::Inst().CreateEffect(data->prepeffect[0], Me()->GetPosition(), 3);
+    ring->gameObject()->AddComponent<SkillBall>()->Init(Me(), data, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{boar->GetActorId()}) << selected;
+    LetTimePass(4);
+  }
 }
 
 // A wind-up effect that follows its caster, and turns by itself, goes along when the caster moves.
