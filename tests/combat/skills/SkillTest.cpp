@@ -7,6 +7,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "combat/controls/SkillWarning.h"
 #include "combat/effects/SkillBall.h"
+#include "combat/effects/SkillHook.h"
 #include "combat/effects/SkillShield.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
@@ -731,6 +732,22 @@ TEST_F(Skills, AHookWithoutItsModelStillCatchesAndReleasesTheCaster) {
   RunSeconds(1.2f);
   EXPECT_TRUE(Me()->CanSkill());
   EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), ElementsAre(boar->GetActorId()));
+}
+
+// A hook whose effect is put away in flight releases its caster, and the effect's next use carries no hook.
+TEST_F(Skills, AHookPutAwayInFlightReleasesItsCaster) {
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Hook, Me(), {AddBoar({0, 0, 8})});
+  ASSERT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Skill/Hook")); }, 1));
+  RunSeconds(0.2f);
+  const Ref<Effect> hook = EffectOf("Effect/Skill/Hook");
+  const Ref<Node> node = hook->gameObject();
+  ASSERT_TRUE(node->GetComponent<SkillHook>());
+  ASSERT_FALSE(Me()->CanSkill());
+  EffectMgr::Inst().RemoveEffect(hook);
+  RunFrames(2);
+  EXPECT_TRUE(Me()->CanSkill());
+  EXPECT_TRUE(!node || !node->GetComponent<SkillHook>());
+  Finish(skill);
 }
 
 TEST_F(Skills, AnotherPlayersHookTurnsWhenItsResultComes) {
