@@ -547,6 +547,8 @@ TEST_F(Skills, AnObjectThatWasLentMeanwhileIsNotCastOver) {
   EXPECT_EQ(Reports().Count(), 1);
 }
 
+// Another's barrage with too few points ends after them; the player's own cast, which has no points from the server,
+// shoots at none of those.
 TEST_F(Skills, ABarrageWithTooFewPointsEnds) {
   BroadcastSkillUse use = Use(kSamples + SkillProcess::ScatteredBarrage, AddBoar({0, 0, 5}));
   use.MutTargetPos().Add(ToMessage(start));
@@ -555,6 +557,14 @@ TEST_F(Skills, ABarrageWithTooFewPointsEnds) {
   ASSERT_TRUE(skill);
   EXPECT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Common/Blast")); }, 2));
   Finish(skill);
+  ASSERT_FALSE(EffectOf("Effect/Common/Blast"));
+
+  ActorSkill& mine = *Me()->GetActorSkill();
+  mine.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(use.skillId());
+  EXPECT_EQ(mine.CurrentSkill, skill) << "the same object, free again";
+  mine.DoSkill();
+  EXPECT_FALSE(RunUntil([] { return bool(EffectOf("Effect/Common/Blast")); }, 2));
+  Finish(mine.CurrentSkill);
 }
 
 // Each point is an angle from the caster's facing, a distance and a radius; its burst stands there.
