@@ -677,6 +677,22 @@ TEST_F(Skills, AMonstersAfterimageLeavesOutWhatHangsAtItsFeet) {
   Finish(run);
 }
 
+// A dash's landing shows its effect at the anchor of the caster that its display names.
+TEST_F(Skills, ADashsLandingShowsItsEffectAtTheCastersAnchor) {
+  constexpr int kDisplay = 97;
+  constexpr int kAnchor = 1;
+  ConfigMgr::Inst().SkillDisplay.Put({.id = kSamples + kDisplay,
+                                      .hiteffect = "Effect/Skill/Quake",
+                                      .hiteffectanchor = kAnchor,
+                                      .hiteffectspan = 1000});
+  const int dash = Define({.type = 1, .damageTime = "300", .displaceTime = "50", .displaceDistance = "2000"}, kDisplay);
+  const Ref<ISkill> skill = CastAt(dash, Me(), {AddBoar({0, 0, 6})});
+  ASSERT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Skill/Quake")); }, 1));
+  ASSERT_GT(Distance(Me()->GetAnchor(kAnchor), Me()->GetPosition()), 0.2f);
+  EXPECT_THAT(EffectOf("Effect/Skill/Quake")->GetPosition(), Near(Me()->GetAnchor(kAnchor), 0.1f));
+  Finish(skill);
+}
+
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
 TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   constexpr int kStunned = 300000001;
