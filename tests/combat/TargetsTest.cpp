@@ -216,7 +216,7 @@ TEST_F(Targets, AMonsterIsStruckByItsRowAndItsCamp) {
 }
 
 // In a guild battle a player in the guild mode judges monsters by their guild; in any other mode, or elsewhere, by
-// their camp.
+// their camp. NPCs that do not fight are friends all the same.
 TEST_F(Targets, InAGuildBattleTheGuildModeJudgesMonstersByGuild) {
   const Ref<Actor> boar = AddBoar({2, 0, 0});
   Property& mine = *Me()->GetProperty();
@@ -245,6 +245,16 @@ TEST_F(Targets, InAGuildBattleTheGuildModeJudgesMonstersByGuild) {
     EXPECT_EQ(GameHelper::Relation(Me(), boar), relation)
         << (battle ? "battle" : "elsewhere") << ", mode " << static_cast<int>(mode) << ", guild " << guild;
   }
+  // A neutral NPC that does not fight stays a friend there.
+  constexpr int kElder = 140100001;
+  const Ref<Actor> elder = Arrival(world.AddNpc(kElder, start + kRight * 3.f));
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 100010, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::GuildCombat)});
+  mine.pkModeId = static_cast<uint32_t>(PkMode::Union);
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcCamp = 0;
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcFightType = 0;
+  elder->GetProperty()->set_campID(0);
+  EXPECT_EQ(GameHelper::Relation(Me(), elder), Friendly);
   InstanceMgr::Inst().curInstanceId = 0;
   scene.mapConfig = town;
 }
