@@ -506,6 +506,29 @@ TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
 }
 
+// The team's news, at the start and at each change, lists the team's members anew.
+TEST_F(Tracker, TheTeamsNewsListsItsMembersAnew) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames();
+  UITeamMgr& teams = UITeamMgr::Inst();
+  teams.isHaveTeam = true;
+  const auto team = teams.TeamInfoLib();
+  team->mList.Add(
+      New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = GameData::playerProperty()->id, .name = "Myself"}));
+  for (const auto [type, name] : {std::pair{UITeamMgr::TeamRetnType::InitTeamInfo, "Brena"},
+                                  {UITeamMgr::TeamRetnType::UpdateInfoTeam, "Tomas"}}) {
+    team->mList.Add(New<InstanceCharInfoItem>(
+        InstanceCharInfoItem{.cid = team->mList.Count() + 20u, .name = name, .level = 12, .hp = 30, .maxhp = 60}));
+    UITeamMgr::TeamRetnObj news;
+    news.m_Type = type;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, news);
+    RunFrames(2);
+    EXPECT_TRUE(player.Sees(name)) << name;
+  }
+  team->mList.Clear();
+  teams.isHaveTeam = false;
+}
+
 TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
   RunFrames();
