@@ -10,6 +10,7 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetLock.h"
 #include "combat/targets/TargetSearch.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
@@ -21,6 +22,7 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -189,6 +191,72 @@ TEST_F(Targets, MonstersAndNpcsAreJudgedByTheirCamps) {
         << test.me->GetActorName() << " judging " << test.other->GetActorName() << " of camp " << test.camp
         << (test.fights ? ", who fights" : "");
   }
+}
+
+// A monster is struck only where its row lets it be chosen, and by an enemy unless it is fair game to everyone (a
+// team's creature, here of a camp that the player neither fights nor helps).
+TEST_F(Targets, AMonsterIsStruckByItsRowAndItsCamp) {
+  const Ref<Actor> boar = AddBoar({2, 0, 0});
+  Me()->GetProperty()->set_campID(1);
+  MonsterMonsterConfig& row = *ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  const MonsterMonsterConfig kept = row;
+  const struct {
+    int camp, parentType, isNotChoose;
+    bool struck;
+  } cases[] = {{2, 0, 0, true},  {2, 0, 1, false}, {2, 2, 0, false},
+               {1, 0, 0, false}, {3, 0, 0, false}, {3, 10, 0, true}};
+  for (const auto& [camp, parentType, isNotChoose, struck] : cases) {
+    boar->GetProperty()->set_campID(camp);
+    row.parentType = parentType;
+    row.isNotChoose = isNotChoose;
+    EXPECT_EQ(GameHelper::BeatenAble(Me(), boar, false, false), struck)
+        << "camp " << camp << ", kind " << parentType << ", not to be chosen " << isNotChoose;
+  }
+  row = kept;
+}
+
+// In a guild battle a player in the guild mode judges monsters by their guild; in any other mode, or elsewhere, by
+// their camp. NPCs that do not fight are friends all the same.
+TEST_F(Targets, InAGuildBattleTheGuildModeJudgesMonstersByGuild) {
+  const Ref<Actor> boar = AddBoar({2, 0, 0});
+  Property& mine = *Me()->GetProperty();
+  mine.set_campID(1);
+  mine.set_unionID(5);
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  InstanceMgr::Inst().curInstanceId = 100010;
+  const struct {
+    bool battle;
+    PkMode mode;
+    uint32_t guild, camp;
+    GameHelper::RelationType relation;
+  } cases[] = {{true, PkMode::Union, 5, 2, Friendly},
+               {true, PkMode::Union, 6, 1, Enemy},
+               {true, PkMode::Kill, 5, 2, Enemy},
+               {true, PkMode::Kill, 6, 1, Friendly},
+               {false, PkMode::Union, 6, 1, Friendly}};
+  for (const auto& [battle, mode, guild, camp, relation] : cases) {
+    const auto type = battle ? InstanceMgr::DuplicateType::GuildCombat : InstanceMgr::DuplicateType::Team;
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 100010, .duplicateType = static_cast<int>(type)});
+    mine.pkModeId = static_cast<uint32_t>(mode);
+    boar->GetProperty()->set_unionID(guild);
+    boar->GetProperty()->set_campID(camp);
+    EXPECT_EQ(GameHelper::Relation(Me(), boar), relation)
+        << (battle ? "battle" : "elsewhere") << ", mode " << static_cast<int>(mode) << ", guild " << guild;
+  }
+  // A neutral NPC that does not fight stays a friend there.
+  constexpr int kElder = 140100001;
+  const Ref<Actor> elder = Arrival(world.AddNpc(kElder, start + kRight * 3.f));
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 100010, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::GuildCombat)});
+  mine.pkModeId = static_cast<uint32_t>(PkMode::Union);
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcCamp = 0;
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcFightType = 0;
+  elder->GetProperty()->set_campID(0);
+  EXPECT_EQ(GameHelper::Relation(Me(), elder), Friendly);
+  InstanceMgr::Inst().curInstanceId = 0;
+  scene.mapConfig = town;
 }
 
 // Where players may fight, a mate is a friend in every mode, and a red name an enemy in every mode.

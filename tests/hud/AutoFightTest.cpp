@@ -78,6 +78,22 @@ TEST_F(AutoFighting, AMonsterOutOfReachDoesNotSendTheFightRoundInCircles) {
   EXPECT_TRUE(Runs());
 }
 
+// A kind of monster chosen in the window that has gone from near the player when the fight starts is let go: the
+// fight takes any monster.
+TEST_F(AutoFighting, AChosenKindThatHasGoneIsLetGoWhenTheFightStarts) {
+  const Ref<Actor> boar = AddBoar({8, 0, 0});
+  player.Tap("AutoFightSettings");
+  player.Tap("Any monster").Tap("m_targets/Options/Content/item1");
+  ASSERT_EQ(fight.selectTargetId, kBoar);
+  player.Tap("UIAutoFightSet/Close");
+  World().Remove(World().Find(boar->GetActorId()));
+  RunFrames(2);
+  fight.StartAutoFight();
+  EXPECT_EQ(fight.selectTargetId, 0);
+  EXPECT_TRUE(FightHelper::Inst().FightAll);
+  fight.StopAutoFight();
+}
+
 TEST_F(AutoFighting, TheWindowEditsTheSettingsUntilTheFightRuns) {
   const SettingData& settings = SettingData::Inst();
   AddBoar({8, 0, 0});

@@ -13,6 +13,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/WinID.h"
+#include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
@@ -126,6 +127,22 @@ TEST_F(ChatBox, ContestsHideTheBagAndAChallengeThePhoto) {
   }
   InstanceMgr::Inst().curInstanceId = 0;
   scene.mapConfig = town;
+}
+
+// A small package shows its download gift on the strip until the download is done and its reward is taken.
+TEST_F(ChatBox, TheDownloadGiftStaysUntilTheRewardIsTaken) {
+  SubPackageMgr& package = SubPackageMgr::Inst();
+  package.isMiniPackage = true;
+  package.isRecvReward = false;
+  package.SetDownLoaded(false);
+  package.RecvRewardRsp();
+  EXPECT_TRUE(On("DownloadGift")) << "not downloaded yet";
+  package.SetDownLoaded(true);
+  package.isRecvReward = false;
+  package.RecvRewardRsp();
+  EXPECT_FALSE(On("DownloadGift"));
+  package.SetDownLoaded(false);
+  package.isMiniPackage = false;
 }
 
 // With a horn in the bag the horn button opens the input; the waiting invitations and the camera open their windows.

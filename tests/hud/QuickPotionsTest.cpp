@@ -178,11 +178,13 @@ TEST_F(QuickPotions, AnEmptySlotOpensTheChoiceWhichStoresTheMarks) {
   EXPECT_EQ(Preferences::GetString(BottleSetData::MPKey), Format("{0}", kMana));
   EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, kMana);
   EXPECT_EQ(Count(0), "12");
+  EXPECT_FALSE(Slot(0)->RequireChild("IMGAdd")->IsActiveSelf()) << "a filled slot has no plus";
 
   // Unmarking the last one stores "0" and empties the slot.
   player.Tap("Mana Draught");
   EXPECT_EQ(Preferences::GetString(BottleSetData::MPKey), "0");
   EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, 0);
+  EXPECT_TRUE(Slot(0)->RequireChild("IMGAdd")->IsActiveSelf());
 }
 
 TEST_F(QuickPotions, TheSlotReturnsToTheFirstPotionAndTheChoiceOffersEachOnceWithinTheLevel) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
@@ -373,6 +374,15 @@ TEST_F(Tracker, ACompletionFlashesAndIsReplayedToALaterCell) {
   entry->UpdateView(static_cast<uint32_t>(enumTaskStatus::HasGet));
   EXPECT_FALSE(highlight->IsActiveSelf());
 
+  // A second completion within the flash starts its two seconds over.
+  entry->UpdateView(static_cast<uint32_t>(enumTaskStatus::Complete));
+  RunSeconds(1.5f);
+  entry->UpdateView(static_cast<uint32_t>(enumTaskStatus::Complete));
+  RunSeconds(1.5f);
+  EXPECT_TRUE(highlight->IsActiveSelf());
+  RunSeconds(0.6f);
+  EXPECT_FALSE(highlight->IsActiveSelf());
+
   // A cell that shows another entry is no longer told.
   Track({Entry(9, 1)});
   EXPECT_FALSE(entry->viewUpdate);
@@ -409,6 +419,31 @@ TEST_F(Tracker, TwoFoldClicksInATenthFoldOnce) {
   player.Tap("FoldTracker");
   RunSeconds(0.6f);
   EXPECT_EQ(list->LocalPosition(), home);
+}
+
+// A tap on either tab unfolds a folded tracker.
+TEST_F(Tracker, EitherTabUnfoldsAFoldedTracker) {
+  Track({Entry(1, 1)});
+  for (const char* tab : {"TeamTab", "QuestTab"}) {
+    player.Tap("FoldTracker");
+    RunSeconds(0.6f);
+    ASSERT_TRUE(panel->IsFolded()) << tab;
+    player.Tap(tab);
+    ClaimTeamWindow();
+    EXPECT_FALSE(panel->IsFolded()) << tab;
+  }
+}
+
+// A team made while the quests are shown turns the tracker to the team's tab.
+TEST_F(Tracker, ANewTeamTurnsTheTrackerToItsTab) {
+  ASSERT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTaskTab);
+  UITeamMgr::TeamRetnObj made;
+  made.m_Type = UITeamMgr::TeamRetnType::CreateTeam;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, made);
+  ClaimTeamWindow();
+  EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTeamTab);
+  EXPECT_TRUE(panel->GetNode()->FindInTree("m_ContentTeam")->IsActiveSelf());
+  EXPECT_TRUE(panel->GetNode()->FindInTree("TeamTab")->GetComponent<Toggle>()->IsOn());
 }
 
 // The sandbox opens the teams to every role, so the tab shows the team's content, which counts nobody yet.
@@ -469,6 +504,29 @@ TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
   EXPECT_EQ(text("lb_desc"), fmt::format("Bring {} members below level 2", level - 20 + 10));
   player.Tap("btnMask");
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
+}
+
+// The team's news, at the start and at each change, lists the team's members anew.
+TEST_F(Tracker, TheTeamsNewsListsItsMembersAnew) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames();
+  UITeamMgr& teams = UITeamMgr::Inst();
+  teams.isHaveTeam = true;
+  const auto team = teams.TeamInfoLib();
+  team->mList.Add(
+      New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = GameData::playerProperty()->id, .name = "Myself"}));
+  for (const auto [type, name] : {std::pair{UITeamMgr::TeamRetnType::InitTeamInfo, "Brena"},
+                                  {UITeamMgr::TeamRetnType::UpdateInfoTeam, "Tomas"}}) {
+    team->mList.Add(New<InstanceCharInfoItem>(
+        InstanceCharInfoItem{.cid = team->mList.Count() + 20u, .name = name, .level = 12, .hp = 30, .maxhp = 60}));
+    UITeamMgr::TeamRetnObj news;
+    news.m_Type = type;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, news);
+    RunFrames(2);
+    EXPECT_TRUE(player.Sees(name)) << name;
+  }
+  team->mList.Clear();
+  teams.isHaveTeam = false;
 }
 
 TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {

@@ -13,12 +13,15 @@
 #include "combat/skills/SkillDB.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Map.h"
 #include "config/tables/Skill.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Projector.h"
 #include "engine/scene/Layer.h"
 #include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/instances/InstanceMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
@@ -32,6 +35,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/states/enumPlayerStateKey.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -301,6 +305,40 @@ TEST_F(SkillButtons, AHeldPointSkillKeepsItsMarkAheadWhileThePlayerTurns) {
   EXPECT_THAT(Flat(Hero()->CurrentSelectedPoint - here), Near(ahead * 8.0f, 0.1f));
   MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
   ReleaseMouse();
+}
+
+// With a target beyond its reach, a held point skill marks its reach on the way to the target, whether it leaps there
+// or not.
+TEST_F(SkillButtons, AHeldPointSkillMarksItsReachTowardsATargetBeyondIt) {
+  const Ref<Actor> boar = AddBoar({6, 0, 15});
+  Hero()->CurrentSelectedActorId = boar->GetActorId();
+  const Vec3 here = Hero()->GetPosition();
+  const Vec3 towards = Normalized(Flat(boar->GetPosition() - here));
+  for (const float leap : {8.f, 0.f}) {
+    SkillMgr::Inst().GetSkillDB(kEarthshaker)->movedis = {leap};
+    MouseDownAt(ScreenPointOf(*Panel()->GetTransform(4)));
+    RunFrames(2);
+    EXPECT_THAT(Flat(Hero()->CurrentSelectedPoint - here), Near(towards * 8.0f, 0.1f)) << leap;
+    MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+    ReleaseMouse();
+  }
+}
+
+// The plague's counts, put away on leaving, leave the main screen's roll shown.
+TEST_F(SkillButtons, ThePlaguesCountsPutAwayLeaveTheRollShown) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  InstanceMgr::Inst().curInstanceId = 100010;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 100010, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::Plague)});
+  ASSERT_TRUE(player.Find("Roll"));
+  player.Open(WinID::DuplicateMain);
+  ASSERT_TRUE(player.Find("PlagueCount"));
+  player.Close(WinID::DuplicateMain);
+  scene.mapConfig = town;
+  player.Open(WinID::Main);
+  EXPECT_TRUE(player.Find("Roll"));
 }
 
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {

@@ -7,6 +7,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "combat/controls/SkillWarning.h"
 #include "combat/effects/SkillBall.h"
+#include "combat/effects/SkillHook.h"
 #include "combat/effects/SkillShield.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
@@ -546,6 +547,8 @@ TEST_F(Skills, AnObjectThatWasLentMeanwhileIsNotCastOver) {
   EXPECT_EQ(Reports().Count(), 1);
 }
 
+// Another's barrage with too few points ends after them; the player's own cast, which has no points from the server,
+// shoots at none of those.
 TEST_F(Skills, ABarrageWithTooFewPointsEnds) {
   BroadcastSkillUse use = Use(kSamples + SkillProcess::ScatteredBarrage, AddBoar({0, 0, 5}));
   use.MutTargetPos().Add(ToMessage(start));
@@ -554,6 +557,14 @@ TEST_F(Skills, ABarrageWithTooFewPointsEnds) {
   ASSERT_TRUE(skill);
   EXPECT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Common/Blast")); }, 2));
   Finish(skill);
+  ASSERT_FALSE(EffectOf("Effect/Common/Blast"));
+
+  ActorSkill& mine = *Me()->GetActorSkill();
+  mine.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(use.skillId());
+  EXPECT_EQ(mine.CurrentSkill, skill) << "the same object, free again";
+  mine.DoSkill();
+  EXPECT_FALSE(RunUntil([] { return bool(EffectOf("Effect/Common/Blast")); }, 2));
+  Finish(mine.CurrentSkill);
 }
 
 // Each point is an angle from the caster's facing, a distance and a radius; its burst stands there.
@@ -651,6 +662,37 @@ TEST_F(Skills, AShortLeapLandsWithItsHit) {
   Finish(skill);
 }
 
+// A monster's afterimage leaves out the anchor at its feet, and so whatever hangs there.
+TEST_F(Skills, AMonstersAfterimageLeavesOutWhatHangsAtItsFeet) {
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const Ref<ISkill> run = CastAt(kSamples + SkillProcess::Chain, boar, {Me()});
+  const auto still = [](const Ref<Node>& root) {
+    const Ref<Animator> animator = root->GetComponent<Animator>();
+    return animator && animator->speed == 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return Scene::AllRoots().Exists(still); }, 1));
+  const Ref<Node> afterimage = Scene::AllRoots().Find(still);
+  EXPECT_TRUE(boar->GetCurrentAnimator()->GetNode()->FindChild("foot"));
+  EXPECT_FALSE(afterimage->FindInTree("foot"));
+  Finish(run);
+}
+
+// A dash's landing shows its effect at the anchor of the caster that its display names.
+TEST_F(Skills, ADashsLandingShowsItsEffectAtTheCastersAnchor) {
+  constexpr int kDisplay = 97;
+  constexpr int kAnchor = 1;
+  ConfigMgr::Inst().SkillDisplay.Put({.id = kSamples + kDisplay,
+                                      .hiteffect = "Effect/Skill/Quake",
+                                      .hiteffectanchor = kAnchor,
+                                      .hiteffectspan = 1000});
+  const int dash = Define({.type = 1, .damageTime = "300", .displaceTime = "50", .displaceDistance = "2000"}, kDisplay);
+  const Ref<ISkill> skill = CastAt(dash, Me(), {AddBoar({0, 0, 6})});
+  ASSERT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Skill/Quake")); }, 1));
+  ASSERT_GT(Distance(Me()->GetAnchor(kAnchor), Me()->GetPosition()), 0.2f);
+  EXPECT_THAT(EffectOf("Effect/Skill/Quake")->GetPosition(), Near(Me()->GetAnchor(kAnchor), 0.1f));
+  Finish(skill);
+}
+
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
 TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   constexpr int kStunned = 300000001;
@@ -716,6 +758,22 @@ TEST_F(Skills, AHookWithoutItsModelStillCatchesAndReleasesTheCaster) {
   RunSeconds(1.2f);
   EXPECT_TRUE(Me()->CanSkill());
   EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), ElementsAre(boar->GetActorId()));
+}
+
+// A hook whose effect is put away in flight releases its caster, and the effect's next use carries no hook.
+TEST_F(Skills, AHookPutAwayInFlightReleasesItsCaster) {
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Hook, Me(), {AddBoar({0, 0, 8})});
+  ASSERT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Skill/Hook")); }, 1));
+  RunSeconds(0.2f);
+  const Ref<Effect> hook = EffectOf("Effect/Skill/Hook");
+  const Ref<Node> node = hook->gameObject();
+  ASSERT_TRUE(node->GetComponent<SkillHook>());
+  ASSERT_FALSE(Me()->CanSkill());
+  EffectMgr::Inst().RemoveEffect(hook);
+  RunFrames(2);
+  EXPECT_TRUE(Me()->CanSkill());
+  EXPECT_TRUE(!node || !node->GetComponent<SkillHook>());
+  Finish(skill);
 }
 
 TEST_F(Skills, AnotherPlayersHookTurnsWhenItsResultComes) {
@@ -1300,16 +1358,19 @@ TEST_F(Skills, ANewerRingOutlastsTheOlder) {
   LetTimePass(4);
 }
 
-// With nobody selected, the player's ring of balls goes for the enemy that stands near.
-TEST_F(Skills, ARingWithNobodySelectedGoesForAnEnemyNearThePlayer) {
+// With nobody selected, or one who may not be struck, the player's ring of balls goes for the enemy that stands near.
+TEST_F(Skills, ARingWithNobodyToStrikeSelectedGoesForAnEnemyNearThePlayer) {
   const Ref<Actor> boar = AddBoar({0, 0, 2});
-  Me()->CurrentSelectedActorId = 0;
-  const Ptr<SkillDB> data = SkillMgr::Inst().CreateSkillPtr(kSamples + SkillProcess::Ball)->GetSkillDB();
-  const Ref<Effect> ring = EffectMgr::Inst().CreateEffect(data->prepeffect[0], Me()->GetPosition(), 3);
-  ring->gameObject()->AddComponent<SkillBall>()->Init(Me(), data, false);
-  RunSeconds(0.5f);
-  EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{boar->GetActorId()});
-  LetTimePass(4);
+  const Ref<Actor> friendly = AddPlayer(kLeft);
+  for (const uint64_t selected : {uint64_t{0}, friendly->GetActorId()}) {
+    Me()->CurrentSelectedActorId = selected;
+    const Ptr<SkillDB> data = SkillMgr::Inst().CreateSkillPtr(kSamples + SkillProcess::Ball)->GetSkillDB();
+    const Ref<Effect> ring = EffectMgr::Inst().CreateEffect(data->prepeffect[0], Me()->GetPosition(), 3);
+    ring->gameObject()->AddComponent<SkillBall>()->Init(Me(), data, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{boar->GetActorId()}) << selected;
+    LetTimePass(4);
+  }
 }
 
 // A wind-up effect that follows its caster, and turns by itself, goes along when the caster moves.
@@ -1331,6 +1392,24 @@ TEST_F(Skills, AWindUpEffectThatTurnsByItselfStillFollowsItsCaster) {
   RunFrames(2);
   EXPECT_LT(Length(Flat(gather->GetPosition() - Me()->GetPosition())), 0.1f);
   Finish(skill);
+}
+
+// A wind-up effect lasts the time its display gives it, or four seconds where it gives none.
+TEST_F(Skills, AWindUpEffectLastsItsTimeOrFourSeconds) {
+  constexpr int kDisplay = 98;
+  for (const auto [given, lasts] : {std::pair{1500, 1.5f}, {0, 4.f}}) {
+    ConfigMgr::Inst().SkillDisplay.Put(
+        {.id = kSamples + kDisplay, .prepeffect = {"Effect/Skill/Gather", "", ""}, .time = {given, 0, 0}});
+    const Ref<ISkill> skill =
+        CastAt(Define({.type = 1, .readyTime = 200, .damageTime = "100"}, kDisplay), Me(), {AddBoar({0, 0, 2})});
+    RunFrames(2);
+    ASSERT_TRUE(EffectOf("Effect/Skill/Gather")) << given;
+    RunSeconds(lasts - 0.3f);
+    EXPECT_TRUE(EffectOf("Effect/Skill/Gather")) << given;
+    RunSeconds(0.5f);
+    EXPECT_FALSE(EffectOf("Effect/Skill/Gather")) << given;
+    Finish(skill);
+  }
 }
 
 // Another player's channel holds its pose through each of its three steps, 0.2 s apart, and leaves it after the last.
