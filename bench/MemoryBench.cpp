@@ -35,7 +35,9 @@ PROBE(CrowdMemory) {
 }
 
 // Memory/Crowd/300/Windows: the same crowd, and then every window of the window table opened once and closed for
-// good. What the windows held once closed is the difference of resident_MB and crowd_resident_MB.
+// good, twice over. What the windows held once closed is the difference of first_tour_MB and crowd_resident_MB (the
+// templates and pictures kept for the next opening); a second tour that ends above the first would show windows that
+// keep something of each opening.
 PROBE(CrowdWindowsMemory) {
   Town& town = TheTown();
   const Town::Crowd crowd = town.Populate(kCrowd);
@@ -44,15 +46,20 @@ PROBE(CrowdWindowsMemory) {
     RunFrames();
   }
   report.Add("crowd_resident_MB", Probe::ResidentMegabytes());
-  TourTheWindows(
-      [](WinID id) {
-        Guarded("opening a window", [&] { OpenWithWhatItShows(id); });
-        // One that needs a parameter of its own stays shut, as in Windows/Open.
-        static_cast<void>(
-            RunUntil([id] { return !UIMgr::Inst().IsLoading() && UIMgr::Inst().GetWinShow(id); }, kWindowPatience));
-        RunSeconds(kWindowLook);
-      },
-      [] { RunSeconds(kWindowLook); });
+  const auto tour = [] {
+    TourTheWindows(
+        [](WinID id) {
+          Guarded("opening a window", [&] { OpenWithWhatItShows(id); });
+          // One that needs a parameter of its own stays shut, as in Windows/Open.
+          static_cast<void>(
+              RunUntil([id] { return !UIMgr::Inst().IsLoading() && UIMgr::Inst().GetWinShow(id); }, kWindowPatience));
+          RunSeconds(kWindowLook);
+        },
+        [] { RunSeconds(kWindowLook); });
+  };
+  tour();
+  report.Add("first_tour_MB", Probe::ResidentMegabytes());
+  tour();
   report.Add("peak_MB", Probe::PeakMegabytes());
   report.Add("resident_MB", Probe::ResidentMegabytes());
 }
