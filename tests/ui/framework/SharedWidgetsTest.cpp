@@ -345,6 +345,31 @@ TEST_F(SharedWidgets, APictureShownAgainOnItsWayIsAskedForOnce) {
   EXPECT_EQ(poster->sprPortrail()->GetTexture(), shown);
 }
 
+// A picture that cannot be found shows nothing, says so, and is asked for again by the next showing; a hidden one
+// asks for nothing.
+TEST_F(SharedWidgets, APictureThatCannotBeFoundIsAskedForAgainAndAHiddenOneAsksForNothing) {
+  const auto poster = Part<PicLoadUI>("Poster");
+  const auto loaded = [&] { return !!poster->sprPortrail()->GetTexture(); };
+  ASSERT_TRUE(RunUntilReally(loaded));
+  const int queued = ABResMgr::inst->downloadcount();
+  const auto settled = [&] { return ABResMgr::inst->downloadcount() == queued; };
+
+  poster->set_iconPath("UI/Texture/NoSuchPicture");
+  ASSERT_TRUE(RunUntilReally(settled));
+  EXPECT_FALSE(loaded());
+  EXPECT_TRUE(Logged("nosuchpicture"));
+  poster->ShowData();
+  ASSERT_TRUE(RunUntilReally(settled));
+  EXPECT_TRUE(Logged("nosuchpicture"));
+
+  poster->SetActive(false);
+  poster->set_iconPath("UI/Texture/CampWar/field");
+  poster->ShowData();
+  EXPECT_EQ(ABResMgr::inst->downloadcount(), queued);
+  poster->SetActive(true);
+  EXPECT_TRUE(RunUntilReally(loaded));
+}
+
 TEST_F(SharedWidgets, AnOverlayKeepsItsDataUntilItsTemplateComes) {
   ActionMenuUI_bak& menu = ActionMenuUI_bak::Inst();
   menu.SetNPCtalk(7);
