@@ -19,6 +19,7 @@
 #include "login/LoginMgr.h"
 #include "login/LoginProcessor.h"
 #include "login/LoginRet.h"
+#include "login/LoginSrvData.h"
 #include "login/wwwLoad.h"
 #include "net/GameNetWork.h"
 #include "sandbox/server/LoginSite.h"
@@ -215,6 +216,18 @@ TEST_F(Login, ATakenNameAndAServerNotYetOpenAreToldInTheirOwnWords) {
   Await("the opening time", [&] { return player.Sees("This server opens on"); });
   player.Tap("OK");
   Await("the login scene", IsAtLoginScene);
+}
+
+// A server may be entered from the second of its opening on; before it, the player is told when it opens.
+TEST_F(Login, AServerIsEnteredFromTheSecondItOpens) {
+  LogIn();
+  const Ptr<LoginSrvData> server = login.CurServer();
+  const uint32_t now = ServerClock::CurTime();
+  for (const auto& [opening, enters] : {std::pair{now - 1, true}, {now, true}, {now + 1, false}}) {
+    server->openTime = opening;
+    EXPECT_EQ(login.RequestLoginEnter(server->m_srvId, false), enters) << opening - now;
+  }
+  EXPECT_THAT(player.Alert(), HasSubstr("opens"));
 }
 
 TEST_F(Login, ARoleIsDeletedAndRestored) {

@@ -9,6 +9,7 @@
 #include "protocol/Login.h"
 #include "tests/support/InterfaceTest.h"
 #include "ui/widgets/utility/Formats.h"
+#include "update/SubPackageMgr.h"
 
 namespace kelm {
 namespace {
@@ -66,6 +67,16 @@ class ServerList : public InterfaceTest {
 
   LoginMgr& login = LoginMgr::Inst();
 };
+
+// The account login tells whether the reward of the whole download has been taken, on this device or another.
+TEST_F(ServerList, TheAccountLoginTellsWhetherTheDownloadsRewardIsTaken) {
+  for (const bool taken : {true, false}) {
+    ClientLoginRsp reply;
+    reply.set_isLoadReward(taken);
+    login.AccountLoginCB(reply);
+    EXPECT_EQ(SubPackageMgr::Inst().isRecvReward, taken);
+  }
+}
 
 TEST_F(ServerList, TheFirstAreaHoldsTheBestChoice) {
   const std::tuple<const char*, Offer, List<int>> cases[] = {

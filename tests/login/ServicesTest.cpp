@@ -887,6 +887,7 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
   auto& shares = ConfigMgr::Inst().ShareShare;
   shares.Put({.id = 3, .type = 3, .desc = "Crafted xxx", .pic = "share_card", .param = "4", .ifOpen = 1});
   shares.Put({.id = 4, .type = 4, .desc = "Found xxx", .pic = "share_card", .ifOpen = 1});
+  shares.Put({.id = 5, .type = 5, .desc = "Broke through xxx", .pic = "share_card", .param = "3", .ifOpen = 1});
   shares.Put({.id = 6, .type = 6, .desc = "A jewel of level xxx", .pic = "share_card", .param = "5", .ifOpen = 1});
   shares.Put({.id = 7, .type = 7, .desc = "Riding xxx", .pic = "share_card", .ifOpen = 1});
   shares.Put({.id = 8, .type = 8, .desc = "Wearing xxx", .pic = "share_card", .ifOpen = 1});
@@ -909,6 +910,12 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
     piece->limitGod = expires;
     return piece;
   };
+  const auto brokenThrough = [](int breaks) {
+    const Ptr<EquipItem> piece = New<EquipItem>();
+    piece->ID = 901;
+    piece->breakNum = breaks;
+    return piece;
+  };
   const auto jewel = [] {
     const Ptr<BagCommonItem> item = New<BagCommonItem>();
     item->ID = 911;
@@ -924,6 +931,9 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
       {[&] { sharing.ShareUnique(902); }, ""},
       {[&] { sharing.OnNewItemAdd(godPiece(false)); }, "Found Fine Blade"},
       {[&] { sharing.OnNewItemAdd(godPiece(true)); }, ""},
+      {[&] { sharing.ShareRefine(brokenThrough(3)); }, "Broke through Fine Blade"},
+      {[&] { sharing.ShareRefine(brokenThrough(2)); }, ""},
+      {[&] { sharing.ShareRefine(jewel()); }, ""},
       {[&] { sharing.OnNewItemAdd(jewel()); }, "A jewel of level 5"},
       {[&] { sharing.ShareJewelry(911); }, "A jewel of level 5"},
       {[&] { sharing.ShareJewelry(912); }, ""},

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "base/Fault.h"
+#include "base/Files.h"
+#include "tests/support/Folders.h"
 
 namespace kelm {
 
@@ -16,10 +18,14 @@ VirtualDesktop::VirtualDesktop() {
   int ends[2];
   if (pipe(ends) != 0) Fail("cannot make a pipe");
   const std::string writeEnd = std::to_string(ends[1]);
+  m_screenFolder = ScratchFolder() / "desktop";
+  std::filesystem::create_directories(m_screenFolder);
+  const std::string screenFolder = m_screenFolder.string();
   m_server = fork();
   if (m_server == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1600x900x24", "-noreset", nullptr);
+    execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1600x900x24", "-fbdir",
+           screenFolder.c_str(), "-noreset", nullptr);
     _exit(EXIT_FAILURE);
   }
   close(ends[1]);
@@ -34,6 +40,30 @@ VirtualDesktop::~VirtualDesktop() {
   unsetenv("DISPLAY");
   kill(m_server, SIGTERM);
   waitpid(m_server, nullptr, 0);
+}
+
+// The dump is a header of big-endian words, the colour map, and then the rows of pixels, each pixel a word in the
+// order that the header names.
+std::array<uint8_t, 3> VirtualDesktop::PixelAt(int x, int y) const {
+  const std::string dump = Files::ReadText(m_screenFolder / "Xvfb_screen0");
+  const auto word = [&](size_t index) {
+    if (dump.size() < 4 * (index + 1)) Fail("the screen's dump is cut short");
+    const auto* bytes = reinterpret_cast<const uint8_t*>(dump.data()) + 4 * index;
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+  };
+  constexpr size_t kHeaderSize = 0, kWidth = 4, kHeight = 5, kByteOrder = 7, kBitsPerPixel = 11, kBytesPerLine = 12,
+                   kColours = 19;
+  constexpr size_t kColourSize = 12;
+  if (word(kBitsPerPixel) != 32) Fail("the screen's dump has {} bits a pixel", word(kBitsPerPixel));
+  if (x < 0 || y < 0 || static_cast<uint32_t>(x) >= word(kWidth) || static_cast<uint32_t>(y) >= word(kHeight)) {
+    Fail("{} {} lies outside the screen", x, y);
+  }
+  const size_t at = word(kHeaderSize) + word(kColours) * kColourSize + y * size_t{word(kBytesPerLine)} + 4 * size_t(x);
+  if (dump.size() < at + 4) Fail("the screen's dump is cut short");
+  const auto* pixel = reinterpret_cast<const uint8_t*>(dump.data()) + at;
+  // Least significant byte first: blue, green, red.
+  if (word(kByteOrder) == 0) return {pixel[2], pixel[1], pixel[0]};
+  return {pixel[1], pixel[2], pixel[3]};
 }
 
 void VirtualDesktop::Do(const std::string& commands) const {

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <array>
+#include <filesystem>
 #include <string>
 
 namespace kelm {
@@ -16,9 +18,12 @@ class VirtualDesktop {
 
   // Runs xdotool's commands: "mousemove 10 20 click 1". Positions count from the upper left.
   void Do(const std::string& commands) const;
+  // What the screen shows at that point, counted from the upper left: red, green and blue.
+  std::array<uint8_t, 3> PixelAt(int x, int y) const;
 
  private:
   pid_t m_server = 0;
+  std::filesystem::path m_screenFolder;  // where the server keeps its screen, as a dump file
 };
 
 }  // namespace kelm

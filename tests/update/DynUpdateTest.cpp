@@ -7,8 +7,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ScriptedPhone.h"
+#include "update/SubPackageMgr.h"
+#include "update/subpackage/SubPackageUI.h"
 
 namespace kelm {
 namespace {
@@ -125,10 +128,16 @@ TEST_F(ClientTest, ADamagedFirstPackageFailsWhileItIsVerified) {
 
 // Before the sub-package's window is there, a failed download is told in the start's own alert.
 TEST_F(StartedClient, ADownloadThatFailsBeforeItsWindowIsThereSaysSo) {
-  DynUpdate::msInst->DownloadRetry();
+  const std::string& failed = DynUpdate::msInst->errorContent[DynUpdate::kDownloadFailed];
+  // The sub-package's window is made once the update is over; a background download may fail before.
+  for (const Ref<Node>& root : Scene::AllRoots()) {
+    if (const Ref<SubPackageUI> window = root->GetComponentInChildren<SubPackageUI>()) window->GetNode()->Destroy();
+  }
+  RunFrames(2);
+  SubPackageMgr::Inst().allPackageDLLsn->on_download_err_check_if_retry();
   RunFrames(2);
   EXPECT_TRUE(DynUpdate::msInst->dlAlertUI->IsActiveSelf());
-  EXPECT_TRUE(player.Sees(DynUpdate::msInst->errorContent[DynUpdate::kDownloadFailed]));
+  EXPECT_TRUE(player.Sees(failed));
 }
 
 TEST_F(StartedClient, AnIosDeviceWithTheLeastMemoryGoesOn) {

@@ -151,6 +151,31 @@ TEST(Gltf, EachVertexKeepsItsBonesAndTheirShares) {
 }
 
 // A broken or hostile file: nothing is read past an accessor's end, and no number is made up.
+// A mesh's parts share one list of vertices: a part without bones leaves its vertices unskinned, and the next part's
+// bones stay with that part's own vertices.
+TEST(Gltf, APartWithBonesAfterOneWithoutKeepsItsOwnVertices) {
+  std::vector<uint8_t> data = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0});
+  const std::vector<uint8_t> bones = {1, 2, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0};
+  const std::vector<uint8_t> shares = BytesOf<float>({0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+  data.insert(data.end(), bones.begin(), bones.end());
+  data.insert(data.end(), shares.begin(), shares.end());
+  const std::string json = fmt::format(
+      R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
+      R"("meshes":[{{"primitives":[{{"mode":4,"attributes":{{"POSITION":0}}}},)"
+      R"({{"mode":4,"attributes":{{"POSITION":0,"JOINTS_0":1,"WEIGHTS_0":2}}}}]}}],"buffers":[{{"byteLength":{}}}],)"
+      R"("bufferViews":[{{"buffer":0,"byteOffset":0,"byteLength":36}},{{"buffer":0,"byteOffset":36,"byteLength":12}},)"
+      R"({{"buffer":0,"byteOffset":48,"byteLength":48}}],)"
+      R"("accessors":[{{"bufferView":0,"componentType":{},"count":3,"type":"VEC3"}},)"
+      R"({{"bufferView":1,"componentType":{},"count":3,"type":"VEC4"}},)"
+      R"({{"bufferView":2,"componentType":{},"count":3,"type":"VEC4"}}]}})",
+      data.size(), kFloats, kBytes, kFloats);
+  const auto skin = Gltf::Read(Glb(json, data)).geometries.at(0).skin;
+  ASSERT_EQ(skin.size(), 6);
+  EXPECT_THAT(skin[0].weights, ElementsAre(1, 0, 0, 0)) << "the first bone, wholly";
+  EXPECT_THAT(skin[3].bones, ElementsAre(1, 2, 0, 0));
+  EXPECT_THAT(skin[5].bones, ElementsAre(4, 0, 0, 0));
+}
+
 TEST(Gltf, AttributesThatCannotBeReadWhollyAreRefused) {
   const std::pair<Attribute, const char*> faults[] = {
       {{"NORMAL", "VEC3", kFloats, 2, BytesOf<float>({0, 1, 0, 0, 1, 0})}, "too few elements"},

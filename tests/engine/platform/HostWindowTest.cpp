@@ -140,6 +140,17 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
 }
 
 // The letters typed right after a click on a field are read before the frame that hands the field the focus.
+// What is drawn reaches the desktop's screen once the frame is presented.
+TEST_F(RealWindow, APresentedFrameIsShownOnTheDesktop) {
+  const std::array<uint8_t, 3> magenta{255, 0, 255};
+  EXPECT_TRUE(Eventually([&] {
+    const bool shown = desktop.PixelAt(200, 150) == magenta;
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return shown;
+  }));
+}
+
 TEST_F(RealWindow, WhatIsTypedRightAfterAClickReachesTheFieldThatItFocuses) {
   Input::StopTyping();
   Do("mousemove 30 40 click 1 type --delay 1 wanderer2");

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "base/Fault.h"
+#include "engine/scene/Asset.h"
 #include "tests/engine/render/Props.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Folders.h"
@@ -8,6 +10,8 @@ namespace kelm {
 namespace {
 
 using namespace props;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr Color kPlaceholderColor{1, 0, 1};
 
@@ -146,6 +150,11 @@ TEST(Mesh, AShapeFileLoadsTheShapeItNames) {
     EXPECT_NE(loaded, shape) << name;
     EXPECT_EQ(loaded->Vertices().size(), shape->Vertices().size()) << name;
     EXPECT_EQ(loaded->LocalBounds(), shape->LocalBounds()) << name;
+  }
+  for (const char* words : {"pyramid", "", "quad cube"}) {
+    EXPECT_THAT([&] { Assets::Decode({"Shapes/Other.shape", words}); },
+                ThrowsMessage<Fault>(HasSubstr("a shape is a quad, a cube or a sphere")))
+        << words;
   }
 }
 

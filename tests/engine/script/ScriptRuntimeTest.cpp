@@ -98,13 +98,21 @@ TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
       {"return game.Utility.ToInt(text)", "overflow"},
       {"return kept.m_name", "the Node is gone"},
       {"return lent:GetTotalPathLength()", "the PolylinePathway is gone"},
+      {"return part:target_cid()", "UseItemArgProto is gone"},
   };
   ASSERT_TRUE(Run(R"(
     kept = game.Node.Create("kept", nil)
     kept:Destroy()
     override("PolylinePathway::GetTotalPathLength", function(original, self) lent = self return 0 end)
+    override("PackageUseReq::index", function(original, self) part = self:arg() return 0 end)
   )"));
   PolylinePathway().GetTotalPathLength();
+  {
+    // What a method of a lent object points into goes with the loan.
+    PackageUseReq use;
+    use.mutable_arg().set_target_cid(5);
+    use.index();
+  }
   for (const auto& [body, complaint] : cases) {
     ASSERT_TRUE(Run(fmt::format("override('Utility::ToInt', function(original, text) {} end)", body)));
     EXPECT_EQ(Utility::ToInt("3"), 3);

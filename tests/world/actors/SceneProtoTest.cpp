@@ -1973,6 +1973,13 @@ TEST_F(LoggingIn, TheEntryIsReportedToTheChannelAsItWantsIt) {
   EXPECT_EQ(enter(11), "enterServer");
   EXPECT_EQ(enter(90'000'000), "enterServer");
   EXPECT_EQ(enter(Channel::kDeveloper), "1;");
+  // A role of the list entered again is reported as no new role.
+  handed.Clear();
+  login.RequestEnterRole(login.RoleLibrary()->GetItemAtIndex(0));
+  server.Push(Role().info);
+  server.Settle();
+  ASSERT_FALSE(handed.IsEmpty());
+  EXPECT_EQ(Split(handed[0], ';').at(6), "False") << handed[0];
   login.RoleLibrary()->ClearAll();
   EXPECT_EQ(enter(11), "createRole enterServer");
   TakeErrors();
