@@ -375,6 +375,25 @@ TEST_F(LivingWorld, AWalkToACreatureOutOfSightIsRefused) {
   EXPECT_TRUE(Logged("Actor987654"));
 }
 
+// A walk that has reached its point on this map as the server sends the player to another ends there, and does not
+// lead him back once the next map has loaded.
+TEST_F(LivingWorld, AWalkAtItsEndAsTheServerSendsThePlayerAwayEndsThere) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 point = kOpenGround + Vec3(8, 0, 0);
+  hero->SetPosition(kOpenGround);
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, point, enumCallModule::None));
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  ActorMoveMgr::Inst().StopMove(hero, true, true, false);
+  hero->SetPosition(point);
+  world.Transfer(kField, {60, 0, 52});
+  server.Settle();
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  AwaitField();
+  RunSeconds(1);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(hero->IsMove());
+}
+
 // A creature that the server tells of while the next map still loads waits unseen, and shows standing on the new
 // map's ground once it has loaded.
 TEST_F(LivingWorld, ACreatureToldOfDuringALoadShowsOnTheGroundOnceLoaded) {
