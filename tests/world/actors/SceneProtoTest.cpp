@@ -94,6 +94,7 @@
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/presentation/screen/ae_blackwhite.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
@@ -373,6 +374,51 @@ TEST_F(LivingWorld, AWalkToAGatheringPlaceEndsThere) {
 TEST_F(LivingWorld, AWalkToACreatureOutOfSightIsRefused) {
   EXPECT_FALSE(MapFindCross::Inst().StartActor(987654));
   EXPECT_TRUE(Logged("Actor987654"));
+}
+
+// Towards a point beyond a transit area of this map, a way asked for by transit starts the transfer's count and does
+// not walk; a way asked for on foot walks, and offers nothing.
+TEST_F(LivingWorld, BeyondATransitAreaOnlyAWayByTransitOffersTheTransfer) {
+  constexpr int kMillFarm = 240100003;
+  constexpr int kButtonTransit = 570130001;
+  ConfigMgr::GetAreaAreaCfg(kMillFarm)->TransitAre = 1;
+  const Ptr<PlacedArea> farm = SceneJsonMgr::Inst().GetArea(kMillFarm);
+  ASSERT_TRUE(farm);
+  const Ref<Player> hero = GameData::player();
+  const int here = SceneMgr::Inst().m_sceneID;
+  for (const bool transit : {true, false}) {
+    SCOPED_TRACE(transit ? "by transit" : "on foot");
+    hero->SetPositionMapAuto(kOpenGround.x, kOpenGround.y, kOpenGround.z, true);
+    const Vec3 gate = sjo::asVector3(farm->data->point.First());
+    const Vec3 beyond = gate + Normalized(Flat(gate - kOpenGround)) * 3.0f;
+    MapFindCross::Inst().StartMap(here, beyond, enumCallModule::None,
+                                  transit ? MapFindCross::kTransit : MapFindCross::kWalk);
+    RunFrames(2);
+    const auto transfer = MainTipsMgr::Inst().mainBtnProgressParam();
+    EXPECT_EQ(transfer && transfer->btnType == kButtonTransit, transit);
+    EXPECT_EQ(hero->IsMove(), !transit);
+    PlayerAction::Reset(true);
+    MainTipsMgr::Inst().CloseAll();
+  }
+}
+
+// A walk that has reached its point on this map as the server sends the player to another ends there, and does not
+// lead him back once the next map has loaded.
+TEST_F(LivingWorld, AWalkAtItsEndAsTheServerSendsThePlayerAwayEndsThere) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 point = kOpenGround + Vec3(8, 0, 0);
+  hero->SetPosition(kOpenGround);
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, point, enumCallModule::None));
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  ActorMoveMgr::Inst().StopMove(hero, true, true, false);
+  hero->SetPosition(point);
+  world.Transfer(kField, {60, 0, 52});
+  server.Settle();
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  AwaitField();
+  RunSeconds(1);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(hero->IsMove());
 }
 
 // A creature that the server tells of while the next map still loads waits unseen, and shows standing on the new

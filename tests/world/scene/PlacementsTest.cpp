@@ -79,6 +79,18 @@ TEST_F(Placements, AStrayRecordIsDroppedAndShiftsTheServersIndices) {
   EXPECT_EQ(placed.getScene(7), scene);
 }
 
+// A map keeps the things placed on it that belong to it, and drops with a word one that belongs to another map.
+TEST_F(Placements, AThingOfAnotherMapIsDroppedAndTheMapsOwnKept) {
+  tables.ThingThing.Put({.id = 1, .belongToSceneID = 7});
+  tables.ThingThing.Put({.id = 2, .belongToSceneID = 8});
+  Feed(R"({"mapID":7,"thing":[{"id":2},{"id":1,"pos":[3,0,4]}]})");
+  EXPECT_TRUE(Logged("地图7配置了一个不属于该场景的thing数据2"));
+  const auto scene = placed.getScene(7);
+  ASSERT_EQ(scene->thing.Count(), 1);
+  EXPECT_EQ(scene->thing[0]->id, 1);
+  EXPECT_TRUE(placed.FindThing(scene->thing[0]));
+}
+
 TEST_F(Placements, ShortRecordsArePaddedAndUnplacedRowsMadeUp) {
   tables.ThingCollect.Put({.id = 1, .mapId = 7, .makeCount = 3});
   tables.ThingCollect.Put({.id = 2, .type = 4, .mapId = 7});
