@@ -747,6 +747,18 @@ TEST_F(GuildWindow, TheLostCitysPanelGoesAsideWithTheMainScreen) {
   UIMgr::Inst().ShowLastUI();
   player.Settle();
   EXPECT_TRUE(player.Sees("Lost city"));
+  // One that comes while the main screen is hidden waits for it too.
+  open.set_state(0);
+  ActivityMgr::Inst().ActivityNotify(open, false);
+  UIMgr::Inst().HideAllUI();
+  open.set_state(1);
+  ActivityMgr::Inst().ActivityNotify(open, false);
+  Await("the lost city's panel again", [&] { return static_cast<bool>(mgr.GuildBattleMain); });
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Lost city"));
+  UIMgr::Inst().ShowLastUI();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Lost city"));
 }
 
 TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGuild) {

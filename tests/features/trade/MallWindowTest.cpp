@@ -367,6 +367,22 @@ TEST_F(MallPanel, AWindowOverTheMallLeavesItsListWhereItWasScrolled) {
   EXPECT_FLOAT_EQ(view->Value(), 1);
 }
 
+// Shown again from under a window, the mall leaves its list alone only then: opened afresh after it, it asks the
+// server for its page as every opening does.
+TEST_F(MallPanel, OpenedAfterBeingCoveredItAsksForItsPageAgain) {
+  const auto sheet = New<WinBagParam>();
+  sheet->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+  player.Open(WinID::Bag, sheet);
+  player.Settle();
+  player.Close(WinID::Bag);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Mall));
+  player.Close(WinID::Mall);
+  server.ForgetRequests();
+  player.Open(WinID::Mall, New<WinMallParam>());
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), static_cast<uint32_t>(kSalesPage));
+}
+
 // A mall opened again chooses nothing: the panel shows its picture, not the last offer's words.
 TEST_F(MallPanel, OpenedAgainThePanelDescribesNoOffer) {
   Pick("Coin Pouch");
