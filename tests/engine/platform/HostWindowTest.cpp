@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 
 #include <csignal>
+#include <cstdio>
+#include <memory>
 
 #include <thread>
 
@@ -140,6 +142,16 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
 }
 
 // The letters typed right after a click on a field are read before the frame that hands the field the focus.
+// The window does not ask the desktop's compositor to stand aside for it: the desktop draws it as any other window.
+TEST_F(RealWindow, TheDesktopsCompositorKeepsDrawingTheWindow) {
+  const std::unique_ptr<FILE, decltype(&pclose)> answer(popen("xprop -name Kelm _NET_WM_BYPASS_COMPOSITOR", "r"),
+                                                        pclose);
+  ASSERT_TRUE(answer);
+  std::string said;
+  for (int letter; (letter = fgetc(answer.get())) != EOF;) said += static_cast<char>(letter);
+  EXPECT_THAT(said, testing::AnyOf(HasSubstr("no such atom"), HasSubstr("= 0")));
+}
+
 // What is drawn reaches the desktop's screen once the frame is presented.
 TEST_F(RealWindow, APresentedFrameIsShownOnTheDesktop) {
   const std::array<uint8_t, 3> magenta{255, 0, 255};

@@ -134,6 +134,13 @@ TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
   picture.Resize(8, 3);
   EXPECT_EQ(picture.GetPixel(3, 2).a, 1);
   EXPECT_EQ(picture.GetPixel(4, 2).a, 0);
+  // What a picture gains by growing is clear.
+  Texture strip(2, 1);
+  strip.Fill(kRed);
+  strip.Resize(2, 3);
+  EXPECT_EQ(strip.GetPixel(1, 0), kRed);
+  EXPECT_EQ(strip.GetPixel(0, 1), kClear);
+  EXPECT_EQ(strip.GetPixel(1, 1), kClear);
 }
 
 TEST(Texture, AnAtlasShrinksPicturesUntilAllFit) {
