@@ -20,6 +20,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxBout.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -86,6 +87,17 @@ JOURNEY(ArenaTrip, InstanceArenaWindow) {
     EXPECT_LT(opponents->mList[i - 1]->rank, opponents->mList[i]->rank);
   }
   EXPECT_THAT(player.Texts(WinID::Arena), IsSupersetOf({"Iron Duelist", "Challenge"}));
+  // The players among them come with the name and level the server knows them by.
+  int people = 0;
+  for (const auto& card : opponents->mList) {
+    if (!card->IsPlayer()) continue;
+    ++people;
+    const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(card->id);
+    ASSERT_TRUE(person) << card->id;
+    EXPECT_EQ(card->name, person->name);
+    EXPECT_EQ(card->level, static_cast<int>(person->level));
+  }
+  EXPECT_GT(people, 0);
   // The bottom rank earns nothing.
   EXPECT_TRUE(player.Sees("No reward at this rank"));
   player.Shot("arena");

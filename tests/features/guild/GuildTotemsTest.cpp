@@ -13,6 +13,7 @@
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/World.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -477,6 +478,26 @@ TEST_F(GuildTotemServer, EachPrayerComesOnceADayAndTheAdvancedOneTakesIncense) {
   pieces = 0;
   for (const auto& totem : totems.MyTotem()) pieces += totem.totem_num();
   EXPECT_EQ(pieces, 8);
+}
+
+// With every point of level 0 lit, each profession upgrades from its own row: one ember and 1,000 gold.
+TEST_F(GuildTotemServer, EveryProfessionUpgradesItsTotemFromItsOwnRow) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  SandboxRole& role = server.State<Accounts>().Playing();
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  for (uint32_t profession = 1; profession <= 5; ++profession) {
+    SCOPED_TRACE(profession);
+    world.SetPlayerAttribute(PlayerAttr::P_PROF, profession);
+    world.SetPlayerAttribute(PlayerAttr::P_GOLD, 1'000);
+    role.info.set_tutenLevel(0);
+    role.info.set_tutenIndex(12);
+    Gm("additem", {"180116203", "1"});
+    totems.RequestUpgrade();
+    Settled();
+    EXPECT_EQ(role.info.tutenLevel(), 1u);
+    EXPECT_EQ(SandboxBag::Of(server).Held(180116203), 0);
+    EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  }
 }
 
 // A swap gives one of each side's totems held twice, to a member who holds none of that kind, once a day each.

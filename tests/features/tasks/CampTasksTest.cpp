@@ -697,6 +697,7 @@ TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->m_tips->GetText(), ConfigMgr::GetUiActivityUICfg(48)->notesContent);
     EXPECT_EQ(Grey(window->m_getInfoBtn), c.alert != nullptr);
+    if (c.alert) EXPECT_NE(player.Alert(), c.alert) << "the window says why only when a button is tapped";
     player.Tap("Take it");
     if (c.alert) {
       EXPECT_EQ(player.Alert(), c.alert);

@@ -6,6 +6,7 @@
 #include "config/quests/TaskConfigTable.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
+#include "config/tables/Choice.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Taskdynamic.h"
@@ -512,6 +513,29 @@ TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
     RunSeconds(5);  // the message fades
     server.ForgetRequests();
   }
+}
+
+// A task that ends in a choice counts, against a full bag, the items that the chosen next task gives at its taking.
+TEST_F(TaskActions, AFullBagStopsAChoicesHandInWhoseNextTaskGivesAnItem) {
+  ProtoBuf::PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  player.Settle();
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  server.Mute<CGSubmitMissionReq>();
+  TaskDataConfig next;
+  next.id = 939102;
+  ConfigMgr::Inst()
+      .Task.Put(std::move(next))
+      ->m_receAdd.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kOre, 999));
+  ConfigMgr::Inst().ChoiceChoice.Put({.id = 9392, .desc = "Take the ore", .nexttask = 939102});
+  TaskDataConfig fork;
+  fork.id = 939101;
+  ConfigMgr::Inst().Task.Put(std::move(fork))->m_cond.Add(MakeCondition(1201, 9392, 1));
+  TaskNet::TrySubmit(939101, 0);
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
 }
 
 // A complete bounty is handed in on the board: handing it in elsewhere opens the board and ends the automatic run,

@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
 #include "config/quests/TaskComplex.h"
+#include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskchapterConfig.h"
 #include "config/tables/Npc.h"
 #include "config/tables/Taskdynamic.h"
@@ -86,6 +87,17 @@ TEST_F(TaskCategories, ACategorysTaskHasAChapterWithTheRewardsItsRowShows) {
   ASSERT_EQ(shown.Count(), 1) << "itemRewardshow=180195001=1";
   EXPECT_EQ(shown[0]->type_0, 180195001);
   EXPECT_EQ(shown[0]->id_1, 1);
+}
+
+// A text the tables lack is logged, and the task stands with stand-in words rather than blank ones.
+TEST_F(TaskCategories, ATaskWhoseTextIsInNoTableStandsWithStandInWords) {
+  TaskMgr::Inst().dynamic.init();
+  const Ptr<TaskItemData> task =
+      TaskDynamic::GetTaskItemData(950201, 77002, 95999, nullptr, enumTaskStatus::CanGet, nullptr, nullptr);
+  EXPECT_TRUE(Logged("95999"));
+  ASSERT_TRUE(task && task->config);
+  EXPECT_EQ(task->GetTaskName(), "taskName");
+  EXPECT_EQ(task->config->desc, "taskDescribe");
 }
 
 TEST_F(TaskCategories, ProgressReadsAsACountOfTheLevelRowOrARingOfTen) {

@@ -232,6 +232,18 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
 }
 
+// A line left empty for the NPC talked to is filled with one of its own bubble lines.
+TEST_F(NpcDialog, AnEmptyLineOfTheNpcTalkedToSaysOneOfItsBubbleLines) {
+  NpcLogic::Inst()._actor = Npc(kEdda);
+  ASSERT_TRUE(NpcLogic::Inst()._actor);
+  Talk({Line(kEdda, "")});
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  const auto edda = ConfigMgr::GetNpcNpcCfg(kEdda);
+  ASSERT_TRUE(edda);
+  EXPECT_TRUE(edda->chatDialog.Exists([&](const std::string& line) { return !line.empty() && player.Sees(line); }))
+      << testing::PrintToString(player.Texts(WinID::NPC));
+}
+
 TEST_F(NpcDialog, SkipShowsTheLastLineAndItsEndWaitsForTheNextTap) {
   List<Ptr<TaskMsg>> lines;
   for (int i = 1; i <= 5; ++i) lines.Add(Line(kEdda, Format("Line {0} of the road.", i)));

@@ -299,8 +299,7 @@ TEST_F(NpcTaskDialog, TheNpcSaysWhyATaskCannotBeTakenOrHandedInYet) {
   const auto strength = New<TaskComplex>();
   strength->type_0 = 21;
   strength->param3_5 = 1'000'000;
-  strength->logic = TaskStatic::Inst().getRece(21, true);
-  offered->config->m_rece.Add(strength);
+  offered->config->m_rece.Add(strength);  // its kind is looked up at the first look, as for a row the server offers
   TalkTo(kEdda, offered);
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("You are not strong enough yet."));

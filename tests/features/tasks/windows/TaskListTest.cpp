@@ -647,10 +647,10 @@ TEST(TaskListOrder, TheStoryLeadsThenKindsFiveAndSevenThenTheRest) {
     for (const auto& task : tasks) ids.push_back(task->config->id);
     return ids;
   };
-  const std::initializer_list<Row> rows = {{1, 3, 100, 5}, {2, 7, 50, 1}, {3, 6, 300, 9},
-                                           {4, 1, 10, 2},  {5, 5, 20, 1}, {6, 2, 200, 9}};
+  const std::initializer_list<Row> rows = {{1, 3, 100, 12}, {2, 7, 50, 1}, {3, 6, 300, 9},
+                                           {4, 1, 10, 2},   {5, 5, 20, 1}, {6, 2, 200, 9}};
   EXPECT_THAT(order(rows, true), testing::ElementsAre(4, 5, 2, 3, 6, 1)) << "the rest newest first";
-  EXPECT_THAT(order(rows, false), testing::ElementsAre(4, 5, 2, 6, 3, 1)) << "the rest by level, then id";
+  EXPECT_THAT(order(rows, false), testing::ElementsAre(4, 5, 2, 1, 6, 3)) << "the rest by level, then id";
 }
 
 // After a new login the window opens on the accepted tab once; from then on it opens on the tab it was left on.
