@@ -344,6 +344,10 @@ TEST_F(Buffs, AMagicBallNoticeRingsItsBearer) {
   server.Push(notice);
   EXPECT_FALSE(ring()) << "an unknown skill";
   notice.set_skillId(kSamples + SkillProcess::Ball);
+  notice.set_charId(Me()->GetActorId() + 1000);
+  server.Push(notice);
+  EXPECT_FALSE(ring()) << "a bearer out of sight";
+  notice.set_charId(Me()->GetActorId());
   Me()->LookPoint(Me()->GetPosition() + kRight);
   server.Push(notice);
   ASSERT_TRUE(ring());
