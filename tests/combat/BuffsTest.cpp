@@ -229,6 +229,7 @@ TEST_F(Buffs, AFreezeCoversItsBearerInIceWhileItLasts) {
   EXPECT_FALSE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
   EXPECT_TRUE(RunUntil([&] { return !iced(); }, 3));
   EXPECT_TRUE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] { return !boar->HasBuffEffect(BuffMgr::frozen); }, 1));
 
   BuffMgr::Inst().AddBuffStateBag(80, kFrozen, 3000, 0, boar);
   RunFrames(2);
