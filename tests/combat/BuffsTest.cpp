@@ -212,7 +212,8 @@ TEST_F(Buffs, ABuffsMaterialCoversItsBearerWhileItLasts) {
   }
 }
 
-// A freeze stops its bearer's animation and puts ice on its body while it lasts; the ice thaws at its end.
+// A freeze stops its bearer's animation and puts ice on its body while it lasts; the ice thaws at its end. A
+// shorter buff of another kind on the frozen bearer leaves the ice be, on its coming and at its end.
 TEST_F(Buffs, AFreezeCoversItsBearerInIceWhileItLasts) {
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
@@ -228,6 +229,15 @@ TEST_F(Buffs, AFreezeCoversItsBearerInIceWhileItLasts) {
   EXPECT_FALSE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
   EXPECT_TRUE(RunUntil([&] { return !iced(); }, 3));
   EXPECT_TRUE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] { return !boar->HasBuffEffect(BuffMgr::frozen); }, 1));
+
+  BuffMgr::Inst().AddBuffStateBag(80, kFrozen, 3000, 0, boar);
+  RunFrames(2);
+  ASSERT_TRUE(iced());
+  BuffMgr::Inst().AddBuffStateBag(81, kStunned, 500, 0, boar);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(iced()) << "the stun has come and gone";
+  EXPECT_TRUE(RunUntil([&] { return !iced(); }, 3));
 }
 
 // A buff of a kind that forbids riding takes the player off the horse.
@@ -344,6 +354,10 @@ TEST_F(Buffs, AMagicBallNoticeRingsItsBearer) {
   server.Push(notice);
   EXPECT_FALSE(ring()) << "an unknown skill";
   notice.set_skillId(kSamples + SkillProcess::Ball);
+  notice.set_charId(Me()->GetActorId() + 1000);
+  server.Push(notice);
+  EXPECT_FALSE(ring()) << "a bearer out of sight";
+  notice.set_charId(Me()->GetActorId());
   Me()->LookPoint(Me()->GetPosition() + kRight);
   server.Push(notice);
   ASSERT_TRUE(ring());

@@ -259,6 +259,21 @@ TEST_F(Targets, InAGuildBattleTheGuildModeJudgesMonstersByGuild) {
   scene.mapConfig = town;
 }
 
+// Another camp's cart is struck only where players may fight.
+TEST_F(Targets, AnotherCampsCartIsStruckOnlyWherePlayersMayFight) {
+  constexpr int kWagon = 480900002;
+  const Ref<Actor> wagon = Arrival(world.AddMonster(kWagon, start + kRight * 3.f));
+  ASSERT_EQ(wagon->GetEnumActorType(), enumSceneSpriteType::ESCORTActor);
+  Me()->GetProperty()->set_campID(1);
+  wagon->GetProperty()->set_campID(2);
+  const bool pk = ActorMgr::Pk;
+  for (const bool fights : {false, true}) {
+    ActorMgr::Pk = fights;
+    EXPECT_EQ(GameHelper::BeatenAble(Me(), wagon, false, false), fights) << fights;
+  }
+  ActorMgr::Pk = pk;
+}
+
 // Where players may fight, a mate is a friend in every mode, and a red name an enemy in every mode.
 TEST_F(Targets, AMateIsAFriendAndARedNameAnEnemyInEveryMode) {
   const Ref<Actor> mate = AddPlayer({2, 0, 0});

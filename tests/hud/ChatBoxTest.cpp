@@ -97,6 +97,13 @@ TEST_F(ChatBox, TheInvitationsButtonBlinksWhileAnInvitationWaitsOutsideInstances
   scene.mapConfig = town;
   RunSeconds(0.25f);
   EXPECT_TRUE(player.Find("Invitations"));
+
+  // Shown again, the strip starts its blink lit, whatever the blink was when it went.
+  ASSERT_TRUE(RunUntil([&] { return icon->IsActiveInHierarchy(); }, 0.5f));
+  const Ref<Node> box = Scene::FindNode("Chat");
+  box->SetActive(false);
+  box->SetActive(true);
+  EXPECT_TRUE(icon->IsActiveInHierarchy());
 }
 
 // In an arena or a duel the bag cannot be opened, and a challenge has no photo either.

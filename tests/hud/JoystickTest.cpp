@@ -7,14 +7,18 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/mounts/RideMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/team/TeamFollowMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
+#include "protocol/World.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -138,6 +142,29 @@ TEST_F(JoystickKeys, TheRideButtonMountsAndDismountsAndShowsWhichItWillDo) {
 
 // The keys take over from whatever drove the hero: the tracker's choice is dropped and the automatic fight ends. A
 // window over the main screen stops the walk.
+// A member led by the leader is moved by the server: a press on the pad and its release leave the walk it was sent on.
+TEST_F(JoystickKeys, ALedMembersPressOnThePadLeavesTheServersWalkBe) {
+  const Ref<Player> hero = GameData::player();
+  TeamFollowMgr& follow = TeamFollowMgr::Inst();
+  follow.SetFollowState(GameData::playerProperty()->id, 1);
+  follow.set_IsInTeamMemFollow(true);
+  ASSERT_TRUE(follow.IsInTeamMemFollow());
+  const Vec2 pad = ScreenPointOf(*player.Find("Joystick/Pad"));
+  Touch(0, TouchPhase::Began, pad);
+  Touch(0, TouchPhase::Moved, pad + Vec2(0, 60));
+  ActorMove move;
+  move.set_cid(hero->GetActorId());
+  move.set_sceneid(static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
+  move.set_currentPos(ActorStatic::ToVector3PB(hero->GetPosition()));
+  move.path().Add(ActorStatic::ToVector3PB(hero->GetPosition() + Vec3(8, 0, 0)));
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_ACTOR_MOVE, move);
+  RunFrames(2);
+  ASSERT_TRUE(hero->IsMove());
+  Touch(0, TouchPhase::Ended, pad + Vec2(0, 60));
+  EXPECT_TRUE(hero->IsMove()) << "the server's walk goes on";
+  follow.SetFollowState(GameData::playerProperty()->id, 0);
+}
+
 TEST_F(JoystickKeys, TheKeysTakeOverAndAWindowOverTheScreenStopsTheWalk) {
   const Ref<Player> hero = GameData::player();
   MainTrackerMgr::selectId(5);

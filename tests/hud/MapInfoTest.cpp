@@ -108,6 +108,12 @@ TEST_F(MapInfo, TheLinesStayReadableOnASmallScreen) {
 TEST_F(MapInfo, ALinesLoadNamesItsState) {
   ASSERT_TRUE(OpenLines());
   const Ref<ChoiceLineItemUI> cell = LineCell(0);
+  // As the lines come: the sandbox's third line is busier than the other two.
+  const auto state = [&](int line) {
+    return LineCell(line)->GetNode()->FindChild("m_StateName")->GetComponent<sp2dUILabel>()->GetText();
+  };
+  EXPECT_EQ(state(0), "Smooth");
+  EXPECT_EQ(state(2), "Busy");
   const struct {
     float load;
     std::string_view state;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Cursor.h"
 #include "hud/MouseIcon.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -21,6 +22,18 @@ TEST_F(InWorld, TheGamesCursorReplacesThePointerUntilItIsHidden) {
   RunFrames(2);
   EXPECT_TRUE(cursor->IsShown());
   EXPECT_TRUE(Cursor::HasPicture());
+  EXPECT_TRUE(Cursor::IsVisible());
+}
+
+// Without a picture of its own, whether it failed to load or none was found, the system's pointer stays.
+TEST_F(InWorld, WithoutAPictureTheSystemsPointerStays) {
+  MouseIcon::inst()->GetNode()->Destroy();
+  RunFrames();
+  const Ref<MouseIcon> cursor = MouseIcon::inst();
+  cursor->iconpath = "UI/Texture/NoSuchCursor";
+  MouseIcon::show();
+  RunFrames(3);
+  TakeErrors();
   EXPECT_TRUE(Cursor::IsVisible());
 }
 

@@ -573,6 +573,14 @@ TEST_F(SkillButtons, TheServerAddsRemovesAndReplacesSkills) {
   server.Push(replaced);
   EXPECT_TRUE(Shows(2, "lock"));
   EXPECT_FALSE(Shows(3, "lock"));
+
+  // A skill of no type has no button, and takes none.
+  constexpr int kUntyped = 299'100'100;
+  ConfigMgr::Inst().SkillSkill.Put({.skillID = kUntyped});
+  added.mutable_skillinfo() = Cell(kUntyped);
+  server.Push(added);
+  EXPECT_FALSE(Shows(3, "lock"));
+  EXPECT_TRUE(GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(SkillData::UNSHOWN));
 }
 
 // A skill that the list did not hold before flies in to its button as well.

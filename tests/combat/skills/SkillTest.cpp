@@ -693,6 +693,27 @@ TEST_F(Skills, ADashsLandingShowsItsEffectAtTheCastersAnchor) {
   Finish(skill);
 }
 
+// A salvo's missiles face the way they fly along their curves.
+TEST_F(Skills, ASalvosMissilesFaceTheWayTheyFly) {
+  const Ref<ISkill> salvo = CastAt(kSamples + SkillProcess::Salvo, Me(), {AddBoar({0, 0, 8})});
+  Ref<Effect> missile;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        missile = EffectMgr::Inst().GetListUI<Effect>().Find(
+            [](const Ref<Effect>& one) { return one->loadPath() == "Effect/Skill/Bolt"; });
+        return bool(missile);
+      },
+      2));
+  for (int frame = 0; frame < 6 && missile; ++frame) {
+    const Vec3 from = missile->GetPosition();
+    RunFrames();
+    if (!missile || Length(missile->GetPosition() - from) < 0.01f) continue;
+    EXPECT_GT(Dot(Normalized(missile->gameObject()->Forward()), Normalized(missile->GetPosition() - from)), 0.99f)
+        << "frame " << frame;
+  }
+  Finish(salvo);
+}
+
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
 TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   constexpr int kStunned = 300000001;
