@@ -170,7 +170,7 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   ASSERT_TRUE(player.Shows(WinID::Poster));
   RunSeconds(1);
   EXPECT_THAT(player.Texts(WinID::Poster),
-              IsSupersetOf({"Welcome to the valley! You set out with these in your bag.", "Healing Draught"}));
+              IsSupersetOf({"Welcome to Kelmford! You set out with these in your bag.", "Healing Draught"}));
   // The welcome promises nothing to claim: it shows what a new hero carries.
   for (const auto& reward : ConfigMgr::GetPosterPosterCfg(UIPoster::CurrentId)->reward) {
     EXPECT_GT(BagMgr::Inst().GetBagItemCount(reward.ID), 0) << "the welcome shows item " << reward.ID;

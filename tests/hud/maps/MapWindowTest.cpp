@@ -194,7 +194,8 @@ TEST_F(MapWindow, AMapWithoutPeopleKeepsNoneOfTheLastMapsGuide) {
 // Labels closer than about a line's height read as one: "Marta Bram" over "Market Square". The wheel and the fingers
 // reach any zoom from the smallest to the largest; the people's labels come at 1.5, where they stand closest, and
 // below it the places' labels stand closest. In the vale a creature roams the place named after it ("Wild Boar" at
-// "The Wallow"), and their two labels keep apart too.
+// "The Wallow"), and their two labels keep apart too; below 1.5 the vale shows only the names that lead elsewhere,
+// and none of them crowds another.
 TEST_F(MapWindow, TheTownsLabelsAndTheValesCreaturesAndPlacesKeepApart) {
   constexpr float kGap = 12;  // interface units
   struct Shown {
@@ -225,7 +226,7 @@ TEST_F(MapWindow, TheTownsLabelsAndTheValesCreaturesAndPlacesKeepApart) {
       ASSERT_FALSE(labels.empty());
       for (size_t a = 0; a < labels.size(); ++a) {
         for (size_t b = a + 1; b < labels.size(); ++b) {
-          if (map != 100001 && labels[a].creature == labels[b].creature) continue;
+          if (map != 100001 && scale >= 1.5f && labels[a].creature == labels[b].creature) continue;
           const Vec3 apart = glm::abs(labels[a].bounds.center - labels[b].bounds.center) - labels[a].bounds.Extents() -
                              labels[b].bounds.Extents();
           EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
@@ -294,10 +295,11 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
       {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
       {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
       {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), false},         // the town's row keeps them for later
-      {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true, 100002},  // the field's shows them always
+      {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true, 100002},  // a row that shows them always
       {Kind::None, 0, "", "Newt", kWhite, true},
       {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},  // after a creature, under its mark again
   };
+  ConfigMgr::GetMapMapCfg(100002)->showArea = 1;
   player.Open(WinID::MapUI);
   const Ref<ResItemUI> cell = player.Window<OneMapUI>(WinID::OneMap)->Points()->CellAt<ResItemUI>(0);
   const Ref<Node> label = cell->GetNode()->RequireChild("Name");
