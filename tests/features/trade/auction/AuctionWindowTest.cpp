@@ -171,6 +171,7 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
   player.Tap("BtnPageNext");
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3") << "the number turns before the page comes";
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().pageNum(), 1u);
   server.Settle();
   EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3");
@@ -184,6 +185,7 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
   EXPECT_EQ(Buying()->TxtPage->GetText(), "3/3");
   player.Tap("BtnPagePrev");
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3") << "the number turns before the page comes";
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().type(), Filter::DaJian);
   server.Settle();
   EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3");
