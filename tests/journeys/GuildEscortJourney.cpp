@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
@@ -232,15 +233,18 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   // Shown to a purse that cannot pay, the deposit says so; the reward is not the purse's business.
   EXPECT_THAT(row->cost1Obj->goldTxt->GetText(), HasSubstr("["));
   EXPECT_EQ(Coin(row->ownReward1Obj), "5 gold 0 silver");
-  // Gold of exactly the deposit is enough, for the client and the server; a row that names no token item asks for
-  // none, whatever its token count says.
+  // Gold of exactly the deposit is enough, for the client and the server; so are tokens of exactly the number asked
+  // for (the client's own check: the sandbox's cart asks for none).
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 20000);
   Settle();
   const auto grain = ConfigMgr::GetGuildescortEscortCfg(kGrainCart);
   ASSERT_TRUE(grain && grain->tokenId == 0);
-  grain->tokenNumber = 1;
+  constexpr int kHealingDraught = 180101001;
+  grain->tokenId = kHealingDraught;
+  grain->tokenNumber = BagMgr::Inst().GetBagItemCount(kHealingDraught, ItemBindType::All);
+  ASSERT_GT(grain->tokenNumber, 0);
   player.Tap("Set out");
-  grain->tokenNumber = 0;
+  grain->tokenId = grain->tokenNumber = 0;
   Settle();
   EXPECT_EQ(server.Expect<EscortReceiveReq>().escort_id(), static_cast<uint32_t>(kGrainCart));
   EXPECT_THAT(player.Alert(), HasSubstr("Your cart sets out"));

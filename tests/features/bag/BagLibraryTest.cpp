@@ -110,6 +110,12 @@ TEST_F(BagLibraries, SortingSplitsStacksAboveTheirLimitAndLeavesTheLibrariesThei
 
 TEST_F(BagLibraries, AStackThatNoBagCouldHoldIsLoggedAndLeftWhole) {
   ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "One", .itemType = 2, .stackLimit = 1});
+  // One in each grid of the largest bag still fits: it is split, and nothing is logged.
+  BagLibrary largest;
+  largest.AddItem(Stack(kTens, static_cast<int>(BagMgr::kMaxGridCount), 4));
+  largest.SortItem();
+  EXPECT_EQ(largest.GetItemCount(), BagMgr::kMaxGridCount);
+  EXPECT_FALSE(Logged("more than any bag holds"));
   library.AddItem(Stack(kTens, 2'000'000'000, 4));
   library.SortItem();
   EXPECT_EQ(library.GetItemCount(), 1);

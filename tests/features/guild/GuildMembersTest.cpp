@@ -526,6 +526,7 @@ TEST_F(GuildApplicants, TickingAllTicksTheRestThenUnticksAll) {
   Tick(2);
   Tick(2);
   EXPECT_THAT(Hooks(), ElementsAre(false, false, false));
+  EXPECT_THAT(Looks(), ElementsAre("plain", "plain", "lit")) << "the row chosen before is lit no more";
 }
 
 TEST_F(GuildApplicants, AFilteredListPassesWhatItShowsAndRejectingTakesEveryone) {

@@ -320,6 +320,25 @@ TEST_F(MallPanel, APurchaseRedrawsTheListInPlace) {
   EXPECT_EQ(player.Alert(), "Bought.");
 }
 
+// A purchase that leaves less than the same count again would cost turns the total short at once.
+TEST_F(MallPanel, APurchaseThatLeavesTooLittleForAsManyAgainShowsTheTotalShort) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 20);  // two pouches, not four
+  server.Settle();
+  Pick("Coin Pouch");
+  player.Tap("+");
+  ASSERT_EQ(Count(), "2");
+  const auto total = [&] { return Panel()->moneyItem->diamondTxt->GetText(); };
+  const std::string affordable = total();
+  ASSERT_THAT(affordable, testing::Not(HasSubstr("[")));
+  player.Tap("Buy").Tap("Pay");
+  server.Expect<Mall_BuyReq>();
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(player.Alert(), "Bought.");
+  EXPECT_EQ(Count(), "1");
+  EXPECT_EQ(total(), UIUtility::setTextColor("9", TextType::NoCondition)) << "one pouch costs 9 of the 2 left";
+}
+
 // A window over the mall makes it forget the offer chosen in it: shown again, it marks and describes none.
 TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   Pick("Coin Pouch");

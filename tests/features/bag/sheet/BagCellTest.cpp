@@ -51,6 +51,7 @@ TEST_F(BagCell, MarksWhatTheMainPlayerCannotUseAndWhatIsBetterThanTheWornPiece) 
   const Ref<Node> bow = CellOf(kBow);
   ASSERT_TRUE(bow);
   EXPECT_TRUE(Shown(bow, "Vocation")) << "another profession's piece shows whose it is";
+  EXPECT_EQ(bow->RequireChild("Vocation")->GetComponent<Sprite>()->SpriteName(), "common_shestb");  // the hunter's
   EXPECT_EQ(bow->RequireChild("Icon")->GetComponent<Sprite>()->GetColor(), kRed);
   EXPECT_FALSE(Shown(bow, "Better"));
 

@@ -176,6 +176,26 @@ TEST_F(WornEquipment, TheForgesFigureComesBackWhenACoveringWindowGoes) {
   EXPECT_TRUE(turntable->actor());
 }
 
+// Shown again after a covering window, the package's worn pieces are the player's own still: they show, and a tap
+// on one offers to take it off.
+TEST_F(WornEquipment, ThePackageUncoveredStillOffersThePlayersOwnPieces) {
+  player.Open(WinID::Package);
+  RunFrames(2);
+  player.Open(WinID::Task);
+  RunFrames(2);
+  player.Close(WinID::Task);
+  RunFrames(2);
+  const Ref<PlayerDetailsInfoUI> details =
+      player.Window<IWin>(WinID::Package)->GetNode()->GetComponentInChildren<PlayerDetailsInfoUI>();
+  ASSERT_TRUE(details);
+  EXPECT_TRUE(details->GetNode()->FindInTree("Slots")->IsActiveSelf());
+  details->WeaponClickEvent();
+  RunFrames(3);
+  TakeErrors();
+  ASSERT_TRUE(player.Shows(WinID::EquiptTips));
+  EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::Contains("Take off"));
+}
+
 // Each slot's tap frames its own piece.
 TEST_F(WornEquipment, EachSlotsTapFramesItsOwnPiece) {
   const struct {

@@ -696,6 +696,10 @@ TEST_F(BagList, ACellShowsTheLevelThatItsItemNeedsWhileThePlayerIsBelowIt) {
   };
   EXPECT_EQ(tint(kMoonpetal), kRed);
   EXPECT_EQ(tint(kSword), kWhite) << "the level shows instead";
+  // At its very level a piece needs nothing more.
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 4);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::BagDataChange, Any());
+  EXPECT_THAT(limits(), testing::ElementsAre(testing::Pair(kBroth, "Lv 5")));
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 5);
   GameEvent::Inst().DispatchEvent(enumGameEvent::BagDataChange, Any());
   EXPECT_THAT(limits(), testing::IsEmpty());

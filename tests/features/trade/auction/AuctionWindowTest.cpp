@@ -159,8 +159,17 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
               name == "Weapons")
         << name;
   }
+  // An open category points up, a closed one down.
+  const auto arrow = [&] {
+    const Ref<Node> main = player.Find("Weapons")->Parent();
+    const bool up = main->RequireChild("UpArrow")->IsActiveSelf();
+    const bool down = main->RequireChild("DownArrow")->IsActiveSelf();
+    return up == down ? "both or none" : up ? "up" : "down";
+  };
+  EXPECT_STREQ(arrow(), "down");
   EXPECT_EQ(TapCategory("Weapons").type(), Filter::en_Big_Equip);
   EXPECT_TRUE(player.Sees("Great swords"));
+  EXPECT_STREQ(arrow(), "up");
   const auto swords = TapCategory("Great swords");
   EXPECT_EQ(swords.type(), Filter::DaJian);
   EXPECT_THAT(ChosenCategories(), testing::ElementsAre("Weapons", "Great swords"));
@@ -171,6 +180,7 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
   player.Tap("BtnPageNext");
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3") << "the number turns before the page comes";
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().pageNum(), 1u);
   server.Settle();
   EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3");
@@ -184,6 +194,7 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
   EXPECT_EQ(Buying()->TxtPage->GetText(), "3/3");
   player.Tap("BtnPagePrev");
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3") << "the number turns before the page comes";
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().type(), Filter::DaJian);
   server.Settle();
   EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3");
@@ -193,6 +204,7 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   player.Tap("Weapons");
   server.Settle();
   EXPECT_FALSE(player.Sees("Great swords"));
+  EXPECT_STREQ(arrow(), "down");
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
   EXPECT_EQ(Rows(Buying()->GoodsList).Count(), SandboxAuction::kPageSize);
   // and opens at the next tap.
