@@ -48,7 +48,9 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   EXPECT_FALSE(player.Find("m_mapUIItem"));
   player.Tap("m_mapGroupUIItem").Tap("Free lands");
   EXPECT_FALSE(player.Find("m_mapGroupUIItem"));
-  player.Tap("Free lands").Tap(window->GetNode()->GetComponentInChildren<ItemContainer>()->getBaseItem(3)->GetNode());
+  player.Tap("Free lands");
+  EXPECT_TRUE(player.Sees("Boarwood Vale(1~10)")) << "a map advised for a span of levels names them";
+  player.Tap(window->GetNode()->GetComponentInChildren<ItemContainer>()->getBaseItem(3)->GetNode());
   EXPECT_EQ(window->curMap->mapId, kField);
   RunSeconds(3);
   player.Shot("teleport_circle");
