@@ -35,8 +35,11 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   const auto lit = [&](std::string_view region) {
     for (const auto& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
       const Ref<Node> row = label->GetNode()->Parent();
-      if (label->GetText() == region && row->FindChild("m_arrowOpen"))
-        return row->RequireChild("m_selectBg")->IsActiveSelf();
+      if (label->GetText() == region && row->FindChild("m_arrowOpen")) {
+        const bool on = row->RequireChild("m_selectBg")->IsActiveSelf();
+        EXPECT_NE(row->RequireChild("m_unselectBg")->IsActiveSelf(), on) << "one background or the other";
+        return on;
+      }
     }
     return false;
   };
