@@ -21,6 +21,7 @@
 #include "config/tables/Skill.h"
 #include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
@@ -89,6 +90,8 @@
 #include "world/actors/monsters/EscortActor.h"
 #include "world/actors/movement/MoveTargetEffect.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/layerCullDistances.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
@@ -419,6 +422,23 @@ TEST_F(LivingWorld, AWalkAtItsEndAsTheServerSendsThePlayerAwayEndsThere) {
   RunSeconds(1);
   EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
   EXPECT_FALSE(hero->IsMove());
+}
+
+// A map's music plays on through a transfer to another map of the same music, here from the field to a town that
+// is given the field's music, rather than starting again.
+TEST_F(LivingWorld, TheMusicPlaysOnThroughATransferToAMapOfTheSameMusic) {
+  const int town = SceneMgr::Inst().m_sceneID;
+  ConfigMgr::GetMapMapCfg(town)->music = ConfigMgr::GetMapMapCfg(kField)->music;
+  ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
+  AwaitField();
+  const Ref<SoundSource> music = AudioMgr::Inst().music()->auioSource();
+  ASSERT_TRUE(RunUntil([&] { return music && music->IsPlaying(); }));
+  RunSeconds(2);
+  const float before = music->Time();
+  ASSERT_GT(before, 1);
+  world.Transfer(town, {60, 0, 52});
+  Await("the town", [&] { return SceneMgr::Inst().m_sceneID == town && SceneMgr::Inst().IsLoadComplete(); });
+  EXPECT_GE(music->Time(), before);
 }
 
 // A creature that the server tells of while the next map still loads waits unseen, and shows standing on the new

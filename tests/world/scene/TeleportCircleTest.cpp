@@ -35,8 +35,11 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   const auto lit = [&](std::string_view region) {
     for (const auto& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
       const Ref<Node> row = label->GetNode()->Parent();
-      if (label->GetText() == region && row->FindChild("m_arrowOpen"))
-        return row->RequireChild("m_selectBg")->IsActiveSelf();
+      if (label->GetText() == region && row->FindChild("m_arrowOpen")) {
+        const bool on = row->RequireChild("m_selectBg")->IsActiveSelf();
+        EXPECT_NE(row->RequireChild("m_unselectBg")->IsActiveSelf(), on) << "one background or the other";
+        return on;
+      }
     }
     return false;
   };
@@ -48,7 +51,9 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   EXPECT_FALSE(player.Find("m_mapUIItem"));
   player.Tap("m_mapGroupUIItem").Tap("Free lands");
   EXPECT_FALSE(player.Find("m_mapGroupUIItem"));
-  player.Tap("Free lands").Tap(window->GetNode()->GetComponentInChildren<ItemContainer>()->getBaseItem(3)->GetNode());
+  player.Tap("Free lands");
+  EXPECT_TRUE(player.Sees("Boarwood Vale(1~10)")) << "a map advised for a span of levels names them";
+  player.Tap(window->GetNode()->GetComponentInChildren<ItemContainer>()->getBaseItem(3)->GetNode());
   EXPECT_EQ(window->curMap->mapId, kField);
   RunSeconds(3);
   player.Shot("teleport_circle");
