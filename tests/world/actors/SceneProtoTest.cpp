@@ -275,6 +275,20 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewEndsWhereItStood) {
   }
 }
 
+// A task of the given id that the player may take from the NPC, held among those he can take.
+Ptr<TaskItemData> HoldTaskToTake(int id, int npc) {
+  const auto row = New<TaskDataConfig>();
+  row->id = id;
+  row->recenpc = npc;
+  const auto task = New<TaskItemData>();
+  task->config = row;
+  task->dynamicId = row->id;
+  task->SetId(task->dynamicId);
+  task->status(enumTaskStatus::CanGet);
+  TaskMgr::Inst().m_getcan.Add(task);
+  return task;
+}
+
 // A walk to a monster that leaves the view while the task run holds a task hands the player back to that task: the
 // walk ends and the task's own walk sets out, here to the field's NPC, rather than going on to where the kind is
 // placed and holding the run there.
@@ -282,15 +296,7 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
   constexpr int kFieldNpc = 140100006;
   ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
   AwaitField();
-  const auto row = New<TaskDataConfig>();
-  row->id = 920001;
-  row->recenpc = kFieldNpc;
-  const auto task = New<TaskItemData>();
-  task->config = row;
-  task->dynamicId = row->id;
-  task->SetId(task->dynamicId);
-  task->status(enumTaskStatus::CanGet);
-  TaskMgr::Inst().m_getcan.Add(task);
+  const Ptr<TaskItemData> task = HoldTaskToTake(920001, kFieldNpc);
   PlayerAction::SetAutoTask(task, false);
   PlayerAction::Start_task();
 
@@ -315,15 +321,7 @@ TEST_F(LivingWorld, ATaskRunWaitsWhileThePlayerIsOfferedSomethingElseToDo) {
   constexpr int kFieldNpc = 140100006;
   ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
   AwaitField();
-  const auto row = New<TaskDataConfig>();
-  row->id = 920002;
-  row->recenpc = kFieldNpc;
-  const auto task = New<TaskItemData>();
-  task->config = row;
-  task->dynamicId = row->id;
-  task->SetId(task->dynamicId);
-  task->status(enumTaskStatus::CanGet);
-  TaskMgr::Inst().m_getcan.Add(task);
+  const Ptr<TaskItemData> task = HoldTaskToTake(920002, kFieldNpc);
   const Ref<Player> hero = GameData::player();
   const auto walksToTheNpc = [&] {
     const MapFindCross& route = MapFindCross::Inst();
