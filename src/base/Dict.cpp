@@ -1,5 +1,7 @@
 #include "base/Dict.h"
 
+#include <algorithm>
+
 namespace kelm {
 
 void HashIndex::Append(size_t hash) {
@@ -8,6 +10,11 @@ void HashIndex::Append(size_t hash) {
   if (m_hashes.size() * 2 <= m_slots.size()) return Place(count - 1);
   m_slots.assign(std::max<size_t>(8, m_slots.size() * 2), -1);
   for (int position = 0; position < count; ++position) Place(position);
+}
+
+void HashIndex::Clear() {
+  m_hashes.clear();
+  std::ranges::fill(m_slots, -1);
 }
 
 void HashIndex::Erase(int position) {

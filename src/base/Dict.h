@@ -25,6 +25,8 @@ class HashIndex {
     return -1;
   }
   void Append(size_t hash);
+  // Keeps its slots, so that filling it again does not grow it again.
+  void Clear();
   // Later positions move down by one.
   void Erase(int position);
 
@@ -98,7 +100,7 @@ class Dict {
     return true;
   }
   void Clear() {
-    m_index = {};
+    m_index.Clear();
     m_entries.Clear();
   }
 

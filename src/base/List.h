@@ -147,7 +147,14 @@ class List {
     *this = std::move(kept);
     return index - Count();
   }
-  void Clear() { m_items.reset(); }
+  // Keeps the block for the next items, unless a walk in progress still reads it.
+  void Clear() {
+    if (m_items.use_count() == 1) {
+      Block().clear();
+    } else {
+      m_items.reset();
+    }
+  }
 
   // The index of the first item that passes `test`, or -1.
   template <class Test>

@@ -87,6 +87,18 @@ TEST(List, AWalkSeesTheItemsThatWereThereWhenItBegan) {
     seen += item;
   }
   EXPECT_EQ(seen, "abc");
+
+  List<int> cleared{1, 2, 3};
+  int sum = 0;
+  for (const int item : cleared) {
+    cleared.Clear();
+    cleared.Add(10);
+    sum += item;
+  }
+  EXPECT_EQ(sum, 6);
+  EXPECT_THAT(cleared, ElementsAre(10));
+  cleared.Clear();
+  EXPECT_TRUE(cleared.IsEmpty());
 }
 
 TEST(List, SortIsStableAndSurvivesAnyComparer) {
@@ -119,6 +131,11 @@ TEST(Dict, AgreesWithTheStandardMap) {
   for (int step = 0; step < 5000; ++step) {
     const int key = random() % 100;
     ASSERT_EQ(dict.GetOr(key, -1), expected.contains(key) ? expected[key] : -1);
+    if (step % 1000 == 999) {
+      dict.Clear();
+      expected.clear();
+      ASSERT_FALSE(dict.Contains(key));
+    }
     if (random() % 2) {
       dict.Set(key, expected[key] = step);
     } else {
