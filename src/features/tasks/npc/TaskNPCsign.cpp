@@ -61,8 +61,9 @@ void TaskNPCsign::Scan(const TaskItemData& task) {
         break;
     }
   }
+  // The walk only fills the signs, which leaves the task's lines as they are: no need to hold them.
   if (const auto* lines = LinesOf(task)) {
-    for (const auto& line : *lines) {
+    for (const auto& line : lines->View()) {
       if (line->id >= kFirstSpeaker) _visi.Set(line->id, true);
     }
   }
