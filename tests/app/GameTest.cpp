@@ -1,19 +1,25 @@
 #include "app/Game.h"
 
+#include <SDL.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/Files.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "config/tables/Area.h"
+#include "config/tables/Map.h"
 #include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/HostWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "features/instances/InstanceMgr.h"
 #include "login/LoginMgr.h"
 #include "resources/storage/ResLocations.h"
 #include "sandbox/server/ResourceService.h"
@@ -22,10 +28,16 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/ScriptedPhone.h"
+#include "tests/support/VirtualDesktop.h"
 #include "ui/framework/AlertMgr.h"
+#include "update/DynUpdate.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
+#include "world/presentation/EquipGlow.h"
+#include "world/presentation/rendering/QuadShadowRender.h"
+#include "world/presentation/screen/ShareRes.h"
 #include "world/scene/SceneLogic.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -67,6 +79,17 @@ TEST_F(ClientTest, TheLocalTestSiteIsTakenWhenChosen) {
   player.Tap("Local test site");
   EXPECT_TRUE(GlobalSettings::resIsLocal);
   EXPECT_FALSE(player.CanTap("Local test site"));
+}
+
+// A phone's platform layer starts with the update, so that one which fails stops the start-up before it goes on.
+TEST_F(ClientTest, APhonesPlatformLayerThatFailsStopsTheStartUp) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->CallBack("SDKServiceInit", "SDKService", "OnInitCallback", "fail,42");
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return !phone->CallsOf("SDKServiceInit").empty() || Game::Instance->isStartedUp; }));
+  EXPECT_TRUE(
+      RunUntil([&] { return player.Sees(DynUpdate::msInst->errorContent[DynUpdate::kPlatformFailed] + ":42"); }));
+  EXPECT_FALSE(Game::Instance->isStartedUp);
 }
 
 // A package older than the service accepts stops the start-up with the words that a new one must be installed.
@@ -142,6 +165,26 @@ TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {
   EXPECT_EQ(answers, List<std::string>{"here"});
 }
 
+// The start-up readies the picture before the first map: the shared screen resources and the gear's glow are there,
+// the quad shadows are off, and the picture starts in high quality with its full bloom.
+TEST_F(StartedClient, TheStartUpReadiesThePicture) {
+  EXPECT_TRUE(ShareRes::inst);
+  EXPECT_TRUE(RunUntil([] { return bool(EquipGlow::inst); }));
+  EXPECT_FALSE(QuadShadowRender::IsOn());
+  EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
+  EXPECT_EQ(ShaderValues::Global().GetFloat("_bloom_strength"), 1);
+}
+
+// On a desktop the game keeps the screen from blanking while it runs.
+TEST_F(ClientTest, TheGameKeepsADesktopsScreenAwake) {
+  const VirtualDesktop desktop;
+  const HostWindow window({.size = {854, 480}});
+  ASSERT_TRUE(SDL_IsScreenSaverEnabled());
+  Launch();
+  RunFrames();
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
 TEST(WindowShapeTest, GoesBackToWideOnceTheDragHasEnded) {
   const struct {
     glm::ivec2 dragged;
@@ -182,6 +225,29 @@ TEST_F(InWorld, EscapeGoesPastTheAreaBanner) {
   ASSERT_TRUE(player.Shows(WinID::AreaTip));
   player.Press(Key::Escape);
   EXPECT_TRUE(player.CanTap("Stay"));
+}
+
+// In an instance the banner lies over the instance's own screen, and the back key still closes that screen's panel.
+TEST_F(InWorld, EscapeClosesAnInstancesShopPastTheAreaBanner) {
+  constexpr int kBarrow = 7200201;
+  constexpr int kBarrowMap = 7200101;
+  InstanceMgr::Inst().RequestEnterInstance(kBarrow, 0, 0);
+  Await("the barrow", [] {
+    const SceneMgr& scene = SceneMgr::Inst();
+    return scene.mapConfig && scene.mapConfig->mapId == kBarrowMap && IsInWorld() && !IsBusy();
+  });
+  RunSeconds(1);
+  player.Tap("ExploitShopOpen");
+  ASSERT_TRUE(player.Sees("Exploit shop"));
+  const auto area = New<AreaAreaConfig>();
+  area->name = "Ford";
+  area->showType = 1;
+  SceneLogic::Inst().nowArea = New<PlacedArea>(PlacedArea{.conf = area});
+  player.Open(WinID::AreaTip);
+  ASSERT_TRUE(player.Shows(WinID::AreaTip));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Sees("Exploit shop"));
+  EXPECT_FALSE(player.CanTap("Stay")) << "and did not go on to ask to quit";
 }
 
 // The game sent to the background, or quit, stops the player's automatic fight, and the fight's log says so.

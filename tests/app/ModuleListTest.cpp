@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "app/ModuleList.h"
+#include "combat/ActorSkill.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Area.h"
 #include "config/tables/Guide.h"
+#include "config/tables/Map.h"
 #include "config/tables/Share.h"
 #include "features/guides/GuideData.h"
 #include "features/guides/NewGuideManager.h"
@@ -19,6 +22,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/PageReports.h"
+#include "ui/framework/alerts/AreaTipUIMgr.h"
 #include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
@@ -26,6 +30,7 @@
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/blocks/Block.h"
 #include "world/presentation/blocks/BlockMgr.h"
+#include "world/scene/SceneLogic.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -103,12 +108,29 @@ TEST_F(MapLoads, ALoadBuildsTheBlocksOfItsOwnMap) {
   EXPECT_FALSE(BlockMgr::Inst().FindBlock(kValeGate));
 }
 
+// The first banner of an area on a map just loaded is the tall one, which names the map.
+TEST_F(MapLoads, TheFirstAreaBannerOfAMapNamesIt) {
+  AreaTipUIMgr::intoNewMap = false;  // as after a banner on the map before
+  SetOutFor(kVale);
+  Arrive(kVale);
+  const auto area = New<AreaAreaConfig>();
+  area->name = "Ford";
+  area->showType = 1;
+  SceneLogic::Inst().nowArea = New<PlacedArea>(PlacedArea{.conf = area});
+  player.Open(WinID::AreaTip);
+  EXPECT_THAT(player.Texts(WinID::AreaTip), testing::Contains(scene.mapConfig->mapName));
+}
+
 // Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
-// first one's walk.
+// first one's walk or cooldowns.
 TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
   SettingData& settings = SettingData::Inst();
   ASSERT_EQ(settings.fightArea.get(), 1);
   settings.fightArea = 3;
+  // The first role leaves with all its skills cooling down.
+  ActorSkill& skills = *ActorMgr::Inst().GetPlayerMain()->GetActorSkill();
+  ASSERT_FALSE(skills.SkillCDDict.IsEmpty());
+  for (const auto& [slot, cooldown] : skills.SkillCDDict) skills.SetSkillInCD(slot);
   MapTravel::Go(
       {kTown, ActorMgr::Inst().GetPlayerMain()->GetPosition() + Vec3(0, 0, -20), enumMapFindCrossType::MapPoint, 0});
   RunFrames(2);
@@ -121,6 +143,8 @@ TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
   EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(ActorMgr::Inst().GetPlayerMain()));
   EXPECT_TRUE(MapPoint::Inst().GetPoints().IsEmpty());
   EXPECT_FALSE(MapPoint::Inst().miniRoot()->IsActiveSelf());
+  ASSERT_FALSE(skills.SkillCDDict.IsEmpty());
+  for (const auto& [slot, cooldown] : skills.SkillCDDict) EXPECT_FALSE(skills.IsSkillInCD(slot)) << "slot " << slot;
 }
 
 // A reconnection starts afresh: a monster that went while the line was down is gone, the player is out of the fight

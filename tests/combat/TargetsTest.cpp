@@ -374,8 +374,15 @@ TEST_F(Targets, ATeamSkillGoesToAMateWithinReach) {
   }
   const Ptr<SkillDB> skill = New<SkillDB>(kStrike);
   skill->type = SkillType::Team;
-  EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(Me(), skill, 5, false), mate);
-  EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(Me(), skill, 1, false), Me());
+  // A mate is within reach while the reach and the mate's girth more than cover the way there.
+  const float edge = 2 - mate->GetRadius();
+  const struct {
+    float reach;
+    Ref<Actor> target;
+  } cases[] = {{5, mate}, {edge + 0.01f, mate}, {edge, Me()}, {1, Me()}};
+  for (const auto& [reach, target] : cases) {
+    EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(Me(), skill, reach, false), target) << reach;
+  }
 }
 
 TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {

@@ -178,6 +178,18 @@ void OneMapUI::OutShowRes() {
   if (mapParam) resList.AddAll(MapPointList::Passed(mapParam->pointList, m_SceneId(), toPicture));
   resList.AddAll(MapPointList::Bosses(m_SceneId(), toPicture));
   m_ResContainer->ShowNewItems(resList);
+  KeepNamesApart();
+}
+
+// Zooming moves the marks apart or together, and the labels keep a size of their own: each shown label takes the
+// first place around its mark that keeps clear of those placed before it.
+void OneMapUI::KeepNamesApart() {
+  List<Bounds> placed;
+  for (int i = 0; i < resList.Count(); ++i) {
+    const Ref<ResItemUI> cell = m_ResContainer->CellAt<ResItemUI>(i);
+    if (!cell) continue;
+    if (const std::optional<Bounds> box = cell->PlaceName(placed)) placed.Add(*box);
+  }
 }
 
 void OneMapUI::SetPlayerSign() { SetPlayerSign(false); }
@@ -234,6 +246,7 @@ void OneMapUI::TouchScrollUpdate(const Ref<TouchScroll2Axis>&) {
     cell->UpdateScale(CurScale());
     Place(cell->GetNode(), resList[i].mapPos);
   }
+  KeepNamesApart();
   // The overlays' cells follow the picture on the player's map, and have nothing to show on another.
   const bool here = OnPlayersMap();
   const auto follow = [&](const Ref<ItemContainer>& cells, const List<Vec3>& places) {

@@ -71,6 +71,7 @@ class OneMapUI : public IWin {
   void OnStarted() override;
   void BeginData();
   void Place(const Ref<Node>& mark, Vec3 scenePos) const;
+  void KeepNamesApart();
   void ShowZoomLimits();
   bool CanZoomIn() const;
   bool CanZoomOut() const;

@@ -1,5 +1,8 @@
 #include "hud/maps/ResItemUI.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "config/lookups/Texts.h"
 #include "config/tables/Map.h"
 #include "core/utility/Texts.h"
@@ -19,6 +22,30 @@ constexpr int kMsgLevel = 100146;
 constexpr float kLabelZoom = 1.5f;
 constexpr Color kAreaColor = Color32(201, 187, 143, 255);
 constexpr Color kTeleporterColor{0.95686275f, 0.43137255f, 0.21176471f, 1};
+namespace {
+
+// Labels closer than this read as one.
+constexpr float kNameGap = 12;
+// Beside the mark, a label keeps this far from its middle.
+constexpr float kBesideMark = 18;
+constexpr float kMinScale = 1e-4f;
+// The places a label may take around its mark, in the order they are tried: across (-1 left, 1 right of the mark)
+// and down, in steps of the template's drop, towards the label's own side. A creature's name stands above its mark,
+// and every other name below its own: a place is named after what roams it, at the same spot, and the two names
+// would otherwise be drawn over one another. Then the other side, then beside the mark, then further out.
+struct NamePlace {
+  int across;
+  float drops;
+};
+constexpr NamePlace kNamePlaces[] = {{0, 1},  {0, -1}, {1, 0},   {-1, 0}, {0, 2},  {0, -2}, {1, 1},
+                                     {-1, 1}, {1, -1}, {-1, -1}, {0, 3},  {0, -3}, {1, 2},  {-1, 2}};
+
+Vec3 NameOffset(enumMapFindCrossType kind, float drop, const NamePlace& place, float halfWidth, float z) {
+  const float own = kind == enumMapFindCrossType::Monster ? drop : -drop;
+  return {static_cast<float>(place.across) * (kBesideMark + halfWidth), place.drops * own, z};
+}
+
+}  // namespace
 
 void ResItemUI::BindData(const Any& data) {
   BaseItem::BindData(data);
@@ -41,15 +68,43 @@ void ResItemUI::BindData(const Any& data) {
   m_NameTxt->SetColor(kind == enumMapFindCrossType::Area   ? kAreaColor
                       : kind == enumMapFindCrossType::Tele ? kTeleporterColor
                                                            : kWhite);
-  // A creature's name stands above its mark, and every other name below its own: a place is named after what roams
-  // it, at the same spot, and the two names would otherwise be drawn over one another.
+  if (nameDrop == 0) nameDrop = std::abs(m_NameTxt->GetNode()->LocalPosition().y);
   const Ref<Node> label = m_NameTxt->GetNode();
-  const Vec3 labelAt = label->Position();
-  const float drop = std::abs(labelAt.y);
-  label->SetPosition({labelAt.x, kind == enumMapFindCrossType::Monster ? drop : -drop, labelAt.z});
+  label->SetLocalPosition(NameOffset(kind, nameDrop, kNamePlaces[0], 0, label->LocalPosition().z));
   const Vec3 at = GetNode()->Position();
   GetNode()->SetPosition({info->Pos.x, info->Pos.y, at.z});
   UpdateScale(1);
+}
+
+std::optional<Bounds> ResItemUI::PlaceName(const List<Bounds>& placed) {
+  if (!info || !m_NameTxt->GetNode()->IsActiveInHierarchy()) return std::nullopt;
+  const Ref<Node> label = m_NameTxt->GetNode();
+  const float halfWidth = m_NameTxt->WorldBounds().Extents().x / std::max(label->WorldScale().x, kMinScale);
+  // How far the label keeps from the nearest one placed: the larger of the gaps across and down.
+  const auto clearance = [&] {
+    const Bounds box = m_NameTxt->WorldBounds();
+    float nearest = std::numeric_limits<float>::max();
+    for (const Bounds& other : placed) {
+      const Vec3 apart = glm::abs(box.center - other.center) - box.Extents() - other.Extents();
+      nearest = std::min(nearest, std::max(apart.x, apart.y));
+    }
+    return nearest;
+  };
+  const float z = label->LocalPosition().z;
+  const NamePlace* best = &kNamePlaces[0];
+  float bestClearance = std::numeric_limits<float>::lowest();
+  for (const NamePlace& place : kNamePlaces) {
+    label->SetLocalPosition(NameOffset(info->crossType, nameDrop, place, halfWidth, z));
+    const float clear = clearance();
+    if (clear >= kNameGap) return m_NameTxt->WorldBounds();
+    if (clear > bestClearance) {
+      best = &place;
+      bestClearance = clear;
+    }
+  }
+  // Crowded on every side: where it is least crowded.
+  label->SetLocalPosition(NameOffset(info->crossType, nameDrop, *best, halfWidth, z));
+  return m_NameTxt->WorldBounds();
 }
 
 void ResItemUI::UpdateScale(float fCur) {

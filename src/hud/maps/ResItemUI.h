@@ -2,6 +2,10 @@
 // the points that a feature passed in.
 #pragma once
 
+#include <optional>
+
+#include "base/Geometry.h"
+#include "base/List.h"
 #include "hud/minimap/MapParam.h"
 #include "ui/widgets/lists/BaseItem.h"
 
@@ -16,6 +20,9 @@ class ResItemUI : public BaseItem {
   void BindData(const Any& data) override;
   void UpdateScale(float fCur);
   void ClearUIEffect();
+  // Puts a shown label at the first place beside its mark that keeps clear of the labels already placed, and gives
+  // the box it takes; nothing for a hidden label.
+  std::optional<Bounds> PlaceName(const List<Bounds>& placed);
 
  private:
   Ref<Sprite> m_Icon;
@@ -23,6 +30,8 @@ class ResItemUI : public BaseItem {
   Ref<Node> m_Effect;
   Ref<UIEffect> effect;
   std::optional<ResItemInfo> info;
+  // How far the label stands above or below its mark, as the template places it.
+  float nameDrop = 0;
 };
 
 }  // namespace kelm

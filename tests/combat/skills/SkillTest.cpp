@@ -23,6 +23,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -693,6 +694,58 @@ TEST_F(Skills, ADashsLandingShowsItsEffectAtTheCastersAnchor) {
   Finish(skill);
 }
 
+// A skill of the display process shows its effect at its aim, at its caster or flying from one to the other; one
+// without a display is a plain blow.
+TEST_F(Skills, ADisplayShowsAtTheAimAtTheCasterOrInFlight) {
+  constexpr int kDisplay = 96;
+  constexpr int kAnchor = 1;
+  const auto define = [&](int display) {
+    ConfigMgr::Inst().SkillDisplay.Put({.id = kSamples + kDisplay,
+                                        .disprocess = display,
+                                        .flyeffect = "Effect/Skill/Radiance",
+                                        .flyanchor = kAnchor,
+                                        .flytime = 500,
+                                        .flydis = 9000,
+                                        .flyeffectspan = 1000});
+    return Define({.type = 1,
+                   .processTypes = SkillProcess::Display,
+                   .damageTime = "200",
+                   .attackDistance = 9000,
+                   .rangeType = SkillRange::Target,
+                   .goalMaxNum = 1},
+                  kDisplay);
+  };
+  const Ref<Actor> boar = AddBoar({0, 0, 6});
+  const auto radiance = [] { return EffectOf("Effect/Skill/Radiance"); };
+
+  struct Case {
+    int display;
+    const char* what;
+  };
+  for (const auto [display, what] : {Case{1, "at the aim"}, Case{2, "at the caster"}, Case{3, "in flight"}}) {
+    SCOPED_TRACE(what);
+    PutBack(Me());
+    const Ref<ISkill> skill = CastAt(define(display), Me(), {boar});
+    ASSERT_TRUE(RunUntil([&] { return bool(radiance()); }, 1));
+    const Vec3 first = radiance()->GetPosition();
+    if (display == 1) EXPECT_THAT(Flat(first), Near(Flat(boar->GetPosition()), 0.5f));
+    if (display == 2) EXPECT_THAT(first, Near(Me()->GetAnchor(kAnchor), 0.5f));
+    if (display == 3) {
+      EXPECT_LT(Distance(Flat(first), Flat(Me()->GetPosition())), 1);
+      RunSeconds(0.3f);
+      ASSERT_TRUE(radiance());
+      EXPECT_GT(radiance()->GetPosition().z, first.z + 2) << "it flies towards the aim";
+    }
+    Finish(skill);
+    EXPECT_EQ(Reports().Count(), 1);
+  }
+
+  PutBack(Me());
+  Finish(CastAt(define(0), Me(), {boar}));
+  EXPECT_EQ(Reports().Count(), 1);
+  EXPECT_FALSE(radiance());
+}
+
 // A salvo's missiles face the way they fly along their curves.
 TEST_F(Skills, ASalvosMissilesFaceTheWayTheyFly) {
   const Ref<ISkill> salvo = CastAt(kSamples + SkillProcess::Salvo, Me(), {AddBoar({0, 0, 8})});
@@ -712,6 +765,60 @@ TEST_F(Skills, ASalvosMissilesFaceTheWayTheyFly) {
         << "frame " << frame;
   }
   Finish(salvo);
+}
+
+// The player's chain shakes the camera at each strike where it shakes on attack, and where it shakes on contact, at
+// the contact too; a contact without a delay shakes once, not twice over.
+TEST_F(Skills, ThePlayersChainShakesAtEachStrikeOrContact) {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera()->GetNode()->GetComponent<Camera>();
+  const Ref<Node> meter = Node::Create("meter");
+  List<float> offsets;  // of each frame drawn since the cast
+  FrameLoop::At(FramePhase::Draw) += {meter, [&] { offsets.Add(Length(camera->viewOffset)); }};
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+
+  struct Case {
+    int when;
+    const char* delays;
+    List<float> starts;  // seconds after the cast
+    bool strongerThanOne = false;
+  };
+  const Case cases[] = {{SkillShake::OnAttack, "0", {0}},
+                        {SkillShake::OnContact, "0", {0}},
+                        {SkillShake::OnContact, "300", {0, 0.3f}},
+                        {SkillShake::OnAttack, "300,300", {0, 0.3f}},
+                        // The second strike's own shake meets the first's contact.
+                        {SkillShake::OnContact, "300,300", {0, 0.3f, 0.6f}, true}};
+  float one = 0;  // the widest sway of a single shake
+  for (const auto& [when, delays, starts, strongerThanOne] : cases) {
+    SCOPED_TRACE(testing::Message() << "shaking on " << when << " with delays " << delays);
+    const int chain =
+        Define({.type = 1, .processTypes = SkillProcess::Chain, .damageTime = delays, .rangeType = SkillRange::Target},
+               SkillProcess::Chain);
+    const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(chain);
+    data->camerashake = 1;
+    data->shakecond = when;
+    PutBack(Me());
+    offsets.Clear();
+    Finish(CastAt(chain, Me(), {boar}));
+    Reports();
+
+    List<float> seen;
+    float widest = 0;
+    for (int frame = 0; frame < offsets.Count(); ++frame) {
+      widest = std::max(widest, offsets[frame]);
+      if (offsets[frame] > 0 && (frame == 0 || offsets[frame - 1] == 0)) seen.Add(frame * kTestFrameTime);
+    }
+    ASSERT_EQ(seen.Count(), starts.Count());
+    for (int i = 0; i < starts.Count(); ++i) EXPECT_NEAR(seen[i], starts[i], 2.5f * kTestFrameTime) << "shake " << i;
+    if (one == 0) one = widest;
+    EXPECT_GT(one, 0);
+    if (strongerThanOne) {
+      EXPECT_GT(widest, one * 1.5f);
+    } else {
+      EXPECT_NEAR(widest, one, 0.01f);
+    }
+  }
+  meter->Destroy();
 }
 
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.

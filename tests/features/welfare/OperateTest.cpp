@@ -14,6 +14,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/controls/ProgressBar.h"
@@ -887,6 +888,11 @@ TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconn
   EXPECT_EQ(x("package690301014/Icon"), -60);
   EXPECT_EQ(x("package690301014/Bonus/LPresentNum"), 0);
   EXPECT_EQ(Holds("package690301014/Bonus/BItem"), (std::pair{180104010, 1}));
+  // The balance stands clear under the title's rule, and the cards clear under the balance.
+  const Ref<Node> window = player.Window<IWin>(WinID::Purchase)->GetNode();
+  const auto bounds = [&](std::string_view part) { return SubtreeBounds(*window->FindInTree(part), *window); };
+  EXPECT_GE(bounds("TitleBar").Min().y - bounds("Held").Max().y, 12);
+  EXPECT_GE(bounds("Held").Min().y - bounds("package690301001").Max().y, 12);
 
   SetDiamonds(500);
   EXPECT_EQ(Text("Held"), "Your diamonds: 500");

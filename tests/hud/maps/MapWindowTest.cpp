@@ -194,14 +194,14 @@ TEST_F(MapWindow, AMapWithoutPeopleKeepsNoneOfTheLastMapsGuide) {
 // Labels closer than about a line's height read as one: "Marta Bram" over "Market Square". The wheel and the fingers
 // reach any zoom from the smallest to the largest; the people's labels come at 1.5, where they stand closest, and
 // below it the places' labels stand closest. In the vale a creature roams the place named after it ("Wild Boar" at
-// "The Wallow"), and their two labels keep apart too; below 1.5 the vale shows only the names that lead elsewhere,
-// and none of them crowds another.
-TEST_F(MapWindow, TheTownsLabelsAndTheValesCreaturesAndPlacesKeepApart) {
-  constexpr float kGap = 12;  // interface units
+// "The Wallow"), and the camp, the road to Kelmford and the dungeons' doors lie close together: every shown label
+// keeps apart from every other at each zoom, and stays beside its own mark.
+TEST_F(MapWindow, EveryShownLabelKeepsApartFromTheOthersBesideItsOwnMark) {
+  constexpr float kGap = 12;     // interface units
+  constexpr float kBeside = 60;  // from the mark to the nearest edge of its label
   struct Shown {
     std::string name;
     Bounds bounds;
-    bool creature;
   };
   for (const int map : {100001, 100002}) {
     if (map != SceneMgr::Inst().m_sceneID) {
@@ -219,14 +219,16 @@ TEST_F(MapWindow, TheTownsLabelsAndTheValesCreaturesAndPlacesKeepApart) {
       ASSERT_FLOAT_EQ(view->CurScale(), scale);
       std::vector<Shown> labels;
       for (int i = 0; i < view->ShownPoints().Count(); ++i) {
-        const auto label = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name")->GetComponent<sp2dUILabel>();
-        const bool creature = view->ShownPoints()[i].crossType == enumMapFindCrossType::Monster;
-        if (label->IsShown()) labels.push_back({label->GetText(), label->WorldBounds(), creature});
+        const Ref<Node> cell = view->Points()->getBaseItem(i)->GetNode();
+        const auto label = cell->RequireChild("Name")->GetComponent<sp2dUILabel>();
+        if (!label->IsShown()) continue;
+        labels.push_back({label->GetText(), label->WorldBounds()});
+        const Vec3 fromMark = glm::abs(label->WorldBounds().center - cell->Position()) - label->WorldBounds().Extents();
+        EXPECT_LE(std::max(fromMark.x, fromMark.y), kBeside) << label->GetText() << " strays from its mark";
       }
       ASSERT_FALSE(labels.empty());
       for (size_t a = 0; a < labels.size(); ++a) {
         for (size_t b = a + 1; b < labels.size(); ++b) {
-          if (map != 100001 && scale >= 1.5f && labels[a].creature == labels[b].creature) continue;
           const Vec3 apart = glm::abs(labels[a].bounds.center - labels[b].bounds.center) - labels[a].bounds.Extents() -
                              labels[b].bounds.Extents();
           EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
