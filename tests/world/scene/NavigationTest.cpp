@@ -128,10 +128,19 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     detail.members[kTriBase].value = {int64_t{1} << 20};
     return std::string(AsText(stored.Encode()));
   };
+  // A node of the tile's search tree that leads past its polygons, or skips past the tree's end.
+  const auto withTreeIndex = [&](int32_t index) {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    constexpr size_t kTree = 7, kIndex = 2;
+    auto& node = std::get<Nrbf::Record>(std::get<Nrbf::Array>(tile.members[kTree].value.content).items[0].content);
+    node.members[kIndex].value = {index};
+    return std::string(AsText(stored.Encode()));
+  };
   constexpr size_t kMagic = 0;
   constexpr size_t kPolyCount = 6;
-  for (const std::string& bad :
-       {good.substr(0, 900), withHeader(kPolyCount, 5000), withDetailBeyond(), std::string()}) {
+  for (const std::string& bad : {good.substr(0, 900), withHeader(kPolyCount, 5000), withDetailBeyond(),
+                                 withTreeIndex(5000), withTreeIndex(-5000), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));
