@@ -61,6 +61,13 @@ TEST_F(Navigation, APathGoesRoundWallsAndFitsItsList) {
   EXPECT_THAT(Plan({1, 0, 1}, {9, 0, 1}), testing::IsEmpty());
 }
 
+// A map stored in several tiles is walked across them: their shared edges stay linked through the stored form.
+TEST_F(Navigation, APathLeadsFromTileToTile) {
+  ASSERT_TRUE(Load(TiledGridMesh({"......", "......"}, 2)));
+  EXPECT_THAT(Plan(CellCentre(0, 0), CellCentre(5, 1)), ElementsAre(At(1, 0, 1), At(6, 0, 2), At(11, 0, 3)));
+  EXPECT_THAT(Plan(CellCentre(5, 0), CellCentre(0, 0)), ElementsAre(At(11, 0, 1), At(1, 0, 1)));
+}
+
 TEST_F(Navigation, RandomPathsStayOnTheMeshAndArriveWheneverDetourDoes) {
   ASSERT_TRUE(Load(ScatteredMesh(1)));
   int arrivals = 0;
@@ -138,9 +145,11 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     return std::string(AsText(stored.Encode()));
   };
   constexpr size_t kMagic = 0;
+  constexpr size_t kTileX = 2, kTileY = 3;
   constexpr size_t kPolyCount = 6;
-  for (const std::string& bad : {good.substr(0, 900), withHeader(kPolyCount, 5000), withDetailBeyond(),
-                                 withTreeIndex(5000), withTreeIndex(-5000), std::string()}) {
+  for (const std::string& bad :
+       {good.substr(0, 900), withHeader(kPolyCount, 5000), withHeader(kTileX, 1 << 21), withHeader(kTileY, -(1 << 21)),
+        withDetailBeyond(), withTreeIndex(5000), withTreeIndex(-5000), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));
