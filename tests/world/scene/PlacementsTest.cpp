@@ -193,7 +193,20 @@ TEST(Areas, EdgesBelongToThemAndHeightsDoNotCount) {
     const auto square = Area(1, {{o + 5, 2, o + 5}, {o, 0, o}, {o + 10, 0, o}, {o + 10, 0, o + 10}, {o, 0, o + 10}});
     EXPECT_TRUE(AreaUtils::isInArea(square, {o + 10, 0, o + 5}));
     EXPECT_FALSE(AreaUtils::isInArea(square, {o + 10.5f, 0, o + 5}));
-    for (int i = 0; i < 50; ++i) EXPECT_TRUE(AreaUtils::isInArea(square, AreaUtils::randInArea(square)));
+    // Drawn points keep a margin from the edges and fill the rest.
+    Vec3 least{o + 10, 0, o + 10}, most{o, 0, o};
+    for (int i = 0; i < 200; ++i) {
+      const Vec3 drawn = AreaUtils::randInArea(square);
+      EXPECT_TRUE(AreaUtils::isInArea(square, drawn));
+      least = glm::min(least, drawn);
+      most = glm::max(most, drawn);
+    }
+    EXPECT_LT(least.x, o + 2) << least.x;
+    EXPECT_LT(least.z, o + 2) << least.z;
+    EXPECT_GT(most.x, o + 8) << most.x;
+    EXPECT_GT(most.z, o + 8) << most.z;
+    EXPECT_GE(least.x, o + 1);
+    EXPECT_LE(most.z, o + 9);
   }
   EXPECT_EQ(AreaUtils::range(1, 0, 2), 0.5f);
 }
