@@ -170,9 +170,27 @@ TEST_F(Navigation, ALongWalkFollowsTheWaypoints) {
   EXPECT_THAT(walk, ElementsAre(At(3, 0, 10), At(5, 0, 12), At(5, 0, 40), At(40, 0, 40), At(40, 0, 5), At(41, 0, 3)));
   EXPECT_EQ(Plan({21, 0, 11}, {25, 0, 11}).Count(), 2);
 
-  Waypoints::load_datas(Waypoints::Encode({{kZero, {7}}}));
-  EXPECT_TRUE(Logged("waypoints"));
-  EXPECT_FALSE(Waypoints::has_data());
+  // A damaged file leaves no roads, whatever was there before.
+  for (const std::vector<uint8_t>& bad :
+       {Waypoints::Encode({{kZero, {7}}}), Waypoints::Encode({{{NAN, 0, 0}, {}}}), std::vector<uint8_t>{1, 2, 3}}) {
+    Waypoints::load_datas(Waypoints::Encode(road));
+    ASSERT_TRUE(Waypoints::has_data());
+    Waypoints::load_datas(bad);
+    EXPECT_TRUE(Logged("waypoints"));
+    EXPECT_FALSE(Waypoints::has_data());
+  }
+}
+
+// Each walk searches the roads afresh: here the first leaves the branch to D unexplored, and the second, between
+// roads that do not meet, finds no way along them and goes straight.
+TEST_F(Navigation, AWalkSearchesTheWaypointsAfresh) {
+  ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
+  const List<Waypoints::point> roads = {{{5, 0, 5}, {1}},   {{25, 0, 5}, {3, 0, 2}}, {{45, 0, 5}, {1}},
+                                        {{25, 0, 25}, {1}}, {{5, 0, 45}, {5}},       {{45, 0, 45}, {4}}};
+  Waypoints::load_datas(Waypoints::Encode(roads));
+  EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}),
+              ElementsAre(At(3, 0, 3), At(5, 0, 5), At(25, 0, 5), At(45, 0, 5), At(47, 0, 3)));
+  EXPECT_THAT(Plan({3, 0, 47}, {47, 0, 3}), ElementsAre(At(3, 0, 47), At(47, 0, 3)));
 }
 
 TEST(Barriers, PullTheEndOfAMoveBack) {
@@ -226,6 +244,8 @@ TEST(AStar, StopsAtTheFirstLinkToTheEndAndFindsItsWayThroughAMaze) {
   EXPECT_GT(way.Count(), 25);
   EXPECT_FALSE(way.Exists([](const Ref<Anode>& node) { return node->terrian == 1; }));
   EXPECT_THAT(AStar::inst().find(0, 0, 3, 0), testing::IsEmpty());
+  AStar::inst().reset();
+  EXPECT_FALSE(AStar::inst().getAnode(0, 0)) << "a reset forgets the nodes";
 }
 
 // A tile keeps its place, its layer among them, through the stored form.
