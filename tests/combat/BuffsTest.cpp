@@ -399,6 +399,23 @@ TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
   EXPECT_THAT(ShownNumbers(), ElementsAre());
 }
 
+// Faded numbers wait to be shown again, a hundred at most; those beyond go, and the next numbers take the waiting ones.
+TEST_F(DamageNumbers, AHundredFadedNumbersWaitForTheNext) {
+  const auto show = [](int count) {
+    for (int i = 0; i < count; ++i) DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, i + 1, Me());
+  };
+  const auto held = [] { return DamageNumMgr::Inst().Holder()->ChildCount(); };  // and the template
+  show(130);
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  EXPECT_EQ(held(), 131);
+  RunSeconds(1.5f);
+  ASSERT_THAT(ShownNumbers(), ElementsAre());
+  EXPECT_EQ(held(), 101);
+  show(60);
+  EXPECT_EQ(ShownNumbers().Count(), 60);
+  EXPECT_EQ(held(), 101);
+}
+
 // The numbers show on the next map as well.
 TEST_F(DamageNumbers, ShowOnTheNextMapToo) {
   DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, 5, Me());

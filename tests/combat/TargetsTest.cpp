@@ -122,6 +122,17 @@ TEST_F(Targets, ShapesAgreeWithBruteForceOnRandomCrowds) {
   EXPECT_EQ(search.SearchDead(kMonsters, start, 50, 0).Count(), 1);
 }
 
+// The edges of a sector belong to it: a half circle takes those abreast of its apex on either side.
+TEST_F(Targets, AHalfCircleTakesThoseAbreastOfItsApex) {
+  const Ref<Actor> left = AddBoar({-3, 0, 0});
+  const Ref<Actor> right = AddBoar({3, 0, 0});
+  const Ref<Actor> ahead = AddBoar({0, 0, 3});
+  AddBoar({0, 0, -3});
+  const TargetSearch& search = *ActorMgr::Inst().mTargetSearch;
+  EXPECT_THAT(IdsOf(search.SearchSector(enumSceneSpriteType::MONSTER, start, kForward, 5, 180, 0)),
+              testing::UnorderedElementsAreArray(IdsOf({left, right, ahead})));
+}
+
 TEST_F(Targets, PlayersAreEnemiesByMapLevelAndMode) {
   const Ref<Actor> other = AddPlayer({2, 0, 0});
   Property& mine = *Me()->GetProperty();

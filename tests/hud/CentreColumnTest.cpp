@@ -20,6 +20,7 @@
 #include "hud/GainItemTipsInst.h"
 #include "hud/gaintips/GainExpTipsUI.h"
 #include "hud/gaintips/GainItemTipsUI.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -32,6 +33,7 @@
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/screen/FullScreen.h"
+#include "world/actors/ActorMgr.h"
 
 namespace kelm {
 namespace {
@@ -261,6 +263,8 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
   ASSERT_FALSE(prompts.IsEmpty());
   prompts.First()->Show(BagMgr::Inst().NewBagItemFromId(180101001, 1, ItemBindType::OutBind));
   UseItemTipsUI::addUseItem(180101001);
+  // She stands by somebody to talk to.
+  MainTipsMgr::Inst().AddButtonId(ActorMgr::talkButtonId, 1, {}, nullptr, 0);
   RunFrames(5);
   const auto shown = [](const char* name) {
     const Ref<Node> node = Scene::FindNode(name);

@@ -11,6 +11,9 @@ namespace kelm {
 // In the stored form. The ground rises by `slope` for each unit of x.
 std::string GridMesh(const std::vector<std::string>& rows, float slope = 0);
 
+// Flat, in tiles of `tileWidth` columns side by side along x, which link where they meet.
+std::string TiledGridMesh(const std::vector<std::string>& rows, int tileWidth);
+
 // A large one, with walls scattered by the seed.
 std::string ScatteredMesh(unsigned seed);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/Graphic.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -13,12 +14,19 @@ namespace kelm {
 
 namespace {
 
+// What is drawn of each graphic: its box, cut by the clip areas around it.
 std::vector<Rect> DrawnRects(const Node& part) {
   std::vector<Rect> rects;
   for (const Ref<Graphic>& graphic : part.GetComponentsInChildren<Graphic>()) {
     if (!graphic->IsShown() || graphic->Alpha() <= 0.01f || graphic->OwnNode().Name() == "Shadow") continue;
     const Bounds box = graphic->WorldBounds();
-    rects.push_back(Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max())));
+    Rect drawn = Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max()));
+    for (const ClipArea* area : Roster<ClipArea>::All()) {
+      if (!graphic->OwnNode().IsWithin(area->ClippedRoot())) continue;
+      const Bounds cut = area->WorldBounds();
+      drawn = drawn.Intersection(Rect::FromMinMax(Vec2(cut.Min()), Vec2(cut.Max())));
+    }
+    if (drawn.width > 0 && drawn.height > 0) rects.push_back(drawn);
   }
   return rects;
 }

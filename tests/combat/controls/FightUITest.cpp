@@ -431,9 +431,23 @@ TEST_F(SkillButtons, OnlyASkillThatBreaksFreeIsCastUnderAStun) {
 }
 
 // The stone skill's key, with no stone skill, says that there is none.
+// The stone key casts the stone skill, and without one says so; another key of an empty place does nothing.
 TEST_F(SkillButtons, TheStoneKeyWithoutAStoneSkillSaysSo) {
+  constexpr int kGrapple = 290000170;
+  AddBoar({0, 0, 3});
+  player.Press(Key{'p'});
+  EXPECT_EQ(NextCast(), kGrapple);
+  EXPECT_EQ(player.Alert(), "");
+  // The hook's blow starts the normal attacks.
+  RunSeconds(3);
+  Hero()->set_AutoFight(false);
+  RunSeconds(1);
+  for (int left = server.Unexpected<UseSkillReq>(); left > 0; --left) server.Expect<UseSkillReq>();
+
   GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
   RunFrames();
+  player.Press(Key{'l'});
+  EXPECT_EQ(player.Alert(), "");
   player.Press(Key{'p'});
   EXPECT_EQ(player.Alert(), "You have no stone skill.");
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);

@@ -141,6 +141,23 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
   }
 }
 
+// A box about a point lies along the way from the caster to the point, even where the caster has turned away
+// before the hit.
+TEST_F(Skills, ABoxAboutAPointLiesAlongTheWayToIt) {
+  const Ref<Actor> point = AddBoar({4, 0, 0});
+  const Ref<Actor> beyond = AddBoar({7, 0, 0});
+  AddBoar({4, 0, 2});  // across the way, where the caster now faces
+  const int box = Define({.type = 1,
+                          .damageTime = "300",
+                          .rangeType = SkillRange::PointBox,
+                          .rangeTypeValue = "1000,7000",
+                          .goalMaxNum = 6});
+  const Ref<ISkill> skill = CastAt(box, Me(), {point});
+  Me()->LookPoint(Me()->GetPosition() + kForward);
+  Finish(skill);
+  EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf({point, beyond})));
+}
+
 // A circle about the caster takes those of the skill's kind: the living friends, seen or not, with the caster where
 // the skill is for both; the fallen friends too, or only them; the caster's team; or else the enemies.
 TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
@@ -1579,6 +1596,18 @@ TEST_F(Skills, TheSettingsHideTheEffectsOfThePlayerOrOfOthers) {
       BuffMgr::Inst().AddBuffStateBag(++buff, kStunned, 200, 0, caster);
       EXPECT_EQ(EffectMgr::Inst().CountUI(), effects + (own != hidesOwn ? 1 : 0)) << caster->GetActorName();
       RunSeconds(0.3f);
+
+      // A chain's afterimages are effects too.
+      const auto afterimage = [] {
+        return Scene::AllRoots().Exists([](const Ref<Node>& root) {
+          const Ref<Animator> animator = root->GetComponent<Animator>();
+          return animator && animator->speed == 0;
+        });
+      };
+      const Ref<ISkill> chain = CastAt(kSamples + SkillProcess::Chain, caster, {struck});
+      EXPECT_EQ(RunUntil(afterimage, 1), own != hidesOwn) << caster->GetActorName() << "'s afterimage";
+      Finish(chain);
+      Reports();
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "combat/controls/SkillScopeProjector.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Monster.h"
+#include "engine/render/Camera.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
@@ -16,6 +17,7 @@
 #include "world/actors/Property.h"
 #include "world/actors/monsters/Monster.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -135,6 +137,27 @@ TEST_F(MonsterSelection, OneThatMayNotBeChosenIsStillWalkedTo) {
   boar->Selected(true);
   EXPECT_TRUE(IsRouting());
   EXPECT_EQ(MapFindCross::Inst().targetCid, creature->id);
+}
+
+// A click in the scene chooses a living monster; one that may not be chosen it passes.
+TEST_F(MonsterSelection, AClickChoosesALivingMonsterThatMayBeChosen) {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  const auto [creature, boar] = Boar(Normalized(Flat(camera->GetNode()->Forward())) * 6.0f);
+  const auto click = [&, boar = boar] {
+    constexpr Vec2 kScreenCentre{640, 360};
+    const Vec3 body = boar->GetPosition() + kUp * boar->colliderSize.y / 2.f;
+    player.TapAt(Vec2(camera->WorldToScreenPoint(body)) - kScreenCentre);
+  };
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->isNotChoose = 1;
+  click();
+  EXPECT_FALSE(IsTargeted(creature));
+  PlayerAction::Reset(true);
+  LetTimePass(1);
+
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->isNotChoose = 0;
+  click();
+  EXPECT_TRUE(IsTargeted(creature));
+  PlayerAction::Reset(true);
 }
 
 // The boar stays behind on its map: on the next one the walk has nothing to go to, and ends without a word.

@@ -315,6 +315,36 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
   TaskMgr::Inst().m_getcan.Remove(task, false);
 }
 
+// The same for a walk to the very creature, as a tap on it starts: the walk ends, and the task run sets out.
+TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
+  constexpr int kRowan = 140100001;
+  constexpr int kMarta = 140100002;
+  const SandboxWorld::Creature rowan =
+      world.All(SandboxCreature::Kind::Npc).Find([](const SandboxWorld::Creature& c) { return c->configId == kRowan; });
+  ASSERT_TRUE(rowan);
+  world.CorrectPlayer(rowan->position + Vec3(0, 0, 12));
+  server.Settle();
+  const Ptr<TaskItemData> task = HoldTaskToTake(920003, kMarta);
+  PlayerAction::SetAutoTask(task, false);
+  PlayerAction::Start_task();
+
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(MapFindCross::Inst().StartActor(rowan->id));
+  RunSeconds(0.5f);
+  world.Remove(rowan);
+  server.Settle();
+  ASSERT_FALSE(ActorMgr::Inst().GetNPCbyId(kRowan));
+  Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
+  Await("the task's walk", [&] {
+    const MapFindCross& route = MapFindCross::Inst();
+    return route.type == enumMapFindCrossType::NPC && route.targetId == kMarta &&
+           PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
+  });
+  PlayerAction::Reset(true);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+}
+
 // A task run that meets a prompt on the main button (a vein to mine) waits on it, held here so that the run's own
 // activation does not take it up, and goes on to the task's NPC once the hold is let go.
 TEST_F(LivingWorld, ATaskRunWaitsWhileThePlayerIsOfferedSomethingElseToDo) {

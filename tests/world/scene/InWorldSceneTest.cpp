@@ -1,24 +1,46 @@
 // What the scene does with a real main player in it.
+#include "config/ConfigMgr.h"
+#include "config/tables/Map.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "protocol/Welfare.h"
+#include "protocol/World.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Walking.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/routing/PlayerAction.h"
+#include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
 
 namespace kelm {
 namespace {
+
+// Inside an instance the teleport circle sends nobody away: its teleport stops the player's walk and asks nothing.
+TEST_F(Walking, InAnInstanceTheCirclesTeleportStopsTheWalkAndAsksNothing) {
+  constexpr int kField = 100002;
+  ConfigMgr::GetMapMapCfg(SceneMgr::Inst().m_sceneID)->mapInitScript = "DuplicateScene";  // the town as an instance
+  ASSERT_TRUE(moves.Map_Search(hero->GetPosition() + Vec3(10, 0, 0), hero));
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->IsMove());
+  player.Open(WinID::TeleportCircle, New<TeleportCircleParam>());
+  player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle)->Choose(ConfigMgr::GetMapMapCfg(kField));
+  player.Tap("Teleport");
+  EXPECT_FALSE(player.Shows(WinID::TeleportCircle));
+  RunFrames(2);
+  EXPECT_FALSE(hero->IsMove());
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+}
 
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
   constexpr Vec2 kScreenCentre{640, 360};

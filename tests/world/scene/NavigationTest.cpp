@@ -61,6 +61,13 @@ TEST_F(Navigation, APathGoesRoundWallsAndFitsItsList) {
   EXPECT_THAT(Plan({1, 0, 1}, {9, 0, 1}), testing::IsEmpty());
 }
 
+// A map stored in several tiles is walked across them: their shared edges stay linked through the stored form.
+TEST_F(Navigation, APathLeadsFromTileToTile) {
+  ASSERT_TRUE(Load(TiledGridMesh({"......", "......"}, 2)));
+  EXPECT_THAT(Plan(CellCentre(0, 0), CellCentre(5, 1)), ElementsAre(At(1, 0, 1), At(6, 0, 2), At(11, 0, 3)));
+  EXPECT_THAT(Plan(CellCentre(5, 0), CellCentre(0, 0)), ElementsAre(At(11, 0, 1), At(1, 0, 1)));
+}
+
 TEST_F(Navigation, RandomPathsStayOnTheMeshAndArriveWheneverDetourDoes) {
   ASSERT_TRUE(Load(ScatteredMesh(1)));
   int arrivals = 0;
@@ -128,10 +135,21 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     detail.members[kTriBase].value = {int64_t{1} << 20};
     return std::string(AsText(stored.Encode()));
   };
+  // A node of the tile's search tree that leads past its polygons, or skips past the tree's end.
+  const auto withTreeIndex = [&](int32_t index) {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    constexpr size_t kTree = 7, kIndex = 2;
+    auto& node = std::get<Nrbf::Record>(std::get<Nrbf::Array>(tile.members[kTree].value.content).items[0].content);
+    node.members[kIndex].value = {index};
+    return std::string(AsText(stored.Encode()));
+  };
   constexpr size_t kMagic = 0;
+  constexpr size_t kTileX = 2, kTileY = 3;
   constexpr size_t kPolyCount = 6;
   for (const std::string& bad :
-       {good.substr(0, 900), withHeader(kPolyCount, 5000), withDetailBeyond(), std::string()}) {
+       {good.substr(0, 900), withHeader(kPolyCount, 5000), withHeader(kTileX, 1 << 21), withHeader(kTileY, -(1 << 21)),
+        withDetailBeyond(), withTreeIndex(5000), withTreeIndex(-5000), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));
@@ -152,9 +170,27 @@ TEST_F(Navigation, ALongWalkFollowsTheWaypoints) {
   EXPECT_THAT(walk, ElementsAre(At(3, 0, 10), At(5, 0, 12), At(5, 0, 40), At(40, 0, 40), At(40, 0, 5), At(41, 0, 3)));
   EXPECT_EQ(Plan({21, 0, 11}, {25, 0, 11}).Count(), 2);
 
-  Waypoints::load_datas(Waypoints::Encode({{kZero, {7}}}));
-  EXPECT_TRUE(Logged("waypoints"));
-  EXPECT_FALSE(Waypoints::has_data());
+  // A damaged file leaves no roads, whatever was there before.
+  for (const std::vector<uint8_t>& bad :
+       {Waypoints::Encode({{kZero, {7}}}), Waypoints::Encode({{{NAN, 0, 0}, {}}}), std::vector<uint8_t>{1, 2, 3}}) {
+    Waypoints::load_datas(Waypoints::Encode(road));
+    ASSERT_TRUE(Waypoints::has_data());
+    Waypoints::load_datas(bad);
+    EXPECT_TRUE(Logged("waypoints"));
+    EXPECT_FALSE(Waypoints::has_data());
+  }
+}
+
+// Each walk searches the roads afresh: here the first leaves the branch to D unexplored, and the second, between
+// roads that do not meet, finds no way along them and goes straight.
+TEST_F(Navigation, AWalkSearchesTheWaypointsAfresh) {
+  ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
+  const List<Waypoints::point> roads = {{{5, 0, 5}, {1}},   {{25, 0, 5}, {3, 0, 2}}, {{45, 0, 5}, {1}},
+                                        {{25, 0, 25}, {1}}, {{5, 0, 45}, {5}},       {{45, 0, 45}, {4}}};
+  Waypoints::load_datas(Waypoints::Encode(roads));
+  EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}),
+              ElementsAre(At(3, 0, 3), At(5, 0, 5), At(25, 0, 5), At(45, 0, 5), At(47, 0, 3)));
+  EXPECT_THAT(Plan({3, 0, 47}, {47, 0, 3}), ElementsAre(At(3, 0, 47), At(47, 0, 3)));
 }
 
 TEST(Barriers, PullTheEndOfAMoveBack) {
@@ -208,6 +244,8 @@ TEST(AStar, StopsAtTheFirstLinkToTheEndAndFindsItsWayThroughAMaze) {
   EXPECT_GT(way.Count(), 25);
   EXPECT_FALSE(way.Exists([](const Ref<Anode>& node) { return node->terrian == 1; }));
   EXPECT_THAT(AStar::inst().find(0, 0, 3, 0), testing::IsEmpty());
+  AStar::inst().reset();
+  EXPECT_FALSE(AStar::inst().getAnode(0, 0)) << "a reset forgets the nodes";
 }
 
 // A tile keeps its place, its layer among them, through the stored form.

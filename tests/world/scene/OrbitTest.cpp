@@ -123,6 +123,9 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   EXPECT_LT(Range(), 5);
   RunSeconds(1);
   EXPECT_NEAR(Range(), 10.2, 0.01);
+  wall->SetLocal({0, -1, -11}, kNoRotation, {10, 1, 20});  // A roof below every distance: the nearest one it is.
+  RunSeconds(1);
+  EXPECT_NEAR(Range(), 2, 0.01);
 
   // A view set anew stands clear of the wall behind it at once.
   wall->SetLocal({0, 0, -4.5f}, kNoRotation, {10, 10, 1});

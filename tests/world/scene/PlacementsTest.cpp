@@ -4,9 +4,11 @@
 #include "base/LogRepeats.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
+#include "config/tables/Audio.h"
 #include "config/tables/Block.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
+#include "config/tables/Npc.h"
 #include "config/tables/Teleport.h"
 #include "config/tables/Thing.h"
 #include "core/GlobalSettings.h"
@@ -79,16 +81,51 @@ TEST_F(Placements, AStrayRecordIsDroppedAndShiftsTheServersIndices) {
   EXPECT_EQ(placed.getScene(7), scene);
 }
 
-// A map keeps the things placed on it that belong to it, and drops with a word one that belongs to another map.
-TEST_F(Placements, AThingOfAnotherMapIsDroppedAndTheMapsOwnKept) {
+// A map keeps the things and sounds placed on it that belong to it, and drops with a word one that belongs to
+// another map, or a sound that its table lacks.
+TEST_F(Placements, AThingOfAnotherMapOrAnUnknownSoundIsDroppedAndTheMapsOwnKept) {
   tables.ThingThing.Put({.id = 1, .belongToSceneID = 7});
   tables.ThingThing.Put({.id = 2, .belongToSceneID = 8});
-  Feed(R"({"mapID":7,"thing":[{"id":2},{"id":1,"pos":[3,0,4]}]})");
+  tables.AudioUi.Put({.id = 1});
+  Feed(R"({"mapID":7,"thing":[{"id":2},{"id":1,"pos":[3,0,4]}],"audio":[{"id":3},{"id":1}]})");
   EXPECT_TRUE(Logged("地图7配置了一个不属于该场景的thing数据2"));
+  EXPECT_TRUE(Logged("地图7配置了一个不存在的场景音效3"));
   const auto scene = placed.getScene(7);
   ASSERT_EQ(scene->thing.Count(), 1);
   EXPECT_EQ(scene->thing[0]->id, 1);
   EXPECT_TRUE(placed.FindThing(scene->thing[0]));
+  ASSERT_EQ(scene->audio.Count(), 1);
+  EXPECT_EQ(placed.GetListAudio(1), List{placed.GetAudio(scene->audio[0])});
+}
+
+TEST_F(Placements, AReadingForgetsWhatTheOneBeforePlaced) {
+  tables.MonsterMonster.Put({.monsterID = 1, .belongToSceneID = 7});
+  tables.NpcNpc.Put({.npcID = 1, .belongToSceneID = 7});
+  tables.TeleportTeleport.Put({.teleportID = 1, .belongToSceneID = 7});
+  tables.TeleportBorn.Put({.id = 1, .scene = 7});
+  tables.ThingCollect.Put({.id = 1, .mapId = 7});
+  tables.ThingThing.Put({.id = 1, .belongToSceneID = 7});
+  tables.AreaPath.Put({.id = 1, .belongToSceneID = 7});
+  tables.AreaArea.Put({.id = 1, .belongToSceneID = 7});
+  tables.BlockBlock.Put({.id = 1, .belongto = 7});
+  tables.AudioUi.Put({.id = 1});
+  Feed(R"({"mapID":7,"monster":[{"id":1}],"npc":[{"id":1}],"thing":[{"id":1}],"audio":[{"id":1}]})");
+  const auto placements = [&] {
+    return std::vector<bool>{!placed.GetListMonster(1).IsEmpty(),
+                             !placed.GetListNpc(1).IsEmpty(),
+                             bool(placed.GetTele(1)),
+                             bool(placed.GetBorn(1)),
+                             bool(placed.GetCollect(1)),
+                             !placed.GetListThing(1).IsEmpty(),
+                             bool(placed.GetPath(1)),
+                             bool(placed.GetArea(1)),
+                             bool(placed.GetBlock(1)),
+                             !placed.GetListAudio(1).IsEmpty()};
+  };
+  EXPECT_EQ(placements(), std::vector<bool>(10, true));
+  EXPECT_EQ(LoadAll(), 1);  // no map rows: no files
+  EXPECT_EQ(placements(), std::vector<bool>(10, false));
+  EXPECT_EQ(placed.SceneCount(), 0);
 }
 
 TEST_F(Placements, ShortRecordsArePaddedAndUnplacedRowsMadeUp) {
@@ -156,7 +193,20 @@ TEST(Areas, EdgesBelongToThemAndHeightsDoNotCount) {
     const auto square = Area(1, {{o + 5, 2, o + 5}, {o, 0, o}, {o + 10, 0, o}, {o + 10, 0, o + 10}, {o, 0, o + 10}});
     EXPECT_TRUE(AreaUtils::isInArea(square, {o + 10, 0, o + 5}));
     EXPECT_FALSE(AreaUtils::isInArea(square, {o + 10.5f, 0, o + 5}));
-    for (int i = 0; i < 50; ++i) EXPECT_TRUE(AreaUtils::isInArea(square, AreaUtils::randInArea(square)));
+    // Drawn points keep a margin from the edges and fill the rest.
+    Vec3 least{o + 10, 0, o + 10}, most{o, 0, o};
+    for (int i = 0; i < 200; ++i) {
+      const Vec3 drawn = AreaUtils::randInArea(square);
+      EXPECT_TRUE(AreaUtils::isInArea(square, drawn));
+      least = glm::min(least, drawn);
+      most = glm::max(most, drawn);
+    }
+    EXPECT_LT(least.x, o + 2) << least.x;
+    EXPECT_LT(least.z, o + 2) << least.z;
+    EXPECT_GT(most.x, o + 8) << most.x;
+    EXPECT_GT(most.z, o + 8) << most.z;
+    EXPECT_GE(least.x, o + 1);
+    EXPECT_LE(most.z, o + 9);
   }
   EXPECT_EQ(AreaUtils::range(1, 0, 2), 0.5f);
 }

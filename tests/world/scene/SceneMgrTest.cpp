@@ -15,6 +15,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "hud/loading/LoadingMgr.h"
 #include "protocol/World.h"
+#include "resources/ABResMgr.h"
 #include "tests/support/Errors.h"
 #include "tests/support/MapTest.h"
 #include "world/actors/GameData.h"
@@ -106,6 +107,16 @@ TEST_F(SceneLoading, ItEndsWithoutSceneMeshAndScript) {
   EXPECT_TRUE(Logged("初始化脚本未能加上去!7"));
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(">>>>>>>scene prog=")));
   server.Expect(kLoaded);
+}
+
+// A map need not have waypoints, so their absence is no error; an asset missing after the map's load is one again.
+TEST_F(SceneLoading, AfterAMapsLoadAMissingAssetIsAnErrorAgain) {
+  Enter(kTown);
+  bool done = false;
+  ABResMgr::inst->load_async("Nowhere/nothing", false,
+                             [&](float, bool complete, const hres&, errcode) { done |= complete; });
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_TRUE(Logged("asset not founded:nowhere/nothing"));
 }
 
 TEST_F(SceneLoading, ACancelledLoadRunsItsScriptOnceAndLetsTheNextBegin) {

@@ -83,5 +83,19 @@ TEST_F(TeleportCircle, TheActivityListsOnlyItsOwnMapsAndOnlyInItsHours) {
   EXPECT_FALSE(player.Find("m_mapUIItem"));
 }
 
+TEST_F(TeleportCircle, TheActivitysTwoMapsOfOneRegionUnfoldBelowIt) {
+  Enter(kTown);
+  // The table's activity maps are the town and the vale, one region of two.
+  const auto daily = ConfigMgr::Inst().ActivityDaily.Put(
+      {.activeId = 530200019, .openCycle = "1,2,3,4,5,6,7", .openTime = "00:00", .openingTime = 24 * 60});
+  TeleportCircleMgr::Inst().TryOpen();
+  const auto window = player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle);
+  const auto list = window->GetNode()->GetComponentInChildren<ItemContainer>();
+  EXPECT_EQ(window->curMap->mapId, kTown);
+  EXPECT_TRUE(player.Sees("Boarwood Vale(1~10)"));
+  player.Tap(list->getBaseItem(3)->GetNode());
+  EXPECT_EQ(window->curMap->mapId, kField);
+}
+
 }  // namespace
 }  // namespace kelm

@@ -1,5 +1,7 @@
 #include "ui/framework/effects/UIEffectMgr.h"
 
+#include <algorithm>
+
 #include "core/time/GameTimer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
@@ -97,9 +99,11 @@ void UIEffectMgr::Update() {
 }
 
 // Tips that are on the screen together stand side by side in their row, centred as one, so that each is read; a tip
-// alone keeps the place its template gives it.
+// alone keeps the place its template gives it. A row too wide to be centred ends where the main screen's context
+// button begins (the button to talk, gather or fish, right of and below the hero), and reaches further left.
 void UIEffectMgr::StandApart(const Ref<MainFloatTip>& shown) {
   constexpr float kGap = 16;
+  constexpr float kRowEnd = 164;
   m_floating.RemoveIf([](const Ref<MainFloatTip>& tip) { return !tip || !tip->GetNode()->IsActiveInHierarchy(); });
   m_floating.Add(shown);
   if (m_floating.Count() < 2) return;
@@ -109,7 +113,7 @@ void UIEffectMgr::StandApart(const Ref<MainFloatTip>& shown) {
     drawn.Add(SubtreeBounds(*tip->GetNode()));
     width += drawn.Last().size.x + kGap;
   }
-  float left = -width / 2;
+  float left = std::min(-width / 2, kRowEnd - width);
   for (int i = 0; i < m_floating.Count(); ++i) {
     // The box is in the tip's own space, so its middle is an offset from the tip's origin.
     m_floating[i]->GetNode()->SetLocalX(left + drawn[i].size.x / 2 - drawn[i].center.x);
