@@ -180,11 +180,14 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   SetEffect(first, BuffMgr::Invisible, true);
   first->set_visible(false);
   first->ToDead();
+  int calledBack = 0;
+  first->loadCompleteAnimator = [&] { ++calledBack; };
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
   EXPECT_FALSE(first);
 
   const Ref<Actor> second = AddPlayer();
   ASSERT_EQ(second->GetInstanceID(), instance);
+  EXPECT_EQ(calledBack, 0) << "its model's load is no news to whoever awaited the last one's";
   EXPECT_TRUE(second->visible());
   EXPECT_EQ(second->GetCurrentState(), IDLE);
   EXPECT_FALSE(second->IsDead());

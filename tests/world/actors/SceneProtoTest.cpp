@@ -962,7 +962,7 @@ TEST_F(LivingWorld, ACorrectionToAPlaceWithoutGroundIsNotFollowed) {
 }
 
 // A creature that the map does not place turns to the player as it appears; an NPC in a player's clothes bears their
-// name.
+// name, and with no clothes named wears those that its calling and sex start with.
 TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) {
   EmptyTheMap();
   const Vec3 me = GameData::player()->GetPosition();
@@ -983,6 +983,8 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   Create(batch);
   EXPECT_LT(Find(6001)->GetForwad().x, -0.99f);
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
+  EXPECT_EQ(Find(6002)->GetProperty()->resBody, "Model/player/warrior_w");
+  EXPECT_EQ(Find(6002)->GetProperty()->resWeapon, "Model/weapon/sword");
 }
 
 // The player's own cart and his guild's set out each with its effect, which follows it for two seconds; a stranger's
