@@ -35,6 +35,7 @@
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
@@ -744,6 +745,17 @@ TEST_F(Actors, EnteringAgainStartsThePlayerAfresh) {
   EXPECT_TRUE(me->CanRockerMove(false));
   EXPECT_TRUE(me->canRideSet(kNoState, false));
   EXPECT_FALSE(me->FixedPointFight);
+  EXPECT_FALSE(me->AutoFight());
+}
+
+// A fight for a task ends as the player goes back to the login scene.
+TEST_F(Actors, GoingBackToTheLoginSceneEndsAFightForATask) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  FightHelper::Inst().AutoFightMission(kBoar);
+  ASSERT_TRUE(FightHelper::Inst().InMissionFight());
+  LoginMgr::Inst().ReGoToLoginScene(true);
+  EXPECT_FALSE(me->AutoFight());
+  Await("the login scene", IsAtLoginScene);
   EXPECT_FALSE(me->AutoFight());
 }
 
