@@ -2207,5 +2207,22 @@ TEST_F(LoggingIn, TheEntryAsksEachFeatureForItsData) {
   EXPECT_EQ(server.Unexpected<UnionCharTotemInfoReq>(), 0) << "a role of no guild has no totem";
 }
 
+// A body stays where it fell: a path that the server sends for it meanwhile does not get it up.
+TEST_F(LivingWorld, ADeadCreatureTakesNoPath) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar);
+  Create(batch);
+  const Ref<Actor> boar = Find(6001);
+  boar->ToDead();
+  const Vec3 fell = boar->GetPosition();
+  Push(Move(6001, fell, {fell, fell + Vec3(4, 0, 0)}));
+  server.Settle();
+  RunSeconds(1);
+  EXPECT_TRUE(boar->IsDead());
+  EXPECT_EQ(boar->GetCurrentState(), enumActorState::DEAD);
+  EXPECT_NEAR(GroundDistance(boar, fell), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace kelm
