@@ -67,10 +67,7 @@ Ptr<T> ActorMoveMgr::NewMove2(const Ref<Actor>& actor, ObjectPool<T>& pool) {
 }
 
 Ref<MoveByMap> ActorMoveMgr::Map_Search(Vec3 dstPos, const Ref<Actor>& actor, bool needAutoFollow, float remDis) {
-  if (actor->IsDead()) {
-    Remove(actor, true, true);
-    return nullptr;
-  }
+  if (StopsTheDead(actor)) return nullptr;
   movePlayerStart(actor, needAutoFollow);
   const Ptr<MoveByMap> mover = NewMove2(actor, m_mapPool);
   return StartPath(actor, mover, mover->Search(dstPos, actor, remDis));
@@ -78,15 +75,24 @@ Ref<MoveByMap> ActorMoveMgr::Map_Search(Vec3 dstPos, const Ref<Actor>& actor, bo
 
 Ref<MoveByMap> ActorMoveMgr::Map_SearchAndSetMoveData(Vec3 dstPos, const List<Vec3>& path, const Ref<Actor>& actor,
                                                       float remDis) {
+  if (StopsTheDead(actor)) return nullptr;
   const Ptr<MoveByMap> mover = NewMove2(actor, m_mapPool);
   return StartPath(actor, mover, mover->SearchAndSetMoveData(dstPos, path, actor, remDis));
 }
 
 Ref<MoveByMap> ActorMoveMgr::Map_SetMoveData(const List<Vec3>& path, const Ref<Actor>& actor, float remDis,
                                              bool chserver) {
+  if (StopsTheDead(actor)) return nullptr;
   const Ptr<MoveByMap> mover = NewMove2(actor, m_mapPool);
   if (chserver && actor->IsMain()) Player::serverMoveTo = true;
   return StartPath(actor, mover, mover->SetMoveData(path, path.Count(), actor, remDis));
+}
+
+// A path would wipe the death from the actor's logic (MoveByMap::OnSetData), and the body would get up and run.
+bool ActorMoveMgr::StopsTheDead(const Ref<Actor>& actor) {
+  if (!actor->IsDead()) return false;
+  Remove(actor, true, true);
+  return true;
 }
 
 Ref<MoveByMap> ActorMoveMgr::StartPath(const Ref<Actor>& actor, const Ptr<MoveByMap>& mover, bool isSetUp) {

@@ -29,7 +29,7 @@ class ActorMoveMgr : public ISingleton<ActorMoveMgr>, public IModule {
   // Drops every move and tells nobody.
   void Clear();
 
-  // Paths. Each ends `remDis` short of its last point, and gives nothing if it cannot start.
+  // Paths. Each ends `remDis` short of its last point, and gives nothing if it cannot start or the actor is dead.
 
   Ref<MoveByMap> Map_Search(Vec3 dstPos, const Ref<Actor>& actor, bool needAutoFollow = true, float remDis = 0);
   // Finds the way to `dstPos`, and goes on from there along `path`.
@@ -63,6 +63,8 @@ class ActorMoveMgr : public ISingleton<ActorMoveMgr>, public IModule {
  private:
   template <class T>
   Ptr<T> NewMove2(const Ref<Actor>& actor, ObjectPool<T>& pool);
+  // True for a dead actor, whose move it ends: a body takes no path.
+  bool StopsTheDead(const Ref<Actor>& actor);
   Ref<MoveByMap> StartPath(const Ref<Actor>& actor, const Ptr<MoveByMap>& mover, bool isSetUp);
   void _startMoveFail(const Ref<Actor>& actor, Movebase& mover);
   void Recycle(const Ptr<Movebase>& mover);

@@ -166,6 +166,16 @@ TEST_F(FindTeam, TheCategoryShownOpenClosesAtTheFirstTap) {
   EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, 0);
 }
 
+// A tap on another target of the open category moves the highlight to it and chooses it.
+TEST_F(FindTeam, ATappedTargetOfTheOpenCategoryIsHighlightedAndChosen) {
+  const Ref<BindFindTeamData> find = Open(kAnyDungeon);
+  const auto tree = player.Find("Targets")->GetComponent<UIFindTeamTargetUI>();
+  tree->TeamSetItems(3, team.GetTeamObjectDataLib(1)->GetItemByID(kDungeons)->childLib->GetItemByID(kOldFort));
+  EXPECT_EQ(UIFindTeamTargetUI::CurrentChildPageId, kOldFort);
+  EXPECT_THAT(Highlighted(), ElementsAre(kDungeons, kOldFort));
+  EXPECT_EQ(find->Chosen()->TeamObjectID(), kOldFort);
+}
+
 TEST_F(FindTeam, MatchingIsGreyForAllTeamsAndRefusedForBosses) {
   // Whether the start button is drawn grey: every picture on it is.
   const auto looksGrey = [this] {

@@ -759,6 +759,38 @@ TEST_F(TeamMgr, TheFollowInvitationLapsesAfterHalfAMinute) {
   EXPECT_FALSE(team.nowInviteItem());
 }
 
+// The leader's call to follow comes neither to the leader himself nor to a member who follows already.
+TEST_F(TeamMgr, TheCallToFollowComesOnlyToAMemberWhoDoesNotFollow) {
+  WCTeamFollowNotify call;
+  call.set_leaderId(Self());
+  HaveTeam(Self());
+  server.Push(call);
+  EXPECT_FALSE(team.nowInviteItem()) << "the leader";
+
+  HaveTeam(kTomas);
+  call.set_leaderId(kTomas);
+  team.set_isFollow(true);
+  server.Push(call);
+  EXPECT_FALSE(team.nowInviteItem()) << "a follower";
+  team.set_isFollow(false);
+  server.Push(call);
+  EXPECT_TRUE(team.nowInviteItem());
+}
+
+// A new leader starts the team afresh: its matching ends, and so does the player's following.
+TEST_F(TeamMgr, ANewLeaderEndsTheMatchingAndTheFollowing) {
+  HaveTeam(kTomas);
+  team.set_IsAutoMatchTeam(true);
+  team.set_isFollow(true);
+  raised.Clear();
+  WCChangeLeaderNotify toLina;
+  toLina.set_leaderId(kLina);
+  server.Push(toLina);
+  EXPECT_FALSE(team.IsAutoMatchTeam());
+  EXPECT_FALSE(team.isFollow());
+  EXPECT_TRUE(raised.Contains(Code::UpdateAutoMatch));
+}
+
 // The answer to no longer following clears the player's own card and its steering as well as the manager's flag.
 TEST_F(TeamMgr, TheAnswerToStopFollowingClearsThePlayersOwnRecord) {
   HaveTeam(kTomas);

@@ -35,6 +35,7 @@
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
@@ -180,11 +181,14 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   SetEffect(first, BuffMgr::Invisible, true);
   first->set_visible(false);
   first->ToDead();
+  int calledBack = 0;
+  first->loadCompleteAnimator = [&] { ++calledBack; };
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
   EXPECT_FALSE(first);
 
   const Ref<Actor> second = AddPlayer();
   ASSERT_EQ(second->GetInstanceID(), instance);
+  EXPECT_EQ(calledBack, 0) << "its model's load is no news to whoever awaited the last one's";
   EXPECT_TRUE(second->visible());
   EXPECT_EQ(second->GetCurrentState(), IDLE);
   EXPECT_FALSE(second->IsDead());
@@ -741,6 +745,17 @@ TEST_F(Actors, EnteringAgainStartsThePlayerAfresh) {
   EXPECT_TRUE(me->CanRockerMove(false));
   EXPECT_TRUE(me->canRideSet(kNoState, false));
   EXPECT_FALSE(me->FixedPointFight);
+  EXPECT_FALSE(me->AutoFight());
+}
+
+// A fight for a task ends as the player goes back to the login scene.
+TEST_F(Actors, GoingBackToTheLoginSceneEndsAFightForATask) {
+  const Ref<Player> me = actors.GetPlayerMain();
+  FightHelper::Inst().AutoFightMission(kBoar);
+  ASSERT_TRUE(FightHelper::Inst().InMissionFight());
+  LoginMgr::Inst().ReGoToLoginScene(true);
+  EXPECT_FALSE(me->AutoFight());
+  Await("the login scene", IsAtLoginScene);
   EXPECT_FALSE(me->AutoFight());
 }
 

@@ -808,6 +808,11 @@ TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
   EXPECT_TRUE(Sent<ActorMove>().Last().path().IsEmpty());
   EXPECT_FALSE(moves.Map_Search(kRoad, hero));
   EXPECT_FALSE(hero->TryRoll());
+  // A blow may still throw the body back; a way sought meanwhile ends that too.
+  ASSERT_TRUE(moves.Skill_SetMoveData(hero, kRoad + Vec3(3, 0, 0), 1));
+  EXPECT_FALSE(moves.Map_Search(kRoad, hero));
+  EXPECT_FALSE(moves.GetMove(hero));
+  EXPECT_TRUE(hero->IsDead());
 
   hero->ToReLive();
   ASSERT_TRUE(moves.Map_Search(kRoad, hero));

@@ -13,6 +13,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/actors/RoleProperty.h"
+#include "world/actors/sync/SceneProto.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/model/ActorRes.h"
@@ -296,6 +297,22 @@ TEST_F(PlayerStates, AClipFadesInAndOutOverBackwardSteps) {
     EXPECT_EQ(Clip(actor), "walk_back");
   }
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_SKILL05, WALK_BACK));
+}
+
+// The server's correction of another player's place in the midst of a skill stops his legs, walking backwards too:
+// the skill plays on over legs that stand.
+TEST_F(PlayerStates, APlaceCorrectedDuringASkillStopsTheLegs) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Minister);
+  const int layer = static_cast<int>(RoleVocation::Minister);
+  actor->ToWalkBack();
+  RunFrames(5);
+  actor->ToSkill(ATTACK_SKILL05);
+  RunFrames(5);
+  ASSERT_EQ(Clip(actor), "walk_back");
+  SceneProto::synctargetPos(actor, actor->GetPosition() + Vec3(1, 0, 0));
+  RunFrames();
+  EXPECT_EQ(Clip(actor), "attack_skill05");
+  EXPECT_EQ(actor->GetAnimator()->GetLayerWeight(layer), 0);
 }
 
 // On the move, the first step of a strike fades in over the legs; the steps after it take the upper body at once.

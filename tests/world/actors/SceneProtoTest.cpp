@@ -992,7 +992,7 @@ TEST_F(LivingWorld, ACorrectionToAPlaceWithoutGroundIsNotFollowed) {
 }
 
 // A creature that the map does not place turns to the player as it appears; an NPC in a player's clothes bears their
-// name.
+// name, and with no clothes named wears those that its calling and sex start with.
 TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) {
   EmptyTheMap();
   const Vec3 me = GameData::player()->GetPosition();
@@ -1013,6 +1013,8 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   Create(batch);
   EXPECT_LT(Find(6001)->GetForwad().x, -0.99f);
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
+  EXPECT_EQ(Find(6002)->GetProperty()->resBody, "Model/player/warrior_w");
+  EXPECT_EQ(Find(6002)->GetProperty()->resWeapon, "Model/weapon/sword");
 }
 
 // The player's own cart and his guild's set out each with its effect, which follows it for two seconds; a stranger's
@@ -2233,6 +2235,23 @@ TEST_F(LoggingIn, TheEntryAsksEachFeatureForItsData) {
   for (const auto& [name, count] : asked) EXPECT_EQ(sent[name], count) << name;
   EXPECT_GE(sent["CLIENT_TO_LOGIC_PACKAGE_INFO"], 1);
   EXPECT_EQ(server.Unexpected<UnionCharTotemInfoReq>(), 0) << "a role of no guild has no totem";
+}
+
+// A body stays where it fell: a path that the server sends for it meanwhile does not get it up.
+TEST_F(LivingWorld, ADeadCreatureTakesNoPath) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar);
+  Create(batch);
+  const Ref<Actor> boar = Find(6001);
+  boar->ToDead();
+  const Vec3 fell = boar->GetPosition();
+  Push(Move(6001, fell, {fell, fell + Vec3(4, 0, 0)}));
+  server.Settle();
+  RunSeconds(1);
+  EXPECT_TRUE(boar->IsDead());
+  EXPECT_EQ(boar->GetCurrentState(), enumActorState::DEAD);
+  EXPECT_NEAR(GroundDistance(boar, fell), 0, 0.01f);
 }
 
 }  // namespace

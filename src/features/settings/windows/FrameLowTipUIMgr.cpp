@@ -123,9 +123,10 @@ void FrameLowTipUIMgr::StartTimer(bool b, int time) {
   m_timer = GameTimer::Inst().CreateTimer({this, &FrameLowTipUIMgr::Tick}, 1, 1);
 }
 
-// The countdown stands still while the player fights or watches a plot, and goes on from where it was afterwards.
+// The countdown stands still while the player fights or watches a plot, or reads a window that stands over the world
+// (the chat, the bag), which would not let the tip open either; it goes on from where it was afterwards.
 void FrameLowTipUIMgr::Tick() {
-  if (!PlayerIsBusy()) Count();
+  if (!PlayerIsBusy() && !UIMgr::Inst().isHaveUIOpened()) Count();
 }
 
 void FrameLowTipUIMgr::Count() {

@@ -1,6 +1,7 @@
 // The tip that offers lower graphics after a long run of slow frames, never while the player fights. Its optimise
-// button counts ten seconds down, standing still through a fight; untouched, the tip closes itself and takes one step
-// down the ladder of optimisations. Once the player says Later, it does not ask again on that map.
+// button counts ten seconds down, standing still through a fight and while a window stands over the world; untouched,
+// the tip closes itself and takes one step down the ladder of optimisations. Once the player says Later, it does not
+// ask again on that map.
 #pragma once
 
 #include <string>

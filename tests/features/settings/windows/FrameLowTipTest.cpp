@@ -34,6 +34,7 @@ namespace kelm {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kField = 100002;
 
@@ -227,9 +228,10 @@ TEST_F(FrameLowTip, ItsButtonsStandInFrontOfTheNotices) {
   }
 }
 
-// In a fight, or while a plot plays its scene, the tip does not ask, and an open one does not answer itself: its
-// countdown stands still until the moment is over, and goes on from there.
-TEST_F(FrameLowTip, AFightOrAPlotIsNoMomentToAskNorToCountDown) {
+// In a fight, while a plot plays its scene, or while the player reads a window over the world (the chat that a tap
+// on its strip opened), the tip does not ask, and an open one does not answer itself: its countdown stands still
+// until the moment is over, and goes on from there.
+TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskNorToCountDown) {
   struct Moment {
     const char* what;
     std::function<void(bool)> set;
@@ -237,6 +239,7 @@ TEST_F(FrameLowTip, AFightOrAPlotIsNoMomentToAskNorToCountDown) {
   const Moment moments[] = {
       {"a fight", [](bool on) { GameData::player()->IsFightState = on; }},
       {"a plot", [](bool on) { PlotTimeLine::IsRun = on; }},
+      {"the chat", [this](bool on) { on ? player.Open(WinID::Chat) : player.Close(WinID::Chat); }},
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.what);
@@ -325,6 +328,26 @@ TEST_F(FrameLowTip, TheLadderGoesFromPlayersToLevelsToEffects) {
   settings.hideSelfSkillState = false;
   EXPECT_EQ(Step(), "Your own skill and buff effects are hidden.");
   EXPECT_TRUE(settings.hideSelfSkillState && settings.hideSelfBuffState);
+}
+
+// A Later tapped while the chat stands over the world is an answer like any other.
+TEST_F(FrameLowTip, LaterOverTheChatChangesNothing) {
+  FrameLowTipUIMgr::TryOpen();
+  ASSERT_TRUE(Shown());
+  RunSeconds(4.5f);
+  player.Tap("Lines/Open");
+  ASSERT_TRUE(player.Shows(WinID::Chat));
+  RunSeconds(12);
+  ASSERT_TRUE(Shown()) << "the chat holds the countdown";
+  player.Tap("Later");
+  EXPECT_FALSE(Shown());
+  player.Close(WinID::Chat);
+  RunSeconds(12);
+  EXPECT_FALSE(Settings().hideOtherSkillState);
+  EXPECT_EQ(player.Alert(), "");
+  const auto& system = ChatMgr::Inst().SystemLibrary();
+  for (int i = 0; i < system->GetItemCount(); ++i)
+    EXPECT_THAT(system->GetItemAtIndex(i)->text, Not(HasSubstr("hidden")));
 }
 
 TEST_F(FrameLowTip, NotAgainAndLaterChangeNothing) {
