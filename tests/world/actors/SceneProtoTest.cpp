@@ -345,6 +345,34 @@ TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
   TaskMgr::Inst().m_getcan.Remove(task, false);
 }
 
+// A walk to an NPC who is not at his place when the player gets there hands the player to the task run.
+TEST_F(LivingWorld, AWalkToAnNpcWhoIsNotThereHandsOverToTheTaskRun) {
+  constexpr int kRowan = 140100001;
+  constexpr int kMarta = 140100002;
+  const Ptr<PlacedNpc> placed = SceneJsonMgr::Inst().GetNpc(kRowan, 0);
+  ASSERT_TRUE(placed);
+  for (const auto& npc : world.All(SandboxCreature::Kind::Npc)) {
+    if (npc->configId == kRowan) world.Remove(npc);
+  }
+  world.CorrectPlayer(sjo::asVector3(placed->data->pos) + Vec3(0, 0, 6));
+  server.Settle();
+  ASSERT_FALSE(ActorMgr::Inst().GetNPCbyId(kRowan));
+  const Ptr<TaskItemData> task = HoldTaskToTake(920004, kMarta);
+  PlayerAction::SetAutoTask(task, false);
+
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(MapFindCross::Inst().StartNpc(kRowan, MapFindCross::kWalk, 0));
+  Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run takes over";
+  Await("the task's walk", [&] {
+    const MapFindCross& route = MapFindCross::Inst();
+    return route.type == enumMapFindCrossType::NPC && route.targetId == kMarta &&
+           PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
+  });
+  PlayerAction::Reset(true);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+}
+
 // A task run that meets a prompt on the main button (a vein to mine) waits on it, held here so that the run's own
 // activation does not take it up, and goes on to the task's NPC once the hold is let go.
 TEST_F(LivingWorld, ATaskRunWaitsWhileThePlayerIsOfferedSomethingElseToDo) {
