@@ -46,6 +46,7 @@
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -371,6 +372,25 @@ TEST_F(LivingWorld, AWalkToAnNpcWhoIsNotThereHandsOverToTheTaskRun) {
   });
   PlayerAction::Reset(true);
   TaskMgr::Inst().m_getcan.Remove(task, false);
+}
+
+// A run of the main quest to another map asks for the transfer at once; a run of another task walks to the gate.
+TEST_F(LivingWorld, OnlyTheMainQuestsRunIsTransferredStraightToAnotherMap) {
+  constexpr int kFieldNpc = 140100006;
+  constexpr int kMainQuest = 1, kSideQuest = 2;
+  const Ref<Player> hero = GameData::player();
+  for (const int type : {kSideQuest, kMainQuest}) {
+    SCOPED_TRACE(type);
+    const Ptr<TaskItemData> task = HoldTaskToTake(920010 + type, kFieldNpc);
+    task->config->type = type;
+    MainTrackerMgr::selectId(task->dynamicId);
+    PlayerAction::SetAutoTask(task, false);
+    PlayerAction::Start_task();
+    Await("the run", [&] { return hero->IsMove() || server.Unexpected<TransSceneReq>() > 0; });
+    EXPECT_EQ(server.Unexpected<TransSceneReq>(), type == kMainQuest ? 1 : 0);
+    PlayerAction::Reset(true);
+    TaskMgr::Inst().m_getcan.Remove(task, false);
+  }
 }
 
 // A task run that meets a prompt on the main button (a vein to mine) waits on it, held here so that the run's own
