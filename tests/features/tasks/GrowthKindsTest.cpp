@@ -248,6 +248,8 @@ TEST_F(ConditionKinds, EachKindNamesItsThingsInTheirPlaces) {
       {304, 0, kFrostleaf, frost + "|{v}"},
       {401, kOldMill, 0, Green("The Old Mill") + "|{v}"},
       {401, 0, 0, "{u}|{v}"},
+      {501, kPelt, 240100006, pelt + "|" + Green("The Wallow")},
+      {501, 0, 0, "{u}|{v}"},
   };
   for (const Case& c : cases) {
     const auto condition = Condition(c.type, c.id, 5, c.param);
