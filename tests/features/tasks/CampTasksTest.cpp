@@ -193,6 +193,21 @@ TEST_F(CampTasks, ACardListWaitsWhileTheWindowAnimatesAndAnEmptyOneOpensNothing)
   EXPECT_TRUE(player.Shows(WinID::TaskUI_103)) << "but the window opens";
 }
 
+// The cards answer the player's asking, which may come after another window was opened: they wait beneath it.
+TEST_F(CampTasks, CardsThatComeWhileAnotherWindowStandsWaitBeneathIt) {
+  Camp()->TryOpenWindow();
+  server.Expect<CGGetCampMissionInfoReq>();
+  player.Open(WinID::Package);
+  ASSERT_TRUE(player.Shows(WinID::Package));
+  server.Push(Deal(10, 0));
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "not over the bag";
+  player.Close(WinID::Package);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_103));
+}
+
 TEST_F(CampTasks, AHeldCampTaskStaysFirstAndSelected) {
   Hold(6000, 3);
   Camp()->pbPool(Deal(10, 0).missionInfoList());

@@ -248,11 +248,41 @@ TEST_F(ConditionKinds, EachKindNamesItsThingsInTheirPlaces) {
       {304, 0, kFrostleaf, frost + "|{v}"},
       {401, kOldMill, 0, Green("The Old Mill") + "|{v}"},
       {401, 0, 0, "{u}|{v}"},
+      {501, kPelt, 240100006, pelt + "|" + Green("The Wallow")},
+      {501, 0, 0, "{u}|{v}"},
   };
   for (const Case& c : cases) {
     const auto condition = Condition(c.type, c.id, 5, c.param);
     ASSERT_TRUE(condition->logic) << c.type;
     EXPECT_EQ(Text(*condition), c.text) << c.type << " " << c.id << " " << c.param;
+  }
+}
+
+// What each kind wants of the world: the creature, person or thing that its name and sign are shown over, and no other.
+TEST_F(ConditionKinds, EachKindWantsItsOwnCreatureOrPersonAndNoOther) {
+  constexpr int kBoar = 150100001, kWolf = 150100002;
+  constexpr int kBram = 140100003, kEdda = 140100004;
+  constexpr int kPelt = BagRows::kPelt;
+  constexpr int kLeaf = 180160022, kFrostleaf = 260100011, kIronVein = 260100010;
+  struct Case {
+    int type, id, param;
+    int wanted, other;
+  };
+  const Case cases[] = {
+      {101, kBoar, 0, kBoar, kWolf},
+      {201, kBram, 0, kBram, kEdda},
+      {302, kPelt, kBoar, kBoar, kWolf},
+      {305, kPelt, kBoar, kBoar, kWolf},
+      {304, kLeaf, kFrostleaf, kFrostleaf, kIronVein},
+      {701, 9301, kBram, kBram, kEdda},
+      {901, kBoar, 0, kBoar, kWolf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const auto condition = Condition(c.type, c.id, 5, c.param);
+    ASSERT_TRUE(condition->logic);
+    EXPECT_TRUE(condition->logic->relationID(*condition, c.wanted));
+    EXPECT_FALSE(condition->logic->relationID(*condition, c.other));
   }
 }
 

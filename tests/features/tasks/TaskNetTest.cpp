@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Msg.h"
 #include "config/tables/Plane.h"
@@ -94,6 +95,36 @@ TEST_F(TaskRequests, AcceptingSendsTheCategoryTaskAndNpc) {
   accept = server.Expect<CGNpcAcceptMissionReq>();
   EXPECT_EQ(accept.missiontype(), 109) << "an accepted task is not asked for again";
   EXPECT_EQ(accept.daily_reward_type(), 2);
+}
+
+// A task is asked for only where the player meets its requirements and its level; either one unmet keeps it offered.
+TEST_F(TaskRequests, ATaskIsAskedForOnlyWhenThePlayerMayTakeIt) {
+  struct Case {
+    const char* what;
+    bool strongEnough;
+    bool highEnough;
+  };
+  const Case cases[] = {
+      {"both met", true, true},
+      {"too weak", false, true},
+      {"too low", true, false},
+      {"neither", false, false},
+  };
+  server.Mute<CGNpcAcceptMissionReq>();
+  const int level = static_cast<int>(GameData::playerProperty()->level());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(920011, enumTaskStatus::CanGet);
+    task->config->truelv = c.highEnough ? level : level + 1;
+    const auto strength = New<TaskComplex>();
+    strength->type_0 = 21;
+    strength->param3_5 = c.strongEnough ? 0 : 1'000'000;
+    task->config->m_rece.Add(strength);
+    const bool asks = c.strongEnough && c.highEnough;
+    EXPECT_EQ(task->TryGet(), asks);
+    EXPECT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), asks ? 1 : 0);
+    server.ForgetRequests();
+  }
 }
 
 TEST_F(TaskRequests, OnlyTheAutomaticallyRunTaskIsMarkedAsAwaited) {

@@ -232,6 +232,17 @@ TEST_F(TaskRecords, ACountRaisedByTheServerFloatsItsProgress) {
   tasks.pbExec(both);
   Await("the progress", [&] { return !tipLines().empty(); });
   EXPECT_THAT(tipLines(), ElementsAre("Kill Wild Boar:3/3"));
+
+  // The record that finishes a task floats its last condition's line.
+  const int last = QuestRow(919100008, 2, "101=150100001=3");
+  ProtoBuf::CMissionTrack finishing = Record(last, enumTaskStatus::HasGet, {Kill(2, 3)});
+  tasks.pbExec(finishing);
+  Await("the lines before to go", [&] { return tipLines().empty(); });
+  finishing.set_status(static_cast<uint32_t>(enumTaskStatus::Complete));
+  finishing.itemInfo()[0].set_curValue(3);
+  tasks.pbExec(finishing);
+  Await("the last line", [&] { return !tipLines().empty(); });
+  EXPECT_THAT(tipLines(), ElementsAre("Kill Wild Boar:3/3"));
 }
 
 // A level gained while a kill counts: the level's tip and the progress line stand apart, one below the hero and the
@@ -290,6 +301,32 @@ TEST_F(TaskRecords, RemovalsRunTheReactionsOfTheirStatus) {
   EXPECT_FALSE(tasks.GetTask(id, true));
   RunFrames(2);
   EXPECT_FALSE(tracked(id)) << "the tracker is rebuilt without it";
+}
+
+// The server's task list names every task the role holds: one it leaves out is gone from the keeper and the tracker.
+TEST_F(TaskRecords, TheTaskListReplacesTheTasksHeldBefore) {
+  const auto tracked = [](int id) {
+    return MainTrackerMgr::Inst().resData.Exists([id](const Ptr<MainTrackerData>& entry) { return entry->id == id; });
+  };
+  const int dropped = QuestRow(919100040, 2, "101=150100001=3");
+  const int kept = QuestRow(919100041, 2, "101=150100001=3");
+  tasks.pbExec(Record(dropped, enumTaskStatus::HasGet, {Kill(1, 3)}));
+  RunFrames(2);
+  ASSERT_TRUE(tracked(dropped));
+
+  ProtoBuf::GCQueryMissionListRsp list;
+  for (const Ptr<TaskItemData>& held : tasks.GetList(false, false)) {
+    if (held->dynamicId != dropped) list.acceptedList().Add(Record(held->dynamicId, held->status()));
+  }
+  list.acceptedList().Add(Record(kept, enumTaskStatus::HasGet, {Kill(2, 3)}));
+  server.Push(list);
+  player.Settle();
+  RunFrames(2);
+  EXPECT_FALSE(tasks.GetTask(dropped, true));
+  EXPECT_FALSE(tracked(dropped));
+  ASSERT_TRUE(tasks.GetTask(kept));
+  EXPECT_THAT(tasks.GetTask(kept)->mainTracker->trackerState, ElementsAre("2/3"));
+  EXPECT_TRUE(tracked(kept));
 }
 
 // The change tip reads the lines of the record before, which may have had fewer conditions.

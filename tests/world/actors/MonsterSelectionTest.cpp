@@ -4,12 +4,14 @@
 #include "combat/controls/SkillScopeProjector.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Monster.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -139,7 +141,8 @@ TEST_F(MonsterSelection, OneThatMayNotBeChosenIsStillWalkedTo) {
   EXPECT_EQ(MapFindCross::Inst().targetCid, creature->id);
 }
 
-// A click in the scene chooses a living monster; one that may not be chosen it passes.
+// A click in the scene chooses a living monster; one that may not be chosen it passes, and a press let go while the
+// right button turns the camera is no click.
 TEST_F(MonsterSelection, AClickChoosesALivingMonsterThatMayBeChosen) {
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   const auto [creature, boar] = Boar(Normalized(Flat(camera->GetNode()->Forward())) * 6.0f);
@@ -155,6 +158,17 @@ TEST_F(MonsterSelection, AClickChoosesALivingMonsterThatMayBeChosen) {
   LetTimePass(1);
 
   ConfigMgr::GetMonsterMonsterCfg(kBoar)->isNotChoose = 0;
+  const Vec3 body = boar->GetPosition() + kUp * boar->colliderSize.y / 2.f;
+  MouseDownAt(Vec2(camera->WorldToScreenPoint(body)));
+  RunFrames();
+  Input::Post(MouseButtonEvent{MouseButton::Right, true});
+  RunFrames();
+  ReleaseMouse();
+  RunFrames();
+  Input::Post(MouseButtonEvent{MouseButton::Right, false});
+  RunFrames();
+  EXPECT_FALSE(IsTargeted(creature));
+
   click();
   EXPECT_TRUE(IsTargeted(creature));
   PlayerAction::Reset(true);

@@ -46,6 +46,7 @@
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -343,6 +344,53 @@ TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
   });
   PlayerAction::Reset(true);
   TaskMgr::Inst().m_getcan.Remove(task, false);
+}
+
+// A walk to an NPC who is not at his place when the player gets there hands the player to the task run.
+TEST_F(LivingWorld, AWalkToAnNpcWhoIsNotThereHandsOverToTheTaskRun) {
+  constexpr int kRowan = 140100001;
+  constexpr int kMarta = 140100002;
+  const Ptr<PlacedNpc> placed = SceneJsonMgr::Inst().GetNpc(kRowan, 0);
+  ASSERT_TRUE(placed);
+  for (const auto& npc : world.All(SandboxCreature::Kind::Npc)) {
+    if (npc->configId == kRowan) world.Remove(npc);
+  }
+  world.CorrectPlayer(sjo::asVector3(placed->data->pos) + Vec3(0, 0, 6));
+  server.Settle();
+  ASSERT_FALSE(ActorMgr::Inst().GetNPCbyId(kRowan));
+  const Ptr<TaskItemData> task = HoldTaskToTake(920004, kMarta);
+  PlayerAction::SetAutoTask(task, false);
+
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(MapFindCross::Inst().StartNpc(kRowan, MapFindCross::kWalk, 0));
+  Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run takes over";
+  Await("the task's walk", [&] {
+    const MapFindCross& route = MapFindCross::Inst();
+    return route.type == enumMapFindCrossType::NPC && route.targetId == kMarta &&
+           PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
+  });
+  PlayerAction::Reset(true);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+}
+
+// A run of the main quest to another map asks for the transfer at once; a run of another task walks to the gate.
+TEST_F(LivingWorld, OnlyTheMainQuestsRunIsTransferredStraightToAnotherMap) {
+  constexpr int kFieldNpc = 140100006;
+  constexpr int kMainQuest = 1, kSideQuest = 2;
+  const Ref<Player> hero = GameData::player();
+  for (const int type : {kSideQuest, kMainQuest}) {
+    SCOPED_TRACE(type);
+    const Ptr<TaskItemData> task = HoldTaskToTake(920010 + type, kFieldNpc);
+    task->config->type = type;
+    MainTrackerMgr::selectId(task->dynamicId);
+    PlayerAction::SetAutoTask(task, false);
+    PlayerAction::Start_task();
+    Await("the run", [&] { return hero->IsMove() || server.Unexpected<TransSceneReq>() > 0; });
+    EXPECT_EQ(server.Unexpected<TransSceneReq>(), type == kMainQuest ? 1 : 0);
+    PlayerAction::Reset(true);
+    TaskMgr::Inst().m_getcan.Remove(task, false);
+  }
 }
 
 // A task run that meets a prompt on the main button (a vein to mine) waits on it, held here so that the run's own

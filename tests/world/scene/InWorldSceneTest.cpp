@@ -17,6 +17,7 @@
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 #include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
 #include "world/scene/triggers/ActorFollow.h"
@@ -40,6 +41,16 @@ TEST_F(Walking, InAnInstanceTheCirclesTeleportStopsTheWalkAndAsksNothing) {
   EXPECT_FALSE(hero->IsMove());
   server.Settle();
   EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+}
+
+// A cart out of sight is walked to where it was said to stand.
+TEST_F(Walking, AWalkToACartOutOfSightGoesWhereItStood) {
+  constexpr uint64_t kUnseenCart = 4242;
+  const Vec3 there = hero->GetPosition() + Vec3(10, 0, 0);
+  ASSERT_TRUE(MapFindCross::Inst().StartEscort(SceneMgr::Inst().m_sceneID, there, kUnseenCart));
+  RunSeconds(1);
+  EXPECT_LT(GroundDistance(hero->GetPosition(), there), 8) << "the player sets off";
+  PlayerAction::Reset(true);
 }
 
 TEST_F(Walking, AClickOnTheGroundWalksThere) {

@@ -59,6 +59,13 @@ TEST_F(Navigation, APathGoesRoundWallsAndFitsItsList) {
   map->m_objStacleDatas = {{{{.tileIndex = 0, .polyIndex = 11}}}};
   map->SetDoorState(0, false);
   EXPECT_THAT(Plan({1, 0, 1}, {9, 0, 1}), testing::IsEmpty());
+
+  // A door recorded for a polygon the tile no longer has is named, and none of its polygons change.
+  const int polygons = std::as_const(*map->GetNavMesh()).getTile(0)->header->polyCount;
+  map->m_objStacleDatas = {{{{.tileIndex = 0, .polyIndex = polygons}, {.tileIndex = 0, .polyIndex = 11}}}};
+  map->SetDoorState(0, true);
+  EXPECT_TRUE(Logged("过期的对象"));
+  EXPECT_THAT(Plan({1, 0, 1}, {9, 0, 1}), testing::IsEmpty());
 }
 
 // A map stored in several tiles is walked across them: their shared edges stay linked through the stored form.

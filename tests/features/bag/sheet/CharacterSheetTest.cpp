@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -431,6 +432,13 @@ TEST_F(CharacterSheet, FitsASmallScreen) {
   RunFrames(2);
   Photograph("character-sheet-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  // The attributes stand clear under the tabs of the page, whose side of the sheet they share.
+  const Ref<Node> sheet = player.Window<BagUI>(WinID::Bag)->GetNode();
+  const Ref<Node> primary = sheet->FindInTree("Primary");
+  ASSERT_TRUE(primary);
+  const Ref<Node> tab = player.Find("Basic");
+  ASSERT_TRUE(tab);
+  EXPECT_GE(SubtreeBounds(*tab->Parent(), *sheet).Min().y - SubtreeBounds(*primary, *sheet).Max().y, 8);
   player.Tap("Details");
   RunFrames(2);
   Photograph("character-sheet-details-854");

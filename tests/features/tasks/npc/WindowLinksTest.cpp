@@ -474,6 +474,19 @@ TEST_F(FunctionLinkTest, ARouteWithNoTargetTellsTheDialogueAndLeavesThePlayerAlo
     EXPECT_EQ(outcome.alert(), "That led nowhere.") << "the row's own words";
     EXPECT_TRUE(Logged("多功能连接问题，Area没有id = 949999,duplicateid =949001"));
   }
+  // A map, a creature or a person that the row does not name: the table's fault is logged as well.
+  const std::pair<int, std::string> unnamed[] = {
+      {6, "多功能连接问题，地图表没有id = 0"}, {8, "多功能连接问题,怪物表有问题了 Monster id = 0"}, {10, ""}};
+  for (const auto& [type, logged] : unnamed) {
+    SCOPED_TRACE(type);
+    const Outcome outcome = Link(type, "");
+    EXPECT_FALSE(outcome.answer);
+    EXPECT_EQ(outcome.close, false);
+    EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+    EXPECT_EQ(outcome.alert(), "That led nowhere.");
+    const std::vector<std::string> errors = TakeErrors();
+    if (!logged.empty()) EXPECT_THAT(errors, testing::Contains(logged));
+  }
 }
 
 TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {

@@ -117,6 +117,8 @@ TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
   server.Push(reply);
   player.Settle();
   EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 2);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::Runbusiness)), 1)
+      << "the tracker shows the second stage again";
   EXPECT_EQ(trackers.TrackerData().Count(), 2);
 }
 
