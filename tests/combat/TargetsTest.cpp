@@ -12,6 +12,7 @@
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
@@ -678,6 +679,38 @@ TEST_F(AutoFight, ADropGoesFirstUnlessThePlayerChoseToFightFirst) {
   Await("the near drop to be picked up", [] { return ThingsResourceMgr::Inst().DropThingsList().Count() == 1; });
   RunSeconds(3);
   EXPECT_GT(Me()->GetPosition().x, start.x - 1) << "the far drop was fetched";
+}
+
+// The player's own fight walks to no drop below the quality that its settings want.
+TEST_F(AutoFight, ADropBelowTheWantedQualityStaysWhereItLies) {
+  SettingData::Inst().pickupItemLevel = 4;
+  ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = 3, .dropPath = "drop/bag"});
+  ItemProtoInfo pearl;
+  pearl.set_item_id(7);
+  pearl.set_item_num(1);
+  world.DropItem(pearl, start + kRight * 6.f);
+  Await("the drop", [] { return !ThingsResourceMgr::Inst().DropThingsList().IsEmpty(); });
+  FightHelper::Inst().AutoFightIntelligence(0);
+  RunSeconds(2);
+  EXPECT_LT(Length(Flat(Me()->GetPosition() - start)), 0.5f);
+  FightHelper::Inst().StopPlayerAutoFight();
+}
+
+// The gains of the player's own fight are kept in the role's settings as they come, each when it changes.
+TEST_F(AutoFight, TheFightsGainsAreKeptInTheRolesSettings) {
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  const SettingData& settings = SettingData::Inst();
+  log.StartAutoFight();
+  log.CountExpAndGold(30, 250);
+  EXPECT_EQ(settings.totalExp.get(), ToText(log.fightedExp));
+  EXPECT_EQ(settings.totalMoney.get(), ToText(log.fightedMoney));
+  const std::string money = settings.totalMoney.get();
+  log.CountExpAndGold(5, 0);
+  EXPECT_EQ(settings.totalExp.get(), ToText(log.fightedExp));
+  EXPECT_EQ(settings.totalMoney.get(), money);
+  log.CountExpAndGold(0, 40);
+  EXPECT_EQ(settings.totalMoney.get(), ToText(log.fightedMoney));
+  log.StopAutoFight();
 }
 
 // During the player's own fight a change of the bag sells the equipment that the settings call poor, in one request.

@@ -620,10 +620,11 @@ void UITeamMgr::ReceiveCreateTeam(const WCCreateTeamNotify& notice) {
   const TeamInfo& info = notice.teamInfo();
   TeamId = info.id();
   LeaderId = info.leaderId();
-  set_IsAutoMatchTeam(info.isAuto());
+  // The target first: those who hear of the matching read it.
   TeamObjectId = static_cast<int>(info.teamObject());
   minLevel = static_cast<int>(info.minLv());
   maxLevel = static_cast<int>(info.maxLv());
+  set_IsAutoMatchTeam(info.isAuto());
   CloseFindWindows();
   teamInfoLib->ClearAll();
   for (const TeamMemberInfo& member : info.memberList()) FindOrAppendMember(member);
@@ -644,10 +645,10 @@ void UITeamMgr::ReceiveUpdateTeamData(const WCUpdateTeamInfoNotify& notice) {
     CloseFindWindows();
   }
   LeaderId = info.leaderId();
-  set_IsAutoMatchTeam(info.isAuto());
   TeamObjectId = static_cast<int>(info.teamObject());
   minLevel = static_cast<int>(info.minLv());
   maxLevel = static_cast<int>(info.maxLv());
+  set_IsAutoMatchTeam(info.isAuto());
   for (const TeamMemberInfo& member : info.memberList()) FindOrAppendMember(member);
   SortMembers();
   Raise(UpdateInfoTeam);

@@ -24,6 +24,7 @@
 #include "features/social/SocialMgr.h"
 #include "features/social/query/QueryMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
+#include "features/team/TeamObjectDataLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
 #include "features/team/windows/CreateTeamMainUI.h"
@@ -33,6 +34,7 @@
 #include "features/team/windows/UICreateTeamMemberInfoItem.h"
 #include "features/team/windows/UICreateTeamRequestInfoItem.h"
 #include "features/team/windows/UICreateTeamSetTargetUI.h"
+#include "features/team/windows/UIFindTeamTargetListItemUI.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"
 #include "protocol/Arena.h"
@@ -418,6 +420,33 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
   EXPECT_FALSE(panel->IsShown());
   EXPECT_TRUE(player.Sees("Old Fort"));
   EXPECT_TRUE(player.Sees("Levels 30 to 50"));
+}
+
+// The team's news that it matches for a target marks that target's category in the target panel.
+TEST_F(WithATeam, TheTeamsNewsOfItsMatchingMarksItsTarget) {
+  constexpr int kDungeons = 350100010, kOldFort = 350100011;
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target");
+  const UITeamMgr& team = UITeamMgr::Inst();
+  WCUpdateTeamInfoNotify news;
+  TeamInfo& info = news.mutable_teamInfo();
+  info.set_id(team.TeamId);
+  info.set_leaderId(team.LeaderId);
+  for (const Ptr<InstanceCharInfoItem>& member : *team.TeamInfoLib()) {
+    TeamMemberInfo& entry = info.memberList().Emplace();
+    entry.set_playerId(member->cid);
+    entry.set_online(true);
+  }
+  info.set_isAuto(true);
+  info.set_teamObject(kOldFort);
+  server.Push(news);
+  List<int> marked;
+  for (const Ref<UIFindTeamTargetListItemUI>& row :
+       player.Find("SetTargetPanel")->GetComponentsInChildren<UIFindTeamTargetListItemUI>()) {
+    if (row->GetNode()->IsActiveInHierarchy() && row->GetNode()->RequireChild("Matching")->IsActiveSelf()) {
+      marked.Add(row->Data<UITeamTaskTargetInfoItem>()->TeamObjectID());
+    }
+  }
+  EXPECT_THAT(marked, testing::ElementsAre(kDungeons));
 }
 
 // Away from the team's own target the pickers stand five levels either side of the player, inside the target's range,
