@@ -209,10 +209,12 @@ TEST_F(InWorld, ALevelToldAgainIsNoRise) {
   ServiceSettings::pageAnalytics = false;
 }
 
-// The login scene sets the role creation's model loading, ahead of the page that shows it.
+// The login scene sets the role creation's model and its entrances' effects loading, ahead of the page that shows
+// them.
 TEST_F(LoggingIn, TheLoginSceneLoadsTheRoleCreationsModelAhead) {
   Await("the login scene", IsAtLoginScene);
   EXPECT_TRUE(ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0"));
+  EXPECT_TRUE(ResMgr::Inst().getLoadData("Effect/Player/Create/Efx_clothing_create_01_m_0"));
 }
 
 }  // namespace
