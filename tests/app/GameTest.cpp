@@ -104,6 +104,14 @@ TEST_F(ClientTest, QuittingOnAPhoneClosesItsPlatformLayer) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// From the launch the start-up's frames run back to back, not at the display's beat.
+TEST_F(ClientTest, TheStartUpRunsItsFramesBackToBack) {
+  Launch();
+  RunFrames(3);
+  ASSERT_FALSE(Game::Instance->isStartedUp);
+  EXPECT_TRUE(Application::IsUnpaced());
+}
+
 // A package older than the service accepts stops the start-up with the words that a new one must be installed.
 TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
