@@ -92,6 +92,26 @@ TEST_F(ClientTest, APhonesPlatformLayerThatFailsStopsTheStartUp) {
   EXPECT_FALSE(Game::Instance->isStartedUp);
 }
 
+// Quitting on a phone closes its platform layer before the game.
+TEST_F(ClientTest, QuittingOnAPhoneClosesItsPlatformLayer) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  Launch();
+  FinishStartUp();
+  GlobalSettings::platformType = 2;
+  phone->Answer("isChannelHasExitDialog", false);  // the layer has no question of its own for quitting
+  Game::ExitApplication(true);
+  EXPECT_EQ(phone->CallsOf("SDKServiceExitSDK").size(), 1u);
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// From the launch the start-up's frames run back to back, not at the display's beat.
+TEST_F(ClientTest, TheStartUpRunsItsFramesBackToBack) {
+  Launch();
+  RunFrames(3);
+  ASSERT_FALSE(Game::Instance->isStartedUp);
+  EXPECT_TRUE(Application::IsUnpaced());
+}
+
 // A package older than the service accepts stops the start-up with the words that a new one must be installed.
 TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));

@@ -5,12 +5,14 @@
 #include "combat/ActorSkill.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Animation.h"
 #include "config/tables/Area.h"
 #include "config/tables/Guide.h"
 #include "config/tables/Map.h"
 #include "config/tables/Share.h"
 #include "features/guides/GuideData.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/PlotAnimation.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
 #include "hud/minimap/MapPoint.h"
@@ -121,6 +123,21 @@ TEST_F(MapLoads, TheFirstAreaBannerOfAMapNamesIt) {
   EXPECT_THAT(player.Texts(WinID::AreaTip), testing::Contains(scene.mapConfig->mapName));
 }
 
+// A scene whose row marks it to load with its map is fetched while the map loads, also one that waits for an area.
+TEST_F(MapLoads, ASceneMarkedToLoadWithItsMapIsFetchedDuringTheLoad) {
+  ConfigMgr::Inst().AnimationAnimation.Put({.id = 950100009,
+                                            .resource = "millfarm",
+                                            .triggerType = 7,
+                                            .triggerValue = "240100003",
+                                            .triggerNumber = 1,
+                                            .mapid = kVale,
+                                            .ifPreloading = 1});
+  PlotAnimation::Inst().AnalysisPlot("");  // nothing seen yet
+  SetOutFor(kVale);
+  EXPECT_TRUE(ResMgr::Inst().getLoadData(PlotAnimation::FileOf("millfarm")));
+  Arrive(kVale);
+}
+
 // Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
 // first one's walk or cooldowns.
 TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
@@ -192,10 +209,12 @@ TEST_F(InWorld, ALevelToldAgainIsNoRise) {
   ServiceSettings::pageAnalytics = false;
 }
 
-// The login scene sets the role creation's model loading, ahead of the page that shows it.
+// The login scene sets the role creation's model and its entrances' effects loading, ahead of the page that shows
+// them.
 TEST_F(LoggingIn, TheLoginSceneLoadsTheRoleCreationsModelAhead) {
   Await("the login scene", IsAtLoginScene);
   EXPECT_TRUE(ResMgr::Inst().getLoadData("Model/player/clothing_create_01_m_0"));
+  EXPECT_TRUE(ResMgr::Inst().getLoadData("Effect/Player/Create/Efx_clothing_create_01_m_0"));
 }
 
 }  // namespace

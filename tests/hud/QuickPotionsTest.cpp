@@ -141,6 +141,22 @@ TEST_F(QuickPotions, AGuildFightDrinksBelowTheMarkWithoutAnAutomaticFight) {
   const auto use = server.Expect<PackageUseReq>();
   EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All)->gid));
   EXPECT_FALSE(GameData::player()->AutoFight());
+
+  // The next map, which is no guild fight, drinks no more by itself.
+  SceneMgr::Inst().mapConfig->mapInitScript = "";
+  InstanceMgr::Inst().curInstanceId = 0;
+  constexpr int kVale = 100002;
+  SandboxWorld::Of(server).Transfer(kVale, {60, 0, 52});
+  ASSERT_TRUE(RunUntil([] {
+    const SceneMgr& scene = SceneMgr::Inst();
+    return scene.m_sceneID == kVale && scene.IsLoadComplete() && !scene.IsLoading();
+  }));
+  server.Settle();
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
+  server.ForgetRequests();
+  RunSeconds(2.5f);
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
 }
 
 TEST_F(QuickPotions, TheKeysDrinkHealthAndManaThoughTheManaSlotComesFirst) {

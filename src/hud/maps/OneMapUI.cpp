@@ -178,11 +178,11 @@ void OneMapUI::OutShowRes() {
   if (mapParam) resList.AddAll(MapPointList::Passed(mapParam->pointList, m_SceneId(), toPicture));
   resList.AddAll(MapPointList::Bosses(m_SceneId(), toPicture));
   m_ResContainer->ShowNewItems(resList);
-  KeepNamesApart();
 }
 
 // Zooming moves the marks apart or together, and the labels keep a size of their own: each shown label takes the
-// first place around its mark that keeps clear of those placed before it.
+// first place around its mark that keeps clear of those placed before it. The scroll area reports its first layout
+// as the window opens, so this runs before the first picture too.
 void OneMapUI::KeepNamesApart() {
   List<Bounds> placed;
   for (int i = 0; i < resList.Count(); ++i) {

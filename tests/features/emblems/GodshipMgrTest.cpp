@@ -160,6 +160,18 @@ TEST_F(Gods, TheListStoresTheLevelsSkipsUnknownGodsAndLightsTheRedPointWhenOneCa
   EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointType::Godship));
 }
 
+// The level that lets a god rise lights the red point as it is reached.
+TEST_F(Gods, ALevelRiseThatLetsAGodRiseLightsTheRedPoint) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  Put({.id = 931, .name = "Free", .cengJi = 1, .tiaoJian = "10", .caiLiaoShu = "0", .jinBiShu = "0"});
+  PlayerAt(9);
+  RedpointMgr::Inst().RemoveNotice(RedpointType::Godship);
+  ASSERT_FALSE(mgr.HasUpgradeableItem());
+  PlayerAt(10);
+  EXPECT_TRUE(God(931).CanUpdate());
+  EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointType::Godship));
+}
+
 TEST_F(Gods, ARaiseIsStoredAndToldWhileARefusalShowsTheServersTextAndChangesNothing) {
   events.Clear();
   mgr.RequestUpgrade(kSun);

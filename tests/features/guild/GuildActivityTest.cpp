@@ -10,6 +10,7 @@
 #include "config/tables/Npc.h"
 #include "core/time/GameTimer.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildBadge.h"
@@ -41,6 +42,7 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/TopTimeInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
@@ -94,6 +96,22 @@ class GuildActivities : public InWorld {
 
   GuildActivity& activity = GuildActivity::Inst();
 };
+
+// An NPC of an activity counts its time down over its head.
+TEST_F(GuildActivities, AnActivitysNpcShowsItsTimeOverItsHead) {
+  constexpr int kRowan = 140100001;
+  const auto plate = [] {
+    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(kRowan);
+    return npc && npc->GetTopInfo() ? npc->GetTopInfo()->titleTime() : nullptr;
+  };
+  Await("the elder's plate", [&] { return bool(plate()); });
+  const Ref<NPC> rowan = ActorMgr::Inst().GetNPCbyId(kRowan);
+  ASSERT_EQ(plate()->TimeInfo(), 0u);
+  activity.OnActivityNotifyNpcState(States(1, {Npc(rowan->GetActorId(), 6, 0, 300)}));
+  EXPECT_EQ(plate()->TimeInfo(), 300u);
+  EXPECT_TRUE(plate()->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(plate()->TimeSign->IsActiveSelf());
+}
 
 TEST_F(GuildActivities, AFullListReplacesTheStatesAndAChangeListAddsToThem) {
   activity.OnActivityNotifyNpcState(States(1, {Npc(1, 6), Npc(2, 7, 1)}));

@@ -537,6 +537,50 @@ TEST_F(TeamMgr, PositionsAreAskedOnlyForMembersOutOfView) {
   player.Settle();
 }
 
+// Joining a team by the server's news closes the windows of the teamless, wherever they lie, and drops the
+// invitations to other teams.
+TEST_F(TeamMgr, JoiningATeamClosesTheTeamlessWindowsAndDropsTheInvitations) {
+  player.Open(WinID::Team);
+  WCInviteJoinNotify invitation;
+  invitation.mutable_inviterInfo() = Member(kLina, "Lina");
+  server.Push(invitation);
+  ASSERT_EQ(team.TeamInviteLib()->Count(), 1);
+  HaveTeam(kTomas);
+  EXPECT_FALSE(player.Shows(WinID::Team));
+  EXPECT_EQ(team.TeamInviteLib()->Count(), 0);
+}
+
+// A member who joins is shown online, whatever the server's record of him says.
+TEST_F(TeamMgr, AMemberWhoJoinsIsOnline) {
+  HaveTeam(Self());
+  WCJoinTeamNotify joined;
+  joined.joinList().Add(Member(4242, "Bram", 4, false));
+  server.Push(joined);
+  const auto bram = team.TeamInfoLib()->GetItemByID(4242);
+  ASSERT_TRUE(bram);
+  EXPECT_TRUE(bram->isOnline());
+}
+
+// The applicants that the leader asked the server for light no red point, also in a team made after another.
+TEST_F(TeamMgr, TheListOfApplicantsAskedForLightsNoRedPoint) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "the first team" : "a team after another");
+    HaveTeam(Self());
+    WCTeamApplyListRsp list;
+    list.applyList().Add(Member(kLina, "Lina"));
+    server.Push(list);
+    EXPECT_FALSE(team.isShowRed());
+    WCApplyJoinNotify applicant;
+    applicant.mutable_applicant() = Member(kTomas, "Tomas");
+    server.Push(applicant);
+    EXPECT_TRUE(team.isShowRed()) << "a new application does";
+    WCDeleteNotify left;
+    left.set_playerId(Self());
+    server.Push(left);
+    ASSERT_FALSE(team.isHaveTeam);
+  }
+}
+
 // A new connection or a new login starts without the team, its invitations and the teams found before.
 TEST_F(TeamMgr, ANewConnectionForgetsTheTeam) {
   for (const bool relogin : {false, true}) {

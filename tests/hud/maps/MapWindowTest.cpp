@@ -240,6 +240,74 @@ TEST_F(MapWindow, EveryShownLabelKeepsApartFromTheOthersBesideItsOwnMark) {
   }
 }
 
+// A label takes its own side of the mark while that is free, and no closer than the gap to another; else the first
+// free place around the mark; walled in on every side, the least crowded place. A hidden label takes no room.
+TEST_F(MapWindow, ALabelTakesItsOwnSideTheFirstFreePlaceOrTheLeastCrowded) {
+  constexpr float kGap = 12;
+  player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_TRUE(view);
+  const Ref<TouchScale> zoom = view->GetNode()->GetComponentInChildren<TouchScale>();
+  zoom->TouchAdd(1 - view->CurScale(), Vec2(Screen::Size() / 2));
+  player.Settle();
+  Ref<ResItemUI> place, hidden;
+  for (int i = 0; i < view->ShownPoints().Count(); ++i) {
+    const Ref<ResItemUI> cell = view->Points()->CellAt<ResItemUI>(i);
+    const bool shown = cell->GetNode()->RequireChild("Name")->IsActiveInHierarchy();
+    if (view->ShownPoints()[i].crossType == enumMapFindCrossType::Tele && shown) place = cell;
+    if (!shown) hidden = cell;
+  }
+  ASSERT_TRUE(place && hidden);
+  EXPECT_FALSE(hidden->PlaceName({}));
+
+  const Vec3 mark = place->GetNode()->Position();
+  const Bounds own = *place->PlaceName({});
+  EXPECT_LT(own.Max().y, mark.y) << "a place is named below its mark";
+  const auto below = [&](float gap) { return Bounds{own.center - Vec3(0, own.size.y + gap, 0), own.size}; };
+  EXPECT_NEAR(place->PlaceName({below(kGap)})->center.y, own.center.y, 0.01f) << "the gap is room enough";
+  EXPECT_GT(place->PlaceName({below(kGap / 2)})->Min().y, mark.y) << "then above the mark";
+
+  // A wall over the mark and all left of it, that ends a little short of the places on its right.
+  const Bounds wall = Bounds::FromMinMax(mark - Vec3(1000, 1000, 1), mark + Vec3(10, 1000, 1));
+  const Bounds crowded = *place->PlaceName({wall});
+  EXPECT_GT(crowded.Min().x, mark.x) << "right of the mark, where the wall leaves most room";
+  EXPECT_NEAR(crowded.center.y, mark.y, 1) << "and the first of those places, level with it";
+}
+
+// A map opened from elsewhere, close up and with no scroll to the player's place, lays the labels that it shows at
+// once (here the vale's places, as for a map whose row shows them always) apart from the first picture.
+TEST_F(MapWindow, AMapOfAnotherPlaceOpensWithItsLabelsApart) {
+  MapMapConfig vale = *ConfigMgr::GetMapMapCfg(100002);
+  vale.showArea = 1;
+  ConfigMgr::Inst().MapMap.Put(vale);
+  player.Open(WinID::MapUI);
+  const auto param = New<OneMapParam>();
+  param->parentObj = Scene::FindNode("MapHost");
+  param->topLeftObj = Scene::FindNode("MapTopLeft");
+  param->bottomRightObj = Scene::FindNode("MapBottomRight");
+  param->sceneId = 100002;
+  param->winID = WinID::MapUI;
+  param->useConfigScale = false;
+  param->initScale = 2;
+  UIMgr::Inst().Open(WinID::OneMap, param);
+  RunFrames(2);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_TRUE(view);
+  std::vector<std::pair<std::string, Bounds>> labels;
+  for (int i = 0; i < view->ShownPoints().Count(); ++i) {
+    const auto label = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name")->GetComponent<sp2dUILabel>();
+    if (label->GetNode()->IsActiveInHierarchy()) labels.emplace_back(label->GetText(), label->WorldBounds());
+  }
+  ASSERT_GT(labels.size(), 3u);
+  for (size_t a = 0; a < labels.size(); ++a) {
+    for (size_t b = a + 1; b < labels.size(); ++b) {
+      const Vec3 apart = glm::abs(labels[a].second.center - labels[b].second.center) - labels[a].second.Extents() -
+                         labels[b].second.Extents();
+      EXPECT_TRUE(apart.x >= 12 || apart.y >= 12) << labels[a].first << " and " << labels[b].first;
+    }
+  }
+}
+
 // The smallest zoom comes from the map's larger side, or from the height shown when that is larger; the initial zoom
 // lowers it.
 TEST_F(MapWindow, TheSmallestZoomFollowsTheMapsSize) {

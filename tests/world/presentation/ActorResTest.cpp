@@ -58,6 +58,14 @@ TEST_F(ActorModel, RunesGoOnBothArms) {
   EXPECT_EQ(InHand(figure, enumActorPos::YK_L)->Name(), "dagger");
   EXPECT_EQ(InHand(figure, enumActorPos::YK_R)->Name(), "mace");
   EXPECT_EQ(InHand(figure, enumActorPos::YK_R)->Parent(), res->m_anchor->arm_R);
+
+  // A rune for an arm that the body has no anchor for is left off.
+  res->m_anchor->arm_R = nullptr;
+  figure->GetProperty()->res_yk_r = "Model/weapon/dagger";
+  res->LoadNext();
+  RunSeconds(1);
+  EXPECT_FALSE(InHand(figure, enumActorPos::YK_R));
+  EXPECT_TRUE(InHand(figure, enumActorPos::YK_L));
 }
 
 // An unseen figure's body and both weapons turn see-through, and come back solid.

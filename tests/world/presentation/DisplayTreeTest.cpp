@@ -2,9 +2,12 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "base/CrowdHeap.h"
+#include "engine/render/Material.h"
 #include "tests/support/FigureTest.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/LayerStatic.h"
 #include "world/presentation/Stage.h"
+#include "world/presentation/glow/GlowMarked.h"
 
 namespace kelm {
 namespace {
@@ -171,6 +174,28 @@ TEST_F(VisualEffects, TenThousandLeaveNothingBehind) {
   EXPECT_EQ(EffectMgr::Inst().CountUI(), 0);
   EXPECT_EQ(CountNodes(Stage::inst()->gameObject()), nodes);
   EXPECT_LT(BytesInUse(), bytes + 64 * 1024);
+}
+
+// A marked figure keeps to its glow layer as its tree moves, and its own materials are told whether they are drawn in
+// a window.
+TEST_F(DisplayTree, AGlowingFigureKeepsToItsGlowLayerAndItsMaterialsKnowAWindow) {
+  const Ref<GlowMarked> mark = Node::Create("figure")->AddComponent<GlowMarked>();
+  mark->mats = {New<Material>(nullptr)};
+  const struct {
+    bool glows;
+    int moved, taken;
+    bool inWindow;
+  } cases[] = {
+      {true, LayerStatic::layerActor, LayerStatic::EquipGlow, false},
+      {true, LayerStatic::layerActorUI, LayerStatic::EquipGlowUI, true},
+      {false, LayerStatic::layerActorUI, LayerStatic::layerActorUI, true},
+      {false, LayerStatic::layerActor, LayerStatic::layerActor, false},
+  };
+  for (const auto& [glows, moved, taken, inWindow] : cases) {
+    mark->bglow = glows;
+    EXPECT_EQ(GlowMarked::LayerFor(mark->GetNode(), moved), taken) << moved;
+    EXPECT_EQ(mark->mats[0]->IsKeywordOn("ACTOR_UI"), inWindow) << moved;
+  }
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "engine/scene/FrameLoop.h"
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
+#include "resources/ABResMgr.h"
+#include "resources/bundles/BundleRecord.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Walking.h"
+#include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -51,6 +54,31 @@ TEST_F(Walking, AWalkToACartOutOfSightGoesWhereItStood) {
   RunSeconds(1);
   EXPECT_LT(GroundDistance(hero->GetPosition(), there), 8) << "the player sets off";
   PlayerAction::Reset(true);
+}
+
+// While the player is asked about a map's missing bundles, the gate stays shut: a second transfer asked meanwhile
+// sends nothing and is not awaited as sent.
+TEST_F(InWorld, ASecondTransferWhileAMapsDownloadIsAskedAboutIsNotAwaited) {
+  constexpr int kField = 100002;
+  const BundleRecords bundles =
+      ABResMgr::inst->getAssetAbsByRootRes(ConfigMgr::GetMapMapCfg(kField)->mapResources, true);
+  ASSERT_FALSE(bundles.IsEmpty());
+  std::vector<dirtype> kept;
+  for (const Ptr<ab_rt>& bundle : bundles) kept.push_back(std::exchange(bundle->dt, dirtype::url));
+  SubPackageMgr& rest = SubPackageMgr::Inst();
+  rest.isMiniPackage = true;
+  rest.PauseDownload(true);
+  SceneMgr& scene = SceneMgr::Inst();
+  for (int ask = 0; ask < 2; ++ask) {
+    scene.TrySendToChange(kField, TransferType::Free, kZero, false);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("More to download"));
+    EXPECT_FALSE(scene.hasSendCMD()) << ask;
+  }
+  player.Tap("Close");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+  for (size_t i = 0; i < kept.size(); ++i) bundles[i]->dt = kept[i];
 }
 
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
