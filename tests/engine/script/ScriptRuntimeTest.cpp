@@ -136,6 +136,7 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.ABResMgr.fdel('/tmp/victim')", "nothing called fdel"},
       {"setmetatable({}, {__gc = log})", "no finalisers"},
       {"game.Assets.ReferencesOf('ui/bag')", "a script cannot make its result, a vector<string>"},
+      {"game.Spline.new()", "a script cannot make a Spline"},
       {"game.Utility.GetSkillDescription('{0}', {'many'})", "cannot be made from this table"},
   };
   for (const auto& [line, complaint] : cases) {
