@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillItemData.h"
+#include "combat/skills/UISkillMgr.h"
 #include "combat/windows/PlayerSkillInfoUI.h"
 #include "config/tables/Item.h"
 #include "config/tables/Skill.h"
@@ -52,6 +53,20 @@ JOURNEY(SkillPanel, SkillUpgrade) {
   player.Tap("upBackground");
   EXPECT_THAT(player.Alert(), HasSubstr("level is too low"));
   player.Shot("skill-panel");
+}
+
+// Each entry into the world reads the role's skills afresh: the panel lists each of them once.
+TEST_F(SkillPanel, AnotherEntryListsEachSkillOnce) {
+  UISkillMgr& skills = UISkillMgr::Inst();
+  const auto ids = [&] {
+    List<uint32_t> listed;
+    for (const Ptr<SkillItemData>& skill : skills.SkillItemDataList()) listed.Add(skill->id);
+    return listed;
+  };
+  const List<uint32_t> first = ids();
+  ASSERT_FALSE(first.IsEmpty());
+  skills.InitSkillData();
+  EXPECT_EQ(ids(), first);
 }
 
 TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {

@@ -763,6 +763,40 @@ TEST_F(Skills, ADisplayShowsAtTheAimAtTheCasterOrInFlight) {
   EXPECT_FALSE(radiance());
 }
 
+// An afterimage wears the material that its skill's display names.
+TEST_F(Skills, AnAfterimageWearsTheMaterialOfItsDisplay) {
+  constexpr int kDisplay = 95;
+  ConfigMgr::Inst().SkillDisplay.Put({.id = kSamples + kDisplay});
+  SkillDisplayConfig& display = *ConfigMgr::GetSkillDisplayCfg(kSamples + kDisplay);
+  display.shader = 1;
+  display.shaderPth = {"Materials/Effect/dot", ""};
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const int chain =
+      Define({.type = 1, .processTypes = SkillProcess::Chain, .damageTime = "300,300", .rangeType = SkillRange::Target},
+             kDisplay);
+  const Ref<ISkill> run = CastAt(chain, boar, {Me()});
+  const auto still = [](const Ref<Node>& root) {
+    const Ref<Animator> animator = root->GetComponent<Animator>();
+    return animator && animator->speed == 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return Scene::AllRoots().Exists(still); }, 1));
+  const Ref<Node> afterimage = Scene::AllRoots().Find(still);
+  List<Ptr<Material>> own;
+  for (const Ref<Renderer>& renderer : boar->GetTransform()->GetComponentsInChildren<Renderer>()) {
+    own.AddAll(renderer->SharedMaterials());
+  }
+  // The material loads in its own time, and then stands alone on the copy's renderers.
+  const auto worn = [&] {
+    const auto renderers = afterimage->GetComponentsInChildren<Renderer>();
+    return !renderers.IsEmpty() && !renderers.Exists([&](const Ref<Renderer>& renderer) {
+      const auto shown = renderer->SharedMaterials();
+      return shown.Count() != 1 || own.Contains(shown.First());
+    });
+  };
+  EXPECT_TRUE(RunUntil(worn, 2));
+  Finish(run);
+}
+
 // A salvo's missiles face the way they fly along their curves.
 TEST_F(Skills, ASalvosMissilesFaceTheWayTheyFly) {
   const Ref<ISkill> salvo = CastAt(kSamples + SkillProcess::Salvo, Me(), {AddBoar({0, 0, 8})});
@@ -943,6 +977,19 @@ TEST_F(Skills, AnotherPlayersHookTurnsWhenItsResultComes) {
   SkillMgr::Inst().OnSkillResultBroadCast(Damage(hookSkill, other, Me()));
   EXPECT_FALSE(RunUntil([&] { return reach() > 4; }, 1));
   EXPECT_TRUE(other->CanSkill());
+}
+
+// Another's blow starts no fight of the player's, not even on the monster that the player has selected.
+TEST_F(Skills, AnothersBlowStartsNoFightOfThePlayers) {
+  constexpr int kStrike = 290000111;  // a button's skill, whose own blow starts the player's normal attacks
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const Ref<Actor> chosen = AddBoar({2, 0, 3});
+  Me()->CurrentSelectedActorId = chosen->GetActorId();
+  const Ref<Actor> other = AddPlayer(kLeft);
+  server.Push(Damage(kStrike, other, boar));
+  RunFrames(3);
+  EXPECT_FALSE(Me()->AutoFight());
+  EXPECT_EQ(Me()->CurrentSelectedActorId, chosen->GetActorId());
 }
 
 TEST_F(Skills, ResultsHurtKillAndSelect) {

@@ -300,6 +300,14 @@ TEST_F(EngineTest, AFlatSkeletonPlaysOnceAndOutlivesItsRegistration) {
 
   FlatSkeleton::RegisterData("flag", "<skeleton><bone/></skeleton>", 1);
   EXPECT_TRUE(Logged("flag:1"));
+  // Neither a stranger among the bones nor a chain of bones deeper than any figure's is taken.
+  FlatSkeleton::RegisterData("stray", R"(<skeleton><bone name="pole"><flag name="cloth"/></bone></skeleton>)", 1);
+  EXPECT_TRUE(Logged("<flag> does not belong here"));
+  std::string chain;
+  for (int depth = 0; depth < 66; ++depth) chain += fmt::format("<bone name=\"b{}\">", depth);
+  for (int depth = 0; depth < 66; ++depth) chain += "</bone>";
+  FlatSkeleton::RegisterData("deep", "<skeleton>" + chain + "</skeleton>", 1);
+  EXPECT_TRUE(Logged("<bone> does not belong here"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/physics/TriangleTree.h"
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include <cmath>
 #include <functional>
 
@@ -72,6 +75,25 @@ TEST_F(PreparedTree, GivesWhatBuildingGivesAndCollidersTakeIt) {
     EXPECT_EQ(Crossings(*read, side), Crossings(built, side));
     EXPECT_EQ(TriangleTree::Of(mesh), read);
   }
+}
+
+int64_t AllocatedBytes() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// Reading the prepared form is what spares the client building the tree: a tree read builds none of its own, and
+// gives back all it took once it is dropped.
+TEST_F(PreparedTree, ATreeReadBuildsNothingAndKeepsNothingOnceDropped) {
+  const auto mesh = Hills(60);
+  const auto prepared = TriangleTree(mesh).Prepared();
+  ASSERT_TRUE(TriangleTree::FromPrepared(mesh, prepared));
+  const int64_t before = AllocatedBytes();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(TriangleTree::FromPrepared(mesh, prepared));
+  EXPECT_LT(AllocatedBytes() - before, 32 * 1024);
 }
 
 // Puts the digest of the tree's bytes, at the end of the form, right after a change to them.

@@ -103,6 +103,7 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
   EXPECT_EQ(SDL_GL_GetSwapInterval(), 1) << "frames wait for the display";
   EXPECT_TRUE(dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD)) << "the window draws through the OpenGL ES driver";
   Cursor::SetPicture(std::vector<uint8_t>(4 * 8 * 8, 255), {8, 8}, {20, -1});
+  EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor()) << "the picture shows, its hot spot moved inside it";
   // Until a field takes the keyboard, a key is no text.
   desktop.Do("key q");
   std::string stray;

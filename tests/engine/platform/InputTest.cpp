@@ -38,6 +38,25 @@ TEST(Input, ClicksQuickerThanAFrameAreAllSeenWhereTheyHappened) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// Taps quicker than a frame are each seen where they happened, as clicks are.
+TEST(Input, TapsQuickerThanAFrameAreAllSeenWhereTheyHappened) {
+  for (const auto& [finger, place] : {std::pair{1, vec2(10, 20)}, {2, vec2(500, 300)}}) {
+    Input::Post(TouchEvent{finger, TouchPhase::Began, place});
+    Input::Post(TouchEvent{finger, TouchPhase::Ended, place});
+  }
+  for (const vec2& place : {vec2(10, 20), vec2(500, 300)}) {
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::MouseDown());
+    EXPECT_EQ(Input::MousePosition(), place);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::MouseUp());
+    EXPECT_EQ(Input::MousePosition(), place);
+  }
+  Input::BeginFrame();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST(Input, AutoRepeatTypesButIsNoNewPress) {
   Input::Post(KeyEvent{Key::Backspace, true});
   Input::BeginFrame();

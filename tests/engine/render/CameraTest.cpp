@@ -1,3 +1,4 @@
+#include "engine/render/Viewpoint.h"
 #include "tests/engine/render/Props.h"
 
 namespace kelm {
@@ -46,6 +47,15 @@ TEST(Camera, VisibilityFollowsFrustumMaskAndLayerDistance) {
   camera->cullingMask = ~0u;
   cube->GetNode()->SetPosition({0, 0, -30});
   EXPECT_FALSE(cube->IsVisible());
+}
+
+// A view made from its matrices alone, as the sun's that casts the shadows, puts no limit of distance on any layer.
+TEST(Camera, AViewOfMatricesAloneSeesEveryLayerToItsFarEnd) {
+  const auto camera = Place<Camera>();
+  const Viewpoint view(camera->View(), camera->Projection(), camera->PixelRect(), ~0u);
+  for (int layer = 0; layer < Layer::kCount; ++layer) {
+    EXPECT_TRUE(view.Sees({{0, 0, 50}, kOne}, layer)) << layer;
+  }
 }
 
 TEST_F(FlatStage, CamerasDrawByDepthIntoTheirOwnRectangles) {

@@ -45,6 +45,7 @@ TEST(Shader, ABrokenTextIsNamedWithItsLine) {
       {"@name A\n@blend soft", "line 2: unknown choice"},
       {"@name A\n\n@color _C 1 1 1", "line 3: the line ends too early"},
       {"@float _F one", "line 1: \"one\" is not a number"},
+      {"@float _F 1.5x", "line 1: \"1.5x\" is not a number"},
       {"@shiny", "line 1: unknown directive"},
       {"@name A\n@pass", "line 2: a pass has no @fragment"},
       {"", "line 0: the shader has no @name"},

@@ -63,7 +63,7 @@ TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
     override("PackageUseReq::arg", function(original, self) return game.UseItemArgProto.new() end)
     override("PackageUpdateRet::item_list", function(original, self)
       local items = original(self)
-      if type(items) == "table" then items[1]:set_item_id(99) end
+      if type(items) == "table" and items[1] then items[1]:set_item_id(99) end
       return items
     end)
   )"));
@@ -75,6 +75,8 @@ TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
   PackageUpdateRet update;
   update.item_list().Add({});
   EXPECT_EQ(std::as_const(update).item_list()[0].item_id(), 99u);
+  const PackageUpdateRet none;
+  EXPECT_TRUE(none.item_list().IsEmpty()) << "an empty list crosses as an empty table";
 }
 
 TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
@@ -136,6 +138,7 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.ABResMgr.fdel('/tmp/victim')", "nothing called fdel"},
       {"setmetatable({}, {__gc = log})", "no finalisers"},
       {"game.Assets.ReferencesOf('ui/bag')", "a script cannot make its result, a vector<string>"},
+      {"game.Spline.new()", "a script cannot make a Spline"},
       {"game.Utility.GetSkillDescription('{0}', {'many'})", "cannot be made from this table"},
   };
   for (const auto& [line, complaint] : cases) {

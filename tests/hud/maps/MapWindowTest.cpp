@@ -263,9 +263,14 @@ TEST_F(MapWindow, ALabelTakesItsOwnSideTheFirstFreePlaceOrTheLeastCrowded) {
   const Vec3 mark = place->GetNode()->Position();
   const Bounds own = *place->PlaceName({});
   EXPECT_LT(own.Max().y, mark.y) << "a place is named below its mark";
+  // A box whose edge stands the gap above the label's, 32 from its middle: sums that floats keep exact.
+  const auto over = [&](float gap) {
+    const float half = 32 - own.Extents().y - gap;
+    return Bounds{own.center + Vec3(0, 32, 0), Vec3(own.size.x, 2 * half, own.size.z)};
+  };
+  EXPECT_EQ(place->PlaceName({over(kGap)})->center, own.center) << "the gap is room enough";
   const auto below = [&](float gap) { return Bounds{own.center - Vec3(0, own.size.y + gap, 0), own.size}; };
-  EXPECT_NEAR(place->PlaceName({below(kGap)})->center.y, own.center.y, 0.01f) << "the gap is room enough";
-  EXPECT_GT(place->PlaceName({below(kGap / 2)})->Min().y, mark.y) << "then above the mark";
+  EXPECT_GT(place->PlaceName({below(kGap / 2)})->Min().y, mark.y) << "closer, the label goes above the mark";
 
   // A wall over the mark and all left of it, that ends a little short of the places on its right.
   const Bounds wall = Bounds::FromMinMax(mark - Vec3(1000, 1000, 1), mark + Vec3(10, 1000, 1));

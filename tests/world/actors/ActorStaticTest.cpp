@@ -1,12 +1,15 @@
 #include "world/actors/ActorStatic.h"
 
 #include "config/tables/Equip.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
 #include "world/actors/ActorDirector.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/StateNames.h"
+#include "world/actors/states/FSMdisplay.h"
 
 namespace kelm {
 namespace {
@@ -106,6 +109,29 @@ TEST(StateNames, GroupsClipsByTheirNameWithoutItsNumber) {
   EXPECT_EQ(names.GetRandom("attack"), "attack010");
   EXPECT_EQ(names.GetRandom("run"), "");
   EXPECT_TRUE(Logged("unfind animation run"));
+}
+
+using StateDisplay = EngineTest;
+
+// A model with a controller of its own, which knows no state numbers, is shown each state by the name of its clip.
+TEST_F(StateDisplay, AControllerOfItsOwnPlaysEachStateByName) {
+  const Ref<Node> model = Node::Create("model");
+  const Ref<Animator> animator = model->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="idle" length="1" loop="true"><track bone="." position="0 0 0 0"/></clip>
+      <clip name="run" length="1" loop="true"><track bone="." position="0 0 0 0"/></clip>
+      <layer start="idle"><state name="idle"/><state name="run"/></layer>
+    </controller>)",
+                                                    "model"));
+  const Ptr<FSMdisplay> display = New<FSMdisplay>();
+  display->SetAnimatorData(animator);
+  display->ChangeState(RUN, IDLE);
+  RunFrames();
+  EXPECT_TRUE(animator->CurrentState().IsName("run"));
+  display->ChangeState(LEISURE, IDLE);
+  RunFrames();
+  EXPECT_TRUE(animator->CurrentState().IsName("idle")) << "a state it has no clip for shows the default";
 }
 
 class Appearance : public EngineTest {

@@ -483,6 +483,15 @@ TEST_F(PlayerStates, ADeathAndARevivalAreHeard) {
   EXPECT_EQ(sounds.Count(), quiet + 2);
 }
 
+// A death ends a held skill: after the revival a stone pose that no hook holds ends with its clip.
+TEST_F(PlayerStates, ADeathLeavesNoSkillHeldForAfterTheRevival) {
+  const Ref<Actor> me = AddPlayer(RoleVocation::Warrior);
+  me->ToDead();
+  me->ToReLive();
+  ASSERT_TRUE(RunUntil([&] { return me->GetCurrentState() == ATTACK_IDLE; }, 5));
+  ExpectPlaysOnce(me, ATTACK_STONE, ATTACK_IDLE);
+}
+
 // What a player's state answers to those who ask whether it is hurt on the run, fights on the run, casts a skill that
 // holds it, may cast, or may go on with a combo.
 TEST_F(PlayerStates, TheirQuestionsAreAnsweredAsTheRulesSay) {
