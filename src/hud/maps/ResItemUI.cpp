@@ -22,12 +22,14 @@ constexpr int kMsgLevel = 100146;
 constexpr float kLabelZoom = 1.5f;
 constexpr Color kAreaColor = Color32(201, 187, 143, 255);
 constexpr Color kTeleporterColor{0.95686275f, 0.43137255f, 0.21176471f, 1};
+
 namespace {
 
 // Labels closer than this read as one.
 constexpr float kNameGap = 12;
 // Beside the mark, a label keeps this far from its middle.
 constexpr float kBesideMark = 18;
+// Below this the label's scale is taken as this, so that a label scaled to nothing divides by no zero.
 constexpr float kMinScale = 1e-4f;
 // The places a label may take around its mark, in the order they are tried: across (-1 left, 1 right of the mark)
 // and down, in steps of the template's drop, towards the label's own side. A creature's name stands above its mark,

@@ -20,8 +20,8 @@ class ResItemUI : public BaseItem {
   void BindData(const Any& data) override;
   void UpdateScale(float fCur);
   void ClearUIEffect();
-  // Puts a shown label at the first place beside its mark that keeps clear of the labels already placed, and gives
-  // the box it takes; nothing for a hidden label.
+  // Puts a shown label at the first place beside its mark that keeps clear of the labels already placed, or else at
+  // the least crowded, and gives the box it takes; nothing for a hidden label.
   std::optional<Bounds> PlaceName(const List<Bounds>& placed);
 
  private:
