@@ -81,6 +81,15 @@ TEST_F(InWorld, ASecondTransferWhileAMapsDownloadIsAskedAboutIsNotAwaited) {
   for (size_t i = 0; i < kept.size(); ++i) bundles[i]->dt = kept[i];
 }
 
+// A way to another map's arrival sets out at once, towards the gate that leads there.
+TEST_F(Walking, AWayToAnotherMapsArrivalSetsOutAtOnce) {
+  constexpr int kField = 100002;
+  ASSERT_TRUE(MapFindCross::Inst().StartMapBorn(kField, MapFindCross::kWalk, 0));
+  EXPECT_TRUE(hero->IsMove());
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  PlayerAction::Reset(true);
+}
+
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
   constexpr Vec2 kScreenCentre{640, 360};
   const Vec3 goal = hero->GetPosition() + Vec3(4, 0, 0);
