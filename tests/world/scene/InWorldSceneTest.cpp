@@ -1,5 +1,6 @@
 // What the scene does with a real main player in it.
 #include "config/ConfigMgr.h"
+#include "config/tables/Effect.h"
 #include "config/tables/Map.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -17,6 +18,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
@@ -88,6 +90,19 @@ TEST_F(Walking, AWayToAnotherMapsArrivalSetsOutAtOnce) {
   EXPECT_TRUE(hero->IsMove());
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
   PlayerAction::Reset(true);
+}
+
+// A map's effect with a sound of its own plays it as it runs; one without plays none.
+TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
+  constexpr int kIntoTheKeep = 280100002;
+  constexpr int kChime = 580140073;
+  const auto uiSounds = [] { return AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(); };
+  const int before = uiSounds();
+  EffectTrigger::execTrigger(kIntoTheKeep);
+  EXPECT_EQ(uiSounds(), before);
+  ConfigMgr::GetEffectEffectCfg(kIntoTheKeep)->effectAudio = kChime;
+  EffectTrigger::execTrigger(kIntoTheKeep);
+  EXPECT_EQ(uiSounds(), before + 1);
 }
 
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
