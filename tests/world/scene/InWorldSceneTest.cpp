@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
@@ -19,6 +20,7 @@
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
@@ -103,6 +105,17 @@ TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
   ConfigMgr::GetEffectEffectCfg(kIntoTheKeep)->effectAudio = kChime;
   EffectTrigger::execTrigger(kIntoTheKeep);
   EXPECT_EQ(uiSounds(), before + 1);
+}
+
+// The step that takes a teleporter does nothing else: a prompt on the main button stays until the map changes.
+TEST_F(Walking, TheStepOntoATeleporterOnlyTakesIt) {
+  constexpr int kTownGate = 230100001;
+  const Ptr<PlacedTeleporter> gate = SceneJsonMgr::Inst().GetTele(kTownGate);
+  ASSERT_TRUE(gate);
+  MainTipsMgr::Inst().AddButtonId(MainBtnType::Mining, 7, {}, nullptr, 0);
+  StepTo(sjo::asVector3(gate->data->pos));
+  EXPECT_EQ(Sent<TransSceneReq>().Count(), 1);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::Mining);
 }
 
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
