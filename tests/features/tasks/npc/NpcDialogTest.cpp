@@ -244,6 +244,18 @@ TEST_F(NpcDialog, AnEmptyLineOfTheNpcTalkedToSaysOneOfItsBubbleLines) {
       << testing::PrintToString(player.Texts(WinID::NPC));
 }
 
+// In a talk with an NPC, a line of another speaker names that one, not the NPC talked to.
+TEST_F(NpcDialog, InATalkWithAnNpcEachLineNamesItsOwnSpeaker) {
+  NpcLogic::Inst()._actor = Npc(kEdda);
+  ASSERT_TRUE(NpcLogic::Inst()._actor);
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(kFinn, "Mind the wolves.")});
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_EQ(Window()->m_dlg_npc->m_name->GetText(), "Edda");
+  player.Tap("Bar");
+  ASSERT_TRUE(player.Sees("Mind the wolves."));
+  EXPECT_EQ(Window()->m_dlg_npc->m_name->GetText(), "Finn");
+}
+
 TEST_F(NpcDialog, SkipShowsTheLastLineAndItsEndWaitsForTheNextTap) {
   List<Ptr<TaskMsg>> lines;
   for (int i = 1; i <= 5; ++i) lines.Add(Line(kEdda, Format("Line {0} of the road.", i)));
