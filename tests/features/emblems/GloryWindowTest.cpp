@@ -11,11 +11,13 @@
 #include "features/bag/BagMgr.h"
 #include "features/emblems/AchievementInfoItem.h"
 #include "features/emblems/GloryParam.h"
+#include "features/emblems/TitleItemData.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/UIGlory.h"
 #include "features/emblems/glory/achievements/AchievementUI.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
+#include "features/emblems/glory/titles/TitleSetPanelUI.h"
 #include "features/emblems/glory/titles/TitleUIMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/RedpointMgr.h"
@@ -298,6 +300,37 @@ TEST_F(GloryWindow, WearingOrShowingATitleThatCameWhileShownMarksItSeen) {
     server.Settle();
     player.Settle();
   }
+}
+
+// Each pick list says that nothing is owned only when nothing is: the shown list of a role with titles names them.
+TEST_F(GloryWindow, APickListSaysNothingIsOwnedOnlyWhenNothingIs) {
+  for (const char* list : {"Shown/ChooseShown", "Worn/ChooseWorn"}) {
+    Open(GloryType::Title);
+    player.Tap(list);
+    EXPECT_FALSE(player.Sees("You own no title yet")) << list;
+    EXPECT_FALSE(player.Sees("You own no title that gives attributes")) << list;
+  }
+}
+
+// The worn list puts the title worth the most fight power first, then the one of more attributes, then the higher id.
+TEST(TitleLists, TheWornListPutsTheMostWorthFirst) {
+  const auto title = [](int id, float worth, int attributes) {
+    const auto entry = New<TitleItemData>();
+    entry->id = id;
+    entry->attrsAnd = worth;
+    entry->attrsRow = attributes;
+    return entry;
+  };
+  const struct {
+    Ptr<TitleItemData> x, y;
+    int order;
+  } cases[] = {
+      {title(1, 600, 1), title(2, 300, 3), -1}, {title(2, 300, 3), title(1, 600, 1), 1},
+      {title(1, 300, 2), title(2, 300, 1), -1}, {title(2, 300, 1), title(1, 300, 1), -1},
+      {title(1, 300, 1), title(1, 300, 1), 0},
+  };
+  const TitleSetPanelUI::TitleAttr_compare compare;
+  for (const auto& c : cases) EXPECT_EQ(compare(c.x, c.y), c.order) << c.x->id << " and " << c.y->id;
 }
 
 // Only a newly looked kind picks its first title: a refresh after the chosen title has left the list chooses no
