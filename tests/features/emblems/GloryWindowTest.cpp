@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/Format.h"
 #include "config/tables/Equip.h"
@@ -211,6 +212,11 @@ TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
     }
     return gains;
   };
+  // Each shows only the gains it has.
+  const std::map<std::string, std::vector<std::string>> gains = {{"First Steps", {"Points", "Gold"}},
+                                                                 {"Boar Slayer", {"Points", "Experience"}},
+                                                                 {"Seasoned", {"Points", "BoundDiamonds"}},
+                                                                 {"The Old One", {"Points"}}};
   // Bound in both orders, so that each follows one with other gains.
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < shown.Count(); ++i) {
@@ -220,6 +226,11 @@ TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
       const auto bound = places();
       row->grid->Reposition();
       EXPECT_EQ(bound, places()) << achievement->sName();
+      std::vector<std::string> names;
+      for (const auto& [name, place] : bound) names.push_back(name);
+      if (const auto known = gains.find(achievement->sName()); known != gains.end()) {
+        EXPECT_EQ(names, known->second) << achievement->sName();
+      }
     }
   }
 }
