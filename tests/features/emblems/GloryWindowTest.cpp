@@ -18,6 +18,7 @@
 #include "features/emblems/glory/UIGlory.h"
 #include "features/emblems/glory/achievements/AchievementUI.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
+#include "features/emblems/glory/titles/TitleListUIItem.h"
 #include "features/emblems/glory/titles/TitleSetPanelUI.h"
 #include "features/emblems/glory/titles/TitleUIMgr.h"
 #include "features/equipment/EquipItem.h"
@@ -33,6 +34,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/widgets/layout/UITable.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -311,6 +313,21 @@ TEST_F(GloryWindow, WearingOrShowingATitleThatCameWhileShownMarksItSeen) {
     server.Settle();
     player.Settle();
   }
+}
+
+// Only the kind chosen looks open: its back and its name, brighter than the others'.
+TEST_F(GloryWindow, OnlyTheChosenKindLooksOpen) {
+  Open(GloryType::Title);
+  player.Tap("Renown");
+  List<std::string> open;
+  List<std::string> bright;
+  const Color shut = player.Find("Bonds")->GetComponent<sp2dUILabel>()->GetColor();
+  for (const auto& header : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode1>()) {
+    if (header->m_selecteBg->IsActiveSelf()) open.Add(header->m_row->titleTypeName);
+    if (header->m_nameRight->GetColor() != shut) bright.Add(header->m_row->titleTypeName);
+  }
+  EXPECT_EQ(open, List<std::string>{"Renown"});
+  EXPECT_EQ(bright, List<std::string>{"Renown"});
 }
 
 // Each pick list says that nothing is owned only when nothing is: the shown list of a role with titles names them.
