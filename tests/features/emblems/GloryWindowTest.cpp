@@ -338,6 +338,14 @@ TEST_F(GloryWindow, APickListSaysNothingIsOwnedOnlyWhenNothingIs) {
     EXPECT_FALSE(player.Sees("You own no title yet")) << list;
     EXPECT_FALSE(player.Sees("You own no title that gives attributes")) << list;
   }
+  // The shown list names each owned title.
+  Open(GloryType::Title);
+  player.Tap("Shown/ChooseShown");
+  std::vector<std::string> named;
+  for (const auto& label : player.Find("PickList")->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->GetNode()->IsActiveInHierarchy()) named.push_back(label->GetText());
+  }
+  EXPECT_THAT(named, testing::IsSupersetOf({HasSubstr("]Traveller["), HasSubstr("]Seasoned[")}));
 }
 
 // The worn list puts the title worth the most fight power first, then the one of more attributes, then the higher id.
