@@ -713,6 +713,17 @@ TEST_F(AutoFight, TheFightsGainsAreKeptInTheRolesSettings) {
   log.StopAutoFight();
 }
 
+// The fight's helper ends without a failure, and forgets the buffs that keep a rider off his mount.
+TEST_F(AutoFight, TheHelperEndsCleanly) {
+  constexpr int kStun = 4;  // one of the effects that the table's constant lists
+  FightHelper& helper = FightHelper::Inst();
+  ASSERT_TRUE(helper.BuffTypeIsNotRide(kStun));
+  EXPECT_TRUE(helper.UnInit());
+  EXPECT_FALSE(helper.BuffTypeIsNotRide(kStun));
+  EXPECT_TRUE(helper.Init());
+  EXPECT_TRUE(helper.BuffTypeIsNotRide(kStun));
+}
+
 // During the player's own fight a change of the bag sells the equipment that the settings call poor, in one request.
 // The log's gold reads as words: each amount apart from its unit, silver shown beside gold.
 TEST_F(AutoFight, TheLogsMoneyReadsAmountByUnit) {

@@ -344,6 +344,25 @@ TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
   }
 }
 
+// The player's own blow that shakes on contact shakes the camera only when it touches somebody.
+TEST_F(Skills, ThePlayersContactShakeComesOnlyWithAHit) {
+  constexpr int kCleave = 290000120;  // Shakes on contact.
+  const auto shaking = [] {
+    const Ref<CameraShake> shake = SceneCameraMgr::Inst().camera()->GetNode()->GetComponent<CameraShake>();
+    return shake && shake->IsShaking();
+  };
+  for (const bool near : {false, true}) {
+    SCOPED_TRACE(near ? "a boar ahead" : "a boar behind");
+    PutBack(Me());
+    const Ref<Actor> boar = AddBoar({0, 0, near ? 2.f : -6.f});
+    const Ref<ISkill> skill = CastAt(kCleave, Me(), {boar});
+    EXPECT_EQ(RunUntil(shaking, 1), near);
+    Finish(skill);
+    Reports();
+    Remove(boar);
+  }
+}
+
 // Another's normal attack plays its later steps by itself. In a combo of two skills the third step strikes with the
 // first skill again, whose pose is the first step's.
 TEST_F(Skills, AnothersComboOfTwoSkillsStrikesWithTheFirstAgainInItsLastStep) {
@@ -1075,6 +1094,15 @@ TEST_F(Skills, ACriticalBlowShowsItsValueAndMarksItsCasterAsAnAttacker) {
     EXPECT_THAT(ShownNumbers(), testing::Contains(testing::HasSubstr("30"))) << "on " << target->GetActorName();
     RunSeconds(1.5f);
   }
+  EXPECT_TRUE(Cast<Player>(Me())->attackList->IsContain(boar->GetActorId()));
+}
+
+// A blow that the player dodges still marks its caster as one who attacks the player.
+TEST_F(Skills, ADodgedBlowMarksItsCasterAsAnAttacker) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  UseSkillResult result = Damage(kSamples, boar, Me());
+  result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(DigPerfor::Type::doge));
+  server.Push(result);
   EXPECT_TRUE(Cast<Player>(Me())->attackList->IsContain(boar->GetActorId()));
 }
 

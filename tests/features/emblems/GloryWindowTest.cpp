@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/Format.h"
 #include "config/tables/Equip.h"
@@ -11,11 +12,14 @@
 #include "features/bag/BagMgr.h"
 #include "features/emblems/AchievementInfoItem.h"
 #include "features/emblems/GloryParam.h"
+#include "features/emblems/TitleItemData.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/UIGlory.h"
 #include "features/emblems/glory/achievements/AchievementUI.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
+#include "features/emblems/glory/titles/TitleListUIItem.h"
+#include "features/emblems/glory/titles/TitleSetPanelUI.h"
 #include "features/emblems/glory/titles/TitleUIMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/RedpointMgr.h"
@@ -30,6 +34,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/widgets/layout/UITable.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -209,6 +214,11 @@ TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
     }
     return gains;
   };
+  // Each shows only the gains it has.
+  const std::map<std::string, std::vector<std::string>> gains = {{"First Steps", {"Points", "Gold"}},
+                                                                 {"Boar Slayer", {"Points", "Experience"}},
+                                                                 {"Seasoned", {"Points", "BoundDiamonds"}},
+                                                                 {"The Old One", {"Points"}}};
   // Bound in both orders, so that each follows one with other gains.
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < shown.Count(); ++i) {
@@ -218,6 +228,11 @@ TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
       const auto bound = places();
       row->grid->Reposition();
       EXPECT_EQ(bound, places()) << achievement->sName();
+      std::vector<std::string> names;
+      for (const auto& [name, place] : bound) names.push_back(name);
+      if (const auto known = gains.find(achievement->sName()); known != gains.end()) {
+        EXPECT_EQ(names, known->second) << achievement->sName();
+      }
     }
   }
 }
@@ -298,6 +313,60 @@ TEST_F(GloryWindow, WearingOrShowingATitleThatCameWhileShownMarksItSeen) {
     server.Settle();
     player.Settle();
   }
+}
+
+// Only the kind chosen looks open: its back and its name, brighter than the others'.
+TEST_F(GloryWindow, OnlyTheChosenKindLooksOpen) {
+  Open(GloryType::Title);
+  player.Tap("Renown");
+  List<std::string> open;
+  List<std::string> bright;
+  const Color shut = player.Find("Bonds")->GetComponent<sp2dUILabel>()->GetColor();
+  for (const auto& header : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode1>()) {
+    if (header->m_selecteBg->IsActiveSelf()) open.Add(header->m_row->titleTypeName);
+    if (header->m_nameRight->GetColor() != shut) bright.Add(header->m_row->titleTypeName);
+  }
+  EXPECT_EQ(open, List<std::string>{"Renown"});
+  EXPECT_EQ(bright, List<std::string>{"Renown"});
+}
+
+// Each pick list says that nothing is owned only when nothing is: the shown list of a role with titles names them.
+TEST_F(GloryWindow, APickListSaysNothingIsOwnedOnlyWhenNothingIs) {
+  for (const char* list : {"Shown/ChooseShown", "Worn/ChooseWorn"}) {
+    Open(GloryType::Title);
+    player.Tap(list);
+    EXPECT_FALSE(player.Sees("You own no title yet")) << list;
+    EXPECT_FALSE(player.Sees("You own no title that gives attributes")) << list;
+  }
+  // The shown list names each owned title.
+  Open(GloryType::Title);
+  player.Tap("Shown/ChooseShown");
+  std::vector<std::string> named;
+  for (const auto& label : player.Find("PickList")->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->GetNode()->IsActiveInHierarchy()) named.push_back(label->GetText());
+  }
+  EXPECT_THAT(named, testing::IsSupersetOf({HasSubstr("]Traveller["), HasSubstr("]Seasoned[")}));
+}
+
+// The worn list puts the title worth the most fight power first, then the one of more attributes, then the higher id.
+TEST(TitleLists, TheWornListPutsTheMostWorthFirst) {
+  const auto title = [](int id, float worth, int attributes) {
+    const auto entry = New<TitleItemData>();
+    entry->id = id;
+    entry->attrsAnd = worth;
+    entry->attrsRow = attributes;
+    return entry;
+  };
+  const struct {
+    Ptr<TitleItemData> x, y;
+    int order;
+  } cases[] = {
+      {title(1, 600, 1), title(2, 300, 3), -1}, {title(2, 300, 3), title(1, 600, 1), 1},
+      {title(1, 300, 2), title(2, 300, 1), -1}, {title(2, 300, 1), title(1, 300, 1), -1},
+      {title(1, 300, 1), title(1, 300, 1), 0},
+  };
+  const TitleSetPanelUI::TitleAttr_compare compare;
+  for (const auto& c : cases) EXPECT_EQ(compare(c.x, c.y), c.order) << c.x->id << " and " << c.y->id;
 }
 
 // Only a newly looked kind picks its first title: a refresh after the chosen title has left the list chooses no

@@ -72,6 +72,16 @@ TEST_F(StrengthenAdvice, ALevelOutsideEveryBandCannotBeRated) {
   EXPECT_EQ(advice.EvalJew(EvalType::Jewelry), kUnrated);
 }
 
+// A player above the level of every totem that the scan tries cannot be rated on the totems.
+TEST_F(StrengthenAdvice, APlayerAboveEveryTotemsLevelIsNotRatedOnThem) {
+  for (const uint32_t profession : {1u, 2u}) {
+    Set(P_PROF, profession);
+    Set(P_LEVEL, 200);
+    advice.Refresh();
+    EXPECT_EQ(advice.EvalTotem(EvalType::GuildTotem), kUnrated) << "profession " << profession;
+  }
+}
+
 TEST_F(StrengthenAdvice, ADeathInTheOpenAdvisesTheFourWeakestOpenAreas) {
   Set(P_ATTR_POINT, 0);
   advice.SetWildDeath("Grey Wolf");

@@ -4,10 +4,12 @@
 #include "config/tables/Strong.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/emblems/StrTipParam.h"
 #include "features/emblems/StrengthenTipMgr.h"
 #include "features/emblems/strengthen/StrengthenCatalogItem.h"
 #include "features/emblems/strengthen/StrengthenTipUI.h"
+#include "features/emblems/strengthen/StrengthenTipUIItem.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -86,6 +88,12 @@ TEST_F(StrengthenWindows, TheGuideListsEachSubTopicsWaysByLevelAndOpensThemWhenR
   shownType = 3;
   EXPECT_THAT(Ways(), testing::ElementsAre("Skills", "Ask Bram")) << "ways of one level keep the table's order";
   EXPECT_FALSE(player.CanTap("buttonGO")) << "refining waits for level 10, gems for 5";
+  // Each way shows its own picture.
+  List<std::string> pictures;
+  for (const auto& way : guide()->GetNode()->GetComponentsInChildren<StrengthenTipUIItem>()) {
+    for (const auto& sprite : way->GetNode()->GetComponentsInChildren<Sprite>()) pictures.Add(sprite->SpriteName());
+  }
+  EXPECT_THAT(pictures, testing::IsSupersetOf({"strengthen_gem", "strengthen_refine"}));
   BothSizes("strengthen-guide");
 
   // A level-up opens a way without reopening the window.

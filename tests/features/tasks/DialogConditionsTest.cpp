@@ -34,6 +34,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/scene/SJO.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -288,6 +289,31 @@ TEST_F(DialogConditions, AGatheringPlacesItsCollectibleAndTrackingLeadsToIt) {
   TaskMgr::Inst().dynamic.GetDataDict().Add(task);
   EXPECT_TRUE(TaskMgr::Inst().relationID(kFrostleaf));
   EXPECT_FALSE(TaskMgr::Inst().relationID(260100010)) << "the iron vein";
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
+}
+
+// A held gathering's collectible goes with the map it stands on and is placed again when the player comes back.
+TEST_F(DialogConditions, AGatheringsCollectibleIsPlacedAgainWhenThePlayerComesBackToItsMap) {
+  constexpr int kFrostleaf = 260100011, kMillFarm = 240100003, kLeaf = 180160022;
+  const auto gather = Condition(304, kLeaf, 2, 0, kFrostleaf);
+  gather->param2_4 = kMillFarm;
+  const auto task = OwnerOf(gather, 930141, 0);
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+  task->checkMapCreat();
+  ASSERT_TRUE(task->m_maps[0]);
+  const int town = SceneMgr::Inst().m_sceneID;
+  const Vec3 square = GameData::player()->GetPosition();
+  const auto enter = [&](int map, Vec3 at) {
+    SandboxWorld::Of(server).Transfer(map, at);
+    ASSERT_TRUE(RunUntil([&] { return IsInWorld() && SceneMgr::Inst().m_sceneID == map; }));
+    player.Settle();
+  };
+  enter(100002, {36, 0, 61});
+  EXPECT_FALSE(task->m_maps[0]) << "not on the field";
+  enter(town, square);
+  ASSERT_EQ(task->m_maps.Count(), 1);
+  EXPECT_TRUE(task->m_maps[0] && task->m_maps[0]->isNowScene()) << "placed again in Mill Farm";
   TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
 }
 

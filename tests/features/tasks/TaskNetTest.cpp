@@ -127,6 +127,23 @@ TEST_F(TaskRequests, ATaskIsAskedForOnlyWhenThePlayerMayTakeIt) {
   }
 }
 
+// Handing a task in leaves the plane the player stands in, unless the task's row keeps its plane on.
+TEST_F(TaskRequests, AHandInLeavesThePlaneUnlessTheTaskKeepsIt) {
+  server.Mute<OpenPlaneReq>();
+  PlayerProperty& me = *GameData::playerProperty();
+  me.plane_id = 929501;
+  for (const int kept : {1, 0}) {
+    SCOPED_TRACE(kept);
+    const auto task = Task(920021 + kept, enumTaskStatus::Complete);
+    task->config->trackplane = kept;
+    task->onSubmit();
+    const int asked = server.Unexpected<OpenPlaneReq>();
+    EXPECT_EQ(asked, kept ? 0 : 1);
+    if (asked > 0) EXPECT_EQ(server.Expect<OpenPlaneReq>().planeConfigID(), 0u) << "out of the plane";
+  }
+  me.plane_id = 0;
+}
+
 TEST_F(TaskRequests, OnlyTheAutomaticallyRunTaskIsMarkedAsAwaited) {
   TaskNet::TryGiveUp(920001);
   EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), 920001u);

@@ -375,12 +375,25 @@ TEST_F(WithATeam, TheFriendsTabListsOnlyOnlineFriendsWithoutATeam) {
     for (const auto& record : *panel->Candidates()) names.push_back(record->name);
     return names;
   };
+  // The rows drawn, not only the records behind them.
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const Ref<UICreateTeamInviteJoinItem>& row :
+         panel->GetNode()->GetComponentsInChildren<UICreateTeamInviteJoinItem>()) {
+      if (row->GetNode()->IsActiveInHierarchy()) {
+        names.push_back(row->GetNode()->FindInTree("sName")->GetComponent<sp2dUILabel>()->GetText());
+      }
+    }
+    return names;
+  };
   ASSERT_THAT(listed(), UnorderedElementsAre("Ada Brook")) << "Oskar Vane, a friend too, leads a team";
+  EXPECT_THAT(shown(), UnorderedElementsAre("Ada Brook"));
   for (const Ptr<SocialItem>& known : *SocialMgr::Inst().FriendLibrary()) {
     if (known->name == "Ada Brook") known->online = false;
   }
   panel->BindDataFriend();
   EXPECT_THAT(listed(), IsEmpty());
+  EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer) {

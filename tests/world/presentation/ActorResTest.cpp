@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "features/settings/SettingData.h"
 #include "tests/support/FigureTest.h"
@@ -78,10 +79,17 @@ TEST_F(ActorModel, AnUnseenFigureVeilsBodyAndBothWeapons) {
                              res->_leftWeaponMaterialStore->WeaponMeshRenderer->castShadows,
                              res->_rightWeaponMaterialStore->WeaponMeshRenderer->castShadows};
   };
+  // A weapon with an effect of its own, named after it: none of the sandbox's has one.
+  const Ref<Node> blade = Node::Create("blade_scene");
+  blade->AddComponent<MeshRenderer>();
+  const Ref<Node> sparks = Node::Create("blade_effect", blade);
+  res->_rightWeaponMaterialStore = MaterialStore::Of(blade);
   res->ToInvisible();  // unseen, being another's figure
   EXPECT_EQ(castsShadows(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(sparks->IsActiveSelf());
   res->ToVisible();
   EXPECT_EQ(castsShadows(), (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(sparks->IsActiveSelf());
 }
 
 TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {

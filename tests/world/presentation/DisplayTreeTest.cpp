@@ -64,9 +64,11 @@ TEST_F(DisplayTree, AChildLeavesItsParentWhereverItStandsInTheList) {
   const auto second = New<SpriteL>();
   parent->AddChild(first);
   parent->AddChild(second);
+  ASSERT_EQ(first->transform()->Parent(), parent->transform());
   EXPECT_TRUE(parent->RemoveChild(first));
   ASSERT_EQ(parent->childCount(), 1);
   EXPECT_EQ(parent->GetChildAt(0).Get(), second.Get());
+  EXPECT_EQ(first->transform()->Parent(), Stage::inst()->cache()->transform()) << "its node leaves with it";
 
   const auto other = New<SpriteL>();
   other->AddChild(second);

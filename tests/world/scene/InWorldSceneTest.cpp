@@ -1,11 +1,13 @@
 // What the scene does with a real main player in it.
 #include "config/ConfigMgr.h"
+#include "config/tables/Effect.h"
 #include "config/tables/Map.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
@@ -17,6 +19,8 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/presentation/audio/AudioMgr.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
@@ -79,6 +83,39 @@ TEST_F(InWorld, ASecondTransferWhileAMapsDownloadIsAskedAboutIsNotAwaited) {
   server.Settle();
   EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
   for (size_t i = 0; i < kept.size(); ++i) bundles[i]->dt = kept[i];
+}
+
+// A way to another map's arrival sets out at once, towards the gate that leads there.
+TEST_F(Walking, AWayToAnotherMapsArrivalSetsOutAtOnce) {
+  constexpr int kField = 100002;
+  ASSERT_TRUE(MapFindCross::Inst().StartMapBorn(kField, MapFindCross::kWalk, 0));
+  EXPECT_TRUE(hero->IsMove());
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  PlayerAction::Reset(true);
+}
+
+// A map's effect with a sound of its own plays it as it runs; one without plays none.
+TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
+  constexpr int kIntoTheKeep = 280100002;
+  constexpr int kChime = 580140073;
+  const auto uiSounds = [] { return AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(); };
+  const int before = uiSounds();
+  EffectTrigger::execTrigger(kIntoTheKeep);
+  EXPECT_EQ(uiSounds(), before);
+  ConfigMgr::GetEffectEffectCfg(kIntoTheKeep)->effectAudio = kChime;
+  EffectTrigger::execTrigger(kIntoTheKeep);
+  EXPECT_EQ(uiSounds(), before + 1);
+}
+
+// The step that takes a teleporter does nothing else: a prompt on the main button stays until the map changes.
+TEST_F(Walking, TheStepOntoATeleporterOnlyTakesIt) {
+  constexpr int kTownGate = 230100001;
+  const Ptr<PlacedTeleporter> gate = SceneJsonMgr::Inst().GetTele(kTownGate);
+  ASSERT_TRUE(gate);
+  MainTipsMgr::Inst().AddButtonId(MainBtnType::Mining, 7, {}, nullptr, 0);
+  StepTo(sjo::asVector3(gate->data->pos));
+  EXPECT_EQ(Sent<TransSceneReq>().Count(), 1);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::Mining);
 }
 
 TEST_F(Walking, AClickOnTheGroundWalksThere) {

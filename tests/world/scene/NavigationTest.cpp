@@ -151,12 +151,22 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     node.members[kIndex].value = {index};
     return std::string(AsText(stored.Encode()));
   };
+  // A ground polygon stored as the kind that joins two points.
+  const auto withPolygonKind = [&] {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    constexpr size_t kPolygons = 2, kAreaAndType = 0;
+    auto& polygon =
+        std::get<Nrbf::Record>(std::get<Nrbf::Array>(tile.members[kPolygons].value.content).items[0].content);
+    polygon.members[kAreaAndType].value = {int16_t{DT_POLYTYPE_OFFMESH_CONNECTION << 6}};
+    return std::string(AsText(stored.Encode()));
+  };
   constexpr size_t kMagic = 0;
   constexpr size_t kTileX = 2, kTileY = 3;
   constexpr size_t kPolyCount = 6;
   for (const std::string& bad :
        {good.substr(0, 900), withHeader(kPolyCount, 5000), withHeader(kTileX, 1 << 21), withHeader(kTileY, -(1 << 21)),
-        withDetailBeyond(), withTreeIndex(5000), withTreeIndex(-5000), std::string()}) {
+        withDetailBeyond(), withTreeIndex(5000), withTreeIndex(-5000), withPolygonKind(), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));

@@ -244,6 +244,18 @@ TEST_F(NpcDialog, AnEmptyLineOfTheNpcTalkedToSaysOneOfItsBubbleLines) {
       << testing::PrintToString(player.Texts(WinID::NPC));
 }
 
+// In a talk with an NPC, a line of another speaker names that one, not the NPC talked to.
+TEST_F(NpcDialog, InATalkWithAnNpcEachLineNamesItsOwnSpeaker) {
+  NpcLogic::Inst()._actor = Npc(kEdda);
+  ASSERT_TRUE(NpcLogic::Inst()._actor);
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(kFinn, "Mind the wolves.")});
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_EQ(Window()->m_dlg_npc->m_name->GetText(), "Edda");
+  player.Tap("Bar");
+  ASSERT_TRUE(player.Sees("Mind the wolves."));
+  EXPECT_EQ(Window()->m_dlg_npc->m_name->GetText(), "Finn");
+}
+
 TEST_F(NpcDialog, SkipShowsTheLastLineAndItsEndWaitsForTheNextTap) {
   List<Ptr<TaskMsg>> lines;
   for (int i = 1; i <= 5; ++i) lines.Add(Line(kEdda, Format("Line {0} of the road.", i)));
@@ -597,15 +609,14 @@ TEST_F(NpcDialog, ASpiritOfTheGuildsActivitySaysTheLineOfItsStateOrAsksItsQuesti
                         {1, 2, "The spirit stirs."},
                         {2, 2, "The spirit's keeper nods."},
                         {1, 1, nullptr}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Format("kind {0}, state {1}", c.kind, c.state));
+  const auto talkIn = [&](int kind, int state) {
     ProtoBuf::ActivityNotifyNpcState notice;
     notice.set_state_type(1);
     ProtoBuf::ActNpcStateProto spirit;
     spirit.set_npc_cid(npc->GetActorId());
     spirit.set_act_type(7);
-    spirit.set_npc_type(c.kind);
-    spirit.set_state(c.state);
+    spirit.set_npc_type(kind);
+    spirit.set_state(state);
     spirit.set_question_id(9301);
     spirit.set_left_sec(300);
     notice.mutable_state().info().Add(spirit);
@@ -613,6 +624,10 @@ TEST_F(NpcDialog, ASpiritOfTheGuildsActivitySaysTheLineOfItsStateOrAsksItsQuesti
     NpcLogic::Inst().SelectedNpc(nullptr, true);
     NpcLogic::Inst().SelectedNpc(npc, true);
     player.Settle();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("kind {0}, state {1}", c.kind, c.state));
+    talkIn(c.kind, c.state);
     ASSERT_TRUE(player.Shows(WinID::NPC));
     if (c.says) {
       EXPECT_TRUE(player.Sees(c.says));
@@ -624,6 +639,14 @@ TEST_F(NpcDialog, ASpiritOfTheGuildsActivitySaysTheLineOfItsStateOrAsksItsQuesti
     player.Close(WinID::NPC);
     player.Settle();
   }
+  // A row with fewer texts than the state's place has no line of its state: the window opens on one of the NPC's
+  // own, as for any empty line.
+  row->chatDialog = {"The spirit rests."};
+  talkIn(2, 2);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_EQ(Window()->m_dlg_npc->m_msg->GetText(), "The spirit rests.");
+  player.Close(WinID::NPC);
+  player.Settle();
   row->chatDialog = chat;
 }
 

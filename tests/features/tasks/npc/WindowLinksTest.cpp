@@ -16,6 +16,7 @@
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/ActivityUI.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/windows/UIPackageParam.h"
@@ -565,6 +566,10 @@ TEST_F(FunctionLinkTest, ActivityLinksOpenTheActivitiesOrSayWhenTheInstanceOpens
   EXPECT_THAT(closed.alerts, testing::Contains("Opens at level 50."));
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949113, .duplicateName = "The Shallows", .levelLimit = 1});
   EXPECT_THAT(Link(10001, "949113").windows, testing::Contains("Activity"));
+  const auto page = UIMgr::Inst().GetWinParam<ActivityParam>(WinID::Activity);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->m_Type, 3) << "the instances' page";
+  EXPECT_EQ(page->id, 949113) << "on the instance linked to";
 }
 
 TEST_F(FunctionLinkTest, AnItemLinkRunsTheFirstSourceOfTheItem) {

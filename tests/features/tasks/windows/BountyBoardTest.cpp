@@ -163,6 +163,24 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   EXPECT_NEAR(left("m_moneyPanel"), left("m_rewardBg") + 13, 0.5f);
   EXPECT_THAT(Text("m_RefreshLeftTime"), HasSubstr("min"));
   player.Shot("bounty-board");
+
+  // A card held that pays none of either shows neither.
+  player.Close(WinID::TaskUI_102);
+  CMissionTrack unpaid = Card(7002, 2, 1);
+  for (const int attr : {106, 108}) {
+    MissionAttrProto reward;
+    reward.set_attrid(attr);
+    reward.set_attrval(0);
+    unpaid.mutable_attr_reward().attr().Add(reward);
+  }
+  GCReceiveMissionNotify taken;
+  taken.receiveList().Add(unpaid);
+  server.Push(taken);
+  player.Settle();
+  Show({unpaid});
+  const Ref<Node> bare = Cards()[0]->GetNode();
+  EXPECT_FALSE(bare->FindInTree("m_exp")->IsActiveSelf());
+  EXPECT_FALSE(bare->FindInTree("m_moneyPanel")->IsActiveSelf());
 }
 
 // The board counts down to its own refresh a second at a time and, at nought, asks for the board again.

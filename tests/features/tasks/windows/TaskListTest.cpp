@@ -321,7 +321,9 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
   ASSERT_TRUE(player.Shows(WinID::Task));
   std::vector<std::string> values;
   for (const Ref<IconAndText>& value : face->m_taskValues_hasget) {
-    if (value->GetNode()->IsActiveInHierarchy()) values.push_back(value->m_text->GetText());
+    if (!value->GetNode()->IsActiveInHierarchy()) continue;
+    values.push_back(value->m_text->GetText());
+    EXPECT_FLOAT_EQ(value->GetNode()->LocalPosition().y, -36) << "on the line the window lays out for them";
   }
   EXPECT_THAT(values, testing::ElementsAre("450"));
   TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
