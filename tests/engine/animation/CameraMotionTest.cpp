@@ -108,5 +108,17 @@ TEST_F(CameraPathTest, FinishesEvenWithNowhereToGo) {
   }
 }
 
+// A speed of nothing is no speed: the path keeps its time.
+TEST_F(CameraPathTest, ASpeedOfNothingLeavesTheTime) {
+  const auto path = Node::Create("path")->AddComponent<CameraPathPlayer>();
+  path->InsertPoint(0, kZero, kNoRotation);
+  path->InsertPoint(1, Vec3(10, 0, 0), kNoRotation);
+  path->animationTime = 2;
+  path->SetSpeed(0);
+  EXPECT_EQ(path->animationTime, 2);
+  path->SetSpeed(20);
+  EXPECT_EQ(path->animationTime, 0.5f);
+}
+
 }  // namespace
 }  // namespace kelm
