@@ -67,9 +67,10 @@ Rect CellBox(const Node& cell) {
   return box;
 }
 
-// The guide's words on a cell of a grid: their arrow stands beside the cell, on a line through it, with its point at
-// the cell and over no other cell; and the grid, which clips its cells, shows the bubble and the arrow whole.
-void ExpectWordsPointAtTheirCell(const Node& grid, const Node& cell) {
+// The guide's words on a target beside a grid or on one of its cells: their arrow stands beside the target, on a line
+// through it, with its point at the target and over no other cell; and the grid, which clips its cells, shows the
+// bubble and the arrow whole.
+void ExpectWordsPointAt(const Node& grid, const Node& cell) {
   const Ref<NewGuideWordTip> tip = cell.GetComponentInChildren<NewGuideWordTip>();
   ASSERT_TRUE(tip);
   const Bounds arrowAt = tip->IMGArrow->WorldBounds();
@@ -156,7 +157,7 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
   const Ref<Node> grid = Scene::FindNode("BagShow/Grid/View/Content");
   const Ref<Node> potion = grid->Children().Find([](const Ref<Node>& cell) { return cell->FindChild("NewGuideRect"); });
   ASSERT_TRUE(potion);
-  ExpectWordsPointAtTheirCell(*grid, *potion);
+  ExpectWordsPointAt(*grid, *potion);
   player.Shot("guide-bag-cell");
 
   // The potion's cell opens its tip, which the next step frames for five seconds.
@@ -165,17 +166,20 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
   RunSeconds(0.3f);
   EXPECT_TRUE(player.Sees("Use it when your health runs low."));
   {
-    // The words hang on the tips panel and stand beside it, not under it, where the panel would hide them.
+    // The words hang on the tips panel and stand beside it, not under it, where the panel would hide them; their
+    // arrow reaches the panel's edge.
     const Ref<Node> tips = Scene::FindNode("UIItemTips");
     ASSERT_TRUE(tips);
-    const Ref<Node> words = tips->FindInTree("NewGuideWordTip");
+    const Ref<NewGuideWordTip> words = tips->GetComponentInChildren<NewGuideWordTip>();
     ASSERT_TRUE(words);
-    const Bounds said = SubtreeBounds(*words, *tips);
-    const Bounds panel =
-        SubtreeBounds(*tips, *tips, Inactive::Skip, [&](const Node& child) { return &child == words.Get(); });
+    const Bounds said = SubtreeBounds(*words->IMGBG->GetNode(), *tips);
+    const Bounds panel = SubtreeBounds(*tips, *tips, Inactive::Skip, [&](const Node& child) {
+      return &child == words->GetNode().Get() || child.Name() == "NewGuideRect";
+    });
     const bool apart = std::abs(said.center.x - panel.center.x) >= (said.size.x + panel.size.x) / 2 ||
                        std::abs(said.center.y - panel.center.y) >= (said.size.y + panel.size.y) / 2;
     EXPECT_TRUE(apart) << "the tips panel covers the guide's words";
+    ExpectWordsPointAt(*grid, *tips);
   }
   player.Shot("guide-window-step");
   RunSeconds(5);
