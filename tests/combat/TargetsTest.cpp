@@ -18,6 +18,7 @@
 #include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Projector.h"
 #include "engine/scene/Random.h"
 #include "features/bag/BagItem.h"
@@ -43,6 +44,7 @@
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/presentation/LayerStatic.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 namespace {
@@ -395,6 +397,27 @@ TEST_F(Targets, ATeamSkillGoesToAMateWithinReach) {
   for (const auto& [reach, target] : cases) {
     EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(Me(), skill, reach, false), target) << reach;
   }
+}
+
+// A cast on several takes the enemies about its target whether the camera sees them or not.
+TEST_F(Targets, ACastOnSeveralTakesThoseAboutItsTargetOutOfSightToo) {
+  const Ref<Actor> chosen = AddBoar({0, 0, -2});
+  const Ref<Actor> other = AddBoar({1, 0, -2});
+  ActorSkill& skills = *Me()->GetActorSkill();
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  skills.CurrentSkill->GetSkillDB()->targetmaxnum = 2;
+  skills.CurrentSkill->GetSkillDB()->rangetypevalues = {3};
+  skills.CurrentSkillIndex = 2;
+  skills.RegisterSkillCD(2, 5);
+  // The camera looks up at the sky, away from both.
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  camera->GetNode()->LookAt(camera->GetNode()->Position() + kUp * 10.f, kForward);
+  const Vec3 seen = camera->WorldToViewportPoint(other->GetPosition());
+  ASSERT_FALSE(seen.z > 0 && seen.x >= 0 && seen.x < 1 && seen.y >= 0 && seen.y < 1);
+  Me()->CurrentSelectedActorId = chosen->GetActorId();
+  EXPECT_TRUE(skills.DoSkill());
+  EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(),
+              testing::ElementsAre(chosen->GetActorId(), other->GetActorId()));
 }
 
 TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {

@@ -6,10 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/SceneGuideMgr.h"
+#include "features/guides/highlights/NewGuideWordTip.h"
 #include "features/guides/highlights/RectHoleAnimation.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
@@ -21,6 +23,7 @@
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -42,6 +45,64 @@ NewGuideManager& Runner() { return NewGuideManager::Instance(); }
 Rect OnScreen(const Node& node) {
   const Bounds box = SubtreeBounds(node);
   return Rect::FromMinMax(ScreenPointOf(node, box.Min()), ScreenPointOf(node, box.Max()));
+}
+
+// Whether a part of a cell belongs to the guide's frame or words that hang on it.
+bool OfTheGuide(const Node& part, const Node& cell) {
+  for (const Node* at = &part; at && at != &cell; at = at->Parent().Get()) {
+    if (at->Name() == "NewGuideRect" || at->Name() == "NewGuideWordTip") return true;
+  }
+  return false;
+}
+
+// The box of a cell's own graphics, without the guide's frame and words.
+Rect CellBox(const Node& cell) {
+  Rect box;
+  for (const Ref<Graphic>& graphic : cell.GetComponentsInChildren<Graphic>()) {
+    if (!graphic->IsShown() || OfTheGuide(graphic->OwnNode(), cell)) continue;
+    const Bounds at = graphic->WorldBounds();
+    const Rect own = Rect::FromMinMax(Vec2(at.Min()), Vec2(at.Max()));
+    box = box.width <= 0 ? own : Rect::FromMinMax(glm::min(box.Min(), own.Min()), glm::max(box.Max(), own.Max()));
+  }
+  return box;
+}
+
+// The guide's words on a target beside a grid or on one of its cells: their arrow stands beside the target, on a line
+// through it, with its point at the target and over no other cell; and the grid, which clips its cells, shows the
+// bubble and the arrow whole.
+void ExpectWordsPointAt(const Node& grid, const Node& cell) {
+  const Ref<NewGuideWordTip> tip = cell.GetComponentInChildren<NewGuideWordTip>();
+  ASSERT_TRUE(tip);
+  const Bounds arrowAt = tip->IMGArrow->WorldBounds();
+  const Bounds bubbleAt = tip->IMGBG->WorldBounds();
+  const Rect arrow = Rect::FromMinMax(Vec2(arrowAt.Min()), Vec2(arrowAt.Max()));
+  const Rect bubble = Rect::FromMinMax(Vec2(bubbleAt.Min()), Vec2(bubbleAt.Max()));
+  for (const auto& [part, box] : {std::pair{tip->IMGArrow->GetNode(), arrow}, {tip->IMGBG->GetNode(), bubble}}) {
+    const Rect drawn = Drawn(*part);
+    EXPECT_NEAR(drawn.width, box.width, 0.5f) << part->Name() << " is cut by the grid";
+    EXPECT_NEAR(drawn.height, box.height, 0.5f) << part->Name() << " is cut by the grid";
+  }
+  // The arrow points away from its bubble, along the side of the bubble that it stands beyond.
+  const Vec2 along = arrow.Center() - bubble.Center();
+  const bool sideways = std::abs(along.x) > bubble.width / 2;
+  const int axis = sideways ? 0 : 1;
+  const float way = (sideways ? along.x : along.y) > 0 ? 1.0f : -1.0f;
+  const float length = sideways ? arrow.width : arrow.height;
+  Vec2 point = arrow.Center();
+  point[axis] += way * length / 2;
+  const Rect target = CellBox(cell);
+  const int across = 1 - axis;
+  EXPECT_TRUE(target.Min()[across] <= arrow.Center()[across] && arrow.Center()[across] <= target.Max()[across])
+      << "the arrow at " << arrow.Center().x << "," << arrow.Center().y << " points beside the cell at "
+      << target.Center().x << "," << target.Center().y;
+  const float nearEdge = way > 0 ? target.Min()[axis] : target.Max()[axis];
+  const float gap = (nearEdge - point[axis]) * way;
+  // It may reach over the cell's edge, by no more than its length.
+  EXPECT_TRUE(gap > -length && gap < 12) << "the arrow's point is " << gap << " from the cell";
+  for (const Ref<Node>& other : grid.Children()) {
+    if (other.Get() == &cell || !other->IsActiveInHierarchy()) continue;
+    EXPECT_FALSE(CellBox(*other).Contains(point)) << "the arrow's point lies on another cell";
+  }
 }
 
 class NewRole : public LoggingIn {
@@ -93,29 +154,32 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
   EXPECT_FALSE(BlockBox());
   RunSeconds(0.3f);
   EXPECT_TRUE(player.Sees("A healing draught. Tap it to see what it does."));
+  const Ref<Node> grid = Scene::FindNode("BagShow/Grid/View/Content");
+  const Ref<Node> potion = grid->Children().Find([](const Ref<Node>& cell) { return cell->FindChild("NewGuideRect"); });
+  ASSERT_TRUE(potion);
+  ExpectWordsPointAt(*grid, *potion);
   player.Shot("guide-bag-cell");
 
   // The potion's cell opens its tip, which the next step frames for five seconds.
-  const Ref<Node> rect = Scene::FindNode("BagShow/Grid/View/Content")->Children().Find([](const Ref<Node>& cell) {
-    return cell->FindChild("NewGuideRect");
-  });
-  ASSERT_TRUE(rect);
-  player.Tap(rect);
+  player.Tap(potion);
   ASSERT_TRUE(player.Shows(WinID::ItemTips));
   RunSeconds(0.3f);
   EXPECT_TRUE(player.Sees("Use it when your health runs low."));
   {
-    // The words hang on the tips panel and stand beside it, not under it, where the panel would hide them.
+    // The words hang on the tips panel and stand beside it, not under it, where the panel would hide them; their
+    // arrow reaches the panel's edge.
     const Ref<Node> tips = Scene::FindNode("UIItemTips");
     ASSERT_TRUE(tips);
-    const Ref<Node> words = tips->FindInTree("NewGuideWordTip");
+    const Ref<NewGuideWordTip> words = tips->GetComponentInChildren<NewGuideWordTip>();
     ASSERT_TRUE(words);
-    const Bounds said = SubtreeBounds(*words, *tips);
-    const Bounds panel =
-        SubtreeBounds(*tips, *tips, Inactive::Skip, [&](const Node& child) { return &child == words.Get(); });
+    const Bounds said = SubtreeBounds(*words->IMGBG->GetNode(), *tips);
+    const Bounds panel = SubtreeBounds(*tips, *tips, Inactive::Skip, [&](const Node& child) {
+      return &child == words->GetNode().Get() || child.Name() == "NewGuideRect";
+    });
     const bool apart = std::abs(said.center.x - panel.center.x) >= (said.size.x + panel.size.x) / 2 ||
                        std::abs(said.center.y - panel.center.y) >= (said.size.y + panel.size.y) / 2;
     EXPECT_TRUE(apart) << "the tips panel covers the guide's words";
+    ExpectWordsPointAt(*grid, *tips);
   }
   player.Shot("guide-window-step");
   RunSeconds(5);

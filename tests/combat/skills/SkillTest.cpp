@@ -1486,6 +1486,23 @@ TEST_F(Skills, TheLaterStepsOfTheNormalAttackTurnAsTheirAimSays) {
   }
 }
 
+// Each step of the normal attack takes its own leave to move while it is cast.
+TEST_F(Skills, EachStepOfTheNormalAttackTakesItsOwnLeaveToMove) {
+  constexpr int kStrike = 290000111;  // Cast on the move, as are its steps.
+  ActorSkill& own = *Me()->GetActorSkill();
+  const Ref<Actor> boar = AddBoar({0, 0, 1.5f});
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  own.CurrentSkillIndex = 0;
+  own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  ASSERT_TRUE(own.DoSkill());
+  EXPECT_TRUE(own.CanMoveCast());
+  SkillMgr::Inst().GetSkillDB(kStrike + 1)->moveCast = 0;
+  own.DoRelationSkill(kStrike + 1);
+  EXPECT_FALSE(own.CanMoveCast());
+  Finish(SkillMgr::Inst().FindSkillPtr(Me()->GetActorId(), kStrike + 1));
+  Reports();
+}
+
 // A later step about a point, after one along a direction, is centred where that direction reached.
 TEST_F(Skills, AStepAboutAPointAfterOneAlongADirectionCentresWhereThatReached) {
   constexpr int kStrike = 290000111;

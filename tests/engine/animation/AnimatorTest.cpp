@@ -253,11 +253,14 @@ TEST_F(EngineTest, AControllerWithoutParametersRunsByItselfEachTimeItIsShown) {
                                                     "door"));
   for (int showing = 0; showing < 2; ++showing) {
     node->SetActive(true);
+    EXPECT_FALSE(animator->IsInTransition()) << "a fade that hiding cut short is over";
     animator->Evaluate(0.75f);
     EXPECT_THAT(node->Position(), Near(Vec3(0, 3, 0)));
     EXPECT_THAT(node->Forward(), Near(kLeft, 0.01f));
     RunSeconds(0.5f);
     EXPECT_TRUE(animator->CurrentState().IsName("idle"));
+    animator->CrossFade("born", 1);
+    RunFrames();
     node->SetActive(false);
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/CameraPathPlayer.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/animation/PathMarker.h"
+#include "engine/animation/Spline.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/support/EngineTest.h"
@@ -106,6 +107,27 @@ TEST_F(CameraPathTest, FinishesEvenWithNowhereToGo) {
     RunSeconds(0.6f);
     EXPECT_FALSE(path);
   }
+}
+
+// A spline passes through each of its points and comes round a corner on a bend, not at an angle.
+TEST(Spline, PassesThroughItsPointsAndRoundsTheirCorners) {
+  const Spline spline({kZero, {10, 0, 0}, {10, 0, 10}});
+  EXPECT_LT(Distance(spline.PositionAt(1), {10, 0, 0}), 0.001f);
+  EXPECT_LT(Distance(spline.PositionAt(2), {10, 0, 10}), 0.001f);
+  EXPECT_GT(std::abs(spline.PositionAt(0.9f).z), 0.1f);
+  EXPECT_GT(std::abs(spline.PositionAt(1.1f).x - 10), 0.1f);
+}
+
+// A speed of nothing is no speed: the path keeps its time.
+TEST_F(CameraPathTest, ASpeedOfNothingLeavesTheTime) {
+  const auto path = Node::Create("path")->AddComponent<CameraPathPlayer>();
+  path->InsertPoint(0, kZero, kNoRotation);
+  path->InsertPoint(1, Vec3(10, 0, 0), kNoRotation);
+  path->animationTime = 2;
+  path->SetSpeed(0);
+  EXPECT_EQ(path->animationTime, 2);
+  path->SetSpeed(20);
+  EXPECT_EQ(path->animationTime, 0.5f);
 }
 
 }  // namespace

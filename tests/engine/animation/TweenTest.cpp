@@ -1,5 +1,7 @@
 #include "engine/animation/Tween.h"
 
+#include "engine/animation/Ease.h"
+
 #include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
 
@@ -7,6 +9,17 @@ namespace kelm {
 namespace {
 
 using TweenTest = EngineTest;
+
+// Every curve runs on from nothing to the whole without a jump at either end; the back curves go beyond on their way.
+TEST(Ease, EachCurveRunsFromNothingToTheWholeWithoutAJump) {
+  for (int kind = 0; kind <= static_cast<int>(Ease::OutBack); ++kind) {
+    const Ease ease = static_cast<Ease>(kind);
+    EXPECT_NEAR(Eased(ease, 0.001f), 0, 0.01f) << kind;
+    EXPECT_NEAR(Eased(ease, 0.999f), 1, 0.01f) << kind;
+  }
+  EXPECT_LT(Eased(Ease::InBack, 0.3f), 0) << "it draws back";
+  EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1) << "it overshoots";
+}
 
 TEST_F(TweenTest, ASlideSetsOffFromWhereTheLastOneHadGotTo) {
   const auto parent = Node::Create("parent");

@@ -39,6 +39,15 @@ TEST(Preferences, KeepTheirValuesAndTypesBetweenRuns) {
   EXPECT_TRUE(File().starts_with(ScratchFolder().string()));
 }
 
+TEST(Preferences, DeletingThemAllIsKeptBetweenRuns) {
+  Preferences::SetInt("level", 3);
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::DeleteAll();
+  EXPECT_TRUE(Preferences::Save());
+  Preferences::Reload();
+  EXPECT_FALSE(Preferences::Has("level"));
+}
+
 TEST(Preferences, AKillInMidWriteLosesNothingStoredBefore) {
   Preferences::SetString("account", "first");
   Preferences::Save();

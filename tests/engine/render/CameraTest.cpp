@@ -115,6 +115,8 @@ TEST_F(FlatStage, ThePictureFollowsTheScreenSizeAndAntiAliasing) {
     return CountPixels(*shot, shot->WholeRect(), kGrey, 0.3f);
   };
   EXPECT_GT(smoothPixels(), 50);
+  Graphics::Quality().antiAliasing = 2;
+  EXPECT_GT(smoothPixels(), 50) << "the least that smooths";
   Graphics::Quality().antiAliasing = 0;
   EXPECT_EQ(smoothPixels(), 0);
 }

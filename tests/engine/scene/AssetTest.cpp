@@ -23,6 +23,16 @@ TEST_F(AssetCache, LettingGoWithinABudgetGoesOnWhereItStopped) {
   EXPECT_TRUE(Assets::ReleaseUnusedWithin(std::chrono::microseconds(0)));
 }
 
+// Forgetting an asset takes it, and only it, out of the cache.
+TEST_F(AssetCache, ForgettingAnAssetTakesOutOnlyThatOne) {
+  const Ptr<TextAsset> gone = New<TextAsset>("notes/gone");
+  Assets::Add("notes/gone", gone);
+  Assets::Add("notes/kept", New<TextAsset>("notes/kept"));
+  Assets::Forget(*gone);
+  EXPECT_FALSE(Assets::IsLoaded("notes/gone"));
+  EXPECT_TRUE(Assets::IsLoaded("notes/kept"));
+}
+
 // An asset that holds another, as a template holds its pictures.
 struct Holding : Asset {
   Ptr<Asset> held;

@@ -83,6 +83,16 @@ TEST(TextLayout, MeasuresSpacingOnlyBetweenGlyphsAndLines) {
   EXPECT_EQ(layout.Measure(""), Vec2(0, 0));
 }
 
+// Control characters, zero-width marks and variation selectors take no room, each range to its last character.
+TEST(TextLayout, MarksOfNoWidthTakeNoRoom) {
+  const TextLayout layout = Columns(100);
+  const Vec2 plain = layout.Measure("ab");
+  for (const std::string_view mark : {"\x01", "\x1f", "\u200b", "\u200f", "\ufe00", "\ufe0f", "\ufeff"}) {
+    EXPECT_EQ(layout.Measure(fmt::format("a{}b", mark)), plain) << int(ToUtf16(mark)[0]);
+  }
+  EXPECT_GT(layout.Measure("a\u2010b").x, plain.x) << "a hyphen just beyond them does";
+}
+
 TEST(TextLayout, ColourTagsNestAndKeepTheOpacity) {
   TextLayout layout = Columns(100);
   layout.tint = kBlue.WithAlpha(0.5f);

@@ -54,6 +54,7 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/BtnTipsUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Icons.h"
@@ -601,6 +602,31 @@ TEST_F(WithATeam, ARecruitingLineWaitsItsMinuteToTheSecond) {
   RunSeconds(1);
   EXPECT_FALSE(waiting()) << "the minute is over";
   EXPECT_TRUE(player.CanTap("Group channel"));
+}
+
+// A new application leaves the applicants list on the page that the leader turned to.
+TEST_F(WithATeam, ANewApplicationLeavesTheApplicantsOnTheirPage) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Applicants");
+  const auto apply = [&](int number) {
+    WCApplyJoinNotify notice;
+    notice.mutable_applicant().set_playerId(700000 + number);
+    notice.mutable_applicant().set_name("Applicant " + std::to_string(number));
+    notice.mutable_applicant().set_level(10);
+    notice.mutable_applicant().set_profession(1);
+    notice.mutable_applicant().set_sex(1);
+    server.Push(notice);
+  };
+  for (int number = 0; number < 6; ++number) apply(number);
+  RunFrames(2);
+  const auto list = player.Find("TeamRequest")->FindInTree("Applicants")->GetComponent<ListItemContainer>();
+  list->SetCurrentPage(1, false);
+  RunFrames(2);
+  ASSERT_TRUE(player.Sees("Applicant 5"));
+  ASSERT_FALSE(player.Sees("Applicant 0"));
+  apply(6);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Applicant 6"));
+  EXPECT_FALSE(player.Sees("Applicant 0"));
 }
 
 TEST_F(WithATeam, ApplicantsFillWholePagesOfFive) {
