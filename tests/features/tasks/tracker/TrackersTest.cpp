@@ -230,6 +230,9 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   ASSERT_EQ(duplicate.mainTracker->trackerState.Count(), 1);
   EXPECT_EQ(duplicate.mainTracker->trackerState[0], "") << "all met: the submit line, without a count";
   EXPECT_EQ(duplicate.GetNeedTrackLogic(), nullptr);
+  MapFindCross::Inst().reset();
+  duplicate.Dotracker(duplicate.mainTracker);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "a tap with nothing left to do leads nowhere";
 
   duplicate.setNetData(nullptr);
   EXPECT_EQ(duplicate.id, 0);
