@@ -83,6 +83,18 @@ TEST_F(DialogConditions, EquipmentIsHandedInAtTheSubmitNpcOnceTheBagHoldsWhatThe
   EXPECT_FALSE(kind.changeNeedTracker());
 }
 
+// Talking to the submit NPC hands in the first of the task's goods that the bag holds enough of, past any it lacks.
+TEST_F(DialogConditions, TheHandInTakesTheFirstGoodsTheBagHoldsEnoughOf) {
+  ASSERT_EQ(InBag(BagRows::kPelt), 3);
+  const auto pelts = Condition(502, BagRows::kPelt, 5);
+  const auto task = OwnerOf(pelts, 930109, kEdda);
+  const auto swords = Condition(502, BagRows::kSword, 1);
+  swords->data(task.Get());
+  task->needConds.Add(swords);
+  EXPECT_EQ(task->TryChange(kEdda), swords) << "two pelts short, but the sword is there";
+  player.Close(WinID::NPC);
+}
+
 TEST_F(DialogConditions, AGiversItemsAreFetchedFirstAndThenHandedIn) {
   const int pelts = InBag(BagRows::kPelt);
   ASSERT_EQ(pelts, 3);

@@ -416,6 +416,16 @@ TEST_F(TaskRecords, ActivityCountsAreBoundByTheirTargets) {
   EXPECT_THAT(TakeErrors(), ElementsAre("before updateTracker please InitTracker trackerid = 424242"));
   tracker.RemoveTracker(610100001);
   EXPECT_EQ(tracker.GetCurStage(610100001), -1);
+
+  // A row whose counts have fewer cells than its targets counts nothing for the others.
+  ConfigMgr::Inst().TrackerTracker.Put(
+      {.id = 610199001,
+       .topTitle = "Escort",
+       .stage = {{.target = "0;0", .title = "Short", .targetCount = "5", .targetType = "101;101"}}});
+  tracker.InitTracker(610199001, 0, &progress, nullptr, nullptr, {}, TrackState::None, 0, 0);
+  ASSERT_TRUE(tracker.GetTaskTrackerID(610199001));
+  EXPECT_THAT(tracker.GetTaskTrackerID(610199001)->trackerState, ElementsAre("3/5", ""));
+  tracker.RemoveTracker(610199001);
 }
 
 class Category : public TaskDynamicByType {};

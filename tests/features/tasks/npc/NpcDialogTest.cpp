@@ -754,6 +754,7 @@ TEST_F(NpcDialog, OnlyTheRoomKeeperAtTheEndOfTheWalkAnswersARoomInvitation) {
   EXPECT_EQ(answer.dup_id(), 1103u);
   EXPECT_EQ(answer.room_id(), 77u);
   EXPECT_THAT(answer.pwd().View(), testing::ElementsAre(4, 5, 6));
+  EXPECT_FALSE(player.Shows(WinID::NPC)) << "the answer is all he gives: no dialogue of his";
   player.Close(WinID::NPC);
 
   talk.SelectedNpc(nullptr, true);

@@ -230,9 +230,20 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   ASSERT_EQ(duplicate.mainTracker->trackerState.Count(), 1);
   EXPECT_EQ(duplicate.mainTracker->trackerState[0], "") << "all met: the submit line, without a count";
   EXPECT_EQ(duplicate.GetNeedTrackLogic(), nullptr);
+  MapFindCross::Inst().reset();
+  duplicate.Dotracker(duplicate.mainTracker);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "a tap with nothing left to do leads nowhere";
 
   duplicate.setNetData(nullptr);
   EXPECT_EQ(duplicate.id, 0);
+
+  // A dungeon that fights by itself leaves nothing of that behind: a hunt of a task afterwards does not go for its
+  // creatures by itself.
+  InDungeon(true);
+  Apply(Step(7, {{0, 3}}));
+  EXPECT_TRUE(duplicate.isAutoFight);
+  duplicate.setNetData(nullptr);
+  EXPECT_FALSE(duplicate.isAutoFight);
 }
 
 // An activity's row names its targets by their kinds, counts them, and a tap on it follows the first target not yet
