@@ -191,9 +191,16 @@ TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {
   constexpr int kWolf = 150100002;
   EffectTrigger::execTest(kFollow, kWolf, 0, 0, 0);
   const Ref<Actor> follower = EffectTrigger::gcreat()->GetComponent<ActorFollow>()->actor;
+  // In or out of a fight's stance, it runs to catch up and stands beside the player.
+  const auto isIn = [&](enumActorState plain, enumActorState fighting) {
+    return follower->GetCurrentState() == plain || follower->GetCurrentState() == fighting;
+  };
   StepTo(hero->GetPosition() + Vec3(6, 0, 0));
+  RunFrames(3);
+  EXPECT_TRUE(isIn(enumActorState::RUN, enumActorState::ATTACK_RUN));
   RunSeconds(2);
   EXPECT_LT(GroundDistance(follower->GetPosition(), hero->GetPosition()), 1.5f);
+  EXPECT_TRUE(isIn(enumActorState::IDLE, enumActorState::ATTACK_IDLE));
   EffectTrigger::RemoveType(kFollow);
   EXPECT_FALSE(follower);
 }

@@ -183,6 +183,10 @@ TEST_F(SceneTouches, OneFingerTurnsAndTwoZoomUnlessThePlayerIsLockedOut) {
   touch(2, TouchPhase::Began, 700);
   touch(2, TouchPhase::Moved, 800);
   EXPECT_NEAR(orbit->_distance, 14.49, 0.01);
+  // A second finger put down again starts a pinch of its own: where it lands zooms nothing.
+  touch(2, TouchPhase::Ended, 800);
+  touch(2, TouchPhase::Began, 450);
+  EXPECT_NEAR(orbit->_distance, 14.49, 0.01);
   SceneCameraMgr::Inst().SetLockUser(true);
   touch(2, TouchPhase::Moved, 900);
   EXPECT_NEAR(orbit->_distance, 14.49, 0.01);

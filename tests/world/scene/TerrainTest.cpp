@@ -25,9 +25,13 @@ class Terrain : public EngineTest {
 };
 
 TEST_F(Terrain, GroundsArePackedIntoAtlases) {
+  source->SetTextureScale({0.5f, 0.25f}, "_Light_map");
+  source->SetTextureOffset({0.5f, 0.75f}, "_Light_map");
   terrain->AddComponent<CombineMapTerrainTexture>()->_combinedMapMaterial = combined;
   RunFrames();
   EXPECT_EQ(renderer->SharedMaterial(), combined);
+  EXPECT_EQ(combined->TextureScale("_Light_map"), Vec2(0.5f, 0.25f)) << "the map's light keeps its place";
+  EXPECT_EQ(combined->TextureOffset("_Light_map"), Vec2(0.5f, 0.75f));
   EXPECT_EQ(combined->GetFloat("_tile01"), 6);
   EXPECT_EQ(CountPixels(*combined->GetTexture("_texture01"), {0, 0, 1024, 1024}, kRed), 512 * 512);
 }
