@@ -24,6 +24,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/PageReports.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
 #include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
@@ -136,6 +138,16 @@ TEST_F(MapLoads, ASceneMarkedToLoadWithItsMapIsFetchedDuringTheLoad) {
   SetOutFor(kVale);
   EXPECT_TRUE(ResMgr::Inst().getLoadData(PlotAnimation::FileOf("millfarm")));
   Arrive(kVale);
+}
+
+// A scene's pop-up, such as the big map, opened while a map is still loading closes once the map is there.
+TEST_F(MapLoads, AScenesPopUpOpenedLateInTheLoadClosesWithIt) {
+  SetOutFor(kVale);
+  Await("the map's own screen", [&] { return UIStack::Inst().IsOnTop(WinID::Main) && scene.IsLoading(); });
+  UIMgr::Inst().Open(WinID::OneMap);
+  Arrive(kVale);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::OneMap));
 }
 
 // Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
