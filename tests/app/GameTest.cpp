@@ -235,13 +235,18 @@ TEST_F(StartedClient, ADesktopWindowIsPutBackIntoShape) {
   EXPECT_EQ(Screen::Size(), glm::ivec2(854, 480));
 }
 
-// The banner of an area comes and goes by itself: Escape passes it by.
-TEST_F(InWorld, EscapeGoesPastTheAreaBanner) {
+// Stands the player in an area whose banner shows, and shows it.
+void ShowAnAreaBanner(TestPlayer& player) {
   const auto area = New<AreaAreaConfig>();
   area->name = "Ford";
   area->showType = 1;
   SceneLogic::Inst().nowArea = New<PlacedArea>(PlacedArea{.conf = area});
   player.Open(WinID::AreaTip);
+}
+
+// The banner of an area comes and goes by itself: Escape passes it by.
+TEST_F(InWorld, EscapeGoesPastTheAreaBanner) {
+  ShowAnAreaBanner(player);
   ASSERT_TRUE(player.Shows(WinID::AreaTip));
   player.Press(Key::Escape);
   EXPECT_TRUE(player.CanTap("Stay"));
@@ -259,11 +264,7 @@ TEST_F(InWorld, EscapeClosesAnInstancesShopPastTheAreaBanner) {
   RunSeconds(1);
   player.Tap("ExploitShopOpen");
   ASSERT_TRUE(player.Sees("Exploit shop"));
-  const auto area = New<AreaAreaConfig>();
-  area->name = "Ford";
-  area->showType = 1;
-  SceneLogic::Inst().nowArea = New<PlacedArea>(PlacedArea{.conf = area});
-  player.Open(WinID::AreaTip);
+  ShowAnAreaBanner(player);
   ASSERT_TRUE(player.Shows(WinID::AreaTip));
   player.Press(Key::Escape);
   EXPECT_FALSE(player.Sees("Exploit shop"));

@@ -182,6 +182,17 @@ class LivingWorld : public InWorld {
     Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld() && Present(MONSTER) > 0; });
     server.Settle();
   }
+  // Waits until the task run walks the player to the task's NPC, then ends the run and lets the task go.
+  void AwaitTheTaskRunsWalkAndEndIt(const Ptr<TaskItemData>& task, int npc) {
+    const Ref<Player> hero = GameData::player();
+    Await("the task's walk", [&] {
+      const MapFindCross& route = MapFindCross::Inst();
+      return route.type == enumMapFindCrossType::NPC && route.targetId == npc &&
+             PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
+    });
+    PlayerAction::Reset(true);
+    TaskMgr::Inst().m_getcan.Remove(task, false);
+  }
 
   SandboxWorld& world = SandboxWorld::Of(server);
   PlayerProperty& me = *GameData::playerProperty();
@@ -301,19 +312,12 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
   PlayerAction::SetAutoTask(task, false);
   PlayerAction::Start_task();
 
-  const Ref<Player> hero = GameData::player();
   ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::Monster, 0, 0));
   RunSeconds(0.5f);
   for (const auto& other : world.All(SandboxCreature::Kind::Monster)) world.Remove(other);
   server.Settle();
   ASSERT_EQ(Present(MONSTER), 0);
-  Await("the task's walk", [&] {
-    const MapFindCross& route = MapFindCross::Inst();
-    return route.type == enumMapFindCrossType::NPC && route.targetId == kFieldNpc &&
-           PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
-  });
-  PlayerAction::Reset(true);
-  TaskMgr::Inst().m_getcan.Remove(task, false);
+  AwaitTheTaskRunsWalkAndEndIt(task, kFieldNpc);
 }
 
 // The same for a walk to the very creature, as a tap on it starts: the walk ends, and the task run sets out.
@@ -329,7 +333,6 @@ TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
   PlayerAction::SetAutoTask(task, false);
   PlayerAction::Start_task();
 
-  const Ref<Player> hero = GameData::player();
   ASSERT_TRUE(MapFindCross::Inst().StartActor(rowan->id));
   RunSeconds(0.5f);
   world.Remove(rowan);
@@ -337,13 +340,7 @@ TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
   ASSERT_FALSE(ActorMgr::Inst().GetNPCbyId(kRowan));
   Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
-  Await("the task's walk", [&] {
-    const MapFindCross& route = MapFindCross::Inst();
-    return route.type == enumMapFindCrossType::NPC && route.targetId == kMarta &&
-           PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
-  });
-  PlayerAction::Reset(true);
-  TaskMgr::Inst().m_getcan.Remove(task, false);
+  AwaitTheTaskRunsWalkAndEndIt(task, kMarta);
 }
 
 // A walk to an NPC who is not at his place when the player gets there hands the player to the task run.
@@ -361,17 +358,10 @@ TEST_F(LivingWorld, AWalkToAnNpcWhoIsNotThereHandsOverToTheTaskRun) {
   const Ptr<TaskItemData> task = HoldTaskToTake(920004, kMarta);
   PlayerAction::SetAutoTask(task, false);
 
-  const Ref<Player> hero = GameData::player();
   ASSERT_TRUE(MapFindCross::Inst().StartNpc(kRowan, MapFindCross::kWalk, 0));
   Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run takes over";
-  Await("the task's walk", [&] {
-    const MapFindCross& route = MapFindCross::Inst();
-    return route.type == enumMapFindCrossType::NPC && route.targetId == kMarta &&
-           PlayerAction::Has(PlayerAction::enum_mapfind) && hero->IsMove();
-  });
-  PlayerAction::Reset(true);
-  TaskMgr::Inst().m_getcan.Remove(task, false);
+  AwaitTheTaskRunsWalkAndEndIt(task, kMarta);
 }
 
 // A run of the main quest to another map asks for the transfer at once; a run of another task walks to the gate.
