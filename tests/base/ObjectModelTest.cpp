@@ -1,3 +1,4 @@
+#include <memory>
 #include <random>
 
 #include "base/Any.h"
@@ -88,15 +89,19 @@ TEST(List, AWalkSeesTheItemsThatWereThereWhenItBegan) {
   }
   EXPECT_EQ(seen, "abc");
 
-  List<int> cleared{1, 2, 3};
-  int sum = 0;
-  for (const int item : cleared) {
+  // Cleared during its walk, a list leaves the walk its items: they live until the walk ends.
+  auto item = std::make_shared<int>(7);
+  const std::weak_ptr<int> watch = item;
+  List<std::shared_ptr<int>> cleared{item};
+  item.reset();
+  for (const auto& held : cleared) {
     cleared.Clear();
-    cleared.Add(10);
-    sum += item;
+    cleared.Add(nullptr);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(*held, 7);
   }
-  EXPECT_EQ(sum, 6);
-  EXPECT_THAT(cleared, ElementsAre(10));
+  EXPECT_TRUE(watch.expired());
+  EXPECT_THAT(cleared, ElementsAre(nullptr));
   cleared.Clear();
   EXPECT_TRUE(cleared.IsEmpty());
 }
