@@ -104,6 +104,19 @@ TEST(List, AWalkSeesTheItemsThatWereThereWhenItBegan) {
   EXPECT_THAT(cleared, ElementsAre(nullptr));
   cleared.Clear();
   EXPECT_TRUE(cleared.IsEmpty());
+
+  // With no walk about, a cleared list keeps its room for the next items; one never used clears to nothing.
+  List<int> refilled{1, 2, 3};
+  refilled.Clear();
+  refilled.Add(4);
+  EXPECT_THAT(refilled, ElementsAre(4));
+  EXPECT_GE(refilled.View().capacity(), 3u);
+  List<int> unused;
+  unused.Clear();
+  EXPECT_TRUE(unused.IsEmpty());
+  Dict<int, int> none;
+  none.Clear();
+  EXPECT_FALSE(none.Contains(0));
 }
 
 TEST(List, SortIsStableAndSurvivesAnyComparer) {
