@@ -4,6 +4,7 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 
 #include <random>
+#include <ranges>
 
 #include "world/scene/navigation/MapDefine.h"
 #include "world/scene/navigation/NavMeshSerializer.h"
@@ -18,10 +19,10 @@ constexpr float kCellSize = 2;
 constexpr unsigned short kPortalBefore = 0x8000 | 0;
 constexpr unsigned short kPortalAfter = 0x8000 | 2;
 
-// The tile of the columns [first, first + width), the tile `tile` along x. Its edges at a side with `portals` lead
-// on into the next tile.
+// The tile of the columns [first, first + width), the tile `tile` along x, whose first column lies at `origin`. Its
+// edges at a side with `portals` lead on into the next tile.
 std::pair<unsigned char*, int> MakeTile(const std::vector<std::string>& rows, float slope, int first, int width,
-                                        int tile, bool portals) {
+                                        int tile, bool portals, int origin) {
   const int depth = rows.size();
   const int last = rows[0].size() - 1;
   std::vector<unsigned short> verts;
@@ -57,8 +58,8 @@ std::pair<unsigned char*, int> MakeTile(const std::vector<std::string>& rows, fl
       .polyCount = int(cells.size()),
       .nvp = DT_VERTS_PER_POLYGON,
       .tileX = tile,
-      .bmin = {kCellSize * first, 0, 0},
-      .bmax = {kCellSize * (first + width), kCellSize * (last + 1) * slope + 1, kCellSize * depth},
+      .bmin = {kCellSize * origin, 0, 0},
+      .bmax = {kCellSize * (origin + width), kCellSize * (last + 1) * slope + 1, kCellSize * depth},
       .walkableHeight = 2,
       .walkableClimb = 1,
       .cs = kCellSize,
@@ -73,7 +74,7 @@ std::pair<unsigned char*, int> MakeTile(const std::vector<std::string>& rows, fl
 }  // namespace
 
 std::string GridMesh(const std::vector<std::string>& rows, float slope) {
-  const auto [data, size] = MakeTile(rows, slope, 0, rows[0].size(), 0, false);
+  const auto [data, size] = MakeTile(rows, slope, 0, rows[0].size(), 0, false, 0);
   dtNavMesh mesh;
   mesh.init(data, size, DT_TILE_FREE_DATA);
   return std::string(AsText(NavMeshSerializer(mesh).Encode()));
@@ -89,7 +90,28 @@ std::string TiledGridMesh(const std::vector<std::string>& rows, int tileWidth) {
   mesh.init(&params);
   for (int tile = 0; tile < tiles; ++tile) {
     const int first = tile * tileWidth;
-    const auto [data, size] = MakeTile(rows, 0, first, std::min<int>(tileWidth, rows[0].size() - first), tile, true);
+    const auto [data, size] =
+        MakeTile(rows, 0, first, std::min<int>(tileWidth, rows[0].size() - first), tile, true, first);
+    mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr);
+  }
+  return std::string(AsText(NavMeshSerializer(mesh).Encode()));
+}
+
+std::string TiledGridMesh(const std::vector<std::vector<std::string>>& tiles) {
+  int width = 0, depth = 0, cells = 1;
+  for (const auto& rows : tiles) {
+    width = std::max<int>(width, rows[0].size());
+    depth = std::max<int>(depth, rows.size());
+    cells = std::max<int>(cells, std::ranges::count(std::views::join(rows), '.'));
+  }
+  const dtNavMeshParams params{.tileWidth = kCellSize * width,
+                               .tileHeight = kCellSize * depth,
+                               .maxTiles = int(tiles.size()),
+                               .maxPolys = cells};
+  dtNavMesh mesh;
+  mesh.init(&params);
+  for (int tile = 0; tile < int(tiles.size()); ++tile) {
+    const auto [data, size] = MakeTile(tiles[tile], 0, 0, tiles[tile][0].size(), tile, false, tile * width);
     mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr);
   }
   return std::string(AsText(NavMeshSerializer(mesh).Encode()));

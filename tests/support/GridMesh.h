@@ -14,6 +14,9 @@ std::string GridMesh(const std::vector<std::string>& rows, float slope = 0);
 // Flat, in tiles of `tileWidth` columns side by side along x, which link where they meet.
 std::string TiledGridMesh(const std::vector<std::string>& rows, int tileWidth);
 
+// Each grid a tile of its own, side by side along x and not linked, as wide and deep as the largest.
+std::string TiledGridMesh(const std::vector<std::vector<std::string>>& tiles);
+
 // A large one, with walls scattered by the seed.
 std::string ScatteredMesh(unsigned seed);
 

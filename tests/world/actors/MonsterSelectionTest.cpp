@@ -4,6 +4,7 @@
 #include "combat/controls/SkillScopeProjector.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Monster.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/controls/ProgressBar.h"
@@ -172,6 +173,21 @@ TEST_F(MonsterSelection, AClickChoosesALivingMonsterThatMayBeChosen) {
   click();
   EXPECT_TRUE(IsTargeted(creature));
   PlayerAction::Reset(true);
+}
+
+// On a phone a tap of a finger chooses a monster, as a click does.
+TEST_F(MonsterSelection, OnAPhoneATapChoosesAMonster) {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  const auto [creature, boar] = Boar(Normalized(Flat(camera->GetNode()->Forward())) * 6.0f);
+  const Vec2 body(camera->WorldToScreenPoint(boar->GetPosition() + kUp * boar->colliderSize.y / 2.f));
+  Application::SetPlatform(PlatformKind::Ios);
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    Input::Post(TouchEvent{1, phase, body});
+    RunFrames(2);
+  }
+  const bool targeted = IsTargeted(creature);
+  Application::SetPlatform(PlatformKind::Desktop);
+  EXPECT_TRUE(targeted);
 }
 
 // The boar stays behind on its map: on the next one the walk has nothing to go to, and ends without a word.

@@ -178,6 +178,15 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   EXPECT_THROW(NavMeshSerializer::FromRecord({Nrbf::Array{}}), Fault);
 }
 
+// A polygon's reference holds its tile and its place in the tile in 22 bits: a mesh of 1,024 tiles, one of which has
+// 4,096 polygons, takes them all and is loaded.
+TEST_F(Navigation, AMeshMayTakeEveryBitOfAReference) {
+  std::vector<std::vector<std::string>> tiles(1024, {"."});
+  tiles[0] = std::vector(64, std::string(64, '.'));
+  ASSERT_TRUE(Load(TiledGridMesh(tiles)));
+  EXPECT_THAT(Plan({1, 0, 1}, {101, 0, 101}).Last(), At(101, 0, 101));
+}
+
 TEST_F(Navigation, ALongWalkFollowsTheWaypoints) {
   ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
   const List<Waypoints::point> road = {

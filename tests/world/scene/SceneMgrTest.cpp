@@ -9,6 +9,7 @@
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,7 @@
 #include "world/scene/AreaUtils.h"
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/navigation/MapMgr.h"
+#include "world/scene/navigation/Waypoints.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/scripts/SceneBase.h"
 #include "world/scene/teleport/SceneTeleMgr.h"
@@ -117,6 +119,33 @@ TEST_F(SceneLoading, AfterAMapsLoadAMissingAssetIsAnErrorAgain) {
                              [&](float, bool complete, const hres&, errcode) { done |= complete; });
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_TRUE(Logged("asset not founded:nowhere/nothing"));
+}
+
+// Once the bar is full the new map is drawn behind it for a moment, so that its first frames on show come smoothly.
+TEST_F(SceneLoading, AFullBarDrawsTheMapBehindIt) {
+  float bar = 0;
+  LoadingMgr::Inst().SetProgressValue += [&](float value) { bar = value; };
+  const auto drawn = [] {
+    const Ref<Node> node = Scene::FindNode("Camera");
+    const Ref<Camera> camera = node ? node->GetComponent<Camera>() : nullptr;
+    return camera && camera->IsEnabled();
+  };
+  ASSERT_TRUE(scene.LoadScene(kTown, true));
+  ASSERT_TRUE(RunUntil([&] { return bar == 1 && (drawn() || scene.IsLoadComplete()); }));
+  EXPECT_FALSE(scene.IsLoadComplete());
+  EXPECT_TRUE(drawn());
+  FinishLoading();
+}
+
+// Each map brings its own roads for the long walks, in place of the last map's.
+TEST_F(SceneLoading, EachMapBringsItsOwnRoads) {
+  for (const auto& [map, x, z] : {std::tuple(kTown, 48, 60), std::tuple(kField, 22, 60)}) {
+    Enter(map);
+    ASSERT_TRUE(Waypoints::has_data()) << map;
+    const Vec3 first = Waypoints::get_pointpos(0);
+    EXPECT_NEAR(first.x, x, 1) << map;
+    EXPECT_NEAR(first.z, z, 1) << map;
+  }
 }
 
 TEST_F(SceneLoading, ACancelledLoadRunsItsScriptOnceAndLetsTheNextBegin) {
@@ -258,6 +287,22 @@ TEST_F(Transfers, AWayThroughAnotherCampsGateIsBetterThanNone) {
   List<int> gates;
   for (const Ref<Anode>& node : router.find(kTown, {60, 0, 60}, kField, {33, 0, 57}, 1)) gates.Add(node->x);
   EXPECT_THAT(gates, testing::Contains(kTownGate));
+}
+
+// From the refuge the town lies behind its own gate or through the stockade: a way takes the gates of the player's
+// own camp, and passes over another camp's while a way without them is there.
+TEST_F(Transfers, AWayTakesTheGatesOfThePlayersOwnCamp) {
+  constexpr int kRefuge = 210107001;
+  constexpr int kRefugeToTown = 230100003, kRefugeToStockade = 230192002;
+  MapFindCross& router = MapFindCross::Inst();
+  router.InitMapData();
+  ConfigMgr::GetTeleportTeleportCfg(kRefugeToTown)->camp = 1;
+  ConfigMgr::GetTeleportTeleportCfg(kRefugeToStockade)->camp = 2;
+  for (const auto& [camp, gate] : {std::pair(1, kRefugeToTown), std::pair(2, kRefugeToStockade)}) {
+    const AStar::Nodes& way = router.find(kRefuge, {30, 0, 30}, kTown, {60, 0, 60}, camp);
+    ASSERT_FALSE(way.IsEmpty()) << camp;
+    EXPECT_EQ(way.First()->x, gate) << camp;
+  }
 }
 
 // A way that flies to its target asks the server to set the player down at the target itself.

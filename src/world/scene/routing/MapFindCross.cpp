@@ -65,6 +65,7 @@ MapFindCross& MapFindCross::Inst() {
 void MapFindCross::InitMapData() {
   star.calc = this;
   if (!star.getAllNode().IsEmpty()) return;
+  List<std::pair<Ref<Anode>, Ptr<SceneJsonItem>>> nodes;
   for (const auto& row : ConfigMgr::Inst().MapMap.configs()) {
     const auto map = SceneJsonMgr::Inst().getScene(row->mapId);
     if (!map) continue;
@@ -76,13 +77,15 @@ void MapFindCross::InitMapData() {
       }
       const Ref<Anode> node = star.setAnodeOnly(record->id, 0, 0);
       node->maker = teleporter;
-      addNear2(node, *map);
+      nodes.Add({node, map});
     }
   }
+  // A gate may land beside one of a map that comes later in the table.
+  for (const auto& [node, map] : nodes) addNear2(node, *map);
   Log::Info("MapFindCross init success! teleport:{0}", star.getAllNode().Count());
 }
 
-// Links go both ways, so it is enough to link each node to those that came before it.
+// Links go both ways.
 void MapFindCross::addNear2(const Ref<Anode>& node, const SceneJsonItem& map) {
   if (const auto landing = star.getAnode(TeleporterOf(*node)->conf->standID, 0)) node->addNext(landing, mapChangeCost);
   for (const auto& record : map.teleporter) {
