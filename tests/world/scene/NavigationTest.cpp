@@ -55,8 +55,14 @@ TEST_F(Navigation, APathGoesRoundWallsAndFitsItsList) {
   EXPECT_THAT(Plan({1, 0, 1}, {1, 0, 20}).Last(), At(1, 0, 6));
   EXPECT_THAT(Plan({1, 0, 1}, CellCentre(6, 0)), testing::IsEmpty());
   EXPECT_THAT(Plan({1, 0, 1}, {NAN, 0, 1e30f}), testing::IsEmpty());
+  auto path = List<Vec3>::Filled(MapDefine::MAX_NAV_POLYS);
+  auto flags = List<int>::Filled(MapDefine::MAX_NAV_POLYS);
+  int count = 2;
+  EXPECT_FALSE(planner.GetNavPath({1, 0, 1}, {NAN, 0, 1e30f}, path, flags, count)) << "a way to nowhere is none";
 
-  map->m_objStacleDatas = {{{{.tileIndex = 0, .polyIndex = 11}}}};
+  // A door's record of a tile that the mesh lacks is passed over, and the rest of the door acts.
+  map->m_objStacleDatas = {
+      {{{.tileIndex = 1, .polyIndex = 11}, {.tileIndex = -1, .polyIndex = 11}, {.tileIndex = 0, .polyIndex = 11}}}};
   map->SetDoorState(0, false);
   EXPECT_THAT(Plan({1, 0, 1}, {9, 0, 1}), testing::IsEmpty());
 
@@ -166,7 +172,8 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   constexpr size_t kPolyCount = 6;
   for (const std::string& bad :
        {good.substr(0, 900), withHeader(kPolyCount, 5000), withHeader(kTileX, 1 << 21), withHeader(kTileY, -(1 << 21)),
-        withDetailBeyond(), withTreeIndex(5000), withTreeIndex(-5000), withPolygonKind(), std::string()}) {
+        withHeader(kTileX, 1 << 20), withHeader(kTileY, -(1 << 20)), withDetailBeyond(), withTreeIndex(5000),
+        withTreeIndex(-5000), withPolygonKind(), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));
@@ -174,6 +181,13 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   }
   EXPECT_TRUE(Load(withHeader(kMagic, 2)));
   EXPECT_THAT(Plan({1, 0, 1}, {3, 0, 1}), testing::IsEmpty());
+  // Tiles of the least size that is allowed.
+  NavMeshSerializer smallest = NavMeshSerializer::Decode(AsBytes(good));
+  constexpr size_t kTileWidth = 1, kTileHeight = 2;
+  for (const size_t side : {kTileWidth, kTileHeight}) {
+    std::get<Nrbf::Record>(smallest.Param.content).members[side].value = {1.0f};
+  }
+  EXPECT_TRUE(Load(std::string(AsText(smallest.Encode()))));
   EXPECT_THROW(NavMeshSerializer::FromRecord({Nrbf::Record{"Detour.NavMeshParams"}}), Fault);
   EXPECT_THROW(NavMeshSerializer::FromRecord({Nrbf::Array{}}), Fault);
 }
@@ -233,6 +247,10 @@ TEST(Barriers, PullTheEndOfAMoveBack) {
     EXPECT_EQ(MapMgr::GetBlockPos(from, to, wall), near);
     EXPECT_THAT(to, At(end.x, end.y, end.z));
   }
+  // A wall of no length, a post, stops a move that ends beside it.
+  Vec3 toThePost{10.5f, 0, 5};
+  EXPECT_TRUE(MapMgr::GetBlockPos({0, 0, 5}, toThePost, {{10, 0, 5}, {10, 0, 5}}));
+  EXPECT_LT(toThePost.x, 10);
   // Wherever a move crosses, rounding must not let it through.
   const List<Vec3> slanted = {{100.3f, 0, 50.7f}, {131.9f, 0, 83.1f}};
   for (float z = 60; z < 80; z += 0.013f) {

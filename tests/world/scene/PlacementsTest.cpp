@@ -169,6 +169,26 @@ TEST_F(Placements, AMissingFirstFileLosesOnlyItsOwnMap) {
   }
 }
 
+// Done is told once the last map's file has been read, not before.
+TEST_F(Placements, DoneIsToldOnceTheLastMapIsRead) {
+  StartResources();
+  for (const int id : {999, 100001}) tables.MapMap.Put({.mapId = id});
+  tables.TeleportBorn.Put({.id = 220100001, .scene = 100001});
+  for (const bool fromBundle : {true, false}) {
+    ABResMgr::use_ab = fromBundle;
+    int done = 0;
+    bool placedAtDone = false;
+    placed.execScenes([&](bool isDone, float) {
+      if (isDone && done++ == 0) placedAtDone = bool(placed.GetBorn(220100001));
+    });
+    ASSERT_TRUE(RunUntil([&] { return done > 0; }));
+    RunFrames(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(placedAtDone) << fromBundle;
+    TakeErrors();
+  }
+}
+
 TEST_F(Placements, ATransitAreaIsOfferedWhenItIsNearerThanTheTarget) {
   tables.AreaArea.Put({.id = 1, .belongToSceneID = 7, .TransitAre = 1});
   Feed(R"({"mapID":7,"area":[{"id":1,"point":[[10,0,0]]}]})");

@@ -305,6 +305,24 @@ TEST_F(Transfers, AWayTakesTheGatesOfThePlayersOwnCamp) {
   }
 }
 
+// A gate that leads to no map is marked on the minimap unless its row hides it.
+TEST_F(Transfers, AGateToNoMapIsMarkedUnlessItsRowHidesIt) {
+  const Ptr<PlacedTeleporter> placed = SceneJsonMgr::Inst().GetTele(kTownGate);
+  ASSERT_TRUE(placed);
+  ConfigMgr::GetTeleportTeleportCfg(kTownGate)->toSceneID = 0;
+  const auto marks = [] {
+    const Ref<Node> markers = Scene::FindNode("sp2dTeleport");
+    return markers ? markers->ChildCount() : 0;
+  };
+  List<Ptr<SceneTeleport>> gates;
+  for (const int hidden : {0, 1}) {
+    ConfigMgr::GetTeleportTeleportCfg(kTownGate)->minimapDisable = hidden;
+    const int before = marks();
+    gates.Add(New<SceneTeleport>())->SetTele(placed);
+    EXPECT_EQ(marks() - before, 1 - hidden) << hidden;
+  }
+}
+
 // A way that flies to its target asks the server to set the player down at the target itself.
 TEST_F(Transfers, AWayThatFliesToItsTargetAsksToBeSetDownThere) {
   MapFindCross& router = MapFindCross::Inst();

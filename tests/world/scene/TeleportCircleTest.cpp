@@ -43,6 +43,7 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
     }
     return false;
   };
+  EXPECT_TRUE(player.Sees("Teleport circle"));
   EXPECT_EQ(arrows("Kelmford"), std::pair(true, false));
   EXPECT_FALSE(lit("Kelmford"));
   player.Tap("m_mapGroupUIItem");
@@ -92,6 +93,14 @@ TEST_F(TeleportCircle, TheActivitysTwoMapsOfOneRegionUnfoldBelowIt) {
   const auto window = player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle);
   const auto list = window->GetNode()->GetComponentInChildren<ItemContainer>();
   EXPECT_EQ(window->curMap->mapId, kTown);
+  EXPECT_TRUE(player.Sees("Where the event is"));
+  EXPECT_FALSE(player.Sees("Teleport circle"));
+  // The region's row stands once, though both of its maps are the camp's.
+  int regionRows = 0;
+  for (const auto& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+    regionRows += label->GetText() == "Kelmford" && label->GetNode()->Parent()->FindChild("m_arrowOpen");
+  }
+  EXPECT_EQ(regionRows, 1);
   EXPECT_TRUE(player.Sees("Boarwood Vale(1~10)"));
   player.Tap(list->getBaseItem(3)->GetNode());
   EXPECT_EQ(window->curMap->mapId, kField);
