@@ -106,5 +106,18 @@ TEST_F(TeleportCircle, TheActivitysTwoMapsOfOneRegionUnfoldBelowIt) {
   EXPECT_EQ(window->curMap->mapId, kField);
 }
 
+// Among the activity's maps a camp lists each group once, by its first activity map, and leaves out a group that has
+// none: here the town and the vale share a group, and the guildhold's holds no activity map.
+TEST_F(TeleportCircle, TheActivityListsEachGroupOnceByItsFirstMap) {
+  constexpr int kGuildhold = 210189001;
+  ConfigMgr::Inst().MapTeleportCircle.Put({.id = 0, .map = {{.Id = kField}, {.Id = kTown}, {.Id = kGuildhold}}});
+  TeleportCircleMgr circle;
+  circle.Init();
+  circle.curType = TeleportCircleMode::ActivityMaps;
+  List<int> groups;
+  for (const Row<MapMapConfig>& group : circle.GetCampMapList(0)) groups.Add(group ? group->mapId : 0);
+  EXPECT_THAT(groups, testing::ElementsAre(kTown));
+}
+
 }  // namespace
 }  // namespace kelm
