@@ -60,6 +60,17 @@ TEST_F(Walking, AWalkToACartOutOfSightGoesWhereItStood) {
   PlayerAction::Reset(true);
 }
 
+// A cart out of sight on no map that the player knows of is asked for, and the walk waits for the answer.
+TEST_F(Walking, AWalkToACartOnNoKnownMapAsksWhereItIsFirst) {
+  constexpr uint64_t kUnseenCart = 4242;
+  const Vec3 here = hero->GetPosition();
+  MapFindCross::Inst().StartEscort(0, here + Vec3(10, 0, 0), kUnseenCart);
+  RunSeconds(1);
+  EXPECT_LT(GroundDistance(hero->GetPosition(), here), 0.5f) << "the player stays";
+  server.Expect(ClientToServerCmd::CLIENT_TO_SERVER_ESCORT_GET_INFO);
+  PlayerAction::Reset(true);
+}
+
 // While the player is asked about a map's missing bundles, the gate stays shut: a second transfer asked meanwhile
 // sends nothing and is not awaited as sent.
 TEST_F(InWorld, ASecondTransferWhileAMapsDownloadIsAskedAboutIsNotAwaited) {

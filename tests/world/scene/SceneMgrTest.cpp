@@ -148,6 +148,19 @@ TEST_F(SceneLoading, EachMapBringsItsOwnRoads) {
   }
 }
 
+// A load cancelled while it looks for the map's roads, whose absence is no error, leaves missing assets errors again.
+TEST_F(SceneLoading, ALoadCancelledAmongTheRoadsLeavesAMissingAssetAnError) {
+  scene.LoadScene(kTown, true);
+  ASSERT_TRUE(RunUntil([] { return !ABResMgr::log_err_when_asset_not_found; }));
+  scene.CancelSceneProgress();
+  server.Expect(kLoaded);
+  bool done = false;
+  ABResMgr::inst->load_async("Nowhere/nothing", false,
+                             [&](float, bool complete, const hres&, errcode) { done |= complete; });
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_TRUE(Logged("asset not founded:nowhere/nothing"));
+}
+
 TEST_F(SceneLoading, ACancelledLoadRunsItsScriptOnceAndLetsTheNextBegin) {
   ConfigMgr::GetMapMapCfg(kTown)->mapInitScript = "CountedScene";
   scene.LoadScene(kTown, true);
@@ -254,6 +267,7 @@ TEST_F(Transfers, InstancesAndTheGuildMapRefuse) {
 TEST_F(Transfers, AMapWithoutABornPointIsEnteredAtItsScenePoint) {
   ConfigMgr::Inst().MapMap.Put({.mapId = 7, .mapResources = "field"});
   ConfigMgr::Inst().MoveMove.Put({.mapId = 7, .taskx = 1250});
+  ConfigMgr::Inst().MoveMove.Put({.mapId = SceneMgr::kFallbackMap, .taskx = 3050});
   EXPECT_FALSE(scene.TryToSceneBorn(7, TransferType::Free, false));
   EXPECT_TRUE(scene.TryToSceneBorn(7, TransferType::Free, true));
   EXPECT_EQ(server.Expect<TransSceneReq>().dstPos().x(), 12.5f);
@@ -261,7 +275,7 @@ TEST_F(Transfers, AMapWithoutABornPointIsEnteredAtItsScenePoint) {
   scene.loadByUnAsset();
   const auto fallback = server.Expect<TransSceneReq>();
   EXPECT_EQ(fallback.instanceId(), SceneMgr::kFallbackMap);
-  EXPECT_TRUE(fallback.has_dstPos());
+  EXPECT_EQ(fallback.dstPos().x(), 30.5f) << "the fallback map's own point";
 }
 
 // A random journey ends in an area that allows it (the square, the farm: not the keep), away from the teleporters.
