@@ -274,6 +274,18 @@ TEST_F(TaskActions, TrackingFollowsTheTasksStateAndALevelBlockOnlyGuides) {
   PlayerAction::Reset(true);
 }
 
+// A run that waits for the server's answer on its task stops waiting once it finds the task complete.
+TEST_F(TaskActions, ARunWaitingOnItsTaskStopsWaitingOnceTheTaskIsComplete) {
+  const auto task = Task(enumTaskStatus::Complete, 101, kBoar, 3, 3);
+  PlayerAction::state_task()._setTask(task, false);
+  TaskNet::id2Server(task->dynamicId);
+  ASSERT_NE(TaskNet::id2Server(), 0);
+  PlayerAction::Start_task();
+  PlayerAction::Update(false, true);
+  EXPECT_EQ(TaskNet::id2Server(), 0);
+  PlayerAction::Reset(true);
+}
+
 // A choice asked on the way stops the walk and the automatic run with it: the player answers where he stands.
 TEST_F(TaskActions, AChoiceAskedOnTheWayStopsTheWalkAndTheRun) {
   const auto task = Task(enumTaskStatus::HasGet, 1201, 9301, 9302);

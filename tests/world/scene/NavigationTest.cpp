@@ -228,9 +228,10 @@ TEST_F(Navigation, AWalkSearchesTheWaypointsAfresh) {
   const List<Waypoints::point> roads = {{{5, 0, 5}, {1}},   {{25, 0, 5}, {3, 0, 2}}, {{45, 0, 5}, {1}},
                                         {{25, 0, 25}, {1}}, {{5, 0, 45}, {5}},       {{45, 0, 45}, {4}}};
   Waypoints::load_datas(Waypoints::Encode(roads));
-  EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}),
-              ElementsAre(At(3, 0, 3), At(5, 0, 5), At(25, 0, 5), At(45, 0, 5), At(47, 0, 3)));
+  const auto alongTheRoad = ElementsAre(At(3, 0, 3), At(5, 0, 5), At(25, 0, 5), At(45, 0, 5), At(47, 0, 3));
+  EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}), alongTheRoad);
   EXPECT_THAT(Plan({3, 0, 47}, {47, 0, 3}), ElementsAre(At(3, 0, 47), At(47, 0, 3)));
+  EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}), alongTheRoad) << "the same walk again";
 }
 
 TEST(Barriers, PullTheEndOfAMoveBack) {

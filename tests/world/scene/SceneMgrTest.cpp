@@ -278,6 +278,18 @@ TEST_F(Transfers, AMapWithoutABornPointIsEnteredAtItsScenePoint) {
   EXPECT_EQ(fallback.dstPos().x(), 30.5f) << "the fallback map's own point";
 }
 
+// A map is entered at the born point of the player's own camp.
+TEST_F(Transfers, AMapIsEnteredAtTheBornPointOfThePlayersCamp) {
+  constexpr int kEmbattledField = 210105003;
+  ConfigMgr::GetTeleportBornCfg(8000001)->camp = 1;
+  ConfigMgr::GetTeleportBornCfg(8000002)->camp = 2;
+  for (const auto& [camp, z] : {std::pair(2, 36), std::pair(1, 12)}) {
+    GameData::playerProperty()->set_campID(camp);
+    ASSERT_TRUE(scene.TryToSceneBorn(kEmbattledField, TransferType::Free, false)) << camp;
+    EXPECT_NEAR(server.Expect<TransSceneReq>().dstPos().z(), z, 1) << camp;
+  }
+}
+
 // A random journey ends in an area that allows it (the square, the farm: not the keep), away from the teleporters.
 TEST_F(Transfers, ARandomPlaceIsInAnAreaThatAllowsItAwayFromTheTeleporters) {
   EXPECT_TRUE(scene.IsInTeleportableArea({60, 0, 60}));
