@@ -1,11 +1,16 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Activity.h"
 #include "config/tables/Map.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/camp/CampMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/World.h"
 #include "tests/support/MapTest.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
 
 namespace kelm {
@@ -65,6 +70,28 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   player.Open(WinID::TeleportCircle, New<TeleportCircleParam>());
   EXPECT_NE(player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle)->curMap->mapId, kField)
       << "opened again, it has forgotten the last choice";
+}
+
+// A player of a camp sees its row below the common one, with its own mark, and lit once chosen.
+TEST_F(TeleportCircle, TheCampsOwnRowWearsItsMarkAndLightsWhenChosen) {
+  Enter(kTown);
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_CAMP_ID, 1u);
+  CampMgr::Inst().SetCampID();
+  player.Open(WinID::TeleportCircle, New<TeleportCircleParam>());
+  const auto window = player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle);
+  // The list is laid out again after each tap, so the row is looked for afresh.
+  const auto own = [&] {
+    for (const auto& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      const Ref<Node> look = label->GetNode()->Parent();
+      if (label->GetText() == "1" && look->Name() == "m_treeUIItem") return look;
+    }
+    return Ref<Node>();
+  };
+  ASSERT_TRUE(own());
+  EXPECT_EQ(own()->RequireChild("m_icon")->GetComponent<Sprite>()->SpriteName(), "icon_pk_head_06");
+  EXPECT_FALSE(own()->RequireChild("m_selectBg")->IsActiveSelf());
+  player.Tap(own());
+  EXPECT_TRUE(own()->RequireChild("m_selectBg")->IsActiveSelf());
 }
 
 TEST_F(TeleportCircle, TheActivityListsOnlyItsOwnMapsAndOnlyInItsHours) {
