@@ -515,8 +515,9 @@ TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
   }
 }
 
-// A task that ends in a choice counts, against a full bag, the items that the chosen next task gives at its taking.
-TEST_F(TaskActions, AFullBagStopsAChoicesHandInWhoseNextTaskGivesAnItem) {
+// A task that leads to another, by its row or by a choice, counts against a full bag the items that the next task
+// gives at its taking.
+TEST_F(TaskActions, AFullBagStopsAHandInWhoseNextTaskGivesAnItem) {
   ProtoBuf::PackageLabelInfoRet grids;
   grids.set_init_all_grid(BagMgr::Inst().curGridCount());
   grids.set_expand_grid(0);
@@ -533,9 +534,17 @@ TEST_F(TaskActions, AFullBagStopsAChoicesHandInWhoseNextTaskGivesAnItem) {
   TaskDataConfig fork;
   fork.id = 939101;
   ConfigMgr::Inst().Task.Put(std::move(fork))->m_cond.Add(MakeCondition(1201, 9392, 1));
-  TaskNet::TrySubmit(939101, 0);
-  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
-  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  TaskDataConfig chained;
+  chained.id = 939103;
+  chained.nexttask = 939102;
+  ConfigMgr::Inst().Task.Put(std::move(chained));
+  for (const int task : {939101, 939103}) {
+    SCOPED_TRACE(task);
+    TaskNet::TrySubmit(task, 0);
+    EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+    EXPECT_EQ(player.Alert(), "Your bag is full.");
+    RunSeconds(5);  // the message fades
+  }
 }
 
 // A complete bounty is handed in on the board: handing it in elsewhere opens the board and ends the automatic run,
