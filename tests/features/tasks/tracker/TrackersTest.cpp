@@ -19,6 +19,7 @@
 #include "sandbox/server/SandboxTasks.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -244,6 +245,34 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   EXPECT_TRUE(duplicate.isAutoFight);
   duplicate.setNetData(nullptr);
   EXPECT_FALSE(duplicate.isAutoFight);
+}
+
+// A dungeon's step that wants an item the player lacks shows the item's tip at a tap on it; the step's automatic run
+// in a dungeon that fights by itself does not open it again every half second.
+TEST_F(Trackers, ADungeonStepWantingAnItemShowsItsTipOncePerTap) {
+  InDungeon(true);
+  DupTaskProto step;
+  step.set_trace_id(7);
+  DupTaskCondProto wanted;
+  wanted.set_type(301);
+  wanted.set_id(180102002);
+  wanted.set_num(3);
+  step.mutable_cond_info().cond_lst().Add(wanted);
+  Apply(step);
+  MainTrackerMgr::Inst().UpdateData();  // the tracker shows the step
+  auto& duplicate = MainTrackDuplicate::Inst();
+  ASSERT_EQ(duplicate.id, 7);
+  MainTrackerMgr::selectId(7);
+  TaskNet::noTips = false;  // as a tap on the row does
+  duplicate.Dotracker(duplicate.mainTracker);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  TipsMgr::Inst().Close();
+  player.Settle();
+  RunSeconds(1.2f);
+  ASSERT_EQ(MainTrackerMgr::selectId(), 7) << "still chosen: the run goes on";
+  EXPECT_FALSE(player.Shows(WinID::ItemTips)) << "the run leaves the tip closed";
+  duplicate.setNetData(nullptr);
 }
 
 // An activity's row names its targets by their kinds, counts them, and a tap on it follows the first target not yet
