@@ -275,6 +275,39 @@ TEST_F(Trackers, ADungeonStepWantingAnItemShowsItsTipOncePerTap) {
   duplicate.setNetData(nullptr);
 }
 
+// A row taken off the tracker is gone for good: a count for it afterwards shows nothing, and shown again it comes
+// after the rows that stayed.
+TEST_F(Trackers, ARowTakenOffIsGoneAndShownAgainComesAfterTheRowsThatStayed) {
+  constexpr int kFirst = 949611, kSecond = 949612;
+  for (const auto& [id, title] : {std::pair{kFirst, "First"}, {kSecond, "Second"}}) {
+    ConfigMgr::Inst().TrackerTracker.Put(
+        {.id = id, .stage = {{.target = "140100006", .title = title, .targetCount = "1", .targetType = "10"}}});
+  }
+  auto& trackers = MainTrackerMgr::Inst();
+  const auto shown = [&] {
+    trackers.UpdateData();
+    std::vector<std::string> names;
+    for (const Ptr<MainTrackerData>& row : trackers.resData) {
+      if (row->name == "First" || row->name == "Second") names.push_back(row->name);
+    }
+    return names;
+  };
+  const auto show = [&](int id) { trackers.InitTracker(id, 0, nullptr, nullptr, nullptr, {}, TrackState::None, 0, 0); };
+  show(kFirst);
+  show(kSecond);
+  EXPECT_THAT(shown(), ElementsAre("First", "Second"));
+  trackers.RemoveTracker(kFirst);
+  EXPECT_THAT(shown(), ElementsAre("Second"));
+  EXPECT_EQ(trackers.GetCurStage(kFirst), -1);
+  trackers.UpdateTracker(kFirst, 0, 0, 1, 1, TrackState::None);
+  EXPECT_TRUE(Logged("before updateTracker please InitTracker trackerid = 949611"));
+  EXPECT_THAT(shown(), ElementsAre("Second")) << "no row comes back for the count";
+  show(kFirst);
+  EXPECT_THAT(shown(), ElementsAre("Second", "First"));
+  trackers.RemoveTracker(kFirst);
+  trackers.RemoveTracker(kSecond);
+}
+
 // An activity's row names its targets by their kinds, counts them, and a tap on it follows the first target not yet
 // done, when the row marks it for following; kinds beyond the function links are not followed.
 TEST_F(Trackers, ATapOnAnActivityRowFollowsItsFirstTargetNotDone) {
