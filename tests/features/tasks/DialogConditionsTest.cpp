@@ -608,6 +608,15 @@ TEST_F(DialogConditions, AnAreasMonstersLeadIntoItAndToAMonsterOnlyWhileTheDunge
   const auto plain = Condition(101, kBoar, 3, 0, kWallow);
   OwnerOf(plain, 930108, 0);
   EXPECT_EQ(track(plain), std::pair(enumMapFindCrossType::MonsterTask, kBoar)) << "the boar at hand, not the wallow";
+  constexpr int kWolf = 150100002;
+  ASSERT_FALSE(ActorMgr::Inst().GetMonsterbyId(kWolf));
+  const auto wolves = Condition(101, kWolf, 3, 0, kWallow);
+  OwnerOf(wolves, 930109, 0);
+  EXPECT_EQ(track(wolves), std::pair(enumMapFindCrossType::Area, kWallow)) << "no wolf at hand: to their area";
+  wolves->param1_3 = kMillFarm;
+  EXPECT_EQ(track(wolves), std::pair(enumMapFindCrossType::MonsterTask, kWolf)) << "in their area: to a wolf";
+  wolves->param1_3 = 0;
+  EXPECT_EQ(track(wolves), std::pair(enumMapFindCrossType::MonsterTask, kWolf)) << "no area: to a wolf";
   PlayerAction::Reset(true);
   hero->SetPosition(square);
   GameData::updateArea(hero, false);

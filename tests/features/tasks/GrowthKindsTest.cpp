@@ -183,6 +183,22 @@ TEST_F(ConditionKinds, GoodsForAnNpcLeadToHim) {
   EXPECT_EQ(MapFindCross::Inst().targetId, kBram);
 }
 
+// A question leads to the NPC who asks it; a row that names none says so and leads nowhere.
+TEST_F(ConditionKinds, AQuestionLeadsToItsNpcOrSaysItsRowNamesNone) {
+  constexpr int kBram = 140100003;
+  const auto asked = Condition(701, 9301, 1, kBram);
+  asked->logic->Dotracker(*asked);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kBram);
+  EXPECT_EQ(player.Alert(), "");
+  PlayerAction::Reset(true);
+  MapFindCross::Inst().reset();
+  const auto nobody = Condition(701, 9301, 1, 0);
+  nobody->logic->Dotracker(*nobody);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  EXPECT_EQ(player.Alert(), "配置错误没有npc，等策划解决");
+}
+
 // A dungeon entered through an area leads the player to that area, and not once he stands in it; a dungeon without
 // an entry area leads nowhere.
 TEST_F(ConditionKinds, ADungeonLeadsToItsEntryAreaUntilThePlayerStandsInIt) {

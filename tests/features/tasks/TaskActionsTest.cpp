@@ -527,8 +527,41 @@ TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
   }
 }
 
-// A task that ends in a choice counts, against a full bag, the items that the chosen next task gives at its taking.
-TEST_F(TaskActions, AFullBagStopsAChoicesHandInWhoseNextTaskGivesAnItem) {
+// The place a task's row names beside it: where it is offered, where its row's own tracker step or its next
+// condition leads while it runs, and where it is handed in once done.
+TEST_F(TaskActions, ATasksPlaceFollowsItsStateFromOfferToHandIn) {
+  constexpr int kFinn = 140100006;  // in the vale
+  constexpr int kMillFarm = 240100003;
+  using S = enumTaskStatus;
+  enum Step { None, Farm, Finn };
+  const struct {
+    const char* what;
+    S status;
+    Step tracker;  // the row's own tracker step
+    bool open;     // the condition, at the farm, is still to do
+    const char* place;
+  } cases[] = {
+      {"offered: the giver's", S::CanGet, None, true, "Kelmford"},
+      {"running: the next condition's", S::HasGet, None, true, "Kelmford"},
+      {"running: the row's step first", S::HasGet, Finn, true, "Boarwood Vale"},
+      {"running, nothing left: the receiver's", S::HasGet, None, false, "Boarwood Vale"},
+      {"done: the receiver's", S::Complete, Farm, false, "Boarwood Vale"},
+      {"handed in", S::Submit, None, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(c.status, 801, kMillFarm, 1, c.open ? 0 : 1);
+    task->config->recenpc = kRowan;
+    task->config->subnpc = kFinn;
+    if (c.tracker == Finn) task->config->m_tracker = MakeCondition(201, kFinn, 1);
+    if (c.tracker == Farm) task->config->m_tracker = MakeCondition(801, kMillFarm, 1);
+    EXPECT_EQ(TaskTypeInfo::getMapName(*task), c.place);
+  }
+}
+
+// A task that leads to another, by its row or by a choice, counts against a full bag the items that the next task
+// gives at its taking.
+TEST_F(TaskActions, AFullBagStopsAHandInWhoseNextTaskGivesAnItem) {
   ProtoBuf::PackageLabelInfoRet grids;
   grids.set_init_all_grid(BagMgr::Inst().curGridCount());
   grids.set_expand_grid(0);
@@ -545,9 +578,17 @@ TEST_F(TaskActions, AFullBagStopsAChoicesHandInWhoseNextTaskGivesAnItem) {
   TaskDataConfig fork;
   fork.id = 939101;
   ConfigMgr::Inst().Task.Put(std::move(fork))->m_cond.Add(MakeCondition(1201, 9392, 1));
-  TaskNet::TrySubmit(939101, 0);
-  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
-  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  TaskDataConfig chained;
+  chained.id = 939103;
+  chained.nexttask = 939102;
+  ConfigMgr::Inst().Task.Put(std::move(chained));
+  for (const int task : {939101, 939103}) {
+    SCOPED_TRACE(task);
+    TaskNet::TrySubmit(task, 0);
+    EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+    EXPECT_EQ(player.Alert(), "Your bag is full.");
+    RunSeconds(5);  // the message fades
+  }
 }
 
 // A complete bounty is handed in on the board: handing it in elsewhere opens the board and ends the automatic run,

@@ -8,6 +8,7 @@
 #include "config/quests/TaskConfigTable.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskchapterConfig.h"
+#include "config/tables/Audio.h"
 #include "config/tables/Npc.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -39,6 +40,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/presentation/LayerStatic.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -214,9 +216,17 @@ TEST_F(TaskExtras, AnAreaWithAnEncounterIsReportedOnlyWhileNoneRuns) {
 }
 
 TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
+  ConfigMgr::Inst().AudioUi.Put({.id = EncounterTaskBtnControl::kArrivalSound, .audioRes = "Audio/camp_dawn"});
+  const auto sounding = [] {
+    for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+      if (channel && channel->GetNode()->Name() == "Audio/camp_dawn") return true;
+    }
+    return false;
+  };
   const uint32_t start = GameData::Inst().CurTime();
   Adventure(9401, 0, false);
   EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "the arrival";
+  EXPECT_TRUE(RunUntil(sounding, 1)) << "and its sound";
   EXPECT_TRUE(player.Sees("Tap its sign by your portrait to hear more."));
   player.Shot("encounter-arrival");
   EXPECT_FALSE(Button()->IsActiveInHierarchy());

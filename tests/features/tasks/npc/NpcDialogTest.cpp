@@ -650,6 +650,76 @@ TEST_F(NpcDialog, ASpiritOfTheGuildsActivitySaysTheLineOfItsStateOrAsksItsQuesti
   row->chatDialog = chat;
 }
 
+// An NPC of the guild's activity that offers its functions (the goblin to a team's leader with a guild mate, a spirit
+// of the second kind out of its speaking state) says its first chat text above them each time; an NPC of another
+// activity, or a spirit of another kind, says its bubble lines in turn.
+TEST_F(NpcDialog, AGuildActivitysNpcAboveItsFunctionsSaysItsFirstChatText) {
+  constexpr int kWithLinks = 140100002;
+  constexpr uint64_t kMate = 880001;
+  constexpr uint32_t kGuild = 21;
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  const Ref<Actor> npc = Npc(kWithLinks);
+  ASSERT_TRUE(npc);
+  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kWithLinks);
+  const List<std::string> chat = row->chatDialog;
+  row->chatDialog = {"The first.", "The second.", "The third."};
+  const Ptr<PlayerProperty> self = GameData::playerProperty();
+  self->set_unionID(kGuild);
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.isHaveTeam = true;
+  for (const uint64_t id : {self->id, kMate}) {
+    const auto member = New<InstanceCharInfoItem>();
+    member->cid = id;
+    team.TeamInfoLib()->AddItem(member);
+  }
+  team.LeaderId = self->id;
+  const Ref<Actor> mate = ActorMgr::Inst().CreatActor(kMate, enumSceneSpriteType::REMOTEPLAYER);
+  mate->GetProperty()->set_unionID(kGuild);
+  const std::string function = NpcMultiFunction::Inst().Links(kWithLinks)[0]->desc;
+  struct Case {
+    uint32_t activity, kind, state;
+    bool saysFirst;
+  };
+  const Case cases[] = {{6, 0, 1, true}, {7, 2, 1, true}, {7, 3, 1, false}, {5, 0, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("activity {0}, kind {1}", c.activity, c.kind));
+    ProtoBuf::ActivityNotifyNpcState notice;
+    notice.set_state_type(1);
+    ProtoBuf::ActNpcStateProto state;
+    state.set_npc_cid(npc->GetActorId());
+    state.set_act_type(c.activity);
+    state.set_npc_type(c.kind);
+    state.set_state(c.state);
+    state.set_left_sec(300);
+    notice.mutable_state().info().Add(state);
+    GuildActivity::Inst().OnActivityNotifyNpcState(notice);
+    std::set<std::string> said;
+    for (int talk = 0; talk < 3; ++talk) {
+      NpcLogic::Inst().SelectedNpc(nullptr, true);
+      NpcLogic::Inst().SelectedNpc(npc, true);
+      player.Settle();
+      ASSERT_TRUE(player.Shows(WinID::NPC));
+      EXPECT_TRUE(player.Sees(function)) << "the functions are offered";
+      said.insert(Window()->m_dlg_npc->m_msg->GetText());
+      player.Close(WinID::NPC);
+      player.Settle();
+    }
+    if (c.saysFirst) {
+      EXPECT_THAT(said, testing::ElementsAre("The first."));
+    } else {
+      EXPECT_GT(said.size(), 1u) << "the bubble lines in turn";
+    }
+  }
+  NpcLogic::Inst().SelectedNpc(nullptr, true);
+  ActorMgr::Inst().RemoveActor(kMate);
+  team.TeamInfoLib()->ClearAll();
+  team.isHaveTeam = false;
+  team.LeaderId = 0;
+  self->set_unionID(0);
+  row->chatDialog = chat;
+}
+
 // Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases
 // run on the one strip in turn, as a player talking to her again would see it.
 TEST_F(NpcDialog, TheUnionStripSaysWhatToDoAboutTheUnionsTasksAndCountsTheDays) {

@@ -556,6 +556,24 @@ TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
   rewards[0]->param3_5 = rewards[1]->param3_5 = 0;
 }
 
+// With no reward to choose, the run presses the hand-in by itself after its second.
+TEST_F(AllTasksAutomatic, AHandInWithoutAChoiceIsPressedByItself) {
+  server.Mute<CGSubmitMissionReq>();
+  const Ptr<TaskItemData> task = Receive(930001, enumTaskStatus::Complete);
+  ASSERT_TRUE(task);
+  List<Ptr<TaskComplex>>& rewards = task->config->m_subOptional;
+  const List<Ptr<TaskComplex>> optional = std::exchange(rewards, {});
+  Select(kEdda);
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  ASSERT_TRUE(Window()->m_npcTask->m_btn_submitTask->IsActiveInHierarchy());
+  RunSeconds(0.7f);
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "the run waits its second";
+  RunSeconds(0.6f);
+  EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), 930001u);
+  rewards = optional;
+}
+
 // A choice tapped at an NPC starts the run's wait afresh: the run steps on a second after the choice, not at the time
 // it had before.
 TEST_F(AllTasksAutomatic, AChoiceStartsTheRunsWaitAfresh) {

@@ -150,6 +150,10 @@ TEST_F(TaskSigns, AnNpcOfTasksShowsOnlyWhileATaskNeedsHim) {
   Sign(kOsric);
   RunFrames(2);
   EXPECT_TRUE(osric->visible()) << "the task is handed in to him";
+  TaskMgr::pbRem(920006);
+  Sign(kOsric);
+  RunFrames(2);
+  EXPECT_FALSE(osric->visible()) << "the task is gone";
   row->npcType = kind;
 }
 

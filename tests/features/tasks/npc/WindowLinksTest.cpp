@@ -563,7 +563,8 @@ TEST_F(FunctionLinkTest, ActivityLinksOpenTheActivitiesOrSayWhenTheInstanceOpens
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949112, .duplicateName = "The Deep", .levelLimit = 50});
   const Outcome closed = Link(10001, "949112");
   EXPECT_THAT(closed.windows, testing::Not(testing::Contains("Activity")));
-  EXPECT_THAT(closed.alerts, testing::Contains("Opens at level 50."));
+  EXPECT_THAT(closed.alerts, testing::ElementsAre("Opens at level 50.")) << "and not the link's own words";
+  EXPECT_TRUE(closed.answer);
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949113, .duplicateName = "The Shallows", .levelLimit = 1});
   EXPECT_THAT(Link(10001, "949113").windows, testing::Contains("Activity"));
   const auto page = UIMgr::Inst().GetWinParam<ActivityParam>(WinID::Activity);

@@ -19,6 +19,7 @@
 #include "sandbox/server/SandboxTasks.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -244,6 +245,67 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   EXPECT_TRUE(duplicate.isAutoFight);
   duplicate.setNetData(nullptr);
   EXPECT_FALSE(duplicate.isAutoFight);
+}
+
+// A dungeon's step that wants an item the player lacks shows the item's tip at a tap on it; the step's automatic run
+// in a dungeon that fights by itself does not open it again every half second.
+TEST_F(Trackers, ADungeonStepWantingAnItemShowsItsTipOncePerTap) {
+  InDungeon(true);
+  DupTaskProto step;
+  step.set_trace_id(7);
+  DupTaskCondProto wanted;
+  wanted.set_type(301);
+  wanted.set_id(180102002);
+  wanted.set_num(3);
+  step.mutable_cond_info().cond_lst().Add(wanted);
+  Apply(step);
+  MainTrackerMgr::Inst().UpdateData();  // the tracker shows the step
+  auto& duplicate = MainTrackDuplicate::Inst();
+  ASSERT_EQ(duplicate.id, 7);
+  MainTrackerMgr::selectId(7);
+  TaskNet::noTips = false;  // as a tap on the row does
+  duplicate.Dotracker(duplicate.mainTracker);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  TipsMgr::Inst().Close();
+  player.Settle();
+  RunSeconds(1.2f);
+  ASSERT_EQ(MainTrackerMgr::selectId(), 7) << "still chosen: the run goes on";
+  EXPECT_FALSE(player.Shows(WinID::ItemTips)) << "the run leaves the tip closed";
+  duplicate.setNetData(nullptr);
+}
+
+// A row taken off the tracker is gone for good: a count for it afterwards shows nothing, and shown again it comes
+// after the rows that stayed.
+TEST_F(Trackers, ARowTakenOffIsGoneAndShownAgainComesAfterTheRowsThatStayed) {
+  constexpr int kFirst = 949611, kSecond = 949612;
+  for (const auto& [id, title] : {std::pair{kFirst, "First"}, {kSecond, "Second"}}) {
+    ConfigMgr::Inst().TrackerTracker.Put(
+        {.id = id, .stage = {{.target = "140100006", .title = title, .targetCount = "1", .targetType = "10"}}});
+  }
+  auto& trackers = MainTrackerMgr::Inst();
+  const auto shown = [&] {
+    trackers.UpdateData();
+    std::vector<std::string> names;
+    for (const Ptr<MainTrackerData>& row : trackers.resData) {
+      if (row->name == "First" || row->name == "Second") names.push_back(row->name);
+    }
+    return names;
+  };
+  const auto show = [&](int id) { trackers.InitTracker(id, 0, nullptr, nullptr, nullptr, {}, TrackState::None, 0, 0); };
+  show(kFirst);
+  show(kSecond);
+  EXPECT_THAT(shown(), ElementsAre("First", "Second"));
+  trackers.RemoveTracker(kFirst);
+  EXPECT_THAT(shown(), ElementsAre("Second"));
+  EXPECT_EQ(trackers.GetCurStage(kFirst), -1);
+  trackers.UpdateTracker(kFirst, 0, 0, 1, 1, TrackState::None);
+  EXPECT_TRUE(Logged("before updateTracker please InitTracker trackerid = 949611"));
+  EXPECT_THAT(shown(), ElementsAre("Second")) << "no row comes back for the count";
+  show(kFirst);
+  EXPECT_THAT(shown(), ElementsAre("Second", "First"));
+  trackers.RemoveTracker(kFirst);
+  trackers.RemoveTracker(kSecond);
 }
 
 // An activity's row names its targets by their kinds, counts them, and a tap on it follows the first target not yet
