@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "features/settings/SettingData.h"
+#include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/FigureTest.h"
 #include "world/actors/Property.h"
 #include "world/actors/Ride.h"
@@ -67,6 +68,32 @@ TEST_F(ActorModel, RunesGoOnBothArms) {
   RunSeconds(1);
   EXPECT_FALSE(InHand(figure, enumActorPos::YK_R));
   EXPECT_TRUE(InHand(figure, enumActorPos::YK_L));
+}
+
+// An enhanced weapon shines in either hand; a tool in hand puts the shine out, and the weapons bring it back.
+TEST_F(ActorModel, AnEnhancedWeaponShinesInEitherHandButNotATool) {
+  const Ref<TestFigure> figure = Dress("assassin", 3, "dagger");
+  const std::string shine = EquipEffect::getEfxWeapon(3, 3);
+  ASSERT_FALSE(shine.empty());
+  figure->GetProperty()->res_eft_weapon = shine;
+  Show(figure);
+  const Ptr<ActorRes> res = figure->GetRes();
+  const auto shown = [&] {
+    std::vector<std::string> paths;
+    for (const Ref<Node>& hand : {res->m_anchor->weapon_l, res->m_anchor->weapon_r}) {
+      const Ref<CommonLoaderScript> loader = hand ? hand->GetComponent<CommonLoaderScript>() : nullptr;
+      paths.push_back(loader ? loader->loadPath : "none");
+    }
+    return paths;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{shine, shine}));
+  figure->GetLogicState()->SetLogicState(enumActorLogicState::Dig, true);
+  res->_updateEbodyState(false);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"", ""}));
+  figure->GetLogicState()->ToIdle();
+  res->_updateEbodyState(false);
+  RunSeconds(1);
+  EXPECT_EQ(shown(), (std::vector<std::string>{shine, shine}));
 }
 
 // An unseen figure's body and both weapons turn see-through, and come back solid.

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
@@ -13,6 +14,7 @@
 #include "world/presentation/model/AvataScript.h"
 #include "world/presentation/rendering/QuadShadowRender.h"
 #include "world/presentation/rendering/SceneLowDetailHide.h"
+#include "world/presentation/screen/ae_screentext.h"
 
 namespace kelm {
 namespace {
@@ -21,6 +23,21 @@ using SceneScripts = EngineTest;
 
 Ref<Node> Make(const std::string& contents) {
   return Template::Parse("<node>" + contents + "</node>", "test")->Instantiate();
+}
+
+// The cut-scenes' caption is made hidden, before any frame could draw it, and shows only from its entry to its fade.
+TEST_F(SceneScripts, ACaptionIsMadeHiddenAndShowsFromItsEntryToItsFade) {
+  MountSandboxAssets();
+  const Ref<Node> caption = Assets::Load<Template>("Util/Caption")->Instantiate();
+  ASSERT_TRUE(ae_screentext::inst);
+  EXPECT_FALSE(caption->IsActiveSelf());
+  RunFrames();
+  EXPECT_FALSE(caption->IsActiveSelf());
+  ae_screentext::enter("Long ago", "0.2_0.5_0");
+  RunFrames();
+  EXPECT_TRUE(caption->IsActiveSelf());
+  ae_screentext::exit();
+  EXPECT_TRUE(RunUntil([&] { return !caption->IsActiveSelf(); }, 2));
 }
 
 TEST_F(SceneScripts, ATimetableStartsOverWhenShownAgain) {
