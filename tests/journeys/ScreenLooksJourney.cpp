@@ -1,4 +1,7 @@
 #include "core/utility/Nodes.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
@@ -162,6 +165,18 @@ TEST_F(ScreenLooks, AFigureGlowsUntilThatIsTakenAway) {
   const Ptr<Texture> dull = Shot("dull");
   EquipGlow::affect(body, EquipGlow::ctype::deep_gold);
   EXPECT_GT(CountChanges(*dull, *Shot("glow"), kScreen), 15000);
+  // A wall in front hides the glow with the figure.
+  const Ref<Node> wall = Node::Create("wall");
+  wall->SetLocal(place + Vec3(0, 1.5f, -1.5f), kNoRotation, {6, 6, 0.2f});
+  const Ref<MeshRenderer> brick = wall->AddComponent<MeshRenderer>();
+  brick->SetMesh(Mesh::Cube());
+  brick->SetMaterial(Material::Default());
+  wall->SetLayerOfTree(figure->GetLayer());
+  const Ptr<Texture> walled = Shot("glow_walled");
+  EquipGlow::affect(body, 0);
+  EXPECT_LT(CountChanges(*walled, *Shot("dull_walled"), kScreen), 1000);
+  wall->Destroy();
+  EquipGlow::affect(body, EquipGlow::ctype::deep_gold);
   Utility::SetLayer(figure, LayerStatic::layerActorUI);
   EquipGlow::affect(body, 16);
   EXPECT_EQ(body->GetNode()->GetLayer(), LayerStatic::EquipGlowUI);
