@@ -15,6 +15,7 @@
 #include "world/presentation/model/ActorRes.h"
 #include "world/presentation/model/EquipEffect.h"
 #include "world/presentation/model/ResAnchor.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -263,8 +264,12 @@ TEST_F(ActorModel, OtherPlayersBeyondTheLimitLoseTheirModels) {
   EXPECT_TRUE(figure->GetRes()->UpdateModel(2));
   RunSeconds(1);
   EXPECT_TRUE(InHand(figure, enumActorPos::WEAPON_R));
+  const float overTheBody = figure->GetTopInfo()->pos().y;
   EXPECT_FALSE(figure->GetRes()->UpdateModel(3));
   EXPECT_FALSE(figure->loadGameObject() || InHand(figure, enumActorPos::WEAPON_R));
+  // The name comes down to where a head would be.
+  EXPECT_NE(overTheBody, 1.5f);
+  EXPECT_EQ(figure->GetTopInfo()->pos().y, 1.5f);
 }
 
 TEST_F(ActorModel, TheUpperBodyFacesItsTargetOnEitherSide) {
