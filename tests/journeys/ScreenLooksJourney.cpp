@@ -127,6 +127,12 @@ Vec3 EndOfAWalkThroughTheGate() {
 JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   const Ptr<Texture> closed = Shot("gate_closed");
   EXPECT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
+  // Its three gates stand side by side, the middle one at the block's place.
+  const List<Ref<Node>>& gates = BlockMgr::Inst().FindBlock(kFieldGate)->Gates();
+  const float width = gates[2]->LocalPosition().x - gates[1]->LocalPosition().x;
+  EXPECT_GT(width, 0.1f);
+  EXPECT_NEAR(gates[1]->LocalPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(gates[0]->LocalPosition().x, -width, 1e-4f);
   const float stop = EndOfAWalkThroughTheGate().z;
   EXPECT_TRUE(stop > 84 && stop < 87) << "a walk ends before the closed gate, at " << stop;
   Duplicate_NotifyBlockStateRsp news;

@@ -144,6 +144,26 @@ TEST_F(SceneScripts, AModelsAnimatorIsAwaitedUntilItIsFirstShown) {
   EXPECT_EQ(animator->cullingMode, AnimatorCulling::CullUpdateTransforms);
 }
 
+// A model to be seen at once is posed at once, even by an animator that was off or culled; one without an animator is
+// left as it is.
+TEST_F(SceneScripts, AModelToBeSeenAtOnceIsPosedAtOnce) {
+  const Ref<Node> model = Node::Create("model");
+  const Ref<Animator> animator = model->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="idle" length="1" loop="true"><track bone="." position="0 0 2 0"/></clip>
+      <layer start="idle"><state name="idle"/></layer>
+    </controller>)",
+                                                    "model"));
+  animator->SetEnabled(false);
+  animator->cullingMode = AnimatorCulling::CullUpdateTransforms;
+  EXPECT_EQ(AnimatorScript::RenderNow(model), animator);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_EQ(animator->cullingMode, AnimatorCulling::AlwaysAnimate);
+  EXPECT_NEAR(model->LocalPosition().y, 2, 1e-4f);
+  EXPECT_FALSE(AnimatorScript::RenderNow(Node::Create("still")));
+}
+
 // The classes that fight on the run turn the upper body apart from the legs; the others turn as one.
 TEST_F(SceneScripts, OnlyTheClassesThatFightOnTheRunTurnTheirUpperBodyApart) {
   for (uint32_t profession = 1; profession <= 5; ++profession) {
