@@ -112,12 +112,20 @@ TEST_F(ActorModel, AnUnseenFigureVeilsBodyAndBothWeapons) {
   blade->AddComponent<MeshRenderer>();
   const Ref<Node> sparks = Node::Create("blade_effect", blade);
   res->_rightWeaponMaterialStore = MaterialStore::Of(blade);
+  // The skeleton and the feet, with whatever is anchored to them, go with the body.
+  const Ref<MaterialStore>& body = res->_bodyMaterialStore;
+  ASSERT_TRUE(body->BodyEffectGO && body->FootEffectGO);
+  const auto bodyParts = [&] {
+    return std::vector<bool>{body->BodyEffectGO->IsActiveSelf(), body->FootEffectGO->IsActiveSelf()};
+  };
   res->ToInvisible();  // unseen, being another's figure
   EXPECT_EQ(castsShadows(), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(sparks->IsActiveSelf());
+  EXPECT_EQ(bodyParts(), (std::vector<bool>{false, false}));
   res->ToVisible();
   EXPECT_EQ(castsShadows(), (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(sparks->IsActiveSelf());
+  EXPECT_EQ(bodyParts(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
