@@ -90,6 +90,23 @@ TEST_F(SceneScripts, LikeEmittersMergeFromFiveOn) {
     EXPECT_EQ(systems[0]->ParticleCount(), count == 4 ? 1 : 6);
     EXPECT_NEAR(systems[0]->GetParticles().Last().position.x, count == 4 ? 0 : 45, 1);
   }
+  // Under a scaled node a merged emitter keeps its place: the particles' space is scaled with the hierarchy, and
+  // only turned where the scale goes to the shape alone.
+  for (const auto& [mode, along] : {std::pair("Hierarchy", 45.0f), {"Shape", 90.0f}}) {
+    std::string torches = R"(<node scale="2 2 2"><ParticleSystemBatch/>)";
+    for (int x = 0; x < 6; ++x) {
+      torches += fmt::format(R"(<node at="{} 0 0"><ParticleSystem maxParticles="5" emissionRate="0" startLifetime="9"
+          scalingMode="{}"/></node>)",
+                             x * 9, mode);
+    }
+    const Ref<Node> row = Make(torches + "</node>");
+    RunFrames(2);
+    const auto systems = row->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(systems.Count(), 1) << mode;
+    systems[0]->Emit(1);
+    RunFrames(3);
+    EXPECT_NEAR(systems[0]->GetParticles().Last().position.x, along, 1) << mode;
+  }
 }
 
 TEST_F(SceneScripts, ABlobTakesOverTheShadowOnlyWhileItsRendererIsOn) {
