@@ -137,6 +137,9 @@ TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
   Show(figure);
   EXPECT_EQ(figure->loadGameObject()->Name(), "priest");
   EXPECT_EQ(aura->transform()->Parent(), figure->GetRes()->m_anchor->body);
+  // The sword goes into the new body's hand.
+  ASSERT_TRUE(InHand(figure, enumActorPos::WEAPON_R));
+  EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_R)->Parent(), figure->GetRes()->m_anchor->weapon_r);
   EXPECT_EQ(figure->GetRes()->GetAnchor(-1), figure->pos());
   figures.RemoveAll();
   RunFrames();
