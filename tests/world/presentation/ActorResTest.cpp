@@ -7,6 +7,7 @@
 #include "world/actors/Property.h"
 #include "world/actors/Ride.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/EquipGlow.h"
 #include "world/presentation/effects/EffectControl.h"
 #include "world/presentation/effects/WeaponTrail.h"
 #include "world/presentation/materials/MaterialEffect.h"
@@ -95,6 +96,19 @@ TEST_F(ActorModel, AnEnhancedWeaponShinesInEitherHandButNotATool) {
   res->_updateEbodyState(false);
   RunSeconds(1);
   EXPECT_EQ(shown(), (std::vector<std::string>{shine, shine}));
+}
+
+// Until the glows' settings have loaded, a glow asked for is left off, quietly.
+TEST_F(ActorModel, BeforeTheGlowsHaveLoadedAGlowIsLeftOff) {
+  ASSERT_FALSE(EquipGlow::inst);
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const Ref<Renderer> body = figure->GetRes()->_bodyMaterialStore->BodyMeshRenderer;
+  const int layer = body->GetNode()->GetLayer();
+  for (const auto type : {EquipGlow::ctype::deep_gold, EquipGlow::ctype::none}) {
+    EquipGlow::affect(body, type);
+    EXPECT_EQ(body->GetNode()->GetLayer(), layer);
+  }
 }
 
 // An unseen figure's body and both weapons turn see-through, and come back solid.
