@@ -1,4 +1,7 @@
 #include "core/utility/Nodes.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
@@ -124,6 +127,12 @@ Vec3 EndOfAWalkThroughTheGate() {
 JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   const Ptr<Texture> closed = Shot("gate_closed");
   EXPECT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
+  // Its three gates stand side by side, the middle one at the block's place.
+  const List<Ref<Node>>& gates = BlockMgr::Inst().FindBlock(kFieldGate)->Gates();
+  const float width = gates[2]->LocalPosition().x - gates[1]->LocalPosition().x;
+  EXPECT_GT(width, 0.1f);
+  EXPECT_NEAR(gates[1]->LocalPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(gates[0]->LocalPosition().x, -width, 1e-4f);
   const float stop = EndOfAWalkThroughTheGate().z;
   EXPECT_TRUE(stop > 84 && stop < 87) << "a walk ends before the closed gate, at " << stop;
   Duplicate_NotifyBlockStateRsp news;
@@ -162,6 +171,18 @@ TEST_F(ScreenLooks, AFigureGlowsUntilThatIsTakenAway) {
   const Ptr<Texture> dull = Shot("dull");
   EquipGlow::affect(body, EquipGlow::ctype::deep_gold);
   EXPECT_GT(CountChanges(*dull, *Shot("glow"), kScreen), 15000);
+  // A wall in front hides the glow with the figure.
+  const Ref<Node> wall = Node::Create("wall");
+  wall->SetLocal(place + Vec3(0, 1.5f, -1.5f), kNoRotation, {6, 6, 0.2f});
+  const Ref<MeshRenderer> brick = wall->AddComponent<MeshRenderer>();
+  brick->SetMesh(Mesh::Cube());
+  brick->SetMaterial(Material::Default());
+  wall->SetLayerOfTree(figure->GetLayer());
+  const Ptr<Texture> walled = Shot("glow_walled");
+  EquipGlow::affect(body, 0);
+  EXPECT_LT(CountChanges(*walled, *Shot("dull_walled"), kScreen), 1000);
+  wall->Destroy();
+  EquipGlow::affect(body, EquipGlow::ctype::deep_gold);
   Utility::SetLayer(figure, LayerStatic::layerActorUI);
   EquipGlow::affect(body, 16);
   EXPECT_EQ(body->GetNode()->GetLayer(), LayerStatic::EquipGlowUI);

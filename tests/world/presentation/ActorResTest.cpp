@@ -2,10 +2,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "features/settings/SettingData.h"
+#include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/FigureTest.h"
 #include "world/actors/Property.h"
 #include "world/actors/Ride.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/EquipGlow.h"
 #include "world/presentation/effects/EffectControl.h"
 #include "world/presentation/effects/WeaponTrail.h"
 #include "world/presentation/materials/MaterialEffect.h"
@@ -14,6 +16,7 @@
 #include "world/presentation/model/ActorRes.h"
 #include "world/presentation/model/EquipEffect.h"
 #include "world/presentation/model/ResAnchor.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -69,6 +72,45 @@ TEST_F(ActorModel, RunesGoOnBothArms) {
   EXPECT_TRUE(InHand(figure, enumActorPos::YK_L));
 }
 
+// An enhanced weapon shines in either hand; a tool in hand puts the shine out, and the weapons bring it back.
+TEST_F(ActorModel, AnEnhancedWeaponShinesInEitherHandButNotATool) {
+  const Ref<TestFigure> figure = Dress("assassin", 3, "dagger");
+  const std::string shine = EquipEffect::getEfxWeapon(3, 3);
+  ASSERT_FALSE(shine.empty());
+  figure->GetProperty()->res_eft_weapon = shine;
+  Show(figure);
+  const Ptr<ActorRes> res = figure->GetRes();
+  const auto shown = [&] {
+    std::vector<std::string> paths;
+    for (const Ref<Node>& hand : {res->m_anchor->weapon_l, res->m_anchor->weapon_r}) {
+      const Ref<CommonLoaderScript> loader = hand ? hand->GetComponent<CommonLoaderScript>() : nullptr;
+      paths.push_back(loader ? loader->loadPath : "none");
+    }
+    return paths;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{shine, shine}));
+  figure->GetLogicState()->SetLogicState(enumActorLogicState::Dig, true);
+  res->_updateEbodyState(false);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"", ""}));
+  figure->GetLogicState()->ToIdle();
+  res->_updateEbodyState(false);
+  RunSeconds(1);
+  EXPECT_EQ(shown(), (std::vector<std::string>{shine, shine}));
+}
+
+// Until the glows' settings have loaded, a glow asked for is left off, quietly.
+TEST_F(ActorModel, BeforeTheGlowsHaveLoadedAGlowIsLeftOff) {
+  ASSERT_FALSE(EquipGlow::inst);
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const Ref<Renderer> body = figure->GetRes()->_bodyMaterialStore->BodyMeshRenderer;
+  const int layer = body->GetNode()->GetLayer();
+  for (const auto type : {EquipGlow::ctype::deep_gold, EquipGlow::ctype::none}) {
+    EquipGlow::affect(body, type);
+    EXPECT_EQ(body->GetNode()->GetLayer(), layer);
+  }
+}
+
 // An unseen figure's body and both weapons turn see-through, and come back solid.
 TEST_F(ActorModel, AnUnseenFigureVeilsBodyAndBothWeapons) {
   const Ref<TestFigure> figure = Dress("assassin", 3, "dagger");
@@ -84,12 +126,20 @@ TEST_F(ActorModel, AnUnseenFigureVeilsBodyAndBothWeapons) {
   blade->AddComponent<MeshRenderer>();
   const Ref<Node> sparks = Node::Create("blade_effect", blade);
   res->_rightWeaponMaterialStore = MaterialStore::Of(blade);
+  // The skeleton and the feet, with whatever is anchored to them, go with the body.
+  const Ref<MaterialStore>& body = res->_bodyMaterialStore;
+  ASSERT_TRUE(body->BodyEffectGO && body->FootEffectGO);
+  const auto bodyParts = [&] {
+    return std::vector<bool>{body->BodyEffectGO->IsActiveSelf(), body->FootEffectGO->IsActiveSelf()};
+  };
   res->ToInvisible();  // unseen, being another's figure
   EXPECT_EQ(castsShadows(), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(sparks->IsActiveSelf());
+  EXPECT_EQ(bodyParts(), (std::vector<bool>{false, false}));
   res->ToVisible();
   EXPECT_EQ(castsShadows(), (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(sparks->IsActiveSelf());
+  EXPECT_EQ(bodyParts(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
@@ -101,6 +151,9 @@ TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
   Show(figure);
   EXPECT_EQ(figure->loadGameObject()->Name(), "priest");
   EXPECT_EQ(aura->transform()->Parent(), figure->GetRes()->m_anchor->body);
+  // The sword goes into the new body's hand.
+  ASSERT_TRUE(InHand(figure, enumActorPos::WEAPON_R));
+  EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_R)->Parent(), figure->GetRes()->m_anchor->weapon_r);
   EXPECT_EQ(figure->GetRes()->GetAnchor(-1), figure->pos());
   figures.RemoveAll();
   RunFrames();
@@ -236,8 +289,12 @@ TEST_F(ActorModel, OtherPlayersBeyondTheLimitLoseTheirModels) {
   EXPECT_TRUE(figure->GetRes()->UpdateModel(2));
   RunSeconds(1);
   EXPECT_TRUE(InHand(figure, enumActorPos::WEAPON_R));
+  const float overTheBody = figure->GetTopInfo()->pos().y;
   EXPECT_FALSE(figure->GetRes()->UpdateModel(3));
   EXPECT_FALSE(figure->loadGameObject() || InHand(figure, enumActorPos::WEAPON_R));
+  // The name comes down to where a head would be.
+  EXPECT_NE(overTheBody, 1.5f);
+  EXPECT_EQ(figure->GetTopInfo()->pos().y, 1.5f);
 }
 
 TEST_F(ActorModel, TheUpperBodyFacesItsTargetOnEitherSide) {

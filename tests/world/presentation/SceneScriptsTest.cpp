@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
@@ -13,6 +14,7 @@
 #include "world/presentation/model/AvataScript.h"
 #include "world/presentation/rendering/QuadShadowRender.h"
 #include "world/presentation/rendering/SceneLowDetailHide.h"
+#include "world/presentation/screen/ae_screentext.h"
 
 namespace kelm {
 namespace {
@@ -21,6 +23,21 @@ using SceneScripts = EngineTest;
 
 Ref<Node> Make(const std::string& contents) {
   return Template::Parse("<node>" + contents + "</node>", "test")->Instantiate();
+}
+
+// The cut-scenes' caption is made hidden, before any frame could draw it, and shows only from its entry to its fade.
+TEST_F(SceneScripts, ACaptionIsMadeHiddenAndShowsFromItsEntryToItsFade) {
+  MountSandboxAssets();
+  const Ref<Node> caption = Assets::Load<Template>("Util/Caption")->Instantiate();
+  ASSERT_TRUE(ae_screentext::inst);
+  EXPECT_FALSE(caption->IsActiveSelf());
+  RunFrames();
+  EXPECT_FALSE(caption->IsActiveSelf());
+  ae_screentext::enter("Long ago", "0.2_0.5_0");
+  RunFrames();
+  EXPECT_TRUE(caption->IsActiveSelf());
+  ae_screentext::exit();
+  EXPECT_TRUE(RunUntil([&] { return !caption->IsActiveSelf(); }, 2));
 }
 
 TEST_F(SceneScripts, ATimetableStartsOverWhenShownAgain) {
@@ -72,6 +89,23 @@ TEST_F(SceneScripts, LikeEmittersMergeFromFiveOn) {
     RunFrames(3);
     EXPECT_EQ(systems[0]->ParticleCount(), count == 4 ? 1 : 6);
     EXPECT_NEAR(systems[0]->GetParticles().Last().position.x, count == 4 ? 0 : 45, 1);
+  }
+  // Under a scaled node a merged emitter keeps its place: the particles' space is scaled with the hierarchy, and
+  // only turned where the scale goes to the shape alone.
+  for (const auto& [mode, along] : {std::pair("Hierarchy", 45.0f), {"Shape", 90.0f}}) {
+    std::string torches = R"(<node scale="2 2 2"><ParticleSystemBatch/>)";
+    for (int x = 0; x < 6; ++x) {
+      torches += fmt::format(R"(<node at="{} 0 0"><ParticleSystem maxParticles="5" emissionRate="0" startLifetime="9"
+          scalingMode="{}"/></node>)",
+                             x * 9, mode);
+    }
+    const Ref<Node> row = Make(torches + "</node>");
+    RunFrames(2);
+    const auto systems = row->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(systems.Count(), 1) << mode;
+    systems[0]->Emit(1);
+    RunFrames(3);
+    EXPECT_NEAR(systems[0]->GetParticles().Last().position.x, along, 1) << mode;
   }
 }
 
@@ -125,6 +159,26 @@ TEST_F(SceneScripts, AModelsAnimatorIsAwaitedUntilItIsFirstShown) {
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(model->GetComponent<AnimatorScript>());
   EXPECT_EQ(animator->cullingMode, AnimatorCulling::CullUpdateTransforms);
+}
+
+// A model to be seen at once is posed at once, even by an animator that was off or culled; one without an animator is
+// left as it is.
+TEST_F(SceneScripts, AModelToBeSeenAtOnceIsPosedAtOnce) {
+  const Ref<Node> model = Node::Create("model");
+  const Ref<Animator> animator = model->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="idle" length="1" loop="true"><track bone="." position="0 0 2 0"/></clip>
+      <layer start="idle"><state name="idle"/></layer>
+    </controller>)",
+                                                    "model"));
+  animator->SetEnabled(false);
+  animator->cullingMode = AnimatorCulling::CullUpdateTransforms;
+  EXPECT_EQ(AnimatorScript::RenderNow(model), animator);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_EQ(animator->cullingMode, AnimatorCulling::AlwaysAnimate);
+  EXPECT_NEAR(model->LocalPosition().y, 2, 1e-4f);
+  EXPECT_FALSE(AnimatorScript::RenderNow(Node::Create("still")));
 }
 
 // The classes that fight on the run turn the upper body apart from the legs; the others turn as one.

@@ -45,6 +45,19 @@ TEST_F(Scenery, FootstepsFindWaterFirstAndThenTheMaskedGround) {
   for (int cell = 0; cell < 40; ++cell) EXPECT_EQ(mask.Get(cell), cell == 2 || cell == 31 || cell == 33) << cell;
 }
 
+// The rate that the ambient logic reads follows the pace of the frames, a slow one or a fast one, and a change of it.
+TEST_F(Scenery, TheFrameRateFollowsThePaceOfTheFrames) {
+  FPSlogic counter;
+  counter.start(0);
+  double time = 0;
+  for (const float rate : {60.0f, 10.0f, 30.0f}) {
+    for (int frame = 0; frame < rate * 2; ++frame) counter.frame(time += 1.0 / rate, 0.5f);
+    EXPECT_NEAR(counter.fps, rate, rate * 0.05f) << rate;
+  }
+  EXPECT_NEAR(counter.timerReal, 6, 0.01);
+  EXPECT_NEAR(counter.timer, 3, 0.01);
+}
+
 TEST_F(Scenery, AmbientLogicRestsOnASlowDeviceUntilItRunsSmoothly) {
   AL::inst().init();
   const Ptr<FpsListener> listener = AL::inst().getLogic<FpsListener>();
