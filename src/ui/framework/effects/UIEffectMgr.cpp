@@ -1,7 +1,6 @@
 #include "ui/framework/effects/UIEffectMgr.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/time/GameTimer.h"
 #include "engine/scene/Layer.h"
@@ -143,17 +142,15 @@ void UIEffectMgr::KeepClearOfTipsPanels() {
     const Bounds drawn = SubtreeBounds(*panel->GetNode(), *space);
     if (drawn.size.x > 0 && drawn.size.y > 0) panels.Add(drawn);
   }
-  std::optional<Bounds> row;
-  for (const Ref<MainFloatTip>& tip : m_floating) {
-    Bounds home = SubtreeBounds(*tip->GetNode(), *space);
-    home.center.y -= tip->GetNode()->LocalPosition().y - tip->HomeY();
-    if (row) {
-      row->Encapsulate(home);
-    } else {
-      row = home;
-    }
-  }
-  const float shift = ClearShift(*row, panels.View(), kGap);
+  // Where each notice's template puts it.
+  const auto home = [&](const MainFloatTip& tip) {
+    Bounds drawn = SubtreeBounds(*tip.GetNode(), *space);
+    drawn.center.y -= tip.GetNode()->LocalPosition().y - tip.HomeY();
+    return drawn;
+  };
+  Bounds row = home(*m_floating.First());
+  for (const Ref<MainFloatTip>& tip : m_floating) row.Encapsulate(home(*tip));
+  const float shift = ClearShift(row, panels.View(), kGap);
   for (const Ref<MainFloatTip>& tip : m_floating) tip->GetNode()->SetLocalY(tip->HomeY() + shift);
 }
 
