@@ -243,6 +243,60 @@ TEST_F(InWorld, TheNoticesStandInFrontOfTheFigureOfAWindow) {
   }
 }
 
+// A tips panel stands beside the item that the player touched, which in the bag is where the notices stand: while it is
+// open they stand clear of it, whole on the screen, and they go back to their place as it closes.
+TEST_F(InWorld, TheNoticesStandClearOfATipsPanelAndGoBackAsItCloses) {
+  const char* const notices[] = {"LevelTip", "AchievementTip"};
+  const auto shown = [](const char* name) {
+    const Ref<Node> node = Scene::FindNode(name);
+    return node && node->IsActiveInHierarchy();
+  };
+  player.Open(WinID::Package);
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}}) {
+    Screen::Resize(width, height);
+    const std::string size = Format("{0}x{1}", width, height);
+    RunSeconds(3.5f);  // the notices of the size before are gone
+    UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Tips/LevelTip", "3");
+    UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Apprentice", true);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(notices, shown); }, 2)) << size;
+    RunFrames(2);
+    std::vector<Rect> home;
+    for (const char* notice : notices) home.push_back(Drawn(*Scene::FindNode(notice)));
+
+    const Ref<Node> grid = Scene::FindNode("BagShow/Grid/View/Content");
+    ASSERT_TRUE(grid && !grid->Children().IsEmpty());
+    player.Tap(grid->Children().First());
+    ASSERT_TRUE(player.Shows(WinID::ItemTips)) << size;
+    RunFrames(2);
+    const Ref<Node> panel = Scene::FindNode("UIItemTips");
+    const Rect tips = Drawn(*panel);
+    ASSERT_TRUE(std::ranges::any_of(home,
+                                    [&](const Rect& at) {
+                                      const Rect both = at.Intersection(tips);
+                                      return both.width > 0 && both.height > 0;
+                                    }))
+        << "the panel does not stand where the notices stood at " << size;
+    player.Shot(Format("notices-beside-tips-{0}", size));
+    const float screenTop = FullScreen::VirtualSize().y / 2.0f;
+    for (const char* notice : notices) {
+      ASSERT_TRUE(shown(notice)) << notice << " at " << size;
+      const Ref<Node> node = Scene::FindNode(notice);
+      EXPECT_FALSE(LiesOver(*node, *panel)) << notice << " lies over the tips panel at " << size;
+      const Rect at = Drawn(*node);
+      EXPECT_TRUE(at.y >= -screenTop && at.y + at.height <= screenTop) << notice << " leaves the screen at " << size;
+    }
+
+    UIMgr::Inst().Close(WinID::ItemTips);
+    RunFrames(2);
+    for (size_t i = 0; i < std::size(notices); ++i) {
+      ASSERT_TRUE(shown(notices[i])) << notices[i] << " at " << size;
+      EXPECT_NEAR(Drawn(*Scene::FindNode(notices[i])).y, home[i].y, 0.5f)
+          << notices[i] << " is not back in its place at " << size;
+    }
+  }
+  Screen::Resize(1280, 720);
+}
+
 // A hero who gains a level on the square while fighting by herself, finishes an achievement with it, is offered a
 // better piece and an item to use, and gains experience, money and an item all at once: each of them is read on its
 // own, at every screen size. The badge of the fight gives the notices its row, and comes back once they have gone.

@@ -18,7 +18,10 @@ void MainFloatTip::Show() {
 
 void MainFloatTip::Close() { GetNode()->Destroy(); }
 
-void MainFloatTip::OnCreated() { m_graphics = GetNode()->AddComponent<AlphaGroup>(); }
+void MainFloatTip::OnCreated() {
+  m_graphics = GetNode()->AddComponent<AlphaGroup>();
+  m_homeY = GetNode()->LocalPosition().y;
+}
 
 void MainFloatTip::OnShown() {
   StopAllRoutines();

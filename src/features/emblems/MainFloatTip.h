@@ -13,6 +13,8 @@ class MainFloatTip : public Component {
   // Closes it after `showTime`. A queued tip is closed by its queue instead.
   void Show();
   void Close();
+  // Where its template puts it; its manager may move it aside for a while.
+  float HomeY() const { return m_homeY; }
 
   Ref<sp2dUILabel> desc;
   float showTime = 0;
@@ -23,6 +25,7 @@ class MainFloatTip : public Component {
   Routine Fade();
 
   Ref<AlphaGroup> m_graphics;
+  float m_homeY = 0;
 };
 
 }  // namespace kelm

@@ -16,6 +16,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -147,6 +148,21 @@ TEST_F(Preview, TheThumbHoldsItsTextOnASmallScreen) {
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
   EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), testing::IsEmpty());
   Screen::Resize(1280, 720);
+}
+
+// The thumb's name and level stand on its card, right of the icon, for each row that it announces.
+TEST_F(Preview, TheThumbsTextsStandOnItsCardBesideTheIcon) {
+  for (const uint32_t level : {1u, 2u}) {
+    LevelTo(level);
+    const Ref<FunctionPreview> panel = Panel();
+    const Bounds card = panel->thumbIcon->GetNode()->Parent()->GetComponent<Graphic>()->WorldBounds();
+    const Bounds icon = panel->thumbIcon->WorldBounds();
+    for (const Ref<sp2dUILabel>& text : {panel->thumbFuncName, panel->thumbUnlock}) {
+      const Bounds at = text->WorldBounds();
+      EXPECT_LE(at.Max().x, card.Max().x - 4) << text->GetText() << " runs past the card";
+      EXPECT_GE(at.Min().x, icon.Max().x + 4) << text->GetText() << " touches the icon";
+    }
+  }
 }
 
 // Two functions open with one level: one event moves the preview one row, the next event (a task's) the other.

@@ -10,7 +10,7 @@
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/overlays/UIprefab.h"
-#include "ui/framework/screen/FullScreen.h"
+#include "ui/framework/screen/ClearPlace.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
@@ -36,12 +36,6 @@ float BackgroundWidth(size_t bytes) {
 // narration's band. The notices of that column are asked of their manager, the change of the fight power, which a
 // refusal often comes with, of its holder, and on the login screen the buttons of its forms.
 constexpr WinID kKeptClear[] = {WinID::InstanceResult, WinID::VoiceOver};
-
-bool Overlap(const Bounds& one, const Bounds& other) {
-  const Vec3 low = glm::max(one.Min(), other.Min());
-  const Vec3 high = glm::min(one.Max(), other.Max());
-  return low.x < high.x && low.y < high.y;
-}
 
 float AlphaAfter(float seconds) {
   constexpr float kFrameSeconds = 0.033f;
@@ -112,21 +106,7 @@ void AlertMsgUi::KeepClear() {
   const float shift = node->LocalPosition().y - m_homeY;
   Bounds home = SubtreeBounds(*node, *space);
   home.center.y -= shift;
-  const auto clear = [&](float y) {
-    Bounds moved = home;
-    moved.center.y += y;
-    const float screenTop = FullScreen::VirtualSize().y / 2.0f;
-    if (moved.Max().y > screenTop || moved.Min().y < -screenTop) return false;
-    return std::ranges::none_of(others, [&](const Bounds& other) { return Overlap(moved, other); });
-  };
-  std::vector<float> places{0};
-  for (const Bounds& other : others) {
-    places.push_back(other.Max().y + kGap + home.Extents().y - home.center.y);
-    places.push_back(other.Min().y - kGap - home.Extents().y - home.center.y);
-  }
-  std::ranges::sort(places, {}, [](float y) { return std::pair(std::abs(y), -y); });
-  const auto place = std::ranges::find_if(places, clear);
-  node->SetLocalY(m_homeY + (place == places.end() ? 0 : *place));
+  node->SetLocalY(m_homeY + ClearShift(home, others.View(), kGap));
 }
 
 void AlertMsgUi::Update() {

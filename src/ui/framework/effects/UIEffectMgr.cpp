@@ -9,6 +9,8 @@
 #include "features/emblems/MainFloatTip.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/screen/ClearPlace.h"
+#include "ui/framework/tips/BaseTipsUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
@@ -89,13 +91,16 @@ void UIEffectMgr::TakeFloatTip(const Ref<Node>& node, const std::string& text, b
 }
 
 void UIEffectMgr::Update() {
-  if (currentTip || tipQueue.IsEmpty()) return;
-  currentTip = tipQueue.RemoveAt(0);
-  if (!currentTip) return;
-  currentTip->SetActive(true);
-  StandApart(currentTip);
-  // Bound to the tip, so that the time of one that was dropped cannot cut the next one short.
-  GameTimer::Inst().AddCallBack({currentTip, &MainFloatTip::Close}, currentTip->showTime);
+  if (!currentTip && !tipQueue.IsEmpty()) {
+    currentTip = tipQueue.RemoveAt(0);
+    if (currentTip) {
+      currentTip->SetActive(true);
+      StandApart(currentTip);
+      // Bound to the tip, so that the time of one that was dropped cannot cut the next one short.
+      GameTimer::Inst().AddCallBack({currentTip, &MainFloatTip::Close}, currentTip->showTime);
+    }
+  }
+  KeepClearOfTipsPanels();
 }
 
 // Tips that are on the screen together stand side by side in their row, centred as one, so that each is read; a tip
@@ -119,6 +124,34 @@ void UIEffectMgr::StandApart(const Ref<MainFloatTip>& shown) {
     m_floating[i]->GetNode()->SetLocalX(left + drawn[i].size.x / 2 - drawn[i].center.x);
     left += drawn[i].size.x + kGap;
   }
+}
+
+// A tips panel stands beside the widget that the player touched, which may be where the notices' row stands: the row
+// moves as one to the nearest place above or below the shown panels that leaves all of them seen, and goes back to its
+// own place once they close.
+void UIEffectMgr::KeepClearOfTipsPanels() {
+  constexpr float kGap = 6;
+  m_floating.RemoveIf([](const Ref<MainFloatTip>& tip) { return !tip || !tip->GetNode()->IsActiveInHierarchy(); });
+  if (m_floating.IsEmpty()) return;
+  const Ref<Node> space = m_floating.First()->GetNode()->Parent();
+  if (!space) return;
+  List<Bounds> panels;
+  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
+    const Ref<BaseTipsUi> panel = UIMgr::Inst().GetWin<BaseTipsUi>(static_cast<WinID>(id));
+    if (!panel || !panel->GetNode()->IsActiveInHierarchy()) continue;
+    const Bounds drawn = SubtreeBounds(*panel->GetNode(), *space);
+    if (drawn.size.x > 0 && drawn.size.y > 0) panels.Add(drawn);
+  }
+  // Where each notice's template puts it.
+  const auto home = [&](const MainFloatTip& tip) {
+    Bounds drawn = SubtreeBounds(*tip.GetNode(), *space);
+    drawn.center.y -= tip.GetNode()->LocalPosition().y - tip.HomeY();
+    return drawn;
+  };
+  Bounds row = home(*m_floating.First());
+  for (const Ref<MainFloatTip>& tip : m_floating) row.Encapsulate(home(*tip));
+  const float shift = ClearShift(row, panels.View(), kGap);
+  for (const Ref<MainFloatTip>& tip : m_floating) tip->GetNode()->SetLocalY(tip->HomeY() + shift);
 }
 
 List<Ref<Node>> UIEffectMgr::ShownFloatTips() const {

@@ -41,6 +41,7 @@ class UIEffectMgr : public ISingleton<UIEffectMgr>, public IModule {
   void RecycleOldest();
   void TakeFloatTip(const Ref<Node>& node, const std::string& text, bool addtoQueue);
   void StandApart(const Ref<MainFloatTip>& shown);
+  void KeepClearOfTipsPanels();
 
   ObjectPool<UIEffect> m_effectPool;
   List<Ptr<UIEffect>> m_listEffect;

@@ -603,13 +603,13 @@ TEST_F(InTheVale, TheCountDownEndsInFreeRelivesEveryThreeSecondsUntilThePlayerLi
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
 }
 
-// During the guide a fall is the trial's: its own tip, no way out but getting up in place, free, and told as the
+// During the guide a fall has its own tip, no way out but getting up in place, free, and is told as the
 // guide's relive.
 TEST_F(InTheVale, AFallDuringTheGuideGetsUpInPlaceForFree) {
   NewGuideManager::Instance().IsRun = true;
   Die(DeathBy("", kBoar));
   ASSERT_TRUE(player.Shows(WinID::WildRelive));
-  EXPECT_TRUE(player.Sees("You fell, but the trial lets you try again."));
+  EXPECT_TRUE(player.Sees("You fell while the guide led you. Get up here at no cost."));
   EXPECT_FALSE(player.Find("Leave")) << "no way out";
   EXPECT_FALSE(player.Find("CostIcon")) << "nothing to pay";
   player.Tap("Relive here");
