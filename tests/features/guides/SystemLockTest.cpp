@@ -2,10 +2,12 @@
 // is told while it is shut; and the main screen's announcement of the next one.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/SystemLock.h"
 #include "features/guides/Unlocks.h"
@@ -139,14 +141,33 @@ TEST_F(Preview, TheNextLockedFunctionIsAnnouncedAndEachLevelUpMovesOnOnce) {
   EXPECT_FALSE(player.Find("FunctionPreview")) << "nothing is left to announce";
 }
 
-// The longest name that the preview announces fits its thumb on a small laptop's screen.
-TEST_F(Preview, TheThumbHoldsItsTextOnASmallScreen) {
+// The longest name that the preview announces, and its level, stand inside the thumb and inside the panel that a tap
+// opens, at each screen size.
+TEST_F(Preview, TheThumbAndItsPanelHoldTheirTextAtEachSize) {
   LevelTo(2);
-  Screen::Resize(1024, 600);
-  RunFrames(2);
-  player.Shot("function-preview-1024x600");
-  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
-  EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), testing::IsEmpty());
+  // A label's box, where its text may run, lies within the frame's own picture.
+  const auto inside = [&](std::string_view label, std::string_view frame) {
+    const Bounds text = player.Find(label)->GetComponent<Graphic>()->WorldBounds();
+    const Bounds box = player.Find(frame)->GetComponent<Graphic>()->WorldBounds();
+    return text.Min().x >= box.Min().x && text.Max().x <= box.Max().x && text.Min().y >= box.Min().y &&
+           text.Max().y <= box.Max().y;
+  };
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 600}, {854, 480}, {1680, 720}}) {
+    Screen::Resize(width, height);
+    RunFrames(2);
+    player.Shot(Format("function-preview-{0}x{1}", width, height));
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), testing::IsEmpty());
+    EXPECT_TRUE(inside("Thumb/ThumbName", "Thumb")) << width;
+    EXPECT_TRUE(inside("Thumb/ThumbLevel", "Thumb")) << width;
+    player.Tap("Thumb");
+    player.Shot(Format("function-preview-detail-{0}x{1}", width, height));
+    EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), testing::IsEmpty()) << width;
+    EXPECT_TRUE(inside("Detail/DetailName", "Detail")) << width;
+    EXPECT_TRUE(inside("Detail/DetailLevel", "Detail")) << width;
+    EXPECT_TRUE(inside("Detail/DetailText", "Detail")) << width;
+    player.Tap("Detail/Close");
+  }
   Screen::Resize(1280, 720);
 }
 

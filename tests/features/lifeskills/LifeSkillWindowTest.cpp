@@ -285,6 +285,20 @@ TEST_F(LifeSkillWindows, ADoubleTapOnMakeMakesOnce) {
   server.Expect<Deputy_MakeOperateReq>();
 }
 
+// The make page shows under each product the level of its recipe: the sandbox's products each carry one.
+TEST_F(LifeSkillWindows, TheMakePageShowsTheLevelOfEachProduct) {
+  for (const auto& [type, level, product, caption] : {std::tuple{1, 1, 180160019, "level 1"},
+                                                      {1, 2, 180160020, "level 2"},
+                                                      {1, 3, 180160021, "level 3"},
+                                                      {4, 1, 180160018, "level 1"},
+                                                      {2, 1, 180160013, "level 1"},
+                                                      {3, 1, 180160002, "level 1"}}) {
+    const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, type, level, product)->makeskillUI->detailsUI;
+    EXPECT_EQ(page->showName->GetText(), caption) << product;
+    player.Close(WinID::LifeSkill);
+  }
+}
+
 // The keypad's 1, 0, 0, 0 is 999 on both panels; a count of 0 makes nothing on the page and is sent from window 65.
 TEST_F(LifeSkillWindows, TheCountsKeepToTheirLimits) {
   Give(kSunroot, 3);

@@ -31,6 +31,10 @@
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/IconAndText.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/mall/BindMallData.h"
+#include "features/trade/mall/MallInfoDescriptionUI.h"
+#include "features/trade/mall/MallMainUI.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "net/GameNetWork.h"
 #include "protocol/Bag.h"
@@ -741,7 +745,8 @@ TEST_F(CampTasks, TheIntelligenceButtonsSayWhyTheyRefuseAndOtherwiseAsk) {
   }
 }
 
-// Without a scroll, a tap offers the shop: going there opens the mall; cancelling opens nothing and reads nothing.
+// Without a scroll, a tap offers the shop: going there opens the mall on the scroll, with its price; cancelling opens
+// nothing and reads nothing.
 TEST_F(CampTasks, WithoutAScrollTheRandomScrollOffersItsShop) {
   ASSERT_EQ(BagMgr::Inst().GetBagItemCount(180116070, ItemBindType::All), 0);
   player.Tap("RandomScroll");
@@ -752,6 +757,12 @@ TEST_F(CampTasks, WithoutAScrollTheRandomScrollOffersItsShop) {
   player.Tap("RandomScroll");
   player.Tap("Go");
   Await("the mall", [&] { return player.Shows(WinID::Mall); });
+  server.Settle();
+  player.Settle();
+  const auto chosen = player.Window<MallMainUI>(WinID::Mall)->mallData->infoDescription->m_mallData;
+  ASSERT_TRUE(chosen) << "the mall opens on an offer";
+  EXPECT_EQ(chosen->itemID(), 180116070) << "the mall opens on the scroll it was asked for";
+  EXPECT_TRUE(player.Sees("Random Scroll"));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
 }
 
