@@ -6,6 +6,7 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
@@ -295,6 +296,81 @@ TEST_F(Shops, OnlyAPriceThePlayerPaysShowsAsShort) {
   player.Tap("Sell goods");
   Settle();
   EXPECT_EQ(price(window->m_bagContainer), "150");
+}
+
+// The sale page shows and offers as many of a good as the bag holds, however many the society's record says.
+TEST_F(Shops, TheSalePageOffersWhatTheBagHolds) {
+  constexpr int kHillWool = 7900112;
+  Carry(1000);
+  ItemProtoInfo wool;
+  wool.set_item_id(kHillWool);
+  wool.set_item_num(3);
+  SandboxBag::Of(server).Gain(server, wool);
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  player.Tap("Sell goods");
+  Settle();
+  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
+  ASSERT_EQ(window->m_datalist.Count(), 1);
+  const auto panel = window->m_mallInfo;
+  const auto cell = window->m_bagContainer->CellAt<SocietyMallItem>(0);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->remainNum->GetText(), "3");
+  for (int i = 0; i < 5; ++i) panel->OnclickAdd();
+  EXPECT_EQ(panel->m_clickCount(), 3);
+}
+
+// The mall's news also comes bare (an instance entered) and of kinds that no shop reads (an exploit update): every
+// shop window takes both and goes on showing what it showed.
+TEST_F(Shops, EveryShopTakesTheMallsNewsBareOrOfAnotherKind) {
+  Carry(1000);
+  auto potions = New<NpcShopWinParam>();
+  potions->m_npcId = kPotionSeller;
+  potions->m_Type = 1;
+  auto society = New<SocietyMallWinParam>();
+  society->m_npcId = kSaltworks;
+  const std::pair<WinID, Ptr<IWinParam>> windows[] = {{WinID::NPCShop, potions},
+                                                      {WinID::SocietyShop, society},
+                                                      {WinID::AllSocietyMallInfo, nullptr},
+                                                      {WinID::WelfareMall, nullptr},
+                                                      {WinID::Mall, nullptr}};
+  for (const auto& [id, param] : windows) {
+    player.Open(id, param);
+    Settle();
+    const auto before = player.Texts(id);
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event);
+    auto exploit = New<UIMallMgr::MallRetnObj>();
+    exploit->m_Type = UIMallMgr::MallRetnType::upExploit;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, exploit);
+    Settle();
+    EXPECT_TRUE(player.Shows(id)) << static_cast<int>(id);
+    EXPECT_EQ(player.Texts(id), before) << static_cast<int>(id);
+    player.Close(id);
+  }
+}
+
+// An offer that the server closes leaves the welfare mall's list when the list is built again.
+TEST_F(Shops, TheWelfareMallDropsAnOfferTheServerCloses) {
+  player.Open(WinID::WelfareMall);
+  Settle();
+  const auto window = player.Window<WelfareMallUI>(WinID::WelfareMall);
+  ASSERT_TRUE(player.Sees("Healing Draught"));
+  constexpr int kHealingDraught = 180101001;
+  const auto offer = window->m_showDataList->GetMallItemByItemID(kHealingDraught);
+  ASSERT_TRUE(offer);
+  Mall_Chang_Notify closed;
+  closed.set_mall_id(static_cast<uint32_t>(offer->id));
+  closed.set_operate_type(1);
+  UIMallMgr::Inst().ReceiveMallUpdateData(closed);
+  // The list is built again at the page's next news, as when its data comes.
+  auto news = New<UIMallMgr::MallRetnObj>();
+  news->m_Type = UIMallMgr::MallRetnType::refreshByMallType;
+  news->obj = offer->mallType();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, news);
+  Settle();
+  EXPECT_FALSE(window->m_showDataList->GetMallItemByItemID(kHealingDraught));
 }
 
 // On an NPC's page where the player sells, the maximum is what the bag holds, and the sale sends it from its place.
@@ -646,6 +722,8 @@ TEST_F(Shops, TheOverviewComparesTheSocietiesAndFillsTheFundAtItsRate) {
   EXPECT_EQ(good()->moneyItem->otherTxt->GetText(), "40");
   EXPECT_EQ(good()->remainNum->GetText(), "200");
   EXPECT_TRUE(good()->overflowSpr->IsActiveSelf()) << "40 is below the row's 5000";
+  player.Tap(good()->GetNode());
+  EXPECT_FALSE(good()->check->IsActiveSelf()) << "a row of goods is never shown as chosen";
 
   // Another society asks for its buy page; the one chosen already asks nothing.
   server.ForgetRequests();
