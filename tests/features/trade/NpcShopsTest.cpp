@@ -322,6 +322,43 @@ TEST_F(Shops, TheSalePageOffersWhatTheBagHolds) {
   EXPECT_EQ(panel->m_clickCount(), 3);
 }
 
+// When the good chosen last on the sale page leaves the bag, the choice goes back to the first good.
+TEST_F(Shops, TheSalePageChoosesTheFirstGoodWhenTheChosenOneIsGone) {
+  constexpr int kHillWool = 7900112;
+  ConfigMgr::Inst().MallMall.Put(
+      {.id = 7990403, .itemID = kSeaSalt, .mallType = kSaltworksSells, .moneyType = 7, .price = 30, .sellPrice = 30});
+  UIMallMgr::Inst().ReadMallTypeConfig();
+  Carry(1000);
+  for (const int good : {kHillWool, kSeaSalt}) {
+    ItemProtoInfo held;
+    held.set_item_id(good);
+    held.set_item_num(2);
+    SandboxBag::Of(server).Gain(server, held);
+  }
+  Settle();
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  player.Tap("Sell goods");
+  Settle();
+  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
+  ASSERT_EQ(window->m_datalist.Count(), 2);
+  const auto second = window->m_bagContainer->CellAt<SocietyMallItem>(1);
+  ASSERT_TRUE(second);
+  const int chosen = second->m_Malldata->itemID();
+  player.Tap(second->GetNode());
+  Settle();
+  ASSERT_EQ(window->m_curSel, 1);
+  SandboxBag::Of(server).Take(server, static_cast<uint32_t>(chosen), 2);
+  Settle();
+  ASSERT_EQ(window->m_datalist.Count(), 1);
+  const auto first = window->m_bagContainer->CellAt<SocietyMallItem>(0);
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->m_Malldata->itemID(), chosen);
+  EXPECT_TRUE(first->check->IsActiveSelf()) << "the good left is the one chosen";
+}
+
 // The mall's news also comes bare (an instance entered) and of kinds that no shop reads (an exploit update): every
 // shop window takes both and goes on showing what it showed.
 TEST_F(Shops, EveryShopTakesTheMallsNewsBareOrOfAnotherKind) {
@@ -773,6 +810,20 @@ TEST_F(Shops, TheOverviewComparesTheSocietiesAndFillsTheFundAtItsRate) {
 }
 
 // Without enough money the fill says so and sends nothing; without goods only the diamonds say why.
+// With no society of the buy kind there is no society to choose, and the overview lists no goods.
+TEST_F(Shops, TheOverviewWithNoSocietyOfItsKindListsNoGoods) {
+  for (const int page : {kSaltworksBuys, 7900303}) {
+    MallMalltypeConfig row = *ConfigMgr::GetMallMalltypeCfg(page);
+    row.groupType = TradeRules::kSocietySell;
+    ConfigMgr::Inst().MallMalltype.Put(row);
+  }
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  ASSERT_TRUE(player.Shows(WinID::AllSocietyMallInfo));
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), 0);
+  EXPECT_TRUE(player.Window<AllSocietyMallInfoUI>(WinID::AllSocietyMallInfo)->m_itemContainer->m_ItemDatas.IsEmpty());
+}
+
 TEST_F(Shops, TheOverviewsFillRefusesWhatThePlayerCannotPay) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 78);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 396);
