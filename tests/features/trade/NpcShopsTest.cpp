@@ -6,6 +6,7 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
@@ -295,6 +296,118 @@ TEST_F(Shops, OnlyAPriceThePlayerPaysShowsAsShort) {
   player.Tap("Sell goods");
   Settle();
   EXPECT_EQ(price(window->m_bagContainer), "150");
+}
+
+// The sale page shows and offers as many of a good as the bag holds, however many the society's record says.
+TEST_F(Shops, TheSalePageOffersWhatTheBagHolds) {
+  constexpr int kHillWool = 7900112;
+  Carry(1000);
+  ItemProtoInfo wool;
+  wool.set_item_id(kHillWool);
+  wool.set_item_num(3);
+  SandboxBag::Of(server).Gain(server, wool);
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  player.Tap("Sell goods");
+  Settle();
+  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
+  ASSERT_EQ(window->m_datalist.Count(), 1);
+  const auto panel = window->m_mallInfo;
+  const auto cell = window->m_bagContainer->CellAt<SocietyMallItem>(0);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->remainNum->GetText(), "3");
+  for (int i = 0; i < 5; ++i) panel->OnclickAdd();
+  EXPECT_EQ(panel->m_clickCount(), 3);
+}
+
+// When the good chosen last on the sale page leaves the bag, the choice goes back to the first good.
+TEST_F(Shops, TheSalePageChoosesTheFirstGoodWhenTheChosenOneIsGone) {
+  constexpr int kHillWool = 7900112;
+  ConfigMgr::Inst().MallMall.Put(
+      {.id = 7990403, .itemID = kSeaSalt, .mallType = kSaltworksSells, .moneyType = 7, .price = 30, .sellPrice = 30});
+  UIMallMgr::Inst().ReadMallTypeConfig();
+  Carry(1000);
+  for (const int good : {kHillWool, kSeaSalt}) {
+    ItemProtoInfo held;
+    held.set_item_id(good);
+    held.set_item_num(2);
+    SandboxBag::Of(server).Gain(server, held);
+  }
+  Settle();
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  player.Tap("Sell goods");
+  Settle();
+  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
+  ASSERT_EQ(window->m_datalist.Count(), 2);
+  const auto second = window->m_bagContainer->CellAt<SocietyMallItem>(1);
+  ASSERT_TRUE(second);
+  const int chosen = second->m_Malldata->itemID();
+  player.Tap(second->GetNode());
+  Settle();
+  ASSERT_EQ(window->m_curSel, 1);
+  SandboxBag::Of(server).Take(server, static_cast<uint32_t>(chosen), 2);
+  Settle();
+  ASSERT_EQ(window->m_datalist.Count(), 1);
+  const auto first = window->m_bagContainer->CellAt<SocietyMallItem>(0);
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->m_Malldata->itemID(), chosen);
+  EXPECT_TRUE(first->check->IsActiveSelf()) << "the good left is the one chosen";
+}
+
+// The mall's news also comes bare (an instance entered) and of kinds that no shop reads (an exploit update): every
+// shop window takes both and goes on showing what it showed.
+TEST_F(Shops, EveryShopTakesTheMallsNewsBareOrOfAnotherKind) {
+  Carry(1000);
+  auto potions = New<NpcShopWinParam>();
+  potions->m_npcId = kPotionSeller;
+  potions->m_Type = 1;
+  auto society = New<SocietyMallWinParam>();
+  society->m_npcId = kSaltworks;
+  const std::pair<WinID, Ptr<IWinParam>> windows[] = {{WinID::NPCShop, potions},
+                                                      {WinID::SocietyShop, society},
+                                                      {WinID::AllSocietyMallInfo, nullptr},
+                                                      {WinID::WelfareMall, nullptr},
+                                                      {WinID::Mall, nullptr}};
+  for (const auto& [id, param] : windows) {
+    player.Open(id, param);
+    Settle();
+    const auto before = player.Texts(id);
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event);
+    auto exploit = New<UIMallMgr::MallRetnObj>();
+    exploit->m_Type = UIMallMgr::MallRetnType::upExploit;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, exploit);
+    Settle();
+    EXPECT_TRUE(player.Shows(id)) << static_cast<int>(id);
+    EXPECT_EQ(player.Texts(id), before) << static_cast<int>(id);
+    player.Close(id);
+  }
+}
+
+// An offer that the server closes leaves the welfare mall's list when the list is built again.
+TEST_F(Shops, TheWelfareMallDropsAnOfferTheServerCloses) {
+  player.Open(WinID::WelfareMall);
+  Settle();
+  const auto window = player.Window<WelfareMallUI>(WinID::WelfareMall);
+  ASSERT_TRUE(player.Sees("Healing Draught"));
+  constexpr int kHealingDraught = 180101001;
+  const auto offer = window->m_showDataList->GetMallItemByItemID(kHealingDraught);
+  ASSERT_TRUE(offer);
+  Mall_Chang_Notify closed;
+  closed.set_mall_id(static_cast<uint32_t>(offer->id));
+  closed.set_operate_type(1);
+  UIMallMgr::Inst().ReceiveMallUpdateData(closed);
+  // The list is built again at the page's next news, as when its data comes.
+  auto news = New<UIMallMgr::MallRetnObj>();
+  news->m_Type = UIMallMgr::MallRetnType::refreshByMallType;
+  news->obj = offer->mallType();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, news);
+  Settle();
+  EXPECT_FALSE(window->m_showDataList->GetMallItemByItemID(kHealingDraught));
 }
 
 // On an NPC's page where the player sells, the maximum is what the bag holds, and the sale sends it from its place.
@@ -646,6 +759,8 @@ TEST_F(Shops, TheOverviewComparesTheSocietiesAndFillsTheFundAtItsRate) {
   EXPECT_EQ(good()->moneyItem->otherTxt->GetText(), "40");
   EXPECT_EQ(good()->remainNum->GetText(), "200");
   EXPECT_TRUE(good()->overflowSpr->IsActiveSelf()) << "40 is below the row's 5000";
+  player.Tap(good()->GetNode());
+  EXPECT_FALSE(good()->check->IsActiveSelf()) << "a row of goods is never shown as chosen";
 
   // Another society asks for its buy page; the one chosen already asks nothing.
   server.ForgetRequests();
@@ -695,6 +810,20 @@ TEST_F(Shops, TheOverviewComparesTheSocietiesAndFillsTheFundAtItsRate) {
 }
 
 // Without enough money the fill says so and sends nothing; without goods only the diamonds say why.
+// With no society of the buy kind there is no society to choose, and the overview lists no goods.
+TEST_F(Shops, TheOverviewWithNoSocietyOfItsKindListsNoGoods) {
+  for (const int page : {kSaltworksBuys, 7900303}) {
+    MallMalltypeConfig row = *ConfigMgr::GetMallMalltypeCfg(page);
+    row.groupType = TradeRules::kSocietySell;
+    ConfigMgr::Inst().MallMalltype.Put(row);
+  }
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  ASSERT_TRUE(player.Shows(WinID::AllSocietyMallInfo));
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), 0);
+  EXPECT_TRUE(player.Window<AllSocietyMallInfoUI>(WinID::AllSocietyMallInfo)->m_itemContainer->m_ItemDatas.IsEmpty());
+}
+
 TEST_F(Shops, TheOverviewsFillRefusesWhatThePlayerCannotPay) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 78);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 396);

@@ -328,11 +328,14 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   EXPECT_EQ(dialog->PriceGold->LSilver->GetText(), "4");
   EXPECT_EQ(dialog->TotalGold->LGold->GetText(), "1");
   EXPECT_EQ(dialog->TotalGold->LSilver->GetText(), "80");
-  player.Tap("BNum").Tap("Key5").Tap("Key0").Tap("Key0");
+  player.Tap("BNum");
+  EXPECT_EQ(dialog->LNum->GetText(), "") << "the pad opens on an empty count";
+  player.Tap("Key5").Tap("Key0").Tap("Key0");
   EXPECT_EQ(dialog->Count(), 40);
   EXPECT_EQ(dialog->LNum->GetText(), "40");
   player.Tap("KeyClear");
   EXPECT_EQ(dialog->Count(), 0);
+  EXPECT_EQ(dialog->LNum->GetText(), "");
   Beside();
   EXPECT_EQ(dialog->Count(), 1);
   player.Tap("BNum").Tap("Key3");
