@@ -2,6 +2,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -20,6 +21,7 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
 
 namespace kelm {
 namespace {
@@ -163,6 +165,26 @@ TEST_F(JoystickKeys, ALedMembersPressOnThePadLeavesTheServersWalkBe) {
   Touch(0, TouchPhase::Ended, pad + Vec2(0, 60));
   EXPECT_TRUE(hero->IsMove()) << "the server's walk goes on";
   follow.SetFollowState(GameData::playerProperty()->id, 0);
+}
+
+// On a phone, while one finger holds the pad, the other on the scene turns the camera, and the pad's finger does not.
+TEST_F(JoystickKeys, OnAPhoneOnlyTheFingerOnTheSceneTurnsTheCamera) {
+  Application::SetPlatform(PlatformKind::Ios);
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  const Vec2 pad = ScreenPointOf(*player.Find("Joystick/Pad"));
+  const Vec2 scene{900, 300};
+  Touch(0, TouchPhase::Began, pad);
+  Touch(1, TouchPhase::Began, scene);
+  const float before = orbit->getRotate().y;
+  Touch(0, TouchPhase::Moved, pad + Vec2(30, 0));
+  const float afterThePad = orbit->getRotate().y;
+  Touch(1, TouchPhase::Moved, scene + Vec2(100, 0));
+  const float afterTheScene = orbit->getRotate().y;
+  Touch(0, TouchPhase::Ended, pad + Vec2(30, 0));
+  Touch(1, TouchPhase::Ended, scene + Vec2(100, 0));
+  Application::SetPlatform(PlatformKind::Desktop);
+  EXPECT_NEAR(afterThePad, before, 0.01f);
+  EXPECT_GT(std::abs(afterTheScene - before), 5);
 }
 
 TEST_F(JoystickKeys, TheKeysTakeOverAndAWindowOverTheScreenStopsTheWalk) {

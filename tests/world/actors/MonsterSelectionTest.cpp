@@ -139,6 +139,7 @@ TEST_F(MonsterSelection, OneThatMayNotBeChosenIsStillWalkedTo) {
   EXPECT_FALSE(IsRouting());
   boar->Selected(true);
   EXPECT_TRUE(IsRouting());
+  EXPECT_TRUE(GameData::player()->IsMove()) << "the walk sets out at once";
   EXPECT_EQ(MapFindCross::Inst().targetCid, creature->id);
 }
 

@@ -85,6 +85,7 @@
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayerProperty.h"
@@ -469,6 +470,30 @@ TEST_F(LivingWorld, BeyondATransitAreaOnlyAWayByTransitOffersTheTransfer) {
     PlayerAction::Reset(true);
     MainTipsMgr::Inst().CloseAll();
   }
+}
+
+// A way by transit to an NPC in sight offers the transfer too when a transit area lies nearer than the NPC.
+TEST_F(LivingWorld, AWayByTransitToAnNpcInSightBeyondATransitAreaOffersTheTransfer) {
+  constexpr int kMillFarm = 240100003;
+  constexpr int kButtonTransit = 570130001;
+  constexpr int kMarta = 140100002;
+  ConfigMgr::GetAreaAreaCfg(kMillFarm)->TransitAre = 1;
+  const Ptr<PlacedArea> farm = SceneJsonMgr::Inst().GetArea(kMillFarm);
+  ASSERT_TRUE(farm);
+  const Vec3 gate = sjo::asVector3(farm->data->point.First());
+  const Vec3 byTheGate = gate + Normalized(Flat(kOpenGround - gate)) * 2.0f;
+  const Ref<Player> hero = GameData::player();
+  hero->SetPositionMapAuto(byTheGate.x, byTheGate.y, byTheGate.z, true);
+  const auto marta = ActorMgr::Inst().GetNPCbyId(kMarta);
+  ASSERT_TRUE(marta);
+  ASSERT_GT(Distance(hero->GetPosition(), marta->GetPosition()), Distance(hero->GetPosition(), gate));
+  MapFindCross::Inst().StartNpc(kMarta, MapFindCross::kTransit, 0);
+  RunFrames(2);
+  const auto transfer = MainTipsMgr::Inst().mainBtnProgressParam();
+  EXPECT_TRUE(transfer && transfer->btnType == kButtonTransit);
+  EXPECT_FALSE(hero->IsMove());
+  PlayerAction::Reset(true);
+  MainTipsMgr::Inst().CloseAll();
 }
 
 // A walk that has reached its point on this map as the server sends the player to another ends there, and does not

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
@@ -118,6 +119,16 @@ TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
   EXPECT_EQ(uiSounds(), before + 1);
 }
 
+// An effect of the player's action puts the main player in its state.
+TEST_F(Walking, AnEffectOfThePlayersActionPutsThePlayerInItsState) {
+  constexpr int kKneel = 4711;
+  ConfigMgr::Inst().EffectEffect.Put(
+      {.effectId = kKneel, .effectType = 102, .eparam = {static_cast<int>(enumActorState::COLLECT), 0, 0, 0, 0}});
+  ASSERT_TRUE(EffectTrigger::execTrigger(kKneel));
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
+  hero->ToIdle();
+}
+
 // The step that takes a teleporter does nothing else: a prompt on the main button stays until the map changes.
 TEST_F(Walking, TheStepOntoATeleporterOnlyTakesIt) {
   constexpr int kTownGate = 230100001;
@@ -129,11 +140,15 @@ TEST_F(Walking, TheStepOntoATeleporterOnlyTakesIt) {
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::Mining);
 }
 
+// A click on the ground walks there, and lets go of the task that the tracker had chosen.
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
   constexpr Vec2 kScreenCentre{640, 360};
+  constexpr int kChosenTask = 42;
   const Vec3 goal = hero->GetPosition() + Vec3(4, 0, 0);
   RunSeconds(1);
+  MainTrackerMgr::selectId(kChosenTask);
   player.TapAt(Vec2(SceneCameraMgr::Inst().camera()->WorldToScreenPoint(goal)) - kScreenCentre);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
   RunSeconds(2);
   EXPECT_LT(GroundDistance(hero->GetPosition(), goal), 1);
 }
