@@ -420,6 +420,32 @@ TEST_F(Targets, ACastOnSeveralTakesThoseAboutItsTargetOutOfSightToo) {
               testing::ElementsAre(chosen->GetActorId(), other->GetActorId()));
 }
 
+// A cast on those about a point goes only where there are enemies: with none there it asks nothing and neither cools
+// down nor takes the player off his horse.
+TEST_F(Targets, ACastAboutAPointWithNobodyThereIsNoCast) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ActorSkill& skills = *Me()->GetActorSkill();
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  SkillDB& row = *skills.CurrentSkill->GetSkillDB();
+  row.rangetype = SkillRange::PointActors;
+  row.rangetypevalues = {2};
+  row.targetmaxnum = 3;
+  skills.CurrentSkillIndex = 2;
+  skills.RegisterSkillCD(2, 5);
+
+  Me()->CurrentSelectedPoint = Me()->GetPosition() + Vec3(0, 0, -6);
+  EXPECT_FALSE(skills.DoSkill());
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+  EXPECT_FALSE(skills.IsSkillInCD(2));
+
+  Me()->CurrentSelectedPoint = boar->GetPosition() + Vec3(1, 0, 0);
+  EXPECT_TRUE(skills.DoSkill());
+  EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), testing::Contains(boar->GetActorId()));
+  EXPECT_TRUE(skills.IsSkillInCD(2));
+  Finish(skills.CurrentSkill);
+}
+
 TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   const uint64_t chosen = AddBoar({0, 0, 2})->GetActorId();
   const uint64_t other = AddBoar({1, 0, 2})->GetActorId();

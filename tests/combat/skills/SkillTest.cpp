@@ -363,6 +363,41 @@ TEST_F(Skills, ThePlayersContactShakeComesOnlyWithAHit) {
   }
 }
 
+// A barrage that shakes on attack shakes the camera as each shell leaves, after the shake's delay; one that shakes on
+// contact shakes nothing at its shots.
+TEST_F(Skills, ABarrageShakesAtItsShotsWhereItShakesOnAttack) {
+  constexpr int kBarrage = kSamples + SkillProcess::Barrage;
+  constexpr int kCleave = 290000120;  // Its shake serves.
+  const auto shaking = [] {
+    const Ref<CameraShake> shake = SceneCameraMgr::Inst().camera()->GetNode()->GetComponent<CameraShake>();
+    return shake && shake->IsShaking();
+  };
+  const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(kBarrage);
+  data->camerashake = SkillMgr::Inst().GetSkillDB(kCleave)->camerashake;
+  ASSERT_GT(data->camerashake, 0);
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const struct {
+    int when;
+    float delay;
+    float shakesAt;                              // below 0: never
+  } cases[] = {{SkillShake::OnAttack, 0, 0.6f},  // as the first shell leaves
+               {SkillShake::OnAttack, 0.3f, 0.9f},
+               {SkillShake::OnContact, 0, -1}};
+  for (const auto& [when, delay, shakesAt] : cases) {
+    data->shakecond = when;
+    data->shakedelay = delay;
+    const Ref<ISkill> skill = CastAt(kBarrage, Me(), {boar});
+    float shookAt = -1;
+    for (float time = 0; time < 1.5f && shookAt < 0; time += kTestFrameTime) {
+      RunFrames();
+      if (shaking()) shookAt = time;
+    }
+    EXPECT_NEAR(shookAt, shakesAt, 0.1f) << "shaking on " << when << " after " << delay;
+    Finish(skill);
+    Reports();
+  }
+}
+
 // Another's normal attack plays its later steps by itself. In a combo of two skills the third step strikes with the
 // first skill again, whose pose is the first step's.
 TEST_F(Skills, AnothersComboOfTwoSkillsStrikesWithTheFirstAgainInItsLastStep) {
