@@ -10,6 +10,7 @@
 #include "combat/effects/SkillHook.h"
 #include "combat/effects/SkillShield.h"
 #include "combat/skills/SkillMgr.h"
+#include "combat/skills/flight/EntityLineMotion.h"
 #include "config/tables/Chat.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
@@ -37,6 +38,8 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/Stage.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -1594,6 +1597,19 @@ TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
   RunSeconds(0.2f);
   EXPECT_EQ(inRing(), SkillBall::kBallCount - 2);
   Finish(skill);
+}
+
+// A ball in flight when the map changes ends quietly with the ring that threw it.
+TEST_F(Skills, ABallInFlightEndsWithItsMap) {
+  const Ref<Actor> boar = AddBoar({0, 0, 8});
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {boar});
+  const auto inFlight = [] { return Stage::inst()->gameObject()->GetComponentsInChildren<EntityLineMotion>().Count(); };
+  ASSERT_TRUE(RunUntil([&] { return inFlight() > 0; }, 2));
+  world.Transfer(100002, start);
+  Await("the load", [] { return SceneMgr::Inst().IsLoading(); });
+  Await("the map", [&] { return world.IsShown() && SceneMgr::Inst().isTranSceneCompleteAndNotSendCmd(); });
+  RunSeconds(2);
+  EXPECT_EQ(inFlight(), 0);
 }
 
 // Another player given a second ring before the first has faded keeps the second when the first fades, and his next
