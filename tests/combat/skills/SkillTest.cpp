@@ -1099,6 +1099,22 @@ TEST_F(Skills, ASplitNumberShowsEachOfItsPartsInTurn) {
   EXPECT_EQ(ShownNumbers().Count(), 4) << "the shield's word once";
 }
 
+// A dodge splits as the blow does, its word shown once for each part; a shield's word is shown once.
+TEST_F(Skills, ADodgedSplitBlowShowsItsWordForEachPart) {
+  LoadNumbers();
+  const int split = Define({.type = 1, .bloodCount = 3});
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  for (const auto& [kind, shown] : {std::pair{DigPerfor::Type::doge, 3}, {DigPerfor::Type::absorb, 1}}) {
+    UseSkillResult result = Damage(split, Me(), boar);
+    result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(kind));
+    server.Push(result);
+    RunSeconds(0.6f);
+    EXPECT_EQ(ShownNumbers().Count(), shown)
+        << static_cast<int>(kind) << ": " << testing::PrintToString(ShownNumbers());
+    RunSeconds(2);
+  }
+}
+
 // The numbers of a result show on the player, and on others only where the player or the player's pet cast it.
 TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
   const Ref<Actor> other = AddPlayer(kLeft);
