@@ -796,6 +796,11 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
 
   FightHelper::Inst().AutoFightIntelligence(0);
   LetTimePass(3);
+  // Early in a second of the server's clock, so that the sale falls within it.
+  const GameData& clock = GameData::Inst();
+  const auto early = [&](uint32_t second) { return clock.CurTime() == second && clock.CurMilliTime() % 1000 < 300; };
+  ASSERT_TRUE(RunUntil([&] { return early(clock.CurTime()); }, 2));
+  const uint32_t soldAt = clock.CurTime();
   SandboxBag::Of(server).Gain(server, sword);
   const PackageSellReq sale = server.Expect<PackageSellReq>();
   List<uint32_t> sold;
@@ -817,11 +822,11 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
   ASSERT_TRUE(line);
   EXPECT_THAT(line->content, testing::AllOf(testing::HasSubstr(Format("{0}[-] pieces", poor.Count())),
                                             testing::HasSubstr(AutoFightSetMgr::GetMoneyString(price))));
-  // Sales are two seconds apart at least.
+  // Sales are two whole seconds of the server's clock apart at least.
   SandboxBag::Of(server).Gain(server, sword);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "within two seconds";
-  LetTimePass(2.5f);
+  ASSERT_TRUE(RunUntil([&] { return early(soldAt + 2); }, 4));
   SandboxBag::Of(server).Gain(server, sword);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageSellReq>(), 1);
