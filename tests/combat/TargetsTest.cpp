@@ -622,6 +622,19 @@ TEST_F(AutoFight, TheRotationSkipsWhatCoolsDownOrCostsMoreManaThanThereIs) {
   EXPECT_THAT(rotation(), testing::ElementsAre(0, 4, 0, 4, 0, 4));
 }
 
+// The first rotation after an entry opens with the normal attack, though that still cools from the last blow.
+TEST_F(AutoFight, TheFirstRotationOpensWithTheNormalAttack) {
+  ActorSkill& skills = *Me()->GetActorSkill();
+  for (int slot = 0; slot <= skills.MaxSkillIndex; ++slot) skills.RegisterSkillCD(slot, 5);
+  skills.SetSkillInCD(0);
+  skills.SetSkillInCD(3);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 1000);
+  FightHelper::Inst().AutoFightIntelligence(0);
+  List<int> slots;
+  for (int i = 0; i < 6; ++i) slots.Add(GameHelper::GetFreeSkillIndex(Me()));
+  EXPECT_THAT(slots, testing::ElementsAre(0, 2, 4, 5, 0, 2));
+}
+
 // A task's fight lets go of a target of another kind, even one that an earlier task fought; arriving where the fight
 // was sends the next blow.
 TEST_F(AutoFight, ATaskFightDropsAStrangerAndAnArrivalStrikes) {
