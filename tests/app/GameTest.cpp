@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "features/instances/InstanceMgr.h"
 #include "login/LoginMgr.h"
+#include "login/voice/DesktopVoiceKit.h"
 #include "resources/storage/ResLocations.h"
 #include "sandbox/server/ResourceService.h"
 #include "tests/support/ClientTest.h"
@@ -90,6 +91,21 @@ TEST_F(ClientTest, APhonesPlatformLayerThatFailsStopsTheStartUp) {
   EXPECT_TRUE(
       RunUntil([&] { return player.Sees(DynUpdate::msInst->errorContent[DynUpdate::kPlatformFailed] + ":42"); }));
   EXPECT_FALSE(Game::Instance->isStartedUp);
+}
+
+// A desktop gets a voice kit of its own, once: one there already is kept. A phone keeps its own layer's.
+TEST_F(ClientTest, OnlyADesktopWithoutAVoiceKitGetsOne) {
+  const std::shared_ptr<DesktopVoiceKit> kit = DesktopVoiceKit::Install();
+  Launch();
+  FinishStartUp();
+  EXPECT_EQ(DesktopVoiceKit::Installed(), kit);
+}
+
+TEST_F(ClientTest, APhoneGetsNoDesktopVoiceKit) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  Launch();
+  FinishStartUp();
+  EXPECT_FALSE(DesktopVoiceKit::Installed());
 }
 
 // Quitting on a phone closes its platform layer before the game.

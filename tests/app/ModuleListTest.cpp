@@ -188,6 +188,7 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesS
       {.id = 9501, .bid = 40, .standtype = 1, .standargs = "Chat/Bag", .addargs = "Open your bag", .isForcible = 1})));
   RunSeconds(0.2f);
   ASSERT_TRUE(PlayerAction::isNewGuideForcible());
+  ASSERT_FALSE(player.CanTap("Mall")) << "the step lets only the bag be tapped";
   ActorMgr::Inst().GetPlayerMain()->IsFightState = true;
 
   server.Peer()->Cut();
@@ -199,6 +200,7 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesS
   EXPECT_FALSE(ActorMgr::Inst().FindActor(boar->id));
   EXPECT_FALSE(guide.IsRun);
   EXPECT_FALSE(PlayerAction::isNewGuideForcible());
+  EXPECT_TRUE(player.CanTap("Mall")) << "nothing of the step is left over the screen";
   EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->IsFightState) << "the server tells it again";
   TakeErrors();
 }

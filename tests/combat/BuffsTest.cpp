@@ -431,6 +431,26 @@ TEST_F(DamageNumbers, ShowOnTheNextMapToo) {
 
 // Each kind of number stands where its kind goes above the one it concerns: a heal, mana or a tick's damage right on
 // top, a miss a little lower, a blow up to 0.4 lower (the player's own hurt also to the left), a word to the right.
+// A number without a word stands a little right of its place; one with a word does not.
+TEST_F(DamageNumbers, ABareNumberStandsALittleRightOfOneWithAWord) {
+  using enum enumDamageType;
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  DamageNumMgr& numbers = DamageNumMgr::Inst();
+  numbers.ShowDamage(damage, 1, boar);
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  RunSeconds(1.5f);
+  for (const auto& [type, across] :
+       {std::pair{damage, 0.2f}, {selfDamaged, 0.2f}, {rallhurt, 0.f}, {cirtDamage, 0.f}}) {
+    numbers.ShowDamage(type, 5, boar, false);
+    const auto shown = numbers.Holder()->GetComponentsInChildren<DamageNum>();
+    ASSERT_EQ(shown.Count(), 1);
+    const auto item = shown[0]->GetNode()->GetComponentsInChildren<DamageNumItem>();
+    ASSERT_EQ(item.Count(), 1);
+    EXPECT_NEAR(item[0]->GetNode()->LocalPosition().x, across, 1e-4f) << static_cast<int>(type);
+    RunSeconds(1.3f);
+  }
+}
+
 TEST_F(DamageNumbers, EachKindStandsInItsPlaceAboveItsTarget) {
   using enum enumDamageType;
   const Ref<Actor> boar = AddBoar({0, 0, 3});

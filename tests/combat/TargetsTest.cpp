@@ -420,6 +420,32 @@ TEST_F(Targets, ACastOnSeveralTakesThoseAboutItsTargetOutOfSightToo) {
               testing::ElementsAre(chosen->GetActorId(), other->GetActorId()));
 }
 
+// A cast on those about a point goes only where there are enemies: with none there it asks nothing and neither cools
+// down nor takes the player off his horse.
+TEST_F(Targets, ACastAboutAPointWithNobodyThereIsNoCast) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ActorSkill& skills = *Me()->GetActorSkill();
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  SkillDB& row = *skills.CurrentSkill->GetSkillDB();
+  row.rangetype = SkillRange::PointActors;
+  row.rangetypevalues = {2};
+  row.targetmaxnum = 3;
+  skills.CurrentSkillIndex = 2;
+  skills.RegisterSkillCD(2, 5);
+
+  Me()->CurrentSelectedPoint = Me()->GetPosition() + Vec3(0, 0, -6);
+  EXPECT_FALSE(skills.DoSkill());
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+  EXPECT_FALSE(skills.IsSkillInCD(2));
+
+  Me()->CurrentSelectedPoint = boar->GetPosition() + Vec3(1, 0, 0);
+  EXPECT_TRUE(skills.DoSkill());
+  EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), testing::Contains(boar->GetActorId()));
+  EXPECT_TRUE(skills.IsSkillInCD(2));
+  Finish(skills.CurrentSkill);
+}
+
 TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   const uint64_t chosen = AddBoar({0, 0, 2})->GetActorId();
   const uint64_t other = AddBoar({1, 0, 2})->GetActorId();
@@ -596,6 +622,19 @@ TEST_F(AutoFight, TheRotationSkipsWhatCoolsDownOrCostsMoreManaThanThereIs) {
   EXPECT_THAT(rotation(), testing::ElementsAre(0, 4, 0, 4, 0, 4));
 }
 
+// The first rotation after an entry opens with the normal attack, though that still cools from the last blow.
+TEST_F(AutoFight, TheFirstRotationOpensWithTheNormalAttack) {
+  ActorSkill& skills = *Me()->GetActorSkill();
+  for (int slot = 0; slot <= skills.MaxSkillIndex; ++slot) skills.RegisterSkillCD(slot, 5);
+  skills.SetSkillInCD(0);
+  skills.SetSkillInCD(3);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 1000);
+  FightHelper::Inst().AutoFightIntelligence(0);
+  List<int> slots;
+  for (int i = 0; i < 6; ++i) slots.Add(GameHelper::GetFreeSkillIndex(Me()));
+  EXPECT_THAT(slots, testing::ElementsAre(0, 2, 4, 5, 0, 2));
+}
+
 // A task's fight lets go of a target of another kind, even one that an earlier task fought; arriving where the fight
 // was sends the next blow.
 TEST_F(AutoFight, ATaskFightDropsAStrangerAndAnArrivalStrikes) {
@@ -770,6 +809,11 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
 
   FightHelper::Inst().AutoFightIntelligence(0);
   LetTimePass(3);
+  // Early in a second of the server's clock, so that the sale falls within it.
+  const GameData& clock = GameData::Inst();
+  const auto early = [&](uint32_t second) { return clock.CurTime() == second && clock.CurMilliTime() % 1000 < 300; };
+  ASSERT_TRUE(RunUntil([&] { return early(clock.CurTime()); }, 2));
+  const uint32_t soldAt = clock.CurTime();
   SandboxBag::Of(server).Gain(server, sword);
   const PackageSellReq sale = server.Expect<PackageSellReq>();
   List<uint32_t> sold;
@@ -791,11 +835,11 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
   ASSERT_TRUE(line);
   EXPECT_THAT(line->content, testing::AllOf(testing::HasSubstr(Format("{0}[-] pieces", poor.Count())),
                                             testing::HasSubstr(AutoFightSetMgr::GetMoneyString(price))));
-  // Sales are two seconds apart at least.
+  // Sales are two whole seconds of the server's clock apart at least.
   SandboxBag::Of(server).Gain(server, sword);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "within two seconds";
-  LetTimePass(2.5f);
+  ASSERT_TRUE(RunUntil([&] { return early(soldAt + 2); }, 4));
   SandboxBag::Of(server).Gain(server, sword);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageSellReq>(), 1);

@@ -239,6 +239,17 @@ TEST_F(QuickPotions, TheSlotReturnsToTheFirstPotionAndTheChoiceOffersEachOnceWit
   EXPECT_THAT(texts, testing::Not(testing::Contains("Troll Broth")));
 }
 
+// Every stored choice that the bag holds is marked again at each entry, not only at the first.
+TEST_F(QuickPotions, EachEntryMarksTheStoredChoices) {
+  constexpr int kBroth = 180101003;  // 3 in the starting bag
+  Choose(BottleSetData::HPKey, Format("{0},{1}", kBroth, kHealing));
+  EnterAgainAs(Role());
+  ASSERT_TRUE(RunUntil([] { return BottleSetData::Inst().QuickBottleItemDataList.Count() == 2; }, 5));
+  const Dict<int, bool>& marks = BottleSetData::Inst().BottleTypeDict[BottleType::HP];
+  EXPECT_TRUE(marks.Contains(kBroth));
+  EXPECT_TRUE(marks.Contains(kHealing));
+}
+
 // The choice's shop button opens the potion merchant at health or mana, whichever slot it is for; the market button
 // opens the auction house.
 TEST_F(QuickPotions, TheChoicesShopsSellWhatTheSlotIsFor) {

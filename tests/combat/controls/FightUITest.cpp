@@ -404,6 +404,24 @@ TEST_F(SkillButtons, ASkillTappedDuringAnotherIsCastOnceThatEnds) {
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
 }
 
+// In the normal attacks on a selected enemy, a skill tapped during another comes next, before the next normal attack.
+TEST_F(SkillButtons, InTheNormalAttacksASkillTappedDuringAnotherComesFirst) {
+  const Ref<Actor> boar = AddBoar({0, 0, 1.5f});
+  Hero()->IsFightState = true;
+  Hero()->CurrentSelectedActorId = boar->GetActorId();
+  FightHelper::Inst().AutoFightNormal();
+  ASSERT_TRUE(FightHelper::Inst().InAutoFightNormal());
+  player.Tap("Skill1");
+  int cast = 0;
+  for (int tries = 0; tries < 4 && cast != kCleave; ++tries) cast = NextCast();
+  ASSERT_EQ(cast, kCleave);
+  RunSeconds(0.1f);
+  player.Tap("Skill2");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "while it cleaves";
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<UseSkillReq>() > 0; }, 3));
+  EXPECT_EQ(NextCast(), kCharge);
+}
+
 // A dead or rolling player casts nothing; a stunned one casts only a skill that breaks free.
 TEST_F(SkillButtons, OnlyASkillThatBreaksFreeIsCastUnderAStun) {
   Hero()->ToDead();

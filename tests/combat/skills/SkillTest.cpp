@@ -10,6 +10,7 @@
 #include "combat/effects/SkillHook.h"
 #include "combat/effects/SkillShield.h"
 #include "combat/skills/SkillMgr.h"
+#include "combat/skills/flight/EntityLineMotion.h"
 #include "config/tables/Chat.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
@@ -37,6 +38,8 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/Stage.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -360,6 +363,41 @@ TEST_F(Skills, ThePlayersContactShakeComesOnlyWithAHit) {
     Finish(skill);
     Reports();
     Remove(boar);
+  }
+}
+
+// A barrage that shakes on attack shakes the camera as each shell leaves, after the shake's delay; one that shakes on
+// contact shakes nothing at its shots.
+TEST_F(Skills, ABarrageShakesAtItsShotsWhereItShakesOnAttack) {
+  constexpr int kBarrage = kSamples + SkillProcess::Barrage;
+  constexpr int kCleave = 290000120;  // Its shake serves.
+  const auto shaking = [] {
+    const Ref<CameraShake> shake = SceneCameraMgr::Inst().camera()->GetNode()->GetComponent<CameraShake>();
+    return shake && shake->IsShaking();
+  };
+  const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(kBarrage);
+  data->camerashake = SkillMgr::Inst().GetSkillDB(kCleave)->camerashake;
+  ASSERT_GT(data->camerashake, 0);
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const struct {
+    int when;
+    float delay;
+    float shakesAt;                              // below 0: never
+  } cases[] = {{SkillShake::OnAttack, 0, 0.6f},  // as the first shell leaves
+               {SkillShake::OnAttack, 0.3f, 0.9f},
+               {SkillShake::OnContact, 0, -1}};
+  for (const auto& [when, delay, shakesAt] : cases) {
+    data->shakecond = when;
+    data->shakedelay = delay;
+    const Ref<ISkill> skill = CastAt(kBarrage, Me(), {boar});
+    float shookAt = -1;
+    for (float time = 0; time < 1.5f && shookAt < 0; time += kTestFrameTime) {
+      RunFrames();
+      if (shaking()) shookAt = time;
+    }
+    EXPECT_NEAR(shookAt, shakesAt, 0.1f) << "shaking on " << when << " after " << delay;
+    Finish(skill);
+    Reports();
   }
 }
 
@@ -1061,6 +1099,22 @@ TEST_F(Skills, ASplitNumberShowsEachOfItsPartsInTurn) {
   EXPECT_EQ(ShownNumbers().Count(), 4) << "the shield's word once";
 }
 
+// A dodge splits as the blow does, its word shown once for each part; a shield's word is shown once.
+TEST_F(Skills, ADodgedSplitBlowShowsItsWordForEachPart) {
+  LoadNumbers();
+  const int split = Define({.type = 1, .bloodCount = 3});
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  for (const auto& [kind, shown] : {std::pair{DigPerfor::Type::doge, 3}, {DigPerfor::Type::absorb, 1}}) {
+    UseSkillResult result = Damage(split, Me(), boar);
+    result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(kind));
+    server.Push(result);
+    RunSeconds(0.6f);
+    EXPECT_EQ(ShownNumbers().Count(), shown)
+        << static_cast<int>(kind) << ": " << testing::PrintToString(ShownNumbers());
+    RunSeconds(2);
+  }
+}
+
 // The numbers of a result show on the player, and on others only where the player or the player's pet cast it.
 TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
   const Ref<Actor> other = AddPlayer(kLeft);
@@ -1559,6 +1613,19 @@ TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
   RunSeconds(0.2f);
   EXPECT_EQ(inRing(), SkillBall::kBallCount - 2);
   Finish(skill);
+}
+
+// A ball in flight when the map changes ends quietly with the ring that threw it.
+TEST_F(Skills, ABallInFlightEndsWithItsMap) {
+  const Ref<Actor> boar = AddBoar({0, 0, 8});
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {boar});
+  const auto inFlight = [] { return Stage::inst()->gameObject()->GetComponentsInChildren<EntityLineMotion>().Count(); };
+  ASSERT_TRUE(RunUntil([&] { return inFlight() > 0; }, 2));
+  world.Transfer(100002, start);
+  Await("the load", [] { return SceneMgr::Inst().IsLoading(); });
+  Await("the map", [&] { return world.IsShown() && SceneMgr::Inst().isTranSceneCompleteAndNotSendCmd(); });
+  RunSeconds(2);
+  EXPECT_EQ(inFlight(), 0);
 }
 
 // Another player given a second ring before the first has faded keeps the second when the first fades, and his next
