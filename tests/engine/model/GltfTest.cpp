@@ -315,6 +315,14 @@ TEST(Gltf, KeysThatDoNotMoveOnInTimeAreRefused) {
 using ModelPlaceholder = EngineTest;
 
 // A model that cannot be read is shown as a box standing on the ground where it was placed, and is hit where it shows.
+// A model whose material has a picture that is no picture is refused, naming the material.
+TEST_F(ModelPlaceholder, AModelWithABrokenPictureIsRefusedByItsMaterialsName) {
+  ModelData data;
+  data.surfaces.push_back({"skin", {1, 1, 1, 1}, {1, 2, 3, 4}});
+  EXPECT_THAT([&] { Model(std::move(data), "broken.glb"); },
+              ThrowsMessage<Fault>(HasSubstr("the picture of material \"skin\" is broken")));
+}
+
 TEST_F(ModelPlaceholder, IsABoxStandingOnTheGround) {
   const Ref<Node> copy = Model::Placeholder()->Instantiate();
   const Bounds shown = SubtreeBounds(*copy);

@@ -201,6 +201,10 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
       {SDL_SCANCODE_UP, SDLK_UP, 273, "UpArrow"},
       {SDL_SCANCODE_LEFT, SDLK_LEFT, 276, "LeftArrow"},
       {SDL_SCANCODE_F12, SDLK_F12, 293, "F12"},
+      {SDL_SCANCODE_F1, SDLK_F1, 282, "F1"},
+      {SDL_SCANCODE_Z, SDLK_z, 122, "Z"},
+      {SDL_SCANCODE_0, SDLK_0, 48, "Alpha0"},
+      {SDL_SCANCODE_KP_0, SDLK_KP_0, 256, "Keypad0"},
       {SDL_SCANCODE_KP_7, SDLK_KP_7, 263, "Keypad7"},
       {SDL_SCANCODE_DELETE, SDLK_DELETE, 127, "Delete"},
   };

@@ -191,6 +191,17 @@ TEST_F(Nodes, AReplacingSceneSparesOnlyWhatIsKept) {
   EXPECT_TRUE(Node::Create("new")->GetScene() == town);
   town->Unload();
   EXPECT_TRUE(!town && Scene::Active() == sky);
+
+  // So does an empty one, which takes the nodes made after it, also those that the others' last hooks leave.
+  Scene::Load("sea", *contents, SceneLoadMode::Additive);
+  Ref<Node> leftBehind;
+  Scene::FindNode("x")->GetComponent<Probe>()->on["destroyed"] = [&] { leftBehind = Node::Create("left behind"); };
+  const auto empty = Scene::CreateEmpty("empty", SceneLoadMode::Replace);
+  EXPECT_TRUE(!sky && b);
+  EXPECT_TRUE(Scene::Active() == empty);
+  ASSERT_TRUE(leftBehind);
+  EXPECT_TRUE(leftBehind->GetScene() == empty);
+  EXPECT_TRUE(Node::Create("later")->GetScene() == empty);
 }
 
 Routine Inner(bool fail) {

@@ -96,6 +96,18 @@ TEST(AtlasFile, ATallAtlasComesBackRowForRowAndACutOneIsRefused) {
   EXPECT_TRUE(Logged("band 0 of the atlas is not a picture"));
 }
 
+// A sprite measured as less than nothing, as no number or as endless is refused, and so is one of no size.
+TEST(AtlasFile, ASpriteOfNoMeasureIsRefused) {
+  const auto atlas = New<Texture>(2, 2);
+  const auto withWidth = [&](float width) {
+    return AtlasFile::Encode(SpriteCollection(atlas, {{"bad", {width, 2}, {0, 0, 1, 1}}}));
+  };
+  EXPECT_NO_THROW(AtlasFile::Decode(withWidth(2)));
+  for (const float width : {-1.0f, std::numeric_limits<float>::quiet_NaN(), kInfinity, 0.0f}) {
+    EXPECT_THROW(AtlasFile::Decode(withWidth(width)), Fault) << width;
+  }
+}
+
 // An atlas may measure as much as the largest texture, either way.
 TEST(AtlasFile, AnAtlasOfTheLargestTextureSizeComesBack) {
   for (const auto& [width, height] : {std::pair(Texture::kMaxSize, 1), std::pair(1, Texture::kMaxSize)}) {

@@ -42,6 +42,10 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
       {3, "你好吗？好", "你好\n吗？好"},
       {3, "你好（世）", "你好\n（世）"},
       {4, "等级100", "等级\n100"},
+      // The first ideograph of all breaks like the rest; the syllables of Korean, first to last, break as words do.
+      {4, "ab\u2e80cd", "ab\u2e80\ncd"},
+      {4, "ab\uac00cd", "ab\uac00c\nd"},
+      {4, "ab\ud7afcd", "ab\ud7afc\nd"},
       {3, "[ff0000]one[-] [00FF00]two[-]", "[ff0000]one[-][00FF00]\ntwo[-]"},
       {4, "[hello]", "[hel\nlo]"},
       {0, "ab", "a\nb"},

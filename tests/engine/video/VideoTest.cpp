@@ -35,6 +35,9 @@ TEST_F(VideoTest, ShowsTheRightFrameTheRightWayUpAndLoops) {
   RunSeconds(1.55f);
   EXPECT_NEAR(red(), 0.75f, 0.02f);
   EXPECT_NEAR(player->Picture()->GetPixel(24, 28).b, 1, 0.02f);
+  // The rows at either edge too.
+  EXPECT_NEAR(player->Picture()->GetPixel(24, 31).b, 1, 0.02f);
+  EXPECT_NEAR(player->Picture()->GetPixel(24, 0).r, 0.75f, 0.02f);
   RunSeconds(1);
   EXPECT_NEAR(red(), 0.25f, 0.02f);
 

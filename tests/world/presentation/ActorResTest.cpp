@@ -281,6 +281,17 @@ TEST_F(ActorModel, AStateWithNoRidingFormDismounts) {
   EXPECT_EQ(figure->GetRes()->getRide()->getHeight(), 0) << "and none without one";
 }
 
+// Once a figure is scaled, its parts' next load puts its name over the body at the body's new size.
+TEST_F(ActorModel, ANameStaysOverTheBodyOfAFigureScaledSince) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const float height = figure->GetHeight();
+  EXPECT_NEAR(figure->GetTopInfo()->pos().y, height + 0.1f, 1e-4f);
+  figure->SetBodyScale({2, 2, 2});
+  figure->GetRes()->LoadNext();
+  EXPECT_NEAR(figure->GetTopInfo()->pos().y, (height + 0.1f) / 2, 1e-4f);
+}
+
 TEST_F(ActorModel, OtherPlayersBeyondTheLimitLoseTheirModels) {
   SettingData::Inst().sameScreenNumber = 3;
   const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
