@@ -25,8 +25,9 @@
 namespace kelm {
 
 COMPONENT(MainUI, IWin,
-          FIELDS(m_FristLayer, m_SecondLayer, commonSceneUI, dupSceneUI, uiEffectObj, m_TopMiddleScrollContent,
-                 m_TopMenuSwithObj, m_TopTargetPoint, topmenuEfx, m_LimitTime, m_ScrollTime, m_CurState),
+          FIELDS(m_FristLayer, m_SecondLayer, commonSceneUI, dupSceneUI, m_instanceSettings, uiEffectObj,
+                 m_TopMiddleScrollContent, m_TopMenuSwithObj, m_TopTargetPoint, topmenuEfx, m_LimitTime, m_ScrollTime,
+                 m_CurState),
           OPTIONAL(sevenDaysObj, m_FightUI, m_HideFightingObjs, m_HideNormalObjs),
           HANDLERS(CloseSecondLayer, PlayerIconClickEvent, TopMuneSwitchClickEvent, WelfareClickEvent,
                    OperateClickEvent, ActivityClickEvent, ShopClickEvent, WelfareMallClickEvent, ArenaClickEvent,
@@ -112,6 +113,8 @@ void MainUI::UISceneRes(const Any& show) {
   const bool uncovered = Cast<bool>(show);
   m_FristLayer->SetActive(uncovered && !lastSecondeLayer);
   m_SecondLayer->SetActive(uncovered && lastSecondeLayer);
+  // The instance's Settings stand beside its own panels, which go with the main screen too.
+  m_instanceSettings->SetActive(uncovered);
   if (!uncovered) return;
   if (lastSecondeLayer) {
     UIprefabInst::Inst().HideUI();

@@ -106,6 +106,7 @@ class MainUI : public IWin {
   Ref<Node> m_SecondLayer;
   Ref<Node> commonSceneUI;
   Ref<DuplicateMainUI> dupSceneUI;
+  Ref<Node> m_instanceSettings;  // In an instance, the way to the settings and out.
   Ref<Node> uiEffectObj;
   Ref<Node> sevenDaysObj;
   Ref<FightUI> m_FightUI;

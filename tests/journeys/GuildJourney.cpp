@@ -391,11 +391,12 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   Act("Save");
   EXPECT_THAT(player.Alert(), HasSubstr("Write something first."));
   EXPECT_EQ(server.Unexpected<Union_EditNoticeReq>(), 0);
-  player.Type("TINotice", "Oaks grow slowly, so do we");
+  // Its full stops, a slash and an ampersand go as typed.
+  player.Type("TINotice", "Oaks grow slowly. So do we, 2/3 of us & friends.");
   Act("Save");
-  EXPECT_EQ(server.Expect<Union_EditNoticeReq>().notice(), "Oaks grow slowly, so do we");
+  EXPECT_EQ(server.Expect<Union_EditNoticeReq>().notice(), "Oaks grow slowly. So do we, 2/3 of us & friends.");
   EXPECT_FALSE(Hall()->GEditNoticePanel->IsActiveInHierarchy());
-  EXPECT_EQ(Hall()->LGuildNotice->GetText(), "Oaks grow slowly, so do we");
+  EXPECT_EQ(Hall()->LGuildNotice->GetText(), "Oaks grow slowly. So do we, 2/3 of us & friends.");
   // A notice as long as the editor takes is kept too.
   std::string longest;
   while (longest.size() < 130) longest += "Oaks grow slowly ";

@@ -170,6 +170,20 @@ JOURNEY(InTheBarrow, InstanceSettingsLogOutAndTheNextEntryIsOutside) {
   EXPECT_FALSE(SceneMgr::Inst().IsDuplicate());
 }
 
+// A window that covers the main screen, as the bag does, covers the instance's Settings with the rest of it; they come
+// back together.
+JOURNEY(InTheBarrow, InstanceSettingsGoUnderAWindowWithTheMainScreen) {
+  WalkIntoTheBarrow();
+  Await("the instance's screen", [&] { return player.CanTap("Settings"); });
+  player.Open(WinID::Package);
+  ASSERT_TRUE(player.Shows(WinID::Package));
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Instance")) << "the instance's banner goes";
+  EXPECT_FALSE(player.Sees("Settings")) << "and its Settings with it";
+  UIMgr::Inst().Close(WinID::Package);
+  Await("the instance's screen again", [&] { return player.CanTap("Settings") && player.Sees("Instance"); });
+}
+
 JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   WalkIntoTheBarrow();
   const Ref<Player> me = Me();
