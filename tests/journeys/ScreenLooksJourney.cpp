@@ -1,8 +1,10 @@
 #include "core/utility/Nodes.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -11,6 +13,7 @@
 #include "features/settings/SettingData.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "resources/ABResMgr.h"
 #include "sandbox/server/SandboxPlots.h"
 #include "tests/support/Journey.h"
 #include "tests/support/MapTest.h"
@@ -21,6 +24,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EquipGlow.h"
+#include "world/presentation/LayerStatic.h"
 #include "world/presentation/blocks/Block.h"
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
@@ -188,6 +192,31 @@ TEST_F(ScreenLooks, AFigureGlowsUntilThatIsTakenAway) {
   EXPECT_EQ(body->GetNode()->GetLayer(), LayerStatic::EquipGlowUI);
   EquipGlow::affect(body, 0);
   EXPECT_EQ(body->GetNode()->GetLayer(), LayerStatic::layerActorUI);
+}
+
+// What glows is lit by the suns that light the actors, and by no other light.
+TEST_F(ScreenLooks, AGlowIsLitByTheSunsThatLightTheActors) {
+  const uint32_t actors = Layer::Mask(LayerStatic::layerActor);
+  const uint32_t glowing = Layer::Mask(LayerStatic::EquipGlow);
+  const struct {
+    LightType type;
+    uint32_t lit;
+    bool litGlowing;
+  } cases[] = {
+      {LightType::Directional, actors, true},
+      {LightType::Directional, Layer::Mask(LayerStatic::waterLayer), false},
+      {LightType::Point, actors, false},
+  };
+  List<Ref<Light>> lights;
+  for (const auto& [type, lit, litGlowing] : cases) {
+    const Ref<Light> light = lights.Add(Node::Create("light")->AddComponent<Light>());
+    light->type = type;
+    light->cullingMask = lit;
+  }
+  ABResMgr::sceneloaded(Scene::Active());
+  for (int i = 0; i < lights.Count(); ++i) {
+    EXPECT_EQ((lights[i]->cullingMask & glowing) != 0, cases[i].litGlowing) << i;
+  }
 }
 
 TEST_F(ScreenLooks, APlateShowsNameHealthAndStanding) {

@@ -1,4 +1,6 @@
+#include "engine/toolkit/sprites/PlainSprite.h"
 #include "world/actors/monsters/EscortActor.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Button.h"
@@ -65,6 +67,18 @@ TEST_F(Escorts, WearOneMarkerInsideTheBandThatTellsWhoseTheyAre) {
   for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
     EXPECT_NE(effect->loadPath(), "Effect/Task/efx_guild_03");
   }
+}
+
+// A cart is marked on the minimap for its driver, and for no one outside his guild.
+TEST_F(Escorts, ACartIsMarkedOnTheMinimapForItsDriver) {
+  const auto mark = [](const Ref<Actor>& escort) {
+    escort->GetMinimap()->Update(escort);
+    const Ref<PlainSprite> sprite = escort->GetMinimap()->gameObject()->GetComponent<PlainSprite>();
+    return sprite->IsEnabled() ? sprite->SpriteName() : "";
+  };
+  EXPECT_EQ(mark(cart), "");
+  cart->GetProperty()->masterid = GameData::playerProperty()->id;
+  EXPECT_EQ(mark(cart), "ditu_biaos7");
 }
 
 // The player's own cart offers its speed-up while the player is within its radius.

@@ -292,6 +292,23 @@ TEST_F(ActorModel, ANameStaysOverTheBodyOfAFigureScaledSince) {
   EXPECT_NEAR(figure->GetTopInfo()->pos().y, (height + 0.1f) / 2, 1e-4f);
 }
 
+// The player's mount that arrives after the mount was given up is not sat on.
+TEST_F(ActorModel, AMountThatArrivesAfterThePlayerGotOffIsNotSatOn) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  figure->isMain = true;
+  Show(figure);
+  figure->isRide = true;
+  figure->GetProperty()->resRide = "Model/mount/horse";
+  figure->GetRes()->loadRide(figure->GetProperty()->resRide, true);
+  figure->GetProperty()->resRide.clear();
+  // Until the mount has either been sat on or dropped.
+  ASSERT_TRUE(RunUntilReally([&] {
+    return figure->loadGameObject()->Parent() != figure->transform() || figure->GetRes()->getRide()->loadPath().empty();
+  }));
+  EXPECT_EQ(figure->loadGameObject()->Parent(), figure->transform());
+  EXPECT_FALSE(figure->GetRes()->hasRide());
+}
+
 TEST_F(ActorModel, OtherPlayersBeyondTheLimitLoseTheirModels) {
   SettingData::Inst().sameScreenNumber = 3;
   const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
