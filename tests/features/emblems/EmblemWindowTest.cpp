@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "config/lookups/FightPower.h"
 #include "config/tables/Emblem.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Msg.h"
 #include "config/tables/Skill.h"
 #include "core/utility/Attributes.h"
@@ -236,11 +237,15 @@ TEST_F(EmblemWindow, OpeningOnTheSuitsShowsTheCompositionWithNoSlotChosen) {
   const Ref<ItemContainer> suits = window->composePanel()->suits();
   ASSERT_EQ(suits->m_ItemDatas.Count(), 3);
   EXPECT_EQ(Cast<int>(suits->m_ItemDatas[0]), 1012);
-  // A locked grade springs back here too.
+  // A locked grade springs back here too, and says when it opens; the middle one is made locked for it.
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640170006, .openTips = "The middle emblems open at level 20.", .unlockLevel = 20});
   const auto grades = window->composePanel()->GetNode()->GetComponentInChildren<ToggleGroup>();
-  player.Tap(grades->Toggles()[2]->GetNode());
-  EXPECT_THAT(player.Alert(), HasSubstr("level 30"));
-  EXPECT_EQ(window->composePanel()->selToggle, 0);
+  for (const auto& [toggle, opens] : {std::pair{1, "level 20"}, std::pair{2, "level 30"}}) {
+    player.Tap(grades->Toggles()[toggle]->GetNode());
+    EXPECT_THAT(player.Alert(), HasSubstr(opens));
+    EXPECT_EQ(window->composePanel()->selToggle, 0) << opens;
+  }
   player.Shot("emblems/suits");
 }
 

@@ -8,7 +8,9 @@
 #include "config/tables/Functionunlock.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/AchievementInfoItem.h"
 #include "features/emblems/GloryParam.h"
@@ -19,6 +21,7 @@
 #include "features/emblems/glory/achievements/AchievementUI.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
 #include "features/emblems/glory/titles/TitleListUIItem.h"
+#include "features/emblems/glory/titles/TitleRightPanelUI.h"
 #include "features/emblems/glory/titles/TitleSetPanelUI.h"
 #include "features/emblems/glory/titles/TitleUIMgr.h"
 #include "features/equipment/EquipItem.h"
@@ -313,6 +316,29 @@ TEST_F(GloryWindow, WearingOrShowingATitleThatCameWhileShownMarksItSeen) {
     server.Settle();
     player.Settle();
   }
+}
+
+// The list marks only the titles not owned; while a request waits, no title is shown over the head.
+TEST_F(GloryWindow, TheListMarksWhatIsNotOwnedAndAWaitingRequestHoldsTheNext) {
+  Open(GloryType::Title);
+  player.Tap("Renown");
+  std::map<std::string, bool> marked;
+  Ref<Node> seasonedRow;
+  for (const auto& row : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode2>()) {
+    if (!row->m_titleData) continue;
+    marked[row->m_text->GetText()] = row->m_status->GetNode()->IsActiveSelf();
+    if (row->m_titleData->id == 3100105) seasonedRow = row->GetNode();
+  }
+  const auto seasoned =
+      std::ranges::find_if(marked, [](const auto& row) { return row.first.find("Seasoned") != std::string::npos; });
+  ASSERT_NE(seasoned, marked.end());
+  EXPECT_FALSE(seasoned->second) << "owned at level 5";
+  EXPECT_TRUE(std::ranges::any_of(marked, [](const auto& row) { return row.second; })) << "some are not owned";
+
+  player.Tap(seasonedRow);
+  TitleMgr::Inst().hasSendMsg = true;
+  player.Tap("Show over head");
+  EXPECT_EQ(server.Unexpected<UseTitleReq>(), 0) << "a request still waits";
 }
 
 // Only the kind chosen looks open: its back and its name, brighter than the others'.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/sprites/Sprite.h"
+
 #include "config/ConfigMgr.h"
 #include "config/tables/God.h"
 #include "features/bag/sheet/BagUI.h"
@@ -52,6 +54,10 @@ TEST_F(GodshipWindow, OpensOnTheFirstRootGodAndRaisesItWithTheButton) {
   const auto panel = Panel();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->datas.Count(), 5);
+  for (const auto& cell : panel->datas) {
+    ASSERT_TRUE(cell->data);
+    EXPECT_EQ(cell->icon->SpriteName(), cell->data->icon()) << "each god shows its own picture";
+  }
   EXPECT_EQ(panel->selectedItem->id, kSun);
   EXPECT_THAT(player.Texts(), Contains("Sun God"));
   EXPECT_THAT(player.Texts(), Contains("Player level 1"));

@@ -118,6 +118,15 @@ TEST_F(Titles, TheOwnedListCountsTheBonusAndDropsWhatTheCampMayNotHold) {
   EXPECT_FALSE(titles.GetDic(kTypeOfTests)->Get(3199013));
 }
 
+// What a title is worth in fight power is counted afresh each time it is looked up, never added to what it was.
+TEST_F(Titles, ATitlesWorthStaysWhateverTimesItIsLookedUp) {
+  Put({.id = 3199021, .name = "Worth", .attribute = {{.type = kHealth, .value = 50}}});
+  const float first = titles.GetTitleObject(3199021)->attrsAnd;
+  EXPECT_GT(first, 0.0f);
+  EXPECT_EQ(titles.GetTitleObject(3199021)->attrsAnd, first);
+  EXPECT_EQ(titles.GetTitleObject(3199021)->attrsRow, 1);
+}
+
 // A title that the player did not own never added to the bonus, so its end takes nothing from it.
 TEST_F(Titles, DisablingATitleTakesFromTheBonusOnlyWhatItAdded) {
   Put({.id = 3199021, .name = "Kept", .collect = {{.type = kHealth, .value = 50}}});
