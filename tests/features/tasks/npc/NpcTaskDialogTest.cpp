@@ -574,6 +574,28 @@ TEST_F(AllTasksAutomatic, AHandInWithoutAChoiceIsPressedByItself) {
   rewards = optional;
 }
 
+// Goods still wanted are handed in by the run after its second, from the first stack.
+TEST_F(AllTasksAutomatic, TheGoodsOfAHandInAreGivenByThemselves) {
+  const auto task = Task(930006, enumTaskStatus::HasGet, 502, BagRows::kPelt, 5, kRowan);
+  task->needConds[0]->curValue = 3;
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(task);  // held and tracked, as the run wants
+  MainTrackerMgr::selectId(930006);
+  Select(kRowan);
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  ASSERT_TRUE(Window()->m_npcTask->m_submitEquipWindow->IsActiveInHierarchy());
+  RunSeconds(0.7f);
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionGoodsReq>(), 0) << "the run waits its second";
+  RunSeconds(0.6f);
+  const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
+  EXPECT_EQ(handIn.dynamicid(), 930006u);
+  ASSERT_EQ(handIn.infoList().Count(), 1);
+  EXPECT_EQ(handIn.infoList()[0].goodsNum(), 2u);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+  PlayerAction::Reset(true);
+}
+
 // A choice tapped at an NPC starts the run's wait afresh: the run steps on a second after the choice, not at the time
 // it had before.
 TEST_F(AllTasksAutomatic, AChoiceStartsTheRunsWaitAfresh) {
