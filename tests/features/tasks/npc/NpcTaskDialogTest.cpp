@@ -596,6 +596,38 @@ TEST_F(AllTasksAutomatic, TheGoodsOfAHandInAreGivenByThemselves) {
   PlayerAction::Reset(true);
 }
 
+// A choice of the main story is made by the run itself after its second: the first branch. Another task's choice
+// waits for the player.
+TEST_F(AllTasksAutomatic, TheStorysChoiceTakesItsFirstBranchByItself) {
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    const auto fork = Task(930240, enumTaskStatus::HasGet, 1201, 9301, 9302, kRowan);
+    fork->config->type = type;
+    fork->needConds[0]->param1_3 = 0;  // two branches
+    fork->SetId(fork->dynamicId);
+    TaskMgr::Inst().m_getcan.Add(fork);
+    TalkTo(kRowan, fork);
+    ASSERT_TRUE(player.Sees("Take the ridge path"));
+    std::vector<std::string> chosen;
+    TaskMgr::Inst().dynamic.choice->realCallBack = [&](const Ptr<ChoiceDataItem>& branch) {
+      chosen.push_back(branch->getTextStartA());
+      return true;
+    };
+    const std::string first = TaskMgr::Inst().dynamic.choice->choices[0]->getTextStartA();
+    RunSeconds(1.3f);
+    if (type == 1) {
+      EXPECT_THAT(chosen, testing::ElementsAre(first));
+      EXPECT_FALSE(player.Shows(WinID::NPC));
+    } else {
+      EXPECT_THAT(chosen, testing::IsEmpty());
+      EXPECT_TRUE(player.Sees("Take the ridge path"));
+    }
+    player.Close(WinID::NPC);
+    TaskMgr::Inst().m_getcan.Remove(fork, false);
+    PlayerAction::Reset(true);
+  }
+}
+
 // A choice tapped at an NPC starts the run's wait afresh: the run steps on a second after the choice, not at the time
 // it had before.
 TEST_F(AllTasksAutomatic, AChoiceStartsTheRunsWaitAfresh) {
