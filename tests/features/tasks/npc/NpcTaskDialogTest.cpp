@@ -19,6 +19,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerData.h"
@@ -29,6 +30,7 @@
 #include "features/tasks/windows/npc/UInpcBtnItem.h"
 #include "features/tasks/windows/npc/UInpcQuestionMgr.h"
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
+#include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -479,6 +481,39 @@ TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOne
 
 namespace kelm {
 namespace {
+
+// A done task tapped in the NPC's list whose rewards do not fit the bag says so, and the talk ends there.
+TEST_F(NpcTaskDialog, ADoneTaskTappedInTheListIntoAFullBagSaysSo) {
+  ProtoBuf::PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  player.Settle();
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  const auto done = Task(930015, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  done->config->name = "A Word Delivered";
+  const auto ore = New<TaskComplex>();
+  ore->type_0 = TaskTypeInfo::Task_item;
+  ore->id_1 = BagRows::kOre;
+  ore->finValue_2 = 999;  // more than the stacks in the bag can take
+  done->config->m_sub.Add(ore);
+  done->mainTracker->typeName = "[Errand]";
+  Select(kEdda);
+  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
+  entries.Clear();
+  NPCMultData::add(entries, done);
+  const auto stall = New<LinkLinkConfig>();
+  stall->id = 540100099;
+  NPCMultData::add(entries, "The stall", Any(stall));
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("[Errand]  A Word Delivered");
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+  entries.Clear();
+}
 
 // Automatic execution of every task has no switch in the game; these are the branches it would take.
 class AllTasksAutomatic : public NpcTaskDialog {
