@@ -639,6 +639,8 @@ TEST_F(CampTasks, TheActivitiesShowAtNoCaptainOfTheOtherCampAndNeedTheCampUnlock
   server.Push(locked);
   player.Settle();
   EXPECT_FALSE(Intelligence()->canShowButton(kCorin));
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "") << "the entry is left out without a word: the player asked for nothing";
 }
 
 TEST_F(CampTasks, TheIntelligenceWindowShowsTheFirstQualityAtFirstAndNoNegativeHandIns) {

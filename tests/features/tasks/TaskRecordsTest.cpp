@@ -23,6 +23,7 @@
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guides/SceneGuideMgr.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
@@ -42,6 +43,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/PlayerAction.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
 
@@ -301,6 +303,30 @@ TEST_F(TaskRecords, RemovalsRunTheReactionsOfTheirStatus) {
   EXPECT_FALSE(tasks.GetTask(id, true));
   RunFrames(2);
   EXPECT_FALSE(tracked(id)) << "the tracker is rebuilt without it";
+}
+
+// A task of the main story whose next step is a guide's, held at the login, starts to run by itself; a task of
+// another kind with such a step waits for the player.
+TEST_F(TaskRecords, TheStorysGuideStepHeldAtTheLoginRunsByItself) {
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    PlayerAction::Reset(true);
+    const int id = QuestRow(919100050 + type, type, "10001=949001=1");
+    ProtoBuf::GCQueryMissionListRsp list;
+    for (const Ptr<TaskItemData>& held : tasks.GetList(false, false)) {
+      if (held->dynamicId != id) list.acceptedList().Add(Record(held->dynamicId, held->status()));
+    }
+    ProtoBuf::CItemInfo guide;
+    guide.set_type(10001);
+    guide.set_id(949001);
+    guide.set_finValue(1);
+    list.acceptedList().Add(Record(id, enumTaskStatus::HasGet, {guide}));
+    server.Push(list);
+    player.Settle();
+    ASSERT_TRUE(tasks.GetTask(id));
+    EXPECT_EQ(PlayerAction::state_task().nowId() == id, type == 1);
+  }
+  PlayerAction::Reset(true);
 }
 
 // The server's task list names every task the role holds: one it leaves out is gone from the keeper and the tracker.

@@ -232,6 +232,14 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
 }
 
+// A line whose speaker is no NPC and no creature is the player's own: his name and his figure, turned as his own.
+TEST_F(NpcDialog, ALineOfASpeakerNobodyKnowsIsThePlayersOwn) {
+  Talk({Line(949999, "Who goes there?")});
+  ASSERT_TRUE(player.Sees("Who goes there?"));
+  EXPECT_EQ(Window()->m_dlg_npc->m_name->GetText(), kRoleName);
+  EXPECT_NEAR(FigureFacing(), 210, 0.5) << "the player's own figure turns to the left";
+}
+
 // A line left empty for the NPC talked to is filled with one of its own bubble lines.
 TEST_F(NpcDialog, AnEmptyLineOfTheNpcTalkedToSaysOneOfItsBubbleLines) {
   NpcLogic::Inst()._actor = Npc(kEdda);

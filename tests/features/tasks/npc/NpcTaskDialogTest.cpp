@@ -19,6 +19,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerData.h"
@@ -29,6 +30,7 @@
 #include "features/tasks/windows/npc/UInpcBtnItem.h"
 #include "features/tasks/windows/npc/UInpcQuestionMgr.h"
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
+#include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -480,6 +482,39 @@ TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOne
 namespace kelm {
 namespace {
 
+// A done task tapped in the NPC's list whose rewards do not fit the bag says so, and the talk ends there.
+TEST_F(NpcTaskDialog, ADoneTaskTappedInTheListIntoAFullBagSaysSo) {
+  ProtoBuf::PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  player.Settle();
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  const auto done = Task(930015, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  done->config->name = "A Word Delivered";
+  const auto ore = New<TaskComplex>();
+  ore->type_0 = TaskTypeInfo::Task_item;
+  ore->id_1 = BagRows::kOre;
+  ore->finValue_2 = 999;  // more than the stacks in the bag can take
+  done->config->m_sub.Add(ore);
+  done->mainTracker->typeName = "[Errand]";
+  Select(kEdda);
+  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
+  entries.Clear();
+  NPCMultData::add(entries, done);
+  const auto stall = New<LinkLinkConfig>();
+  stall->id = 540100099;
+  NPCMultData::add(entries, "The stall", Any(stall));
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("[Errand]  A Word Delivered");
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+  entries.Clear();
+}
+
 // Automatic execution of every task has no switch in the game; these are the branches it would take.
 class AllTasksAutomatic : public NpcTaskDialog {
  protected:
@@ -572,6 +607,60 @@ TEST_F(AllTasksAutomatic, AHandInWithoutAChoiceIsPressedByItself) {
   RunSeconds(0.6f);
   EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), 930001u);
   rewards = optional;
+}
+
+// Goods still wanted are handed in by the run after its second, from the first stack.
+TEST_F(AllTasksAutomatic, TheGoodsOfAHandInAreGivenByThemselves) {
+  const auto task = Task(930006, enumTaskStatus::HasGet, 502, BagRows::kPelt, 5, kRowan);
+  task->needConds[0]->curValue = 3;
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(task);  // held and tracked, as the run wants
+  MainTrackerMgr::selectId(930006);
+  Select(kRowan);
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  ASSERT_TRUE(Window()->m_npcTask->m_submitEquipWindow->IsActiveInHierarchy());
+  RunSeconds(0.7f);
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionGoodsReq>(), 0) << "the run waits its second";
+  RunSeconds(0.6f);
+  const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
+  EXPECT_EQ(handIn.dynamicid(), 930006u);
+  ASSERT_EQ(handIn.infoList().Count(), 1);
+  EXPECT_EQ(handIn.infoList()[0].goodsNum(), 2u);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+  PlayerAction::Reset(true);
+}
+
+// A choice of the main story is made by the run itself after its second: the first branch. Another task's choice
+// waits for the player.
+TEST_F(AllTasksAutomatic, TheStorysChoiceTakesItsFirstBranchByItself) {
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    const auto fork = Task(930240, enumTaskStatus::HasGet, 1201, 9301, 9302, kRowan);
+    fork->config->type = type;
+    fork->needConds[0]->param1_3 = 0;  // two branches
+    fork->SetId(fork->dynamicId);
+    TaskMgr::Inst().m_getcan.Add(fork);
+    TalkTo(kRowan, fork);
+    ASSERT_TRUE(player.Sees("Take the ridge path"));
+    std::vector<std::string> chosen;
+    TaskMgr::Inst().dynamic.choice->realCallBack = [&](const Ptr<ChoiceDataItem>& branch) {
+      chosen.push_back(branch->getTextStartA());
+      return true;
+    };
+    const std::string first = TaskMgr::Inst().dynamic.choice->choices[0]->getTextStartA();
+    RunSeconds(1.3f);
+    if (type == 1) {
+      EXPECT_THAT(chosen, testing::ElementsAre(first));
+      EXPECT_FALSE(player.Shows(WinID::NPC));
+    } else {
+      EXPECT_THAT(chosen, testing::IsEmpty());
+      EXPECT_TRUE(player.Sees("Take the ridge path"));
+    }
+    player.Close(WinID::NPC);
+    TaskMgr::Inst().m_getcan.Remove(fork, false);
+    PlayerAction::Reset(true);
+  }
 }
 
 // A choice tapped at an NPC starts the run's wait afresh: the run steps on a second after the choice, not at the time

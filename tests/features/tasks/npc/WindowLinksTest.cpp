@@ -566,7 +566,10 @@ TEST_F(FunctionLinkTest, ActivityLinksOpenTheActivitiesOrSayWhenTheInstanceOpens
   EXPECT_THAT(closed.alerts, testing::ElementsAre("Opens at level 50.")) << "and not the link's own words";
   EXPECT_TRUE(closed.answer);
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949113, .duplicateName = "The Shallows", .levelLimit = 1});
-  EXPECT_THAT(Link(10001, "949113").windows, testing::Contains("Activity"));
+  const Outcome open = Link(10001, "949113");
+  EXPECT_THAT(open.windows, testing::Contains("Activity"));
+  EXPECT_FALSE(open.answer) << "an open instance's page answers no, so the link's own words follow";
+  EXPECT_THAT(open.alerts, testing::ElementsAre("That led nowhere."));
   const auto page = UIMgr::Inst().GetWinParam<ActivityParam>(WinID::Activity);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->m_Type, 3) << "the instances' page";
