@@ -53,7 +53,7 @@ constexpr int kBarrowRat = 7200501;
 constexpr int kWarden = 7200504;
 constexpr Vec3 kOnTheRoad{98, 0, 74};
 constexpr Vec3 kFortGate{98, 0, 82};
-constexpr Vec3 kCellarDoor{88, 0, 70};
+constexpr Vec3 kCellarDoor{84, 0, 73};
 constexpr Vec3 kBarrowMouth{20, 0, 8};
 
 class InTheBarrow : public LoggingIn {

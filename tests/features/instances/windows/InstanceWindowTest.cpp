@@ -1189,5 +1189,19 @@ TEST_F(RoomsWindow, AMembersNameStaysInsideItsSlot) {
   }
 }
 
+// The guide's way to the barrow walks the vale's road to the fort gate and in, passing by the cellars' door on its
+// way, whose team instance would stop the walk and ask for a team.
+TEST_F(InstanceWindow, TheGuidesWayToTheBarrowLeadsInByTheFortGate) {
+  // Of the level that the cellars take, so that their door would ask.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"20"}), 0u);
+  player.Settle();
+  player.Open(WinID::Guide);
+  player.Tap("Go there");
+  // From the vale's gate from the town to the fort, a walk of some fifteen seconds.
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }, 60))
+      << "not in the barrow; on screen: " << Join(player.Texts(), " | ");
+  EXPECT_EQ(InstanceMgr::Inst().curInstanceId, 7200201);
+}
+
 }  // namespace
 }  // namespace kelm

@@ -1,0 +1,51 @@
+// Leaving an instance that was entered by its window, not by walking into an entry area, brings the role back to the
+// map and the spot it went in from.
+#include <cmath>
+
+#include "config/tables/Map.h"
+#include "features/instances/InstanceMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kTown = 100001;
+constexpr int kGuildhold = 210189001;
+constexpr int kBarrow = 7200201;
+
+int MapId() { return SceneMgr::Inst().mapConfig ? SceneMgr::Inst().mapConfig->mapId : 0; }
+
+class LeavingAnInstance : public LoggingIn {
+ protected:
+  // Enters the Barrow by its window from there, leaves it, and checks where the role stands then.
+  void GoInAndOutFrom(int mapId, Vec3 at) {
+    Role().info.set_mapId(static_cast<uint32_t>(mapId));
+    Role().info.set_posX(at.x);
+    Role().info.set_posZ(at.z);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 10);
+    EnterWorld();
+    ASSERT_EQ(MapId(), mapId);
+    const Vec3 before = ActorMgr::Inst().GetPlayerMain()->GetPosition();
+    InstanceMgr::Inst().RequestEnterInstance(kBarrow, 0, 0);
+    server.Expect<Duplicate_EnterReq>();
+    Await("the barrow", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+    InstanceMgr::Inst().RequestInstanceLeave();
+    server.Expect<Duplicate_LeaveReq>();
+    Await("out of the barrow", [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate(); });
+    EXPECT_EQ(MapId(), mapId) << "not at the vale's fort gate";
+    const Vec3 after = ActorMgr::Inst().GetPlayerMain()->GetPosition();
+    EXPECT_LT(std::hypot(after.x - before.x, after.z - before.z), 1.0f) << "where it went in";
+  }
+};
+
+TEST_F(LeavingAnInstance, FromTheGuildholdComesBackToTheGuildhold) { GoInAndOutFrom(kGuildhold, {20, 0, 18}); }
+
+TEST_F(LeavingAnInstance, FromTheTownComesBackToTheTown) { GoInAndOutFrom(kTown, {60, 0, 52}); }
+
+}  // namespace
+}  // namespace kelm
