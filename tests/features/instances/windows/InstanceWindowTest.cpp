@@ -1197,7 +1197,7 @@ TEST_F(InstanceWindow, TheGuidesWayToTheBarrowLeadsInByTheFortGate) {
   player.Settle();
   player.Open(WinID::Guide);
   player.Tap("Go there");
-  // From the vale's gate from the town to the fort, a walk of some fifteen seconds.
+  // Through the town's gate to the vale, then along its road to the fort: longer than the usual wait.
   ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }, 60))
       << "not in the barrow; on screen: " << Join(player.Texts(), " | ");
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, 7200201);
