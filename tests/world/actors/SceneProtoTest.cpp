@@ -241,6 +241,23 @@ TEST_F(LivingWorld, AWalkToATasksMonsterEndsBesideItAndTheTaskRunGoesOn) {
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MonsterTask);
 }
 
+// A walk to a monster in sight stops further off from a larger one.
+TEST_F(LivingWorld, AWalkToALargerMonsterStopsFurtherOff) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPosition(kOpenGround);
+  CreaturesCreateData batch;
+  AddMonster(batch, 6101, kBoar, kOpenGround + Vec3(12, 0, 0));
+  Create(batch);
+  List<float> stops;
+  for (const float scale : {1.0f, 3.0f}) {
+    Find(6101)->set_scale(Vec3(scale));
+    ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::Monster, 0, 0));
+    stops.Add(MapFindCross::Inst().remDis);
+    PlayerAction::Reset(true);
+  }
+  EXPECT_GT(stops[1], stops[0]);
+}
+
 // A walk to a monster that is neither in sight nor placed on a map ends the walk before it, and the task's run takes
 // over.
 TEST_F(LivingWorld, AWalkToAMonsterPlacedNowhereEndsTheWalkBeforeIt) {

@@ -290,6 +290,19 @@ TEST_F(Transfers, AMapIsEnteredAtTheBornPointOfThePlayersCamp) {
   }
 }
 
+// A random journey goes more than five metres, and never to beside a teleporter.
+TEST_F(Transfers, ARandomJourneyGoesSomeWayAndNotBesideATeleporter) {
+  // By the square's west side, where many of the draws fall.
+  const Vec3 here{46.5f, 0, 63.5f};
+  GameData::playerProperty()->position = here;
+  Random::Seed(5);
+  for (int journey = 0; journey < 50; ++journey) {
+    const Vec3 point = scene.GetRandomPoint();
+    EXPECT_GT(Distance(point, here), 5) << journey;
+    EXPECT_FALSE(scene.IsAroundAnyTele(point)) << journey;
+  }
+}
+
 // A random journey ends in an area that allows it (the square, the farm: not the keep), away from the teleporters.
 TEST_F(Transfers, ARandomPlaceIsInAnAreaThatAllowsItAwayFromTheTeleporters) {
   EXPECT_TRUE(scene.IsInTeleportableArea({60, 0, 60}));
