@@ -1,6 +1,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Chat.h"
+#include "config/tables/Effect.h"
 #include "config/tables/Map.h"
 #include "config/tables/Move.h"
 #include "config/tables/Npc.h"
@@ -436,6 +437,16 @@ TEST_F(Effects, TheyRunByIdListAndBuff) {
 }
 
 // An effect plants a herb that the server does not know of, inside the area that it names.
+// A map's effect that carries the player to an area goes even from an instance: it is the place's own way out.
+TEST_F(Effects, ATransportToAnAreaLeavesEvenAnInstance) {
+  constexpr int kFieldPond = 240100005, kToThePond = 4711, kAreaTransport = 119;
+  ConfigMgr::Inst().EffectEffect.Put(
+      {.effectId = kToThePond, .effectType = kAreaTransport, .eparam = {kFieldPond, 0, 0, 0, 0}});
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  EXPECT_TRUE(EffectTrigger::execTrigger(kToThePond));
+  EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), static_cast<uint32_t>(kField));
+}
+
 TEST_F(Effects, AHerbIsPlantedInsideItsArea) {
   constexpr int kHerbOnTheFarm = 280100003, kMoonpetal = 260100001, kMillFarm = 240100003;
   ASSERT_TRUE(EffectTrigger::execTrigger(kHerbOnTheFarm));
