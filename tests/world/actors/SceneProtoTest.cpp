@@ -567,6 +567,22 @@ TEST_F(LivingWorld, ACreatureToldOfDuringALoadShowsOnTheGroundOnceLoaded) {
   EXPECT_LT(std::abs(early->GetPosition().y - GameData::player()->GetPosition().y), 3) << "on the ground";
 }
 
+// A map that the server sends the player to while another loads follows it, and keeps what the server told of
+// meanwhile.
+TEST_F(LivingWorld, AMapAskedForDuringAnothersLoadKeepsWhatWasToldOfMeanwhile) {
+  const int town = SceneMgr::Inst().m_sceneID;
+  world.Transfer(kField, {60, 0, 52});
+  Await("the load", [] { return !SceneMgr::Inst().IsLoadComplete(); });
+  world.Transfer(town, {60, 0, 52});
+  server.Settle();
+  CreaturesCreateData batch;
+  AddMonster(batch, 6101, kBoar, kOpenGround);
+  server.Push(batch);
+  ASSERT_TRUE(Find(6101));
+  Await("the town", [&] { return SceneMgr::Inst().m_sceneID == town && SceneMgr::Inst().IsLoadComplete(); });
+  EXPECT_TRUE(Find(6101));
+}
+
 // The old map's camera stops drawing as soon as the next map begins to load; once it has loaded, the new map's
 // camera draws.
 TEST_F(LivingWorld, TheOldMapsCameraStopsAsTheNextMapLoads) {
