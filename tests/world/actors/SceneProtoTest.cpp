@@ -241,6 +241,23 @@ TEST_F(LivingWorld, AWalkToATasksMonsterEndsBesideItAndTheTaskRunGoesOn) {
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MonsterTask);
 }
 
+// A walk to a monster in sight stops further off from a larger one.
+TEST_F(LivingWorld, AWalkToALargerMonsterStopsFurtherOff) {
+  const Ref<Player> hero = GameData::player();
+  hero->SetPosition(kOpenGround);
+  CreaturesCreateData batch;
+  AddMonster(batch, 6101, kBoar, kOpenGround + Vec3(12, 0, 0));
+  Create(batch);
+  List<float> stops;
+  for (const float scale : {1.0f, 3.0f}) {
+    Find(6101)->set_scale(Vec3(scale));
+    ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::Monster, 0, 0));
+    stops.Add(MapFindCross::Inst().remDis);
+    PlayerAction::Reset(true);
+  }
+  EXPECT_GT(stops[1], stops[0]);
+}
+
 // A walk to a monster that is neither in sight nor placed on a map ends the walk before it, and the task's run takes
 // over.
 TEST_F(LivingWorld, AWalkToAMonsterPlacedNowhereEndsTheWalkBeforeIt) {
@@ -548,6 +565,22 @@ TEST_F(LivingWorld, ACreatureToldOfDuringALoadShowsOnTheGroundOnceLoaded) {
   ASSERT_TRUE(early);
   EXPECT_TRUE(early->visible());
   EXPECT_LT(std::abs(early->GetPosition().y - GameData::player()->GetPosition().y), 3) << "on the ground";
+}
+
+// A map that the server sends the player to while another loads follows it, and keeps what the server told of
+// meanwhile.
+TEST_F(LivingWorld, AMapAskedForDuringAnothersLoadKeepsWhatWasToldOfMeanwhile) {
+  const int town = SceneMgr::Inst().m_sceneID;
+  world.Transfer(kField, {60, 0, 52});
+  Await("the load", [] { return !SceneMgr::Inst().IsLoadComplete(); });
+  world.Transfer(town, {60, 0, 52});
+  server.Settle();
+  CreaturesCreateData batch;
+  AddMonster(batch, 6101, kBoar, kOpenGround);
+  server.Push(batch);
+  ASSERT_TRUE(Find(6101));
+  Await("the town", [&] { return SceneMgr::Inst().m_sceneID == town && SceneMgr::Inst().IsLoadComplete(); });
+  EXPECT_TRUE(Find(6101));
 }
 
 // The old map's camera stops drawing as soon as the next map begins to load; once it has loaded, the new map's

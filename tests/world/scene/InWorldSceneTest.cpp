@@ -98,12 +98,17 @@ TEST_F(InWorld, ASecondTransferWhileAMapsDownloadIsAskedAboutIsNotAwaited) {
 }
 
 // A way to another map's arrival sets out at once, towards the gate that leads there.
-TEST_F(Walking, AWayToAnotherMapsArrivalSetsOutAtOnce) {
+TEST_F(Walking, AWayToAnotherMapsArrivalOrToAnAreaSetsOutAtOnce) {
   constexpr int kField = 100002;
-  ASSERT_TRUE(MapFindCross::Inst().StartMapBorn(kField, MapFindCross::kWalk, 0));
-  EXPECT_TRUE(hero->IsMove());
-  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
-  PlayerAction::Reset(true);
+  constexpr int kMillFarm = 240100003;
+  for (const bool toTheFarm : {false, true}) {
+    MapFindCross& router = MapFindCross::Inst();
+    ASSERT_TRUE(toTheFarm ? router.StartArea(kMillFarm, MapFindCross::kWalk, 0)
+                          : router.StartMapBorn(kField, MapFindCross::kWalk, 0));
+    EXPECT_TRUE(hero->IsMove()) << toTheFarm;
+    EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << toTheFarm;
+    PlayerAction::Reset(true);
+  }
 }
 
 // A map's effect with a sound of its own plays it as it runs; one without plays none.

@@ -167,13 +167,25 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     polygon.members[kAreaAndType].value = {int16_t{DT_POLYTYPE_OFFMESH_CONNECTION << 6}};
     return std::string(AsText(stored.Encode()));
   };
+  // The mesh's origin stored with two numbers in place of three.
+  const auto withShortOrigin = [&] {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    constexpr size_t kOrigin = 0;
+    auto& origin = std::get<Nrbf::Record>(stored.Param.content).members[kOrigin].value;
+    std::visit(
+        [](auto& held) {
+          if constexpr (requires { held.items.pop_back(); }) held.items.pop_back();
+        },
+        origin.content);
+    return std::string(AsText(stored.Encode()));
+  };
   constexpr size_t kMagic = 0;
   constexpr size_t kTileX = 2, kTileY = 3;
   constexpr size_t kPolyCount = 6;
   for (const std::string& bad :
        {good.substr(0, 900), withHeader(kPolyCount, 5000), withHeader(kTileX, 1 << 21), withHeader(kTileY, -(1 << 21)),
         withHeader(kTileX, 1 << 20), withHeader(kTileY, -(1 << 20)), withDetailBeyond(), withTreeIndex(5000),
-        withTreeIndex(-5000), withPolygonKind(), std::string()}) {
+        withTreeIndex(-5000), withPolygonKind(), withShortOrigin(), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));

@@ -1,6 +1,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Chat.h"
+#include "config/tables/Effect.h"
 #include "config/tables/Map.h"
 #include "config/tables/Move.h"
 #include "config/tables/Npc.h"
@@ -290,6 +291,19 @@ TEST_F(Transfers, AMapIsEnteredAtTheBornPointOfThePlayersCamp) {
   }
 }
 
+// A random journey goes more than five metres, and never to beside a teleporter.
+TEST_F(Transfers, ARandomJourneyGoesSomeWayAndNotBesideATeleporter) {
+  // By the square's west side, where many of the draws fall.
+  const Vec3 here{46.5f, 0, 63.5f};
+  GameData::playerProperty()->position = here;
+  Random::Seed(5);
+  for (int journey = 0; journey < 50; ++journey) {
+    const Vec3 point = scene.GetRandomPoint();
+    EXPECT_GT(Distance(point, here), 5) << journey;
+    EXPECT_FALSE(scene.IsAroundAnyTele(point)) << journey;
+  }
+}
+
 // A random journey ends in an area that allows it (the square, the farm: not the keep), away from the teleporters.
 TEST_F(Transfers, ARandomPlaceIsInAnAreaThatAllowsItAwayFromTheTeleporters) {
   EXPECT_TRUE(scene.IsInTeleportableArea({60, 0, 60}));
@@ -423,6 +437,16 @@ TEST_F(Effects, TheyRunByIdListAndBuff) {
 }
 
 // An effect plants a herb that the server does not know of, inside the area that it names.
+// A map's effect that carries the player to an area goes even from an instance: it is the place's own way out.
+TEST_F(Effects, ATransportToAnAreaLeavesEvenAnInstance) {
+  constexpr int kFieldPond = 240100005, kToThePond = 4711, kAreaTransport = 119;
+  ConfigMgr::Inst().EffectEffect.Put(
+      {.effectId = kToThePond, .effectType = kAreaTransport, .eparam = {kFieldPond, 0, 0, 0, 0}});
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  EXPECT_TRUE(EffectTrigger::execTrigger(kToThePond));
+  EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), static_cast<uint32_t>(kField));
+}
+
 TEST_F(Effects, AHerbIsPlantedInsideItsArea) {
   constexpr int kHerbOnTheFarm = 280100003, kMoonpetal = 260100001, kMillFarm = 240100003;
   ASSERT_TRUE(EffectTrigger::execTrigger(kHerbOnTheFarm));
