@@ -28,6 +28,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 
@@ -326,7 +327,12 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
     bag.MainBtnCallback(mark, MainBtnState::Complete);
   };
 
+  // A walk under way, with the task it serves, ends when the travel is offered.
+  PlayerAction::Start_mapfind();
+  PlayerAction::Start_task();
   bag.RequestUse(PlaceOf(kHealing), 1, mark);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task));
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   // The main screen offers the travel, as a progress of its own.

@@ -215,6 +215,10 @@ TEST_F(BagDecisions, ARingOrBracerIsFoundInEitherOfItsSlots) {
   for (const EEquipPos part : {EEquipPos::EEquipPos_weapon, EEquipPos::EEquipPos_ring, EEquipPos::EEquipPos_wing}) {
     EXPECT_FALSE(decisions.IsWear(part, worn, *me)) << static_cast<int>(part);
   }
+  // The wings' slot, the last of the parts, is one too.
+  ring->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_wing);
+  EXPECT_TRUE(decisions.IsWear(EEquipPos::EEquipPos_wing, worn, *me));
+  EXPECT_EQ(worn, ring);
 }
 
 TEST_F(BagDecisions, WithBothRingSlotsTakenANewRingReplacesTheWeakerOne) {
