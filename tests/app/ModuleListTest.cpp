@@ -31,6 +31,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/Player.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/blocks/Block.h"
 #include "world/presentation/blocks/BlockMgr.h"
@@ -205,19 +206,25 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesS
   TakeErrors();
 }
 
-// A level that the server tells again is no rise: only the rise to level 10 offers its share and is reported where
-// the analytics are switched on.
+// A level that the server tells again is no rise: only the rise to level 10 plays its glow, offers its share
+// and is reported where the analytics are switched on.
 TEST_F(InWorld, ALevelToldAgainIsNoRise) {
   ConfigMgr::Inst().ShareShare.Put(
       {.id = 1, .type = 1, .desc = "Day xxx: level xxx!", .pic = "share_card", .param = "10,5", .ifOpen = 1});
   std::vector<std::string> pages;
   CollectReportedPages(http, pages);
+  const auto glows = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& one) { return one->loadPath() == "Effect/Sundry/shengji/Efx_Upgrade"; });
+  };
   ModuleList::LevelChange(10, 10);
   RunFrames(2);
   EXPECT_FALSE(player.Sees("level 10!"));
+  EXPECT_TRUE(glows().IsEmpty());
   ModuleList::LevelChange(10, 9);
   RunFrames(2);
   EXPECT_TRUE(player.Sees("level 10!"));
+  EXPECT_EQ(glows().Count(), 1) << "the rise plays its glow";
   EXPECT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
   EXPECT_THAT(pages, testing::ElementsAre("page/IncreaseLevel/10"));
   ServiceSettings::pageAnalytics = false;

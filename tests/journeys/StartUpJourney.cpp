@@ -71,6 +71,8 @@ JOURNEY(StartUp, StartUpUpdatesWithProgressAndLoadsTheTables) {
 
   ASSERT_TRUE(RunUntilReally([] { return Game::Instance->isInited; }));
   EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Preparing the world…", "100%"}));
+  EXPECT_THAT(player.Texts(), testing::Not(Contains(MatchesRegex(".*\\(.*(b/s|K/S|M/S)\\)"))))
+      << "the download's size and speed go with it";
   FinishStartUp();
   EXPECT_TRUE(ConfigMgr::GetLoginTipsCfg(1));
   EXPECT_EQ(Cast<TextAsset>(LoadAndWait("Edition", ABType::JSON))->text, "1.0.1");
