@@ -126,11 +126,18 @@ bool BuffMgr::DropStack(const Ref<Actor>& receiver, uint32_t bagId) {
 }
 
 void BuffMgr::RemoveActorBuff(const Ref<Actor>& receiver) {
-  for (const auto& [instId, buff] : mBuffInstId2Buff) {
-    if (buff->GetRecver() != receiver) continue;
+  for (const auto& [instId, live] : mBuffInstId2Buff) {
+    if (live->GetRecver() != receiver) continue;
+    // Forgotten first, so that the last of several freezes takes the ice off.
+    const Ptr<Buff> buff = live;
+    mBuffInstId2Buff.Remove(uint32_t{instId});
     buff->StopEffect();
-    mBuffInstId2Buff.Remove(instId);
   }
+}
+
+bool BuffMgr::IceHeld(const Ref<Actor>& receiver) const {
+  return mBuffInstId2Buff.Values().Exists(
+      [&](const Ptr<Buff>& buff) { return buff->GetRecver() == receiver && buff->HoldsIce(); });
 }
 
 }  // namespace kelm
