@@ -264,9 +264,20 @@ TEST_F(Buffs, TheIceLastsUntilTheLastFreezeEnds) {
     EXPECT_TRUE(RunUntil([&] { return !Iced(boar); }, 2)) << c.first;
     EXPECT_TRUE(RunUntil([&] { return !boar->HasBuffEffect(BuffMgr::frozen); }, 1)) << c.first;
   }
+
+  // One ended early by the server thaws at once; a freeze that comes while it fades freezes the creature again.
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, 3000, 0, boar);
+  RunSeconds(0.5f);
+  BuffMgr::Inst().RemoveBuffStateBag(instance, kFrozen, boar->GetActorId());
+  BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, 2000, 0, boar);
+  RunSeconds(1);
+  EXPECT_TRUE(Iced(boar));
 }
 
-// A frozen creature whose model is dropped and shown again is in its ice, and the body that it left keeps none.
+// A frozen creature whose model is dropped and shown again is in its ice, and the body that it left keeps none; once
+// thawed, a body shown again has none.
 TEST_F(Buffs, AFrozenCreatureShownAgainIsStillIced) {
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
@@ -280,6 +291,7 @@ TEST_F(Buffs, AFrozenCreatureShownAgainIsStillIced) {
   RunFrames(2);
   boar->GetRes()->SetModelVisible(true);
   ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  EXPECT_TRUE(Iced(boar)) << "from its first frame";
   RunFrames(2);
   EXPECT_TRUE(Iced(boar));
   const auto animators = boar->GetTransform()->GetComponentsInChildren<Animator>();
@@ -287,6 +299,12 @@ TEST_F(Buffs, AFrozenCreatureShownAgainIsStillIced) {
   EXPECT_FALSE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
   EXPECT_TRUE(RunUntil([&] { return !Iced(boar); }, 3)) << "it thaws on its first time";
   EXPECT_TRUE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
+
+  boar->GetRes()->SetModelVisible(false);
+  boar->GetRes()->SetModelVisible(true);
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  RunFrames(2);
+  EXPECT_FALSE(Iced(boar)) << "thawed for good";
 }
 
 // A buff of a kind that forbids riding takes the player off the horse.

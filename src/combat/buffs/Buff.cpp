@@ -75,7 +75,6 @@ void Buff::StopEffect() {
 
   // Another freeze on the receiver keeps the ice until it ends too.
   if (Freezes() && !BuffMgr::Inst().IceHeld(mRecver)) SEIce::Rmv(mRecver->GetTransform());
-  m_iced = false;
   const int shader = mSkillBuffConfig->shader;
   if (shader == kReplacesMaterials || shader == kAddsMaterials) mRecver->ME->Reset(BodyStore(*mRecver));
 }

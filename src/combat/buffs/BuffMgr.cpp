@@ -126,12 +126,11 @@ bool BuffMgr::DropStack(const Ref<Actor>& receiver, uint32_t bagId) {
 }
 
 void BuffMgr::RemoveActorBuff(const Ref<Actor>& receiver) {
-  for (const auto& [instId, live] : mBuffInstId2Buff) {
-    if (live->GetRecver() != receiver) continue;
-    // Forgotten first, so that the last of several freezes takes the ice off.
-    const Ptr<Buff> buff = live;
-    mBuffInstId2Buff.Remove(uint32_t{instId});
+  // The actor's ice, if any, ends with its model's reset, which follows.
+  for (const auto& [instId, buff] : mBuffInstId2Buff) {
+    if (buff->GetRecver() != receiver) continue;
     buff->StopEffect();
+    mBuffInstId2Buff.Remove(instId);
   }
 }
 
