@@ -240,6 +240,73 @@ TEST_F(Buffs, AFreezeCoversItsBearerInIceWhileItLasts) {
   EXPECT_TRUE(RunUntil([&] { return !iced(); }, 3));
 }
 
+bool Iced(const Ref<Actor>& actor) {
+  const Ref<MaterialStore> store = actor->GetRes()->_bodyMaterialStore;
+  return store && store->BodyMeshRenderer->SharedMaterials().Exists(
+                      [](const Ptr<Material>& one) { return one->IsKeywordOn("ICE_ON"); });
+}
+
+// Two freezes at once, of either length first: the ice stays until the later ends.
+TEST_F(Buffs, TheIceLastsUntilTheLastFreezeEnds) {
+  const struct {
+    uint64_t first, second;
+  } cases[] = {{1000, 3000}, {3000, 1000}};
+  uint32_t instance = 90;
+  for (const auto& c : cases) {
+    const Ref<Actor> boar = AddBoar({0, 0, 3});
+    ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+    BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, c.first, 0, boar);
+    RunSeconds(0.2f);
+    BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, c.second, 0, boar);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(boar->HasBuffEffect(BuffMgr::frozen)) << c.first;
+    EXPECT_TRUE(Iced(boar)) << c.first;
+    EXPECT_TRUE(RunUntil([&] { return !Iced(boar); }, 2)) << c.first;
+    EXPECT_TRUE(RunUntil([&] { return !boar->HasBuffEffect(BuffMgr::frozen); }, 1)) << c.first;
+  }
+
+  // One ended early by the server thaws at once; a freeze that comes while it fades freezes the creature again.
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, 3000, 0, boar);
+  RunSeconds(0.5f);
+  BuffMgr::Inst().RemoveBuffStateBag(instance, kFrozen, boar->GetActorId());
+  BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, 2000, 0, boar);
+  RunSeconds(1);
+  EXPECT_TRUE(Iced(boar));
+}
+
+// A frozen creature whose model is dropped and shown again is in its ice, and the body that it left keeps none; once
+// thawed, a body shown again has none.
+TEST_F(Buffs, AFrozenCreatureShownAgainIsStillIced) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  const Ref<Renderer> left = boar->GetRes()->_bodyMaterialStore->BodyMeshRenderer;
+  BuffMgr::Inst().AddBuffStateBag(95, kFrozen, 3000, 0, boar);
+  RunFrames(2);
+  ASSERT_TRUE(Iced(boar));
+  boar->GetRes()->SetModelVisible(false);
+  EXPECT_FALSE(left->SharedMaterials().Exists([](const Ptr<Material>& one) { return one->IsKeywordOn("ICE_ON"); }));
+
+  RunFrames(2);
+  boar->GetRes()->SetModelVisible(true);
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  EXPECT_TRUE(Iced(boar)) << "from its first frame";
+  RunFrames(2);
+  EXPECT_TRUE(Iced(boar));
+  const auto animators = boar->GetTransform()->GetComponentsInChildren<Animator>();
+  ASSERT_FALSE(animators.IsEmpty());
+  EXPECT_FALSE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
+  EXPECT_TRUE(RunUntil([&] { return !Iced(boar); }, 3)) << "it thaws on its first time";
+  EXPECT_TRUE(animators.Exists([](const Ref<Animator>& one) { return one->IsEnabled(); }));
+
+  boar->GetRes()->SetModelVisible(false);
+  boar->GetRes()->SetModelVisible(true);
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  RunFrames(2);
+  EXPECT_FALSE(Iced(boar)) << "thawed for good";
+}
+
 // A buff of a kind that forbids riding takes the player off the horse.
 TEST_F(Buffs, AStunTakesThePlayerOffTheHorse) {
   constexpr uint32_t kHorse = 290100001;

@@ -44,7 +44,9 @@ void Buff::StartEffect() {
   GameTimer::Inst().AddCallBack({this, &Buff::SelfStopBuff}, m_seconds);
   if (FightHelper::Inst().ShieldingBuff(mRecver)) return;
   PlayEffect();
-  if (Freezes()) SEIce::Add(mRecver->GetTransform(), m_seconds);
+  if (!Freezes()) return;
+  SEIce::Add(mRecver->GetTransform(), m_seconds);
+  m_iced = true;
 }
 
 void Buff::PlayEffect() {
@@ -71,7 +73,8 @@ void Buff::StopEffect() {
   EffectMgr::Inst().RemoveEffect(std::exchange(mEffect, nullptr));
   if (!mRecver) return;
 
-  if (Freezes()) SEIce::Rmv(mRecver->GetTransform());
+  // Another freeze on the receiver keeps the ice until it ends too.
+  if (Freezes() && !BuffMgr::Inst().IceHeld(mRecver)) SEIce::Rmv(mRecver->GetTransform());
   const int shader = mSkillBuffConfig->shader;
   if (shader == kReplacesMaterials || shader == kAddsMaterials) mRecver->ME->Reset(BodyStore(*mRecver));
 }

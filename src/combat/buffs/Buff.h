@@ -22,6 +22,7 @@ class Buff : public Object {
   void StopEffect();
 
   const Ref<Actor>& GetRecver() const { return mRecver; }
+  bool HoldsIce() const { return m_iced; }
 
  private:
   void StartEffect();
@@ -35,6 +36,7 @@ class Buff : public Object {
   Ref<Actor> mRecver;
   uint64_t ReceiverId = 0;
   Ref<Effect> mEffect;
+  bool m_iced = false;  // Its freeze put ice on the receiver.
 };
 
 }  // namespace kelm

@@ -126,11 +126,17 @@ bool BuffMgr::DropStack(const Ref<Actor>& receiver, uint32_t bagId) {
 }
 
 void BuffMgr::RemoveActorBuff(const Ref<Actor>& receiver) {
+  // The actor's ice, if any, ends with its model's reset, which follows.
   for (const auto& [instId, buff] : mBuffInstId2Buff) {
     if (buff->GetRecver() != receiver) continue;
     buff->StopEffect();
     mBuffInstId2Buff.Remove(instId);
   }
+}
+
+bool BuffMgr::IceHeld(const Ref<Actor>& receiver) const {
+  return mBuffInstId2Buff.Values().Exists(
+      [&](const Ptr<Buff>& buff) { return buff->GetRecver() == receiver && buff->HoldsIce(); });
 }
 
 }  // namespace kelm

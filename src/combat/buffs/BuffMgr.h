@@ -63,6 +63,8 @@ class BuffMgr : public ISingleton<BuffMgr>, public IModule {
   void RemoveBuffStateBag(uint32_t instId, uint32_t bagId, uint64_t receiverId);
   // For an actor that is going: it tells nobody, and leaves the actor's bits alone.
   void RemoveActorBuff(const Ref<Actor>& receiver);
+  // Whether a live buff keeps the receiver's ice.
+  bool IceHeld(const Ref<Actor>& receiver) const;
 
   void OnBeginBuffBroadCast(const BuffBagDetailInfo& info);
   void OnEndBuffBroadCast(const BuffBagDetailInfo& info);

@@ -217,6 +217,7 @@ TEST_F(ActorModel, AReusedBodyKeepsNothingOfItsLastWearer) {
   const Ref<TestFigure> second = Dress("assassin", 3, "dagger");
   Show(second);
   ASSERT_EQ(second->GetRes()->_bodyMaterialStore, store);
+  EXPECT_FALSE(skin->IsKeywordOn("ICE_ON"));
   second->GetRes()->Flash();
   RunSeconds(1);
   EXPECT_EQ(skin->GetColor("_EmissionColor"), store->defaultEmission);

@@ -44,14 +44,36 @@ void SEIce::End(const Ref<Node>& actor) {
   if (const Ref<SEIce> ice = actor->GetComponent<SEIce>()) ice->Revert();
 }
 
-void SEIce::Begin(float duration) {
-  Revert();
-  SetEnabled(true);
-  rtH = GetNode()->Position().y;
-  iceAlpha = 1;
-  brmv = false;
-  CallAfter(duration - kThawLead, {this, &SEIce::onTimeRmv});
+void SEIce::Release(const Ref<Node>& actor) {
+  if (const Ref<SEIce> ice = actor->GetComponent<SEIce>()) ice->Thaw();
+}
 
+void SEIce::Cover(const Ref<Node>& actor) {
+  const Ref<SEIce> ice = actor->GetComponent<SEIce>();
+  if (ice && ice->IsEnabled()) ice->Freeze();
+}
+
+void SEIce::Begin(float duration) {
+  const double thawAt = Clock::GameTime() + duration - kThawLead;
+  const Delegate<void()> thaw{this, &SEIce::onTimeRmv};
+  // A freeze over one that holds keeps the ice as it stands, until the later of the two ends.
+  if (IsEnabled() && !brmv && IsCallPending(thaw)) {
+    if (thawAt <= m_thawAt) return;
+    CancelCall(thaw);
+  } else {
+    Revert();
+    SetEnabled(true);
+    rtH = GetNode()->Position().y;
+    iceAlpha = 1;
+    brmv = false;
+    Freeze();
+  }
+  m_thawAt = thawAt;
+  CallAfter(duration - kThawLead, thaw);
+}
+
+void SEIce::Freeze() {
+  Thaw();
   anis = GetNode()->GetComponentsInChildren<Animator>();
   for (const Ref<Animator>& animator : anis) animator->SetEnabled(false);
   for (const Ref<Renderer>& renderer : GetNode()->GetComponentsInChildren<Renderer>().Where(CanFreeze)) {
@@ -81,11 +103,15 @@ void SEIce::Publish() {
 
 void SEIce::onTimeRmv() { brmv = true; }
 
-void SEIce::Revert() {
+void SEIce::Thaw() {
   for (const Ref<Animator>& animator : std::exchange(anis, {})) {
     if (animator) animator->SetEnabled(true);
   }
   for (const Ptr<Material>& material : std::exchange(m_frozen, {})) material->SetKeyword(kKeyword, false);
+}
+
+void SEIce::Revert() {
+  Thaw();
   CancelAllCalls();
   SetEnabled(false);
 }

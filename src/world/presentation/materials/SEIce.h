@@ -17,9 +17,15 @@ class SEIce : public Component {
   static void Rmv(const Ref<Node>& actor);
   // Ends the look at once.
   static void End(const Ref<Node>& actor);
+  // The actor's body is about to go: it leaves as it came, and the ice keeps its time for the next body.
+  static void Release(const Ref<Node>& actor);
+  // Puts the ice that lasts on the body that the actor has now.
+  static void Cover(const Ref<Node>& actor);
 
  private:
   void Begin(float duration);
+  void Freeze();
+  void Thaw();
   void Update() override;
   void Publish();
   void onTimeRmv();
@@ -30,7 +36,8 @@ class SEIce : public Component {
   List<Ref<Animator>> anis;
   float rtH = 0;  // The height in the world that the ice has reached.
   float iceAlpha = 1;
-  bool brmv = false;  // Thawing.
+  bool brmv = false;    // Thawing.
+  double m_thawAt = 0;  // The game time at which the thaw starts.
 };
 
 }  // namespace kelm

@@ -13,6 +13,7 @@
 #include "world/actors/Property.h"
 #include "world/actors/Ride.h"
 #include "world/actors/states/IFSM.h"
+#include "world/presentation/materials/SEIce.h"
 #include "world/presentation/model/AvataScript.h"
 #include "world/presentation/model/ResAnchor.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
@@ -108,6 +109,7 @@ void ActorRes::mainLoadComplete(const Ref<Node>& model) {
     _onAffect(model);
   }
   _cache->reAdd(mpOwner);
+  SEIce::Cover(mpOwner.transform());
 }
 
 bool ActorRes::getAnimatorCallback() {
@@ -120,6 +122,8 @@ bool ActorRes::getAnimatorCallback() {
   if (_tmpa) OnAnimatorReady();
   mpOwner.loadCompleteAnimator(&mpOwner);
   LoadNext();
+  // Readying the animator set it going.
+  SEIce::Cover(mpOwner.transform());
   return true;
 }
 
@@ -158,6 +162,7 @@ void ActorRes::_clearAll(bool setpathnull) {
 
 void ActorRes::Reset() {
   _clearAll(true);
+  if (const Ref<Node>& node = mpOwner.transform()) SEIce::End(node);
   _visible = true;
   m_look = Look::Solid;
   SetBodyScale(1, 1, 1);

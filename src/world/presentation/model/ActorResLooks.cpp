@@ -114,7 +114,7 @@ void ActorRes::StopFlash() {
 // The body is about to go. The actor keeps its own look, for the next one.
 void ActorRes::ClearLooks() {
   StopFlash();
-  if (const Ref<Node>& node = mpOwner.transform()) SEIce::End(node);
+  if (const Ref<Node>& node = mpOwner.transform()) SEIce::Release(node);
   if (!_bodyMaterialStore) return;
   _bodyMaterialStore->outlined = false;
   mpOwner.ME->Reset(_bodyMaterialStore);
