@@ -612,6 +612,10 @@ TEST_F(InTheVale, AFallDuringTheGuideGetsUpInPlaceForFree) {
   EXPECT_TRUE(player.Sees("You fell while the guide led you. Get up here at no cost."));
   EXPECT_FALSE(player.Find("Leave")) << "no way out";
   EXPECT_FALSE(player.Find("CostIcon")) << "nothing to pay";
+  // The explanation above the tip shows too, and must not promise a way out or ask a price that the window lacks.
+  for (const char* absent : {"price", "relive point"}) {
+    EXPECT_THAT(player.Texts(WinID::WildRelive), testing::Each(testing::Not(HasSubstr(absent))));
+  }
   player.Tap("Relive here");
   EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_Guide);
   NewGuideManager::Instance().IsRun = false;
