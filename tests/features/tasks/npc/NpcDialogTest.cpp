@@ -18,6 +18,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/events/WorldBossNpcDlgUI.h"
 #include "features/camp/CampMgr.h"
@@ -52,6 +53,7 @@
 #include "protocol/Arena.h"
 #include "protocol/Missions.h"
 #include "resources/ResMgr.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -1003,4 +1005,36 @@ TEST(NpcEntries, TheSameEntryTwiceKeepsOneAndTakesTheNewCallback) {
 }
 
 }  // namespace
+// Once her tasks are handed in Edda has nothing to offer: speaking to her again opens no window, and she says one of
+// her lines over her head instead.
+TEST_F(NpcDialog, AnNpcWithNothingLeftToOfferSaysALineOverHerHead) {
+  const Ref<Actor> edda = Npc(kEdda);
+  ASSERT_TRUE(edda);
+  const auto said = [] {
+    for (const Ref<NpcBubble>& bubble : Scene::FindComponents<NpcBubble>()) {
+      if (bubble->GetNode()->IsActiveInHierarchy()) return bubble->m_talkContent->GetText();
+    }
+    return std::string();
+  };
+  // Her first task: heard, then handed in, each a talk paged to its end.
+  for (int talk = 0; talk < 2; ++talk) {
+    NpcLogic::Inst().SelectedNpc(edda, true);
+    Await("her talk", [&] { return player.Shows(WinID::NPC); });
+    for (int tap = 0; tap < 12 && player.Shows(WinID::NPC); ++tap) {
+      player.Tap("Bar");
+      RunSeconds(0.6f);
+    }
+    ASSERT_FALSE(player.Shows(WinID::NPC));
+    server.Settle();
+    player.Settle();
+  }
+  ASSERT_TRUE(TaskMgr::Inst().getNPCTask(kEdda).IsEmpty());
+  ASSERT_EQ(said(), "");
+  NpcLogic::Inst().SelectedNpc(edda, true);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(RunUntil([&] { return !said().empty(); }, 1));
+  EXPECT_THAT(ConfigMgr::GetNpcNpcCfg(kEdda)->chatDialog, testing::Contains(said()));
+}
+
 }  // namespace kelm
