@@ -173,6 +173,26 @@ TEST_F(Controls, OnlyAClickThatHidesASpendingButtonSwallowsTheNextTapThere) {
   EXPECT_EQ(TakeEvents(), "under.down under.up under.click under.release ");
 }
 
+// A button whose click may close its window acts on each tap of a double tap while it stays; once a click has taken
+// it away, the double tap's second does not reach what lay under it.
+TEST_F(Controls, AClosingButtonSwallowsTheNextTapThereOnlyOnceItHasGone) {
+  Show("<hit id='under' size='200'/> <hit id='bar' size='100'/>");
+  Watch("under");
+  const Ref<Button> bar = Get<Button>("bar");
+  bar->closes = true;
+  int pages = 0;
+  bar->clicked += {bar, [&] {
+                     if (++pages == 3) bar->GetNode()->SetActive(false);
+                   }};
+  TapAt(At("bar"));
+  TapAt(At("bar"));
+  EXPECT_EQ(pages, 2) << "a double tap on a bar that stays pages twice";
+  TapAt(At("bar"));
+  ASSERT_FALSE(bar->IsShown());
+  TapAt(At("bar"));
+  EXPECT_EQ(TakeEvents(), "");
+}
+
 TEST_F(Controls, AGroupAnnouncesChangesOnlyAndBeforeTheClick) {
   Show("<tabs id='tabs'><tab id='a'/><tab id='b'/><tab id='c'/></tabs>");
   const auto group = Get<ToggleGroup>("tabs");

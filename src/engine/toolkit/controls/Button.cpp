@@ -8,7 +8,7 @@
 
 namespace kelm {
 
-COMPONENT(Button, Component, FIELDS(press, click, release, hearsChildren, spends));
+COMPONENT(Button, Component, FIELDS(press, click, release, hearsChildren, spends, closes));
 
 Vec2 Button::TouchIn(const Node& space) const {
   const Ref<Camera> camera = GetCamera();

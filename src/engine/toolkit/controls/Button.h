@@ -61,6 +61,9 @@ class Button : public Component {
   bool hearsChildren = false;
   // The button spends something (makes, buys, sells, sends): the second click of a double tap is dropped.
   bool spends = false;
+  // A click may end the button's window (a talk paged to its end). The second tap of a double tap, which would land
+  // on whatever the closing uncovered, comes to nothing; a double tap on a button that stays shown still acts twice.
+  bool closes = false;
   static constexpr double kDoubleTapSeconds = 0.5;
   // Whether a click now would be dropped as the second of a double tap.
   bool InDoubleTap() const;

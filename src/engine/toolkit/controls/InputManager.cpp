@@ -19,7 +19,8 @@ constexpr float kDoubleTapDistance = 24;
 
 List<Ptr<Press>> presses;
 
-// Where and when a click last took its spending button out of sight, as a window that closes on its answer does.
+// Where and when a click last took its spending or closing button out of sight, as a window that closes on its answer
+// does.
 // The second tap of that double tap would land on whatever the closing uncovered, which nobody chose.
 struct SpentTap {
   Vec2 position;
@@ -74,8 +75,8 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
   presses.Remove(press);
   if (phase == TouchPhase::Ended) {
     const Ref<Button> target = press->Target();
-    const bool spends = target && target->spends;
-    if (press->End() && spends && !(target && target->IsShown())) spentTap = SpentTap{position, Clock::UnscaledTime()};
+    const bool guarded = target && (target->spends || target->closes);
+    if (press->End() && guarded && !(target && target->IsShown())) spentTap = SpentTap{position, Clock::UnscaledTime()};
   } else {
     press->Cancel();
   }

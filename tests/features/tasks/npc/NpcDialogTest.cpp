@@ -18,6 +18,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/events/WorldBossNpcDlgUI.h"
 #include "features/camp/CampMgr.h"
@@ -52,8 +55,10 @@
 #include "protocol/Arena.h"
 #include "protocol/Missions.h"
 #include "resources/ResMgr.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/TalkLines.h"
@@ -1011,4 +1016,66 @@ TEST(NpcEntries, TheSameEntryTwiceKeepsOneAndTakesTheNewCallback) {
 }
 
 }  // namespace
+// Once her tasks are handed in Edda has nothing to offer: speaking to her again opens no window, and she says one of
+// her lines over her head instead.
+TEST_F(NpcDialog, AnNpcWithNothingLeftToOfferSaysALineOverHerHead) {
+  const Ref<Actor> edda = Npc(kEdda);
+  ASSERT_TRUE(edda);
+  const auto said = [] {
+    for (const Ref<NpcBubble>& bubble : Scene::FindComponents<NpcBubble>()) {
+      if (bubble->GetNode()->IsActiveInHierarchy()) return bubble->m_talkContent->GetText();
+    }
+    return std::string();
+  };
+  // Her first task: heard, then handed in, each a talk paged to its end.
+  for (int talk = 0; talk < 2; ++talk) {
+    NpcLogic::Inst().SelectedNpc(edda, true);
+    Await("her talk", [&] { return player.Shows(WinID::NPC); });
+    for (int tap = 0; tap < 12 && player.Shows(WinID::NPC); ++tap) {
+      player.Tap("Bar");
+      RunSeconds(0.6f);
+    }
+    ASSERT_FALSE(player.Shows(WinID::NPC));
+    server.Settle();
+    player.Settle();
+  }
+  ASSERT_TRUE(TaskMgr::Inst().getNPCTask(kEdda).IsEmpty());
+  ASSERT_EQ(said(), "");
+  NpcLogic::Inst().SelectedNpc(edda, true);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(RunUntil([&] { return !said().empty(); }, 1));
+  EXPECT_THAT(ConfigMgr::GetNpcNpcCfg(kEdda)->chatDialog, testing::Contains(said()));
+}
+
+// The tap that ends a talk ends it and nothing more: the second tap of a double tap on the bar, which would land on
+// the chat strip under it once the talk has gone, comes to nothing; a tap there a moment later opens the chat.
+TEST_F(NpcDialog, TheTapThatEndsATalkDoesNotFallThroughToTheMainScreen) {
+  const Ref<Node> strip = Scene::FindNode("UIMain")->FindInTree("Chat")->FindInTree("Open");
+  ASSERT_TRUE(strip);
+  const Vec2 point = ScreenPointOf(*strip);
+  NpcLogic::Inst().SelectedNpc(Npc(kEdda), true);
+  Await("her talk", [&] { return player.Shows(WinID::NPC); });
+  const auto onBar = [&] {
+    const Ref<Button> under = InputManager::ButtonAt(point);
+    return under && under->GetNode()->Name() == "Bar";
+  };
+  ASSERT_TRUE(onBar()) << "the talk's bar lies over the chat strip";
+  // Paged one tap at a time to the end of the task's lines, where the talk ends; then the double tap's second.
+  for (int tap = 0; tap < 12 && player.Shows(WinID::NPC); ++tap) {
+    RunSeconds(0.6f);
+    TapAt(point);
+    player.Settle();
+  }
+  ASSERT_FALSE(player.Shows(WinID::NPC));
+  ASSERT_EQ(InputManager::ButtonAt(point), strip->GetComponent<Button>()) << "the chat strip is uncovered";
+  TapAt(point);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Chat));
+  RunSeconds(1);
+  TapAt(point);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Chat));
+}
+
 }  // namespace kelm
