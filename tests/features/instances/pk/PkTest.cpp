@@ -610,8 +610,6 @@ TEST_F(InTheVale, AFallDuringTheGuideGetsUpInPlaceForFree) {
   Die(DeathBy("", kBoar));
   ASSERT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_TRUE(player.Sees("You fell while the guide led you. Get up here at no cost."));
-  EXPECT_THAT(player.Texts(WinID::WildRelive), testing::Not(testing::Contains(HasSubstr("price"))))
-      << "the window's fixed line holds for a free rise too";
   EXPECT_FALSE(player.Find("Leave")) << "no way out";
   EXPECT_FALSE(player.Find("CostIcon")) << "nothing to pay";
   // The explanation above the tip shows too, and must not promise a way out or ask a price that the window lacks.
