@@ -33,6 +33,7 @@
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -512,6 +513,27 @@ TEST_F(NpcTaskDialog, ADoneTaskTappedInTheListIntoAFullBagSaysSo) {
   EXPECT_EQ(player.Alert(), "Your bag is full.");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+  entries.Clear();
+}
+
+// A task tapped in an NPC's list that has nothing to do with him (it is handed in to another) ends the talk.
+TEST_F(NpcTaskDialog, ATaskTappedInTheListThatIsAnotherNpcsEndsTheTalk) {
+  const auto done = Task(930016, enumTaskStatus::Complete, 201, kEdda, 1, kRowan);
+  done->config->name = "A Word for Rowan";
+  done->mainTracker->typeName = "[Errand]";
+  Select(kEdda);
+  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
+  entries.Clear();
+  NPCMultData::add(entries, done);
+  const auto stall = New<LinkLinkConfig>();
+  stall->id = 540100099;
+  NPCMultData::add(entries, "The stall", Any(stall));
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("[Errand]  A Word for Rowan");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(Logged("对话类型未处理930016"));
   entries.Clear();
 }
 
