@@ -537,6 +537,31 @@ TEST_F(NpcTaskDialog, ATaskTappedInTheListThatIsAnotherNpcsEndsTheTalk) {
   entries.Clear();
 }
 
+// A task handed in through the task window takes the reward chosen at the NPC there: the window opens on it and
+// nothing is sent from the NPC's panel.
+TEST_F(NpcTaskDialog, ATaskHandedInByItsWindowOpensItAfterTheRewardIsChosen) {
+  const auto task = Task(930017, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  task->config->subtype = 2;  // handed in through the task window
+  task->config->m_subMsg = Lines({{kEdda, "Take something for the road."}});
+  for (const int item : {BagRows::kHealing, BagRows::kMana}) {
+    const auto reward = New<TaskComplex>();
+    reward->type_0 = 1;
+    reward->id_1 = item;
+    reward->finValue_2 = 2;
+    reward->index = task->config->m_subOptional.Count();
+    task->config->m_subOptional.Add(reward);
+  }
+  TalkTo(kEdda, task);
+  player.Tap("Background");
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
+  player.Tap(panel->m_award_items[1]->GetNode());
+  player.Tap("Submit");
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::Task));
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
 // Automatic execution of every task has no switch in the game; these are the branches it would take.
 class AllTasksAutomatic : public NpcTaskDialog {
  protected:
