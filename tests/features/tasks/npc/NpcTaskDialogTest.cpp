@@ -537,8 +537,8 @@ TEST_F(NpcTaskDialog, ATaskTappedInTheListThatIsAnotherNpcsEndsTheTalk) {
   entries.Clear();
 }
 
-// A task handed in through the task window takes the reward chosen at the NPC there: the window opens on it and
-// nothing is sent from the NPC's panel.
+// A task handed in through the task window is not sent from the NPC's panel: the reward chosen, its submit opens the
+// task window.
 TEST_F(NpcTaskDialog, ATaskHandedInByItsWindowOpensItAfterTheRewardIsChosen) {
   const auto task = Task(930017, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
   task->config->subtype = 2;  // handed in through the task window
