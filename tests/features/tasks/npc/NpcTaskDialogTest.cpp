@@ -33,6 +33,7 @@
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -513,6 +514,52 @@ TEST_F(NpcTaskDialog, ADoneTaskTappedInTheListIntoAFullBagSaysSo) {
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
   entries.Clear();
+}
+
+// A task tapped in an NPC's list that has nothing to do with him (it is handed in to another) ends the talk.
+TEST_F(NpcTaskDialog, ATaskTappedInTheListThatIsAnotherNpcsEndsTheTalk) {
+  const auto done = Task(930016, enumTaskStatus::Complete, 201, kEdda, 1, kRowan);
+  done->config->name = "A Word for Rowan";
+  done->mainTracker->typeName = "[Errand]";
+  Select(kEdda);
+  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
+  entries.Clear();
+  NPCMultData::add(entries, done);
+  const auto stall = New<LinkLinkConfig>();
+  stall->id = 540100099;
+  NPCMultData::add(entries, "The stall", Any(stall));
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("[Errand]  A Word for Rowan");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(Logged("对话类型未处理930016"));
+  entries.Clear();
+}
+
+// A task handed in through the task window is not sent from the NPC's panel: the reward chosen, its submit opens the
+// task window.
+TEST_F(NpcTaskDialog, ATaskHandedInByItsWindowOpensItAfterTheRewardIsChosen) {
+  const auto task = Task(930017, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  task->config->subtype = 2;  // handed in through the task window
+  task->config->m_subMsg = Lines({{kEdda, "Take something for the road."}});
+  for (const int item : {BagRows::kHealing, BagRows::kMana}) {
+    const auto reward = New<TaskComplex>();
+    reward->type_0 = 1;
+    reward->id_1 = item;
+    reward->finValue_2 = 2;
+    reward->index = task->config->m_subOptional.Count();
+    task->config->m_subOptional.Add(reward);
+  }
+  TalkTo(kEdda, task);
+  player.Tap("Background");
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
+  player.Tap(panel->m_award_items[1]->GetNode());
+  player.Tap("Submit");
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::Task));
+  EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
 // Automatic execution of every task has no switch in the game; these are the branches it would take.

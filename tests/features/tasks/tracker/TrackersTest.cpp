@@ -101,6 +101,8 @@ TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
   trackers.CompleteTracker(TrackerType::Runbusiness);
   player.Settle();
   EXPECT_THAT(Saves(), ElementsAre(std::pair(7u, 1u), std::pair(7u, 2u), std::pair(7u, 3u), std::pair(7u, 0u)));
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::Runbusiness)), -1) << "its row is gone";
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 0);
 
   ConfigMgr::Inst().TrackerTracker.Put({.id = 610120003, .stage = {{.target = "Find the goblins"}}});
   trackers.StartTracker(TrackerType::Goblin);
