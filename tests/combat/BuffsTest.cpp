@@ -276,6 +276,20 @@ TEST_F(Buffs, TheIceLastsUntilTheLastFreezeEnds) {
   EXPECT_TRUE(Iced(boar));
 }
 
+// Another creature's freeze holds no ice on this one: a freeze the server ends thaws its own creature at once.
+TEST_F(Buffs, AFreezeEndedThawsItsCreatureThoughAnotherIsFrozen) {
+  const Ref<Actor> first = AddBoar({0, 0, 3});
+  const Ref<Actor> second = AddBoar({2, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return first->GetRes()->_bodyMaterialStore && second->GetRes()->_bodyMaterialStore; }));
+  BuffMgr::Inst().AddBuffStateBag(97, kFrozen, 3000, 0, first);
+  BuffMgr::Inst().AddBuffStateBag(98, kFrozen, 3000, 0, second);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Iced(first) && Iced(second));
+  BuffMgr::Inst().RemoveBuffStateBag(97, kFrozen, first->GetActorId());
+  EXPECT_TRUE(RunUntil([&] { return !Iced(first); }, 1));
+  EXPECT_TRUE(Iced(second));
+}
+
 // A frozen creature whose model is dropped and shown again is in its ice, and the body that it left keeps none; once
 // thawed, a body shown again has none.
 TEST_F(Buffs, AFrozenCreatureShownAgainIsStillIced) {
