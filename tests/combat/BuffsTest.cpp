@@ -276,6 +276,28 @@ TEST_F(Buffs, TheIceLastsUntilTheLastFreezeEnds) {
   EXPECT_TRUE(Iced(boar));
 }
 
+// A freeze that comes while the ice fades starts it afresh: at full strength, rising from the creature's feet.
+TEST_F(Buffs, AFreezeOverFadingIceStartsItAfresh) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  const auto ice = [&](std::string_view value) {
+    for (const Ptr<Material>& one : boar->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterials()) {
+      if (one->IsKeywordOn("ICE_ON")) return one->GetFloat(ShaderName(value));
+    }
+    return -1.0f;
+  };
+  BuffMgr::Inst().AddBuffStateBag(101, kFrozen, 3000, 0, boar);
+  RunSeconds(1);
+  const float risen = ice("_IceH");
+  BuffMgr::Inst().RemoveBuffStateBag(101, kFrozen, boar->GetActorId());
+  RunSeconds(0.1f);
+  ASSERT_LT(ice("_IceAlpha"), 0.9f) << "fading";
+  BuffMgr::Inst().AddBuffStateBag(102, kFrozen, 3000, 0, boar);
+  RunFrames(1);
+  EXPECT_GT(ice("_IceAlpha"), 0.95f);
+  EXPECT_LT(ice("_IceH"), risen);
+}
+
 // Another creature's freeze holds no ice on this one: a freeze the server ends thaws its own creature at once.
 TEST_F(Buffs, AFreezeEndedThawsItsCreatureThoughAnotherIsFrozen) {
   const Ref<Actor> first = AddBoar({0, 0, 3});
