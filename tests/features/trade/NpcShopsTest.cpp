@@ -105,6 +105,21 @@ class Shops : public InWorld {
     player.Open(WinID::NPCShop, param);
     Settle();
   }
+  // The bag gains that many of an item.
+  void Gain(int item, int count) {
+    ItemProtoInfo gained;
+    gained.set_item_id(item);
+    gained.set_item_num(count);
+    SandboxBag::Of(server).Gain(server, gained);
+  }
+  // The Saltworks Society's window, opened on its buy page.
+  Ref<SocietyMallUI> OpenSaltworks() {
+    auto param = New<SocietyMallWinParam>();
+    param->m_npcId = kSaltworks;
+    player.Open(WinID::SocietyShop, param);
+    Settle();
+    return player.Window<SocietyMallUI>(WinID::SocietyShop);
+  }
   // Trade goods with that fund, whose maximum is the ledger's 5000.
   void Carry(int64_t fund) {
     ItemProtoInfo goods;
@@ -278,15 +293,8 @@ TEST_F(Shops, TheSocietyWindowOpensOnItsBuyPageAndItsSalePageListsTheBag) {
 TEST_F(Shops, OnlyAPriceThePlayerPaysShowsAsShort) {
   constexpr int kHillWool = 7900112;
   Carry(30);  // short of the 40 a sack of salt costs, and of the 150 the society pays for a bale of wool
-  ItemProtoInfo wool;
-  wool.set_item_id(kHillWool);
-  wool.set_item_num(1);
-  SandboxBag::Of(server).Gain(server, wool);
-  auto param = New<SocietyMallWinParam>();
-  param->m_npcId = kSaltworks;
-  player.Open(WinID::SocietyShop, param);
-  Settle();
-  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
+  Gain(kHillWool, 1);
+  const auto window = OpenSaltworks();
   const auto price = [](const Ref<ItemContainer>& list) {
     const auto cells = list->GetNode()->GetComponentsInChildren<SocietyMallItem>();
     EXPECT_EQ(cells.Count(), 1);
@@ -302,17 +310,10 @@ TEST_F(Shops, OnlyAPriceThePlayerPaysShowsAsShort) {
 TEST_F(Shops, TheSalePageOffersWhatTheBagHolds) {
   constexpr int kHillWool = 7900112;
   Carry(1000);
-  ItemProtoInfo wool;
-  wool.set_item_id(kHillWool);
-  wool.set_item_num(3);
-  SandboxBag::Of(server).Gain(server, wool);
-  auto param = New<SocietyMallWinParam>();
-  param->m_npcId = kSaltworks;
-  player.Open(WinID::SocietyShop, param);
-  Settle();
+  Gain(kHillWool, 3);
+  const auto window = OpenSaltworks();
   player.Tap("Sell goods");
   Settle();
-  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
   ASSERT_EQ(window->m_datalist.Count(), 1);
   const auto panel = window->m_mallInfo;
   const auto cell = window->m_bagContainer->CellAt<SocietyMallItem>(0);
@@ -329,20 +330,11 @@ TEST_F(Shops, TheSalePageChoosesTheFirstGoodWhenTheChosenOneIsGone) {
       {.id = 7990403, .itemID = kSeaSalt, .mallType = kSaltworksSells, .moneyType = 7, .price = 30, .sellPrice = 30});
   UIMallMgr::Inst().ReadMallTypeConfig();
   Carry(1000);
-  for (const int good : {kHillWool, kSeaSalt}) {
-    ItemProtoInfo held;
-    held.set_item_id(good);
-    held.set_item_num(2);
-    SandboxBag::Of(server).Gain(server, held);
-  }
+  for (const int good : {kHillWool, kSeaSalt}) Gain(good, 2);
   Settle();
-  auto param = New<SocietyMallWinParam>();
-  param->m_npcId = kSaltworks;
-  player.Open(WinID::SocietyShop, param);
-  Settle();
+  const auto window = OpenSaltworks();
   player.Tap("Sell goods");
   Settle();
-  const auto window = player.Window<SocietyMallUI>(WinID::SocietyShop);
   ASSERT_EQ(window->m_datalist.Count(), 2);
   const auto second = window->m_bagContainer->CellAt<SocietyMallItem>(1);
   ASSERT_TRUE(second);

@@ -87,6 +87,21 @@ class NpcTaskDialog : public InWorld {
   }
 
   // A task of the quest file whose NPC is `npc`, with one condition.
+  // Edda's list, shown: the tasks given, each an errand, then her stall.
+  void ShowEddasList(std::initializer_list<Ptr<TaskItemData>> tasks) {
+    Select(kEdda);
+    List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
+    entries.Clear();
+    for (const auto& task : tasks) {
+      task->mainTracker->typeName = "[Errand]";
+      NPCMultData::add(entries, task);
+    }
+    const auto stall = New<LinkLinkConfig>();
+    stall->id = 540100099;
+    NPCMultData::add(entries, "The stall", Any(stall));
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
+    player.Settle();
+  }
   Ptr<TaskItemData> Task(int id, enumTaskStatus status, int type, int condId, int target, int npc) {
     const auto row = New<TaskDataConfig>();
     row->id = id;
@@ -398,18 +413,7 @@ TEST_F(NpcTaskDialog, TheListNamesEachTaskBesideTheSignOfItsStateAndATappedOneTa
   offered->config->name = "Bread for Edda";
   held->config->name = "Pelts from the Meadow beyond the Ford";
   done->config->name = "A Word Delivered";
-  Select(kEdda);
-  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
-  entries.Clear();
-  for (const auto& task : {offered, held, done}) {
-    task->mainTracker->typeName = "[Errand]";
-    NPCMultData::add(entries, task);
-  }
-  const auto stall = New<LinkLinkConfig>();
-  stall->id = 540100099;
-  NPCMultData::add(entries, "The stall", Any(stall));
-  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
-  player.Settle();
+  ShowEddasList({offered, held, done});
   ASSERT_TRUE(player.Shows(WinID::NPC));
   // Each cell's task label, its sign and its function label, empty where hidden.
   std::vector<std::tuple<std::string, std::string, std::string>> cells;
@@ -433,7 +437,7 @@ TEST_F(NpcTaskDialog, TheListNamesEachTaskBesideTheSignOfItsStateAndATappedOneTa
   player.Tap("[Errand]  Bread for Edda");
   EXPECT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("The baker owes me a loaf.")) << "the task's accept lines";
-  entries.Clear();
+  NpcLogic::Inst().GetNPCmultData().Clear();
 }
 
 TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOneCloses) {
@@ -498,43 +502,25 @@ TEST_F(NpcTaskDialog, ADoneTaskTappedInTheListIntoAFullBagSaysSo) {
   ore->id_1 = BagRows::kOre;
   ore->finValue_2 = 999;  // more than the stacks in the bag can take
   done->config->m_sub.Add(ore);
-  done->mainTracker->typeName = "[Errand]";
-  Select(kEdda);
-  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
-  entries.Clear();
-  NPCMultData::add(entries, done);
-  const auto stall = New<LinkLinkConfig>();
-  stall->id = 540100099;
-  NPCMultData::add(entries, "The stall", Any(stall));
-  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
-  player.Settle();
+  ShowEddasList({done});
   ASSERT_TRUE(player.Shows(WinID::NPC));
   player.Tap("[Errand]  A Word Delivered");
   EXPECT_EQ(player.Alert(), "Your bag is full.");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
-  entries.Clear();
+  NpcLogic::Inst().GetNPCmultData().Clear();
 }
 
 // A task tapped in an NPC's list that has nothing to do with him (it is handed in to another) ends the talk.
 TEST_F(NpcTaskDialog, ATaskTappedInTheListThatIsAnotherNpcsEndsTheTalk) {
   const auto done = Task(930016, enumTaskStatus::Complete, 201, kEdda, 1, kRowan);
   done->config->name = "A Word for Rowan";
-  done->mainTracker->typeName = "[Errand]";
-  Select(kEdda);
-  List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
-  entries.Clear();
-  NPCMultData::add(entries, done);
-  const auto stall = New<LinkLinkConfig>();
-  stall->id = 540100099;
-  NPCMultData::add(entries, "The stall", Any(stall));
-  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::mult, true);
-  player.Settle();
+  ShowEddasList({done});
   ASSERT_TRUE(player.Shows(WinID::NPC));
   player.Tap("[Errand]  A Word for Rowan");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_TRUE(Logged("对话类型未处理930016"));
-  entries.Clear();
+  NpcLogic::Inst().GetNPCmultData().Clear();
 }
 
 // A task handed in through the task window is not sent from the NPC's panel: the reward chosen, its submit opens the
