@@ -99,6 +99,19 @@ void Talk(List<Ptr<TaskMsg>> lines) {
 class NpcDialog : public InWorld {
  protected:
   Ref<NPCdlgUI> Window() { return player.Window<NPCdlgUI>(WinID::NPC); }
+  // The player in that guild and in a team with one mate, who stands by as another player.
+  static Ref<Actor> JoinAGuildAndATeamWithAMate(uint32_t guild, uint64_t mateId) {
+    const Ptr<PlayerProperty> self = GameData::playerProperty();
+    self->set_unionID(guild);
+    UITeamMgr& team = UITeamMgr::Inst();
+    team.isHaveTeam = true;
+    for (const uint64_t id : {self->id, mateId}) {
+      const auto member = New<InstanceCharInfoItem>();
+      member->cid = id;
+      team.TeamInfoLib()->AddItem(member);
+    }
+    return ActorMgr::Inst().CreatActor(mateId, enumSceneSpriteType::REMOTEPLAYER);
+  }
   // The first opening waits for the panels' templates.
   void Talk(List<Ptr<TaskMsg>> lines) {
     kelm::Talk(std::move(lines));
@@ -553,16 +566,9 @@ TEST_F(NpcDialog, TheGoblinGivesATeamLeaderWithAGuildMateItsFunctions) {
   goblin.set_left_sec(300);
   notice.mutable_state().info().Add(goblin);
   GuildActivity::Inst().OnActivityNotifyNpcState(notice);
+  const Ref<Actor> mate = JoinAGuildAndATeamWithAMate(kGuild, kMate);
   const Ptr<PlayerProperty> self = GameData::playerProperty();
-  self->set_unionID(kGuild);
   UITeamMgr& team = UITeamMgr::Inst();
-  team.isHaveTeam = true;
-  for (const uint64_t id : {self->id, kMate}) {
-    const auto member = New<InstanceCharInfoItem>();
-    member->cid = id;
-    team.TeamInfoLib()->AddItem(member);
-  }
-  const Ref<Actor> mate = ActorMgr::Inst().CreatActor(kMate, enumSceneSpriteType::REMOTEPLAYER);
   const std::string function = NpcMultiFunction::Inst().Links(kWithLinks)[0]->desc;
   struct Case {
     const char* what;
@@ -677,17 +683,10 @@ TEST_F(NpcDialog, AGuildActivitysNpcAboveItsFunctionsSaysItsFirstChatText) {
   const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kWithLinks);
   const List<std::string> chat = row->chatDialog;
   row->chatDialog = {"The first.", "The second.", "The third."};
+  const Ref<Actor> mate = JoinAGuildAndATeamWithAMate(kGuild, kMate);
   const Ptr<PlayerProperty> self = GameData::playerProperty();
-  self->set_unionID(kGuild);
   UITeamMgr& team = UITeamMgr::Inst();
-  team.isHaveTeam = true;
-  for (const uint64_t id : {self->id, kMate}) {
-    const auto member = New<InstanceCharInfoItem>();
-    member->cid = id;
-    team.TeamInfoLib()->AddItem(member);
-  }
   team.LeaderId = self->id;
-  const Ref<Actor> mate = ActorMgr::Inst().CreatActor(kMate, enumSceneSpriteType::REMOTEPLAYER);
   mate->GetProperty()->set_unionID(kGuild);
   const std::string function = NpcMultiFunction::Inst().Links(kWithLinks)[0]->desc;
   struct Case {
