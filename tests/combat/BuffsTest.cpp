@@ -265,15 +265,19 @@ TEST_F(Buffs, TheIceLastsUntilTheLastFreezeEnds) {
     EXPECT_TRUE(RunUntil([&] { return !boar->HasBuffEffect(BuffMgr::frozen); }, 1)) << c.first;
   }
 
-  // One ended early by the server thaws at once; a freeze that comes while it fades freezes the creature again.
+  // One ended early by the server thaws at once; a freeze that comes while it fades freezes the creature again,
+  // for its own time: the end the first would have had does not thaw it.
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
   BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, 3000, 0, boar);
   RunSeconds(0.5f);
   BuffMgr::Inst().RemoveBuffStateBag(instance, kFrozen, boar->GetActorId());
-  BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, 2000, 0, boar);
+  BuffMgr::Inst().AddBuffStateBag(++instance, kFrozen, 5000, 0, boar);
   RunSeconds(1);
   EXPECT_TRUE(Iced(boar));
+  RunSeconds(2.5f);
+  EXPECT_TRUE(Iced(boar)) << "past the end of the first";
+  EXPECT_TRUE(RunUntil([&] { return !Iced(boar); }, 2));
 }
 
 // A freeze that comes while the ice fades starts it afresh: at full strength, rising from the creature's feet.
