@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -17,6 +18,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/IWin.h"
@@ -138,6 +140,25 @@ TEST_F(WornEquipment, AnotherPlayersPanelKeepsHisFightValueAndOffersNothingForHi
   RunFrames(1);
   EXPECT_EQ(fightValue(), "777");
   TakeErrors();
+}
+
+// The player's figure stands on a platform, and a drag across the figure turns the platform too.
+TEST_F(WornEquipment, TheFigureStandsOnAPlatformThatTurnsWithIt) {
+  player.Open(WinID::Package);
+  RunFrames(2);
+  const Ref<RotateActor> turntable = player.Window<IWin>(WinID::Package)
+                                         ->GetNode()
+                                         ->GetComponentInChildren<PlayerDetailsInfoUI>()
+                                         ->GetNode()
+                                         ->GetComponentInChildren<RotateActor>();
+  ASSERT_TRUE(turntable && turntable->actor());
+  ASSERT_TRUE(RunUntil([&] { return bool(turntable->rotateTran); })) << "no platform under the figure";
+  const Ref<Node> platform = turntable->rotateTran;
+  EXPECT_TRUE(platform->IsActiveInHierarchy());
+  const Quat facing = platform->Rotation();
+  const Vec2 middle = ScreenPointOf(*turntable->roateBgBtn->GetNode());
+  DragAcross(middle, middle + Vec2{120, 0});
+  EXPECT_GT(Angle(facing * kForward, platform->Rotation() * kForward), 20);
 }
 
 // The forge's bag page shows the player's own worn pieces: a tap on one offers to take it off.
