@@ -46,6 +46,7 @@
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
@@ -77,6 +78,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "ui/framework/WinID.h"
 #include "ui/widgets/UIUtility.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -359,6 +362,38 @@ TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
   Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
   AwaitTheTaskRunsWalkAndEndIt(task, kMarta);
+}
+
+// A walk that reaches its NPC while a talk is held, here by a random scroll's landing beside him while a task's
+// talk is open and no task is tracked, waits for the talk to close and then talks to its NPC.
+TEST_F(LivingWorld, AWalkThatReachesItsNpcDuringATalkTalksOnceTheTalkIsClosed) {
+  constexpr int kRowan = 140100001;
+  constexpr int kMarta = 140100002;
+  const SandboxWorld::Creature rowan =
+      world.All(SandboxCreature::Kind::Npc).Find([](const SandboxWorld::Creature& c) { return c->configId == kRowan; });
+  ASSERT_TRUE(rowan);
+  world.CorrectPlayer(rowan->position + Vec3(0, 0, 12));
+  server.Settle();
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(MapFindCross::Inst().StartNpc(kRowan, MapFindCross::kWalk, 0));
+  Await("the walk", [&] { return hero->IsMove(); });
+  NpcLogic::Inst().execTaskWin(HoldTaskToTake(920003, kMarta));
+  Await("the task's talk", [] { return UIStack::Inst().ContainUIState(WinID::NPC); });
+  PlayerAction::Stop_task(false, true);
+  MainTrackerMgr::selectId(0);
+
+  TeleportMove landing;
+  landing.set_type(TeleportMove::moveType::enMoveType_RandTran);
+  landing.set_movedata(Move(me.id, rowan->position + Vec3(0, 0, 1)));
+  server.Push(landing);
+  server.Settle();
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "the walk waits for the talk";
+  EXPECT_FALSE(hero->IsMove());
+
+  UIMgr::Inst().Close(WinID::NPC);
+  Await("the talk with Rowan",
+        [] { return !PlayerAction::Has(PlayerAction::enum_mapfind) && UIStack::Inst().ContainUIState(WinID::NPC); });
+  EXPECT_EQ(NpcLogic::Inst().configId(), kRowan);
 }
 
 // A walk to an NPC who is not at his place when the player gets there hands the player to the task run.
