@@ -396,6 +396,35 @@ TEST_F(LivingWorld, AWalkThatReachesItsNpcDuringATalkTalksOnceTheTalkIsClosed) {
   EXPECT_EQ(NpcLogic::Inst().configId(), kRowan);
 }
 
+// A walk to an NPC that the server interrupts by sending the player to another map goes on from there, and it
+// stops short of the NPC as a walk begun in his sight does, not nearer, inside his figure.
+TEST_F(LivingWorld, AWalkToAnNpcInterruptedByATransferStopsNoNearerThanOneBegunInSight) {
+  constexpr int kRowan = 140100001;
+  const SandboxWorld::Creature rowan =
+      world.All(SandboxCreature::Kind::Npc).Find([](const SandboxWorld::Creature& c) { return c->configId == kRowan; });
+  ASSERT_TRUE(rowan);
+  const Ref<Player> hero = GameData::player();
+  const auto walkEnd = [&](bool interrupted) {
+    world.CorrectPlayer(rowan->position + Vec3(0, 0, 12));
+    server.Settle();
+    EXPECT_TRUE(MapFindCross::Inst().StartNpc(kRowan, MapFindCross::kWalk, 0));
+    Await("the walk", [&] { return hero->IsMove(); });
+    if (interrupted) {
+      world.Transfer(kField, {60, 0, 52});
+      AwaitField();
+      EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "the walk goes on";
+    }
+    EXPECT_TRUE(RunUntil([] { return UIStack::Inst().ContainUIState(WinID::NPC); }, 300)) << "the talk";
+    const float distance = GroundDistance(hero, ActorMgr::Inst().GetNPCbyId(kRowan)->GetPosition());
+    UIMgr::Inst().Close(WinID::NPC);
+    server.Settle();
+    return distance;
+  };
+  const float inSight = walkEnd(false);
+  EXPECT_GT(inSight, 1);
+  EXPECT_GT(walkEnd(true), inSight - 0.1f);
+}
+
 // A walk to an NPC who is not at his place when the player gets there hands the player to the task run.
 TEST_F(LivingWorld, AWalkToAnNpcWhoIsNotThereHandsOverToTheTaskRun) {
   constexpr int kRowan = 140100001;
