@@ -130,6 +130,25 @@ TEST_F(Navigation, CastsAndStepsStopAtWallsAndFollowTheSlope) {
   EXPECT_FALSE(planner.FindNextPos({3.9f, 0, 1}, kRight, 1, reached));
 }
 
+// A mesh stored by a builder that marks no triangle edge as the rim of its polygon still finds the nearest point of a
+// polygon from beside it, as a mesh with its rims marked does.
+TEST_F(Navigation, AMeshStoredWithoutRimsFindsTheNearestPointFromBesideIt) {
+  const std::string marked = GridMesh(kYard);
+  NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(marked));
+  auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+  constexpr size_t kDetailTriangles = 6, kEdgeFlags = 3;
+  auto& triangles = std::get<Nrbf::Array>(tile.members[kDetailTriangles].value.content).items;
+  for (size_t i = kEdgeFlags; i < triangles.size(); i += 4) triangles[i] = {int16_t{0}};
+  for (const std::string& mesh : {marked, std::string(AsText(stored.Encode()))}) {
+    ASSERT_TRUE(Load(mesh));
+    for (const Vec3& beside : {Vec3(1, 0, -0.5f), Vec3(-0.5f, 0, 3), Vec3(4.5f, 0, 1)}) {
+      Vec3 nearest;
+      ASSERT_TRUE(map->FindNearestPos(beside, nearest, kOne));
+      EXPECT_THAT(nearest, At(std::clamp(beside.x, 0.0f, 4.0f), 0, std::clamp(beside.z, 0.0f, 6.0f)));
+    }
+  }
+}
+
 TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   const std::string good = GridMesh(kYard);
   const auto withHeader = [&](size_t member, int32_t value) {
