@@ -7,8 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Arena.h"
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
@@ -128,6 +130,26 @@ TEST_F(Walking, EveryKindOfWaySetsOutAtOnce) {
     EXPECT_TRUE(hero->IsMove());
     EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
     PlayerAction::Reset(true);
+  }
+}
+
+// Back on an ordinary map from an instance, the arena's ranks are asked for only when the arena's window was the last
+// one open before.
+TEST_F(Walking, BackFromAnInstanceOnlyAnArenaGoerIsShownTheArenaAgain) {
+  constexpr int kBarrow = 7200101;
+  constexpr int kTown = 100001;
+  const auto travel = [&](int map) {
+    world.Transfer(map, {60, 0, 52});
+    Await("the map",
+          [&] { return IsInWorld() && SceneMgr::Inst().m_sceneID == map && SceneMgr::Inst().IsLoadComplete(); });
+    server.Settle();
+  };
+  for (const bool fromTheArena : {false, true}) {
+    SCOPED_TRACE(fromTheArena);
+    travel(kBarrow);
+    ArenaMgr::Inst().lastUIisArena = fromTheArena;
+    travel(kTown);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::CWArenaRankInfoReq>(), fromTheArena ? 1 : 0);
   }
 }
 
