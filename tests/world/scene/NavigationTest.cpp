@@ -265,6 +265,18 @@ TEST_F(Navigation, AWalkSearchesTheWaypointsAfresh) {
   EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}), alongTheRoad) << "the same walk again";
 }
 
+// A walk takes the roads only where they begin nearer to its start, and end nearer to its end, than its two ends lie
+// apart: here the road begins close by but ends too far from the walk's end, and then the other way round.
+TEST_F(Navigation, AWalkGoesStraightWhereTheRoadLiesFurtherFromAnEndThanTheOtherEnd) {
+  ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
+  const List<Waypoints::point> road = {{{5, 0, 5}, {1}}, {{25, 0, 5}, {0, 2}}, {{45, 0, 5}, {1}}};
+  Waypoints::load_datas(Waypoints::Encode(road));
+  const Vec3 west{1, 0, 17}, north{25, 0, 41};
+  EXPECT_THAT(Plan(west, north), ElementsAre(At(1, 0, 17), At(25, 0, 41)));
+  EXPECT_THAT(Plan({1, 0, 29}, {25, 0, 29}), ElementsAre(At(1, 0, 29), At(25, 0, 29)));
+  EXPECT_EQ(Plan({3, 0, 3}, {47, 0, 3}).Count(), 5) << "a walk along the road takes it";
+}
+
 TEST(Barriers, PullTheEndOfAMoveBack) {
   const List<Vec3> wall = {{10, 0, 0}, {10, 0, 10}, {99, 0, 99}};
   const struct {
