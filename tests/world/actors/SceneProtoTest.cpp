@@ -33,6 +33,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildBadge.h"
@@ -423,6 +424,20 @@ TEST_F(LivingWorld, AWalkToAnNpcInterruptedByATransferStopsNoNearerThanOneBegunI
   const float inSight = walkEnd(false);
   EXPECT_GT(inSight, 1);
   EXPECT_GT(walkEnd(true), inSight - 0.1f);
+}
+
+// The newcomer's guide hands back the main screen with a walk marked as running, though there may be no way to go
+// (here the last route was given up); that walk ends by itself, and a task run that waits goes on.
+TEST_F(LivingWorld, AGuidesReturnToTheMainScreenWithNoWayLeavesTheTaskRunGoing) {
+  constexpr int kMarta = 140100002;
+  const Ptr<TaskItemData> task = HoldTaskToTake(920003, kMarta);
+  PlayerAction::SetAutoTask(task, false);
+  MapFindCross::Inst().reset();
+  PlayerAction::Start_task();
+  NewGuideManager::Instance().ShowMainUI();
+  Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
+  AwaitTheTaskRunsWalkAndEndIt(task, kMarta);
 }
 
 // A walk to an NPC who is not at his place when the player gets there hands the player to the task run.
