@@ -10,6 +10,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Combat.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
@@ -174,6 +175,15 @@ TEST_F(MonsterSelection, AClickChoosesALivingMonsterThatMayBeChosen) {
   click();
   EXPECT_TRUE(IsTargeted(creature));
   PlayerAction::Reset(true);
+}
+
+// A monster chosen within the automatic fight's reach is not walked to but attacked at once.
+TEST_F(MonsterSelection, OneChosenWithinReachIsAttacked) {
+  const auto [creature, boar] = Boar({3, 0, 0});
+  boar->Selected(true);
+  EXPECT_FALSE(IsRouting());
+  EXPECT_TRUE(IsTargeted(creature));
+  server.Expect<UseSkillReq>();
 }
 
 // On a phone a tap of a finger chooses a monster, as a click does.

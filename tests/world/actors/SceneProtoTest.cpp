@@ -33,6 +33,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildBadge.h"
@@ -46,6 +47,7 @@
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/RedpointMgr.h"
@@ -77,6 +79,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "ui/framework/WinID.h"
 #include "ui/widgets/UIUtility.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -356,6 +360,81 @@ TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
   world.Remove(rowan);
   server.Settle();
   ASSERT_FALSE(ActorMgr::Inst().GetNPCbyId(kRowan));
+  Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
+  AwaitTheTaskRunsWalkAndEndIt(task, kMarta);
+}
+
+// A walk that reaches its NPC while a talk is held, here by a random scroll's landing beside him while a task's
+// talk is open and no task is tracked, waits for the talk to close and then talks to its NPC.
+TEST_F(LivingWorld, AWalkThatReachesItsNpcDuringATalkTalksOnceTheTalkIsClosed) {
+  constexpr int kRowan = 140100001;
+  constexpr int kMarta = 140100002;
+  const SandboxWorld::Creature rowan =
+      world.All(SandboxCreature::Kind::Npc).Find([](const SandboxWorld::Creature& c) { return c->configId == kRowan; });
+  ASSERT_TRUE(rowan);
+  world.CorrectPlayer(rowan->position + Vec3(0, 0, 12));
+  server.Settle();
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(MapFindCross::Inst().StartNpc(kRowan, MapFindCross::kWalk, 0));
+  Await("the walk", [&] { return hero->IsMove(); });
+  NpcLogic::Inst().execTaskWin(HoldTaskToTake(920003, kMarta));
+  Await("the task's talk", [] { return UIStack::Inst().ContainUIState(WinID::NPC); });
+  PlayerAction::Stop_task(false, true);
+  MainTrackerMgr::selectId(0);
+
+  TeleportMove landing;
+  landing.set_type(TeleportMove::moveType::enMoveType_RandTran);
+  landing.set_movedata(Move(me.id, rowan->position + Vec3(0, 0, 1)));
+  server.Push(landing);
+  server.Settle();
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "the walk waits for the talk";
+  EXPECT_FALSE(hero->IsMove());
+
+  UIMgr::Inst().Close(WinID::NPC);
+  Await("the talk with Rowan",
+        [] { return !PlayerAction::Has(PlayerAction::enum_mapfind) && UIStack::Inst().ContainUIState(WinID::NPC); });
+  EXPECT_EQ(NpcLogic::Inst().configId(), kRowan);
+}
+
+// A walk to an NPC that the server interrupts by sending the player to another map goes on from there, and it
+// stops short of the NPC as a walk begun in his sight does, not nearer, inside his figure.
+TEST_F(LivingWorld, AWalkToAnNpcInterruptedByATransferStopsNoNearerThanOneBegunInSight) {
+  constexpr int kRowan = 140100001;
+  const SandboxWorld::Creature rowan =
+      world.All(SandboxCreature::Kind::Npc).Find([](const SandboxWorld::Creature& c) { return c->configId == kRowan; });
+  ASSERT_TRUE(rowan);
+  const Ref<Player> hero = GameData::player();
+  const auto walkEnd = [&](bool interrupted) {
+    world.CorrectPlayer(rowan->position + Vec3(0, 0, 12));
+    server.Settle();
+    EXPECT_TRUE(MapFindCross::Inst().StartNpc(kRowan, MapFindCross::kWalk, 0));
+    Await("the walk", [&] { return hero->IsMove(); });
+    if (interrupted) {
+      world.Transfer(kField, {60, 0, 52});
+      AwaitField();
+      EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "the walk goes on";
+    }
+    EXPECT_TRUE(RunUntil([] { return UIStack::Inst().ContainUIState(WinID::NPC); }, 300)) << "the talk";
+    const float distance = GroundDistance(hero, ActorMgr::Inst().GetNPCbyId(kRowan)->GetPosition());
+    UIMgr::Inst().Close(WinID::NPC);
+    server.Settle();
+    return distance;
+  };
+  const float inSight = walkEnd(false);
+  EXPECT_GT(inSight, 1);
+  EXPECT_GT(walkEnd(true), inSight - 0.1f);
+}
+
+// The newcomer's guide hands back the main screen with a walk marked as running, though there may be no way to go
+// (here the last route was given up); that walk ends by itself, and a task run that waits goes on.
+TEST_F(LivingWorld, AGuidesReturnToTheMainScreenWithNoWayLeavesTheTaskRunGoing) {
+  constexpr int kMarta = 140100002;
+  const Ptr<TaskItemData> task = HoldTaskToTake(920003, kMarta);
+  PlayerAction::SetAutoTask(task, false);
+  MapFindCross::Inst().reset();
+  PlayerAction::Start_task();
+  NewGuideManager::Instance().ShowMainUI();
   Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
   AwaitTheTaskRunsWalkAndEndIt(task, kMarta);

@@ -7,8 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Arena.h"
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
@@ -97,17 +99,57 @@ TEST_F(InWorld, ASecondTransferWhileAMapsDownloadIsAskedAboutIsNotAwaited) {
   for (size_t i = 0; i < kept.size(); ++i) bundles[i]->dt = kept[i];
 }
 
-// A way to another map's arrival sets out at once, towards the gate that leads there.
-TEST_F(Walking, AWayToAnotherMapsArrivalOrToAnAreaSetsOutAtOnce) {
+// Every kind of way sets out at once: to a point, to another map's arrival, to a teleporter, to an NPC or his place,
+// to a monster on another map, to a place of gathering and to an area.
+TEST_F(Walking, EveryKindOfWaySetsOutAtOnce) {
   constexpr int kField = 100002;
   constexpr int kMillFarm = 240100003;
-  for (const bool toTheFarm : {false, true}) {
-    MapFindCross& router = MapFindCross::Inst();
-    ASSERT_TRUE(toTheFarm ? router.StartArea(kMillFarm, MapFindCross::kWalk, 0)
-                          : router.StartMapBorn(kField, MapFindCross::kWalk, 0));
-    EXPECT_TRUE(hero->IsMove()) << toTheFarm;
-    EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << toTheFarm;
+  constexpr int kEastGate = 230100001;
+  constexpr int kRowan = 140100001;
+  constexpr int kBoar = 150100001;
+  constexpr int kMoonpetals = 260100001;
+  constexpr int kWalk = MapFindCross::kWalk;
+  MapFindCross& router = MapFindCross::Inst();
+  const std::pair<const char*, std::function<bool()>> ways[] = {
+      {"point",
+       [&] {
+         return router.StartMap(SceneMgr::Inst().m_sceneID, hero->GetPosition() + Vec3(6, 0, 0), enumCallModule::None,
+                                kWalk);
+       }},
+      {"arrival", [&] { return router.StartMapBorn(kField, kWalk, 0); }},
+      {"teleporter", [&] { return router.StartTele(kEastGate, kWalk, 0); }},
+      {"npc", [&] { return router.StartNpc(kRowan, kWalk, 0); }},
+      {"npc's place", [&] { return router.StartNpcPos(kRowan, kWalk); }},
+      {"monster", [&] { return router.StartMonster(kBoar, enumMapFindCrossType::Monster, kWalk, 0); }},
+      {"gathering", [&] { return router.StartCollect(kMoonpetals, kWalk); }},
+      {"area", [&] { return router.StartArea(kMillFarm, kWalk, 0); }},
+  };
+  for (const auto& [way, start] : ways) {
+    SCOPED_TRACE(way);
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(hero->IsMove());
+    EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
     PlayerAction::Reset(true);
+  }
+}
+
+// Back on an ordinary map from an instance, the arena's ranks are asked for only when the arena's window was the last
+// one open before.
+TEST_F(Walking, BackFromAnInstanceOnlyAnArenaGoerIsShownTheArenaAgain) {
+  constexpr int kBarrow = 7200101;
+  constexpr int kTown = 100001;
+  const auto travel = [&](int map) {
+    world.Transfer(map, {60, 0, 52});
+    Await("the map",
+          [&] { return IsInWorld() && SceneMgr::Inst().m_sceneID == map && SceneMgr::Inst().IsLoadComplete(); });
+    server.Settle();
+  };
+  for (const bool fromTheArena : {false, true}) {
+    SCOPED_TRACE(fromTheArena);
+    travel(kBarrow);
+    ArenaMgr::Inst().lastUIisArena = fromTheArena;
+    travel(kTown);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::CWArenaRankInfoReq>(), fromTheArena ? 1 : 0);
   }
 }
 

@@ -130,6 +130,25 @@ TEST_F(Navigation, CastsAndStepsStopAtWallsAndFollowTheSlope) {
   EXPECT_FALSE(planner.FindNextPos({3.9f, 0, 1}, kRight, 1, reached));
 }
 
+// A mesh stored by a builder that marks no triangle edge as the rim of its polygon still finds the nearest point of a
+// polygon from beside it, as a mesh with its rims marked does.
+TEST_F(Navigation, AMeshStoredWithoutRimsFindsTheNearestPointFromBesideIt) {
+  const std::string marked = GridMesh(kYard);
+  NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(marked));
+  auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+  constexpr size_t kDetailTriangles = 6, kEdgeFlags = 3;
+  auto& triangles = std::get<Nrbf::Array>(tile.members[kDetailTriangles].value.content).items;
+  for (size_t i = kEdgeFlags; i < triangles.size(); i += 4) triangles[i] = {int16_t{0}};
+  for (const std::string& mesh : {marked, std::string(AsText(stored.Encode()))}) {
+    ASSERT_TRUE(Load(mesh));
+    for (const Vec3& beside : {Vec3(1, 0, -0.5f), Vec3(-0.5f, 0, 3), Vec3(4.5f, 0, 1)}) {
+      Vec3 nearest;
+      ASSERT_TRUE(map->FindNearestPos(beside, nearest, kOne));
+      EXPECT_THAT(nearest, At(std::clamp(beside.x, 0.0f, 4.0f), 0, std::clamp(beside.z, 0.0f, 6.0f)));
+    }
+  }
+}
+
 TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   const std::string good = GridMesh(kYard);
   const auto withHeader = [&](size_t member, int32_t value) {
@@ -244,6 +263,18 @@ TEST_F(Navigation, AWalkSearchesTheWaypointsAfresh) {
   EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}), alongTheRoad);
   EXPECT_THAT(Plan({3, 0, 47}, {47, 0, 3}), ElementsAre(At(3, 0, 47), At(47, 0, 3)));
   EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}), alongTheRoad) << "the same walk again";
+}
+
+// A walk takes the roads only where they begin nearer to its start, and end nearer to its end, than its two ends lie
+// apart: here the road begins close by but ends too far from the walk's end, and then the other way round.
+TEST_F(Navigation, AWalkGoesStraightWhereTheRoadLiesFurtherFromAnEndThanTheOtherEnd) {
+  ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
+  const List<Waypoints::point> road = {{{5, 0, 5}, {1}}, {{25, 0, 5}, {0, 2}}, {{45, 0, 5}, {1}}};
+  Waypoints::load_datas(Waypoints::Encode(road));
+  const Vec3 west{1, 0, 17}, north{25, 0, 41};
+  EXPECT_THAT(Plan(west, north), ElementsAre(At(1, 0, 17), At(25, 0, 41)));
+  EXPECT_THAT(Plan({1, 0, 29}, {25, 0, 29}), ElementsAre(At(1, 0, 29), At(25, 0, 29)));
+  EXPECT_EQ(Plan({3, 0, 3}, {47, 0, 3}).Count(), 5) << "a walk along the road takes it";
 }
 
 TEST(Barriers, PullTheEndOfAMoveBack) {

@@ -162,6 +162,21 @@ TEST_F(SceneLoading, ALoadCancelledAmongTheRoadsLeavesAMissingAssetAnError) {
   EXPECT_TRUE(Logged("asset not founded:nowhere/nothing"));
 }
 
+// A load cancelled while it looks for the map's roads leaves the roads that arrive after it untaken.
+TEST_F(SceneLoading, ALoadCancelledAmongTheRoadsTakesNoneThatArriveAfter) {
+  scene.LoadScene(kTown, true);
+  ASSERT_TRUE(RunUntil([] { return !ABResMgr::log_err_when_asset_not_found; }));
+  ASSERT_FALSE(Waypoints::has_data());
+  scene.CancelSceneProgress();
+  server.Expect(kLoaded);
+  bool done = false;
+  ABResMgr::inst->load_async("Waypoints/town", false,
+                             [&](float, bool complete, const hres&, errcode) { done |= complete; });
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  RunFrames(2);
+  EXPECT_FALSE(Waypoints::has_data());
+}
+
 TEST_F(SceneLoading, ACancelledLoadRunsItsScriptOnceAndLetsTheNextBegin) {
   ConfigMgr::GetMapMapCfg(kTown)->mapInitScript = "CountedScene";
   scene.LoadScene(kTown, true);
