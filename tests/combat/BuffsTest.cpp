@@ -212,6 +212,27 @@ TEST_F(Buffs, ABuffsMaterialCoversItsBearerWhileItLasts) {
   }
 }
 
+// News of a creature under a buff's material, as a fresh count of its health or level brings, dresses it again and
+// leaves the material on.
+TEST_F(Buffs, ACreatureDressedAgainKeepsItsBuffsMaterial) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  const Ref<Renderer> body = boar->GetRes()->_bodyMaterialStore->BodyMeshRenderer;
+  const auto own = body->SharedMaterials();
+  const auto covered = [&] {
+    const auto shown = body->SharedMaterials();
+    return shown.Count() == 1 && shown != own;
+  };
+  SkillBuffConfig& bag = *ConfigMgr::GetSkillBuffCfg(kPoisoned);
+  bag.shader = 1;
+  bag.shaderPth = {"Materials/Effect/dot", ""};
+  BuffMgr::Inst().AddBuffStateBag(61, kPoisoned, 5000, 0, boar);
+  ASSERT_TRUE(RunUntil(covered, 4));
+  boar->GetProperty()->Update();
+  RunFrames(2);
+  EXPECT_TRUE(covered());
+}
+
 // A freeze stops its bearer's animation and puts ice on its body while it lasts; the ice thaws at its end. A
 // shorter buff of another kind on the frozen bearer leaves the ice be, on its coming and at its end.
 TEST_F(Buffs, AFreezeCoversItsBearerInIceWhileItLasts) {
@@ -238,6 +259,22 @@ TEST_F(Buffs, AFreezeCoversItsBearerInIceWhileItLasts) {
   RunSeconds(1.2f);
   EXPECT_TRUE(iced()) << "the stun has come and gone";
   EXPECT_TRUE(RunUntil([&] { return !iced(); }, 3));
+
+  // What else hangs on the bearer, as a stun's stars, gets no ice.
+  const auto stars = [] {
+    const Ref<Effect> stun = EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& one) { return one->loadPath() == "Effect/Buff/Stunned"; });
+    return stun ? stun->gameObject()->GetComponentsInChildren<Renderer>() : List<Ref<Renderer>>();
+  };
+  BuffMgr::Inst().AddBuffStateBag(82, kStunned, 3000, 0, boar);
+  ASSERT_TRUE(RunUntil([&] { return !stars().IsEmpty(); }));
+  BuffMgr::Inst().AddBuffStateBag(83, kFrozen, 2000, 0, boar);
+  RunFrames(2);
+  ASSERT_TRUE(iced());
+  EXPECT_FALSE(stars().Exists([](const Ref<Renderer>& one) {
+    const Ptr<Material> material = one->SharedMaterial();
+    return material && material->IsKeywordOn("ICE_ON");
+  }));
 }
 
 bool Iced(const Ref<Actor>& actor) {

@@ -153,9 +153,13 @@ JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   ASSERT_TRUE(RunUntil(IsGateBuilt));
   EXPECT_LT(CountChanges(*closed, *Shot("gate_rebuilt"), kScreen), 1000);
   ASSERT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
-  // Once every block has gone, none stands in a walk's way.
+  // Once every block has gone, none stands in a walk's way, until the map's blocks are built again.
   BlockMgr::Inst().DisapperAllBlock();
   EXPECT_TRUE(BlockMgr::Inst().GetCurrentMapBlock().IsEmpty());
+  BlockMgr::Inst().ReConnect();
+  BlockMgr::Inst().InitBlockState({});
+  ASSERT_TRUE(RunUntil(IsGateBuilt));
+  EXPECT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
 }
 
 JOURNEY(ScreenLooks, LooksOfWater) {
@@ -217,6 +221,32 @@ TEST_F(ScreenLooks, AGlowIsLitByTheSunsThatLightTheActors) {
   for (int i = 0; i < lights.Count(); ++i) {
     EXPECT_EQ((lights[i]->cullingMask & glowing) != 0, cases[i].litGlowing) << i;
   }
+}
+
+// When a camera with a glow goes, the screen effects on its glow move to the scene's camera in place of the ones
+// that camera holds, so that the next exit ends them.
+TEST_F(ScreenLooks, AGlowsScreenEffectsTakeThePlaceOfTheNextCamerasOwn) {
+  const Ref<Camera> glow = EquipGlow::GlowCameraOf(camera);
+  ASSERT_TRUE(glow);
+  ae_blackwhite::enter(0);
+  RunFrames();
+  ASSERT_TRUE(glow->GetComponent<ae_blackwhite>());
+  // Another camera of the scene, drawn first, has had a grey of its own, since faded.
+  const Ref<Camera> next = Node::Create("next camera")->AddComponent<Camera>();
+  next->cullingMask = camera->cullingMask;
+  next->depth = camera->depth - 1;
+  ASSERT_EQ(LayerStatic::findSceneCam(), next);
+  ae_blackwhite::enter(0);
+  ae_blackwhite::exit(0);
+  RunFrames();
+
+  EquipGlow::rmv_cam(camera);
+  const auto greys = next->GetNode()->GetComponents<ae_blackwhite>();
+  ASSERT_EQ(greys.Count(), 1);
+  EXPECT_TRUE(greys[0]->IsEnabled()) << "the grey of the glow, still on";
+  ae_blackwhite::exit(0);
+  RunFrames();
+  EXPECT_FALSE(greys[0]->IsEnabled());
 }
 
 TEST_F(ScreenLooks, APlateShowsNameHealthAndStanding) {

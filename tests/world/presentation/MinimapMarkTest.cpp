@@ -21,6 +21,10 @@ TEST_F(InWorld, AMarkOnTheMinimapCoversLittleOfIt) {
   const Vec3 size = arrow->WorldBounds().size;
   EXPECT_GT(size.x, 0.02f * view);
   EXPECT_LT(std::max(size.x, size.z), 0.1f * view) << size.x << " by " << size.z;
+  // A mark keeps its size whatever the size of whom it marks.
+  GameData::player()->set_scale(Vec3(3));
+  RunSeconds(0.5f);
+  EXPECT_NEAR(arrow->WorldBounds().size.x, size.x, 1e-3f * view);
 }
 
 // The player's own arrow lies on the minimap and turns as the player turns.

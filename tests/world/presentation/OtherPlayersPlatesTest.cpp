@@ -230,6 +230,29 @@ TEST_F(OtherPlates, TheirOptionsHideAndShowThePlatesAtOnce) {
   }
 }
 
+// The player's own plate shows his mana under his health; another player's shows his health alone.
+TEST_F(OtherPlates, OnlyThePlayersOwnPlateShowsMana) {
+  const Ptr<sp2dTopInfo> own = ActorMgr::Inst().GetPlayerMain()->GetTopInfo();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(own->view()); }));
+  const auto fill = [](Property& each) {
+    each.SetAttr(PlayerAttr::P_HP, 50);
+    each.SetAttr(PlayerAttr::P_MAX_HP, 100);
+    each.SetAttr(PlayerAttr::P_MP, 30);
+    each.SetAttr(PlayerAttr::P_MAX_MP, 120);
+  };
+  fill(*GameData::playerProperty());
+  fill(*record);
+  own->UpdateHp();
+  plate->UpdateHp();
+  const Ref<PlayerTopInfo> mine = own->view();
+  EXPECT_TRUE(mine->hpProgressBar->IsActiveSelf());
+  EXPECT_FLOAT_EQ(mine->hpProgressBar->Value(), 0.5f);
+  EXPECT_TRUE(mine->mpProgress->IsActiveSelf());
+  EXPECT_FLOAT_EQ(mine->mpProgress->Value(), 0.25f);
+  EXPECT_TRUE(plate->view()->hpProgressBar->IsActiveSelf());
+  EXPECT_FALSE(plate->view()->mpProgress->IsActiveSelf());
+}
+
 TEST_F(OtherPlates, TheNamesHideWhileTheMainPlayerTalksToAnNpc) {
   constexpr int kEdda = 140100004;
   const auto shown = [&] { return plate->view()->IsActiveSelf(); };
