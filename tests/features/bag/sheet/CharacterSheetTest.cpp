@@ -24,6 +24,7 @@
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/bag/sheet/TurningPlatform.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
@@ -381,13 +382,18 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   EXPECT_TRUE(player.Shows(WinID::ChangeName));
 }
 
-// The sheet's figure goes with the sheet.
+// The sheet's figure stands on a platform that turns with it, and goes with the sheet.
 TEST_F(CharacterSheet, TheFigureGoesWithTheSheet) {
   const UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();
   ASSERT_FALSE(models.HasModelShow());
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
   RunFrames(2);
   EXPECT_TRUE(models.HasModelShow());
+  EXPECT_TRUE(StandsOnATurningPlatform(player.Window<BagUI>(WinID::Bag)
+                                           ->GetNode()
+                                           ->GetComponentInChildren<PlayerAttrControlUI>()
+                                           ->GetNode()
+                                           ->GetComponentInChildren<RotateActor>()));
   // Another page puts the figure away, and coming back to the attributes brings it again.
   player.Tap("Skills");
   RunFrames(2);

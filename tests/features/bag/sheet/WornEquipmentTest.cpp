@@ -18,7 +18,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/support/Gestures.h"
+#include "tests/features/bag/sheet/TurningPlatform.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/IWin.h"
@@ -146,19 +146,11 @@ TEST_F(WornEquipment, AnotherPlayersPanelKeepsHisFightValueAndOffersNothingForHi
 TEST_F(WornEquipment, TheFigureStandsOnAPlatformThatTurnsWithIt) {
   player.Open(WinID::Package);
   RunFrames(2);
-  const Ref<RotateActor> turntable = player.Window<IWin>(WinID::Package)
-                                         ->GetNode()
-                                         ->GetComponentInChildren<PlayerDetailsInfoUI>()
-                                         ->GetNode()
-                                         ->GetComponentInChildren<RotateActor>();
-  ASSERT_TRUE(turntable && turntable->actor());
-  ASSERT_TRUE(RunUntil([&] { return bool(turntable->rotateTran); })) << "no platform under the figure";
-  const Ref<Node> platform = turntable->rotateTran;
-  EXPECT_TRUE(platform->IsActiveInHierarchy());
-  const Quat facing = platform->Rotation();
-  const Vec2 middle = ScreenPointOf(*turntable->roateBgBtn->GetNode());
-  DragAcross(middle, middle + Vec2{120, 0});
-  EXPECT_GT(Angle(facing * kForward, platform->Rotation() * kForward), 20);
+  EXPECT_TRUE(StandsOnATurningPlatform(player.Window<IWin>(WinID::Package)
+                                           ->GetNode()
+                                           ->GetComponentInChildren<PlayerDetailsInfoUI>()
+                                           ->GetNode()
+                                           ->GetComponentInChildren<RotateActor>()));
 }
 
 // The forge's bag page shows the player's own worn pieces: a tap on one offers to take it off.
