@@ -464,6 +464,17 @@ TEST_F(LivingWorld, AWayTwoMapsOnGoesByTheWayfinders) {
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "the way goes on";
 }
 
+// A task run takes over from the automatic fight, and starts none.
+TEST_F(LivingWorld, ATaskRunEndsTheAutomaticFight) {
+  const Ref<Player> hero = GameData::player();
+  for (const bool fighting : {true, false}) {
+    hero->set_AutoFight(fighting);
+    PlayerAction::Start_task();
+    EXPECT_FALSE(hero->AutoFight()) << fighting;
+    PlayerAction::Reset(true);
+  }
+}
+
 // A walk to an NPC who is not at his place when the player gets there hands the player to the task run.
 TEST_F(LivingWorld, AWalkToAnNpcWhoIsNotThereHandsOverToTheTaskRun) {
   constexpr int kRowan = 140100001;
