@@ -22,7 +22,7 @@ constexpr unsigned short kPortalAfter = 0x8000 | 2;
 // The tile of the columns [first, first + width), the tile `tile` along x, whose first column lies at `origin`. Its
 // edges at a side with `portals` lead on into the next tile.
 std::pair<unsigned char*, int> MakeTile(const std::vector<std::string>& rows, float slope, int first, int width,
-                                        int tile, bool portals, int origin) {
+                                        int tile, bool portals, int origin, const std::vector<MeshLink>& links = {}) {
   const int depth = rows.size();
   const int last = rows[0].size() - 1;
   std::vector<unsigned short> verts;
@@ -49,6 +49,14 @@ std::pair<unsigned char*, int> MakeTile(const std::vector<std::string>& rows, fl
   }
   const std::vector<unsigned short> flags(cells.size(), SAMPLE_POLYFLAGS_WALK);
   const std::vector<unsigned char> areas(cells.size(), SAMPLE_POLYAREA_GROUND);
+  std::vector<float> linkEnds;
+  for (const MeshLink& link : links)
+    linkEnds.insert(linkEnds.end(), {link.from.x, link.from.y, link.from.z, link.to.x, link.to.y, link.to.z});
+  const std::vector<float> linkRadii(links.size(), 0.5f);
+  const std::vector<unsigned short> linkFlags(links.size(), SAMPLE_POLYFLAGS_WALK);
+  const std::vector<unsigned char> linkAreas(links.size(), SAMPLE_POLYAREA_GROUND);
+  const std::vector<unsigned char> bothWays(links.size(), DT_OFFMESH_CON_BIDIR);
+  const std::vector<unsigned int> linkIds(links.size(), 0);
   dtNavMeshCreateParams params{
       .verts = verts.data(),
       .vertCount = int(verts.size() / 3),
@@ -57,6 +65,13 @@ std::pair<unsigned char*, int> MakeTile(const std::vector<std::string>& rows, fl
       .polyAreas = areas.data(),
       .polyCount = int(cells.size()),
       .nvp = DT_VERTS_PER_POLYGON,
+      .offMeshConVerts = linkEnds.data(),
+      .offMeshConRad = linkRadii.data(),
+      .offMeshConFlags = linkFlags.data(),
+      .offMeshConAreas = linkAreas.data(),
+      .offMeshConDir = bothWays.data(),
+      .offMeshConUserID = linkIds.data(),
+      .offMeshConCount = int(links.size()),
       .tileX = tile,
       .bmin = {kCellSize * origin, 0, 0},
       .bmax = {kCellSize * (origin + width), kCellSize * (last + 1) * slope + 1, kCellSize * depth},
@@ -73,8 +88,8 @@ std::pair<unsigned char*, int> MakeTile(const std::vector<std::string>& rows, fl
 
 }  // namespace
 
-std::string GridMesh(const std::vector<std::string>& rows, float slope) {
-  const auto [data, size] = MakeTile(rows, slope, 0, rows[0].size(), 0, false, 0);
+std::string GridMesh(const std::vector<std::string>& rows, float slope, const std::vector<MeshLink>& links) {
+  const auto [data, size] = MakeTile(rows, slope, 0, rows[0].size(), 0, false, 0, links);
   dtNavMesh mesh;
   mesh.init(data, size, DT_TILE_FREE_DATA);
   return std::string(AsText(NavMeshSerializer(mesh).Encode()));

@@ -8,8 +8,13 @@
 
 namespace kelm {
 
+// A link that leads across the mesh from one point to another and back, as a jump over a gap does.
+struct MeshLink {
+  Vec3 from, to;
+};
+
 // In the stored form. The ground rises by `slope` for each unit of x.
-std::string GridMesh(const std::vector<std::string>& rows, float slope = 0);
+std::string GridMesh(const std::vector<std::string>& rows, float slope = 0, const std::vector<MeshLink>& links = {});
 
 // Flat, in tiles of `tileWidth` columns side by side along x, which link where they meet.
 std::string TiledGridMesh(const std::vector<std::string>& rows, int tileWidth);

@@ -95,6 +95,7 @@
 #include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/actors/movement/MoveTargetEffect.h"
+#include "world/actors/sync/SceneProto.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioChannel.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -438,6 +439,40 @@ TEST_F(LivingWorld, AGuidesReturnToTheMainScreenWithNoWayLeavesTheTaskRunGoing) 
   Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
   AwaitTheTaskRunsWalkAndEndIt(task, kMarta);
+}
+
+// A way two maps on, from the field past the town to the refuge, goes by the wayfinders: the field's sends the player
+// straight to the town's, and the walk goes on from there.
+TEST_F(LivingWorld, AWayTwoMapsOnGoesByTheWayfinders) {
+  constexpr int kTown = 100001;
+  constexpr int kRefuge = 210107001;
+  ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
+  AwaitField();
+  server.Expect<TransSceneReq>();  // the way to the field
+  const int camp = static_cast<int>(me.campID());
+  ASSERT_TRUE(SceneJsonMgr::Inst().GetTeleNPC(kField, camp));
+  const Ptr<PlacedNpc> edda = SceneJsonMgr::Inst().GetTeleNPC(kTown, camp);
+  ASSERT_TRUE(edda);
+
+  ASSERT_TRUE(MapFindCross::Inst().StartMapBorn(kRefuge, MapFindCross::kWalk, 0));
+  Await("the wayfinder's transfer", [&] { return server.Unexpected<TransSceneReq>() > 0; });
+  const TransSceneReq request = server.Expect<TransSceneReq>();
+  EXPECT_EQ(request.instanceId(), static_cast<uint32_t>(kTown));
+  EXPECT_LT(Distance(SceneProto::ToVec3(request.dstPos()), sjo::asVector3(edda->data->near)), 0.01f);
+  Await("the town", [] { return SceneMgr::Inst().m_sceneID == kTown && IsInWorld(); });
+  RunSeconds(0.5f);
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "the way goes on";
+}
+
+// A task run takes over from the automatic fight, and starts none.
+TEST_F(LivingWorld, ATaskRunEndsTheAutomaticFight) {
+  const Ref<Player> hero = GameData::player();
+  for (const bool fighting : {true, false}) {
+    hero->set_AutoFight(fighting);
+    PlayerAction::Start_task();
+    EXPECT_FALSE(hero->AutoFight()) << fighting;
+    PlayerAction::Reset(true);
+  }
 }
 
 // A walk to an NPC who is not at his place when the player gets there hands the player to the task run.

@@ -8,6 +8,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "features/instances/arena/ArenaMgr.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Arena.h"
@@ -151,6 +152,31 @@ TEST_F(Walking, BackFromAnInstanceOnlyAnArenaGoerIsShownTheArenaAgain) {
     travel(kTown);
     EXPECT_EQ(server.Unexpected<ProtoBuf::CWArenaRankInfoReq>(), fromTheArena ? 1 : 0);
   }
+}
+
+// In an NPC's close-up the gates leave the view with the other figures of the world, and their names with them.
+TEST_F(InWorld, InAnNpcsCloseUpTheGatesAndTheirNamesAreOutOfView) {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  ASSERT_TRUE(camera);
+  List<Ref<Node>> gates;
+  for (const Ref<Node>& node : SceneMgr::Inst().GetTransform()->Children()) {
+    if (node->Name().starts_with("to_")) gates.Add(node);
+  }
+  ASSERT_FALSE(gates.IsEmpty());
+  const auto drawn = [&] {
+    return gates.Exists([&](const Ref<Node>& gate) {
+      const Ref<Node> label = gate->FindInTree("label");
+      return camera->DrawsLayer(gate->GetLayer()) || (label && camera->DrawsLayer(label->GetLayer()));
+    });
+  };
+  EXPECT_TRUE(drawn());
+  const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(140100002);
+  ASSERT_TRUE(marta);
+  NpcCameraMgr::Start(marta);
+  RunFrames(2);
+  EXPECT_FALSE(drawn());
+  NpcCameraMgr::Stop();
+  EXPECT_TRUE(drawn());
 }
 
 // A map's effect with a sound of its own plays it as it runs; one without plays none.

@@ -110,6 +110,13 @@ TEST_F(Navigation, RandomPathsStayOnTheMeshAndArriveWheneverDetourDoes) {
   EXPECT_GT(arrivals, 500);
 }
 
+// A link across the mesh, here over the wall to the island, is kept through the stored form and walked.
+TEST_F(Navigation, ALinkToAnIslandIsStoredAndWalked) {
+  ASSERT_TRUE(Load(GridMesh(kYard, 0, {{CellCentre(4, 0), CellCentre(6, 0)}})));
+  EXPECT_EQ(map->GetNavMesh()->getTileAt(0, 0, 0)->header->offMeshConCount, 1);
+  EXPECT_THAT(Plan({1, 0, 1}, CellCentre(6, 0)).Last(), At(13, 0, 1));
+}
+
 TEST_F(Navigation, CastsAndStepsStopAtWallsAndFollowTheSlope) {
   ASSERT_TRUE(Load(GridMesh(kYard, 0.5f)));
   EXPECT_THAT(map->RayCastNearestEndPos({1, 0, 5}, {9, 0, 5}), At(9, 4.5f, 5));

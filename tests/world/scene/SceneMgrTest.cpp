@@ -162,12 +162,15 @@ TEST_F(SceneLoading, ALoadCancelledAmongTheRoadsLeavesAMissingAssetAnError) {
   EXPECT_TRUE(Logged("asset not founded:nowhere/nothing"));
 }
 
-// A load cancelled while it looks for the map's roads leaves the roads that arrive after it untaken.
-TEST_F(SceneLoading, ALoadCancelledAmongTheRoadsTakesNoneThatArriveAfter) {
+// A load cancelled while it looks for the map's roads gives the frames back their pace, and leaves the roads that
+// arrive after it untaken.
+TEST_F(SceneLoading, ALoadCancelledAmongTheRoadsIsPacedAgainAndTakesNoRoadsThatArriveAfter) {
   scene.LoadScene(kTown, true);
   ASSERT_TRUE(RunUntil([] { return !ABResMgr::log_err_when_asset_not_found; }));
   ASSERT_FALSE(Waypoints::has_data());
+  ASSERT_TRUE(Application::IsUnpaced());
   scene.CancelSceneProgress();
+  EXPECT_FALSE(Application::IsUnpaced());
   server.Expect(kLoaded);
   bool done = false;
   ABResMgr::inst->load_async("Waypoints/town", false,
