@@ -40,9 +40,12 @@
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/SceneSprite.h"
+#include "world/actors/things/NormalThings.h"
 #include "world/scene/routing/PlayerAction.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
@@ -615,6 +618,38 @@ TEST_F(TaskRecords, WhatATaskLaysInTheWorldGoesWithIt) {
   player.Settle();
   EXPECT_FALSE(SceneGuideMgr::Inst().Guides().GetOr(kArrows));
   EXPECT_EQ(followers(), 0);
+}
+
+// A gathering's collectible stands in its area while the task is held. Once one is gathered, the record that counts it
+// comes while it still stands; a moment later the next one is placed, for each record in turn.
+TEST_F(TaskRecords, EachGatheringRecordPlacesTheNextCollectibleOnceTheLastIsTaken) {
+  constexpr int kFrostleaf = 260100011, kMillFarm = 240100003, kLeaf = 180160022;
+  const int id = QuestRow(919100031, 2, "304=180160022=3");
+  const auto record = [&](uint32_t gathered) {
+    ProtoBuf::CItemInfo gather;
+    gather.set_type(304);
+    gather.set_id(kLeaf);
+    gather.set_finValue(3);
+    gather.set_curValue(gathered);
+    gather.set_parma1(kFrostleaf);
+    gather.set_parma2(kMillFarm);
+    return Record(id, enumTaskStatus::HasGet, {gather});
+  };
+  const Ptr<TaskItemData> task = tasks.pbExec(record(0));
+  ASSERT_TRUE(task);
+  RunSeconds(3);
+  for (uint32_t gathered = 1; gathered <= 2; ++gathered) {
+    SCOPED_TRACE(gathered);
+    ASSERT_EQ(task->m_maps.Count(), 1);
+    const Ref<SceneSprite> standing = task->m_maps[0];
+    ASSERT_TRUE(standing && standing->isNowScene());
+    tasks.pbExec(record(gathered));
+    EXPECT_EQ(task->m_maps[0], standing) << "the record comes before the collectible goes";
+    ActorMgr::Inst().RemoveActor(Cast<NormalThings>(standing)->GetActorId(), enumSceneSpriteType::NORMALTHINGS);
+    ASSERT_FALSE(standing);
+    RunSeconds(3);
+    EXPECT_TRUE(task->m_maps[0] && task->m_maps[0]->isNowScene()) << "the next one is placed";
+  }
 }
 
 }  // namespace

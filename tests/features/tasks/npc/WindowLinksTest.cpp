@@ -724,6 +724,29 @@ TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirs
   EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
 }
 
+// A link whose window's function is locked opens nothing: the lock says why, the dialogue stays, and the link counts
+// as followed, so that the link row's own words of failure do not follow the lock's.
+TEST_F(LinkTest, ALinkToALockedFunctionSaysOnlyTheLocksWordsAndCountsAsFollowed) {
+  struct Case {
+    int link, function;
+  };
+  const Case cases[] = {{147, 640114001}, {148, 640128001}, {120, 640170013}, {241, 640170013},
+                        {158, 640111001}, {159, 640106001}, {196, 640113001}, {197, 640113001}};
+  for (const Case& c : cases) {
+    ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+        {.functionId = c.function, .functionName = "Locked", .taskid = "910004"});
+  }
+  server.Push(FunctionUnlockInfo());  // nothing is unlocked
+  player.Settle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const Outcome outcome = Window(c.link);
+    EXPECT_TRUE(outcome.answer);
+    EXPECT_TRUE(outcome.windows.empty());
+    EXPECT_THAT(outcome.alerts, testing::ElementsAre(testing::HasSubstr("This is not open yet")));
+  }
+}
+
 // Links to one window open it on their own page: the activities on the daily, the timed or the dungeons' page, the
 // mail on its inbox or on a new letter, and the package on its kind of goods.
 TEST_F(LinkTest, EachPageLinkOpensItsWindowOnItsPage) {
