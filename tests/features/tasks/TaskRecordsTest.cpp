@@ -22,6 +22,7 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/guides/SceneGuideMgr.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
@@ -621,7 +622,8 @@ TEST_F(TaskRecords, WhatATaskLaysInTheWorldGoesWithIt) {
 }
 
 // A gathering's collectible stands in its area while the task is held. Once one is gathered, the record that counts it
-// comes while it still stands; a moment later the next one is placed, for each record in turn.
+// comes while it still stands; a moment later the next one is placed, for each record in turn, and a forced guide
+// step that points somewhere else meanwhile does not hold it back.
 TEST_F(TaskRecords, EachGatheringRecordPlacesTheNextCollectibleOnceTheLastIsTaken) {
   constexpr int kFrostleaf = 260100011, kMillFarm = 240100003, kLeaf = 180160022;
   const int id = QuestRow(919100031, 2, "304=180160022=3");
@@ -638,8 +640,10 @@ TEST_F(TaskRecords, EachGatheringRecordPlacesTheNextCollectibleOnceTheLastIsTake
   const Ptr<TaskItemData> task = tasks.pbExec(record(0));
   ASSERT_TRUE(task);
   RunSeconds(3);
+  NewGuideManager& guide = NewGuideManager::Instance();
   for (uint32_t gathered = 1; gathered <= 2; ++gathered) {
     SCOPED_TRACE(gathered);
+    guide.IsRun = guide.IsForcible = gathered == 2;
     ASSERT_EQ(task->m_maps.Count(), 1);
     const Ref<SceneSprite> standing = task->m_maps[0];
     ASSERT_TRUE(standing && standing->isNowScene());
@@ -650,6 +654,7 @@ TEST_F(TaskRecords, EachGatheringRecordPlacesTheNextCollectibleOnceTheLastIsTake
     RunSeconds(3);
     EXPECT_TRUE(task->m_maps[0] && task->m_maps[0]->isNowScene()) << "the next one is placed";
   }
+  guide.IsRun = guide.IsForcible = false;
 }
 
 }  // namespace
