@@ -86,21 +86,25 @@ TEST_F(TaskActions, AKillLeadsToTheMonstersAreaUntilOneIsInSight) {
 }
 
 // Items that monsters drop: tracking leads to the condition's area while the player is outside it, then to the
-// monster, and without either to where the item comes from. The line names the item and the monster.
+// monster, and without either to where the item comes from. The line names the item and the monster. Items that
+// monsters drop anywhere (305) have no area: the monster, or else the source.
 TEST_F(TaskActions, DroppedItemsLeadToTheirAreaTheirMonsterOrTheirSource) {
   constexpr int kFlux = 181501006;  // sold by the smith
   constexpr int kMillFarm = 240100003;
   struct Case {
     const char* what;
-    int item, monster, area;
+    int kind, item, monster, area;
     enumMapFindCrossType route;
     int target;
   };
   const Case cases[] = {
-      {"outside its area", BagRows::kPelt, kBoar, kWallow, enumMapFindCrossType::Area, kWallow},
-      {"its monster", BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
-      {"where the player stands", BagRows::kPelt, kBoar, kMillFarm, enumMapFindCrossType::MonsterTask, kBoar},
-      {"its source", kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+      {"outside its area", 302, BagRows::kPelt, kBoar, kWallow, enumMapFindCrossType::Area, kWallow},
+      {"its monster", 302, BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
+      {"where the player stands", 302, BagRows::kPelt, kBoar, kMillFarm, enumMapFindCrossType::MonsterTask, kBoar},
+      {"its source", 302, kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+      {"anywhere: its monster", 305, BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
+      {"anywhere: its source", 305, kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+      {"anywhere: no such item", 305, 181599999, 0, 0, enumMapFindCrossType::None, 0},
   };
   const Ref<Player> hero = GameData::player();
   const Vec3 square = hero->GetPosition();
@@ -109,7 +113,7 @@ TEST_F(TaskActions, DroppedItemsLeadToTheirAreaTheirMonsterOrTheirSource) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlayerAction::Reset(true);
-    const auto task = Task(enumTaskStatus::HasGet, 302, c.item, 3, 0, c.monster);
+    const auto task = Task(enumTaskStatus::HasGet, c.kind, c.item, 3, 0, c.monster);
     task->needConds[0]->param3_5 = c.area;
     Track(task);
     EXPECT_EQ(Route().type, c.route);
