@@ -155,11 +155,43 @@ TEST_F(TaskActions, ATalkMovesOnOnlyAtItsNpc) {
   EXPECT_EQ(talk.dynamicid(), 920001u);
 }
 
-TEST_F(TaskActions, AnItemToUseIsOfferedWhereverNoAreaIsNamed) {
-  const auto task = Task(enumTaskStatus::HasGet, 501, BagRows::kHealing, 1);
-  EXPECT_TRUE(task->needConds[0]->logic->MoveUpdate(*task->needConds[0])) << "the bag holds draughts";
-  EXPECT_TRUE(UseItemTipsUI::IsVisible());
-  task->needConds[0]->logic->serverUpdateCond(*task->needConds[0]);
+// An item to use is offered wherever no area is named, or inside the area named; outside it the offer goes and
+// tracking leads into the area. The server's count takes the offer away.
+TEST_F(TaskActions, AnItemToUseIsOfferedInItsAreaOrAnywhereAndGoesOnceCounted) {
+  constexpr int kMillFarm = 240100003;
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});  // in Mill Farm
+  GameData::updateArea(hero, false);
+  struct Case {
+    const char* what;
+    int area;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"no area", 0, true}, {"the area it stands in", kMillFarm, true}, {"another area", kWallow, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(enumTaskStatus::HasGet, 501, BagRows::kHealing, 1, 0, c.area);
+    TaskComplex& use = *task->needConds[0];
+    UseItemTipsUI::SetUseItem(BagRows::kHealing, static_cast<uint64_t>(use.configId()), 1);
+    ASSERT_TRUE(UseItemTipsUI::IsVisible());
+    EXPECT_EQ(use.logic->MoveUpdate(use), c.offered) << "the bag holds draughts";
+    EXPECT_EQ(UseItemTipsUI::IsVisible(), c.offered);
+    UseItemTipsUI::TryClose();
+    Track(task);
+    EXPECT_EQ(UseItemTipsUI::IsVisible(), c.offered) << "a tap on the tracker offers it where it counts";
+    EXPECT_EQ(Route().type, c.offered ? enumMapFindCrossType::None : enumMapFindCrossType::Area);
+    EXPECT_EQ(Route().targetId, c.offered ? 0 : kWallow);
+    PlayerAction::Reset(true);
+    if (c.offered) {
+      use.logic->serverUpdateCond(use);
+      EXPECT_FALSE(UseItemTipsUI::IsVisible()) << "counted";
+    }
+    UseItemTipsUI::TryClose();
+  }
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
 }
 
 // What talking to NPC n does with a task: the dialogue to show, and the request sent where the talk acts at once.
