@@ -85,6 +85,18 @@ TEST_F(TaskActions, AKillLeadsToTheMonstersAreaUntilOneIsInSight) {
   EXPECT_EQ(Route().targetId, kWallow);
 }
 
+// A creature to use a thing on leads to the creature, and its place is the creature's map; without one, nowhere.
+TEST_F(TaskActions, ACreatureToUseAThingOnLeadsToItOrNowhere) {
+  const auto face = Task(enumTaskStatus::HasGet, 901, kBoar, 1);
+  Track(face);
+  EXPECT_EQ(Route().type, enumMapFindCrossType::MonsterTask);
+  EXPECT_EQ(Route().targetId, kBoar);
+  EXPECT_EQ(face->needConds[0]->logic->mapName(*face->needConds[0]), "Boarwood Vale");
+  PlayerAction::Reset(true);
+  Track(Task(enumTaskStatus::HasGet, 901, 0, 1));
+  EXPECT_EQ(Route().type, enumMapFindCrossType::None);
+}
+
 // Items that monsters drop: tracking leads to the condition's area while the player is outside it, then to the
 // monster, and without either to where the item comes from. The line names the item and the monster. Items that
 // monsters drop anywhere (305) have no area: the monster, or else the source.
