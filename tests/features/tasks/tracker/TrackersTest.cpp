@@ -228,6 +228,10 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   EXPECT_EQ(MainTrackerMgr::selectId(), 8) << "a selected row stays selected";
   EXPECT_EQ(duplicate.needConds.Count(), 2);
   EXPECT_EQ(duplicate.mainTracker->tracker.Count(), 2);
+  MainTrackerMgr::selectId(910001);
+  Apply(Step(8, {{3, 3}, {0, 2}}));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 910001) << "the next step leaves another row's selection alone";
+  MainTrackerMgr::selectId(0);
 
   Apply(Step(9, {{3, 3}}));
   ASSERT_EQ(duplicate.mainTracker->trackerState.Count(), 1);
