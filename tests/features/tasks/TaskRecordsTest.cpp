@@ -487,6 +487,20 @@ TEST_F(TaskRecords, ACategoryPicksItsLevelRowAndComputesRewards) {
   EXPECT_EQ(value(2), 1200);
   EXPECT_EQ(value(3), 800) << "a quality past the ratios multiplies by 1";
 
+  // A reward is (level ^ a * b + level * c + d) * ratio * e, rounded down; here at level 10.
+  ConfigMgr::Inst().TasktypeTasktype.Put({.tasktypeID = 917,
+                                          .reward = {{.type = 106, .info = "2,0.5,3,100,1.5", .ratio = "1"},
+                                                     {.type = 106, .info = "1,2,0,0,2", .ratio = "1"},
+                                                     {.type = 106, .info = "0,0,0,0.9,1", .ratio = "1"}}});
+  auto formula = New<Category>();
+  formula->taskType = 917;
+  formula->baseInit();
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  std::vector<int> worked;
+  for (const auto& reward : formula->CalculateRewardsBeforeGet(1, 0, 0, 1)) worked.push_back(reward->finValue_2);
+  EXPECT_THAT(worked, ElementsAre(270, 40, 0));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+
   // The first tasks of the day multiply experience and coins, each by its own factor.
   ConfigMgr::Inst().TasktypeTasktype.Put({.tasktypeID = 918,
                                           .Counttimes = 2,
