@@ -803,6 +803,8 @@ TEST_F(NpcDialog, TheUnionStripSaysWhatToDoAboutTheUnionsTasksAndCountsTheDays) 
     EXPECT_TRUE(player.Sees(Format("Union tasks today: {0}/{1}", c.current, c.max)));
     EXPECT_EQ(player.CanTap("UnionOK"), c.ok);
     EXPECT_EQ(player.CanTap("UnionGo"), !c.ok);
+    EXPECT_EQ(Window()->GetNode()->FindInTree("UnionGo")->IsActiveSelf(), !c.ok)
+        << "one button at a time, though they share a place";
     player.Close(WinID::NPC);
   }
   // In exile, the strip still finds the union task the player holds.
