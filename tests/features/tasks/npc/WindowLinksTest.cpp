@@ -31,6 +31,9 @@
 #include "features/mail/windows/MailRecieve.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/write/MailWrite.h"
+#include "features/tasks/TaskAutoLogic.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
@@ -424,6 +427,8 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
+// Route links walk to their target, tell the dialogue first, and take the player off what he was doing: the
+// automatic fight and the run of the tracked task.
 TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   struct Case {
     int type;
@@ -432,6 +437,7 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
     int target;  // the target's id, or its map for a map link
   };
   const Case cases[] = {
+      {4, "7200201", enumMapFindCrossType::Area, 7200123},  // the barrow, entered at the fort's gate
       {6, "100002", enumMapFindCrossType::MapPoint, 100002},
       {7, "", enumMapFindCrossType::MapPoint, 100002},  // the vale's levels are 1 to 10; the town names one
       {8, "150100002,150100001", enumMapFindCrossType::Monster, 150100002},
@@ -442,8 +448,13 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     GameData::player()->set_AutoFight(true);
+    const List<Ptr<TaskItemData>>& held = TaskMgr::Inst().GetList(false, false);
+    ASSERT_FALSE(held.IsEmpty());
+    PlayerAction::SetAutoTask(held[0], true);
+    ASSERT_EQ(PlayerAction::state_task().nowId(), held[0]->dynamicId);
     const Outcome outcome = Link(c.type, c.parameter);
     EXPECT_FALSE(GameData::player()->AutoFight()) << "a link stops the automatic fight";
+    EXPECT_EQ(PlayerAction::state_task().nowId(), 0) << "and the tracked task's run";
     EXPECT_EQ(outcome.close, true);
     auto& cross = MapFindCross::Inst();
     EXPECT_EQ(cross.type, c.kind);
