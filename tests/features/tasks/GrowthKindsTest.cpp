@@ -236,6 +236,8 @@ TEST_F(ConditionKinds, EachKindNamesItsThingsInTheirPlaces) {
   constexpr int kLeaf = 180160022, kFrostleaf = 260100011;  // the item and the plant share a name
   const std::string frost = Green("Frostleaf");
   constexpr int kOldMill = 150271001;
+  constexpr int kWarded = 949506;
+  ConfigMgr::Inst().SkillBuff.Put({.stateBagID = kWarded, .stateBagName = "Warded"});
   struct Case {
     int type, id, param;
     std::string text;  // of "{u}|{v}" with a target of 5
@@ -266,6 +268,10 @@ TEST_F(ConditionKinds, EachKindNamesItsThingsInTheirPlaces) {
       {401, 0, 0, "{u}|{v}"},
       {501, kPelt, 240100006, pelt + "|" + Green("The Wallow")},
       {501, 0, 0, "{u}|{v}"},
+      {303, kLeaf, kFrostleaf, frost + "|" + frost},
+      {601, kWarded, 0, Green("Warded") + "|{v}"},
+      {601, 949598, 0, Green("949598") + "|{v}"},
+      {601, 0, 0, "{u}|{v}"},
   };
   for (const Case& c : cases) {
     const auto condition = Condition(c.type, c.id, 5, c.param);

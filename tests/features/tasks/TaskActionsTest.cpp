@@ -85,22 +85,38 @@ TEST_F(TaskActions, AKillLeadsToTheMonstersAreaUntilOneIsInSight) {
   EXPECT_EQ(Route().targetId, kWallow);
 }
 
+// A creature to use a thing on leads to the creature, and its place is the creature's map; without one, nowhere.
+TEST_F(TaskActions, ACreatureToUseAThingOnLeadsToItOrNowhere) {
+  const auto face = Task(enumTaskStatus::HasGet, 901, kBoar, 1);
+  Track(face);
+  EXPECT_EQ(Route().type, enumMapFindCrossType::MonsterTask);
+  EXPECT_EQ(Route().targetId, kBoar);
+  EXPECT_EQ(face->needConds[0]->logic->mapName(*face->needConds[0]), "Boarwood Vale");
+  PlayerAction::Reset(true);
+  Track(Task(enumTaskStatus::HasGet, 901, 0, 1));
+  EXPECT_EQ(Route().type, enumMapFindCrossType::None);
+}
+
 // Items that monsters drop: tracking leads to the condition's area while the player is outside it, then to the
-// monster, and without either to where the item comes from. The line names the item and the monster.
+// monster, and without either to where the item comes from. The line names the item and the monster. Items that
+// monsters drop anywhere (305) have no area: the monster, or else the source.
 TEST_F(TaskActions, DroppedItemsLeadToTheirAreaTheirMonsterOrTheirSource) {
   constexpr int kFlux = 181501006;  // sold by the smith
   constexpr int kMillFarm = 240100003;
   struct Case {
     const char* what;
-    int item, monster, area;
+    int kind, item, monster, area;
     enumMapFindCrossType route;
     int target;
   };
   const Case cases[] = {
-      {"outside its area", BagRows::kPelt, kBoar, kWallow, enumMapFindCrossType::Area, kWallow},
-      {"its monster", BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
-      {"where the player stands", BagRows::kPelt, kBoar, kMillFarm, enumMapFindCrossType::MonsterTask, kBoar},
-      {"its source", kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+      {"outside its area", 302, BagRows::kPelt, kBoar, kWallow, enumMapFindCrossType::Area, kWallow},
+      {"its monster", 302, BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
+      {"where the player stands", 302, BagRows::kPelt, kBoar, kMillFarm, enumMapFindCrossType::MonsterTask, kBoar},
+      {"its source", 302, kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+      {"anywhere: its monster", 305, BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
+      {"anywhere: its source", 305, kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+      {"anywhere: no such item", 305, 181599999, 0, 0, enumMapFindCrossType::None, 0},
   };
   const Ref<Player> hero = GameData::player();
   const Vec3 square = hero->GetPosition();
@@ -109,7 +125,7 @@ TEST_F(TaskActions, DroppedItemsLeadToTheirAreaTheirMonsterOrTheirSource) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlayerAction::Reset(true);
-    const auto task = Task(enumTaskStatus::HasGet, 302, c.item, 3, 0, c.monster);
+    const auto task = Task(enumTaskStatus::HasGet, c.kind, c.item, 3, 0, c.monster);
     task->needConds[0]->param3_5 = c.area;
     Track(task);
     EXPECT_EQ(Route().type, c.route);
@@ -151,11 +167,43 @@ TEST_F(TaskActions, ATalkMovesOnOnlyAtItsNpc) {
   EXPECT_EQ(talk.dynamicid(), 920001u);
 }
 
-TEST_F(TaskActions, AnItemToUseIsOfferedWhereverNoAreaIsNamed) {
-  const auto task = Task(enumTaskStatus::HasGet, 501, BagRows::kHealing, 1);
-  EXPECT_TRUE(task->needConds[0]->logic->MoveUpdate(*task->needConds[0])) << "the bag holds draughts";
-  EXPECT_TRUE(UseItemTipsUI::IsVisible());
-  task->needConds[0]->logic->serverUpdateCond(*task->needConds[0]);
+// An item to use is offered wherever no area is named, or inside the area named; outside it the offer goes and
+// tracking leads into the area. The server's count takes the offer away.
+TEST_F(TaskActions, AnItemToUseIsOfferedInItsAreaOrAnywhereAndGoesOnceCounted) {
+  constexpr int kMillFarm = 240100003;
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});  // in Mill Farm
+  GameData::updateArea(hero, false);
+  struct Case {
+    const char* what;
+    int area;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"no area", 0, true}, {"the area it stands in", kMillFarm, true}, {"another area", kWallow, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(enumTaskStatus::HasGet, 501, BagRows::kHealing, 1, 0, c.area);
+    TaskComplex& use = *task->needConds[0];
+    UseItemTipsUI::SetUseItem(BagRows::kHealing, static_cast<uint64_t>(use.configId()), 1);
+    ASSERT_TRUE(UseItemTipsUI::IsVisible());
+    EXPECT_EQ(use.logic->MoveUpdate(use), c.offered) << "the bag holds draughts";
+    EXPECT_EQ(UseItemTipsUI::IsVisible(), c.offered);
+    UseItemTipsUI::TryClose();
+    Track(task);
+    EXPECT_EQ(UseItemTipsUI::IsVisible(), c.offered) << "a tap on the tracker offers it where it counts";
+    EXPECT_EQ(Route().type, c.offered ? enumMapFindCrossType::None : enumMapFindCrossType::Area);
+    EXPECT_EQ(Route().targetId, c.offered ? 0 : kWallow);
+    PlayerAction::Reset(true);
+    if (c.offered) {
+      use.logic->serverUpdateCond(use);
+      EXPECT_FALSE(UseItemTipsUI::IsVisible()) << "counted";
+    }
+    UseItemTipsUI::TryClose();
+  }
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
 }
 
 // What talking to NPC n does with a task: the dialogue to show, and the request sent where the talk acts at once.

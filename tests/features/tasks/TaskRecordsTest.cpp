@@ -22,6 +22,7 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/guides/SceneGuideMgr.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
@@ -40,9 +41,12 @@
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/SceneSprite.h"
+#include "world/actors/things/NormalThings.h"
 #include "world/scene/routing/PlayerAction.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
@@ -483,6 +487,20 @@ TEST_F(TaskRecords, ACategoryPicksItsLevelRowAndComputesRewards) {
   EXPECT_EQ(value(2), 1200);
   EXPECT_EQ(value(3), 800) << "a quality past the ratios multiplies by 1";
 
+  // A reward is (level ^ a * b + level * c + d) * ratio * e, rounded down; here at level 10.
+  ConfigMgr::Inst().TasktypeTasktype.Put({.tasktypeID = 917,
+                                          .reward = {{.type = 106, .info = "2,0.5,3,100,1.5", .ratio = "1"},
+                                                     {.type = 106, .info = "1,2,0,0,2", .ratio = "1"},
+                                                     {.type = 106, .info = "0,0,0,0.9,1", .ratio = "1"}}});
+  auto formula = New<Category>();
+  formula->taskType = 917;
+  formula->baseInit();
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  std::vector<int> worked;
+  for (const auto& reward : formula->CalculateRewardsBeforeGet(1, 0, 0, 1)) worked.push_back(reward->finValue_2);
+  EXPECT_THAT(worked, ElementsAre(270, 40, 0));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+
   // The first tasks of the day multiply experience and coins, each by its own factor.
   ConfigMgr::Inst().TasktypeTasktype.Put({.tasktypeID = 918,
                                           .Counttimes = 2,
@@ -615,6 +633,42 @@ TEST_F(TaskRecords, WhatATaskLaysInTheWorldGoesWithIt) {
   player.Settle();
   EXPECT_FALSE(SceneGuideMgr::Inst().Guides().GetOr(kArrows));
   EXPECT_EQ(followers(), 0);
+}
+
+// A gathering's collectible stands in its area while the task is held. Once one is gathered, the record that counts it
+// comes while it still stands; a moment later the next one is placed, for each record in turn, and a forced guide
+// step that points somewhere else meanwhile does not hold it back.
+TEST_F(TaskRecords, EachGatheringRecordPlacesTheNextCollectibleOnceTheLastIsTaken) {
+  constexpr int kFrostleaf = 260100011, kMillFarm = 240100003, kLeaf = 180160022;
+  const int id = QuestRow(919100031, 2, "304=180160022=3");
+  const auto record = [&](uint32_t gathered) {
+    ProtoBuf::CItemInfo gather;
+    gather.set_type(304);
+    gather.set_id(kLeaf);
+    gather.set_finValue(3);
+    gather.set_curValue(gathered);
+    gather.set_parma1(kFrostleaf);
+    gather.set_parma2(kMillFarm);
+    return Record(id, enumTaskStatus::HasGet, {gather});
+  };
+  const Ptr<TaskItemData> task = tasks.pbExec(record(0));
+  ASSERT_TRUE(task);
+  RunSeconds(3);
+  NewGuideManager& guide = NewGuideManager::Instance();
+  for (uint32_t gathered = 1; gathered <= 2; ++gathered) {
+    SCOPED_TRACE(gathered);
+    guide.IsRun = guide.IsForcible = gathered == 2;
+    ASSERT_EQ(task->m_maps.Count(), 1);
+    const Ref<SceneSprite> standing = task->m_maps[0];
+    ASSERT_TRUE(standing && standing->isNowScene());
+    tasks.pbExec(record(gathered));
+    EXPECT_EQ(task->m_maps[0], standing) << "the record comes before the collectible goes";
+    ActorMgr::Inst().RemoveActor(Cast<NormalThings>(standing)->GetActorId(), enumSceneSpriteType::NORMALTHINGS);
+    ASSERT_FALSE(standing);
+    RunSeconds(3);
+    EXPECT_TRUE(task->m_maps[0] && task->m_maps[0]->isNowScene()) << "the next one is placed";
+  }
+  guide.IsRun = guide.IsForcible = false;
 }
 
 }  // namespace

@@ -733,11 +733,19 @@ TEST_F(NpcDialog, AGuildActivitysNpcAboveItsFunctionsSaysItsFirstChatText) {
 }
 
 // Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases
-// run on the one strip in turn, as a player talking to her again would see it.
+// run on the one strip in turn, as a player talking to her again would see it. The strip is hers alone, though the
+// talk before ended on the player's own line.
 TEST_F(NpcDialog, TheUnionStripSaysWhatToDoAboutTheUnionsTasksAndCountsTheDays) {
   NpcLogic::Inst()._actor = Npc(kYsolde);
   ASSERT_TRUE(NpcLogic::Inst()._actor);
-  Talk({Line(kYsolde, "A scripted line.")});
+  Talk({Line(kYsolde, "A scripted line."), Line(0, "I am listening.")});
+  player.Tap("Bar");
+  ASSERT_TRUE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
+  player.Close(WinID::NPC);
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::UnionTask, true);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_FALSE(Window()->m_dlg_player->GetNode()->IsActiveSelf()) << "no strip of the player's";
+  EXPECT_TRUE(Window()->m_dlg_npc->GetNode()->IsActiveSelf());
   player.Close(WinID::NPC);
   const auto unions = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Union);
   ASSERT_TRUE(unions);
@@ -795,6 +803,8 @@ TEST_F(NpcDialog, TheUnionStripSaysWhatToDoAboutTheUnionsTasksAndCountsTheDays) 
     EXPECT_TRUE(player.Sees(Format("Union tasks today: {0}/{1}", c.current, c.max)));
     EXPECT_EQ(player.CanTap("UnionOK"), c.ok);
     EXPECT_EQ(player.CanTap("UnionGo"), !c.ok);
+    EXPECT_EQ(Window()->GetNode()->FindInTree("UnionGo")->IsActiveSelf(), !c.ok)
+        << "one button at a time, though they share a place";
     player.Close(WinID::NPC);
   }
   // In exile, the strip still finds the union task the player holds.

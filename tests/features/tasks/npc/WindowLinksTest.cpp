@@ -31,6 +31,9 @@
 #include "features/mail/windows/MailRecieve.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/write/MailWrite.h"
+#include "features/tasks/TaskAutoLogic.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
@@ -424,6 +427,8 @@ TEST_F(FunctionLinkTest, LinksFollowThePlayersTeamCraftAndCamp) {
   EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
+// Route links walk to their target, tell the dialogue first, and take the player off what he was doing: the
+// automatic fight and the run of the tracked task.
 TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   struct Case {
     int type;
@@ -432,6 +437,7 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
     int target;  // the target's id, or its map for a map link
   };
   const Case cases[] = {
+      {4, "7200201", enumMapFindCrossType::Area, 7200123},  // the barrow, entered at the fort's gate
       {6, "100002", enumMapFindCrossType::MapPoint, 100002},
       {7, "", enumMapFindCrossType::MapPoint, 100002},  // the vale's levels are 1 to 10; the town names one
       {8, "150100002,150100001", enumMapFindCrossType::Monster, 150100002},
@@ -442,8 +448,13 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     GameData::player()->set_AutoFight(true);
+    const List<Ptr<TaskItemData>>& held = TaskMgr::Inst().GetList(false, false);
+    ASSERT_FALSE(held.IsEmpty());
+    PlayerAction::SetAutoTask(held[0], true);
+    ASSERT_EQ(PlayerAction::state_task().nowId(), held[0]->dynamicId);
     const Outcome outcome = Link(c.type, c.parameter);
     EXPECT_FALSE(GameData::player()->AutoFight()) << "a link stops the automatic fight";
+    EXPECT_EQ(PlayerAction::state_task().nowId(), 0) << "and the tracked task's run";
     EXPECT_EQ(outcome.close, true);
     auto& cross = MapFindCross::Inst();
     EXPECT_EQ(cross.type, c.kind);
@@ -722,6 +733,29 @@ TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirs
   EXPECT_TRUE(tasks.windows.empty());
   EXPECT_THAT(tasks.alerts, testing::ElementsAre("That cannot be opened here."));
   EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
+}
+
+// A link whose window's function is locked opens nothing: the lock says why, the dialogue stays, and the link counts
+// as followed, so that the link row's own words of failure do not follow the lock's.
+TEST_F(LinkTest, ALinkToALockedFunctionSaysOnlyTheLocksWordsAndCountsAsFollowed) {
+  struct Case {
+    int link, function;
+  };
+  const Case cases[] = {{147, 640114001}, {148, 640128001}, {120, 640170013}, {241, 640170013},
+                        {158, 640111001}, {159, 640106001}, {196, 640113001}, {197, 640113001}};
+  for (const Case& c : cases) {
+    ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+        {.functionId = c.function, .functionName = "Locked", .taskid = "910004"});
+  }
+  server.Push(FunctionUnlockInfo());  // nothing is unlocked
+  player.Settle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const Outcome outcome = Window(c.link);
+    EXPECT_TRUE(outcome.answer);
+    EXPECT_TRUE(outcome.windows.empty());
+    EXPECT_THAT(outcome.alerts, testing::ElementsAre(testing::HasSubstr("This is not open yet")));
+  }
 }
 
 // Links to one window open it on their own page: the activities on the daily, the timed or the dungeons' page, the

@@ -228,6 +228,10 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   EXPECT_EQ(MainTrackerMgr::selectId(), 8) << "a selected row stays selected";
   EXPECT_EQ(duplicate.needConds.Count(), 2);
   EXPECT_EQ(duplicate.mainTracker->tracker.Count(), 2);
+  MainTrackerMgr::selectId(910001);
+  Apply(Step(8, {{3, 3}, {0, 2}}));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 910001) << "the next step leaves another row's selection alone";
+  MainTrackerMgr::selectId(0);
 
   Apply(Step(9, {{3, 3}}));
   ASSERT_EQ(duplicate.mainTracker->trackerState.Count(), 1);
@@ -247,6 +251,40 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
   EXPECT_TRUE(duplicate.isAutoFight);
   duplicate.setNetData(nullptr);
   EXPECT_FALSE(duplicate.isAutoFight);
+}
+
+// A dungeon's step runs by itself only while its row is chosen, in a dungeon that fights by itself; out of the
+// dungeon the step is forgotten.
+TEST_F(Trackers, ADungeonStepRunsByItselfOnlyWhileChosenWhereTheDungeonFightsByItself) {
+  constexpr int kEdda = 140100004;
+  const std::string script = SceneMgr::Inst().mapConfig->mapInitScript;
+  auto& duplicate = MainTrackDuplicate::Inst();
+  DupTaskProto talk;
+  talk.set_trace_id(7);
+  DupTaskCondProto edda;
+  edda.set_type(201);
+  edda.set_id(kEdda);
+  edda.set_num(1);
+  talk.mutable_cond_info().cond_lst().Add(edda);
+  struct Case {
+    bool autoFight, chosen, runs;
+  };
+  for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "fights by itself " << c.autoFight << ", chosen " << c.chosen);
+    InDungeon(c.autoFight);
+    Apply(talk);
+    MainTrackerMgr::Inst().UpdateData();  // the tracker shows the step
+    MainTrackerMgr::selectId(c.chosen ? 7 : 0);
+    MapFindCross::Inst().reset();
+    RunSeconds(1.2f);
+    EXPECT_EQ(MapFindCross::Inst().type == enumMapFindCrossType::NPC && MapFindCross::Inst().targetId == kEdda, c.runs);
+    PlayerAction::Reset(true);
+  }
+  SceneMgr::Inst().mapConfig->mapInitScript = script;
+  RunFrames(2);
+  EXPECT_EQ(duplicate.id, 0) << "out of the dungeon";
+  EXPECT_FALSE(duplicate.isAutoFight);
+  MainTrackerMgr::selectId(0);
 }
 
 // A dungeon's step that wants an item the player lacks shows the item's tip at a tap on it; the step's automatic run

@@ -79,7 +79,7 @@ TEST_F(DailyAdventure, TheReplyOpensTheWindowWithBothRewardSetsAndALaterOneChang
   EXPECT_EQ(Text("m_exp_normal"), "1,234,567") << "the open window keeps what it shows";
 }
 
-TEST_F(DailyAdventure, WithoutTheMapTheAdvancedOneIsRedAndAsksNothingOfTheServer) {
+TEST_F(DailyAdventure, WithoutTheMapOrItsRowTheAdvancedOneIsRedAndAsksNothingOfTheServer) {
   server.Push(Rewards(100, 50, 200, 100));
   player.Settle();
   EXPECT_EQ(player.Find("m_advanceCost")->GetComponent<sp2dUILabel>()->GetColor(), Color(1, 0, 0, 1));
@@ -102,6 +102,17 @@ TEST_F(DailyAdventure, WithoutTheMapTheAdvancedOneIsRedAndAsksNothingOfTheServer
   EXPECT_EQ(request.npcid(), 240150160u);
   EXPECT_FALSE(player.Shows(WinID::TaskUI_109));
   EXPECT_THAT(player.Alert(), HasSubstr("Set out on the daily adventure now?"));
+  player.Tap("Cancel");
+
+  // Where the constant names no item, nothing pays for it: red, and a tap asks nothing and offers no shop.
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100202, .constantdata = 180199999});
+  server.ForgetRequests();
+  player.Open(WinID::TaskUI_109);
+  EXPECT_EQ(player.Find("m_advanceCost")->GetComponent<sp2dUILabel>()->GetColor(), Color(1, 0, 0, 1));
+  player.Tap("Advanced");
+  EXPECT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_109));
+  EXPECT_EQ(player.Alert(), "");
 }
 
 // Without the item that the advanced adventure takes, only a tap on it offers the shop that sells the item; the rewards
