@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
+#include "features/guild/war/GuildCombatMgr.h"
 #include "hud/minimap/MiniMap.h"
+#include "protocol/GuildWar.h"
 #include "tests/support/InWorld.h"
+#include "tests/world/actors/StatesTest.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
@@ -53,6 +56,36 @@ TEST_F(InWorld, ATeleportersMarkTellsAWayToAnotherMap) {
   };
   EXPECT_EQ(markFor(100002), "ditu_biaos3");
   EXPECT_EQ(markFor(0), "ditu_biaos9");
+}
+
+using MinimapMarks = StatesTest;
+
+// In a guild war a building's mark follows the news of the buildings, and a creature's keeps its own picture.
+TEST_F(MinimapMarks, AGuildWarBuildingsMarkFollowsTheNewsOfTheBuildings) {
+  constexpr uint32_t kGuild = 7;
+  const Ref<Actor> tower = AddMonster({.monsterID = 4712, .parentType = 18, .monsterType = 1});
+  tower->GetProperty()->set_unionID(kGuild);
+  const Ref<Actor> boar = AddMonster({.monsterID = 4713});
+  const auto mark = [](const Ref<Actor>& actor) {
+    const Ref<PlainSprite> sprite = actor->GetMinimap()->gameObject()->GetComponent<PlainSprite>();
+    return sprite->IsEnabled() ? sprite->SpriteName() : "";
+  };
+  tower->GetMinimap()->Update(tower);
+  boar->GetMinimap()->Update(boar);
+  EXPECT_EQ(mark(tower), "") << "no building is known yet";
+  const std::string creature = mark(boar);
+  ASSERT_NE(creature, "");
+
+  GuildCombatMgr& war = GuildCombatMgr::Inst();
+  UnionWarBuilding building;
+  building.set_type(UnionWarBuilding::BuildingType::Tower);
+  building.set_unionid(kGuild);
+  building.set_state(UnionWarBuilding::BuildingState::Live);
+  war.Buildings = List<UnionWarBuilding>{building};
+  war.OnRevBuildingSign();
+  EXPECT_NE(mark(tower), "");
+  EXPECT_EQ(mark(boar), creature);
+  war.Buildings.reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Template.h"
+#include "engine/toolkit/text/TextMesh.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
 #include "world/presentation/AnimatorScript.h"
@@ -38,6 +39,27 @@ TEST_F(SceneScripts, ACaptionIsMadeHiddenAndShowsFromItsEntryToItsFade) {
   EXPECT_TRUE(caption->IsActiveSelf());
   ae_screentext::exit();
   EXPECT_TRUE(RunUntil([&] { return !caption->IsActiveSelf(); }, 2));
+}
+
+// A caption's words stand at the upper left or in the middle as its style says ("l" unless it says), and an
+// alignment it does not know leaves them where they stood.
+TEST_F(SceneScripts, ACaptionsWordsStandWhereItsStyleSays) {
+  MountSandboxAssets();
+  Assets::Load<Template>("Util/Caption")->Instantiate();
+  ASSERT_TRUE(ae_screentext::inst);
+  const Ref<TextMesh> words = ae_screentext::inst->ptext;
+  const struct {
+    const char* style;
+    Anchor anchor;
+  } cases[] = {{"0.2_0.5_0_c_0", Anchor::MiddleCenter},
+               {"0.2_0.5_0_l_0", Anchor::UpperLeft},
+               {"0.2_0.5_0_c_0", Anchor::MiddleCenter},
+               {"0.2_0.5_0_r_0", Anchor::MiddleCenter},
+               {"0.2_0.5_0", Anchor::UpperLeft}};
+  for (const auto& [style, anchor] : cases) {
+    ae_screentext::enter("Long ago", style);
+    EXPECT_EQ(words->GetAnchor(), anchor) << style;
+  }
 }
 
 TEST_F(SceneScripts, ATimetableStartsOverWhenShownAgain) {
