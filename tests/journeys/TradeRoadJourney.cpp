@@ -6,6 +6,9 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "hud/maps/OneMapUI.h"
@@ -123,6 +126,10 @@ JOURNEY(TradeRoadTrip, TradeRoadReceiveAndHandInWithGold) {
   player.Settle();
   EXPECT_EQ(Attribute(PlayerAttr::P_GOLD), 760u);
   EXPECT_EQ(Attribute(kGuildMoney), 300u);
+  // The chat says what the guild gained.
+  const List<Ptr<ChatItem>>& lines = ChatMgr::Inst().SystemLibrary()->mList;
+  EXPECT_TRUE(
+      lines.Exists([](const Ptr<ChatItem>& line) { return line->text.find("Gained 300") != std::string::npos; }));
   EXPECT_FALSE(TradeRoadMgr::Inst().GetTradeItem());
   EXPECT_EQ(TradeRoadMgr::Inst().CurBusinessID(), kSaltLedger);
   EXPECT_EQ(TrackerMgr::Inst().GetCurrentTrackerIndex(TrackerType::Runbusiness), 0);

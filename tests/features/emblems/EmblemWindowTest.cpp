@@ -272,6 +272,37 @@ TEST_F(EmblemWindow, MeltingNothingSaysSoAndLeavingDuringAFlightDropsItsEffect) 
   EXPECT_FALSE(player.Find("efx290007"));
 }
 
+// Bound and unbound emblems of one kind melted together are asked for by binding, each with its own count.
+TEST_F(EmblemWindow, MeltingBoundAndUnboundEmblemsOfAKindNamesEachBinding) {
+  ProtoBuf::ItemProtoInfo bound;
+  bound.set_item_id(static_cast<uint32_t>(Emblem(8, 1)));
+  bound.set_item_num(1);
+  bound.set_bind(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, bound));
+  server.Settle();
+  const Ref<EmblemUI> window = Open(Module::EDisintegrate);
+  ASSERT_EQ(Held(Emblem(8, 1)), 3);  // the pouch's two and the bound one
+  int chosen = 0;
+  for (const auto& cell : window->fusionPanel()->GetNode()->GetComponentsInChildren<EmblemSelectItemUI>()) {
+    const auto entry = As<EmblemSelectItemData>(cell->m_Data);
+    if (!entry || entry->itemdata->emblemID != Emblem(8, 1)) continue;
+    player.Tap(cell->GetNode());
+    ++chosen;
+  }
+  ASSERT_EQ(chosen, 3);
+  player.Tap("Melt chosen");
+  const auto melting = server.Expect<ProtoBuf::EmblemMeltingReq>();
+  std::map<uint32_t, uint32_t> byBinding;
+  for (const auto& item : melting.item_list()) {
+    EXPECT_EQ(item.itemId(), static_cast<uint32_t>(Emblem(8, 1)));
+    byBinding[item.bind()] += item.itemNum();
+  }
+  EXPECT_EQ(byBinding, (std::map<uint32_t, uint32_t>{{0, 2}, {1, 1}}));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Held(Emblem(8, 1)), 0) << "the server took them all";
+}
+
 TEST_F(EmblemWindow, ResettingNothingSaysSoAndARebuildThatWaitsEndsWithThePage) {
   const Ref<EmblemUI> window = Open(Module::ERebirth);
   player.Tap("Reset");
@@ -1270,6 +1301,15 @@ TEST_F(EmblemWindow, UnderTheSlotsStandsTheWornSuitThePreviewOrNone) {
        0,
        {"These emblems form no suit.", "Nothing is inlaid in this grade."},
        {"Attack: 12", "Inlay every member to wake the suit."}},
+      {"one member alone",
+       {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true), SlotRecord(10103, true)},
+       0,
+       false,
+       false,
+       true,
+       0,
+       {"These emblems form no suit."},
+       {"Nothing is inlaid in this grade.", "Inlay every member to wake the suit."}},
   };
   for (const Case& c : cases) {
     PushSlots(server, c.slots);

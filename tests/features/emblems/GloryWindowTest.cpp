@@ -341,6 +341,54 @@ TEST_F(GloryWindow, TheListMarksWhatIsNotOwnedAndAWaitingRequestHoldsTheNext) {
   EXPECT_EQ(server.Unexpected<UseTitleReq>(), 0) << "a request still waits";
 }
 
+// A swap that has to be asked leaves the switch off while the question is open; refused, it stays off and nothing
+// is sent.
+TEST_F(GloryWindow, ASwapToBeAskedLeavesTheSwitchOffUntilItIsConfirmed) {
+  constexpr int kWolfbane = 3100103;
+  constexpr int kTraveller = 3100104;
+  constexpr int kSeasoned = 3100105;
+  SandboxTitles::Grant(server, kWolfbane);
+  server.Settle();
+  // By its row: a title shown over the head is also seen in the world.
+  const auto row = [&](int id) -> Ref<Node> {
+    for (const auto& cell : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode2>()) {
+      if (cell->m_titleData && cell->m_titleData->id == id) return cell->GetNode();
+    }
+    return nullptr;
+  };
+  struct Case {
+    const char* toggle;
+    const char* firstKind;
+    int first;
+    const char* secondKind;
+    int second;
+  };
+  for (const Case& c : {Case{"Show over head", "Renown", kTraveller, "Renown", kSeasoned},
+                        Case{"Wear it", "Renown", kSeasoned, "Deeds", kWolfbane}}) {
+    Open(GloryType::Title);
+    player.Tap(c.firstKind);
+    ASSERT_TRUE(row(c.first)) << c.toggle;
+    player.Tap(row(c.first)).Tap(c.toggle);
+    server.Settle();
+    player.Settle();
+    server.ForgetRequests();
+    // A second tap on the open kind would shut it.
+    if (std::string_view(c.secondKind) != c.firstKind) player.Tap(c.secondKind);
+    ASSERT_TRUE(row(c.second)) << c.toggle;
+    player.Tap(row(c.second)).Tap(c.toggle);
+    EXPECT_THAT(player.Alert(), HasSubstr("instead")) << c.toggle;
+    const Ref<TitleRightPanelUI> panel = Glory()->GetNode()->GetComponentInChildren<TitleRightPanelUI>();
+    const Ref<Toggle> toggle =
+        std::string_view(c.toggle) == "Show over head" ? panel->m_toggleShowTitle : panel->m_toggleUseTitle;
+    EXPECT_FALSE(toggle->IsOn()) << c.toggle << ", while asked";
+    player.Tap("Cancel");
+    server.Settle();
+    player.Settle();
+    EXPECT_FALSE(toggle->IsOn()) << c.toggle << ", refused";
+    EXPECT_EQ(server.Unexpected<UseTitleReq>() + server.Unexpected<AddAttrTitleReq>(), 0) << c.toggle;
+  }
+}
+
 // Only the kind chosen looks open: its back and its name, brighter than the others'.
 TEST_F(GloryWindow, OnlyTheChosenKindLooksOpen) {
   Open(GloryType::Title);

@@ -35,6 +35,8 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/GridItemContainer.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -339,6 +341,38 @@ TEST_F(MallPanel, APurchaseThatLeavesTooLittleForAsManyAgainShowsTheTotalShort) 
   EXPECT_EQ(total(), UIUtility::setTextColor("9", TextType::NoCondition)) << "one pouch costs 9 of the 2 left";
 }
 
+// The total typed on the keypad is measured against the purse as the keypad closes, though the purse changed
+// while it was open.
+TEST_F(MallPanel, TheKeypadClosedMeasuresItsTotalAgainstThePurseOfThatMoment) {
+  Pick("Coin Pouch");
+  player.Tap("Count").Tap("1").Tap("2");
+  const auto total = [&] { return Panel()->moneyItem->diamondTxt->GetText(); };
+  ASSERT_EQ(total(), "108");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 100);
+  server.Settle();
+  player.Settle();
+  player.Tap("OK");
+  EXPECT_EQ(Count(), "12");
+  EXPECT_EQ(total(), UIUtility::setTextColor("108", TextType::NoCondition)) << "twelve pouches cost more than 100";
+}
+
+// The pages that show a figure of their own take the offer list away; a page of offers brings it back.
+TEST_F(MallPanel, TheFashionAndMountPagesTakeTheOfferListAway) {
+  const Ref<MallMainUI> mall = player.Window<MallMainUI>(WinID::Mall);
+  for (const char* page : {"Fashion", "Mounts"}) {
+    player.Tap("Sales");
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(mall->mallData->GetNode()->IsActiveSelf()) << page;
+    ASSERT_TRUE(player.Sees("Town Crier's Horn")) << page;
+    player.Tap(page);
+    server.Settle();
+    player.Settle();
+    EXPECT_FALSE(mall->mallData->GetNode()->IsActiveSelf()) << page;
+    EXPECT_FALSE(player.Sees("Town Crier's Horn")) << page;
+  }
+}
+
 // A window over the mall makes it forget the offer chosen in it: shown again, it marks and describes none.
 TEST_F(MallPanel, AWindowOverTheMallMakesItForgetTheChosenOffer) {
   Pick("Coin Pouch");
@@ -507,6 +541,42 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   player.Tap("Buy");
   EXPECT_EQ(player.Alert(), "You own this for good already.");
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+}
+
+// The filter's list closes on a choice, and on a tap beside it, which chooses nothing.
+TEST_F(MallPanel, TheFashionFilterClosesOnAChoiceOrATapBesideIt) {
+  player.Tap("Fashion");
+  server.Settle();
+  const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
+  const auto open = [&] {
+    return std::pair{fashion->buttonContainer->GetNode()->IsActiveSelf(), fashion->buttonbgObj->IsActiveSelf()};
+  };
+  player.Tap("Filter");
+  ASSERT_EQ(open(), std::pair(true, true));
+  player.Tap("Female");
+  EXPECT_EQ(open(), std::pair(false, false)) << "after a choice";
+  EXPECT_EQ(fashion->p_sex, 2);
+  player.Tap("Filter");
+  ASSERT_EQ(open(), std::pair(true, true));
+  player.TapAt({-400, -250});
+  EXPECT_EQ(open(), std::pair(false, false)) << "after a tap beside the list";
+  EXPECT_EQ(fashion->p_sex, 2);
+}
+
+// The figure that tries the clothes on stands where the page keeps its place, and follows that place.
+TEST_F(MallPanel, TheFashionFigureFollowsItsPlaceOnThePage) {
+  player.Tap("Fashion");
+  server.Settle();
+  const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
+  ASSERT_TRUE(fashion->manActor);
+  const Ref<UIModelItemUI> view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(fashion->modelIndex);
+  ASSERT_TRUE(view);
+  RunFrames(1);
+  const Vec3 before = view->modelParent->LocalPosition();
+  const Ref<Node> place = fashion->m_modelPictureNode;
+  place->SetLocalPosition(place->LocalPosition() + Vec3(60, 0, 0));
+  RunFrames(1);
+  EXPECT_GT(view->modelParent->LocalPosition().x - before.x, 0.1f) << "the figure moved with its place";
 }
 
 // A weapon of another calling is tried on a figure of that calling.

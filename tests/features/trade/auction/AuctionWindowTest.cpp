@@ -323,6 +323,8 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   EXPECT_EQ(dialog->Count(), 2);
   player.Tap("BtnMax");
   EXPECT_EQ(dialog->Count(), 40);
+  player.Tap("BtnAdd");
+  EXPECT_EQ(dialog->Count(), 40) << "no more than the stack holds";
   EXPECT_EQ(dialog->Total(), 18'000u);
   // Shown in gold and silver, as the listing is priced: 4 silver a potion, 1 gold 80 silver for the forty.
   EXPECT_EQ(dialog->PriceGold->LSilver->GetText(), "4");
