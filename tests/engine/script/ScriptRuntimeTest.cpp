@@ -140,6 +140,8 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.Assets.ReferencesOf('ui/bag')", "a script cannot make its result, a vector<string>"},
       {"game.Spline.new()", "a script cannot make a Spline"},
       {"game.Utility.GetSkillDescription('{0}', {'many'})", "cannot be made from this table"},
+      {"game.GlobalSettings.NoSuchSetting = 1", "GlobalSettings has no variable NoSuchSetting"},
+      {"game.Utility.ToInt = log", "Utility has no variable ToInt"},
   };
   for (const auto& [line, complaint] : cases) {
     EXPECT_FALSE(Run(fmt::format("override('Utility::ToInt', function() return 0 end) {}", line)));
