@@ -151,8 +151,12 @@ TEST(Url, OnlyWebAddressesAreOpened) {
     EXPECT_FALSE(Url::Open(url));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(Not(HasSubstr("hunter2"))));
   }
-  EXPECT_TRUE(Url::Open("HTTPS://example.org/?a=$(b);c"));
-  EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/?a=$(b);c"));
+  // What a server sends may hold spaces; only control characters are refused.
+  for (const char* url : {"HTTPS://example.org/?a=$(b);c", "mailto:help@example.org?subject=A lost sword"}) {
+    EXPECT_TRUE(Url::Open(url)) << url;
+  }
+  EXPECT_THAT(opened,
+              testing::ElementsAre("HTTPS://example.org/?a=$(b);c", "mailto:help@example.org?subject=A lost sword"));
 }
 
 }  // namespace
