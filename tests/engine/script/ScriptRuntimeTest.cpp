@@ -56,6 +56,15 @@ TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("a name"));
 }
 
+TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
+  ASSERT_TRUE(Run(R"(
+    local root = game.Node.Create("root", nil)
+    local child = game.Node.Create("child", root)
+    assert(root:Child(0) == child and root:FindChild("child") == root:Child(0), "one node reached two ways")
+    assert(root:Child(0) ~= root, "two nodes")
+  )"));
+}
+
 TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
   ASSERT_TRUE(Run(R"(
     override("PackageUseReq::PackageUseReq", function(self) self:set_num(7) end)
