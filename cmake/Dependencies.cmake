@@ -34,6 +34,8 @@ kelm_dependency(sndfile sndfile)
 kelm_dependency(sqlite sqlite3)
 kelm_dependency(stb stb)
 kelm_dependency(theora theoradec theoraenc ogg)
+# Only the tests read the virtual desktop's pointer back.
+kelm_dependency(xfixes xfixes x11)
 kelm_dependency(zip libzip)
 kelm_dependency(zlib zlib)
 kelm_dependency(zxing zxing)

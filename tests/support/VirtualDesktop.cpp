@@ -6,10 +6,15 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 
 #include "base/Fault.h"
 #include "base/Files.h"
 #include "tests/support/Folders.h"
+
+// After our own headers: the desktop's define words such as None and Status.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace kelm {
 
@@ -64,6 +69,19 @@ std::array<uint8_t, 3> VirtualDesktop::PixelAt(int x, int y) const {
   // Least significant byte first: blue, green, red.
   if (word(kByteOrder) == 0) return {pixel[2], pixel[1], pixel[0]};
   return {pixel[1], pixel[2], pixel[3]};
+}
+
+VirtualDesktop::Picture VirtualDesktop::PointerPicture() const {
+  const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!display) Fail("cannot reach the desktop");
+  const std::unique_ptr<XFixesCursorImage, decltype(&XFree)> image(XFixesGetCursorImage(display.get()), XFree);
+  if (!image) Fail("the desktop gives no picture of its pointer");
+  Picture picture{.width = image->width, .height = image->height, .hotX = image->xhot, .hotY = image->yhot};
+  // A pixel to a long, whatever the long's size.
+  for (size_t i = 0; i < size_t{image->width} * image->height; ++i) {
+    picture.pixels.push_back(static_cast<uint32_t>(image->pixels[i]));
+  }
+  return picture;
 }
 
 void VirtualDesktop::Do(const std::string& commands) const {

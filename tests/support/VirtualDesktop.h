@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kelm {
 
@@ -20,6 +21,16 @@ class VirtualDesktop {
   void Do(const std::string& commands) const;
   // What the screen shows at that point, counted from the upper left: red, green and blue.
   std::array<uint8_t, 3> PixelAt(int x, int y) const;
+
+  // The mouse pointer's picture as the server shows it: the rows from the top, each pixel 0xAARRGGBB.
+  struct Picture {
+    int width = 0;
+    int height = 0;
+    int hotX = 0;
+    int hotY = 0;
+    std::vector<uint32_t> pixels;
+  };
+  Picture PointerPicture() const;
 
  private:
   pid_t m_server = 0;

@@ -95,6 +95,19 @@ TEST_F(ActorAnimator, PlayingByNameOverrulesEarlierWritesUnlessTheyAskForAVarian
   EXPECT_EQ(State(), "leisure01");
 }
 
+// As playing does: writes that ask for a variant of the state faded to are followed, and no write, none.
+TEST_F(ActorAnimator, ACrossFadeByNameFollowsOnlyWritesThatAskForAVariant) {
+  Enter(kLeisure);
+  animator->SetInteger("Extend", 1);
+  animator->CrossFade("leisure", 0.1f);
+  RunFrames();
+  EXPECT_EQ(State(), "leisure01");
+
+  animator->CrossFade("leisure", 0.1f);
+  RunFrames(3);
+  EXPECT_EQ(State(), "leisure") << "the parameters, unchanged since, are not followed again";
+}
+
 TEST_F(ActorAnimator, AProfessionLayerPlaysAnAttackOverRunningLegs) {
   Enter(kAttackRun);
   animator->SetInteger("Mix", kAttack);

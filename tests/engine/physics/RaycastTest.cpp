@@ -113,6 +113,7 @@ TEST_F(Raycast, AMeshReportsItsSurfaceAndFollowsChanges) {
   EXPECT_THAT(hit->lightmapUv, Near(Vec2(0.125f, 0.375f)));
   EXPECT_TRUE(Physics::Raycast({{104, 5, 2}, kDown})) << "the seam between two triangles is no gap";
   EXPECT_TRUE(Physics::Raycast({{102, 2, 3}, kDown}));
+  EXPECT_TRUE(Physics::Raycast({{102, 2, 3}, kDown}, 0)) << "a ray that starts on the surface hits it at no length";
   EXPECT_FALSE(Physics::Raycast({{102, 0, 3}, kUp}));
   EXPECT_FALSE(Physics::Raycast({{102, 5, 3}, kDown}, 2.98f));
 

@@ -164,6 +164,26 @@ TEST_F(RealWindow, APresentedFrameIsShownOnTheDesktop) {
   }));
 }
 
+// The picture comes the bottom row first, as a texture does; the desktop shows it the right way up, its hot spot kept
+// inside it.
+TEST_F(RealWindow, ThePointerShowsItsPictureTheRightWayUp) {
+  constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kWhite = 0xffffffff;
+  // Two pixels a row: red and white at the bottom, then green, then blue at the top.
+  const std::vector<uint8_t> rgba = {255, 0,   0,   255, 255, 255, 255, 255, 0,   255, 0,   255,
+                                     255, 255, 255, 255, 0,   0,   255, 255, 255, 255, 255, 255};
+  Cursor::SetPicture(rgba, {2, 3}, {1, 7});
+  Do("mousemove 30 40");
+  VirtualDesktop::Picture shown;
+  ASSERT_TRUE(Eventually([&] {
+    shown = desktop.PointerPicture();
+    return shown.width == 2 && shown.height == 3;
+  })) << shown.width
+      << " x " << shown.height;
+  EXPECT_EQ(shown.pixels, (std::vector<uint32_t>{kBlue, kWhite, kGreen, kWhite, kRed, kWhite}));
+  EXPECT_EQ(shown.hotX, 1);
+  EXPECT_EQ(shown.hotY, 2);
+}
+
 TEST_F(RealWindow, WhatIsTypedRightAfterAClickReachesTheFieldThatItFocuses) {
   Input::StopTyping();
   Do("mousemove 30 40 click 1 type --delay 1 wanderer2");

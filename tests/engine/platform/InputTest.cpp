@@ -197,6 +197,8 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
       {SDL_SCANCODE_Q, SDLK_a, 97, "A"},               // French
       {SDL_SCANCODE_1, SDLK_AMPERSAND, 49, "Alpha1"},  // French
       {SDL_SCANCODE_D, 0x432, 100, "D"},               // Russian
+      {SDL_SCANCODE_A, 0x444, 97, "A"},                // Russian, the first letter's place
+      {SDL_SCANCODE_Z, 0x44f, 122, "Z"},               // Russian, the last's
       {SDL_SCANCODE_SPACE, SDLK_SPACE, 32, "Space"},
       {SDL_SCANCODE_UP, SDLK_UP, 273, "UpArrow"},
       {SDL_SCANCODE_LEFT, SDLK_LEFT, 276, "LeftArrow"},
@@ -213,6 +215,9 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
     Input::BeginFrame();
     EXPECT_EQ(static_cast<int>(Input::FirstKeyDown()), code);
     EXPECT_EQ(KeyName(Input::FirstKeyDown()), name);
+    // Let go, so that the next layout's press of the same key counts as a new one.
+    DesktopEvents().Forward({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {place, symbol}}});
+    Input::BeginFrame();
   }
 }
 

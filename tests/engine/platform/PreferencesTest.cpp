@@ -78,5 +78,13 @@ TEST(Credentials, WithoutAKeyringASecretLastsForTheRunOnly) {
   EXPECT_EQ(Credentials::Load("password"), std::nullopt);
 }
 
+// Read as the program starts, before the tests' own start keeps every test away from the user's things.
+const bool isolatedFromTheStart = Application::IsIsolated();
+
+TEST(Application, ARunIsTheUsersOwnUntilItIsIsolated) {
+  EXPECT_FALSE(isolatedFromTheStart);
+  EXPECT_TRUE(Application::IsIsolated());
+}
+
 }  // namespace
 }  // namespace kelm

@@ -79,6 +79,24 @@ TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
   released.set_value();
 }
 
+// The program may end in the middle of a transfer: the worker stops before what it works on is freed.
+TEST(WebRequest, TheProgramEndsCleanlyInTheMiddleOfATransfer) {
+  httplib::Server server;
+  server.Get("/endless", [](const Request&, Response& response) {
+    response.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+      const std::string chunk(64 * 1024, 'x');
+      return sink.write(chunk.data(), chunk.size());
+    });
+  });
+  const Serving serving(server);
+  const auto endWhileReceiving = [&] {
+    const auto receiving = WebRequest::Get(serving.At("/endless"));
+    while (receiving.BytesReceived() == 0) std::this_thread::yield();
+    std::exit(receiving.IsDone() ? 1 : 0);
+  };
+  EXPECT_EXIT(endWhileReceiving(), testing::ExitedWithCode(0), "");
+}
+
 TEST(WebRequest, ReadsLocalFilesButNoServerCanRedirectToOne) {
   const std::string path = ScratchFolder() / "100% 好.txt";
   std::ofstream(path) << "\xEF\xBB\xBFhello";
@@ -133,8 +151,12 @@ TEST(Url, OnlyWebAddressesAreOpened) {
     EXPECT_FALSE(Url::Open(url));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(Not(HasSubstr("hunter2"))));
   }
-  EXPECT_TRUE(Url::Open("HTTPS://example.org/?a=$(b);c"));
-  EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/?a=$(b);c"));
+  // What a server sends may hold spaces; only control characters are refused.
+  for (const char* url : {"HTTPS://example.org/?a=$(b);c", "mailto:help@example.org?subject=A lost sword"}) {
+    EXPECT_TRUE(Url::Open(url)) << url;
+  }
+  EXPECT_THAT(opened,
+              testing::ElementsAre("HTTPS://example.org/?a=$(b);c", "mailto:help@example.org?subject=A lost sword"));
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include "engine/render/Viewpoint.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu/GpuFramebuffer.h"
 #include "tests/engine/render/Props.h"
 
 namespace kelm {
@@ -79,6 +83,19 @@ TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   Square(Material::Create(StandardShader::kSprite, studio->targetTexture), {50, 50, 0}, 20);
   EXPECT_THAT(At(50, 50), IsColor(kGreen));
   EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(3, 3), IsColor(kGreen));
+}
+
+// A target gives its frames back to the device when it goes, the one it draws into with smoothing too.
+TEST_F(FlatStage, ATargetThatGoesLeavesNoFrameBehind) {
+  for (const int samples : {0, 4}) {
+    auto target = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = true, .samples = samples});
+    target->Framebuffer().BindForDrawing();
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+    ASSERT_NE(drawnInto, 0);
+    target = nullptr;
+    EXPECT_FALSE(glIsFramebuffer(drawnInto)) << samples << " samples";
+  }
 }
 
 // A target that nothing has drawn into yet reads clear, not what the window shows.

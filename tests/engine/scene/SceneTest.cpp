@@ -183,8 +183,10 @@ TEST_F(Nodes, AReplacingSceneSparesOnlyWhatIsKept) {
   const auto doomed = Node::Create("doomed");
   b->KeepAcrossScenes();
   const auto contents = Template::Parse("<node><node name='x' with='Probe'/><node name='y' with='Probe'/></node>", "t");
+  const auto inert = Scene::Inert().Roots();
   const auto town = Scene::Load("town", *contents, SceneLoadMode::Replace);
   EXPECT_EQ(TakeTrace(), "x:created y:created x:shown y:shown ");
+  EXPECT_EQ(Scene::Inert().Roots(), inert) << "the copy that the roots came in is gone";
   const auto sky = Scene::Load("sky", *contents, SceneLoadMode::Additive);
   EXPECT_TRUE(b && !doomed);
   EXPECT_THAT(Scene::All(), testing::ElementsAre(town, sky));

@@ -44,10 +44,10 @@ COMPONENT(Radio, Component, FIELDS(knob, pages, manual, mood, tint, volume), OPT
 constexpr auto kRadio = R"(
   <node name="radio" layer="UI">
     <Radio mood="Wild" tint="#ff0000" manual="Docs/Manual">
-      <pages><item title="One" body="#knob/cap"/></pages>
+      <pages><item title="One" body="#knob/cap"/><item title="Two"/></pages>
     </Radio>
     <node id="knob" at="1 2"><Knob turned="OnTurn"/><node name="cap"/></node>
-    <node id="lamps"/> <node id="lamps" active="false"/>
+    <node id="lamps"/> <node id="lamps" active="false"/> <node id="body"/>
   </node>)";
 
 class Templates : public EngineTest {
@@ -70,6 +70,7 @@ TEST_F(Templates, ACopyRefersToItselfInsideAndToTheSameOutside) {
   EXPECT_THAT(radio->lamps, testing::ElementsAre(node->Child(1), node->Child(2)));
   EXPECT_TRUE(radio->pages[0].body == node->FindChild("knob/cap"));
   EXPECT_EQ(radio->pages[0].body->GetLayer(), Layer::kUI);
+  EXPECT_TRUE(radio->pages[1].body == node->FindChild("body")) << "a record's reference also binds by id";
 
   radio->knob->Turn();
   EXPECT_TRUE(radio->lastTurned == node->Child(0));
@@ -192,6 +193,8 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
       {"<Wireless/>", "no component \"Wireless\""},
       {"<node with='Radio'/>", "knob: no element has this id"},
       {"<Radio knob='#nobody'/>", "no element has the id \"nobody\""},
+      {"<Radio><pages><item title='One'/></pages></Radio><node id='knob'><Knob/></node>",
+       "body: no element has this id"},
       {"<Radio knob='.'/>", "has no Knob"},
       {"<Radio volume='loud'/>", "not a whole number"},
       {"<Radio volume='4000000000'/>", "not a whole number"},

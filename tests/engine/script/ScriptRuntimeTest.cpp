@@ -56,6 +56,15 @@ TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("a name"));
 }
 
+TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
+  ASSERT_TRUE(Run(R"(
+    local root = game.Node.Create("root", nil)
+    local child = game.Node.Create("child", root)
+    assert(root:Child(0) == child and root:FindChild("child") == root:Child(0), "one node reached two ways")
+    assert(root:Child(0) ~= root, "two nodes")
+  )"));
+}
+
 TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
   ASSERT_TRUE(Run(R"(
     override("PackageUseReq::PackageUseReq", function(self) self:set_num(7) end)
@@ -140,6 +149,8 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.Assets.ReferencesOf('ui/bag')", "a script cannot make its result, a vector<string>"},
       {"game.Spline.new()", "a script cannot make a Spline"},
       {"game.Utility.GetSkillDescription('{0}', {'many'})", "cannot be made from this table"},
+      {"game.GlobalSettings.NoSuchSetting = 1", "GlobalSettings has no variable NoSuchSetting"},
+      {"game.Utility.ToInt = log", "Utility has no variable ToInt"},
   };
   for (const auto& [line, complaint] : cases) {
     EXPECT_FALSE(Run(fmt::format("override('Utility::ToInt', function() return 0 end) {}", line)));

@@ -398,6 +398,20 @@ TEST_F(Controls, TheCaretMovesWithinAScrolledTextWithoutScrollingIt) {
   EXPECT_GE(input->GetText().find('X'), firstShown) << input->GetText();
 }
 
+// The input method's text is shown as it comes, even when it is not text at all.
+TEST_F(Controls, AnInputShowsACompositionThatIsNoTextBeforeItsFirstLetter) {
+  Show("<input id='name' size='120 40'/>");
+  const auto input = Get<TextInput>("name");
+  TapAt(At("name"));
+  TypeText("wan");
+  Strike(Key::Home);
+  Input::Post(CompositionEvent{"\xa0\x80ni"});
+  RunFrames();
+  EXPECT_EQ(input->inputLabel->GetText(), "\xa0\x80niwan");
+  TypeText("x");
+  EXPECT_EQ(input->GetText(), "xwan");
+}
+
 TEST_F(Controls, ATapInTheTextMovesTheCaretThere) {
   Show("<input id='name'/>");
   const auto input = Get<TextInput>("name");
