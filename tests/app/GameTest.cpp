@@ -72,14 +72,20 @@ TEST_F(ClientTest, TheStartUpGoesOnWithTheServiceChosen) {
   FinishStartUp();
 }
 
+// The local test site is the package's second service line: the start-up asks it, and not the official first line.
 TEST_F(ClientTest, TheLocalTestSiteIsTakenWhenChosen) {
   LoginMgr::Inst().SetSrvChg(true);
   GlobalSettings::resIsLocal = false;
   Launch();
+  HttpServer official;
+  Files::WriteAtomically(std::filesystem::path(Application::PackageFolder()) / ResLocations::kUrlListName,
+                         ResourceService::UrlList(official.Url()) + "\n" + ResourceService::UrlList(http.Url()));
   ASSERT_TRUE(RunUntil([&] { return player.CanTap("Local test site"); }));
   player.Tap("Local test site");
   EXPECT_TRUE(GlobalSettings::resIsLocal);
   EXPECT_FALSE(player.CanTap("Local test site"));
+  FinishStartUp();
+  EXPECT_TRUE(official.TakeRequests().empty());
 }
 
 // A phone's platform layer starts with the update, so that one which fails stops the start-up before it goes on.

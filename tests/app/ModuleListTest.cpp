@@ -18,6 +18,7 @@
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
 #include "login/LogicProcessor.h"
+#include "protocol/Instances.h"
 #include "protocol/Login.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/Accounts.h"
@@ -111,6 +112,33 @@ TEST_F(MapLoads, ALoadBuildsTheBlocksOfItsOwnMap) {
   SetOutFor(kTown);
   Arrive(kTown);
   EXPECT_FALSE(BlockMgr::Inst().FindBlock(kValeGate));
+}
+
+// After a reconnection the server tells the map's gates again, and the gates that stand are set as it says: one that
+// opened while the line was down opens, with no new load of the map.
+TEST_F(MapLoads, AReconnectionSetsTheStandingGatesAsTheServerTellsThem) {
+  constexpr int kValeGate = 270100002;
+  const auto gate = [] { return BlockMgr::Inst().FindBlock(kValeGate); };
+  SetOutFor(kVale);
+  Arrive(kVale);
+  ASSERT_TRUE(RunUntil([&] { return bool(gate()); }));
+
+  server.Peer()->Cut();
+  LogicProcessor::Inst().ApplyPingServer();
+  Await("the reconnection", [&] { return server.Unexpected(ClientReConnectReq::kRequest) > 0; });
+  Await("the world again", IsInWorld);
+  server.Settle();
+  ASSERT_TRUE(gate());
+  ASSERT_FALSE(gate()->IsOpen());
+  Duplicate_EnterRsp entry;
+  DupBlockStateProto& state = entry.mutable_block().all_block().Emplace();
+  state.set_block_id(kValeGate);
+  state.set_state(1);
+  server.Push(entry);
+  server.Settle();
+  ASSERT_TRUE(gate());
+  EXPECT_TRUE(gate()->IsOpen());
+  TakeErrors();
 }
 
 // The first banner of an area on a map just loaded is the tall one, which names the map.

@@ -13,6 +13,7 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Thing.h"
 #include "engine/render/Camera.h"
+#include "engine/toolkit/sprites/PlainSprite.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
@@ -371,6 +372,29 @@ TEST_F(ThingsInTown, APickedUpItemFliesToTheBagAsItsIcon) {
   reply.drop_list() = {702};
   server.Reply(reply);
   EXPECT_TRUE(flights().Contains(ConfigMgr::GetItemItemCfg(kMoonpetal)->icon));
+}
+
+// Of what lies on the ground, only a prize has a mark on the minimap.
+TEST_F(ThingsInTown, OnlyAPrizeLyingThereIsMarkedOnTheMinimap) {
+  constexpr int kPrize = 701;
+  const auto mark = [](const Ref<DropThings>& drop) {
+    drop->GetMinimap()->Update(drop);
+    const Ref<PlainSprite> sprite = drop->GetMinimap()->gameObject()->GetComponent<PlainSprite>();
+    return sprite->IsEnabled() ? sprite->SpriteName() : "";
+  };
+  auto data = Gold(501, DropType::Alone);
+  data.set_gold(0);
+  data.mutable_item().set_item_id(7);
+  const struct {
+    int subType;
+    const char* shown;
+  } cases[] = {{kPrize, "ditu_biaos16"}, {kPrize + 1, ""}};
+  for (const auto& [subType, shown] : cases) {
+    ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .subType = subType, .dropPath = "drop/bag"});
+    EXPECT_EQ(mark(Lay(data)), shown) << subType;
+    ASSERT_TRUE(things.RemoveThingsByServerID(501));
+  }
+  EXPECT_EQ(mark(Lay(Gold(502, DropType::Alone))), "") << "gold";
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {

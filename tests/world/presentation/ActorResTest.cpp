@@ -8,6 +8,7 @@
 #include "world/actors/Ride.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/EquipGlow.h"
+#include "world/presentation/LayerStatic.h"
 #include "world/presentation/effects/EffectControl.h"
 #include "world/presentation/effects/WeaponTrail.h"
 #include "world/presentation/materials/MaterialEffect.h"
@@ -46,6 +47,18 @@ TEST_F(ActorModel, HandsFollowTheActivity) {
   res->_updateEbodyState(true);
   RunSeconds(1);
   EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_L)->Name(), "dagger");
+}
+
+// What a figure holds is drawn on the figure's own layer, in a window's as on the map.
+TEST_F(ActorModel, WhatAFigureHoldsIsOnItsLayer) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  figure->SetLayer(LayerStatic::layerActorUI);
+  Show(figure);
+  const Ref<Node> sword = InHand(figure, enumActorPos::WEAPON_R);
+  ASSERT_TRUE(sword);
+  for (const Ref<Renderer>& part : sword->GetComponentsInChildren<Renderer>()) {
+    EXPECT_EQ(part->GetNode()->GetLayer(), LayerStatic::layerActorUI) << part->GetNode()->Name();
+  }
 }
 
 // A rune goes on each arm of the body.

@@ -57,6 +57,22 @@ TEST_F(DisplayTree, WhatIsSetBeforeTheLoadHoldsAfterIt) {
   EXPECT_FALSE(child->parent());
 }
 
+// A child added again to its own parent is hung back where it was added: at the same anchor, and at another one.
+TEST_F(DisplayTree, AChildAddedAgainIsHungWhereItIsAdded) {
+  const auto parent = New<SpriteL>();
+  const Ref<Node> hand = Node::Create("hand", parent->transform());
+  const Ref<Node> other = Node::Create("other hand", parent->transform());
+  const auto child = New<SpriteL>();
+  parent->AddChild(child, hand);
+  ASSERT_EQ(child->transform()->Parent(), hand);
+  child->transform()->SetParent(other);
+  parent->AddChild(child, hand);
+  EXPECT_EQ(child->transform()->Parent(), hand);
+  parent->AddChild(child, other);
+  EXPECT_EQ(child->transform()->Parent(), other);
+  parent->Destroy();
+}
+
 // The first child leaves its parent's list as any other does: removed, or adopted by another parent.
 TEST_F(DisplayTree, AChildLeavesItsParentWhereverItStandsInTheList) {
   const auto parent = New<SpriteL>();

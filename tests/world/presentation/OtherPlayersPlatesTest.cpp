@@ -4,6 +4,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/ClippedSprite.h"
 #include "features/activities/ActivityMgr.h"
@@ -11,6 +12,7 @@
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/tasks/npc/NpcBubble.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
@@ -251,6 +253,17 @@ TEST_F(OtherPlates, OnlyThePlayersOwnPlateShowsMana) {
   EXPECT_FLOAT_EQ(mine->mpProgress->Value(), 0.25f);
   EXPECT_TRUE(plate->view()->hpProgressBar->IsActiveSelf());
   EXPECT_FALSE(plate->view()->mpProgress->IsActiveSelf());
+}
+
+// A speech bubble stands over its speaker's head from the frame that it first shows.
+TEST_F(OtherPlates, ABubbleStandsOverItsSpeakerFromItsFirstFrame) {
+  other->UpdateBubbleData("Stay back from the gate!", 5);
+  const auto bubble = [] {
+    const List<Ref<NpcBubble>> shown = Scene::FindComponents<NpcBubble>();
+    return shown.IsEmpty() ? nullptr : shown.First()->GetNode();
+  };
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(bubble()); }));
+  EXPECT_NEAR(bubble()->LocalPosition().y, other->GetBubbleHeight(), 1e-4f);
 }
 
 TEST_F(OtherPlates, TheNamesHideWhileTheMainPlayerTalksToAnNpc) {
