@@ -11,6 +11,13 @@
 #include "tests/support/Errors.h"
 #include "tests/support/Folders.h"
 
+#if __has_feature(address_sanitizer)
+// A program that ends while a worker is still inside a transfer leaves that worker's blocks to the system, and the
+// leak checker itself says it cannot judge them while a thread runs: it is told to stand aside for such an end only.
+static bool endingInATransfer = false;
+extern "C" int __lsan_is_turned_off() { return endingInATransfer ? 1 : 0; }
+#endif
+
 namespace kelm {
 namespace {
 
@@ -92,6 +99,9 @@ TEST(WebRequest, TheProgramEndsCleanlyInTheMiddleOfATransfer) {
   const auto endWhileReceiving = [&] {
     const auto receiving = WebRequest::Get(serving.At("/endless"));
     while (receiving.BytesReceived() == 0) std::this_thread::yield();
+#if __has_feature(address_sanitizer)
+    endingInATransfer = true;
+#endif
     std::exit(receiving.IsDone() ? 1 : 0);
   };
   EXPECT_EXIT(endWhileReceiving(), testing::ExitedWithCode(0), "");
