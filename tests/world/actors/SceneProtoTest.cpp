@@ -340,6 +340,8 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
   for (const auto& other : world.All(SandboxCreature::Kind::Monster)) world.Remove(other);
   server.Settle();
   ASSERT_EQ(Present(MONSTER), 0);
+  Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the run is kept";
   AwaitTheTaskRunsWalkAndEndIt(task, kFieldNpc);
 }
 

@@ -260,7 +260,7 @@ TEST_F(Navigation, ALongWalkFollowsTheWaypoints) {
 }
 
 // Each walk searches the roads afresh: here the first leaves the branch to D unexplored, and the second, between
-// roads that do not meet, finds no way along them and goes straight.
+// roads that do not meet, finds no way along them and goes straight; a walk from D leaves D open to the next.
 TEST_F(Navigation, AWalkSearchesTheWaypointsAfresh) {
   ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
   const List<Waypoints::point> roads = {{{5, 0, 5}, {1}},   {{25, 0, 5}, {3, 0, 2}}, {{45, 0, 5}, {1}},
@@ -270,6 +270,10 @@ TEST_F(Navigation, AWalkSearchesTheWaypointsAfresh) {
   EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}), alongTheRoad);
   EXPECT_THAT(Plan({3, 0, 47}, {47, 0, 3}), ElementsAre(At(3, 0, 47), At(47, 0, 3)));
   EXPECT_THAT(Plan({3, 0, 3}, {47, 0, 3}), alongTheRoad) << "the same walk again";
+  EXPECT_THAT(Plan({24, 0, 24}, {47, 0, 3}).Last(), At(47, 0, 3)) << "from D";
+  EXPECT_THAT(Plan({3, 0, 3}, {26, 0, 27}),
+              ElementsAre(At(3, 0, 3), At(5, 0, 5), At(25, 0, 5), At(25, 0, 25), At(26, 0, 27)))
+      << "to D after a walk from there";
 }
 
 // A walk takes the roads only where they begin nearer to its start, and end nearer to its end, than its two ends lie
@@ -293,6 +297,7 @@ TEST(Barriers, PullTheEndOfAMoveBack) {
       {{0, 0, 5}, {5, 0, 5}, {5, 0, 5}, false},        {{0, 0, 5}, {20, 0, 5}, {8.8f, 0, 5}, true},
       {{5, 0, 0}, {15, 0, 10}, {8.8f, 0, 3.8f}, true}, {{9, 0, 5}, {9.5f, 0, 5}, {9, 0, 5}, true},
       {{9.5f, 0, 5}, {9, 0, 5}, {9, 0, 5}, true},      {{10, 0, 20}, {10, 0, 10.7f}, {10, 0, 11.9f}, true},
+      {{9, 0, 2}, {9, 0, 6}, {9, 0, 6}, true},
   };
   for (auto [from, to, end, near] : cases) {
     EXPECT_EQ(MapMgr::GetBlockPos(from, to, wall), near);

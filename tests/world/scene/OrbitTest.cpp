@@ -56,6 +56,14 @@ TEST_F(Orbit, ADragTurnsOneAxisAndThePitchKeepsItsLimits) {
   EXPECT_NEAR(Pitch(), 20, 0.1);
 }
 
+// A camera whose template turns it by the mouse's axes turns with a drag as well.
+TEST_F(Orbit, ADragTurnsACameraThatFollowsTheMouseAxes) {
+  orbit->use_rotate_axes = true;
+  Drag({100, 20});
+  EXPECT_GT(Yaw(), 10);
+  EXPECT_NEAR(Pitch(), 0, 0.01);
+}
+
 // A press that moves further than the threshold within a frame is a drag, and its release is no click.
 TEST_F(Orbit, OnlyAPressThatStaysPutIsAClick) {
   SceneMouse mouse(static_cast<int>(MouseButton::Left));

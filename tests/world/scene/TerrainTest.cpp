@@ -39,6 +39,7 @@ TEST_F(Terrain, GroundsArePackedIntoAtlases) {
 TEST_F(Terrain, MasksMoveIntoAlpha) {
   source->SetTexture("_t6", Texture::Solid({0.2f, 0.4f, 0.6f, 1}));
   source->SetTexture("_t2", Texture::Solid(kGreen));
+  source->SetTextureScale({3, 3}, "_t7");
   const auto combiner = terrain->AddComponent<TerrainTexCombine>();
   combiner->_combinedMapMaterial = combined;
   combiner->resolution_limit = 4;
@@ -50,6 +51,7 @@ TEST_F(Terrain, MasksMoveIntoAlpha) {
   EXPECT_NEAR(result->GetTexture("_Texture02")->GetPixel(0, 0).a, 0.4, 0.01);
   EXPECT_THAT(result->GetTexture("_Texture04")->GetPixel(0, 0), IsColor(kBlack));
   EXPECT_EQ(result->GetFloat("_t1_tile"), 12);
+  EXPECT_EQ(result->GetFloat("_t7_tile"), 3) << "the last mask's tiling too";
 }
 
 TEST_F(Terrain, WithoutAMeshThereIsOnlyAnError) {
