@@ -286,6 +286,7 @@ TEST_F(TaskRules, TheRunKnowsATasksOwnRecordsItsSuccessorsAndItsCategory) {
       {"the successor by its row", task(920101, 7, 2, true), running, 2},
       {"the branch of a choice", task(920102, 8, 2, true), asking, 2},
       {"another of the quest file", task(920104, 9, 2, true), running, 0},
+      {"of the quest file and of a category", task(920105, 13, 104, true), task(950403, 14, 104, false), 0},
       {"the same category", task(950401, 10, 104, false), task(950402, 11, 104, false), 3},
       {"another category", task(950401, 10, 104, false), task(950501, 12, 105, false), 0},
   };
