@@ -622,6 +622,7 @@ TEST_F(DialogConditions, AnAreasMonstersLeadIntoItAndToAMonsterOnlyWhileTheDunge
   GameData::updateArea(hero, false);
 }
 
+// A tap on the tracker inside the area asks as well as arriving does.
 TEST_F(DialogConditions, AKillInAnAreaWithoutItsMonstersAsksTheServerForThemOnArrival) {
   constexpr int kBoar = 150100001;
   constexpr int kMillFarm = 240100003;
@@ -632,6 +633,14 @@ TEST_F(DialogConditions, AKillInAnAreaWithoutItsMonstersAsksTheServerForThemOnAr
   hero->SetPosition({30, square.y, 41});
   GameData::updateArea(hero, false);
   ASSERT_TRUE(GameData::isInArea(kMillFarm));
+  // A tap on the tracker in the area asks at once.
+  server.ForgetRequests();
+  kill->logic->Dotracker(*kill);
+  const auto tapped = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(tapped.npcId(), static_cast<uint64_t>(kMillFarm));
+  EXPECT_EQ(tapped.type(), 102u);
+  PlayerAction::Reset(true);
+  RunSeconds(1.1f);
   server.ForgetRequests();
   EXPECT_FALSE(kill->logic->MoveUpdate(*kill)) << "the automatic run does not wait for the answer";
   const auto arrival = server.Expect<CGTalkWithNpcReq>();

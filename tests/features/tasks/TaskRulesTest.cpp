@@ -9,10 +9,12 @@
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Area.h"
+#include "config/tables/Choice.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Role.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
@@ -254,6 +256,41 @@ TEST_F(TaskRules, EachRequirementHoldsUpToThePlayersOwnDataAndNoFurther) {
   TaskMgr::Inst().Reset();
   EXPECT_FALSE(Requirement(1, 9197, 0, {9198})) << "any of: finished by the role before";
   EXPECT_FALSE(Requirement(7, 9198, 0, {9199})) << "all of: finished by the role before";
+}
+
+// What the automatic run counts as the task it works on: the same task, its successor by row or by the story's
+// choice, and for tasks outside the quest file one of its category; tasks of the quest file are otherwise apart.
+TEST_F(TaskRules, TheRunKnowsATasksOwnRecordsItsSuccessorsAndItsCategory) {
+  constexpr int kChoice = 949701;
+  ConfigMgr::Inst().ChoiceChoice.Put({.id = kChoice, .nexttask = 920102});
+  const auto task = [](int id, int dynamicId, int type, bool quest, int next = 0) {
+    auto made = New<TaskItemData>();
+    made->config = New<TaskDataConfig>();
+    made->config->id = id;
+    made->config->type = type;
+    made->config->iscsv = quest;
+    made->config->nexttask = next;
+    made->dynamicId = dynamicId;
+    return made;
+  };
+  const auto running = task(920100, 5, 2, true, 920101);
+  const auto asking = task(920103, 6, 2, true);
+  asking->needConds.Add(Condition(1201, kChoice, 1));
+  struct Case {
+    const char* what;
+    Ptr<TaskItemData> a, b;
+    int relation;
+  };
+  const Case cases[] = {
+      {"its own record", task(920100, 5, 2, true), running, 1},
+      {"the successor by its row", task(920101, 7, 2, true), running, 2},
+      {"the branch of a choice", task(920102, 8, 2, true), asking, 2},
+      {"another of the quest file", task(920104, 9, 2, true), running, 0},
+      {"of the quest file and of a category", task(920105, 13, 104, true), task(950403, 14, 104, false), 0},
+      {"the same category", task(950401, 10, 104, false), task(950402, 11, 104, false), 3},
+      {"another category", task(950401, 10, 104, false), task(950501, 12, 105, false), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TaskAutoLogic::relation(*c.a, *c.b), c.relation) << c.what;
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "login/LogicProcessor.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
+#include "protocol/Attributes.h"
 #include "protocol/Missions.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -730,6 +731,37 @@ TEST_F(NpcDialog, AGuildActivitysNpcAboveItsFunctionsSaysItsFirstChatText) {
   team.LeaderId = 0;
   self->set_unionID(0);
   row->chatDialog = chat;
+}
+
+// An NPC of the other camp will not talk: one who does not fight says so, one who fights says nothing, and neither
+// opens the talk; an NPC of the player's own camp talks.
+TEST_F(NpcDialog, AnNpcOfTheOtherCampWillNotTalk) {
+  constexpr int kAurelian = 240150139, kMorwen = 240150140;  // of the dawn, of the dusk
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+  Await("the camps' leaders", [&] { return Npc(kAurelian) && Npc(kMorwen); });
+  const Row<NpcNpcConfig> dusk = ConfigMgr::GetNpcNpcCfg(kMorwen);
+  ASSERT_TRUE(dusk);
+  for (const auto& [fights, says] : {std::pair{1, ""}, std::pair{0, "They will not talk to you."}}) {
+    SCOPED_TRACE(fights);
+    dusk->npcFightType = fights;
+    NpcLogic::Inst().SelectedNpc(Npc(kMorwen), true);
+    player.Settle();
+    EXPECT_EQ(player.Alert(), says);
+    EXPECT_FALSE(player.Shows(WinID::NPC));
+    EXPECT_NE(NpcLogic::Inst().configId(), kMorwen);
+    UIMgr::Inst().ExitAllAlert();
+    player.Settle();
+  }
+  NpcLogic::Inst().SelectedNpc(Npc(kAurelian), true);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_EQ(NpcLogic::Inst().configId(), kAurelian);
+  player.Close(WinID::NPC);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
 }
 
 // Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases
