@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <tuple>
 
 #include "base/Format.h"
 #include "config/lookups/FightPower.h"
@@ -464,6 +465,20 @@ TEST_F(EmblemWindow, ASuitCellOpensItsSuitsTipsAndAnEmptyOneNothing) {
   EXPECT_FALSE(title->FindInTree("Empty")->IsActiveSelf());
   player.Tap(title->FindChild("Back"));
   EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::EmblemTips});
+}
+
+// A suit level whose suit the tables lack shows an empty cell, as no suit does.
+TEST_F(EmblemWindow, ASuitLevelOfAnUnknownSuitShowsAnEmptyCell) {
+  EmblemZuhe_shengjiConfig level = *ConfigMgr::GetEmblemZuhe_shengjiCfg(283010111);
+  level.suitID = 283019991;
+  level.suitType = 1999;
+  ConfigMgr::Inst().EmblemZuhe_shengji.Put(level);
+  const Ref<EmblemUI> window = Open();
+  const Ref<Node> panel = window->slotPanel()->GetNode();
+  const Ref<EmblemComposeBaseitemUI> suit = panel->GetComponentInChildren<EmblemComposeBaseitemUI>(Inactive::Include);
+  suit->BindData(Any(283019991));
+  EXPECT_TRUE(suit->GetNode()->FindInTree("Empty")->IsActiveSelf());
+  EXPECT_EQ(suit->composeItemID, 283019991);
 }
 
 // A suit whose members are all in has nothing left to inlay: the server refuses and says so.
@@ -960,6 +975,26 @@ TEST_F(EmblemWindow, TheStrengthenPageDescribesTheChosenEmblem) {
   EXPECT_FALSE(page->FindInTree("Emblem")->IsActiveSelf());
   EXPECT_EQ(LabelText(page, "m_name"), "");
   EXPECT_EQ(LabelText(page, "level"), "");
+}
+
+// An emblem that costs only gold, or only essence, to strengthen still shows its price: only the top costs nothing.
+TEST_F(EmblemWindow, AnEmblemPricedInOneMoneyAloneStillShowsItsPrice) {
+  for (const auto& [id, coin, essence] : {std::tuple{Emblem(1, 3), 0, 40}, std::tuple{Emblem(2, 1), 1000, 0}}) {
+    EmblemEmblemConfig row = *ConfigMgr::GetEmblemEmblemCfg(id);
+    row.intensifyCostCoin = coin;
+    row.intensifyCostWZJH = essence;
+    ConfigMgr::Inst().EmblemEmblem.Put(row);
+  }
+  const Ref<EmblemUI> window = Open(Module::EIntensify);
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 3)), SlotRecord(10102, true, Emblem(2, 1))});
+  player.Settle();
+  const Ref<Node> page = window->intensityPanel()->GetNode();
+  const Ref<ItemContainer> slots = window->slotPanel()->ListOf(EmblemSlotType::Primary);
+  for (const int cell : {0, 1}) {
+    player.Tap(slots->getBaseItem(cell)->FindChild("Touch"));
+    EXPECT_TRUE(page->FindInTree("Costs")->IsActiveSelf()) << cell;
+    EXPECT_FALSE(page->FindInTree("fullObj")->IsActiveSelf()) << cell;
+  }
 }
 
 // Each slot shows its state: a locked frame is dark, with a lock when a key opens it and the level when a level does;

@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Functionunlock.h"
+#include "config/tables/Title.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/controls/Toggle.h"
@@ -37,7 +38,9 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/widgets/layout/UITable.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -386,6 +389,84 @@ TEST_F(GloryWindow, ASwapToBeAskedLeavesTheSwitchOffUntilItIsConfirmed) {
     player.Settle();
     EXPECT_FALSE(toggle->IsOn()) << c.toggle << ", refused";
     EXPECT_EQ(server.Unexpected<UseTitleReq>() + server.Unexpected<AddAttrTitleReq>(), 0) << c.toggle;
+  }
+}
+
+// The titles tab's dot shows that a title came since the login, and only while titles are open to the player.
+TEST_F(GloryWindow, TheTitlesTabsDotShowsANewTitleOnlyWhileTitlesAreOpen) {
+  const auto dot = [&] { return Glory()->GetNode()->FindInTree("NewTitle")->FindInTree("Dot")->IsActiveSelf(); };
+  struct Case {
+    const char* what;
+    bool locked, news, shown;
+  };
+  for (const Case& c : {Case{"nothing new", false, false, false}, Case{"a new title", false, true, true},
+                        Case{"titles locked", true, true, false}}) {
+    if (c.locked) {
+      ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+          {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_TITLE),
+           .functionName = "Titles",
+           .openTips = "Titles open later.",
+           .taskid = "910004"});
+    }
+    TitleMgr::Inst().needShowTitle = c.news;
+    Open(GloryType::Achievement);
+    EXPECT_EQ(dot(), c.shown) << c.what;
+  }
+}
+
+// Choosing a title that came anew marks it seen and leaves the list where it was scrolled.
+TEST_F(GloryWindow, ChoosingANewTitleLeavesTheListWhereItWasScrolled) {
+  // Enough titles of renown for the list to scroll: copies of Legend, which is not owned.
+  for (const int id : {3100191, 3100192, 3100193}) {
+    TitleTitleConfig row = *ConfigMgr::GetTitleTitleCfg(3100106);
+    row.id = id;
+    ConfigMgr::Inst().TitleTitle.Put(row);
+  }
+  constexpr int kSeasoned = 3100105;
+  Open(GloryType::Title);
+  player.Tap("Renown");
+  ActiveTitleRsp news;
+  stTitleInfo owned;
+  owned.set_titleID(kSeasoned);
+  owned.set_startTitleTime(1000);
+  news.set_stinfo(owned);
+  server.Push(news);
+  player.Settle();
+  const auto title = TitleMgr::Inst().GetTitleObject(kSeasoned);
+  ASSERT_TRUE(title && title->isNew);
+  const Ref<TitleUIMgr> page = Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>();
+  const Ref<sp2dUIGridView> view = page->m_listItemContainer->GetNode()->GetComponent<ListItemContainer>()->gridView();
+  ASSERT_GT(view->ScrollRange(), 0) << "the list is longer than its box";
+  view->SetValue(1);
+  RunFrames(1);
+  Ref<Node> seasoned;
+  for (const auto& cell : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode2>()) {
+    if (cell->m_titleData && cell->m_titleData->id == kSeasoned) seasoned = cell->GetNode();
+  }
+  ASSERT_TRUE(seasoned);
+  player.Tap(seasoned);
+  EXPECT_FALSE(title->isNew);
+  EXPECT_NEAR(view->Value(), 1, 0.01f) << "the list kept its place";
+}
+
+// While a switch's request waits for its answer, turning the switch off and on again asks nothing more.
+TEST_F(GloryWindow, ARequestWaitingForItsAnswerHoldsTheSwitchTurnedAgain) {
+  constexpr int kSeasoned = 3100105;
+  for (const auto& [toggle, request] :
+       {std::pair{"Show over head", UseTitleReq::kRequest}, std::pair{"Wear it", AddAttrTitleReq::kRequest}}) {
+    server.Mute(request);
+    Open(GloryType::Title);
+    player.Tap("Renown");
+    Ref<Node> seasoned;
+    for (const auto& cell : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode2>()) {
+      if (cell->m_titleData && cell->m_titleData->id == kSeasoned) seasoned = cell->GetNode();
+    }
+    ASSERT_TRUE(seasoned) << toggle;
+    player.Tap(seasoned).Tap(toggle);
+    server.Expect(request);
+    player.Tap(toggle).Tap(toggle);
+    server.Settle();
+    EXPECT_EQ(server.Unexpected(request), 0) << toggle << ": the first still waits";
   }
 }
 

@@ -58,6 +58,16 @@ TEST_F(StrengthenAdvice, SpentPointsAreTheProgressOfTheAttributePoints) {
   EXPECT_EQ(advice.EvalPoint(EvalType::AttributePoint), kUnrated);
 }
 
+// The skills are rated by the levels raised against the levels that the player's level opens, over the skills
+// unlocked: seven at level 1, whose levels open at 1, 1, 3, 6 and 10.
+TEST_F(StrengthenAdvice, TheSkillsAreRatedByTheLevelsRaisedOfTheLevelsOpen) {
+  for (const auto& [level, rating] : {std::pair{1u, 1.0f / 2}, std::pair{6u, 1.0f / 4}, std::pair{12u, 1.0f / 5}}) {
+    Set(P_LEVEL, level);
+    advice.SetWildDeath("Grey Wolf");  // rates every area at the player's level
+    EXPECT_FLOAT_EQ(advice.EvalSkill(EvalType::Skill), rating) << "level " << level;
+  }
+}
+
 TEST_F(StrengthenAdvice, ALevelOutsideEveryBandCannotBeRated) {
   advice.Refresh();
   EXPECT_EQ(advice.EvalRefine(EvalType::EquipRefine), 0) << "nothing refined at level 1 of a band that holds it";

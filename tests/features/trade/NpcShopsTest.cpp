@@ -358,13 +358,14 @@ TEST_F(Shops, EveryShopTakesTheMallsNewsBareOrOfAnotherKind) {
   auto potions = New<NpcShopWinParam>();
   potions->m_npcId = kPotionSeller;
   potions->m_Type = 1;
+  auto pages = New<NpcShopWinParam1>();
+  pages->npcID = kPotionSeller;
   auto society = New<SocietyMallWinParam>();
   society->m_npcId = kSaltworks;
-  const std::pair<WinID, Ptr<IWinParam>> windows[] = {{WinID::NPCShop, potions},
-                                                      {WinID::SocietyShop, society},
-                                                      {WinID::AllSocietyMallInfo, nullptr},
-                                                      {WinID::WelfareMall, nullptr},
-                                                      {WinID::Mall, nullptr}};
+  const std::pair<WinID, Ptr<IWinParam>> windows[] = {
+      {WinID::NPCShop, potions},     {WinID::NPCShop, pages},
+      {WinID::SocietyShop, society}, {WinID::AllSocietyMallInfo, nullptr},
+      {WinID::WelfareMall, nullptr}, {WinID::Mall, nullptr}};
   for (const auto& [id, param] : windows) {
     player.Open(id, param);
     Settle();
@@ -799,6 +800,15 @@ TEST_F(Shops, TheOverviewComparesTheSocietiesAndFillsTheFundAtItsRate) {
   Settle();
   EXPECT_FALSE(player.Shows(WinID::AllSocietyMallInfo));
   EXPECT_FALSE(TradeRoadMgr::Inst().GetTradeItem());
+}
+
+// Opened on buying, the overview asks for the first society's buying page and for no other.
+TEST_F(Shops, TheOverviewOpenedOnBuyingAsksForTheBuyingPageAlone) {
+  server.ForgetRequests();
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), static_cast<uint32_t>(kSaltworksBuys));
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
 }
 
 // Without enough money the fill says so and sends nothing; without goods only the diamonds say why.
