@@ -1,9 +1,15 @@
 #include "base/Format.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "features/settings/SettingData.h"
 #include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/FigureTest.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/actors/Ride.h"
 #include "world/presentation/EffectMgr.h"
@@ -258,6 +264,18 @@ TEST_F(ActorModel, BuffMaterialsComeWholeOrNotAtAll) {
   EXPECT_EQ(body->SharedMaterial(), store->BodyDefaults[0]);
 }
 
+// A buff's material still on its way when the body goes is not put on that body, which another may wear by then.
+TEST_F(ActorModel, AMaterialThatComesAfterItsBodyWentIsNotPutOn) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const Ref<Renderer> body = figure->GetRes()->_bodyMaterialStore->BodyMeshRenderer;
+  const auto own = body->SharedMaterials();
+  figure->ME->Override(body, {"Materials/Effect/arc"});
+  figure->GetRes()->SetModelVisible(false);
+  RunSeconds(1);
+  EXPECT_EQ(body->SharedMaterials(), own);
+}
+
 TEST_F(ActorModel, WhatIsMissingGivesOneErrorEach) {
   const Ref<TestFigure> figure = Dress("warrior", 1, "no_such_weapon");
   Show(figure);
@@ -362,6 +380,14 @@ TEST_F(ActorModel, AnyLevelMayBeLookedUp) {
   EXPECT_EQ(EquipEffect::getEfxWeapon(3, 5), "Effect/stone/Weapon_order/glints");
   EXPECT_EQ(EquipEffect::getEfxWeapon(3, UINT32_MAX), "");
   EXPECT_EQ(EquipEffect::getEfxCloth(UINT32_MAX), "");
+}
+
+// The player's own body is drawn with an outline over its own materials, by a shader that the start-up readies.
+TEST_F(InWorld, ThePlayersOwnBodyIsOutlined) {
+  ASSERT_TRUE(RunUntil([] { return bool(GameData::player()->GetRes()->_bodyMaterialStore); }));
+  const auto materials = GameData::player()->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterials();
+  EXPECT_TRUE(materials.Exists(
+      [](const Ptr<Material>& one) { return one && one->GetShader()->DeclaredName() == "KELM/Actor/SpecBR"; }));
 }
 
 }  // namespace

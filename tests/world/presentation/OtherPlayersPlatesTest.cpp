@@ -266,6 +266,16 @@ TEST_F(OtherPlates, ABubbleStandsOverItsSpeakerFromItsFirstFrame) {
   EXPECT_NEAR(bubble()->LocalPosition().y, other->GetBubbleHeight(), 1e-4f);
 }
 
+// Another player's name is printed as it was typed: colour codes in it are letters, not colours.
+TEST_F(OtherPlates, ANameIsPrintedAsTyped) {
+  record->name = "[ff0000]Rowan[-]";
+  plate->updateAll();
+  RunFrames();
+  const Ref<sp2dUILabel> name = plate->view()->nameObj;
+  EXPECT_THAT(name->GetText(), testing::HasSubstr("[ff0000]Rowan[-]"));
+  EXPECT_FALSE(name->SupportEncoding());
+}
+
 TEST_F(OtherPlates, TheNamesHideWhileTheMainPlayerTalksToAnNpc) {
   constexpr int kEdda = 140100004;
   const auto shown = [&] { return plate->view()->IsActiveSelf(); };

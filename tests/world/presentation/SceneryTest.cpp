@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScriptedPhone.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/presentation/FPSlogic.h"
 #include "world/presentation/Stage.h"
@@ -11,6 +12,7 @@
 #include "world/presentation/audio/SoundMaterial.h"
 #include "world/presentation/plates/TopTimeInfo.h"
 #include "world/presentation/scenery/CircleMesh.h"
+#include "world/presentation/scenery/TerShaderSelector.h"
 #include "world/presentation/scenery/ViewPoints.h"
 #include "world/presentation/screen/Scissor.h"
 #include "world/presentation/screen/Snapshot.h"
@@ -136,6 +138,15 @@ TEST_F(Scenery, ATimePlateCountsInEachMode) {
   plate->ShowData(ServerClock::CurTime() + 3700, false, false, true);
   EXPECT_TRUE(plate->IsShown());
   EXPECT_EQ(plate->label->GetText(), "01:40");
+}
+
+// On a phone the terrain asks the graphics how many texture units a draw may use.
+TEST_F(Scenery, OnAPhoneTheTerrainCountsTheTextureUnits) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("allocate", std::string("buffer"));
+  phone->Answer("get", int64_t{8});
+  EXPECT_EQ(TerShaderSelector::get_tex_units(), 8);
+  EXPECT_EQ(phone->CallsOf("glGetIntegerv").size(), 1u);
 }
 
 }  // namespace
