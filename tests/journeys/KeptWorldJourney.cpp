@@ -1,12 +1,17 @@
 // The sandbox as a program of its own, which keeps its world in a folder: killed in the middle of a session and
 // started again, it gives the player back the role as it was at its last answer.
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <random>
 #include <regex>
+#include <sstream>
 
 #include "base/Fault.h"
 #include "base/Text.h"
@@ -37,6 +42,38 @@ constexpr int kMale = 1;
 constexpr int kHealingDraught = 180101001;
 
 bool IsAtLoginScene() { return SceneMgr::Inst().isInLoginScene() && SceneMgr::Inst().IsLoadComplete(); }
+
+bool IsFree(uint16_t port) {
+  const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const bool free = setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
+                    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(probe);
+  return free;
+}
+
+// Three free ports below the range that the system hands out to outgoing connections (32768 and up). A port that the
+// system chose would be free for anyone's connection while the sandbox is down, and the sandbox could not come back
+// on it.
+SandboxPorts PortsBelowTheLocalRange() {
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> bases(20000, 32000);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto base = static_cast<uint16_t>(bases(random));
+    if (IsFree(base) && IsFree(base + 1) && IsFree(base + 2)) {
+      return {.login = base, .zone = static_cast<uint16_t>(base + 1), .game = static_cast<uint16_t>(base + 2)};
+    }
+  }
+  Fail("no three free ports in a row below 32000");
+}
+
+std::string LastOf(const std::string& path, size_t size) {
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  const std::string whole = text.str();
+  return whole.size() > size ? whole.substr(whole.size() - size) : whole;
+}
 
 bool IsInWorld() {
   const SceneMgr& scene = SceneMgr::Inst();
@@ -87,7 +124,7 @@ class SandboxProcess {
     for (char c; line.find('\n') == std::string::npos && read(m_output, &c, 1) == 1;) line += c;
     std::smatch found;
     if (!std::regex_search(line, found, std::regex("login (\\d+), zone (\\d+), game (\\d+)"))) {
-      Fail("kelm-sandbox did not start: {}", line);
+      Fail("kelm-sandbox did not start: {}; its log ends: {}", line, LastOf(log, 2000));
     }
     m_ports = {.login = static_cast<uint16_t>(std::stoi(found[1])),
                .zone = static_cast<uint16_t>(std::stoi(found[2])),
@@ -125,7 +162,7 @@ class KeptWorld : public ClientTest {
 
   void Start(bool fresh = false) {
     m_sandbox = std::make_unique<SandboxProcess>(m_folder / "world", ServiceFolder(),
-                                                 m_sandbox ? m_sandbox->Ports() : SandboxPorts{}, fresh);
+                                                 m_sandbox ? m_sandbox->Ports() : PortsBelowTheLocalRange(), fresh);
   }
 
   // The sandbox dies as a crash or a kill would end it, and comes back on the same ports.
