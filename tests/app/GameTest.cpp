@@ -16,6 +16,8 @@
 #include "engine/platform/HostWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +37,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
 #include "world/presentation/EquipGlow.h"
+#include "world/presentation/materials/SEIce.h"
 #include "world/presentation/rendering/QuadShadowRender.h"
 #include "world/presentation/screen/ShareRes.h"
 #include "world/scene/SceneLogic.h"
@@ -215,6 +218,21 @@ TEST_F(StartedClient, TheStartUpReadiesThePicture) {
   EXPECT_FALSE(QuadShadowRender::IsOn());
   EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
   EXPECT_EQ(ShaderValues::Global().GetFloat("_bloom_strength"), 1);
+}
+
+// A freeze in the world covers the figure with the ice that the start-up loaded.
+TEST_F(InWorld, AFrozenFigureWearsTheIce) {
+  const Ref<Node> hero = ActorMgr::Inst().GetPlayerMain()->gameObject();
+  SEIce::Add(hero, 2);
+  int frozen = 0;
+  for (const Ref<Renderer>& renderer : hero->GetComponentsInChildren<Renderer>()) {
+    for (const Ptr<Material>& material : renderer->SharedMaterials()) {
+      if (!material->IsKeywordOn("ICE_ON")) continue;
+      ++frozen;
+      EXPECT_TRUE(material->GetTexture("_IceTex"));
+    }
+  }
+  EXPECT_GT(frozen, 0);
 }
 
 // On a desktop the game keeps the screen from blanking while it runs.

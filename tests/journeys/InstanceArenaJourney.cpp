@@ -123,6 +123,7 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   // The best of the four, whose card comes first.
   const Ptr<ArenaItem> target = ArenaMgr::Inst().Lib()->mList[0];
   const uint32_t rankBefore = SandboxArena::Of(server).ranks.back().rank;
+  const std::vector<SandboxArena::Fighter> ranksBefore = SandboxArena::Of(server).ranks;
   const Ref<ItemContainer> cards =
       player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
   const Ref<ArenaItemUI> first = cards->CellAt<ArenaItemUI>(0);
@@ -153,6 +154,15 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Victory", "You rose in the ranks!", "+30"}));
   EXPECT_TRUE(player.Sees(std::to_string(target->rank)));
   EXPECT_LT(SandboxArena::Of(server).Own(GameData::playerProperty()->id).rank, rankBefore);
+  // The two changed places, and no one else moved: the player's card is the last.
+  const std::vector<SandboxArena::Fighter>& ranksAfter = SandboxArena::Of(server).ranks;
+  ASSERT_EQ(ranksAfter.size(), ranksBefore.size());
+  const auto targetRank = static_cast<uint32_t>(target->rank);
+  for (size_t i = 0; i + 1 < ranksBefore.size(); ++i) {
+    const bool beaten = ranksBefore[i].rank == targetRank;
+    EXPECT_EQ(ranksAfter[i].rank, beaten ? rankBefore : ranksBefore[i].rank) << i;
+  }
+  EXPECT_EQ(ranksAfter.back().rank, targetRank);
   player.Shot("arena-result");
   LetTimePass(16);
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();

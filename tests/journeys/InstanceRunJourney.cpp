@@ -45,6 +45,7 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr int kTown = 100001;
 constexpr int kField = 100002;
 constexpr int kBarrowMap = 7200101;
 constexpr int kBarrow = 7200201;
@@ -52,6 +53,7 @@ constexpr int kMiner = 7200503;
 constexpr int kBarrowRat = 7200501;
 constexpr int kWarden = 7200504;
 constexpr Vec3 kOnTheRoad{98, 0, 74};
+constexpr Vec3 kTownSquare{60, 0, 52};
 constexpr Vec3 kFortGate{98, 0, 82};
 constexpr Vec3 kCellarDoor{84, 0, 73};
 constexpr Vec3 kBarrowMouth{20, 0, 8};
@@ -153,6 +155,11 @@ JOURNEY(InTheBarrow, InstanceLeftByATransferEndsItsRun) {
   EXPECT_FALSE(world.All(SandboxCreature::Kind::Monster).Exists([](const auto& monster) {
     return monster->configId == kBarrowRat;
   })) << "the barrow's rats came out into the field";
+  // Nor does the way back out of the barrow outlast its run: the next entry is in the town, where the player went.
+  world.Transfer(kTown, kTownSquare);
+  Await("the town", [] { return MapId() == kTown && IsInWorld(); });
+  EnterAgainAs(Role());
+  EXPECT_EQ(MapId(), kTown);
 }
 
 // The character menu stays shut in an instance, so the instance's screen has the settings, and in them the way out;

@@ -1,5 +1,5 @@
 // The people of a room that the role begins go into its instance with it: they stand beside the role in that run,
-// each at their own level, and in no other run or map.
+// each at their own level, and in no other run or map. A friend is invited into the room once.
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "protocol/Arena.h"
@@ -44,6 +44,26 @@ class RoomParty : public InWorld {
   }
   bool Here(const SandboxPerson& person) { return bool(SandboxWorld::Of(server).Find(person.id)); }
 };
+
+// A friend invited a second time is not asked again: the refusal says so.
+TEST_F(RoomParty, AFriendInvitedTwiceIsRefusedTheSecondTime) {
+  RoomMgr::Inst().RequestCreateRoom(kCrypt, nullptr);
+  server.Expect<ProtoBuf::Room_CreateReq>();
+  server.Settle();
+  const Ptr<SandboxPerson> online =
+      SandboxPeople::Of(server).All().Find([](const Ptr<SandboxPerson>& person) { return person->online; });
+  ASSERT_TRUE(online);
+  const auto invite = [&] {
+    RoomMgr::Inst().RequestRoomInvite(online->id);
+    server.Expect<ProtoBuf::Room_InviteReq>();
+    server.Settle();
+    player.Settle();
+  };
+  invite();
+  EXPECT_NE(player.Alert(), "You invited that player already.");
+  invite();
+  EXPECT_EQ(player.Alert(), "You invited that player already.");
+}
 
 TEST_F(RoomParty, TheRoomsPeopleStandApartBesideTheRoleEachAtTheirLevel) {
   BeginARoomWithOskarAndBen();

@@ -23,9 +23,9 @@ constexpr uint32_t kRiddle = 9301;  // the right answer is the second option
 class TaskDialogReplies : public InWorld {
  protected:
   SandboxTasks::Role& Tasks() { return SandboxTasks::Of(server).Playing(server); }
-  static void Answer(uint32_t option) {
+  static void Answer(uint32_t option, uint32_t question = kRiddle) {
     CGMissionAnswerReq answer;
-    answer.set_questionId(kRiddle);
+    answer.set_questionId(question);
     answer.answerIds().Add(option);
     GameNetWork::Inst().SendDataToLogicServer(answer);
   }
@@ -48,6 +48,18 @@ TEST_F(TaskDialogReplies, OnlyTheRightAnswerCountsForItsQuestion) {
   const auto task = TaskMgr::Inst().GetTask(static_cast<int>(kRiddleTask));
   ASSERT_TRUE(task);
   EXPECT_EQ(task->status(), enumTaskStatus::Complete) << "the client has heard of it";
+}
+
+// A question that the tables do not know has no right answer: it is answered, and nothing counts.
+TEST_F(TaskDialogReplies, AQuestionOfNoTableHasNoRightAnswer) {
+  ASSERT_TRUE(Tasks().Accept(server, kRiddleTask));
+  server.Settle();
+  constexpr uint32_t kUnknown = 9399;
+  Answer(2, kUnknown);
+  server.Expect<CGMissionAnswerReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Tasks().Find(kRiddleTask)->status(), 2u);
 }
 
 // The fork offers its two ways, and its unused places offer nothing and are no fault.

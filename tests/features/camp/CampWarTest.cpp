@@ -17,6 +17,7 @@
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/IWin.h"
@@ -196,6 +197,15 @@ TEST_F(CampWar, TheEndOfTheWarMergesTheRewardsAndShowsWhoWon) {
 }
 
 // The war's row opens at midnight for 1439 minutes: its panel counts down to a minute before the next day.
+// The sandbox's verb sets both camps' scores, and the client is told them at once.
+TEST_F(CampWar, TheSandboxsScoreVerbSetsBothCampsScores) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "campwar", {"score", "120", "80"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(ActivityMgr::Inst().CampWarBrightScore, 120);
+  EXPECT_EQ(ActivityMgr::Inst().CampWarDarkScore, 80);
+}
+
 TEST_F(CampWar, TheScorePanelCountsDownToTheEndOfTodaysWar) {
   const auto end = CampFightDuplicateUI::WarEnd();
   ASSERT_TRUE(end);

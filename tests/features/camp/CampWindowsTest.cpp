@@ -123,6 +123,23 @@ TEST_F(CampWindows, AChangeOfCampWithoutADrawLeavesTheRewards) {
   EXPECT_EQ(server.Expect<Camp_JoinReq>().type(), 2);
 }
 
+// A role that joins a camp has its first dividend waiting: the camp window that the join opens shows the honor tab's
+// red dot.
+TEST_F(CampWindows, ANewMemberFindsTheDividendsDotLit) {
+  player.Open(WinID::CampSelect);
+  server.Settle();
+  player.Tap("Dawn");
+  player.Tap("Join");
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(CampMgr::Inst().CampID(), 1);
+  ASSERT_TRUE(player.Shows(WinID::Camp));
+  const Ref<CampRedControl> tabDot =
+      player.Window<CampWinUI>(WinID::Camp)->GetNode()->GetComponentInChildren<CampRedControl>();
+  ASSERT_TRUE(tabDot);
+  EXPECT_TRUE(tabDot->redObject->IsActiveSelf());
+}
+
 TEST_F(CampWindows, TheWindowOpensOnTheHonorPageWithPageOneOnly) {
   JoinDawn();
   for (const int page : {0, 1, 2}) {

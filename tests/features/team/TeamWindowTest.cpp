@@ -876,6 +876,30 @@ TEST_F(WithAMember, TheFollowButtonsAskTheLeadersOrTheMembersOwnFollowing) {
   EXPECT_EQ(server.Unexpected<CWCancelFollowReq>(), 0) << "a member calls nobody off";
 }
 
+// A lead handed over ends the team's following: asked again, the server's team has nobody following, the old leader
+// least of all.
+TEST_F(WithAMember, AHandedOverLeadEndsTheTeamsFollowing) {
+  const auto followers = [] {
+    int count = 0;
+    for (const Ptr<InstanceCharInfoItem>& member : *UITeamMgr::Inst().TeamInfoLib()) count += member->isFollow();
+    return count;
+  };
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Follow");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RunUntil([&] { return followers() == 1; })) << "Lina follows";
+
+  UITeamMgr::Inst().RequestTransferTeam(lina.id);
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(UITeamMgr::Inst().isLeader());
+  UITeamMgr::Inst().RequestTeamInfoList();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(followers(), 0);
+  EXPECT_FALSE(UITeamMgr::Inst().isFollow());
+}
+
 // On the main screen's team tab a member follows and stops following the leader; in an instance he is told he cannot.
 TEST_F(WithAMember, TheTrackersTeamTabLetsAMemberFollowOutsideInstances) {
   UITeamMgr::Inst().RequestTransferTeam(lina.id);
