@@ -10,6 +10,7 @@
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
+#include "hud/minimap/MapTravel.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Arena.h"
 #include "protocol/Welfare.h"
@@ -18,6 +19,7 @@
 #include "resources/bundles/BundleRecord.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Walking.h"
+#include "ui/framework/UIStack.h"
 #include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -177,6 +179,18 @@ TEST_F(InWorld, InAnNpcsCloseUpTheGatesAndTheirNamesAreOutOfView) {
   EXPECT_FALSE(drawn());
   NpcCameraMgr::Stop();
   EXPECT_TRUE(drawn());
+}
+
+// A way chosen on the map in the midst of a talk ends the talk, and the player sets out.
+TEST_F(InWorld, AWayChosenOnTheMapDuringATalkEndsTheTalkAndSetsOut) {
+  constexpr int kMarta = 140100002;
+  TalkTo(kMarta);
+  ASSERT_TRUE(UIStack::Inst().ContainUIState(WinID::NPC));
+  const Ref<Player> hero = GameData::player();
+  MapTravel::StopAutomatic();
+  MapTravel::Go({SceneMgr::Inst().m_sceneID, hero->GetPosition() + Vec3(6, 0, 0), enumMapFindCrossType::MapPoint});
+  EXPECT_FALSE(UIStack::Inst().ContainUIState(WinID::NPC));
+  EXPECT_TRUE(hero->IsMove());
 }
 
 // A map's effect with a sound of its own plays it as it runs; one without plays none.
