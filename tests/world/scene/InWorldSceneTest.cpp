@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "features/guides/SceneGuideMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
@@ -35,6 +36,7 @@
 #include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
+#include "world/scene/triggers/TareaGuide_116.h"
 
 namespace kelm {
 namespace {
@@ -191,6 +193,19 @@ TEST_F(InWorld, AWayChosenOnTheMapDuringATalkEndsTheTalkAndSetsOut) {
   MapTravel::Go({SceneMgr::Inst().m_sceneID, hero->GetPosition() + Vec3(6, 0, 0), enumMapFindCrossType::MapPoint});
   EXPECT_FALSE(UIStack::Inst().ContainUIState(WinID::NPC));
   EXPECT_TRUE(hero->IsMove());
+}
+
+// An area guide lays its arrows from one area of the map to another, and none where either lies on another map.
+TEST_F(Walking, AnAreaGuideLaysArrowsOnlyBetweenAreasOfThisMap) {
+  constexpr int kEastRoad = 240100004;
+  constexpr int kMillFarm = 240100003;
+  constexpr int kHuntersCamp = 240100005;
+  const std::tuple<int, int, int, bool> guides[] = {
+      {1, kEastRoad, kMillFarm, true}, {2, kEastRoad, kHuntersCamp, false}, {3, kHuntersCamp, kMillFarm, false}};
+  for (const auto& [effect, from, to, laid] : guides) {
+    TareaGuide_116::CreateAreaGuideArrow(effect, from, to, 4);
+    EXPECT_EQ(SceneGuideMgr::Inst().Guides().Contains(effect), laid) << effect;
+  }
 }
 
 // A map's effect with a sound of its own plays it as it runs; one without plays none.
