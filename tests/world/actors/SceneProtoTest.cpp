@@ -600,6 +600,13 @@ TEST_F(LivingWorld, BeyondATransitAreaOnlyAWayByTransitOffersTheTransfer) {
     const auto transfer = MainTipsMgr::Inst().mainBtnProgressParam();
     EXPECT_EQ(transfer && transfer->btnType == kButtonTransit, transit);
     EXPECT_EQ(hero->IsMove(), !transit);
+    server.Settle();
+    EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0) << "not before the transfer's time is up";
+    if (transit) {
+      Await("the transfer's time", [] { return !MainTipsMgr::Inst().mainBtnProgressParam(); });
+      server.Settle();
+      EXPECT_EQ(server.Expect<TransSceneReq>().dstPos().x(), beyond.x);
+    }
     PlayerAction::Reset(true);
     MainTipsMgr::Inst().CloseAll();
   }

@@ -7,9 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "features/guides/SceneGuideMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
+#include "hud/minimap/MapTravel.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Arena.h"
 #include "protocol/Welfare.h"
@@ -18,6 +20,7 @@
 #include "resources/bundles/BundleRecord.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Walking.h"
+#include "ui/framework/UIStack.h"
 #include "update/SubPackageMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -33,6 +36,7 @@
 #include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
 #include "world/scene/triggers/ActorFollow.h"
 #include "world/scene/triggers/EffectTrigger.h"
+#include "world/scene/triggers/TareaGuide_116.h"
 
 namespace kelm {
 namespace {
@@ -177,6 +181,31 @@ TEST_F(InWorld, InAnNpcsCloseUpTheGatesAndTheirNamesAreOutOfView) {
   EXPECT_FALSE(drawn());
   NpcCameraMgr::Stop();
   EXPECT_TRUE(drawn());
+}
+
+// A way chosen on the map in the midst of a talk ends the talk, and the player sets out.
+TEST_F(InWorld, AWayChosenOnTheMapDuringATalkEndsTheTalkAndSetsOut) {
+  constexpr int kMarta = 140100002;
+  TalkTo(kMarta);
+  ASSERT_TRUE(UIStack::Inst().ContainUIState(WinID::NPC));
+  const Ref<Player> hero = GameData::player();
+  MapTravel::StopAutomatic();
+  MapTravel::Go({SceneMgr::Inst().m_sceneID, hero->GetPosition() + Vec3(6, 0, 0), enumMapFindCrossType::MapPoint});
+  EXPECT_FALSE(UIStack::Inst().ContainUIState(WinID::NPC));
+  EXPECT_TRUE(hero->IsMove());
+}
+
+// An area guide lays its arrows from one area of the map to another, and none where either lies on another map.
+TEST_F(Walking, AnAreaGuideLaysArrowsOnlyBetweenAreasOfThisMap) {
+  constexpr int kEastRoad = 240100004;
+  constexpr int kMillFarm = 240100003;
+  constexpr int kHuntersCamp = 240100005;
+  const std::tuple<int, int, int, bool> guides[] = {
+      {1, kEastRoad, kMillFarm, true}, {2, kEastRoad, kHuntersCamp, false}, {3, kHuntersCamp, kMillFarm, false}};
+  for (const auto& [effect, from, to, laid] : guides) {
+    TareaGuide_116::CreateAreaGuideArrow(effect, from, to, 4);
+    EXPECT_EQ(SceneGuideMgr::Inst().Guides().Contains(effect), laid) << effect;
+  }
 }
 
 // A map's effect with a sound of its own plays it as it runs; one without plays none.

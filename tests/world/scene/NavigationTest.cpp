@@ -288,6 +288,17 @@ TEST_F(Navigation, AWalkGoesStraightWhereTheRoadLiesFurtherFromAnEndThanTheOther
   EXPECT_EQ(Plan({3, 0, 3}, {47, 0, 3}).Count(), 5) << "a walk along the road takes it";
 }
 
+// A walker beside a road joins it at half a right angle rather than going back to its start; one for whom that
+// point lies at the leg's end joins at that node, once.
+TEST_F(Navigation, AWalkerBesideARoadJoinsItAtHalfARightAngle) {
+  ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
+  const List<Waypoints::point> road = {{{5, 0, 5}, {1}}, {{25, 0, 5}, {0, 2}}, {{45, 0, 5}, {1}}};
+  Waypoints::load_datas(Waypoints::Encode(road));
+  EXPECT_THAT(Plan({15, 0, 10}, {47, 0, 3}),
+              ElementsAre(At(15, 0, 10), At(20, 0, 5), At(25, 0, 5), At(45, 0, 5), At(47, 0, 3)));
+  EXPECT_THAT(Plan({15, 0, 15}, {47, 0, 3}), ElementsAre(At(15, 0, 15), At(25, 0, 5), At(45, 0, 5), At(47, 0, 3)));
+}
+
 TEST(Barriers, PullTheEndOfAMoveBack) {
   const List<Vec3> wall = {{10, 0, 0}, {10, 0, 10}, {99, 0, 99}};
   const struct {

@@ -153,6 +153,14 @@ TEST_F(Placements, ShortRecordsArePaddedAndUnplacedRowsMadeUp) {
   EXPECT_EQ(placed.GetBorn(7, 2)->conf->camp, 0);
 }
 
+// A map that no file placed, asked for by a transfer, is made up from its rows: its born point is found.
+TEST_F(Placements, AMapWithoutAFileIsMadeUpFromItsRows) {
+  tables.TeleportBorn.Put({.id = 17, .scene = 7, .camp = 0});
+  const Ptr<PlacedBorn> born = placed.GetBorn(7, 1);
+  ASSERT_TRUE(born);
+  EXPECT_EQ(born->conf->id, 17);
+}
+
 TEST_F(Placements, AnEmptyMapTableIsDoneAtOnce) { EXPECT_EQ(LoadAll(), 1); }
 
 TEST_F(Placements, AMissingFirstFileLosesOnlyItsOwnMap) {
