@@ -138,6 +138,12 @@ TEST(WebRequest, HttpsNeedsATrustedCertificateForThatHost) {
   EXPECT_THAT(fetch("https://127.0.0.1").Error(), HasSubstr("certificate"));
 }
 
+// Letters, digits and "-._~" stand as they are, from the first of each run to the last; every other byte is escaped.
+TEST(Url, EscapingKeepsOnlyTheUnreservedCharacters) {
+  EXPECT_EQ(Url::Escape("az AZ 09-._~"), "az%20AZ%2009-._~");
+  EXPECT_EQ(Url::Escape("`{@[/:\x7f晨"), "%60%7B%40%5B%2F%3A%7F%E6%99%A8");
+}
+
 TEST(Url, SecretsAreCutForTheLog) {
   EXPECT_EQ(Url::ForLog("https://me:p@ss@host:8/a@b?token=1#x"), "https://host:8/a@b");
   EXPECT_EQ(Url::ForLog("http://host?mail=a@b"), "http://host");
