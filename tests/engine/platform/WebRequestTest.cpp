@@ -79,6 +79,23 @@ TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
   released.set_value();
 }
 
+// A server that answers nothing for long is given up on: the transfer fails, and never hangs its caller.
+TEST(WebRequest, ATransferThatStallsFails) {
+  std::promise<void> released;
+  httplib::Server server;
+  server.Get("/silent", [&](const Request&, Response&) { released.get_future().wait(); });
+  const Serving serving(server);
+  const auto silent = WebRequest::Get(serving.At("/silent"));
+  const auto start = std::chrono::steady_clock::now();
+  while (!silent.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::minutes(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const bool gaveUp = silent.IsDone();
+  released.set_value();
+  ASSERT_TRUE(gaveUp);
+  EXPECT_TRUE(silent.Failed());
+}
+
 // The program may end in the middle of a transfer: the worker stops before what it works on is freed.
 TEST(WebRequest, TheProgramEndsCleanlyInTheMiddleOfATransfer) {
   httplib::Server server;
