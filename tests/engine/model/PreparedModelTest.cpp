@@ -238,6 +238,7 @@ TEST(PreparedModel, AFormWhoseIndicesDoNotHoldIsRefused) {
       {"a node's skin", [](ModelData& m) { m.nodes[0].skin = m.skins.size(); }},
       {"a parent that comes later", [](ModelData& m) { m.nodes[0].parent = 1; }},
       {"a skin's bone", [](ModelData& m) { m.skins.at(0).bones.at(0) = m.nodes.size(); }},
+      {"a skin's bone that is none", [](ModelData& m) { m.skins.at(0).bones.at(0) = SIZE_MAX; }},
       {"a skin's poses", [](ModelData& m) { m.skins[0].bindPoses.pop_back(); }},
       {"a vertex's bone", [](ModelData& m) { m.geometries[0].skin.at(0).bones[2] = Mesh::kMaxBones; }},
       {"a mesh's skin", [](ModelData& m) { m.geometries[0].skin.pop_back(); }},

@@ -70,6 +70,17 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
   EXPECT_EQ(HostWindow::Current(), &headless);
 }
 
+// Without a desktop the pointer's picture is only noted, and a picture that does not fit its size is refused.
+TEST(HostWindow, ThePointerIsTheSystemsUntilItGetsAPicture) {
+  EXPECT_FALSE(Cursor::HasPicture());
+  EXPECT_THROW(Cursor::SetPicture(std::vector<uint8_t>(4 * 2 * 3 - 1), {2, 3}), std::invalid_argument);
+  EXPECT_FALSE(Cursor::HasPicture());
+  Cursor::SetPicture(std::vector<uint8_t>(4 * 2 * 3), {2, 3});
+  EXPECT_TRUE(Cursor::HasPicture());
+  Cursor::UseSystemPicture();
+  EXPECT_FALSE(Cursor::HasPicture());
+}
+
 TEST(HostWindow, AWindowTheDriverRefusesIsNamedAsSuch) {
   EXPECT_THAT([] { HostWindow window({.mode = DisplayMode::OffScreen, .size = {20000, 8}}); },
               testing::ThrowsMessage<std::runtime_error>(

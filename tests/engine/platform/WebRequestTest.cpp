@@ -86,6 +86,23 @@ TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
   released.set_value();
 }
 
+// A server that answers nothing for long is given up on: the transfer fails, and never hangs its caller.
+TEST(WebRequest, ATransferThatStallsFails) {
+  std::promise<void> released;
+  httplib::Server server;
+  server.Get("/silent", [&](const Request&, Response&) { released.get_future().wait(); });
+  const Serving serving(server);
+  const auto silent = WebRequest::Get(serving.At("/silent"));
+  const auto start = std::chrono::steady_clock::now();
+  while (!silent.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::minutes(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const bool gaveUp = silent.IsDone();
+  released.set_value();
+  ASSERT_TRUE(gaveUp);
+  EXPECT_TRUE(silent.Failed());
+}
+
 // The program may end in the middle of a transfer: the worker stops before what it works on is freed.
 TEST(WebRequest, TheProgramEndsCleanlyInTheMiddleOfATransfer) {
   httplib::Server server;
@@ -146,6 +163,12 @@ TEST(WebRequest, HttpsNeedsATrustedCertificateForThatHost) {
   setenv("SSL_CERT_FILE", trusted.c_str(), 1);
   EXPECT_EQ(fetch("https://localhost").Text(), "secure");
   EXPECT_THAT(fetch("https://127.0.0.1").Error(), HasSubstr("certificate"));
+}
+
+// Letters, digits and "-._~" stand as they are, from the first of each run to the last; every other byte is escaped.
+TEST(Url, EscapingKeepsOnlyTheUnreservedCharacters) {
+  EXPECT_EQ(Url::Escape("az AZ 09-._~"), "az%20AZ%2009-._~");
+  EXPECT_EQ(Url::Escape("`{@[/:\x7f晨"), "%60%7B%40%5B%2F%3A%7F%E6%99%A8");
 }
 
 TEST(Url, SecretsAreCutForTheLog) {

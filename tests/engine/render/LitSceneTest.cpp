@@ -76,6 +76,21 @@ TEST_F(LitScene, LightsReachOnlyTheLayersOfTheirMask) {
   EXPECT_THAT(Seen(kZero), IsColor(shaded));
 }
 
+// A surface is lit by four lamps at most: those nearest the camera, whichever were made first.
+TEST_F(LitScene, TheLampsNearestTheCameraAreTheOnesThatLight) {
+  sun->cullingMask = 1;
+  const Color shaded = Seen(kZero);
+  for (const float x : {100, 101, 102, 103}) {
+    const auto far = Place<Light>({x, 1, 100});
+    far->type = LightType::Point;
+    far->color = kBlue;
+  }
+  const auto near = Place<Light>(kUp);
+  near->type = LightType::Point;
+  near->color = kRed;
+  EXPECT_GT(Seen(kZero).r, shaded.r + 0.1f);
+}
+
 TEST_F(LitScene, FogHidesTheDistanceInEveryMode) {
   const auto air = Place<Environment>();
   air->fogColor = kRed;

@@ -263,6 +263,19 @@ TEST_F(Scrolling, AnAreaSwitchedOffFollowsNoDragOfItsBackground) {
   EXPECT_NEAR(area->scrollBar->Value(), 0.12, 1e-4);
 }
 
+// The release of a press that came while scrolling by touch was switched off is not the area's: it holds no press
+// once scrolling is back.
+TEST_F(Scrolling, AnAreaSwitchedOffInThePressOfItsBackgroundTakesTheWheelOnceBack) {
+  MouseDownAt(At("cell"));
+  area->SetTouchScrolling(false);
+  ReleaseMouse();
+  area->SetTouchScrolling(true);
+  MoveMouseTo(At("cell"));
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_NEAR(area->scrollBar->Value(), 0.12, 1e-4);
+}
+
 TEST_F(Scrolling, TheWheelTheBarAndTheLengthsAgree) {
   int scrolls = 0;
   area->OnScroll += {area, [&] { ++scrolls; }};

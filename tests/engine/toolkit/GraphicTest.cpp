@@ -285,6 +285,16 @@ TEST_F(Graphics2D, SubtreeBoundsAreRightAtOnceEvenInAHiddenOrShrunkenWindow) {
   EXPECT_NEAR(SubtreeBounds(*root, *root, Inactive::Include, isSprite).Min().x, 0, 1.5f);
 }
 
+// Only a named sprite without a collection takes the theme's.
+TEST_F(Graphics2D, ACopyOfASpriteKeepsItsOwnCollection) {
+  const auto sprite = Add<PlainSprite>("dot", {10, 10});
+  const auto copied = sprite->GetNode()->Instantiate(root)->GetComponent<Sprite>();
+  EXPECT_EQ(copied->Collection(), collection);
+  EXPECT_EQ(copied->Definition()->name, "dot");
+  const auto themed = Template::Parse(R"(<node><PlainSprite sprite="card"/></node>)", "themed.xml")->Instantiate(root);
+  EXPECT_EQ(themed->GetComponent<Sprite>()->Collection(), Theme::Sprites());
+}
+
 TEST_F(Graphics2D, CopiesOfATemplateHaveMeshesOfTheirOwn) {
   const auto row = Template::Parse(R"(<node><SlicedSprite sprite="card" dimensions="90 30" grey="true"/>
                                         <node><TextMesh text="One"/></node></node>)",
