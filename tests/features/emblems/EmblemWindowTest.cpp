@@ -1345,6 +1345,16 @@ TEST_F(EmblemWindow, UnderTheSlotsStandsTheWornSuitThePreviewOrNone) {
        0,
        {"These emblems form no suit."},
        {"Nothing is inlaid in this grade.", "Inlay every member to wake the suit."}},
+      {"worn again",
+       {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(2, 1)),
+        SlotRecord(10103, true, Emblem(3, 1))},
+       283010111,
+       true,
+       false,
+       false,
+       283010111,
+       {"Attack:8", "Attack: 12"},
+       {"These emblems form no suit."}},
   };
   for (const Case& c : cases) {
     PushSlots(server, c.slots);
@@ -1358,6 +1368,7 @@ TEST_F(EmblemWindow, UnderTheSlotsStandsTheWornSuitThePreviewOrNone) {
     EXPECT_EQ(panel->FindInTree("Preview")->IsActiveSelf(), c.veiled) << c.what;
     EXPECT_EQ(panel->FindInTree("NoSuit")->IsActiveSelf(), c.none) << c.what;
     EXPECT_EQ(suit->GetComponent<EmblemComposeBaseitemUI>()->composeItemID, c.bound) << c.what;
+    EXPECT_EQ(suit->FindInTree("Icon")->IsActiveSelf(), c.bound != 0) << c.what;
     for (const std::string& text : c.seen) EXPECT_TRUE(player.Sees(text)) << c.what << ": " << text;
     for (const std::string& text : c.unseen) EXPECT_FALSE(player.Sees(text)) << c.what << ": " << text;
   }

@@ -130,6 +130,23 @@ TEST_F(GodshipWindow, RaisingTheLastGodThatHeldAnotherBackAwakensIt) {
   EXPECT_FALSE(cell(201)->isLocked());
 }
 
+// Each god's line runs from the god towards the god above it, slanted where that one stands aside.
+TEST_F(GodshipWindow, EachLinePointsAtTheGodAbove) {
+  const auto panel = Panel();
+  int slanted = 0;
+  for (const auto& cell : panel->datas) {
+    if (!cell->parent || !cell->highlightLine) continue;
+    const Vec3 here = cell->GetNode()->Position();
+    const Vec3 there = cell->parent->GetNode()->Position();
+    const Vec2 toParent = glm::normalize(Vec2(there.x - here.x, there.y - here.y));
+    const Vec3 along = cell->highlightLine->LocalRotation() * Vec3(0, 1, 0);
+    EXPECT_NEAR(along.x, toParent.x, 0.01f) << cell->data->id;
+    EXPECT_NEAR(along.y, toParent.y, 0.01f) << cell->data->id;
+    slanted += std::abs(toParent.x) > 0.1f ? 1 : 0;
+  }
+  EXPECT_GT(slanted, 0) << "some god stands aside of the one above it";
+}
+
 // A branch god shows its level and its two conditions: no line of the leaf god chosen before stays.
 TEST_F(GodshipWindow, ABranchGodShowsNoLineOfTheLeafChosenBefore) {
   Panel();

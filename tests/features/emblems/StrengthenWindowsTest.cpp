@@ -18,6 +18,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -116,6 +117,16 @@ TEST_F(StrengthenWindows, TheGuideListsEachSubTopicsWaysByLevelAndOpensThemWhenR
   EXPECT_EQ(chosen, 1);
   player.Tap("buttonGO");
   EXPECT_FALSE(player.Shows(WinID::StrengthenTip));
+}
+
+// Closing the guide ends a walk that was under way, as its ways lead elsewhere.
+TEST_F(StrengthenWindows, ClosingTheGuideEndsAWalkUnderWay) {
+  constexpr int kBoarwoodVale = 100002;
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(kBoarwoodVale, Vec3(0), enumCallModule::None));
+  ASSERT_EQ(MapFindCross::Inst().targetMapId, kBoarwoodVale);
+  player.Open(WinID::StrengthenTip, New<StrTipParam>());
+  player.Close(WinID::StrengthenTip);
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 0);
 }
 
 TEST_F(StrengthenWindows, AGoldParameterChoosesTheFourthSubTopic) {
