@@ -208,6 +208,18 @@ TEST_F(Walking, AnAreaGuideLaysArrowsOnlyBetweenAreasOfThisMap) {
   }
 }
 
+// A way by transit to another map offers the transfer at once, and its start says that it is under way.
+TEST_F(Walking, AWayByTransitToAnotherMapIsUnderWayWithTheTransferOffered) {
+  constexpr int kField = 100002;
+  constexpr int kButtonTransit = 570130001;
+  EXPECT_TRUE(MapFindCross::Inst().StartMapBorn(kField, MapFindCross::kTransit, 0));
+  RunFrames(2);
+  const auto offer = MainTipsMgr::Inst().mainBtnProgressParam();
+  EXPECT_TRUE(offer && offer->btnType == kButtonTransit);
+  PlayerAction::Reset(true);
+  MainTipsMgr::Inst().CloseAll();
+}
+
 // A map's effect with a sound of its own plays it as it runs; one without plays none.
 TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
   constexpr int kIntoTheKeep = 280100002;
