@@ -61,9 +61,14 @@ TEST_F(Routes, AnNpcIsApproachedAndSelected) {
   EXPECT_LT(MathfEx::Distance2D(Here(), merchant->GetPosition()), 3);
 }
 
+// A way to what is placed nowhere is refused, and it stops the walk that went before it.
 TEST_F(Routes, WhatIsPlacedNowhereIsRefused) {
+  constexpr int kMerchant = 140100002;
+  ASSERT_TRUE(router.StartNpc(kMerchant, kByFoot, 0));
+  ASSERT_TRUE(ActorMgr::Inst().GetPlayerMain()->IsMove());
   EXPECT_FALSE(router.StartArea(4711, kByFoot, 0));
   EXPECT_TRUE(Logged("areaid:4711"));
+  EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->IsMove());
   EXPECT_FALSE(router.StartNpc(4711, kByFoot, 0));
   EXPECT_FALSE(IsRouting());
 }

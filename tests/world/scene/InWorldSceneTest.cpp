@@ -208,6 +208,32 @@ TEST_F(Walking, AnAreaGuideLaysArrowsOnlyBetweenAreasOfThisMap) {
   }
 }
 
+// A way by transit to another map offers the transfer at once, and its start says that it is under way.
+TEST_F(Walking, AWayByTransitToAnotherMapIsUnderWayWithTheTransferOffered) {
+  constexpr int kField = 100002;
+  constexpr int kButtonTransit = 570130001;
+  EXPECT_TRUE(MapFindCross::Inst().StartMapBorn(kField, MapFindCross::kTransit, 0));
+  RunFrames(2);
+  const auto offer = MainTipsMgr::Inst().mainBtnProgressParam();
+  EXPECT_TRUE(offer && offer->btnType == kButtonTransit);
+  PlayerAction::Reset(true);
+  MainTipsMgr::Inst().CloseAll();
+}
+
+// A new way starts with no stop distance of its own, whatever the way before it had: a way to an area after one to a
+// monster, which stops short by the monster's reach, goes all the way.
+TEST_F(Walking, AWayToAnAreaAfterOneToAMonsterGoesAllTheWay) {
+  constexpr int kBoar = 150100001;
+  constexpr int kMillFarm = 240100003;
+  MapFindCross& router = MapFindCross::Inst();
+  ASSERT_TRUE(router.StartMonster(kBoar, enumMapFindCrossType::Monster, MapFindCross::kWalk, 0));
+  PlayerAction::Reset(true);
+  ASSERT_TRUE(router.StartArea(kMillFarm, MapFindCross::kWalk, 0));
+  ASSERT_TRUE(RunUntil([] { return !PlayerAction::Has(PlayerAction::enum_mapfind); }, 120));
+  const Vec3 point = sjo::asVector3(SceneJsonMgr::Inst().GetArea(kMillFarm)->data->point.First());
+  EXPECT_LT(GroundDistance(hero->GetPosition(), point), 0.3f);
+}
+
 // A map's effect with a sound of its own plays it as it runs; one without plays none.
 TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
   constexpr int kIntoTheKeep = 280100002;
