@@ -345,6 +345,27 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewHandsOverToTheTaskRun) {
   AwaitTheTaskRunsWalkAndEndIt(task, kFieldNpc);
 }
 
+// Where the task run holds a task that the player no longer has, a walk to a monster that leaves the view ends, and
+// the run is kept for the next task rather than ended with the walk.
+TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewKeepsARunWhoseTaskIsGone) {
+  const Ptr<TaskItemData> task = HoldTaskToTake(920002, 140100006);
+  PlayerAction::SetAutoTask(task, false);
+  PlayerAction::Start_task();
+  TaskMgr::Inst().m_getcan.Remove(task, false);
+  ASSERT_FALSE(TaskMgr::Inst().GetTask(task->dynamicId, true));
+
+  world.AddMonster(kBoar, world.PlayerPosition() + Vec3(12, 0, 0));
+  server.Settle();
+  ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::Monster, 0, 0));
+  RunSeconds(0.5f);
+  for (const auto& other : world.All(SandboxCreature::Kind::Monster)) world.Remove(other);
+  server.Settle();
+  ASSERT_EQ(Present(MONSTER), 0);
+  Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+  EXPECT_FALSE(GameData::player()->IsMove());
+}
+
 // The same for a walk to the very creature, as a tap on it starts: the walk ends, and the task run sets out.
 TEST_F(LivingWorld, AWalkToACreatureThatLeavesTheViewHandsOverToTheTaskRun) {
   constexpr int kRowan = 140100001;

@@ -208,6 +208,26 @@ TEST_F(Walking, AnAreaGuideLaysArrowsOnlyBetweenAreasOfThisMap) {
   }
 }
 
+// The town's own area guide lays its trail from the east bank, by the teleporter, to the market square, an arrow
+// every 4 along the way, the last by the fountain at the square's centre.
+TEST_F(Walking, TheTownsAreaGuideLaysItsTrailFromTheBankToTheSquare) {
+  constexpr int kToTheSquare = 280100001;
+  constexpr int kEastBank = 240100004;
+  constexpr int kMarketSquare = 240100001;
+  constexpr float kSpacing = 4;
+  constexpr float kFountain = 2.75f;
+  const auto centre = [](int area) { return sjo::asVector3(SceneJsonMgr::Inst().GetArea(area)->data->point.First()); };
+  ASSERT_TRUE(EffectTrigger::execTrigger(kToTheSquare));
+  const Ptr<SceneGuide> guide = SceneGuideMgr::Inst().Guides().GetOr(kToTheSquare);
+  ASSERT_TRUE(guide);
+  const List<Vec3>& arrows = guide->NewPoints();
+  ASSERT_GE(arrows.Count(), 8);
+  EXPECT_EQ(guide->Effects().Count(), arrows.Count());
+  EXPECT_LT(GroundDistance(arrows.First(), centre(kEastBank)), 0.5f);
+  EXPECT_LT(GroundDistance(arrows.Last(), centre(kMarketSquare)), kFountain + kSpacing + 1);
+  for (int i = 1; i < arrows.Count(); ++i) EXPECT_LE(GroundDistance(arrows[i - 1], arrows[i]), kSpacing + 0.01f) << i;
+}
+
 // A way by transit to another map offers the transfer at once, and its start says that it is under way.
 TEST_F(Walking, AWayByTransitToAnotherMapIsUnderWayWithTheTransferOffered) {
   constexpr int kField = 100002;

@@ -36,7 +36,7 @@ void TareaGuide_116::CreateAreaGuideArrow(int effectId, int startAreaId, int end
   auto path = List<Vec3>::Filled(MapDefine::MAX_NAV_POLYS, kZero);
   auto flags = List<int>::Filled(MapDefine::MAX_NAV_POLYS);
   int count = 2;
-  if (!MapMgr::Inst().GetNavPath(*start, *end, path, flags, count)) return;
+  if (!MapMgr::Inst().GetNavPath(start.value(), end.value(), path, flags, count)) return;
   path.Resize(count);
   SceneGuideMgr::Inst().CreateSceneGuide(effectId)->CreateGuideObject(path, lengthOffset, kArrow);
 }
