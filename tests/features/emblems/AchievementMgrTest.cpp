@@ -4,8 +4,10 @@
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/achievements/BindAchievementData.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
+#include "features/guides/Unlocks.h"
 #include "hud/RedpointMgr.h"
 #include "protocol/Progress.h"
+#include "protocol/World.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -136,6 +138,20 @@ TEST_F(Achievements, OnlyAnAchievementSeenUnderWayAndThenDoneIsAnnounced) {
   RedpointMgr::Inst().RemoveAchvNotice(kEverydayKind);
   Data(kEverydayKind, 0, 0, {Entry(3200401, 2, 1)});
   EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointMgr::AchvMap(kEverydayKind)));
+}
+
+// While achievements are locked, one finished is neither announced nor marked, and nothing tells why.
+TEST_F(Achievements, WhileLockedAFinishedAchievementIsNeitherAnnouncedNorMarked) {
+  Data(kEverydayKind, 0, 0, {Entry(3200401, 1, 0)});
+  RedpointMgr::Inst().RemoveAchvNotice(kEverydayKind);
+  server.Push(FunctionUnlockInfo());  // the server's list of open functions, without the achievements
+  player.Settle();
+  ASSERT_FALSE(Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ACHIEVEMENT, false));
+  Notify({Entry(3200401, 2, 1)});
+  EXPECT_EQ(achievements.AchievementAssembleLib().FindItem(3200401)->state, 2u) << "though its state is kept";
+  EXPECT_FALSE(player.Sees("First Blood"));
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(RedpointMgr::Inst().Contain(RedpointMgr::AchvMap(kEverydayKind)));
 }
 
 TEST_F(Achievements, OnlyTheFirstFinishedAchievementOfAKindDecidesWhetherItCanBeTaken) {

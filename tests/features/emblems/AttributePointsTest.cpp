@@ -230,9 +230,18 @@ TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {
   Row(window, AttriType::POWER)->AddBtnClick();
   RunFrames(1);
   EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 2u);
+  // Each row shows what it plans, and a row that plans nothing shows no number.
+  const auto shown = [&](AttriType type) { return Row(window, type)->m_AddAttriValue->GetText(); };
+  EXPECT_EQ(shown(AttriType::POWER), "2");
+  EXPECT_EQ(shown(AttriType::AGILITY), "");
   Row(window, AttriType::POWER)->ReduceBtnClick();
   RunFrames(1);
   EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 1u);
+  EXPECT_EQ(shown(AttriType::POWER), "1");
+  Row(window, AttriType::AGILITY)->AddBtnClick();
+  Row(window, AttriType::AGILITY)->ReduceBtnClick();
+  RunFrames(1);
+  EXPECT_EQ(shown(AttriType::AGILITY), "") << "planned and given back";
   player.Tap("ConfirmPoints");
   server.Settle();
   RunFrames(2);

@@ -250,6 +250,24 @@ TEST_F(EmblemWindow, OpeningOnTheSuitsShowsTheCompositionWithNoSlotChosen) {
   player.Shot("emblems/suits");
 }
 
+// The suits page lists the grade's slots with none chosen, also after the inlay page had chosen one.
+TEST_F(EmblemWindow, TheSuitsPageListsTheSlotsWithNoneChosen) {
+  const auto check = [&](const Ref<EmblemUI>& window, const char* when) {
+    ASSERT_TRUE(window) << when;
+    const Ref<ItemContainer> slots = window->slotPanel()->ListOf(EmblemSlotType::Primary);
+    EXPECT_EQ(slots->m_ItemDatas.Count(), EmblemMgr::Inst().EmblemLib()[101].Count()) << when;
+    EXPECT_EQ(window->selSlotID, 0) << when;
+    for (int at = 0; at < slots->m_ItemDatas.Count(); ++at) {
+      EXPECT_FALSE(slots->getBaseItem(at)->GetNode()->FindInTree("m_selObj")->IsActiveSelf()) << when << ", " << at;
+    }
+  };
+  check(Open(Module::ComposeList), "opened on the suits");
+  player.Close(WinID::Emblem);
+  ASSERT_EQ(Open()->selSlotID, 10101);
+  player.Close(WinID::Emblem);
+  check(Open(Module::ComposeList), "after the inlay page");
+}
+
 TEST_F(EmblemWindow, MeltingNothingSaysSoAndLeavingDuringAFlightDropsItsEffect) {
   const Ref<EmblemUI> window = Open(Module::EDisintegrate);
   player.Tap("Melt chosen");
@@ -1123,6 +1141,23 @@ TEST_F(EmblemWindow, AnEmblemAboveThePlayersLevelIsMarkedAndCannotBeChosen) {
   EXPECT_TRUE(TipsMgr::Inst().WinTypes().IsEmpty());
   player.Tap(cells[Emblem(1, 1)]);
   EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::ItemTips});
+  TipsMgr::Inst().Close();
+
+  // A cell that showed where emblems come from and now holds an emblem shows the emblem's kind again.
+  const int before = As<ListItemContainer>(window->inlayPanel()->list())->GetAllShow().Count();
+  ProtoBuf::ItemProtoInfo third;
+  third.set_item_id(static_cast<uint32_t>(Emblem(1, 3)));
+  third.set_item_num(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, third));
+  server.Settle();
+  player.Tap("Strengthen").Tap("Slots");
+  const List<Ref<BaseItem>> shown = As<ListItemContainer>(window->inlayPanel()->list())->GetAllShow();
+  ASSERT_EQ(shown.Count(), before + 1);
+  for (const Ref<BaseItem>& cell : shown) {
+    if (!As<EmblemItemData>(cell->m_Data)) continue;
+    EXPECT_TRUE(cell->GetNode()->FindInTree("m_embelmTypeSpr")->IsActiveSelf())
+        << As<EmblemItemData>(cell->m_Data)->emblemID;
+  }
 }
 
 // A suit's "Inlay all" is offered while the bag holds a member to inlay, inlays the suit, and then reads "Worn".

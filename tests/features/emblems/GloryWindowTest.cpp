@@ -503,6 +503,29 @@ TEST_F(GloryWindow, APickListSaysNothingIsOwnedOnlyWhenNothingIs) {
   EXPECT_THAT(named, testing::IsSupersetOf({HasSubstr("]Traveller["), HasSubstr("]Seasoned[")}));
 }
 
+// The list's first entry opens the panel that chooses the worn and shown titles, also when tapped again; a kind opens
+// the details of its first title, and a title its own, which say how long it lasts: the time left of a timed one,
+// "For ever" otherwise.
+TEST_F(GloryWindow, EachEntryOfTheListOpensItsPanelAndTheDetailsSayHowLongATitleLasts) {
+  Open(GloryType::Title);
+  const Ref<TitleUIMgr> page = Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>();
+  ASSERT_TRUE(page);
+  struct Case {
+    const char* tap;
+    bool choosing;  // the panel that chooses the worn and shown titles, in place of the details
+    bool timed;
+  };
+  for (const Case& c : {Case{"Renown", false, false}, Case{"Fleeting Glory", false, true}, Case{"My titles", true},
+                        Case{"My titles", true}, Case{"Bonds", false, false}}) {
+    player.Tap(c.tap);
+    EXPECT_EQ(page->m_setPanel->GetNode()->IsActiveSelf(), c.choosing) << c.tap;
+    EXPECT_EQ(page->m_rightPanel->GetNode()->IsActiveSelf(), !c.choosing) << c.tap;
+    if (c.choosing) continue;
+    EXPECT_EQ(page->m_rightPanel->m_lifeTime->GetNode()->IsActiveSelf(), c.timed) << c.tap;
+    EXPECT_EQ(page->m_rightPanel->m_lifeUnlimited->GetNode()->IsActiveSelf(), !c.timed) << c.tap;
+  }
+}
+
 // The worn list puts the title worth the most fight power first, then the one of more attributes, then the higher id.
 TEST(TitleLists, TheWornListPutsTheMostWorthFirst) {
   const auto title = [](int id, float worth, int attributes) {
