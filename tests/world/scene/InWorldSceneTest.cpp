@@ -2,6 +2,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Effect.h"
 #include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -228,6 +229,20 @@ TEST_F(Walking, TheTownsAreaGuideLaysItsTrailFromTheBankToTheSquare) {
   EXPECT_LT(GroundDistance(arrows.First(), centre(kEastBank)), 0.5f);
   EXPECT_LT(GroundDistance(arrows.Last(), centre(kMarketSquare)), kFountain + kSpacing + 1);
   for (int i = 1; i < arrows.Count(); ++i) EXPECT_LE(GroundDistance(arrows[i - 1], arrows[i]), kSpacing + 0.01f) << i;
+}
+
+// A walk to a fight position, as the automatic fight makes, ends there and tells of its arrival once.
+TEST_F(Walking, AWalkToAFightPositionEndsThereAndSaysSoOnce) {
+  int arrivals = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::ArrivedFightPosition, [&](const Any&) { ++arrivals; });
+  const Vec3 point = hero->GetPosition() + Vec3(6, 0, 0);
+  ASSERT_TRUE(MapFindCross::Inst().Start(SceneMgr::Inst().m_sceneID, point, enumMapFindCrossType::FightPosition, 0, 0,
+                                         false, enumCallModule::None, MapFindCross::kWalk));
+  Await("the arrival", [&] { return arrivals > 0; });
+  RunSeconds(1);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_LT(GroundDistance(hero->GetPosition(), point), 0.6f);
 }
 
 // A cast across the field's shut gate, as a dash or a knock-back makes, stops before it as a walk does, and goes
