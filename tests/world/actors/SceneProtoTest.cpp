@@ -45,6 +45,7 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/npc/NpcLogic.h"
@@ -364,6 +365,35 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewKeepsARunWhoseTaskIsGone) {
   Await("the walk's end", [] { return !PlayerAction::Has(PlayerAction::enum_mapfind); });
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
   EXPECT_FALSE(GameData::player()->IsMove());
+}
+
+// The main button's offer to talk to an NPC close by holds no automatic task run: it sets out for its task's NPC at
+// once, not only when the run's pause runs out.
+TEST_F(LivingWorld, AnOfferToTalkHoldsNoAutomaticTaskRun) {
+  constexpr int kEdda = 140100004;
+  constexpr int kMarta = 140100002;
+  const Ref<Player> hero = GameData::player();
+  world.AddNpc(kEdda, hero->GetPosition() + Vec3(0, 0, 1));
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return ActorMgr::Inst().UpdateNPCactionMenu(); }));
+  Await("the offer to talk", [] {
+    const auto prompt = MainTipsMgr::Inst().mainBtnTipsParam();
+    return prompt && prompt->btnType == ActorMgr::talkButtonId;
+  });
+  const Ptr<TaskItemData> task = HoldTaskToTake(920004, kMarta);
+  PlayerAction::SetAutoTask(task, false);
+  TaskAutoLogic& run = PlayerAction::state_task();
+  ASSERT_TRUE(run.autoActive);
+  run.updateActiveTime(30);
+  PlayerAction::Start_task();
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        const MapFindCross& route = MapFindCross::Inst();
+        return route.type == enumMapFindCrossType::NPC && route.targetId == kMarta && hero->IsMove();
+      },
+      2));
+  PlayerAction::Reset(true);
+  TaskMgr::Inst().m_getcan.Remove(task, false);
 }
 
 // The same for a walk to the very creature, as a tap on it starts: the walk ends, and the task run sets out.

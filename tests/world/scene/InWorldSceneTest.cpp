@@ -2,6 +2,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Effect.h"
 #include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -27,10 +28,12 @@
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/navigation/MapMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 #include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
@@ -228,6 +231,36 @@ TEST_F(Walking, TheTownsAreaGuideLaysItsTrailFromTheBankToTheSquare) {
   for (int i = 1; i < arrows.Count(); ++i) EXPECT_LE(GroundDistance(arrows[i - 1], arrows[i]), kSpacing + 0.01f) << i;
 }
 
+// A walk to a fight position, as the automatic fight makes, ends there and tells of its arrival once.
+TEST_F(Walking, AWalkToAFightPositionEndsThereAndSaysSoOnce) {
+  int arrivals = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::ArrivedFightPosition, [&](const Any&) { ++arrivals; });
+  const Vec3 point = hero->GetPosition() + Vec3(6, 0, 0);
+  ASSERT_TRUE(MapFindCross::Inst().Start(SceneMgr::Inst().m_sceneID, point, enumMapFindCrossType::FightPosition, 0, 0,
+                                         false, enumCallModule::None, MapFindCross::kWalk));
+  Await("the arrival", [&] { return arrivals > 0; });
+  RunSeconds(1);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_LT(GroundDistance(hero->GetPosition(), point), 0.6f);
+}
+
+// A cast across the field's shut gate, as a dash or a knock-back makes, stops before it as a walk does, and goes
+// through once the gate has gone.
+TEST_F(Walking, ACastStopsBeforeAShutGate) {
+  constexpr int kField = 100002;
+  constexpr Vec3 kBeforeTheGate{98, 0, 83}, kBehindIt{98, 0, 92};
+  world.Transfer(kField, kBeforeTheGate);
+  Await("the field's gate", [] {
+    return IsInWorld() && SceneMgr::Inst().m_sceneID == kField && SceneMgr::Inst().IsLoadComplete() &&
+           BlockMgr::Inst().GetCurrentMapBlock().Count() == 2;
+  });
+  const float stop = MapMgr::Inst().RayCastNearestEndPos(kBeforeTheGate, kBehindIt).z;
+  EXPECT_TRUE(stop > 84 && stop < 87) << stop;
+  BlockMgr::Inst().DisapperAllBlock();
+  EXPECT_NEAR(MapMgr::Inst().RayCastNearestEndPos(kBeforeTheGate, kBehindIt).z, kBehindIt.z, 0.01f);
+}
+
 // A way by transit to another map offers the transfer at once, and its start says that it is under way.
 TEST_F(Walking, AWayByTransitToAnotherMapIsUnderWayWithTheTransferOffered) {
   constexpr int kField = 100002;
@@ -275,6 +308,20 @@ TEST_F(Walking, AnEffectOfThePlayersActionPutsThePlayerInItsState) {
   ASSERT_TRUE(EffectTrigger::execTrigger(kKneel));
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
   hero->ToIdle();
+}
+
+// An effect of an NPC's or a monster's action puts the one of that id in its state.
+TEST_F(Walking, AnEffectOfAnNpcsOrAMonstersActionPutsItInItsState) {
+  constexpr int kRowan = 140100001, kBoar = 150100001;
+  const Ref<Actor> rowan = Meet(world.AddNpc(kRowan, hero->GetPosition() + Vec3(3, 0, 0)));
+  const Ref<Actor> boar = Meet(world.AddMonster(kBoar, hero->GetPosition() + Vec3(-3, 0, 0)));
+  ASSERT_TRUE(rowan && boar);
+  using enum enumActorState;
+  for (const auto& [type, id, actor, state] :
+       {std::tuple{100, kRowan, rowan, COLLECT}, {101, kBoar, boar, ATTACK_IDLE}}) {
+    EffectTrigger::execTest(type, static_cast<int>(state), id, 0, 0);
+    EXPECT_EQ(actor->GetCurrentState(), state) << type;
+  }
 }
 
 // The step that takes a teleporter does nothing else: a prompt on the main button stays until the map changes.

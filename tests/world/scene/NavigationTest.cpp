@@ -305,10 +305,16 @@ TEST(Barriers, PullTheEndOfAMoveBack) {
     Vec3 from, to, end;
     bool near;
   } cases[] = {
-      {{0, 0, 5}, {5, 0, 5}, {5, 0, 5}, false},        {{0, 0, 5}, {20, 0, 5}, {8.8f, 0, 5}, true},
-      {{5, 0, 0}, {15, 0, 10}, {8.8f, 0, 3.8f}, true}, {{9, 0, 5}, {9.5f, 0, 5}, {9, 0, 5}, true},
-      {{9.5f, 0, 5}, {9, 0, 5}, {9, 0, 5}, true},      {{10, 0, 20}, {10, 0, 10.7f}, {10, 0, 11.9f}, true},
+      {{0, 0, 5}, {5, 0, 5}, {5, 0, 5}, false},
+      {{0, 0, 5}, {20, 0, 5}, {8.8f, 0, 5}, true},
+      {{5, 0, 0}, {15, 0, 10}, {8.8f, 0, 3.8f}, true},
+      {{9, 0, 5}, {9.5f, 0, 5}, {9, 0, 5}, true},
+      {{9.5f, 0, 5}, {9, 0, 5}, {9, 0, 5}, true},
+      {{10, 0, 20}, {10, 0, 10.7f}, {10, 0, 11.9f}, true},
       {{9, 0, 2}, {9, 0, 6}, {9, 0, 6}, true},
+      // Through either end of the wall itself.
+      {{0, 0, 0}, {20, 0, 0}, {8.8f, 0, 0}, true},
+      {{0, 0, 10}, {20, 0, 10}, {8.8f, 0, 10}, true},
   };
   for (auto [from, to, end, near] : cases) {
     EXPECT_EQ(MapMgr::GetBlockPos(from, to, wall), near);

@@ -56,6 +56,34 @@ TEST_F(Orbit, ADragTurnsOneAxisAndThePitchKeepsItsLimits) {
   EXPECT_NEAR(Pitch(), 20, 0.1);
 }
 
+// A camera locked against turning, or against the player altogether, is not turned by a drag.
+TEST_F(Orbit, ADragTurnsNoLockedCamera) {
+  for (bool SceneLookData::* lock : {&SceneLookData::locked_rotation, &SceneLookData::locked_user}) {
+    (*orbit).*lock = true;
+    Drag({100, 20});
+    EXPECT_NEAR(Yaw(), 0, 0.01);
+    EXPECT_NEAR(Pitch(), 0, 0.01);
+    (*orbit).*lock = false;
+  }
+}
+
+// A view set anew in the midst of a turn stands at the turn's end, also where there is nothing to follow yet, and
+// stays there once there is.
+TEST_F(Orbit, AViewSetAnewEndsATurnUnderWay) {
+  const Ref<Node> hero = orbit->target;
+  orbit->ratioTween = 1;  // a turn of some thirty frames
+  orbit->addRotationY(90);
+  RunFrames();
+  ASSERT_GT(Yaw(), 0.1);
+  ASSERT_LT(Yaw(), 89);
+  orbit->target = nullptr;
+  orbit->validateNow();
+  EXPECT_NEAR(Yaw(), 90, 0.01);
+  orbit->target = hero;
+  RunFrames();
+  EXPECT_NEAR(Yaw(), 90, 0.01);
+}
+
 // A camera whose template turns it by the mouse's axes turns with a drag as well.
 TEST_F(Orbit, ADragTurnsACameraThatFollowsTheMouseAxes) {
   orbit->use_rotate_axes = true;
@@ -142,13 +170,22 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   EXPECT_NEAR(Range(), 3, 0.01);
 }
 
-TEST_F(Orbit, ItSwingsBehindTheTargetAfterAPause) {
+// It swings behind the target after a pause, unless a drag turns it in the meantime.
+TEST_F(Orbit, ItSwingsBehindTheTargetAfterAPauseWithoutADrag) {
   orbit->target->SetLocalEuler({0, 90, 0});
   orbit->setTweenFollow(true, false);
   RunSeconds(1.4f);
   EXPECT_NEAR(Yaw(), 0, 0.01);
   RunSeconds(6);
   EXPECT_NEAR(Yaw(), 90, 1);
+
+  orbit->target->SetLocalEuler({0, 180, 0});
+  orbit->setTweenFollow(true, true);
+  Drag({100, 0});
+  const float dragged = Yaw();
+  ASSERT_GT(std::abs(DeltaAngle(90, dragged)), 10);
+  RunSeconds(8);
+  EXPECT_NEAR(Yaw(), dragged, 0.01);
 }
 
 TEST_F(Orbit, ALockedCameraStaysUnlessItIsSnapped) {

@@ -480,12 +480,14 @@ TEST_F(Effects, NoTypeStumblesOverWhatIsMissing) {
   EXPECT_TRUE(Logged("no monster of npc id=4711"));
 }
 
-// A scripted talk finds its speakers among the NPCs, or among the monsters, as its kind says.
+// A scripted talk finds its speakers among the NPCs, or among the monsters, as its kind says. A piece that names no
+// speaker is passed over, and only a monsters' talk logs it.
 TEST_F(Effects, ATalkFindsItsSpeakersAmongNpcsOrMonsters) {
   constexpr int kElder = 140100001, kBoar = 150100001;
-  ConfigMgr::Inst().ChatInformation.Put({.id = 7, .type = 2, .content = "140100001=Well met.&150100001=Grr."});
+  ConfigMgr::Inst().ChatInformation.Put({.id = 7, .type = 2, .content = "140100001=Well met.&stray&150100001=Grr."});
   for (const auto [type, speaker, npcs] : {std::tuple{106, kElder, true}, {113, kBoar, false}}) {
     EffectTrigger::execTest(type, speaker, 7, 0, 0);
+    EXPECT_EQ(TakeErrors().size(), npcs ? 0u : 1u) << type;
     const List<Ptr<TaskMsg>>& lines = NpcLogic::Inst().effectTalk;
     ASSERT_EQ(lines.Count(), 2) << type;
     EXPECT_EQ(bool(lines[0]->npc), npcs) << type;
