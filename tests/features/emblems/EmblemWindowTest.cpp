@@ -268,6 +268,25 @@ TEST_F(EmblemWindow, TheSuitsPageListsTheSlotsWithNoneChosen) {
   check(Open(Module::ComposeList), "after the inlay page");
 }
 
+// Opened on the suits, from whichever page the window was left on, the inlay page lies under them: once they are
+// closed it asks for a slot, and then lists the emblems that fit the slot chosen.
+TEST_F(EmblemWindow, UnderTheSuitsTheInlayPageFollowsTheSlotChosen) {
+  for (const Module before : {Module::EInlay, Module::EDisintegrate}) {
+    Open(before);
+    player.Close(WinID::Emblem);
+    const Ref<EmblemUI> window = Open(Module::ComposeList);
+    ASSERT_TRUE(window);
+    player.Tap(window->composePanel()->GetNode()->RequireChild("Close"));
+    EXPECT_TRUE(player.Sees("Choose an open slot.")) << static_cast<int>(before);
+    player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(1)->FindChild("Touch"));
+    TipsMgr::Inst().Close();
+    ASSERT_EQ(window->selSlotID, 10102);
+    EXPECT_FALSE(player.Sees("Choose an open slot.")) << static_cast<int>(before);
+    EXPECT_TRUE(player.Sees("Fits: Defence")) << static_cast<int>(before);
+    player.Close(WinID::Emblem);
+  }
+}
+
 TEST_F(EmblemWindow, MeltingNothingSaysSoAndLeavingDuringAFlightDropsItsEffect) {
   const Ref<EmblemUI> window = Open(Module::EDisintegrate);
   player.Tap("Melt chosen");

@@ -504,26 +504,52 @@ TEST_F(GloryWindow, APickListSaysNothingIsOwnedOnlyWhenNothingIs) {
 }
 
 // The list's first entry opens the panel that chooses the worn and shown titles, also when tapped again; a kind opens
-// the details of its first title, and a title its own, which say how long it lasts: the time left of a timed one,
-// "For ever" otherwise.
-TEST_F(GloryWindow, EachEntryOfTheListOpensItsPanelAndTheDetailsSayHowLongATitleLasts) {
+// the details of its first title, and a title its own. They say how long it lasts (the time left of a timed one, "For
+// ever" otherwise), grey both switches of a title not owned, and offer to wear only a title that gives attributes,
+// with the switch to show it centred alone.
+TEST_F(GloryWindow, EachEntryOfTheListOpensItsPanelAndTheDetailsFitTheTitle) {
   Open(GloryType::Title);
   const Ref<TitleUIMgr> page = Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>();
   ASSERT_TRUE(page);
+  const auto grey = [](const Ref<Toggle>& toggle) {
+    const auto sprites = toggle->GetNode()->GetComponentsInChildren<Sprite>(Inactive::Include);
+    return std::ranges::all_of(sprites,
+                               [](const Ref<Sprite>& sprite) { return !sprite->Definition() || sprite->IsGrey(); });
+  };
   struct Case {
     const char* tap;
     bool choosing;  // the panel that chooses the worn and shown titles, in place of the details
-    bool timed;
+    bool timed, owned, gives;
   };
-  for (const Case& c : {Case{"Renown", false, false}, Case{"Fleeting Glory", false, true}, Case{"My titles", true},
-                        Case{"My titles", true}, Case{"Bonds", false, false}}) {
+  for (const Case& c : {Case{"Renown", false, false, true, true}, Case{"Fleeting Glory", false, true, true, false},
+                        Case{"Legend", false, false, false, true}, Case{"My titles", true}, Case{"My titles", true},
+                        Case{"Bonds", false, false, false, false}}) {
     player.Tap(c.tap);
+    const Ref<TitleRightPanelUI> details = page->m_rightPanel;
     EXPECT_EQ(page->m_setPanel->GetNode()->IsActiveSelf(), c.choosing) << c.tap;
-    EXPECT_EQ(page->m_rightPanel->GetNode()->IsActiveSelf(), !c.choosing) << c.tap;
+    EXPECT_EQ(details->GetNode()->IsActiveSelf(), !c.choosing) << c.tap;
     if (c.choosing) continue;
-    EXPECT_EQ(page->m_rightPanel->m_lifeTime->GetNode()->IsActiveSelf(), c.timed) << c.tap;
-    EXPECT_EQ(page->m_rightPanel->m_lifeUnlimited->GetNode()->IsActiveSelf(), !c.timed) << c.tap;
+    EXPECT_EQ(details->m_lifeTime->GetNode()->IsActiveSelf(), c.timed) << c.tap;
+    EXPECT_EQ(details->m_lifeUnlimited->GetNode()->IsActiveSelf(), !c.timed) << c.tap;
+    EXPECT_EQ(grey(details->m_toggleShowTitle), !c.owned) << c.tap;
+    EXPECT_EQ(grey(details->m_toggleUseTitle), !c.owned) << c.tap;
+    EXPECT_EQ(details->m_toggleUseTitle->GetNode()->IsActiveSelf(), c.gives) << c.tap;
+    EXPECT_EQ(details->m_toggleShowTitle->GetNode()->LocalPosition().x, c.gives ? -124.0f : -42.0f) << c.tap;
   }
+}
+
+// A request still waiting when the page is left holds nothing after it: back on the page, the details shown before
+// take a switch at once, before the list comes again.
+TEST_F(GloryWindow, ARequestWaitingWhenThePageIsLeftHoldsNoSwitchOnReturn) {
+  server.Mute(UseTitleReq::kRequest);
+  Open(GloryType::Title);
+  player.Tap("Renown").Tap("Show over head");
+  server.Expect<UseTitleReq>();
+  server.Mute(GetTitleListReq::kRequest);
+  player.Tap("Achievements").Tap("Titles");
+  ASSERT_TRUE(player.CanTap("Show over head")) << "the details of before";
+  player.Tap("Show over head");
+  EXPECT_EQ(server.Unexpected<UseTitleReq>() + server.Unexpected<UseTitleCancleReq>(), 1);
 }
 
 // The worn list puts the title worth the most fight power first, then the one of more attributes, then the higher id.

@@ -179,9 +179,10 @@ void EmblemUI::SelSlot() {
   }
 }
 
+// The suits lie over the inlay page, which shows again when they close: it follows the slot chosen beneath them.
 void EmblemUI::ClickSel() {
   if (m_curModule == EModuleType::EIntensify) m_intensityUI->BindData();
-  if (m_curModule == EModuleType::EInlay) m_inlayUI->BindData();
+  if (m_curModule == EModuleType::EInlay || m_curModule == EModuleType::ComposeList) m_inlayUI->BindData();
 }
 
 void EmblemUI::ShowAllEmbelemAttr() {
