@@ -55,5 +55,16 @@ TEST_F(AssetCache, LettingGoFollowsWhatTheLastLetGoHeld) {
   }
 }
 
+// Only what needs nothing of the main thread, or leaves it the rest, is decoded ahead on a worker: texts, sounds
+// and models, not templates.
+TEST_F(AssetCache, OnlyDecodersThatNeedNoMainThreadRunElsewhere) {
+  for (const auto& [path, anyThread] :
+       {std::pair("notes/a.txt", true), std::pair("sound/b.wav", true), std::pair("actors/g.glb", true),
+        std::pair("ui/c.xml", false), std::pair("maps/d.scene", false), std::pair("odd/e.unknown", false),
+        std::pair("odd/f", false)}) {
+    EXPECT_EQ(Assets::DecodesOnAnyThread(path), anyThread) << path;
+  }
+}
+
 }  // namespace
 }  // namespace kelm

@@ -74,6 +74,17 @@ TEST_F(Nodes, HooksRunInOrderAndWaitForAnActiveNode) {
   EXPECT_FALSE(a || b || first || second);
 }
 
+// What is shown before the frame's controls take their input has started by then, so its first tap reaches it.
+TEST_F(Nodes, ComponentsShownBeforeTheControlsRunHaveStartedByThen) {
+  std::string seenByControls;
+  FrameLoop::At(FramePhase::Input) += [&] { b->SetActive(true); };
+  FrameLoop::At(FramePhase::Controls) += [&] { seenByControls += TakeTrace(); };
+  b->SetActive(false);
+  a->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(seenByControls, "a:created a:shown b:created b:shown a:started b:started ");
+}
+
 TEST_F(Nodes, ANodeMayHideItselfWhileBeingCreated) {
   first->on["created"] = [&] { a->SetActive(false); };
   a->SetActive(true);

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Template.h"
 #include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/InterfaceCamera.h"
@@ -205,6 +206,21 @@ TEST_F(Graphics2D, ClipsLoopOrEndOnTheirLastFrame) {
   }
   EXPECT_EQ(endings, 1);
   EXPECT_FALSE(animator->Play("missing"));
+}
+
+// A clip played once is over in the frame that reaches its end, not a frame later.
+TEST_F(Graphics2D, AClipPlayedOnceEndsInTheFrameThatReachesItsEnd) {
+  const auto animator = Add<SpriteAnimator>();
+  animator->library = collection;
+  int endings = 0;
+  animator->finished += [&] { ++endings; };
+  ASSERT_TRUE(animator->Play("once"));  // two frames at two a second
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    EXPECT_EQ(endings, 0) << quarter;
+    FrameLoop::Step(0.25f);
+  }
+  EXPECT_EQ(endings, 1);
+  EXPECT_EQ(animator->GetComponent<Sprite>()->SpriteName(), "dot");
 }
 
 TEST_F(Graphics2D, UnchangedWritesRebuildNothingAndManyChangesRebuildOnce) {
