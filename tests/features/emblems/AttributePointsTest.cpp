@@ -272,6 +272,30 @@ TEST_F(AttributePoints, TheSheetOpensAgainWithThePointsClosed) {
   EXPECT_FALSE(window->GetNode()->IsActiveInHierarchy()) << "the points stay closed until asked for again";
 }
 
+// A plan left unsent when the points close is forgotten: opened again, each row plans from nothing, and the slider's
+// far end takes the free points and no more.
+TEST_F(AttributePoints, APlanLeftUnsentIsForgottenWhenThePointsOpenAgain) {
+  Set(P_ATTR_POINT, 5);
+  auto window = Open();
+  ASSERT_TRUE(window);
+  for (int i = 0; i < 3; ++i) Row(window, AttriType::POWER)->AddBtnClick();
+  RunFrames(1);
+  ASSERT_EQ(Row(window, AttriType::POWER)->planned(), 3u);
+  player.Close(WinID::Bag);
+  window = Open();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->m_RemainderPoint(), 5u);
+  EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 0u);
+  Row(window, AttriType::POWER)->AddBtnClick();
+  RunFrames(1);
+  Row(window, AttriType::POWER)->AddBtnClick();
+  RunFrames(1);
+  EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 2u);
+  Slide(window, AttriType::POWER, 1);
+  EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 5u) << "every free point, and no more";
+  EXPECT_EQ(window->m_RemainderPoint(), 0u);
+}
+
 TEST_F(AttributePoints, TheSheetsDotMarksUnspentPoints) {
   Set(P_ATTR_POINT, 3);
   const auto param = New<WinBagParam>();

@@ -89,6 +89,19 @@ TEST_F(EmblemWindow, TheInlayPageStartsFromTheFirstOpenEmptySlotAndListsTheEmble
   player.Shot("emblems/inlay");
 }
 
+// Each page names itself at the top of the window, in its own colours.
+TEST_F(EmblemWindow, EachPageShowsItsTitle) {
+  const Ref<EmblemUI> window = Open();
+  ASSERT_TRUE(window);
+  const Ref<Sprite> title = window->GetNode()->FindInTree("m_pageTitleTxt")->GetComponent<Sprite>();
+  for (const auto& [tab, sprite] : {std::pair{"Strengthen", "wenzhang_qiangh_bt"},
+                                    std::pair{"Melt", "wenzhang_rongl_bt"}, std::pair{"Slots", "duanzao_xiangqz"}}) {
+    player.Tap(tab);
+    EXPECT_EQ(title->SpriteName(), sprite) << tab;
+    EXPECT_FALSE(title->IsGrey()) << tab;
+  }
+}
+
 TEST_F(EmblemWindow, EveryPageFitsASmallScreen) {
   const OffScreen small(854, 480);
   const Ref<EmblemUI> window = Open();

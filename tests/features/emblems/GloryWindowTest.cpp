@@ -18,6 +18,7 @@
 #include "features/emblems/TitleItemData.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
+#include "features/emblems/glory/UIFame.h"
 #include "features/emblems/glory/UIGlory.h"
 #include "features/emblems/glory/achievements/AchievementUI.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
@@ -37,6 +38,7 @@
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -225,6 +227,7 @@ TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
                                                                  {"Boar Slayer", {"Points", "Experience"}},
                                                                  {"Seasoned", {"Points", "BoundDiamonds"}},
                                                                  {"The Old One", {"Points"}}};
+  const std::map<std::string, std::string> points = {{"First Steps", "10"}, {"Boar Slayer", "20"}};
   // Bound in both orders, so that each follows one with other gains.
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < shown.Count(); ++i) {
@@ -239,16 +242,82 @@ TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
       if (const auto known = gains.find(achievement->sName()); known != gains.end()) {
         EXPECT_EQ(names, known->second) << achievement->sName();
       }
+      if (const auto known = points.find(achievement->sName()); known != points.end()) {
+        EXPECT_EQ(row->achievementDia->GetText(), known->second) << achievement->sName();
+      }
     }
   }
 }
 
+// A kind's tab has a dot while one of its achievements waits to be taken: it lights at the server's news and goes
+// out once the reward is taken.
+TEST_F(GloryWindow, AKindsDotShowsWhileOneOfItsAchievementsWaitsToBeTaken) {
+  constexpr int kEveryday = 4;
+  Open(GloryType::Achievement);
+  const auto dot = [&] {
+    for (const auto& control : Glory()->GetNode()->GetComponentsInChildren<AchievementTypeRedControl>()) {
+      if (control->type == kEveryday) return control->redObject->IsActiveSelf();
+    }
+    ADD_FAILURE() << "no dot for the everyday achievements";
+    return false;
+  };
+  ASSERT_FALSE(dot());
+  SandboxAchievements::Of(server).progress[3200401] = {.count = 1, .status = 2};  // First Blood
+  GCAchievementNotify notice;
+  ClientAchievementInfo first;
+  first.set_id(3200401);
+  first.set_status(2);
+  first.set_completeCount(1);
+  notice.changeAchievementList().Add(first);
+  server.Push(notice);
+  player.Settle();
+  EXPECT_TRUE(dot());
+  player.Tap("Everyday").Tap("Take");
+  EXPECT_EQ(server.Expect<CGGetAchievementRewardReq>().achievementId(), 3200401u);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(dot());
+}
+
+// "Go there" follows the achievement's link, and closes the window only for a link that leaves it.
 TEST_F(GloryWindow, GoThereFollowsTheAchievementsLink) {
   Open(GloryType::Achievement);
   ASSERT_TRUE(player.Sees("Boar Slayer"));
   MapFindCross::Inst().targetMapId = 0;
   player.Tap("Go there");
   EXPECT_EQ(MapFindCross::Inst().targetMapId, kBoarwoodVale);
+  EXPECT_TRUE(player.Shows(WinID::Glory)) << "the way to the boars keeps the window";
+  player.Tap("Social");
+  ASSERT_TRUE(player.Sees("A Friendly Face"));
+  player.Tap("Go there");
+  EXPECT_FALSE(player.Shows(WinID::Glory)) << "the way to Bram leaves it";
+}
+
+// The points' area offers the next box, and is hidden once every box of the kind is taken.
+TEST_F(GloryWindow, TheNextBoxIsOfferedUntilEveryBoxIsTaken) {
+  constexpr int kSideRoads = 5;  // boxes at 10, 30 and 60 points
+  SandboxAchievements& kept = SandboxAchievements::Of(server);
+  kept.points[kSideRoads] = 60;
+  kept.boxes[kSideRoads] = 7;
+  UIAchievementMgr::Inst().RequestAchiementData();
+  server.Settle();
+  Open(GloryType::Achievement);
+  const Ref<Node> next = Glory()->GetNode()->FindInTree("NextBox");
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->IsActiveSelf()) << "the personal achievements' first box";
+  player.Tap("Side roads");
+  EXPECT_FALSE(next->IsActiveSelf());
+  player.Tap("Personal");
+  EXPECT_TRUE(next->IsActiveSelf());
+}
+
+// A fame reward's item opens its tips.
+TEST_F(GloryWindow, AFameRewardsItemOpensItsTips) {
+  Open(GloryType::Fame);
+  const auto rewards = Glory()->GetNode()->GetComponentsInChildren<UIFameItem>();
+  ASSERT_FALSE(rewards.IsEmpty());
+  player.Tap(rewards[0]->GetNode());
+  EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::EquipTips});
 }
 
 TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitches) {
@@ -319,6 +388,22 @@ TEST_F(GloryWindow, WearingOrShowingATitleThatCameWhileShownMarksItSeen) {
     server.Settle();
     player.Settle();
   }
+}
+
+// A title taken away counts again from nothing: its details no longer give what was counted while it was owned.
+TEST_F(GloryWindow, ATitleTakenAwayCountsAgainFromNothing) {
+  constexpr int kSeasoned = 3100105;
+  Open(GloryType::Title);
+  player.Tap("Renown");
+  const Ref<TitleUIMgr> page = Glory()->GetNode()->GetComponentInChildren<TitleUIMgr>();
+  ASSERT_EQ(page->selectTitleId, kSeasoned);
+  const Ref<sp2dUILabel> condition = page->m_rightPanel->m_getCondition;
+  EXPECT_THAT(condition->GetText(), HasSubstr("5/5"));
+  TitleDisable gone;
+  gone.set_titleID(kSeasoned);
+  server.Push(gone);
+  player.Settle();
+  EXPECT_THAT(condition->GetText(), HasSubstr("0/5"));
 }
 
 // The list marks only the titles not owned; while a request waits, no title is shown over the head.
