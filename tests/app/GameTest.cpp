@@ -24,8 +24,11 @@
 #include "features/instances/InstanceMgr.h"
 #include "login/LoginMgr.h"
 #include "login/voice/DesktopVoiceKit.h"
+#include "protocol/Attributes.h"
+#include "protocol/World.h"
 #include "resources/storage/ResLocations.h"
 #include "sandbox/server/ResourceService.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Folders.h"
 #include "tests/support/InWorld.h"
@@ -195,6 +198,28 @@ TEST_F(InWorld, EscapeClosesAPanelOverAWindowBeforeTheWindow) {
   player.Press(Key::Escape);
   EXPECT_FALSE(player.Shows(WinID::Activity));
   EXPECT_FALSE(player.CanTap("Stay")) << "and did not go on to ask to quit";
+}
+
+// A fall in the open waits for the player to get up: the back key leaves the relive window and its count-down, and
+// asks whether to quit.
+TEST_F(InWorld, EscapeLeavesTheReliveWindowOfAFall) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  SynAttrsAllClient death;
+  death.set_cid(world.PlayerId());
+  death.set_curstate(2);
+  Attr& health = death.creatureAttrs().Emplace();
+  health.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+  health.set_Attrvalue(0);
+  world.KillPlayer(death);
+  Await("the relive window", [&] { return player.Shows(WinID::WildRelive); });
+  player.Press(Key::Escape);
+  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  ASSERT_TRUE(player.CanTap("Stay"));
+  player.Tap("Stay");
+  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  // Its count-down runs out into the free relive.
+  RunSeconds(10);
+  Await("the relive", [] { return !ActorMgr::Inst().GetPlayerMain()->IsDead(); });
 }
 
 TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {
