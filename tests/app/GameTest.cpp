@@ -21,6 +21,7 @@
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/instances/InstanceMgr.h"
 #include "login/LoginMgr.h"
 #include "login/voice/DesktopVoiceKit.h"
@@ -220,6 +221,22 @@ TEST_F(InWorld, EscapeLeavesTheReliveWindowOfAFall) {
   // Its count-down runs out into the free relive.
   RunSeconds(10);
   Await("the relive", [] { return !ActorMgr::Inst().GetPlayerMain()->IsDead(); });
+}
+
+// Over the main screen, as in the guild war, a relive window leaves only the character menu to the back key.
+TEST_F(InWorld, UnderARelivesWindowEscapeClosesOnlyTheCharacterMenu) {
+  player.Tap("Portrait");
+  ASSERT_TRUE(player.Find("CharacterMenu"));
+  const auto relive = New<UIGuildCombatRelive::ReliveParam>();
+  relive->time = 30;
+  player.Open(WinID::GuildWarRelive, relive);
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Find("CharacterMenu"));
+  EXPECT_TRUE(player.Shows(WinID::GuildWarRelive));
+  EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape);
+  EXPECT_TRUE(player.Shows(WinID::GuildWarRelive));
+  EXPECT_TRUE(player.CanTap("Stay")) << "then it asks whether to quit";
 }
 
 TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {
