@@ -79,6 +79,19 @@ TEST_F(ClientTest, TheStartUpGoesOnWithTheServiceChosen) {
   FinishStartUp();
 }
 
+// Until the start-up has made the game's modules, the back key does nothing: it neither closes the choice of service
+// nor asks whether to quit.
+TEST_F(ClientTest, TheBackKeyWaitsForTheStartUp) {
+  LoginMgr::Inst().SetSrvChg(true);
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Official"); }));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.CanTap("Stay"));
+  EXPECT_TRUE(player.CanTap("Official"));
+  player.Tap("Official");
+  FinishStartUp();
+}
+
 // The local test site is the package's second service line: the start-up asks it, and not the official first line.
 TEST_F(ClientTest, TheLocalTestSiteIsTakenWhenChosen) {
   LoginMgr::Inst().SetSrvChg(true);
