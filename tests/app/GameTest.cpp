@@ -25,6 +25,8 @@
 #include "features/instances/InstanceMgr.h"
 #include "login/LoginMgr.h"
 #include "login/voice/DesktopVoiceKit.h"
+#include "net/GameNetWork.h"
+#include "net/transport/Connection.h"
 #include "protocol/Attributes.h"
 #include "protocol/World.h"
 #include "resources/storage/ResLocations.h"
@@ -364,6 +366,21 @@ TEST_F(InWorld, EscapeClosesAnInstancesShopPastTheAreaBanner) {
   player.Press(Key::Escape);
   EXPECT_FALSE(player.Sees("Exploit shop"));
   EXPECT_FALSE(player.CanTap("Stay")) << "and did not go on to ask to quit";
+}
+
+// Quitting shuts the modules down: the windows go, and so do the line to the server and the listener of the game's
+// own events.
+TEST_F(InWorld, QuittingShutsTheModulesDown) {
+  const Connection& line = GameNetWork::Inst().GetLogicServerConnection();
+  const auto listener = [] { return Game::Instance->FindChild("uiGlobalEventLsn"); };
+  ASSERT_TRUE(line.IsConnected());
+  ASSERT_TRUE(UIMgr::Inst().GetWin(WinID::Main));
+  ASSERT_TRUE(listener());
+  Application::Quitting()();
+  EXPECT_FALSE(UIMgr::Inst().GetWin(WinID::Main));
+  EXPECT_FALSE(line.IsConnected());
+  EXPECT_FALSE(listener());
+  EXPECT_FALSE(Game::Instance->isInited);
 }
 
 // The game sent to the background, or quit, stops the player's automatic fight, and the fight's log says so.
