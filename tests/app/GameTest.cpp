@@ -317,9 +317,13 @@ TEST(WindowShapeTest, GoesBackToWideOnceTheDragHasEnded) {
   WindowShape shape;
   for (const auto& [dragged, shaped] : cases) {
     Screen::Resize(dragged.x, dragged.y);
-    shape.Update(0.1f);
-    shape.Update(0.1f);
+    shape.Update(0.1f);  // the frame that sees the new size
+    shape.Update(0.15f);
     EXPECT_EQ(Screen::Size(), dragged);
+    // Still for the whole 0.3 s, which two steps of 0.15 make exactly: it is put back into shape (a second step may
+    // follow, from that shape).
+    shape.Update(0.15f);
+    EXPECT_NE(Screen::Size(), dragged);
     for (int frame = 0; frame < 20; ++frame) shape.Update(0.1f);
     EXPECT_EQ(Screen::Size(), shaped);
   }
