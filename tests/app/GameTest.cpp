@@ -168,6 +168,20 @@ TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   EXPECT_FALSE(Game::Instance->isStartedUp);
 }
 
+// A retry that finds the package new enough starts up, and says no more that it is too old.
+TEST_F(ClientTest, APackageFoundNewEnoughOnARetryStartsUp) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  const std::filesystem::path versions = ScratchFolder() / "installed" / ResLocations::kVersionCheckName;
+  const std::string fine = Files::ReadText(versions);
+  Files::WriteAtomically(versions, "md5\n1\nown\n\n1");
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("This version is too old"); }));
+  Files::WriteAtomically(versions, fine);
+  player.Tap("Retry");
+  FinishStartUp();
+}
+
 TEST_F(StartedClient, TheBackKeyClosesADialogAndThenAsksToQuit) {
   ScriptedPhone::Install(PlatformKind::Android);
   AlertMgr::Inst().Show(AlertType::OK, "Title", "A dialog");
