@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <algorithm>
+
 #include "app/ModuleList.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "core/events/GameEvent.h"
@@ -54,8 +56,15 @@ Ref<IWin> NearestWindow() {
   return nearest;
 }
 
+// After a fall the game waits for the player to choose how to get up; these windows have no close of their own.
+constexpr WinID kRelives[] = {WinID::WildRelive, WinID::InstanceRelive, WinID::GuildWarRelive};
+
+bool AwaitsARelive() {
+  return std::ranges::any_of(kRelives, [](WinID id) { return UIMgr::Inst().GetWinShow(id); });
+}
+
 // Closes the panel in front of the nearest window, which may be the window itself; else the pop-ups, or else the top
-// screen. False if there was nothing to close.
+// screen. False if there was nothing to close. While a relive window shows, only the panels in front are closed.
 bool CloseTopWindow() {
   if (const Ref<IWin> nearest = NearestWindow()) {
     if (const Ref<Button> close = ClosesOnBack::NearestIn(*nearest->GetNode())) {
@@ -63,6 +72,7 @@ bool CloseTopWindow() {
       return true;
     }
   }
+  if (AwaitsARelive()) return false;
   const int shown = CountShownWindows();
   UIMgr::Inst().ExitStandingAlerts();
   if (CountShownWindows() < shown) return true;

@@ -21,11 +21,17 @@
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/instances/InstanceMgr.h"
 #include "login/LoginMgr.h"
 #include "login/voice/DesktopVoiceKit.h"
+#include "net/GameNetWork.h"
+#include "net/transport/Connection.h"
+#include "protocol/Attributes.h"
+#include "protocol/World.h"
 #include "resources/storage/ResLocations.h"
 #include "sandbox/server/ResourceService.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Folders.h"
 #include "tests/support/InWorld.h"
@@ -72,6 +78,19 @@ TEST_F(ClientTest, TheStartUpGoesOnWithTheServiceChosen) {
   player.Tap("Official");
   EXPECT_FALSE(GlobalSettings::resIsLocal);
   EXPECT_FALSE(player.CanTap("Official"));
+  FinishStartUp();
+}
+
+// Until the start-up has made the game's modules, the back key does nothing: it neither closes the choice of service
+// nor asks whether to quit.
+TEST_F(ClientTest, TheBackKeyWaitsForTheStartUp) {
+  LoginMgr::Inst().SetSrvChg(true);
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Official"); }));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.CanTap("Stay"));
+  EXPECT_TRUE(player.CanTap("Official"));
+  player.Tap("Official");
   FinishStartUp();
 }
 
@@ -149,6 +168,20 @@ TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   EXPECT_FALSE(Game::Instance->isStartedUp);
 }
 
+// A retry that finds the package new enough starts up, and says no more that it is too old.
+TEST_F(ClientTest, APackageFoundNewEnoughOnARetryStartsUp) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  const std::filesystem::path versions = ScratchFolder() / "installed" / ResLocations::kVersionCheckName;
+  const std::string fine = Files::ReadText(versions);
+  Files::WriteAtomically(versions, "md5\n1\nown\n\n1");
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("This version is too old"); }));
+  Files::WriteAtomically(versions, fine);
+  player.Tap("Retry");
+  FinishStartUp();
+}
+
 TEST_F(StartedClient, TheBackKeyClosesADialogAndThenAsksToQuit) {
   ScriptedPhone::Install(PlatformKind::Android);
   AlertMgr::Inst().Show(AlertType::OK, "Title", "A dialog");
@@ -195,6 +228,44 @@ TEST_F(InWorld, EscapeClosesAPanelOverAWindowBeforeTheWindow) {
   player.Press(Key::Escape);
   EXPECT_FALSE(player.Shows(WinID::Activity));
   EXPECT_FALSE(player.CanTap("Stay")) << "and did not go on to ask to quit";
+}
+
+// A fall in the open waits for the player to get up: the back key leaves the relive window and its count-down, and
+// asks whether to quit.
+TEST_F(InWorld, EscapeLeavesTheReliveWindowOfAFall) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  SynAttrsAllClient death;
+  death.set_cid(world.PlayerId());
+  death.set_curstate(2);
+  Attr& health = death.creatureAttrs().Emplace();
+  health.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+  health.set_Attrvalue(0);
+  world.KillPlayer(death);
+  Await("the relive window", [&] { return player.Shows(WinID::WildRelive); });
+  player.Press(Key::Escape);
+  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  ASSERT_TRUE(player.CanTap("Stay"));
+  player.Tap("Stay");
+  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  // Its count-down runs out into the free relive.
+  RunSeconds(10);
+  Await("the relive", [] { return !ActorMgr::Inst().GetPlayerMain()->IsDead(); });
+}
+
+// Over the main screen, as in the guild war, a relive window leaves only the character menu to the back key.
+TEST_F(InWorld, UnderARelivesWindowEscapeClosesOnlyTheCharacterMenu) {
+  player.Tap("Portrait");
+  ASSERT_TRUE(player.Find("CharacterMenu"));
+  const auto relive = New<UIGuildCombatRelive::ReliveParam>();
+  relive->time = 30;
+  player.Open(WinID::GuildWarRelive, relive);
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Find("CharacterMenu"));
+  EXPECT_TRUE(player.Shows(WinID::GuildWarRelive));
+  EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape);
+  EXPECT_TRUE(player.Shows(WinID::GuildWarRelive));
+  EXPECT_TRUE(player.CanTap("Stay")) << "then it asks whether to quit";
 }
 
 TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {
@@ -260,9 +331,13 @@ TEST(WindowShapeTest, GoesBackToWideOnceTheDragHasEnded) {
   WindowShape shape;
   for (const auto& [dragged, shaped] : cases) {
     Screen::Resize(dragged.x, dragged.y);
-    shape.Update(0.1f);
-    shape.Update(0.1f);
+    shape.Update(0.1f);  // the frame that sees the new size
+    shape.Update(0.15f);
     EXPECT_EQ(Screen::Size(), dragged);
+    // Still for the whole 0.3 s, which two steps of 0.15 make exactly: it is put back into shape (a second step may
+    // follow, from that shape).
+    shape.Update(0.15f);
+    EXPECT_NE(Screen::Size(), dragged);
     for (int frame = 0; frame < 20; ++frame) shape.Update(0.1f);
     EXPECT_EQ(Screen::Size(), shaped);
   }
@@ -309,6 +384,21 @@ TEST_F(InWorld, EscapeClosesAnInstancesShopPastTheAreaBanner) {
   player.Press(Key::Escape);
   EXPECT_FALSE(player.Sees("Exploit shop"));
   EXPECT_FALSE(player.CanTap("Stay")) << "and did not go on to ask to quit";
+}
+
+// Quitting shuts the modules down: the windows go, and so do the line to the server and the listener of the game's
+// own events.
+TEST_F(InWorld, QuittingShutsTheModulesDown) {
+  const Connection& line = GameNetWork::Inst().GetLogicServerConnection();
+  const auto listener = [] { return Game::Instance->FindChild("uiGlobalEventLsn"); };
+  ASSERT_TRUE(line.IsConnected());
+  ASSERT_TRUE(UIMgr::Inst().GetWin(WinID::Main));
+  ASSERT_TRUE(listener());
+  Application::Quitting()();
+  EXPECT_FALSE(UIMgr::Inst().GetWin(WinID::Main));
+  EXPECT_FALSE(line.IsConnected());
+  EXPECT_FALSE(listener());
+  EXPECT_FALSE(Game::Instance->isInited);
 }
 
 // The game sent to the background, or quit, stops the player's automatic fight, and the fight's log says so.

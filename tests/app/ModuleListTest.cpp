@@ -169,6 +169,30 @@ TEST_F(MapLoads, ASceneMarkedToLoadWithItsMapIsFetchedDuringTheLoad) {
   Arrive(kVale);
 }
 
+// A scene whose row marks it to load after its map waits for the map, and is fetched once the map is there.
+TEST_F(MapLoads, ASceneMarkedToLoadAfterItsMapIsFetchedOnceTheMapIsThere) {
+  ConfigMgr::Inst().AnimationAnimation.Put({.id = 950100009,
+                                            .resource = "valeflight",
+                                            .triggerType = 7,
+                                            .triggerValue = "240100003",
+                                            .triggerNumber = 1,
+                                            .mapid = kVale,
+                                            .ifPreloading = 0});
+  PlotAnimation& plots = PlotAnimation::Inst();
+  plots.AnalysisPlot("950100002:1");  // the vale's own flight seen, so that only this one loads
+  const auto held = [&] {
+    const auto ready = [&](const char* path) {
+      const Ptr<PlotAnimation::PreLoadItem>* item = plots.PreLoadState.Find(path);
+      return item && (*item)->State == 2;
+    };
+    return ready("Plot/Camera/ValeOne") && ready("Plot/Camera/ValeAni");
+  };
+  SetOutFor(kVale);
+  EXPECT_EQ(plots.PreLoadState.Count(), 0) << "nothing while the map loads";
+  Arrive(kVale);
+  EXPECT_TRUE(RunUntil(held, 5));
+}
+
 // A scene's pop-up, such as the big map, opened while a map is still loading closes once the map is there.
 TEST_F(MapLoads, AScenesPopUpOpenedLateInTheLoadClosesWithIt) {
   SetOutFor(kVale);

@@ -278,6 +278,19 @@ JOURNEY(InTheBarrow, InstanceDeathByABlowOffersTheInstancesRelive) {
   EXPECT_TRUE(Me()->IsDead());
 }
 
+// The back key leaves the barrow's relive window and its count-down, and asks whether to quit.
+JOURNEY(InTheBarrow, InstanceDeathsReliveWindowOutlastsTheBackKey) {
+  WalkIntoTheBarrow();
+  SandboxInstances::Of(server).KillPlayer(server);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  player.Press(Key::Escape);
+  EXPECT_TRUE(player.Shows(WinID::InstanceRelive));
+  player.Tap("Stay");
+  RunSeconds(6);
+  EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_free);
+  Await("the relive", [&] { return !Me()->IsDead(); });
+}
+
 JOURNEY(InTheBarrow, InstanceDeathCountsDownAndAGoldReliveClosesTheWindow) {
   WalkIntoTheBarrow();
   SandboxInstances::Of(server).KillPlayer(server);
