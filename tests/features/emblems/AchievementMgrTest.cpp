@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Achievement.h"
+#include "features/bag/BagCommonItem.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/achievements/BindAchievementData.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
@@ -99,6 +100,18 @@ TEST_F(Achievements, PointsOpenTheBoxesThatTheyReachAndTakingARewardAddsItsPoint
   player.Settle();
   EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 3, 2));
   EXPECT_EQ(Group(kSideKind)->achievementReward, 1u);
+}
+
+// A box's rewards leave out the table's empty entries, so that the first one shown is an item.
+TEST_F(Achievements, ABoxsRewardsLeaveOutTheEmptyEntries) {
+  AchievementAchievementrewardConfig row = *ConfigMgr::GetAchievementAchievementrewardCfg(3300101);
+  row.Reward.Insert(0, {});  // an empty entry, as tables pad their lists
+  ConfigMgr::Inst().AchievementAchievementreward.Put(row);
+  const auto box = Group(1)->achievementRewarBoxLib.GetItemById(3300101);
+  ASSERT_TRUE(box);
+  std::vector<uint32_t> items;
+  for (const auto& reward : box->RewardList()) items.push_back(reward->id());
+  EXPECT_THAT(items, ElementsAre(180101001u));
 }
 
 // The server's answer tells which boxes of a kind were taken, so a box opened before stays open when asked again.

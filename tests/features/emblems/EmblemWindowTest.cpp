@@ -309,10 +309,16 @@ TEST_F(EmblemWindow, MeltingNothingSaysSoAndLeavingDuringAFlightDropsItsEffect) 
   EXPECT_EQ(server.Unexpected<ProtoBuf::EmblemMeltingReq>(), 0);
   // The quality box sets the chosen ones of its qualities and leaves the others.
   const Ref<EmblemFusion> fusion = window->fusionPanel();
+  const Ref<Node> qualities = fusion->GetNode()->FindInTree("Qualities");
   player.Tap("By quality").Tap("white").Tap("green").Tap("Choose");
+  EXPECT_FALSE(qualities->IsActiveSelf()) << "the box closes on its choice";
   int chosen = 0;
   for (const auto& entry : fusion->entries()) chosen += entry->sel ? 1 : 0;
   EXPECT_EQ(chosen, 11);  // the white and green emblems of the pouch
+  player.Tap("By quality");
+  ASSERT_TRUE(qualities->IsActiveSelf());
+  player.Tap("Cancel");
+  EXPECT_FALSE(qualities->IsActiveSelf());
   player.Tap("Melt chosen");
   server.Expect<ProtoBuf::EmblemMeltingReq>();
   server.Settle();

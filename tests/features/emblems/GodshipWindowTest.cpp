@@ -96,6 +96,7 @@ TEST_F(GodshipWindow, ASecondRaiseCutsTheFirstSequenceShortAndTheThirdPlaysAgain
   Raised(kSun, 2);
   EXPECT_FALSE(panel->efxShowing);
   EXPECT_EQ(panel->selectedItem->level->GetText(), "2");
+  EXPECT_THAT(panel->infoPanel->levelNum->GetText(), testing::StartsWith("2")) << "and so does the god's page";
   Raised(kSun, 3);
   EXPECT_TRUE(panel->efxShowing);
 }
@@ -155,6 +156,17 @@ TEST_F(GodshipWindow, ABranchGodShowsNoLineOfTheLeafChosenBefore) {
   player.Tap("Storm/Press");
   EXPECT_THAT(player.Texts(), IsSupersetOf({"Su at level 1", "Mo at level 1"}));
   EXPECT_THAT(player.Texts(), Not(Contains("St at level 1")));
+}
+
+// A branch god that needs one god only shows that one condition.
+TEST_F(GodshipWindow, ABranchGodOfOneConditionShowsItAlone) {
+  GodGodConfig storm = *ConfigMgr::GetGodGodCfg(201);
+  storm.tiaoJian = "101,1";
+  ConfigMgr::Inst().GodGod.Put(storm);
+  Panel();
+  player.Tap("Storm/Press");
+  EXPECT_THAT(player.Texts(), Contains("Su at level 1"));
+  EXPECT_THAT(player.Texts(), Not(Contains("Mo at level 1")));
 }
 
 // A leaf god shows its level and as many of its conditions as its six lines hold.
