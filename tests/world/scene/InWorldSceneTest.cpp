@@ -1,16 +1,20 @@
 // What the scene does with a real main player in it.
 #include "config/ConfigMgr.h"
+#include "config/tables/Chat.h"
 #include "config/tables/Effect.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "features/guides/SceneGuideMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "hud/minimap/MapTravel.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -27,6 +31,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/presentation/HideTreeWhenBossShow.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneJsonMgr.h"
@@ -161,7 +166,8 @@ TEST_F(Walking, BackFromAnInstanceOnlyAnArenaGoerIsShownTheArenaAgain) {
   }
 }
 
-// In an NPC's close-up the gates leave the view with the other figures of the world, and their names with them.
+// In an NPC's close-up the gates leave the view with the other figures of the world, their models and their names
+// with them.
 TEST_F(InWorld, InAnNpcsCloseUpTheGatesAndTheirNamesAreOutOfView) {
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   ASSERT_TRUE(camera);
@@ -170,10 +176,15 @@ TEST_F(InWorld, InAnNpcsCloseUpTheGatesAndTheirNamesAreOutOfView) {
     if (node->Name().starts_with("to_")) gates.Add(node);
   }
   ASSERT_FALSE(gates.IsEmpty());
+  const auto parts = [](const Ref<Node>& gate) { return gate->GetComponentsInChildren<Renderer>(); };
+  ASSERT_TRUE(RunUntil([&] { return !gates.Exists([&](const Ref<Node>& gate) { return parts(gate).Count() < 2; }); }))
+      << "the gates' models";
   const auto drawn = [&] {
     return gates.Exists([&](const Ref<Node>& gate) {
       const Ref<Node> label = gate->FindInTree("label");
-      return camera->DrawsLayer(gate->GetLayer()) || (label && camera->DrawsLayer(label->GetLayer()));
+      return camera->DrawsLayer(gate->GetLayer()) || (label && camera->DrawsLayer(label->GetLayer())) ||
+             parts(gate).Exists(
+                 [&](const Ref<Renderer>& part) { return camera->DrawsLayer(part->GetNode()->GetLayer()); });
     });
   };
   EXPECT_TRUE(drawn());
@@ -229,6 +240,24 @@ TEST_F(Walking, TheTownsAreaGuideLaysItsTrailFromTheBankToTheSquare) {
   EXPECT_LT(GroundDistance(arrows.First(), centre(kEastBank)), 0.5f);
   EXPECT_LT(GroundDistance(arrows.Last(), centre(kMarketSquare)), kFountain + kSpacing + 1);
   for (int i = 1; i < arrows.Count(); ++i) EXPECT_LE(GroundDistance(arrows[i - 1], arrows[i]), kSpacing + 0.01f) << i;
+}
+
+// In a wooded plane the trees round a boss give way when it comes, and come back once it has gone.
+TEST_F(Walking, InAWoodedPlaneTheTreesRoundABossGiveWayWhileItIsThere) {
+  constexpr uint64_t kWoodedPlane = 560110332;
+  const Ref<Actor> boar = Meet(world.AddMonster(150100001, hero->GetPosition() + Vec3(3, 0, 0)));
+  ASSERT_TRUE(boar);
+  const Ref<Node> wood = Node::Create("wood");
+  const Ref<Node> tree = Node::Create("tree");
+  tree->SetParent(wood);
+  tree->SetPosition(boar->GetPosition() + Vec3(5, 0, 0));
+  Node::Create("clearing")->AddComponent<HideTreeWhenBossShow>()->objects.Add(wood);
+  GameData::Inst().m_playerProperty->plane_id = kWoodedPlane;
+  SceneCameraMgr& cameras = SceneCameraMgr::Inst();
+  cameras.setBoss(boar, 5);
+  EXPECT_FALSE(tree->IsActiveSelf());
+  cameras.setBoss(nullptr, 0);
+  EXPECT_TRUE(tree->IsActiveSelf());
 }
 
 // A walk to a fight position, as the automatic fight makes, ends there and tells of its arrival once.
@@ -298,6 +327,50 @@ TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
   ConfigMgr::GetEffectEffectCfg(kIntoTheKeep)->effectAudio = kChime;
   EffectTrigger::execTrigger(kIntoTheKeep);
   EXPECT_EQ(uiSounds(), before + 1);
+}
+
+// Away from the born points, a map's arrival turns the camera as the camp's born point says and sets it at its own
+// distance at once, though a wall behind it before had pulled it in.
+TEST_F(Walking, AnArrivalSetsTheCameraAtItsDistanceAtOnce) {
+  SceneCameraMgr& cameras = SceneCameraMgr::Inst();
+  const Ref<SceneLookAction> orbit = cameras.action();
+  ASSERT_TRUE(orbit);
+  const auto focus = [&] { return hero->GetPosition() + kUp * orbit->targetY; };
+  const auto range = [&] { return Distance(focus(), orbit->looker->Position()); };
+  StepTo(hero->GetPosition() + Vec3(8, 0, 8));
+  cameras.LoadSceneFinished();
+  RunSeconds(3);
+  const float own = range();
+  const float bornYaw = orbit->getRotate().y;
+  orbit->SetRotate(20, bornYaw + 180, 0);
+  RunSeconds(1);
+  const Vec3 back = Normalized(Flat(orbit->looker->Position() - focus()));
+  const Ref<Node> wall = Node::Create("wall");
+  wall->SetLayer(Layer::kObstacle);
+  wall->SetLocal(focus() + back * 2.5f, FromEuler(0, bornYaw, 0), {10, 10, 0.5f});
+  wall->AddComponent<BoxCollider>();
+  RunSeconds(3);
+  ASSERT_LT(range(), 3);
+  cameras.LoadSceneFinished();
+  RunFrames();
+  EXPECT_NEAR(range(), own, 0.5f);
+}
+
+// A scripted talk stops the player where he walks, at rest, and tells the server that his path ends there.
+TEST_F(Walking, AScriptedTalkStopsThePlayer) {
+  constexpr int kElder = 140100001, kTalkType = 106, kLine = 7;
+  ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .type = 2, .content = "140100001=Well met."});
+  ASSERT_TRUE(moves.Map_Search(hero->GetPosition() + Vec3(10, 0, 0), hero));
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->IsMove());
+  Sent<ActorMove>();
+  EffectTrigger::execTest(kTalkType, kElder, kLine, 0, 0);
+  EXPECT_EQ(NpcLogic::Inst().effectTalk.Count(), 1);
+  EXPECT_FALSE(hero->IsMove());
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+  const List<ActorMove> sent = Sent<ActorMove>();
+  ASSERT_FALSE(sent.IsEmpty());
+  EXPECT_TRUE(sent.Last().path().IsEmpty());
 }
 
 // An effect of the player's action puts the main player in its state.

@@ -193,6 +193,17 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     polygon.members[kAreaAndType].value = {int16_t{DT_POLYTYPE_OFFMESH_CONNECTION << 6}};
     return std::string(AsText(stored.Encode()));
   };
+  // A polygon's edge that leads out of the tile on a side that is none of the eight.
+  const auto withOutwardEdge = [&] {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    constexpr size_t kPolygons = 2, kNeighbours = 3;
+    constexpr int32_t kNinthSide = DT_EXT_LINK | 8;
+    auto& polygon =
+        std::get<Nrbf::Record>(std::get<Nrbf::Array>(tile.members[kPolygons].value.content).items[0].content);
+    std::get<Nrbf::Array>(polygon.members[kNeighbours].value.content).items[0] = {kNinthSide};
+    return std::string(AsText(stored.Encode()));
+  };
   // The mesh's origin stored with two numbers in place of three.
   const auto withShortOrigin = [&] {
     NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
@@ -211,7 +222,7 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   for (const std::string& bad :
        {good.substr(0, 900), withHeader(kPolyCount, 5000), withHeader(kTileX, 1 << 21), withHeader(kTileY, -(1 << 21)),
         withHeader(kTileX, 1 << 20), withHeader(kTileY, -(1 << 20)), withDetailBeyond(), withTreeIndex(5000),
-        withTreeIndex(-5000), withPolygonKind(), withShortOrigin(), std::string()}) {
+        withTreeIndex(-5000), withPolygonKind(), withOutwardEdge(), withShortOrigin(), std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));
