@@ -1,6 +1,8 @@
 #include "config/tables/Equip.h"
 #include "protocol/Attributes.h"
+#include "protocol/Login.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxBout.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -132,6 +134,26 @@ TEST_F(InWorld, ANewcomerOutlastsTheBarrowsKing) {
   }
   EXPECT_EQ(king->health, 0u);
   EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
+}
+
+// A duel's rounds run on the sandbox's own clock: one whose player is gone from the line still comes to its end,
+// and the role walks out whole.
+TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+  std::optional<bool> won;
+  SandboxBout::Start(server, rival->id, 1, [&won](bool result) { won = result; });
+  ASSERT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) < full; }));
+  ASSERT_FALSE(won);
+
+  NotifyLogoutGame kick;
+  kick.set_flag(LOGOUT_FLAG::LOGOUT_FLAG_REPLACE);
+  server.Peer()->Send(kick);
+  server.Peer()->Close();
+  EXPECT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds));
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), full);
 }
 
 }  // namespace

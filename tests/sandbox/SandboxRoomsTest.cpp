@@ -1,11 +1,13 @@
 // The people of a room that the role begins go into its instance with it: they stand beside the role in that run,
 // each at their own level, and in no other run or map. A friend is invited into the room once.
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/Actor.h"
@@ -63,6 +65,35 @@ TEST_F(RoomParty, AFriendInvitedTwiceIsRefusedTheSecondTime) {
   EXPECT_NE(player.Alert(), "You invited that player already.");
   invite();
   EXPECT_EQ(player.Alert(), "You invited that player already.");
+}
+
+// The room verbs make a person of the sandbox join the role's room, take the master's seat and leave it again; a
+// verb that names nobody in the room, or finds no room, changes nothing.
+TEST_F(RoomParty, TheRoomVerbsSeatAMemberAsMasterAndTakeHimOut) {
+  const auto verb = [&](const char* name, const std::string& who) {
+    const uint32_t code = GmVerbs::Run(server, *server.Peer(), name, {who});
+    server.Settle();
+    player.Settle();
+    return code;
+  };
+  constexpr uint32_t kRefused = static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);
+  EXPECT_EQ(verb("roommaster", "me"), kRefused) << "no room yet";
+  RoomMgr::Inst().RequestCreateRoom(kCrypt, nullptr);
+  server.Expect<ProtoBuf::Room_CreateReq>();
+  server.Settle();
+  const uint64_t self = Role().info.playerId();
+  const SandboxRoom& room = *SandboxRooms::Of(server).RoomOf(self);
+  EXPECT_EQ(verb("roommaster", oskar.name), kRefused) << "not in the room";
+  ASSERT_EQ(verb("roomjoin", oskar.name), 0u);
+  ASSERT_EQ(verb("roommaster", oskar.name), 0u);
+  EXPECT_EQ(room.master, oskar.id);
+  EXPECT_FALSE(RoomMgr::Inst().CurRoom()->isMeMaster());
+  ASSERT_EQ(verb("roommaster", "me"), 0u);
+  EXPECT_EQ(room.master, self);
+  EXPECT_TRUE(RoomMgr::Inst().CurRoom()->isMeMaster());
+  ASSERT_EQ(verb("roomleave", oskar.name), 0u);
+  EXPECT_EQ(room.SlotOf(oskar.id), 0);
+  EXPECT_EQ(verb("roomleave", oskar.name), kRefused) << "gone already";
 }
 
 TEST_F(RoomParty, TheRoomsPeopleStandApartBesideTheRoleEachAtTheirLevel) {

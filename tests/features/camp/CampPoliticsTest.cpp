@@ -241,6 +241,26 @@ TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   EXPECT_TRUE(player.Sees("No one stands as Leader of the Dawn yet."));
 }
 
+// The server hears a vote only from a member of a camp: a role of no camp is told so, in the ballot and at any
+// level, before it looks for the candidate.
+TEST_F(InWorld, TheServerRefusesAVoteFromARoleOfNoCamp) {
+  const auto rules = ConfigMgr::GetCampConstantCfg(1);
+  ASSERT_TRUE(rules);
+  rules->BallotopenCycle = 1;
+  rules->BallotopenTime = "00:00:00";
+  rules->BallotclosedCycle = 7;
+  rules->BallotclosedTime = "23:59:59";
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ASSERT_EQ(world.PlayerAttribute(PlayerAttr::P_CAMP_ID), 0u);
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 60);
+  server.Settle();
+  CampMgr::Inst().VoteRequest(SandboxCampState::Of(server).Side(SandboxCampState::kBright).members[0].id);
+  server.Expect<Camp_VoteReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Join a camp first.");
+}
+
 TEST(WorshipBonus, IsTheDevotionsShareOfTheGodsGain) {
   EXPECT_EQ(WorshipLeftUI::CurrentAdd(25, 10), "2.5%");
   EXPECT_EQ(WorshipLeftUI::CurrentAdd(33, 10), "3.3%");

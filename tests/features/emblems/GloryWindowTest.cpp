@@ -33,6 +33,7 @@
 #include "protocol/Combat.h"
 #include "protocol/Progress.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
@@ -190,6 +191,40 @@ TEST_F(GloryWindow, AFameRewardIsClaimedOnceAndShowsFetchedWithoutARebind) {
   ASSERT_TRUE(ring);
   EXPECT_EQ(ring->equipConfig()->profession, static_cast<int>(GameData::playerProperty()->prof()));
   EXPECT_GT(ring->GetComat(true, false, false), 0);
+}
+
+// A fame reward waits for a free place in the bag: claimed into a full bag it is refused and stays to be claimed,
+// and once a place is free it comes.
+TEST_F(GloryWindow, AFameRewardClaimedIntoAFullBagWaitsForAFreePlace) {
+  constexpr uint32_t kOre = 180102001;
+  constexpr int kWarriorsRing = 193401001;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MISSION_PRESTIGE, 15);
+  SandboxBag& bag = SandboxBag::Of(server);
+  while (const std::optional<int> place = bag.FreePlace()) {
+    ItemProtoInfo ore;
+    ore.set_item_id(kOre);
+    ore.set_item_num(1);
+    ore.set_index(*place);
+    bag.Put(server, ore);
+  }
+  server.Settle();
+  Open(GloryType::Fame);
+  player.Tap("Claim");
+  server.Expect<FetchMissionPrestigeReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("bag"));
+  EXPECT_NE(GameData::Inst().FameRewards()[0]->state(), FameRewardState::Claimed);
+  EXPECT_FALSE(BagMgr::Inst().GetBagItemFromID(kWarriorsRing, ItemBindType::All));
+
+  bag.Empty(server, bag.items.begin()->first);
+  server.Settle();
+  player.Tap("Claim");
+  server.Expect<FetchMissionPrestigeReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(GameData::Inst().FameRewards()[0]->state(), FameRewardState::Claimed);
+  EXPECT_TRUE(BagMgr::Inst().GetBagItemFromID(kWarriorsRing, ItemBindType::All));
 }
 
 TEST_F(GloryWindow, TheListFollowsTheServersNewsWhileItIsOpen) {

@@ -343,6 +343,36 @@ TEST_F(BountyBoard, RefreshingAsksOnceAndRefusesABoardThatIsAllTakenOrAnEmptyPur
   EXPECT_EQ(server.Unexpected<CGRefreshBountyMissionReq>(), 0);
 }
 
+// The sandbox's refresh draws the board again but for a bounty taken, which keeps its card at the front, and
+// counts the refresh against the free ones.
+TEST_F(BountyBoard, TheServersRefreshKeepsATakenBountyAndDrawsTheOthersAgain) {
+  player.Open(WinID::TaskUI_102);
+  server.Expect<CGGetBountyMissionInfoReq>();
+  server.Settle();
+  player.Settle();
+  const auto ids = [&] {
+    List<int> shown;
+    for (const auto& card : Category()->pools) shown.Add(card->dynamicId);
+    return shown;
+  };
+  const List<int> before = ids();
+  ASSERT_GE(before.Count(), 2);
+  EXPECT_EQ(Text("m_freeRefreshTimes"), "3");
+  player.Tap("Accept");
+  server.Expect<CGNpcAcceptMissionReq>();
+  server.Settle();
+  player.Settle();
+  player.Tap("Refresh");
+  server.Expect<CGRefreshBountyMissionReq>();
+  server.Settle();
+  player.Settle();
+  const List<int> after = ids();
+  ASSERT_EQ(after.Count(), before.Count());
+  EXPECT_EQ(after[0], before[0]) << "the bounty taken";
+  for (int slot = 1; slot < after.Count(); ++slot) EXPECT_FALSE(before.Contains(after[slot])) << slot;
+  EXPECT_EQ(Text("m_freeRefreshTimes"), "2");
+}
+
 TEST_F(BountyBoard, TakingACardAsksForItUntilTheDaysLimit) {
   Show({Card(7001, 1, 1), Card(7002, 1, 2)});
   server.Mute<CGNpcAcceptMissionReq>();

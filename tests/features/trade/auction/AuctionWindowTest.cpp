@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/InterfaceCamera.h"
@@ -24,6 +25,7 @@
 #include "features/trade/auction/CategoriesItem.h"
 #include "features/trade/auction/LeftCoin.h"
 #include "features/trade/windows/WinMallParam.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Forge.h"
 #include "protocol/Trade.h"
@@ -146,6 +148,49 @@ TEST_F(AuctionWindow, TheMarketButtonOpensTheBuySideOnEveryCategoryWithThePurse)
   EXPECT_EQ(Rows(Buying()->GoodsList).Count(), SandboxAuction::kPageSize);
   EXPECT_EQ(Buying()->TxtPage->GetText(), "1/5");
   player.Shot("auction-buy");
+}
+
+// The sandbox files each of its listings under its own kind and that kind's category: the potions apart by what
+// they restore, and the ore and the herb, which have no kind, among the other goods.
+TEST_F(AuctionWindow, TheServerFindsEachListingUnderItsKindAndItsCategory) {
+  constexpr uint32_t kHealing = 180101001;
+  constexpr uint32_t kMana = 180101002;
+  constexpr uint32_t kOre = 180102001;
+  constexpr uint32_t kMoonpetal = 180102002;
+  std::set<uint32_t> found;
+  struct Ear : Object {
+    std::set<uint32_t>* found;
+    void Hear(const Any& payload) {
+      const auto heard = As<AuctionHouseData::AuctionNetData>(payload);
+      if (!heard || heard->DataType != AuctionHouseData::AuctionNetDataType::SearchResult) return;
+      for (const auto& listing : Cast<ProtoBuf::AuctioneerSearchItemRsp>(heard->Data)->itemInfo()) {
+        found->insert(listing.data().item_id());
+      }
+    }
+  };
+  const auto ear = New<Ear>();
+  ear->found = &found;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UIAuctionEvent, {ear.Get(), &Ear::Hear});
+  const struct {
+    Filter type;
+    std::set<uint32_t> listed;
+  } cases[] = {
+      {Filter::HpYaoShui, {kHealing}},
+      {Filter::MpYaoShui, {kMana}},
+      {Filter::en_Big_YaoShui, {kHealing, kMana}},
+      {Filter::OtherItem, {kOre, kMoonpetal}},
+      {Filter::en_Big_Other, {kOre, kMoonpetal}},
+  };
+  for (const auto& asked : cases) {
+    found.clear();
+    ProtoBuf::AuctioneerFilterItemReq request;
+    request.set_type(asked.type);
+    GameNetWork::Inst().SendDataToCenterServer(request);
+    server.Expect<ProtoBuf::AuctioneerFilterItemReq>();
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(found, asked.listed) << static_cast<int>(asked.type);
+  }
 }
 
 TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
