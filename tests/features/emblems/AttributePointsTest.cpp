@@ -221,6 +221,22 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
               ElementsAre(std::pair{N(P_ATTR_POINT_AGILITY), 6u}, std::pair{N(P_ATTR_POINT_PRECISION), 1u}));
 }
 
+// A row slid to exactly what it has spent and every free point plans them all, and minus then gives one back.
+TEST_F(AttributePoints, AllTheFreePointsPlannedAtOnceGoBackOneByOne) {
+  Set(P_LEVEL, 12);
+  Set(P_ATTR_POINT, 20);
+  Set(P_ATTR_POINT_POWER, 13);
+  Set(P_ATTR_POINT_AGILITY, 30);
+  const auto window = Open();
+  ASSERT_EQ(window->MaxPoints(), 63u);
+  Slide(window, AttriType::POWER, 33.0f / 63);
+  EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 20u);
+  Row(window, AttriType::POWER)->ReduceBtnClick();
+  RunFrames(1);
+  EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 19u);
+  EXPECT_EQ(window->m_RemainderPoint(), 1u);
+}
+
 TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {
   const OffScreen screen;
   Set(P_ATTR_POINT, 5);

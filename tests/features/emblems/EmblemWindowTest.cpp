@@ -89,6 +89,26 @@ TEST_F(EmblemWindow, TheInlayPageStartsFromTheFirstOpenEmptySlotAndListsTheEmble
   player.Shot("emblems/inlay");
 }
 
+// While the emblems are locked, asking for their window says when they open and asks the server nothing.
+TEST_F(EmblemWindow, WhileLockedAskingForTheWindowSaysWhenItOpens) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640170005, .openTips = "The emblems open at level 20.", .unlockLevel = 20});
+  EmblemMgr::Inst().OpenEmblemInfo(Module::EInlay);
+  EXPECT_THAT(player.Alert(), HasSubstr("20"));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::EmblemInfoReq>(), 0);
+  EXPECT_FALSE(player.Shows(WinID::Emblem));
+}
+
+// A suit that names a kind of emblem the table lacks is shown without it, and the fault is logged.
+TEST_F(EmblemWindow, ASuitNamingAnUnknownKindIsLogged) {
+  EmblemZuheConfig suit = *ConfigMgr::GetEmblemZuheCfg(1011);
+  suit.needEmblemSubID[0] = 9999;
+  ConfigMgr::Inst().EmblemZuhe.Put(suit);
+  Open(Module::ComposeList);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("ID:9999")));
+}
+
 // Each page names itself at the top of the window, in its own colours.
 TEST_F(EmblemWindow, EachPageShowsItsTitle) {
   const Ref<EmblemUI> window = Open();

@@ -11,6 +11,7 @@
 #include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/AchievementInfoItem.h"
@@ -280,6 +281,8 @@ TEST_F(GloryWindow, ARowBoundAgainLaysOutTheGainsOfItsNewAchievement) {
       if (const auto known = points.find(achievement->sName()); known != points.end()) {
         EXPECT_EQ(row->achievementDia->GetText(), known->second) << achievement->sName();
       }
+      // A hidden achievement is marked so.
+      EXPECT_EQ(row->active->IsActiveSelf(), achievement->sName() == "The Old One") << achievement->sName();
     }
   }
 }
@@ -670,6 +673,24 @@ TEST_F(GloryWindow, ARequestWaitingWhenThePageIsLeftHoldsNoSwitchOnReturn) {
   ASSERT_TRUE(player.CanTap("Show over head")) << "the details of before";
   player.Tap("Show over head");
   EXPECT_EQ(server.Unexpected<UseTitleReq>() + server.Unexpected<UseTitleCancleReq>(), 1);
+}
+
+// The list of titles to show over the head marks the one shown now, and no other.
+TEST_F(GloryWindow, TheShownListMarksOnlyTheTitleShown) {
+  constexpr int kSeasoned = 3100105;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_USE_TITLE, kSeasoned);
+  server.Settle();
+  Open(GloryType::Title);
+  player.Tap("Shown/SwitchShown");
+  std::vector<int> marked;
+  int titles = 0;
+  for (const auto& cell : Glory()->GetNode()->GetComponentsInChildren<TitleSelectUIItem>()) {
+    if (!cell->_data || !cell->_data->configData) continue;
+    ++titles;
+    if (cell->m_selectBg->GetNode()->IsActiveSelf()) marked.push_back(cell->_data->id);
+  }
+  EXPECT_EQ(marked, std::vector<int>{kSeasoned});
+  EXPECT_GE(titles, 2) << "another title to leave unmarked";
 }
 
 // The worn list puts the title worth the most fight power first, then the one of more attributes, then the higher id.
