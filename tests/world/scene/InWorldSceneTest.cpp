@@ -373,6 +373,19 @@ TEST_F(Walking, AScriptedTalkStopsThePlayer) {
   EXPECT_TRUE(sent.Last().path().IsEmpty());
 }
 
+// A scripted talk in the midst of a roll under the joystick stops the player at once, roll and all.
+TEST_F(Walking, AScriptedTalkStopsARollAtOnce) {
+  constexpr int kElder = 140100001, kTalkType = 106, kLine = 7;
+  ConfigMgr::Inst().ChatInformation.Put({.id = kLine, .type = 2, .content = "140100001=Well met."});
+  Steer(enumMoveRockerState::Forward);
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->TryRoll());
+  RunFrames();
+  ASSERT_TRUE(hero->InRoll());
+  EffectTrigger::execTest(kTalkType, kElder, kLine, 0, 0);
+  EXPECT_FALSE(moves.GetMove(hero));
+}
+
 // An effect of the player's action puts the main player in its state.
 TEST_F(Walking, AnEffectOfThePlayersActionPutsThePlayerInItsState) {
   constexpr int kKneel = 4711;

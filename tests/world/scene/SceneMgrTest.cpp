@@ -320,6 +320,11 @@ TEST_F(Transfers, ARandomJourneyGoesSomeWayAndNotBesideATeleporter) {
     EXPECT_GT(Distance(point, here), 5) << journey;
     EXPECT_FALSE(scene.IsAroundAnyTele(point)) << journey;
   }
+  // On a map with no area that allows one, the journey stays where the player stands.
+  constexpr int kGuildhold = 210189001;
+  Enter(kGuildhold);
+  GameData::playerProperty()->position = here;
+  EXPECT_EQ(scene.GetRandomPoint(), here);
 }
 
 // A random journey ends in an area that allows it (the square, the farm: not the keep), away from the teleporters.
@@ -335,6 +340,13 @@ TEST_F(Transfers, ARandomPlaceIsInAnAreaThatAllowsItAwayFromTheTeleporters) {
   }
   // Each place is drawn again up to twenty times, after which the last is taken.
   EXPECT_GE(allowed, 18);
+  ConfigMgr::GetTeleportTeleportCfg(kTownGate)->trigRange = 10000;  // every place lies by the gate
+  const Ref<IMap> map = MapMgr::Inst().GetCurrentMap();
+  Random::Seed(7);
+  Vec3 last;
+  for (int draw = 0; draw <= 20; ++draw) last = map->GetRandomPoint();
+  Random::Seed(7);
+  EXPECT_EQ(MapMgr::Inst().GetRandomWalkablePoint(), last);
 }
 
 // Where the own camp has no way, a way through another camp's gate is better than none.
