@@ -110,12 +110,15 @@ TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
       {"return kept.m_name", "the Node is gone"},
       {"return lent:GetTotalPathLength()", "the PolylinePathway is gone"},
       {"return part:target_cid()", "UseItemArgProto is gone"},
+      {"kind:Base()", "the ComponentType is gone"},
   };
   ASSERT_TRUE(Run(R"(
     kept = game.Node.Create("kept", nil)
     kept:Destroy()
     override("PolylinePathway::GetTotalPathLength", function(original, self) lent = self return 0 end)
     override("PackageUseReq::index", function(original, self) part = self:arg() return 0 end)
+    kind = game.ComponentType.Named("CameraShake")
+    assert(kind)
   )"));
   PolylinePathway().GetTotalPathLength();
   {
