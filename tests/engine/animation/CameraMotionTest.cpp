@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/animation/CameraPathPlayer.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/animation/PathMarker.h"
@@ -51,6 +53,23 @@ TEST_F(CameraShakeTest, ACameraRidingOnAnotherIsMovedOnlyByThatOnesShake) {
   CameraShake::ShakeAll({.count = 2, .amount = {0, 1, 0}, .distance = 1, .speed = 2 * kPi});
   RunSeconds(1);
   EXPECT_GT(innerOffset, 0.5f);
+}
+
+// Settings from a table may ask for no swings, or a speed that never gets through one: such a shake is none, and
+// does not hold the camera for good.
+TEST_F(CameraShakeTest, AShakeWithNoSwingsOrNoSpeedForwardIsNone) {
+  const auto camera = Node::Create("camera")->AddComponent<Camera>();
+  const auto shake = camera->GetNode()->AddComponent<CameraShake>();
+  float widest = 0;
+  FrameLoop::At(FramePhase::Draw) += [&] { widest = std::max(widest, Length(camera->viewOffset)); };
+  for (const auto& [count, speed] : {std::pair(0, 2 * kPi), std::pair(-1, 2 * kPi), std::pair(2, 0.0f),
+                                     std::pair(2, -2 * kPi), std::pair(2, std::numeric_limits<float>::quiet_NaN())}) {
+    shake->Shake({.count = count, .amount = {0, 1, 0}, .distance = 1, .speed = speed});
+    EXPECT_FALSE(shake->IsShaking()) << count << " swings at " << speed;
+    RunSeconds(1);
+    EXPECT_FALSE(shake->IsShaking()) << count << " swings at " << speed;
+    EXPECT_EQ(std::exchange(widest, 0), 0) << count << " swings at " << speed;
+  }
 }
 
 TEST_F(CameraShakeTest, WhatSteersTheCameraNeverSeesItOutOfPlace) {

@@ -124,6 +124,23 @@ TEST_F(Raycast, AMeshReportsItsSurfaceAndFollowsChanges) {
   EXPECT_FALSE(Physics::Raycast({{98, 5, 3}, kDown}));
 }
 
+// A collider given a mesh of its own keeps it beside the one its node draws; one with neither is no fault.
+TEST_F(Raycast, AMeshColliderKeepsAMeshOfItsOwn) {
+  const auto drawn = New<Mesh>();
+  drawn->SetQuads(Floor(0));
+  const auto collision = New<Mesh>();
+  collision->SetQuads(Floor(1));
+  const Ref<Node> node = Node::Create("ground");
+  const Ref<Node> bare = Node::Create("bare");
+  for (const Ref<Node>& made : {node, bare}) made->SetActive(false);
+  node->SetLocalScale({8, 1, 8});
+  node->AddComponent<MeshRenderer>()->SetMesh(drawn);
+  node->AddComponent<MeshCollider>()->mesh = collision;
+  bare->AddComponent<MeshCollider>();
+  for (const Ref<Node>& made : {node, bare}) made->SetActive(true);
+  EXPECT_NEAR(Physics::Raycast({{4, 5, 4}, kDown}).value().distance, 4, 1e-3);
+}
+
 // The tree of a large mesh is built on another thread, over copies of the mesh's arrays.
 TEST_F(Raycast, ALargeMeshIsSearchedLikeASmallOneAndFollowsChanges) {
   const auto mesh = New<Mesh>();

@@ -143,6 +143,18 @@ TEST_F(Nodes, DestructionCanWait) {
   EXPECT_FALSE(b);
 }
 
+// A node turns its forward to what it looks at; at its own place there is no way to look, and it stays as it was.
+TEST_F(Nodes, ANodeLooksAtWhatItIsToldToUnlessItStandsThere) {
+  a->SetPosition({1, 2, 3});
+  a->LookAt({1, 2, 13});
+  EXPECT_TRUE(Approximately(a->Forward(), kForward));
+  a->LookAt({11, 2, 3});
+  EXPECT_TRUE(Approximately(a->Forward(), Vec3(1, 0, 0)));
+  const Quat before = a->Rotation();
+  a->LookAt({1, 2, 3});
+  EXPECT_EQ(a->Rotation(), before);
+}
+
 TEST_F(Nodes, WorldValuesAreCurrentAndReparentingKeepsWhatIsAsked) {
   b->SetLocalPosition(kForward);
   EXPECT_TRUE(Approximately(b->Position(), kForward));

@@ -6,6 +6,7 @@
 #include "core/state/MutexStack.h"
 #include "core/utility/Nodes.h"
 #include "core/utility/Texts.h"
+#include "engine/scene/Asset.h"
 #include "protocol/Bag.h"
 #include "tests/support/EngineTest.h"
 
@@ -54,6 +55,18 @@ TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
   const auto found = Utility::FindNode(Node::Create("a"), "b");
   EXPECT_TRUE(found->Path() == "a/ab" && !found->IsActiveSelf());
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("a name"));
+}
+
+// A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
+TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
+  ASSERT_TRUE(Run("game.Assets.Add('scripts/none', nil)"));
+  EXPECT_TRUE(Assets::IsLoaded("scripts/none"));
+  for (const auto& [value, kind] :
+       {std::pair("5", "number"), std::pair("'text'", "string"), std::pair("game.Node.Create('n', nil)", "Node")}) {
+    EXPECT_FALSE(Run(fmt::format("game.Assets.Add('scripts/wrong', {})", value)));
+    EXPECT_TRUE(Logged(fmt::format("cannot be made from this {}", kind))) << value;
+  }
+  EXPECT_FALSE(Assets::IsLoaded("scripts/wrong"));
 }
 
 TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
@@ -110,12 +123,15 @@ TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
       {"return kept.m_name", "the Node is gone"},
       {"return lent:GetTotalPathLength()", "the PolylinePathway is gone"},
       {"return part:target_cid()", "UseItemArgProto is gone"},
+      {"kind:Base()", "the ComponentType is gone"},
   };
   ASSERT_TRUE(Run(R"(
     kept = game.Node.Create("kept", nil)
     kept:Destroy()
     override("PolylinePathway::GetTotalPathLength", function(original, self) lent = self return 0 end)
     override("PackageUseReq::index", function(original, self) part = self:arg() return 0 end)
+    kind = game.ComponentType.Named("CameraShake")
+    assert(kind)
   )"));
   PolylinePathway().GetTotalPathLength();
   {

@@ -101,5 +101,23 @@ TEST_F(VideoTest, ACutFilePlaysWhatItHasOrIsNamedAsBroken) {
   EXPECT_TRUE(picture);
 }
 
+// The first page holds the identification header alone; its picture's width and height follow the frame's size.
+TEST_F(VideoTest, AFilmWhosePictureHasNoAreaIsNamedAsBroken) {
+  constexpr size_t kPictureWidth = 14;
+  constexpr size_t kPictureHeight = 17;
+  for (const size_t side : {kPictureWidth, kPictureHeight}) {
+    std::vector<uint8_t> film = Sunrise();
+    ogg_page first{.header = film.data(), .header_len = 27 + film[26], .body = film.data() + 27 + film[26]};
+    first.body_len = 42;
+    ASSERT_EQ(std::string_view(reinterpret_cast<char*>(first.body), 7), "\x80theora");
+    std::fill_n(first.body + side, 3, 0);
+    ogg_page_checksum_set(&first);
+    const std::string name = side == kPictureWidth ? "Video/narrow" : "Video/flat";
+    Ptr<Texture> picture;
+    Load(name, film)->Show(0, picture);
+    EXPECT_TRUE(Logged(name + ".ogv")) << name;
+  }
+}
+
 }  // namespace
 }  // namespace kelm
