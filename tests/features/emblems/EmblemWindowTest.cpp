@@ -1448,6 +1448,16 @@ TEST_F(EmblemWindow, UnderTheSlotsStandsTheWornSuitThePreviewOrNone) {
        283010111,
        {"Attack:8", "Attack: 12"},
        {"These emblems form no suit."}},
+      {"worn at its second level",
+       {SlotRecord(10101, true, Emblem(1, 2)), SlotRecord(10102, true, Emblem(2, 2)),
+        SlotRecord(10103, true, Emblem(3, 2))},
+       283010112,
+       true,
+       false,
+       false,
+       283010112,
+       {},
+       {"These emblems form no suit."}},
   };
   for (const Case& c : cases) {
     PushSlots(server, c.slots);

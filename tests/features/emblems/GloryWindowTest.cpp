@@ -596,16 +596,22 @@ TEST_F(GloryWindow, ARequestWaitingForItsAnswerHoldsTheSwitchTurnedAgain) {
 // Only the kind chosen looks open: its back and its name, brighter than the others'.
 TEST_F(GloryWindow, OnlyTheChosenKindLooksOpen) {
   Open(GloryType::Title);
-  player.Tap("Renown");
-  List<std::string> open;
-  List<std::string> bright;
   const Color shut = player.Find("Bonds")->GetComponent<sp2dUILabel>()->GetColor();
-  for (const auto& header : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode1>()) {
-    if (header->m_selecteBg->IsActiveSelf()) open.Add(header->m_row->titleTypeName);
-    if (header->m_nameRight->GetColor() != shut) bright.Add(header->m_row->titleTypeName);
+  // The second kind is opened after the first, which then looks shut again, its count too.
+  for (const char* kind : {"Renown", "Bonds"}) {
+    player.Tap(kind);
+    List<std::string> open;
+    List<std::string> bright;
+    List<std::string> counted;
+    for (const auto& header : Glory()->GetNode()->GetComponentsInChildren<TitleListUIItemMode1>()) {
+      if (header->m_selecteBg->IsActiveSelf()) open.Add(header->m_row->titleTypeName);
+      if (header->m_nameRight->GetColor() != shut) bright.Add(header->m_row->titleTypeName);
+      if (header->m_count->GetColor() != shut) counted.Add(header->m_row->titleTypeName);
+    }
+    EXPECT_EQ(open, List<std::string>{kind});
+    EXPECT_EQ(bright, List<std::string>{kind});
+    EXPECT_EQ(counted, List<std::string>{kind});
   }
-  EXPECT_EQ(open, List<std::string>{"Renown"});
-  EXPECT_EQ(bright, List<std::string>{"Renown"});
 }
 
 // Each pick list says that nothing is owned only when nothing is: the shown list of a role with titles names them.

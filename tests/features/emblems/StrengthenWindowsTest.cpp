@@ -10,6 +10,7 @@
 #include "features/emblems/strengthen/StrengthenCatalogItem.h"
 #include "features/emblems/strengthen/StrengthenTipUI.h"
 #include "features/emblems/strengthen/StrengthenTipUIItem.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -122,11 +123,14 @@ TEST_F(StrengthenWindows, TheGuideListsEachSubTopicsWaysByLevelAndOpensThemWhenR
 // Closing the guide ends a walk that was under way, as its ways lead elsewhere.
 TEST_F(StrengthenWindows, ClosingTheGuideEndsAWalkUnderWay) {
   constexpr int kBoarwoodVale = 100002;
+  constexpr int kTracked = 1;  // a task the tracker follows
   ASSERT_TRUE(MapFindCross::Inst().StartMap(kBoarwoodVale, Vec3(0), enumCallModule::None));
   ASSERT_EQ(MapFindCross::Inst().targetMapId, kBoarwoodVale);
+  MainTrackerMgr::selectId(kTracked);
   player.Open(WinID::StrengthenTip, New<StrTipParam>());
   player.Close(WinID::StrengthenTip);
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 0);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "and the tracker follows no task";
 }
 
 TEST_F(StrengthenWindows, AGoldParameterChoosesTheFourthSubTopic) {
