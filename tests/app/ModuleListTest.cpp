@@ -15,6 +15,7 @@
 #include "features/guides/PlotAnimation.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
 #include "login/LogicProcessor.h"
@@ -204,11 +205,14 @@ TEST_F(MapLoads, AScenesPopUpOpenedLateInTheLoadClosesWithIt) {
 }
 
 // Another role of the account, entering after the first logged out, reads its own settings and shows nothing of the
-// first one's walk or cooldowns.
+// first one's walk, cooldowns or team (the team's level range is what an invitation from "My team" is held to).
 TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
   SettingData& settings = SettingData::Inst();
   ASSERT_EQ(settings.fightArea.get(), 1);
   settings.fightArea = 3;
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.minLevel = 30;  // as the first role's team had set it
+  team.maxLevel = 40;
   // The first role leaves with all its skills cooling down.
   ActorSkill& skills = *ActorMgr::Inst().GetPlayerMain()->GetActorSkill();
   ASSERT_FALSE(skills.SkillCDDict.IsEmpty());
@@ -220,6 +224,8 @@ TEST_F(InWorld, AnotherRoleEnteringAfterALogOutStartsFromItsOwnSettings) {
 
   EnterAgainAs(*server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2));
   EXPECT_EQ(settings.fightArea.get(), 1);
+  EXPECT_EQ(team.minLevel, 0);
+  EXPECT_EQ(team.maxLevel, 0);
   EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(ActorMgr::Inst().GetPlayerMain())) << "the walk stayed with its role";
   RunSeconds(1);
   EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(ActorMgr::Inst().GetPlayerMain()));
