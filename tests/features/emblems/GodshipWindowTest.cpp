@@ -158,6 +158,20 @@ TEST_F(GodshipWindow, ABranchGodShowsNoLineOfTheLeafChosenBefore) {
   EXPECT_THAT(player.Texts(), Not(Contains("St at level 1")));
 }
 
+// A god's page lists only its own attributes: none of the god chosen before stays.
+TEST_F(GodshipWindow, AGodsPageListsOnlyItsOwnAttributes) {
+  const auto panel = Panel();
+  ASSERT_TRUE(panel);
+  const auto shown = [&] {
+    int lines = 0;
+    for (const auto& line : panel->infoPanel->listProp) lines += line->GetNode()->IsActiveSelf() ? 1 : 0;
+    return lines;
+  };
+  EXPECT_EQ(shown(), 2) << "the Sun God's two";
+  player.Tap("Storm/Press");
+  EXPECT_EQ(shown(), 1) << "the Storm Lord's one";
+}
+
 // A branch god that needs one god only shows that one condition.
 TEST_F(GodshipWindow, ABranchGodOfOneConditionShowsItAlone) {
   GodGodConfig storm = *ConfigMgr::GetGodGodCfg(201);
