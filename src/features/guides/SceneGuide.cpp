@@ -92,6 +92,12 @@ void SceneGuide::ChangePointList(Vec3 from, Vec3 to) {
   float d = glm::length(to - from);
   while (d / offset > 1) {
     const Vec3 p = Grounded(from + (to - from) * (offset / d));
+    // Steps along the ground never reach an end that stands well above or below it: where a step would gain less
+    // than half the spacing, the trail goes on from the next segment's start, which takes the next arrow.
+    if (glm::length(p - from) < offset / 2) {
+      d = offset;
+      break;
+    }
     newPoints.Add(p);
     from = p;
     d = glm::length(to - from);

@@ -82,6 +82,20 @@ TEST_F(GroundArrows, ArrowsStandAtTheSpacingAndCarryWhatIsLeftIntoTheNextSegment
   }
 }
 
+// Arrows on the ground never reach a point of the path that stands more than a spacing above it (a floor over the
+// ground, within the reach of a ray): the trail stops short of it, and goes on under it with the next segment.
+TEST_F(GroundArrows, AnEndAboveTheGroundEndsItsSegmentAndTheNextGoesOn) {
+  List<Vec3> path = Along({0, 25, 45});
+  path[1].y += 20;
+  const auto guide = Lay(280900051, path, 10);
+  EXPECT_EQ(Places(*guide), (std::vector<float>{0, 7.81f, 14.33f, 25, 34.98f, 44.88f}));
+  for (Vec3 point : guide->NewPoints()) {
+    const float y = point.y;
+    MapMgr::setPositionMap(point);
+    EXPECT_NEAR(y, point.y, 0.001f) << "on the ground";
+  }
+}
+
 TEST_F(GroundArrows, WithoutASpacingOnlyTheFirstArrowStands) {
   const auto guide = Lay(280900011, Along({0, 30}), 0);
   EXPECT_EQ(Places(*guide), std::vector<float>{0});
