@@ -31,6 +31,8 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/HideTreeWhenBossShow.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/blocks/BlockMgr.h"
@@ -432,6 +434,15 @@ TEST_F(Walking, AClickOnTheGroundWalksThere) {
   EXPECT_EQ(MainTrackerMgr::selectId(), 0);
   RunSeconds(2);
   EXPECT_LT(GroundDistance(hero->GetPosition(), goal), 1);
+
+  // One who follows another may not walk by himself: the click leaves him, and the task he has chosen, be.
+  GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
+  MainTrackerMgr::selectId(kChosenTask);
+  const Vec3 stood = hero->GetPosition();
+  player.TapAt(Vec2(SceneCameraMgr::Inst().camera()->WorldToScreenPoint(stood + Vec3(4, 0, 0))) - kScreenCentre);
+  EXPECT_EQ(MainTrackerMgr::selectId(), kChosenTask);
+  RunSeconds(1);
+  EXPECT_LT(GroundDistance(hero->GetPosition(), stood), 0.1f);
 }
 
 // Two quick clicks on an NPC walk up and talk, also when slow frames read the second click well after it happened:

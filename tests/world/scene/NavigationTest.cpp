@@ -204,6 +204,16 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
     std::get<Nrbf::Array>(polygon.members[kNeighbours].value.content).items[0] = {kNinthSide};
     return std::string(AsText(stored.Encode()));
   };
+  // A polygon with a corner past the tile's vertices.
+  const auto withCornerBeyond = [&] {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    constexpr size_t kPolygons = 2, kCorners = 2;
+    auto& polygon =
+        std::get<Nrbf::Record>(std::get<Nrbf::Array>(tile.members[kPolygons].value.content).items[0].content);
+    std::get<Nrbf::Array>(polygon.members[kCorners].value.content).items[0] = {int32_t{5000}};
+    return std::string(AsText(stored.Encode()));
+  };
   // The mesh's origin stored with two numbers in place of three.
   const auto withShortOrigin = [&] {
     NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
@@ -222,7 +232,8 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   for (const std::string& bad :
        {good.substr(0, 900), withHeader(kPolyCount, 5000), withHeader(kTileX, 1 << 21), withHeader(kTileY, -(1 << 21)),
         withHeader(kTileX, 1 << 20), withHeader(kTileY, -(1 << 20)), withDetailBeyond(), withTreeIndex(5000),
-        withTreeIndex(-5000), withPolygonKind(), withOutwardEdge(), withShortOrigin(), std::string()}) {
+        withTreeIndex(-5000), withPolygonKind(), withOutwardEdge(), withCornerBeyond(), withShortOrigin(),
+        std::string()}) {
     ASSERT_TRUE(Load(good));
     map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
     EXPECT_TRUE(Logged("load navmesh fail"));

@@ -140,13 +140,15 @@ TEST_F(Placements, ShortRecordsArePaddedAndUnplacedRowsMadeUp) {
   const LogSink sink([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Warning) warnings.emplace_back(line);
   });
-  Feed(R"({"mapID":7,"collect":[{"id":2},{"id":1,"point":[[1.234,0,2]]}],"path":[{"id":1}]})");
+  Feed(R"({"mapID":7,"collect":[{"id":2},{"id":3},{"id":1,"point":[[1.234,0,2]]}],"path":[{"id":1}]})");
   FlushLog();
+  EXPECT_TRUE(Logged("collect数据3"));
   // A skinning place is found on a slain beast: the map's own record of one is a slip of its maker.
   EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("剥皮collect数据2")));
 
   EXPECT_EQ(placed.GetCollect(1)->data->point, (List<Jvector>{{1.234f, 0, 2}, {1.23f, 0, 2}, {1.23f, 0, 2}}));
   EXPECT_FALSE(placed.GetCollect(2));
+  EXPECT_EQ(placed.getScene(7)->collect.Count(), 1) << "a skinning place and one with no row are left out";
   EXPECT_EQ(placed.GetPath(1)->data->point, (List<Jvector>{{0, 0, 0}, {0, 0, 0}}));
   EXPECT_EQ(placed.GetArea(1)->data->point, List<Jvector>::Filled(5, {150, 30, 150}));
   EXPECT_EQ(placed.GetBlock(1)->data->num, 1);
