@@ -30,6 +30,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/World.h"
 #include "resources/storage/ResLocations.h"
+#include "resources/storage/VersionList.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/ClientTest.h"
@@ -166,6 +167,32 @@ TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   Game::Launch();
   EXPECT_TRUE(RunUntil([&] { return player.Sees("This version is too old"); }));
   EXPECT_FALSE(Game::Instance->isStartedUp);
+}
+
+// Whoever asks, after the update, for an asset of the start screen that the update replaced gets the new one, not the
+// package's copy that the start screen was drawn from.
+TEST_F(ClientTest, AStartScreensAssetThatTheUpdateReplacedIsLoadedAnew) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  // The package's start screen is of another make than the service's.
+  const std::string listPath = (ScratchFolder() / "installed" / ab_vlist::name).string();
+  const Ptr<ab_vlist> list = ab_vlist::read(listPath);
+  ASSERT_TRUE(list);
+  int changed = 0;
+  for (ab_infile& file : list->files) {
+    if (!file.assets.Exists([](const std::string& path) { return ResLocations::AssetKeyOf(path) == "ui/start"; }))
+      continue;
+    file.md5 = std::string(file.md5.size(), '0');
+    ++changed;
+  }
+  ASSERT_EQ(changed, 1);
+  std::filesystem::remove(listPath);
+  list->write(listPath);
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  const Ptr<Asset> shipped = Assets::Find("UI/Start");
+  ASSERT_TRUE(shipped);
+  FinishStartUp();
+  EXPECT_NE(Assets::Find("UI/Start"), shipped);
 }
 
 // A retry that finds the package new enough starts up, and says no more that it is too old.

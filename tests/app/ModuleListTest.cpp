@@ -13,8 +13,11 @@
 #include "features/guides/GuideData.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/PlotAnimation.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/minimap/MapTravel.h"
@@ -192,6 +195,18 @@ TEST_F(MapLoads, ASceneMarkedToLoadAfterItsMapIsFetchedOnceTheMapIsThere) {
   EXPECT_EQ(plots.PreLoadState.Count(), 0) << "nothing while the map loads";
   Arrive(kVale);
   EXPECT_TRUE(RunUntil(held, 5));
+}
+
+// A scheduled activity's row in the tracker goes once the map that loads is a dungeon's.
+TEST_F(MapLoads, AScheduledActivitysRowGoesAsADungeonLoads) {
+  constexpr int kParade = static_cast<int>(TrackerType::DuplicateMulti1);
+  constexpr int kBarrow = 7200201;
+  constexpr int kBarrowMap = 7200101;
+  TrackerMgr::Inst().ActivityStateUpdate(TrackerMgr::kDuplicateMulti1Activity, true, false, 0);
+  ASSERT_EQ(MainTrackerMgr::Inst().GetCurStage(kParade), 0);
+  InstanceMgr::Inst().RequestEnterInstance(kBarrow, 0, 0);
+  Arrive(kBarrowMap);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kParade), -1);
 }
 
 // A scene's pop-up, such as the big map, opened while a map is still loading closes once the map is there.
