@@ -156,5 +156,24 @@ TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), full);
 }
 
+// The sandbox follows the role along a path of several legs: at each moment she is as far along it as her speed has
+// taken her, on whichever leg that is, and at its end once she has come so far.
+TEST_F(InWorld, TheSandboxFollowsAWalkAlongEachLegOfItsPath) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_MSPEED, 2000);  // two metres a second
+  const Vec3 start = world.PlayerPosition();
+  world.PlayerWalks({start, start + Vec3(4, 0, 0), start + Vec3(4, 0, 4), start + Vec3(0, 0, 4)});
+  const struct {
+    double seconds;
+    Vec3 at;
+  } steps[] = {{1, {2, 0, 0}}, {2, {4, 0, 2}}, {2, {2, 0, 4}}, {4, {0, 0, 4}}};
+  for (const auto& step : steps) {
+    server.Transmit(step.seconds);
+    const Vec3 at = world.PlayerPosition() - start;
+    EXPECT_NEAR(at.x, step.at.x, 1e-3f) << server.Now();
+    EXPECT_NEAR(at.z, step.at.z, 1e-3f) << server.Now();
+  }
+}
+
 }  // namespace
 }  // namespace kelm

@@ -506,6 +506,22 @@ TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatIt
   EXPECT_FALSE(skills.GetGuildRefineInfo(kKeenEdge, 1)) << "each type on its own page";
 }
 
+// The shortcut trains the high page as far as the purse goes, paying for each practice: gold for three of the
+// level's four buys three, and the level waits for the fourth.
+TEST_F(LifeSkillsOnServer, TheShortcutPaysForEachPracticeAndStopsWhereThePurseRunsOut) {
+  constexpr int kShortcut = 0;
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 300);
+  Keep(kTonic, 0);
+  skills.RequestFightAttrInfo();
+  Settle();
+  skills.RequestFightUpgrade(kKeenEdge, kShortcut, 3);
+  Settle();
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->level, 0);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->proficiency, 3);
+}
+
 // Short of a common step's contribution the server refuses with its text and takes nothing; without a guild there is
 // none to spend.
 TEST_F(LifeSkillsOnServer, ACommonPracticeShortOfItsGuildContributionIsRefusedAndTakesNothing) {

@@ -125,6 +125,20 @@ TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
   EXPECT_EQ(trackers.TrackerData().Count(), 2);
 }
 
+// The sandbox keeps the trade road's stage that the client saves, and gives it back when asked, as at a new login;
+// a save of another kind changes nothing of it.
+TEST_F(Trackers, TheSandboxKeepsTheTradeRoadsStageForTheNextAsking) {
+  auto& trackers = TrackerMgr::Inst();
+  trackers.RequestOperate(TrackerType::Runbusiness, 2);
+  trackers.RequestOperate(TrackerType::Goblin, 5);
+  server.Settle();
+  trackers.RequestAllOperate();
+  server.Expect<CGOperateLimitStageInfoReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 2);
+}
+
 // The two scheduled activities keep a row while they are open and unfinished: the plague's leads to Tamsin, the
 // parade's to the town. Closed or finished, a row goes; inside a dungeon both go; other activities have none.
 // While the goods are carried, a goods target of the trade road's row reads their fund out of its most.
