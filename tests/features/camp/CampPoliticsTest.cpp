@@ -241,6 +241,17 @@ TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   EXPECT_TRUE(player.Sees("No one stands as Leader of the Dawn yet."));
 }
 
+// The sandbox's own candidates stand with votes of their own, apart, so that the list has an order to show.
+TEST_F(CampPoliticsWindows, TheServersCandidatesStandWithTheirOwnVotes) {
+  CampMgr::Inst().ElectionRankRequest();
+  server.Expect<Camp_ElectionRankReq>();
+  server.Settle();
+  player.Settle();
+  List<int> votes;
+  for (const auto& item : CampMgr::Inst().VoteLibrary()->mList) votes.Add(item->voteNum);
+  EXPECT_THAT(votes, ElementsAre(3, 8, 13));
+}
+
 // The server hears a vote only from a member of a camp: a role of no camp is told so, in the ballot and at any
 // level, before it looks for the candidate.
 TEST_F(InWorld, TheServerRefusesAVoteFromARoleOfNoCamp) {
