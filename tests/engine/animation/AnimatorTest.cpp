@@ -278,6 +278,27 @@ TEST_F(EngineTest, AControllerWithoutParametersRunsByItselfEachTimeItIsShown) {
   }
 }
 
+// Another controller poses its node at once, even on an animator whose time stands still.
+TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
+  const Ref<Node> node = Node::Create("door");
+  const auto animator = node->AddComponent<Animator>();
+  animator->speed = 0;
+  const auto standingAt = [](int height) {
+    return AnimatorController::Parse(fmt::format(R"(
+      <controller>
+        <clip name="idle" length="1" loop="true"><track bone="." position="0 0 {} 0"/></clip>
+        <layer start="idle"><state name="idle"/></layer>
+      </controller>)",
+                                                 height),
+                                     "door");
+  };
+  for (const int height : {4, 7}) {
+    animator->SetController(standingAt(height));
+    RunFrames();
+    EXPECT_THAT(node->Position(), Near(Vec3(0, height, 0)));
+  }
+}
+
 TEST(AnimatorController, RefusesWhatIsWrongWithFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<layer><state name="a" when="Nope=1"/></layer>)", "no parameter \"Nope\""},

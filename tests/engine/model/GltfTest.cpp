@@ -8,6 +8,8 @@
 #include "base/Fault.h"
 #include "engine/model/Model.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
@@ -329,6 +331,8 @@ TEST_F(ModelPlaceholder, IsABoxStandingOnTheGround) {
   EXPECT_NEAR(shown.Min().y, 0, 1e-5f);
   EXPECT_GT(shown.Max().y, 0.5f);
   EXPECT_EQ(copy->GetComponent<BoxCollider>()->center, shown.center);
+  const auto box = copy->RequireChild("box")->GetComponent<MeshRenderer>();
+  EXPECT_EQ(box->SharedMaterial()->GetShader()->DeclaredName(), StandardShader::kPlaceholder);
 }
 
 }  // namespace

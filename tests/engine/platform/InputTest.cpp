@@ -207,7 +207,9 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
       {SDL_SCANCODE_Z, SDLK_z, 122, "Z"},
       {SDL_SCANCODE_0, SDLK_0, 48, "Alpha0"},
       {SDL_SCANCODE_KP_0, SDLK_KP_0, 256, "Keypad0"},
+      {SDL_SCANCODE_KP_1, SDLK_KP_1, 257, "Keypad1"},
       {SDL_SCANCODE_KP_7, SDLK_KP_7, 263, "Keypad7"},
+      {SDL_SCANCODE_KP_9, SDLK_KP_9, 265, "Keypad9"},
       {SDL_SCANCODE_DELETE, SDLK_DELETE, 127, "Delete"},
   };
   for (const auto& [place, symbol, code, name] : cases) {

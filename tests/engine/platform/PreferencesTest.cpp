@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Device.h"
@@ -46,6 +47,19 @@ TEST(Preferences, DeletingThemAllIsKeptBetweenRuns) {
   EXPECT_TRUE(Preferences::Save());
   Preferences::Reload();
   EXPECT_FALSE(Preferences::Has("level"));
+}
+
+// Deleting what is not there changes nothing, so the file is not written again.
+TEST(Preferences, DeletingWhatIsNotThereLeavesTheFileAlone) {
+  Preferences::SetInt("level", 3);
+  ASSERT_TRUE(Preferences::Save());
+  std::ofstream(File(), std::ios::app) << "\n\n";
+  const std::optional<std::string> before = Files::TryReadText(File());
+  Preferences::Reload();
+  Preferences::Delete("absent");
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_EQ(Files::TryReadText(File()), before);
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
 TEST(Preferences, AKillInMidWriteLosesNothingStoredBefore) {

@@ -188,6 +188,13 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
   Assets::Add("Radio", Template::Parse(kRadio, "Radio.xml"));
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep = "<node>" + deep + "</node>";
+  // Edits reach into a copy as deep as it goes, and count towards the depth like the nodes they stand for.
+  std::string chain;
+  for (int i = 0; i < 50; ++i) chain = "<node id='n'>" + chain + "</node>";
+  Assets::Add("Chain", Template::Parse("<node>" + chain + "</node>", "Chain.xml"));
+  std::string deepEdits;
+  for (int i = 0; i < 55; ++i) deepEdits = "<node>" + deepEdits + "</node>";
+  for (int i = 0; i < 50; ++i) deepEdits = "<edit path='n'>" + deepEdits + "</edit>";
   const std::pair<std::string, const char*> cases[] = {
       {"<node></nod>", "mismatch"},
       {"<Wireless/>", "no component \"Wireless\""},
@@ -210,6 +217,7 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
       {"<node from='radio' defer='maybe'/>", "defer"},
       {"<node from='radio'><edit path='dial'/></node>", "no \"dial\" to edit"},
       {deep, "too deeply"},
+      {"<node from='chain'>" + deepEdits + "</node>", "too deeply"},
   };
   for (const auto& [element, reason] : cases) {
     const std::string xml = "<node>\n" + element + "\n</node>";
@@ -218,6 +226,7 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
         testing::ThrowsMessage<Fault>(testing::AllOf(testing::StartsWith("Bad.xml:2: "), testing::HasSubstr(reason))));
   }
   Assets::Forget("Radio");
+  Assets::Forget("Chain");
   EXPECT_THAT(Scene::Inert().Roots(), testing::IsEmpty());
 }
 

@@ -69,6 +69,17 @@ TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
   EXPECT_FALSE(Assets::IsLoaded("scripts/wrong"));
 }
 
+// A setting takes only a value of its kind; anything else is refused and leaves it as it was.
+TEST_F(Scripts, ASettingTakesOnlyAValueOfItsKind) {
+  GlobalSettings::LoginAccount = "kept";
+  for (const auto& [value, kind] :
+       {std::pair("5", "number"), std::pair("{}", "table"), std::pair("game.Node.Create('n', nil)", "Node")}) {
+    EXPECT_FALSE(Run(fmt::format("game.GlobalSettings.LoginAccount = {}", value)));
+    EXPECT_TRUE(Logged(fmt::format("cannot be made from this {}", kind))) << value;
+  }
+  EXPECT_EQ(GlobalSettings::LoginAccount, "kept");
+}
+
 TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
   ASSERT_TRUE(Run(R"(
     local root = game.Node.Create("root", nil)
