@@ -1041,6 +1041,21 @@ TEST_F(WithoutATeam, TheTeamWindowShowsThePlayerAndMakesATeam) {
   server.Expect<CWCreateTeamReq>();
 }
 
+// Without a team there is no range yet: whoever is invited from the team window is asked, into a team made first.
+TEST_F(WithoutATeam, AnInvitationMakesTheTeamWhateverTheLevelOfTheInvited) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const SandboxPerson& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  world.AddPlayer(lina.name, lina.profession, lina.sex, world.PlayerPosition() + Vec3(2, 0, 0), lina.id,
+                  [](SandboxCreature& bot) { bot.level = 1; });
+  Await("Lina", [&] { return bool(ActorMgr::Inst().FindActor(lina.id)); });
+  UITeamMgr::Inst().minLevel = 30;  // left from a team the player has left
+  UITeamMgr::Inst().maxLevel = 40;
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1");
+  player.Tap("InviteCandidate");
+  server.Expect<CWCreateTeamReq>();
+  EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), lina.id);
+}
+
 // Received invitations.
 
 Room_NotifyRecvInvite RoomInvitation(uint32_t room) {

@@ -6,11 +6,13 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
+#include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Icons.h"
 #include "ui/widgets/utility/Lookups.h"
+#include "world/actors/GameData.h"
 #include "world/actors/RoleVocation.h"
 
 namespace kelm {
@@ -41,7 +43,10 @@ void UICreateTeamInviteJoinItem::BindData(const Any& data, int index) {
 void UICreateTeamInviteJoinItem::OnclickInvite() {
   if (!info) return;
   UITeamMgr& team = UITeamMgr::Inst();
-  if (info->level < team.minLevel || info->level > team.maxLevel) return AlertMgr::Inst().ShowMsg(kMsgOutOfRange);
+  // The range is the team's: without a team there is none yet, and the invitation makes the team first.
+  const bool inATeam = GameData::playerProperty()->GetAttr(PlayerAttr::P_TEAM_ID) != 0;
+  if (inATeam && (info->level < team.minLevel || info->level > team.maxLevel))
+    return AlertMgr::Inst().ShowMsg(kMsgOutOfRange);
   team.RequestInviteJoin(info->cid, static_cast<int>(info->campid));
   info->isTeamInvited = true;
   UIUtility::SetUIItemState(inviteBtn, true, false);
