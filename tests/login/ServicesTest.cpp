@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "base/Digest.h"
 #include "base/Format.h"
 #include "base/Json.h"
@@ -571,8 +573,15 @@ TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
 TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
   ServiceSettings::pageAnalytics = true;
   ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  // The server answers each request on a thread of its own, several at once.
+  std::mutex mutex;
   std::vector<Json> reports;
+  const auto count = [&] {
+    const std::lock_guard lock(mutex);
+    return reports.size();
+  };
   http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+    const std::lock_guard lock(mutex);
     if (request.method != "GET") reports.push_back(Json::Parse(request.body));
     return HttpReply{"ok"};
   });
@@ -597,7 +606,7 @@ TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
     EXPECT_EQ(server.Unexpected<GamePayReq>(), price == 0 ? 1 : 0) << channel << " " << balance;
     server.ForgetRequests();
     if (price == 0) continue;
-    ASSERT_TRUE(RunUntil([&] { return reports.size() == 2; })) << channel;
+    ASSERT_TRUE(RunUntil([&] { return count() == 2; })) << channel;
     // The two steps may arrive in either order.
     const auto step = [&](const char* member) {
       const auto found =
@@ -616,7 +625,7 @@ TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
   reports.clear();
   SDKService::Instance().OnPayCallback(R"({"result":"cancel","myorder":"o3","productid":"gems60"})");
   EXPECT_EQ(player.Alert(), "The payment did not go through.");
-  ASSERT_TRUE(RunUntil([&] { return reports.size() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return count() == 1; }));
   EXPECT_EQ(reports[0]["closePurchase"]["status"].AsString(), "cancel");
   server.Settle();
   EXPECT_EQ(server.Unexpected<GamePayReq>(), 0);
@@ -984,16 +993,23 @@ TEST_F(InWorld, TheCraftsShareCardListsEachCountedKindOfWork) {
 TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   ASSERT_TRUE(wwwLoad::msInst && wwwLoad::msInst->loginErrorTable);
   wwwLoad::msInst->loginErrorTable->Put({.id = 10000, .content = http.Url() + "/log"});
+  // The server answers each request on a thread of its own, several at once.
+  std::mutex mutex;
   std::vector<Json> reports;
+  const auto count = [&] {
+    const std::lock_guard lock(mutex);
+    return reports.size();
+  };
   http.Route("/log", [&](const HttpRequest& request) {
     const std::string api = request.parameters.find("api")->second;
     EXPECT_EQ(request.parameters.find("sig")->second, Md5(ServiceSettings::logSigningSecret + api)) << "signed";
+    const std::lock_guard lock(mutex);
     reports.push_back(Json::Parse(api));
     return HttpReply{"ok"};
   });
   GlobalSettings::platformType = 1;
   SDKService::Instance().OnInitCallback("success");
-  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return count() > 0; }));
   EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
   const Json device = reports[0]["param"].Items()[0];
   EXPECT_EQ(device["chanid"].AsInteger(), 1);
@@ -1002,12 +1018,12 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   // The developer's own layer starts at once, and so reports at once.
   reports.clear();
   Node::Create("kit")->AddComponent<SDKService>()->Init();
-  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return count() > 0; }));
   EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
   // After a login the report names the account.
   reports.clear();
   WWWUpload::Instance().UpLoadSystem("77");
-  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return count() > 0; }));
   EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jiqihuoyue");
   EXPECT_EQ(reports[0]["param"].Items()[0]["uid"].AsString(), "77");
 
@@ -1015,7 +1031,7 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   reports.clear();
   GlobalSettings::platformType = 100'000'000;
   SDKService::Instance().OnInitCallback("success");
-  ASSERT_TRUE(RunUntil([&] { return reports.size() >= 2; }));
+  ASSERT_TRUE(RunUntil([&] { return count() >= 2; }));
   std::vector<std::string> methods;
   for (const Json& report : reports) methods.push_back(report["method"].AsString());
   EXPECT_THAT(methods, testing::UnorderedElementsAre("Backend.jqjihuo", "Backend.velkolog"));
@@ -1028,10 +1044,17 @@ TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsK
   ServiceSettings::pageAnalytics = true;
   ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
   ServiceSettings::analyticsSecret = "s3";
+  // The server answers each request on a thread of its own, several at once.
+  std::mutex mutex;
   std::vector<Json> reports;
   int sessions = 0;
+  const auto count = [&](const auto& what) {
+    const std::lock_guard lock(mutex);
+    return static_cast<int>(what.size());
+  };
   http.Route("/tracker/nosession", [&](const HttpRequest& request) {
     EXPECT_EQ(request.parameters.find("secret")->second, "s3");
+    const std::lock_guard lock(mutex);
     if (request.method == "GET") {
       ++sessions;
       return HttpReply{R"({"data":{"access_key":"k9"}})"};
@@ -1041,20 +1064,23 @@ TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsK
   });
   TrackingSdk tracking;
   tracking.Init();
-  ASSERT_TRUE(RunUntil([&] { return sessions == 1; }));
+  ASSERT_TRUE(RunUntil([&] {
+    const std::lock_guard lock(mutex);
+    return sessions == 1;
+  }));
   // The session's key is read once its answer is in, however slow the machine.
   WebRequest::WaitForAll();
   RunFrames(3);
   // The service reads ASCII only.
   tracking.NormalTrack("Bag/Héros");
-  ASSERT_TRUE(RunUntil([&] { return reports.size() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return count(reports) == 1; }));
   EXPECT_EQ(reports[0]["access_key"].AsString(), "k9");
   EXPECT_EQ(reports[0]["type"].AsString(), "pageview");
   EXPECT_EQ(reports[0]["page"].AsString(), "page/Bag/H?ros");
 
   tracking.TrackPayStart("o1", "gems60", "Gems", 6, 2);
   tracking.TrackPayDone("success");
-  ASSERT_TRUE(RunUntil([&] { return reports.size() == 4; }));
+  ASSERT_TRUE(RunUntil([&] { return count(reports) == 4; }));
   std::map<std::string, Json> steps;
   for (const Json& report : std::span(reports).subspan(1)) {
     EXPECT_EQ(report["type"].AsString(), "comerce");
