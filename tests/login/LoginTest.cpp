@@ -20,8 +20,11 @@
 #include "login/LoginProcessor.h"
 #include "login/LoginRet.h"
 #include "login/LoginSrvData.h"
+#include "login/sdk/ServiceSettings.h"
+#include "login/sdk/VorskSDKManager.h"
 #include "login/wwwLoad.h"
 #include "net/GameNetWork.h"
+#include "sandbox/server/AccountService.h"
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/NetTest.h"
@@ -395,6 +398,24 @@ TEST_F(Login, AKickIsExplainedAndNeverReconnected) {
   player.Tap("OK");
   Await("the login scene", IsAtLoginScene);
   EnterWorld();
+}
+
+// A kick ends its session for good, not the next one: back at the login scene, the publisher's sign-in shows that it
+// waits for its answer.
+TEST_F(Login, AfterAKickThePublishersSignInShowsThatItWaits) {
+  AccountService::Serve(http);
+  ServiceSettings::accountService = http.Url();
+  EnterWorld();
+  NotifyLogoutGame kick;
+  kick.set_flag(LOGOUT_FLAG::LOGOUT_FLAG_REPLACE);
+  server.Peer()->Send(kick);
+  server.Peer()->Close();
+  AwaitAlert("another device");
+  player.Tap("OK");
+  Await("the login scene", IsAtLoginScene);
+  // Every web request ends within its frame here, so the indicator is read before the next.
+  VorskSDKManager::Inst().Login("ann", "hunter2");
+  EXPECT_TRUE(IsBusy());
 }
 
 }  // namespace

@@ -465,6 +465,17 @@ TEST_F(CampWindows, EachTabAsksForItsRankingAndARowShowsItsFigures) {
                                testing::Pair("Aurel Dane", "Pontifex"), testing::Pair("Sera Lumen", "Cardinal"),
                                testing::Pair("Edric Vale", "Holy Custodian"), testing::Pair("Mira Solenne", "Judge")));
     }
+    if (tab.type == 4) {
+      // The camp's members by peerage, the highest first: each holds the peerage of its place in the camp's list.
+      std::vector<std::pair<std::string, std::string>> peerages;
+      for (int i = 0; i < 4; ++i) {
+        if (const auto cell = page->container->CellAt<CampItemData>(i); cell && cell->GetNode()->IsActiveSelf())
+          peerages.emplace_back(cell->nick->GetText(), cell->peerage->GetText());
+      }
+      EXPECT_THAT(peerages,
+                  testing::ElementsAre(testing::Pair("Aurel Dane", "Grand Duke"), testing::Pair("Sera Lumen", "Duke"),
+                                       testing::Pair("Edric Vale", "Marquis"), testing::Pair("Mira Solenne", "Earl")));
+    }
     if (before != &tab) {
       EXPECT_TRUE(before->plain->IsActiveSelf()) << before->text;
       EXPECT_FALSE(before->chosen->IsActiveSelf()) << before->text;

@@ -252,6 +252,27 @@ TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
   EXPECT_THROW(NavMeshSerializer::FromRecord({Nrbf::Array{}}), Fault);
 }
 
+// A stored polygon that covers next to no ground is left out of every query; one a little wider is walked. The cell is
+// squashed along z to the depth: its corners' turns, summed, come to sixteen times the depth, against a rounding of
+// 1e-3.
+TEST_F(Navigation, ASliverOfAPolygonIsLeftOutAndOneThatCoversSomeGroundIsKept) {
+  struct Case {
+    float depth;
+    bool kept;
+  };
+  for (const Case test : {Case{5.6e-5f, false}, Case{1e-4f, true}, Case{2, true}}) {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(GridMesh({"."})));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    constexpr size_t kVerts = 1;
+    auto& verts = std::get<Nrbf::Array>(tile.members[kVerts].value.content).items;
+    constexpr size_t kFarCornersZ[] = {3 * 2 + 2, 3 * 3 + 2};
+    for (const size_t z : kFarCornersZ) verts[z] = {test.depth};
+    ASSERT_TRUE(Load(std::string(AsText(stored.Encode()))));
+    Vec3 nearest;
+    EXPECT_EQ(map->FindNearestPos({1, 0, test.depth / 2}, nearest, kOne), test.kept) << test.depth;
+  }
+}
+
 // A polygon's reference holds its tile and its place in the tile in 22 bits: a mesh of 1,024 tiles, one of which has
 // 4,096 polygons, takes them all and is loaded.
 TEST_F(Navigation, AMeshMayTakeEveryBitOfAReference) {
