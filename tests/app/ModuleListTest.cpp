@@ -284,8 +284,7 @@ TEST_F(InWorld, AReconnectionForgetsWhatWentWhileTheLineWasDownAndEndsTheGuidesS
 TEST_F(InWorld, ALevelToldAgainIsNoRise) {
   ConfigMgr::Inst().ShareShare.Put(
       {.id = 1, .type = 1, .desc = "Day xxx: level xxx!", .pic = "share_card", .param = "10,5", .ifOpen = 1});
-  std::vector<std::string> pages;
-  CollectReportedPages(http, pages);
+  const auto pages = CollectReportedPages(http);
   const auto glows = [] {
     return EffectMgr::Inst().GetListUI<Effect>().Where(
         [](const Ref<Effect>& one) { return one->loadPath() == "Effect/Sundry/shengji/Efx_Upgrade"; });
@@ -298,8 +297,8 @@ TEST_F(InWorld, ALevelToldAgainIsNoRise) {
   RunFrames(2);
   EXPECT_TRUE(player.Sees("level 10!"));
   EXPECT_EQ(glows().Count(), 1) << "the rise plays its glow";
-  EXPECT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
-  EXPECT_THAT(pages, testing::ElementsAre("page/IncreaseLevel/10"));
+  EXPECT_TRUE(RunUntil([&] { return !pages.IsEmpty(); }, 2));
+  EXPECT_THAT(pages.Items(), testing::ElementsAre("page/IncreaseLevel/10"));
   ServiceSettings::pageAnalytics = false;
 }
 

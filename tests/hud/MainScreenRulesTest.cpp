@@ -318,8 +318,7 @@ TEST_F(InWorld, TheGoalsEntryGoesWhenTheWeekIsOver) {
 // Each entry of the main screen and of the character menu opens its window, and where the analytics are switched on
 // it reports its page.
 TEST_F(InWorld, EachEntryReportsItsPageToTheAnalytics) {
-  std::vector<std::string> pages;
-  CollectReportedPages(http, pages);
+  const auto pages = CollectReportedPages(http);
   using enum ProtoBuf::FunctionUnlock_ID_TYPE;
   for (const auto function :
        {FunctionUnlock_ID_TYPE_ACTIVE_OPEN, FunctionUnlock_ID_TYPE_SHOPPING, FunctionUnlock_ID_TYPE_WELFARESHOP,
@@ -351,10 +350,10 @@ TEST_F(InWorld, EachEntryReportsItsPageToTheAnalytics) {
   };
   for (const auto& entry : entries) {
     SCOPED_TRACE(entry.page);
-    pages.clear();
+    pages.Clear();
     ((*main).*entry.tap)();
-    ASSERT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
-    EXPECT_THAT(pages, testing::ElementsAre(std::string("page/") + entry.page));
+    ASSERT_TRUE(RunUntil([&] { return !pages.IsEmpty(); }, 2));
+    EXPECT_THAT(pages.Items(), testing::ElementsAre(std::string("page/") + entry.page));
     RunSeconds(1);
     player.Settle();
     if (entry.opens != WinID::MAX) EXPECT_TRUE(player.Shows(entry.opens));
@@ -366,10 +365,10 @@ TEST_F(InWorld, EachEntryReportsItsPageToTheAnalytics) {
   for (const auto& [button, page] :
        {std::pair{"AutoFightSettings", "page/HuntSetting"}, {"Calendar", "page/ScheduleButton"}}) {
     SCOPED_TRACE(button);
-    pages.clear();
+    pages.Clear();
     player.Tap(button);
-    ASSERT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
-    EXPECT_THAT(pages, testing::ElementsAre(page));
+    ASSERT_TRUE(RunUntil([&] { return !pages.IsEmpty(); }, 2));
+    EXPECT_THAT(pages.Items(), testing::ElementsAre(page));
     for (const WindowTable::Entry& window : WindowTable::All()) {
       if (window.id != WinID::Main && player.Shows(window.id)) player.Close(window.id);
     }

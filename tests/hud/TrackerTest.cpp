@@ -249,13 +249,12 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   entry->selectedAction = [&actions](const Ptr<MainTrackerData>&) { ++actions; };
   Track({Entry(4, 1), entry});
   // Where the analytics are switched on, the tap is reported.
-  std::vector<std::string> pages;
-  CollectReportedPages(http, pages);
+  const auto pages = CollectReportedPages(http);
   player.Tap(CellOf(5)->GetNode());
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(MainTrackerMgr::selectId(), 5);
-  EXPECT_TRUE(RunUntil([&] { return !pages.empty(); }, 2));
-  EXPECT_THAT(pages, testing::ElementsAre("page/Quest/QuestClick"));
+  EXPECT_TRUE(RunUntil([&] { return !pages.IsEmpty(); }, 2));
+  EXPECT_THAT(pages.Items(), testing::ElementsAre("page/Quest/QuestClick"));
   ServiceSettings::pageAnalytics = false;
   EXPECT_EQ(MainTrackerMgr::selectType, 1);
   // A tap breaks a timed action that runs.

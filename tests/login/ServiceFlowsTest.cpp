@@ -39,6 +39,7 @@
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Recorded.h"
 #include "tests/support/ScriptedPhone.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/GameData.h"
@@ -265,27 +266,29 @@ TEST_F(LoggingIn, ThePublishersPanelNeedsBothFieldsAndOffersTheLastAccount) {
 // the account that the service named.
 TEST_F(LoggingIn, ThePublishersServiceHearsOfASocialLoginAndOfANewRole) {
   ServiceSettings::accountService = http.Url();
-  std::multimap<std::string, std::string> profile;
-  std::string role;
-  http.Route("/api/Account/SocialMediaLogin", [&](const HttpRequest& request) {
-    profile = request.parameters;
+  const Recorded<std::multimap<std::string, std::string>> profiles;
+  const Recorded<std::string> roles;
+  http.Route("/api/Account/SocialMediaLogin", [profiles](const HttpRequest& request) {
+    profiles.Add(request.parameters);
     return HttpReply{R"({"IsSuccess":true,"Data":{"user_id":"u42"}})"};
   });
-  http.Route("/api/Account/registerrole", [&](const HttpRequest& request) {
-    role = request.body;
+  http.Route("/api/Account/registerrole", [roles](const HttpRequest& request) {
+    roles.Add(request.body);
     return HttpReply{"ok"};
   });
   GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"ann","token":"t"})");
   VorskSDKManager& publisher = VorskSDKManager::Inst();
   publisher.Submit(R"({"user_email":"ann@example.com","user_name":"Ann","user_gender":"f"})");
   Await("the social login", [&] { return publisher.uid == "u42"; });
+  ASSERT_EQ(profiles.Count(), 1u);
+  const auto profile = profiles.Items()[0];
   ASSERT_TRUE(profile.contains("user_name") && profile.contains("user_gender"));
   EXPECT_EQ(profile.find("user_name")->second, "7|ann@example.com|Ann");
   EXPECT_EQ(profile.find("user_gender")->second, "f");
 
   publisher.SendRole(42);
-  Await("the role", [&] { return !role.empty(); });
-  const Json sent = Json::Parse(role);
+  Await("the role", [&] { return !roles.IsEmpty(); });
+  const Json sent = Json::Parse(roles.Items()[0]);
   EXPECT_EQ(sent["roleId"].AsString(), "42");
   EXPECT_EQ(sent["userId"].AsString(), "u42");
   EXPECT_EQ(sent["token"].AsString(), ServiceSettings::accountServiceToken);
@@ -466,16 +469,16 @@ TEST_F(InWorld, AScannedCodeNotOfOursIsRefusedInItsOwnWords) {
 // A login code of this server, scanned in the world, hands the account to the desktop that shows it, once the player
 // agrees.
 TEST_F(InWorld, AScannedLoginCodeHandsTheAccountOverWhenThePlayerAgrees) {
-  std::string handed;
-  http.Route("/ssd", [&](const HttpRequest& request) {
-    handed = request.body;
+  const Recorded<std::string> handed;
+  http.Route("/ssd", [handed](const HttpRequest& request) {
+    handed.Add(request.body);
     return HttpReply{"ok"};
   });
   QRCode::OnScanned("l:session7|" + QRCode::url());
   EXPECT_EQ(player.Alert(), "Log in on the computer that shows this code?");
   player.Tap("OK");
-  Await("the hand-over", [&] { return !handed.empty(); });
-  const LoginHandOver login = LoginHandOver::decode_login_data(handed);
+  Await("the hand-over", [&] { return !handed.IsEmpty(); });
+  const LoginHandOver login = LoginHandOver::decode_login_data(handed.Items()[0]);
   EXPECT_EQ(login.session, "session7");
   EXPECT_TRUE(login.handOverText.starts_with(Format("{0};", LoginMgr::Inst().mCurSrvId))) << login.handOverText;
   EXPECT_FALSE(login.accountReply.empty());

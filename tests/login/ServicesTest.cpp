@@ -56,6 +56,7 @@
 #include "protocol/Login.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Recorded.h"
 #include "tests/support/Resources.h"
 #include "tests/support/ScriptedPhone.h"
 #include "tests/support/WindowSweep.h"
@@ -573,16 +574,9 @@ TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
 TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
   ServiceSettings::pageAnalytics = true;
   ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
-  // The server answers each request on a thread of its own, several at once.
-  std::mutex mutex;
-  std::vector<Json> reports;
-  const auto count = [&] {
-    const std::lock_guard lock(mutex);
-    return reports.size();
-  };
-  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
-    const std::lock_guard lock(mutex);
-    if (request.method != "GET") reports.push_back(Json::Parse(request.body));
+  const Recorded<Json> reports;
+  http.Route("/tracker/nosession", [reports](const HttpRequest& request) {
+    if (request.method != "GET") reports.Add(Json::Parse(request.body));
     return HttpReply{"ok"};
   });
   const int ownChannel = GlobalSettings::platformType;
@@ -599,19 +593,19 @@ TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
   for (const auto& [channel, balance, name, price] : cases) {
     GlobalSettings::platformType = channel;
     ChargeMgr::Inst().balance = balance;
-    reports.clear();
+    reports.Clear();
     server.Push(order);
     RunFrames(3);
     server.Settle();
     EXPECT_EQ(server.Unexpected<GamePayReq>(), price == 0 ? 1 : 0) << channel << " " << balance;
     server.ForgetRequests();
     if (price == 0) continue;
-    ASSERT_TRUE(RunUntil([&] { return count() == 2; })) << channel;
+    ASSERT_TRUE(RunUntil([&] { return reports.Count() == 2; })) << channel;
     // The two steps may arrive in either order.
+    const std::vector<Json> steps = reports.Items();
     const auto step = [&](const char* member) {
-      const auto found =
-          std::ranges::find_if(reports, [&](const Json& report) { return !report.Find(member).IsNull(); });
-      return found == reports.end() ? Json() : (*found)[member];
+      const auto found = std::ranges::find_if(steps, [&](const Json& report) { return !report.Find(member).IsNull(); });
+      return found == steps.end() ? Json() : (*found)[member];
     };
     const Json item = step("addItem");
     EXPECT_EQ(step("addTransaction")["id"].AsString(), "o3");
@@ -622,11 +616,11 @@ TEST_F(InWorld, TheStoreIsAskedForWhatTheBalanceLeavesToPay) {
   }
   GlobalSettings::platformType = ownChannel;
 
-  reports.clear();
+  reports.Clear();
   SDKService::Instance().OnPayCallback(R"({"result":"cancel","myorder":"o3","productid":"gems60"})");
   EXPECT_EQ(player.Alert(), "The payment did not go through.");
-  ASSERT_TRUE(RunUntil([&] { return count() == 1; }));
-  EXPECT_EQ(reports[0]["closePurchase"]["status"].AsString(), "cancel");
+  ASSERT_TRUE(RunUntil([&] { return reports.Count() == 1; }));
+  EXPECT_EQ(reports.Items()[0]["closePurchase"]["status"].AsString(), "cancel");
   server.Settle();
   EXPECT_EQ(server.Unexpected<GamePayReq>(), 0);
   ServiceSettings::pageAnalytics = false;
@@ -734,22 +728,30 @@ TEST_F(InWorld, APayCodeThatWeDrawIsReadBackByTheScanner) {
 // The pay code's session is asked about until the phone has paid, and its result goes to the server; a code that no
 // phone answers runs out after three minutes, and a code service that cannot be reached says so.
 TEST_F(InWorld, APayCodeWaitsForThePhoneForThreeMinutes) {
+  // The server reads the answer on threads of its own.
+  std::mutex mutex;
   std::string answer = "1";
-  int polls = 0;
+  const auto answerWith = [&](std::string text) {
+    const std::lock_guard lock(mutex);
+    answer = std::move(text);
+  };
+  const Recorded<std::string> polled;
   http.Route("/gs_pay", [](const HttpRequest&) { return HttpReply{"session7"}; });
-  http.Route("/gsd", [&](const HttpRequest& request) {
-    polls += request.body == "session7";
+  http.Route("/gsd", [&, polled](const HttpRequest& request) {
+    polled.Add(request.body);
+    const std::lock_guard lock(mutex);
     return HttpReply{answer};
   });
   player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
   RunSeconds(3);
-  EXPECT_GE(polls, 3);
-  answer = PayResult{R"({"result":"success","myorder":"o9","productid":"gems60"})", SDKService::kJsonResult, "session7"}
-               .encode_pay_data();
+  EXPECT_GE(std::ranges::count(polled.Items(), "session7"), 3);
+  answerWith(
+      PayResult{R"({"result":"success","myorder":"o9","productid":"gems60"})", SDKService::kJsonResult, "session7"}
+          .encode_pay_data());
   EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o9");
   player.Close(WinID::PayQRCode);
 
-  answer = "1";
+  answerWith("1");
   player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
   RunSeconds(179);
   EXPECT_EQ(player.Alert(), "");
@@ -993,47 +995,40 @@ TEST_F(InWorld, TheCraftsShareCardListsEachCountedKindOfWork) {
 TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   ASSERT_TRUE(wwwLoad::msInst && wwwLoad::msInst->loginErrorTable);
   wwwLoad::msInst->loginErrorTable->Put({.id = 10000, .content = http.Url() + "/log"});
-  // The server answers each request on a thread of its own, several at once.
-  std::mutex mutex;
-  std::vector<Json> reports;
-  const auto count = [&] {
-    const std::lock_guard lock(mutex);
-    return reports.size();
-  };
-  http.Route("/log", [&](const HttpRequest& request) {
+  const Recorded<Json> reports;
+  http.Route("/log", [reports](const HttpRequest& request) {
     const std::string api = request.parameters.find("api")->second;
     EXPECT_EQ(request.parameters.find("sig")->second, Md5(ServiceSettings::logSigningSecret + api)) << "signed";
-    const std::lock_guard lock(mutex);
-    reports.push_back(Json::Parse(api));
+    reports.Add(Json::Parse(api));
     return HttpReply{"ok"};
   });
   GlobalSettings::platformType = 1;
   SDKService::Instance().OnInitCallback("success");
-  ASSERT_TRUE(RunUntil([&] { return count() > 0; }));
-  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
-  const Json device = reports[0]["param"].Items()[0];
+  ASSERT_TRUE(RunUntil([&] { return !reports.IsEmpty(); }));
+  EXPECT_EQ(reports.Items()[0]["method"].AsString(), "Backend.jqjihuo");
+  const Json device = reports.Items()[0]["param"].Items()[0];
   EXPECT_EQ(device["chanid"].AsInteger(), 1);
   EXPECT_EQ(device["devno"].AsString(), Device::Facts().uniqueId);
   EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
   // The developer's own layer starts at once, and so reports at once.
-  reports.clear();
+  reports.Clear();
   Node::Create("kit")->AddComponent<SDKService>()->Init();
-  ASSERT_TRUE(RunUntil([&] { return count() > 0; }));
-  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
+  ASSERT_TRUE(RunUntil([&] { return !reports.IsEmpty(); }));
+  EXPECT_EQ(reports.Items()[0]["method"].AsString(), "Backend.jqjihuo");
   // After a login the report names the account.
-  reports.clear();
+  reports.Clear();
   WWWUpload::Instance().UpLoadSystem("77");
-  ASSERT_TRUE(RunUntil([&] { return count() > 0; }));
-  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jiqihuoyue");
-  EXPECT_EQ(reports[0]["param"].Items()[0]["uid"].AsString(), "77");
+  ASSERT_TRUE(RunUntil([&] { return !reports.IsEmpty(); }));
+  EXPECT_EQ(reports.Items()[0]["method"].AsString(), "Backend.jiqihuoyue");
+  EXPECT_EQ(reports.Items()[0]["param"].Items()[0]["uid"].AsString(), "77");
 
   // The channels that keep a device log send it as well.
-  reports.clear();
+  reports.Clear();
   GlobalSettings::platformType = 100'000'000;
   SDKService::Instance().OnInitCallback("success");
-  ASSERT_TRUE(RunUntil([&] { return count() >= 2; }));
+  ASSERT_TRUE(RunUntil([&] { return reports.Count() >= 2; }));
   std::vector<std::string> methods;
-  for (const Json& report : reports) methods.push_back(report["method"].AsString());
+  for (const Json& report : reports.Items()) methods.push_back(report["method"].AsString());
   EXPECT_THAT(methods, testing::UnorderedElementsAre("Backend.jqjihuo", "Backend.velkolog"));
 }
 
@@ -1044,45 +1039,37 @@ TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsK
   ServiceSettings::pageAnalytics = true;
   ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
   ServiceSettings::analyticsSecret = "s3";
-  // The server answers each request on a thread of its own, several at once.
-  std::mutex mutex;
-  std::vector<Json> reports;
-  int sessions = 0;
-  const auto count = [&](const auto& what) {
-    const std::lock_guard lock(mutex);
-    return static_cast<int>(what.size());
-  };
-  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+  const Recorded<Json> reports;
+  const Recorded<std::string> sessionsAsked;
+  http.Route("/tracker/nosession", [reports, sessionsAsked](const HttpRequest& request) {
     EXPECT_EQ(request.parameters.find("secret")->second, "s3");
-    const std::lock_guard lock(mutex);
     if (request.method == "GET") {
-      ++sessions;
+      sessionsAsked.Add(request.path);
       return HttpReply{R"({"data":{"access_key":"k9"}})"};
     }
-    reports.push_back(Json::Parse(request.body));
+    reports.Add(Json::Parse(request.body));
     return HttpReply{"ok"};
   });
   TrackingSdk tracking;
   tracking.Init();
-  ASSERT_TRUE(RunUntil([&] {
-    const std::lock_guard lock(mutex);
-    return sessions == 1;
-  }));
+  ASSERT_TRUE(RunUntil([&] { return sessionsAsked.Count() == 1; }));
   // The session's key is read once its answer is in, however slow the machine.
   WebRequest::WaitForAll();
   RunFrames(3);
   // The service reads ASCII only.
   tracking.NormalTrack("Bag/Héros");
-  ASSERT_TRUE(RunUntil([&] { return count(reports) == 1; }));
-  EXPECT_EQ(reports[0]["access_key"].AsString(), "k9");
-  EXPECT_EQ(reports[0]["type"].AsString(), "pageview");
-  EXPECT_EQ(reports[0]["page"].AsString(), "page/Bag/H?ros");
+  ASSERT_TRUE(RunUntil([&] { return reports.Count() == 1; }));
+  const Json page = reports.Items()[0];
+  EXPECT_EQ(page["access_key"].AsString(), "k9");
+  EXPECT_EQ(page["type"].AsString(), "pageview");
+  EXPECT_EQ(page["page"].AsString(), "page/Bag/H?ros");
 
   tracking.TrackPayStart("o1", "gems60", "Gems", 6, 2);
   tracking.TrackPayDone("success");
-  ASSERT_TRUE(RunUntil([&] { return count(reports) == 4; }));
+  ASSERT_TRUE(RunUntil([&] { return reports.Count() == 4; }));
   std::map<std::string, Json> steps;
-  for (const Json& report : std::span(reports).subspan(1)) {
+  const std::vector<Json> all = reports.Items();
+  for (const Json& report : std::span(all).subspan(1)) {
     EXPECT_EQ(report["type"].AsString(), "comerce");
     for (const char* step : {"addTransaction", "addItem", "closePurchase"}) {
       if (!report.Find(step).IsNull()) steps.emplace(step, report[step]);

@@ -3,22 +3,24 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Json.h"
 #include "login/sdk/ServiceSettings.h"
 #include "sandbox/server/HttpServer.h"
+#include "tests/support/Recorded.h"
 
 namespace kelm {
 
-// Switches the page analytics on, sends them to the test's web server, and adds the page of each report to `pages`.
-inline void CollectReportedPages(HttpServer& http, std::vector<std::string>& pages) {
+// Switches the page analytics on and sends them to the test's web server. Gives the page of each report.
+inline Recorded<std::string> CollectReportedPages(HttpServer& http) {
   ServiceSettings::pageAnalytics = true;
   ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
-  http.Route("/tracker/nosession", [&pages](const HttpRequest& request) {
-    if (request.method == "POST") pages.push_back(Json::Parse(request.body)["page"].AsString());
+  const Recorded<std::string> pages;
+  http.Route("/tracker/nosession", [pages](const HttpRequest& request) {
+    if (request.method == "POST") pages.Add(Json::Parse(request.body)["page"].AsString());
     return HttpReply{"ok"};
   });
+  return pages;
 }
 
 }  // namespace kelm
