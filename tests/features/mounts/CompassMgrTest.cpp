@@ -8,6 +8,8 @@
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/Graphic.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/mounts/compass/CompassEventParam.h"
@@ -29,6 +31,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -519,6 +522,13 @@ TEST_F(CompassRules, TheRebornOfferNeedsAMapToTravelFromAndARefusalOpensNothing)
   compass.ShowRebornTip();
   ASSERT_TRUE(player.Shows(WinID::Alert));
   EXPECT_TRUE(player.Sees("Travel to the mark where you rose?"));
+  // Its title is the whole question, which shrinks to stay on the dialog.
+  const Ref<Node> title = player.Find("titleObj");
+  ASSERT_TRUE(title);
+  const Bounds dialog = title->Parent()->GetComponent<Graphic>()->WorldBounds();
+  const Rect drawn = Drawn(*title);
+  EXPECT_GE(drawn.x, dialog.Min().x);
+  EXPECT_LE(drawn.Max().x, dialog.Max().x);
   player.Tap("Cancel");
   EXPECT_FALSE(compass.reborn);
   EXPECT_FALSE(player.Shows(WinID::StarSoul));
