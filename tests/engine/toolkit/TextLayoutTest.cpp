@@ -25,6 +25,65 @@ Quads Printed(const TextLayout& layout, std::string_view text) {
   return quads;
 }
 
+// The value's last `size` bytes, the most significant first (a field wider than the value starts with zeros).
+void PutBigEndian(std::vector<uint8_t>& bytes, uint32_t value, int size) {
+  for (int i = size - 1; i >= 0; --i) bytes.push_back(i < 4 ? static_cast<uint8_t>(value >> 8 * i) : 0);
+}
+
+// A font file of the table form with one blank glyph half an em wide, as little as FreeType takes. With `pictures`
+// it also carries a strike of coloured pictures at one size, which FreeType draws in place of the outlines.
+std::vector<uint8_t> TableFont(bool pictures) {
+  constexpr uint32_t kUnitsPerEm = 1000;
+  const auto table = [](std::initializer_list<std::pair<uint32_t, int>> fields) {
+    std::vector<uint8_t> bytes;
+    for (const auto& [value, size] : fields) PutBigEndian(bytes, value, size);
+    return bytes;
+  };
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> tables{
+      {"glyf", {0, 0, 0, 0}},
+      // version, revision, checksum adjustment, magic, flags, units per em, dates, box, style, smallest size,
+      // direction, long offsets, glyph data format
+      {"head", table({{0x10000, 4},
+                      {0x10000, 4},
+                      {0, 4},
+                      {0x5f0f3cf5, 4},
+                      {0, 2},
+                      {kUnitsPerEm, 2},
+                      {0, 8},
+                      {0, 8},
+                      {0, 2},
+                      {0, 2},
+                      {kUnitsPerEm, 2},
+                      {kUnitsPerEm, 2},
+                      {0, 2},
+                      {8, 2},
+                      {2, 2},
+                      {0, 2},
+                      {0, 2}})},
+      // version, ascender, descender, gap, widest advance, eleven fields of no use here, metrics
+      {"hhea", table({{0x10000, 4}, {800, 2}, {0xff38, 2}, {0, 2}, {kUnitsPerEm, 2}, {0, 22}, {1, 2}})},
+      {"hmtx", table({{kUnitsPerEm / 2, 2}, {0, 2}})},
+      {"loca", table({{0, 2}, {0, 2}})},
+      {"maxp", table({{0x5000, 4}, {1, 2}})},
+  };
+  // version, flags, one strike at byte 12: 16 pixels per em at 72 to the inch, its one glyph of no picture
+  if (pictures)
+    tables.emplace_back("sbix", table({{1, 2}, {1, 2}, {1, 4}, {12, 4}, {16, 2}, {72, 2}, {12, 4}, {12, 4}}));
+
+  std::vector<uint8_t> file = table({{0x10000, 4}, {uint32_t(tables.size()), 2}, {0, 6}});
+  std::vector<uint8_t> data;
+  for (const auto& [tag, bytes] : tables) {
+    file.insert(file.end(), tag.begin(), tag.end());
+    PutBigEndian(file, 0, 4);
+    PutBigEndian(file, uint32_t(12 + 16 * tables.size() + data.size()), 4);
+    PutBigEndian(file, uint32_t(bytes.size()), 4);
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    data.resize((data.size() + 3) / 4 * 4);
+  }
+  file.insert(file.end(), data.begin(), data.end());
+  return file;
+}
+
 TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
   const struct {
     int columns;
@@ -121,6 +180,37 @@ TEST(TextLayout, AlignsLinesWithinTheWidth) {
   EXPECT_FLOAT_EQ(Printed(layout, "a")[0].position.x, left + 4 * kCharacterWidth);
 }
 
+// What may go on a line: where the text starts one, as much as Wrap would put there; where it continues one, none
+// rather than part of a word or a first character wider than the line.
+TEST(TextLayout, GivesTheBytesForALineAndCutsAWordOnlyWhereItStartsOne) {
+  const struct {
+    float lineWidth;
+    const char* text;
+    bool mayCut;
+    size_t bytes;
+  } cases[] = {
+      {4 * kCharacterWidth, "ab cdef", false, 3},
+      {4 * kCharacterWidth, "ab cdef", true, 3},
+      {4 * kCharacterWidth, "abcd", false, 4},
+      {4 * kCharacterWidth, "abcdefghij", true, 4},
+      {4 * kCharacterWidth, "abcdefghij", false, 0},
+      {kCharacterWidth, "你好", false, 3},
+      {kCharacterWidth, "ab", false, 0},
+      {0, "a", true, 1},
+      {0, "a", false, 0},
+      {0, " a", false, 1},
+      // A character as wide as the line and the slack that rounding may leave still fits it.
+      {kCharacterWidth - 0.01f, "a", false, 1},
+      {kCharacterWidth - 0.02f, "a", false, 0},
+      {kCharacterWidth, "", false, 0},
+  };
+  for (const auto& [lineWidth, text, mayCut, bytes] : cases) {
+    TextLayout layout = Columns(0);
+    layout.lineWidth = lineWidth;
+    EXPECT_EQ(layout.BytesForLine(text, mayCut), bytes) << text << " in " << lineWidth << (mayCut ? "" : ", not cut");
+  }
+}
+
 TEST(TextLayout, FindsTheTailThatFitsOnACharacterBoundary) {
   EXPECT_EQ(Columns(2).OffsetToFit("ab你好"), 2u);
   EXPECT_EQ(Columns(1).OffsetToFit("ab你好"), 5u);
@@ -132,6 +222,15 @@ TEST(TextLayout, SurvivesBrokenUtf8AndCutTags) {
   for (const char* text : {"\xe4\xbd", "\x80\x80z", "\xff[ff00", "[-", "[\xe4\xbd\xa0\xe4\xbd\xa0]"}) {
     EXPECT_FALSE(Printed(layout, layout.Wrap(text).text).empty());
   }
+}
+
+// A face must scale: one of pictures at fixed sizes gives units per em too, and is refused all the same.
+TEST(Font, AFaceOpensOnlyWithOutlinesThatScale) {
+  const std::unique_ptr<FontFace> outlines = FontFace::Open(TableFont(false));
+  ASSERT_TRUE(outlines);
+  EXPECT_FLOAT_EQ(outlines->Measure(0).advance, 0.5f);
+  EXPECT_FALSE(FontFace::Open(TableFont(true)));
+  EXPECT_FALSE(FontFace::Open(AsBytes("not a font")));
 }
 
 // The interface's faces: the first has pairs that sit closer together, the second none.
