@@ -41,6 +41,28 @@ class Radio : public Component {
 };
 COMPONENT(Radio, Component, FIELDS(knob, pages, manual, mood, tint, volume), OPTIONAL(lamps, owner), HANDLERS(OnTurn));
 
+// A field of each kind that a template can write.
+class Gauge : public Component {
+ public:
+  int8_t tilt = 0;
+  uint16_t span = 0;
+  bool lit = false;
+  double fine = 0;
+  Vec2 size;
+  Vec3 spot{0, 0, 9};
+  Vec4 edge;
+  Quat turn;
+  Color shade;
+  Rect frame;
+  Curve fade;
+  Mood mood = Mood::Calm;
+  std::optional<int> spare;
+  List<std::string> labels;
+  List<int> marks;
+};
+COMPONENT(Gauge, Component,
+          FIELDS(tilt, span, lit, fine, size, spot, edge, turn, shade, frame, fade, mood, spare, labels, marks));
+
 constexpr auto kRadio = R"(
   <node name="radio" layer="UI">
     <Radio mood="Wild" tint="#ff0000" manual="Docs/Manual">
@@ -98,6 +120,46 @@ TEST_F(Templates, OneTemplateBuildsOnAnother) {
                          ->Instantiate();
   EXPECT_EQ(stand->FindChild("lamp")->GetLayer(), Layer::kUITop);
   EXPECT_EQ(stand->FindChild("radio")->GetLayer(), Layer::kUI);
+}
+
+// Each kind of field in its short and long forms, at the edges of what it takes.
+TEST_F(Templates, EachKindOfFieldReadsItsWrittenForms) {
+  const auto read = [](const char* attributes) {
+    const auto node = Template::Parse(fmt::format("<node><Gauge {}/></node>", attributes), "Gauge.xml")->Instantiate();
+    return node->GetComponent<Gauge>();
+  };
+  const auto low = read(R"(tilt="-128" span="0x1f" lit="TRUE" fine="0.25" size="3" spot="1 2" edge="2" turn="0 90 0"
+                           shade="0 0 1" frame="1 2 3 4" fade="0 0, 1 2" mood="wild" spare="4" labels="a b|c"
+                           marks=" 1 2  3 ")");
+  EXPECT_EQ(low->tilt, -128);
+  EXPECT_EQ(low->span, 31);
+  EXPECT_TRUE(low->lit);
+  EXPECT_EQ(low->fine, 0.25);
+  EXPECT_EQ(low->size, Vec2(3, 3));
+  EXPECT_EQ(low->spot, Vec3(1, 2, 9)) << "of two numbers, z keeps its default";
+  EXPECT_EQ(low->edge, Vec4(2));
+  EXPECT_TRUE(Approximately(low->turn * kForward, kRight));
+  EXPECT_EQ(low->shade, (Color{0, 0, 1, 1}));
+  EXPECT_TRUE(low->frame.x == 1 && low->frame.y == 2 && low->frame.width == 3 && low->frame.height == 4);
+  EXPECT_EQ(low->fade.Keys().size(), 2u);
+  EXPECT_EQ(low->fade.Evaluate(1), 2);
+  EXPECT_EQ(low->mood, Mood::Wild);
+  EXPECT_EQ(low->spare, 4);
+  EXPECT_THAT(low->labels, testing::ElementsAre("a b", "c"));
+  EXPECT_THAT(low->marks, testing::ElementsAre(1, 2, 3));
+
+  const auto high = read(R"(tilt="127" span="65535" lit="false" size="1 2" spot="4" edge="1 2 3 4" shade="0 0 1 0.5"
+                            mood="1" labels="" marks="")");
+  EXPECT_EQ(high->tilt, 127);
+  EXPECT_EQ(high->span, 65535);
+  EXPECT_FALSE(high->lit);
+  EXPECT_EQ(high->size, Vec2(1, 2));
+  EXPECT_EQ(high->spot, Vec3(4));
+  EXPECT_EQ(high->edge, Vec4(1, 2, 3, 4));
+  EXPECT_EQ(high->shade, (Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(high->mood, Mood::Wild);
+  EXPECT_FALSE(high->spare);
+  EXPECT_TRUE(high->labels.IsEmpty() && high->marks.IsEmpty());
 }
 
 // What a template writes for a reference, as an attribute or as an element, stands in place of the elements that have
@@ -209,6 +271,24 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
       {"<Radio bass='1'/>", "no such field"},
       {"<Knob turned='OnTurn'/>", "handler \"OnTurn\""},
       {"<node at='1 2 3 4'/>", "wrong count"},
+      {"<node at=''/>", "wrong count"},
+      {"<node at='1 x'/>", "made of numbers"},
+      {"<Gauge tilt='128'/>", "whole number that fits"},
+      {"<Gauge tilt='-129'/>", "whole number that fits"},
+      {"<Gauge span='-1'/>", "whole number that fits"},
+      {"<Gauge span='65536'/>", "whole number that fits"},
+      {"<Gauge span='0x10000'/>", "whole number that fits"},
+      {"<Gauge lit='yes'/>", "true or false"},
+      {"<Gauge fine='fine'/>", "is not a number"},
+      {"<Gauge size='1 2 3'/>", "wrong count"},
+      {"<Gauge edge='1 2'/>", "wrong count"},
+      {"<Gauge edge='1 2 3 4 5'/>", "wrong count"},
+      {"<Gauge turn='0 90'/>", "wrong count"},
+      {"<Gauge shade='0 0'/>", "wrong count"},
+      {"<Gauge shade='1 1 1 1 1'/>", "wrong count"},
+      {"<Gauge shade='#zz'/>", "not a colour"},
+      {"<Gauge frame='1 2 3'/>", "wrong count"},
+      {"<Gauge fade='0'/>", "not a curve"},
       {"<node layer='32'/>", "not a layer"},
       {"<node from='Nowhere'/>", "no usable template"},
       {"<node from='Nowhere' defer='true'/>", "no usable template"},
