@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Clock.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Registration.h"
@@ -34,6 +35,11 @@ class Probe : public Component {
   }
 };
 COMPONENT(Probe, Component);
+
+// A probe of a kind of its own, registered on top of the probe's; and a component that is not registered.
+class Lamp : public Probe {};
+COMPONENT(Lamp, Probe);
+class Stray : public Component {};
 
 class Nodes : public EngineTest {
  protected:
@@ -141,6 +147,37 @@ TEST_F(Nodes, DestructionCanWait) {
   EXPECT_TRUE(!second && b);
   RunSeconds(0.2f);
   EXPECT_FALSE(b);
+}
+
+TEST_F(Nodes, AComponentTypeKnowsWhatItDerivesFrom) {
+  const ComponentType* lamp = ComponentType::Named("Lamp");
+  const ComponentType* probe = ComponentType::Named("Probe");
+  ASSERT_TRUE(lamp && probe);
+  EXPECT_EQ(lamp->Base(), probe);
+  EXPECT_EQ(probe->Base(), nullptr);
+  const std::tuple<const ComponentType*, const std::type_info*, bool> cases[] = {
+      {lamp, &typeid(Lamp), true},       {lamp, &typeid(Probe), true},   {lamp, &typeid(Component), true},
+      {lamp, &typeid(Stray), false},     {probe, &typeid(Lamp), false},  {probe, &typeid(Probe), true},
+      {probe, &typeid(Component), true}, {probe, &typeid(Stray), false},
+  };
+  for (const auto& [type, ancestor, derives] : cases) {
+    EXPECT_EQ(type->DerivesFrom(*ancestor), derives) << type->name << " from " << TypeName(*ancestor);
+  }
+
+  const ComponentType orphan{"Orphan", &typeid(Lamp), &typeid(Stray)};
+  EXPECT_THAT([&] { orphan.Base(); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("is not registered")));
+  EXPECT_THROW(ComponentType::Register({"Probe", &typeid(Stray), &typeid(Component)}), Fault);
+  EXPECT_EQ(ComponentType::Named("Probe"), probe);
+  EXPECT_EQ(ComponentType::Named("Stray"), nullptr);
+
+  // A copy leaves out, and names, what it cannot copy.
+  const Ref<Stray> stray = b->AddComponent<Stray>();
+  EXPECT_EQ(ComponentType::Of(*stray), nullptr);
+  EXPECT_EQ(ComponentType::Of(*first), probe);
+  const Ref<Node> copy = a->Instantiate();
+  EXPECT_TRUE(Logged("cannot be copied: it is not registered"));
+  EXPECT_TRUE(copy->Child(0)->GetComponent<Probe>());
+  EXPECT_FALSE(copy->Child(0)->GetComponent<Stray>());
 }
 
 // A node turns its forward to what it looks at; at its own place there is no way to look, and it stays as it was.
