@@ -281,6 +281,11 @@ Routine Outer(Ptr<int> held, bool fail) {
   ++*held;
 }
 
+Routine Stamp(std::string text, Wait wait) {
+  co_await wait;
+  trace += text + ' ';
+}
+
 class Waiting : public EngineTest {
  protected:
   Ref<Component> owner = Node::Create("owner")->AddComponent<Component>();
@@ -330,6 +335,75 @@ TEST_F(Waiting, ALongFrameIsLimitedAndHasSeveralFixedSteps) {
   EXPECT_FLOAT_EQ(Clock::DeltaTime(), Clock::kMaxDeltaTime / 2);
   EXPECT_EQ(*count, 8);
   EXPECT_EQ(Clock::Now().Second(), 5);
+}
+
+// Each wait lets a frame pass, and ends by its own clock: the game's stands still while its time is scaled to nothing.
+TEST_F(Waiting, EachWaitEndsByItsOwnClock) {
+  Clock::SetTimeScale(0);
+  owner->StartRoutine(Stamp("frame", WaitFrame()));
+  owner->StartRoutine(Stamp("until", WaitUntil([] { return true; })));
+  owner->StartRoutine(Stamp("drawn", WaitEndOfFrame()));
+  owner->StartRoutine(Stamp("game", WaitSeconds(0.5f)));
+  owner->StartRoutine(Stamp("real", WaitRealSeconds(0.5f)));
+  const auto broken = owner->StartRoutine(Stamp("broken", WaitUntil([]() -> bool { Fail("the wait broke"); })));
+  EXPECT_EQ(TakeTrace(), "");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "frame until drawn ");
+  EXPECT_TRUE(Logged("the wait broke"));
+  EXPECT_FALSE(broken);
+  RunSeconds(0.6f);
+  EXPECT_EQ(TakeTrace(), "real ");
+  Clock::SetTimeScale(1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(TakeTrace(), "game ");
+}
+
+// A call repeated at no interval, or at one below none, runs in every frame, and once in each.
+TEST_F(Waiting, TimedCallsRunAtMostOnceAFrameAndSayWhetherTheyArePending) {
+  const Delegate<void()> tick = [&] { ++*count; };
+  const Delegate<void()> once = [&] { *count += 100; };
+  owner->CallRepeating(0, -1, tick);
+  owner->CallAfter(0.05f, once);
+  EXPECT_TRUE(owner->IsCallPending(tick) && owner->IsCallPending(once));
+  RunFrames();
+  EXPECT_EQ(*count, 1);
+  RunFrames(2);
+  EXPECT_EQ(*count, 103);
+  EXPECT_FALSE(owner->IsCallPending(once));
+  EXPECT_TRUE(owner->IsCallPending(tick));
+  owner->CancelAllCalls();
+  EXPECT_FALSE(owner->IsCallPending(tick));
+  RunFrames(2);
+  EXPECT_EQ(*count, 103);
+}
+
+TEST_F(Waiting, TheClocksMoveAsTheFramesSay) {
+  const DateTime start = Clock::UtcNow();
+  Clock::SetTimeScale(-1);
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  Clock::SetTimeScale(1000);
+  EXPECT_EQ(Clock::TimeScale(), 100);
+  Clock::SetTimeScale(2);
+  std::vector<float> fixedSteps;
+  FrameLoop::At(FramePhase::FixedStep) += [&] { fixedSteps.push_back(Clock::DeltaTime()); };
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(Clock::FrameNumber(), 1);
+  EXPECT_FLOAT_EQ(Clock::DeltaTime(), 0.2f);
+  EXPECT_FLOAT_EQ(Clock::UnscaledDeltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Clock::SmoothDeltaTime(), 0.2f) << "the first frame has nothing to smooth";
+  EXPECT_THAT(fixedSteps, testing::Each(Clock::kFixedDeltaTime));
+  EXPECT_EQ(fixedSteps.size(), 10u);
+
+  FrameLoop::Step(-1);  // as from a clock that was set back
+  EXPECT_EQ(Clock::FrameNumber(), 2);
+  EXPECT_EQ(Clock::UnscaledDeltaTime(), 0);
+  EXPECT_EQ(Clock::DeltaTime(), 0);
+  EXPECT_FLOAT_EQ(Clock::SmoothDeltaTime(), 0.16f);
+  EXPECT_NEAR(Clock::GameTime(), 0.2, 1e-6);
+  EXPECT_NEAR(Clock::UnscaledTime(), 0.1, 1e-6);
+  EXPECT_EQ(Clock::RealTime(), Clock::UnscaledTime());
+  EXPECT_EQ(Clock::Now(), Clock::UtcNow());
+  EXPECT_NEAR((Clock::UtcNow() - start).TotalSeconds(), 0.1, 1e-6);
 }
 
 TEST(Random, IntegerRangesExcludeTheirEnd) {
