@@ -262,6 +262,8 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
       {"<Wireless/>", "no component \"Wireless\""},
       {"<node with='Radio'/>", "knob: no element has this id"},
       {"<Radio knob='#nobody'/>", "no element has the id \"nobody\""},
+      {"<Radio knob='#nobody/cap'/>", "no element has the id \"nobody\""},
+      {"<Radio knob='#knob/lid'/><node id='knob'/>", "\"knob\" has no child \"lid\""},
       {"<Radio><pages><item title='One'/></pages></Radio><node id='knob'><Knob/></node>",
        "body: no element has this id"},
       {"<Radio knob='.'/>", "has no Knob"},
