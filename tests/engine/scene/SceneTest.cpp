@@ -3,6 +3,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
@@ -178,6 +179,33 @@ TEST_F(Nodes, AComponentTypeKnowsWhatItDerivesFrom) {
   EXPECT_TRUE(Logged("cannot be copied: it is not registered"));
   EXPECT_TRUE(copy->Child(0)->GetComponent<Probe>());
   EXPECT_FALSE(copy->Child(0)->GetComponent<Stray>());
+}
+
+TEST_F(Nodes, ALayerIsNamedOrNumberedAndOneOfThirtyTwo) {
+  const std::pair<const char*, std::optional<int>> names[] = {
+      {"Default", Layer::kDefault},
+      {"UI", Layer::kUI},
+      {"minimap", Layer::kMinimap},
+      {"Actor", Layer::kActor},
+      {"0", 0},
+      {"31", 31},
+      {"32", std::nullopt},
+      {"-1", std::nullopt},
+      {"ui", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [name, layer] : names) EXPECT_EQ(Layer::Named(name), layer) << name;
+
+  a->SetLayerOfTree(31);
+  EXPECT_TRUE(a->GetLayer() == 31 && b->GetLayer() == 31);
+  const unsigned changes = Node::LayerChanges();
+  a->SetLayer(31);
+  EXPECT_EQ(Node::LayerChanges(), changes) << "the same layer again is no change";
+  a->SetLayer(0);
+  EXPECT_EQ(Node::LayerChanges(), changes + 1);
+  EXPECT_EQ(Node::Create("under b", b)->GetLayer(), 31) << "a new node takes its parent's layer";
+  for (const int wrong : {32, -1}) EXPECT_THROW(a->SetLayer(wrong), Fault) << wrong;
+  EXPECT_EQ(a->GetLayer(), 0);
 }
 
 // A node turns its forward to what it looks at; at its own place there is no way to look, and it stays as it was.
@@ -406,11 +434,37 @@ TEST_F(Waiting, TheClocksMoveAsTheFramesSay) {
   EXPECT_NEAR((Clock::UtcNow() - start).TotalSeconds(), 0.1, 1e-6);
 }
 
+// Draws fill their ranges, stay inside them, and repeat from a seed.
+TEST(Random, DrawsFillTheirRangesAndRepeatFromASeed) {
+  Random::Seed(7);
+  std::set<float> values;
+  float least = 1;
+  float most = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const float value = Random::Value();
+    values.insert(value);
+    least = std::min(least, value);
+    most = std::max(most, value);
+    const float ranged = Random::Range(-2.0f, 6.0f);
+    EXPECT_TRUE(ranged >= -2 && ranged <= 6) << ranged;
+    EXPECT_LE(SqrLength(Random::InsideUnitCircle()), 1);
+    EXPECT_LE(SqrLength(Random::InsideUnitSphere()), 1);
+  }
+  EXPECT_GT(values.size(), 1990u);
+  EXPECT_TRUE(least >= 0 && least < 0.01f && most <= 1 && most > 0.99f) << least << " " << most;
+
+  Random::Seed(7);
+  const float first = Random::Value();
+  Random::Seed(7);
+  EXPECT_EQ(Random::Value(), first);
+}
+
 TEST(Random, IntegerRangesExcludeTheirEnd) {
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) seen.insert(Random::Range(-1, 2));
   EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
   EXPECT_EQ(Random::Range(4, 4), 4);
+  EXPECT_EQ(Random::Range(4, 1), 4) << "an empty range gives its start";
 }
 
 }  // namespace
