@@ -1,12 +1,17 @@
 #include "engine/script/ScriptRuntime.h"
 
+#include "combat/GameHelper.h"
+#include "combat/targets/Targeting.h"
 #include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "core/motion/PolylinePathway.h"
 #include "core/state/MutexStack.h"
+#include "core/time/ServerClock.h"
 #include "core/utility/Nodes.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Asset.h"
+#include "features/equipment/tips/EquipForingAttr.h"
+#include "features/lifeskills/windows/LifeSkillMaking.h"
 #include "protocol/Bag.h"
 #include "tests/support/EngineTest.h"
 
@@ -55,6 +60,43 @@ TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
   const auto found = Utility::FindNode(Node::Create("a"), "b");
   EXPECT_TRUE(found->Path() == "a/ab" && !found->IsActiveSelf());
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("a name"));
+}
+
+// Numbers keep their sign, width and kind both ways, and an optional value is nothing or a value of its kind.
+TEST_F(Scripts, NumbersKeepTheirKindAndAnOptionalIsNothingOrAValue) {
+  ASSERT_TRUE(Run(R"lua(
+    override("Hundredths", function(original, value) return tostring(value) end)
+    override("GameHelper::GetHitPoint", function(original, delay) return delay * 2 end)
+    override("ServerClock::Synchronize", function(original, milliseconds) synchronized = milliseconds end)
+    override("LifeSkillMaking::EnergyText", function(original, owned, need, colour)
+      return owned .. "/" .. need .. "/" .. colour
+    end)
+    override("GameHelper::IsAttackType", function(original, kind) return kind > 2 end)
+    override("LifeSkillMaking::ReadCount", function(original, label)
+      if label == "none" then return nil end
+      if label == "two" then return 2.0 end
+      if label == "text" then return "2" end
+      local count = original(label)
+      return count and count + 1
+    end)
+    assert(game.Layer.Named("UI") == 5 and game.Layer.Named("nothing") == nil)
+    assert(getmetatable(game) == false and getmetatable(game.Node.Create("n", nil)) == false, "metatables are hidden")
+    log("a line from the script")
+  )lua"));
+  EXPECT_TRUE(Logged("script: a line from the script"));
+  EXPECT_EQ(Hundredths(-5), "-5");
+  EXPECT_EQ(GameHelper::GetHitPoint(1.25f), 2.5f);
+  ServerClock::Synchronize(1e12 + 0.5);
+  EXPECT_TRUE(Run("assert(synchronized == 1e12 + 0.5, tostring(synchronized))"));
+  EXPECT_EQ(LifeSkillMaking::EnergyText(4000000000u, 7, LifeSkillMaking::ShortColour::Red), "4000000000/7/1");
+  EXPECT_TRUE(GameHelper::IsAttackType(3));
+  EXPECT_FALSE(GameHelper::IsAttackType(2));
+  EXPECT_EQ(LifeSkillMaking::ReadCount("1,234"), 1235);
+  EXPECT_EQ(LifeSkillMaking::ReadCount("none"), std::nullopt);
+  EXPECT_EQ(LifeSkillMaking::ReadCount("x"), std::nullopt);
+  EXPECT_EQ(LifeSkillMaking::ReadCount("two"), 2) << "a whole number of another kind fits";
+  EXPECT_EQ(LifeSkillMaking::ReadCount("text"), std::nullopt);
+  EXPECT_TRUE(Logged("cannot be made from this string"));
 }
 
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
