@@ -10,6 +10,7 @@
 #include "core/utility/Nodes.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Scene.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
 #include "protocol/Bag.h"
@@ -131,6 +132,22 @@ TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
   )"));
 }
 
+// A handle is to the whole object, of its own class, and reaches what that class inherits.
+TEST_F(Scripts, AHandleIsOfItsObjectsOwnClassAndReachesWhatItInherits) {
+  ASSERT_TRUE(Run(R"(
+    local node = game.Node.Create("shaken", nil)
+    local shake = node:AddComponent("CameraShake")
+    assert(node:GetComponent("CameraShake") == shake, "one component reached two ways")
+    shake:SetEnabled(false)
+    shake:Cancel()
+  )"));
+  const Ref<Node> node = Scene::FindNode("shaken");
+  ASSERT_TRUE(node);
+  const Ref<Component> shake = node->GetComponent("CameraShake");
+  ASSERT_TRUE(shake);
+  EXPECT_FALSE(shake->IsEnabled());
+}
+
 TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
   ASSERT_TRUE(Run(R"(
     override("PackageUseReq::PackageUseReq", function(self) self:set_num(7) end)
@@ -206,6 +223,7 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"override('Utility::Nothing', log)", "no out-of-line method Utility::Nothing"},
       {"override('Node::SetActive', log)", "Node::SetActive(bool) has no override slot"},
       {"override('TableBase::~TableBase', log)", "it is a destructor"},
+      {"override('CameraShake::SetEnabled', log)", "is inherited from Component::SetEnabled"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
       {"io.open('/etc/passwd')", "global 'io'"},
       {"os.execute('true')", "global 'os'"},
