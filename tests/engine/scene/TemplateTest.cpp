@@ -162,6 +162,59 @@ TEST_F(Templates, EachKindOfFieldReadsItsWrittenForms) {
   EXPECT_TRUE(high->labels.IsEmpty() && high->marks.IsEmpty());
 }
 
+// A reference binds to the element of its id in the smallest tree around it that has one, the shallowest there; it
+// may name its own node, or nothing.
+TEST_F(Templates, AReferenceBindsToTheNearestOfItsId) {
+  const Ref<Node> root = Template::Parse(R"(
+    <node>
+      <node id="knob" name="far"><Knob/></node>
+      <node name="panel">
+        <Radio enabled="false" source="Panel.xml:3"/>
+        <node name="deep"><node id="knob" name="deeper"><Knob/></node></node>
+        <node id="knob" name="near"><Knob turned="#panel/OnTurn"/></node>
+        <node id="panel" name="tuned" rotate="0 90 0" scale="2" active="false"><Radio knob="." owner="none"/>
+          <Knob/><node id="owner"/></node>
+      </node>
+    </node>)",
+                                         "Near.xml")
+                             ->Instantiate();
+  const Ref<Node> panel = root->FindChild("panel");
+  const auto radio = panel->GetComponent<Radio>();
+  EXPECT_TRUE(radio->knob->GetNode() == panel->FindChild("near"));
+  EXPECT_FALSE(radio->IsEnabled());
+  const Ref<Node> tuned = panel->FindChild("tuned");
+  const auto own = tuned->GetComponent<Radio>();
+  EXPECT_TRUE(own->knob->GetNode() == tuned);
+  EXPECT_FALSE(own->owner) << "written as none, it does not bind by id";
+  EXPECT_TRUE(Approximately(tuned->Forward(), kRight));
+  EXPECT_EQ(tuned->LocalScale(), Vec3(2));
+  EXPECT_FALSE(tuned->IsActiveSelf());
+
+  // A handler's path leads to the node whose components, or those above it, have the handler.
+  radio->knob->Turn();
+  EXPECT_FALSE(radio->lastTurned);
+  EXPECT_TRUE(own->lastTurned == panel->FindChild("near"));
+}
+
+// A template that the packer put together names, in a refusal, the file and line that each part came from.
+TEST_F(Templates, ARefusalNamesTheSourceThatThePackerWroteDown) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<node source='Bag/Cell.xml:7'><Radio volume='loud'/></node>", "Bag/Cell.xml:7: volume: "},
+      {"<node source='Bag/Cell.xml:7'><node source='Bag/Icon.xml:2'><node at='x'/></node></node>",
+       "Bag/Icon.xml:2: at: "},
+      {"<node><Radio pages='x'/></node>", "Bad.xml:1: pages: must be written as an element"},
+      {"<node><node colour='red'/></node>", "Bad.xml:1: colour: a node has no such attribute"},
+      {"<node>\n<node>words</node></node>", "Bad.xml:2: stray text"},
+      {"<node><Radio>words</Radio></node>", "Bad.xml:1: stray text"},
+      {"<page/>", "Bad.xml:1: a template is one <node>"},
+      {"<node>\n\n<Knob turned='#nobody/OnTurn'/></node>", "Bad.xml:3: turned: no element has the id"},
+  };
+  for (const auto& [xml, reason] : cases) {
+    EXPECT_THAT([&] { Template::Parse(xml, "Bad.xml"); }, testing::ThrowsMessage<Fault>(testing::StartsWith(reason)))
+        << xml;
+  }
+}
+
 // What a template writes for a reference, as an attribute or as an element, stands in place of the elements that have
 // the field's name as their id.
 TEST_F(Templates, AWrittenReferenceIsNotBoundById) {
