@@ -256,6 +256,19 @@ TEST_F(Nodes, AMoveReachesAllBelowWhateverWasReadBefore) {
   for (int node = 0; node < 4; ++node) EXPECT_EQ(tree[node]->Position(), expected(node));
 }
 
+TEST_F(Nodes, AChildIsFoundByItsPlaceAmongItsSiblings) {
+  const Ref<Node> c = Node::Create("c", a);
+  EXPECT_TRUE(a->Child(0) == b && a->Child(1) == c);
+  for (const int wrong : {-1, 2}) {
+    EXPECT_THAT([&] { a->Child(wrong); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("a has no child"))) << wrong;
+  }
+  c->SetSiblingIndex(0);
+  EXPECT_TRUE(a->Child(0) == c && b->SiblingIndex() == 1);
+  c->SetSiblingIndex(5);
+  EXPECT_TRUE(a->Child(1) == c && c->SiblingIndex() == 1);
+  EXPECT_THAT([&] { a->RequireChild("d"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("a has no child \"d\"")));
+}
+
 TEST_F(Nodes, SearchesRespectActivity) {
   Start();
   Node::Create("c", b)->AddComponent("Probe");

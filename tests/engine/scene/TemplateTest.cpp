@@ -196,6 +196,21 @@ TEST_F(Templates, AReferenceBindsToTheNearestOfItsId) {
   EXPECT_TRUE(own->lastTurned == panel->FindChild("near"));
 }
 
+// An element fills in the component of its class that the node has already, once; the next one of that class adds
+// another.
+TEST_F(Templates, EachElementOfAComponentFillsInOneOfItsOwn) {
+  const Ref<Node> node =
+      Template::Parse("<node id='knob' with='Radio Knob'><Knob turned='OnTurn'/><Knob/><Radio volume='7'/></node>",
+                      "Two.xml")
+          ->Instantiate();
+  const auto knobs = node->GetComponents<Knob>();
+  ASSERT_EQ(knobs.Count(), 2);
+  EXPECT_TRUE(knobs[0]->turned);
+  EXPECT_FALSE(knobs[1]->turned);
+  EXPECT_EQ(node->GetComponents<Radio>().Count(), 1);
+  EXPECT_EQ(node->GetComponent<Radio>()->volume, 7);
+}
+
 // A template that the packer put together names, in a refusal, the file and line that each part came from.
 TEST_F(Templates, ARefusalNamesTheSourceThatThePackerWroteDown) {
   const std::pair<const char*, const char*> cases[] = {
