@@ -171,6 +171,15 @@ TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
   EXPECT_TRUE(none.item_list().IsEmpty()) << "an empty list crosses as an empty table";
 }
 
+// Scripts run on the main thread only: a call from another thread goes to the original.
+TEST_F(Scripts, AnOverrideServesTheMainThreadOnly) {
+  ASSERT_TRUE(Run("override('Utility::ToInt', function(original, text) return 7 end)"));
+  int elsewhere = 0;
+  std::thread([&] { elsewhere = Utility::ToInt("3"); }).join();
+  EXPECT_EQ(elsewhere, 3);
+  EXPECT_EQ(Utility::ToInt("3"), 7);
+}
+
 TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
   ASSERT_TRUE(
       Run(R"(override("MutexStack::Exit", function(original, self, row, clearTop) self.m_rows = {row, 5, 6} end))"));
@@ -224,6 +233,9 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"override('Node::SetActive', log)", "Node::SetActive(bool) has no override slot"},
       {"override('TableBase::~TableBase', log)", "it is a destructor"},
       {"override('CameraShake::SetEnabled', log)", "is inherited from Component::SetEnabled"},
+      {"game.Node.Create('n', nil).Destroy()", "it is called on a Node, with ':'"},
+      {"game.Node.Create('n')", "wrong number of arguments"},
+      {"game.PackageUseReq.PackageUseReq()", "is called through new()"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
       {"io.open('/etc/passwd')", "global 'io'"},
       {"os.execute('true')", "global 'os'"},
