@@ -42,6 +42,16 @@ class Lamp : public Probe {};
 COMPONENT(Lamp, Probe);
 class Stray : public Component {};
 
+// Counts the moves of its node.
+class Mover : public Component {
+ public:
+  int moves = 0;
+
+ private:
+  void OnReparented() override { ++moves; }
+};
+COMPONENT(Mover, Component);
+
 class Nodes : public EngineTest {
  protected:
   // An inactive node "a" with a child "b", each with a probe.
@@ -267,6 +277,34 @@ TEST_F(Nodes, AChildIsFoundByItsPlaceAmongItsSiblings) {
   c->SetSiblingIndex(5);
   EXPECT_TRUE(a->Child(1) == c && c->SiblingIndex() == 1);
   EXPECT_THAT([&] { a->RequireChild("d"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("a has no child \"d\"")));
+}
+
+// A component hears of its node's moves once it is created; a move to where the node is already is none.
+TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
+  Start();
+  const Ref<Node> c = Node::Create("c", a);
+  const auto moved = b->AddComponent<Mover>();
+  const auto closet = Node::Create("closet");
+  closet->SetActive(false);
+  const Ref<Node> waiting = Node::Create("waiting", closet);
+  const auto unborn = waiting->AddComponent<Mover>();
+
+  b->SetParent(a);
+  EXPECT_EQ(moved->moves, 0);
+  EXPECT_TRUE(a->Child(0) == b) << "it keeps its place";
+  b->SetParent(closet);
+  EXPECT_EQ(moved->moves, 1);
+  b->SetParent(a, Keep::World);
+  EXPECT_EQ(moved->moves, 2);
+  EXPECT_TRUE(a->Child(1) == b);
+  waiting->SetParent(c);
+  EXPECT_TRUE(unborn->IsShown());
+  EXPECT_EQ(unborn->moves, 0) << "created by the move itself";
+  EXPECT_EQ(TakeTrace(), "b:hidden b:shown ");
+
+  EXPECT_THAT([&] { a->AddComponent("Stray"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("no component")));
+  EXPECT_FALSE(a->GetComponent("Stray"));
+  EXPECT_TRUE(b->GetComponent("Mover") == moved);
 }
 
 TEST_F(Nodes, SearchesRespectActivity) {
