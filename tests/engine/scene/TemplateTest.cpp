@@ -63,6 +63,20 @@ class Gauge : public Component {
 COMPONENT(Gauge, Component,
           FIELDS(tilt, span, lit, fine, size, spot, edge, turn, shade, frame, fade, mood, spare, labels, marks));
 
+// A radio of a class of its own, with the handlers of its base; and a handler that fails.
+class LoudRadio : public Radio {};
+COMPONENT(LoudRadio, Radio);
+
+class Fuse : public Component {
+ public:
+  int blown = 0;
+  void Blow() {
+    ++blown;
+    Fail("the fuse blew");
+  }
+};
+COMPONENT(Fuse, Component, HANDLERS(Blow));
+
 constexpr auto kRadio = R"(
   <node name="radio" layer="UI">
     <Radio mood="Wild" tint="#ff0000" manual="Docs/Manual">
@@ -209,6 +223,28 @@ TEST_F(Templates, EachElementOfAComponentFillsInOneOfItsOwn) {
   EXPECT_FALSE(knobs[1]->turned);
   EXPECT_EQ(node->GetComponents<Radio>().Count(), 1);
   EXPECT_EQ(node->GetComponent<Radio>()->volume, 7);
+}
+
+// A handler is called by name on each component that has it, its class's or a base's; one that fails costs a line.
+TEST_F(Templates, AHandlerIsCalledByNameOnEachComponentThatHasIt) {
+  const Ref<Node> node = Node::Create("panel");
+  const auto radio = node->AddComponent<Radio>();
+  const auto loud = node->AddComponent<LoudRadio>();
+  const auto knob = node->AddComponent<Knob>();
+  EXPECT_TRUE(node->CallHandler("OnTurn", knob.Get()));
+  EXPECT_TRUE(radio->lastTurned == node && loud->lastTurned == node);
+  EXPECT_FALSE(node->CallHandler("OnPress"));
+  EXPECT_FALSE(Handler::Find(nullptr, "OnTurn"));
+  EXPECT_FALSE(Handler::Find(knob, "OnTurn"));
+
+  const auto fuse = node->AddComponent<Fuse>();
+  EXPECT_TRUE(node->CallHandler("Blow"));
+  EXPECT_TRUE(Logged("Blow: the fuse blew"));
+  EXPECT_EQ(fuse->blown, 1);
+  fuse->DestroyComponent();
+  const Handler gone{fuse, Handler::Find(radio, "OnTurn").info};
+  EXPECT_FALSE(gone);
+  gone();
 }
 
 // A template that the packer put together names, in a refusal, the file and line that each part came from.
