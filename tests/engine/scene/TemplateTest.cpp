@@ -307,7 +307,7 @@ TEST_F(Templates, ADeferredCopyIsMadeWhenItsNodeIsFirstShown) {
   const auto files = New<Shelf>();
   files->Put("radio", "Radio.xml", kRadio);
   files->Put("cabinet", "Cabinet.xml", R"(<node><node from="radio" name="inside" at="3 4"/></node>)", {"radio"});
-  files->Put("marker", "Marker.xml", R"(<node layer="Ground"/>)");
+  files->Put("marker", "Marker.xml", R"(<node layer="Ground" active="false"/>)");
   files->Put("room", "Room.xml", R"(
     <node layer="UI">
       <node id="later" from="cabinet" defer="true" active="false" at="5 6"/>
@@ -338,6 +338,7 @@ TEST_F(Templates, ADeferredCopyIsMadeWhenItsNodeIsFirstShown) {
   marked->SetActive(true);
   ASSERT_EQ(marked->ChildCount(), 1);
   EXPECT_EQ(marked->Child(0)->GetLayer(), Layer::kGround) << "a copy with a layer of its own keeps it";
+  EXPECT_TRUE(marked->Child(0)->IsActiveSelf()) << "the copy is shown with its node";
   const auto radio = cabinet->FindChild("inside")->GetComponent<Radio>();
   ASSERT_TRUE(radio);
   EXPECT_TRUE(radio->IsShown() && radio->knob->Parent() == radio->GetNode());
@@ -348,6 +349,21 @@ TEST_F(Templates, ADeferredCopyIsMadeWhenItsNodeIsFirstShown) {
   const Ref<Node> again = node->Instantiate();
   EXPECT_EQ(later->ChildCount(), 1);
   EXPECT_EQ(again->FindChild("later")->ChildCount(), 1);
+}
+
+// A deferred copy of a template that is gone by the time its node is shown is named, once, and left out.
+TEST_F(Templates, ADeferredCopyOfATemplateThatIsGoneIsLeftOut) {
+  Assets::Add("Lamp", Template::Parse("<node/>", "Lamp.xml"));
+  const auto room =
+      Template::Parse("<node><node id='lamp' from='Lamp' defer='true' active='false'/></node>", "Room.xml");
+  Assets::Forget("Lamp");
+  const Ref<Node> lamp = room->Instantiate()->FindChild("lamp");
+  lamp->SetActive(true);
+  EXPECT_TRUE(Logged("there is no Template at \"Lamp\""));
+  EXPECT_EQ(lamp->ChildCount(), 0);
+  lamp->SetActive(false);
+  lamp->SetActive(true);
+  EXPECT_EQ(lamp->ChildCount(), 0);
 }
 
 TEST_F(Templates, AMalformedOneNamesFileAndLine) {
