@@ -318,6 +318,33 @@ TEST_F(Nodes, SearchesRespectActivity) {
   EXPECT_EQ(a->GetComponentsInChildren<Probe>(Inactive::Include).Count(), 3);
 }
 
+// A path is found from the first active node of its first name, in any scene or among the kept, whose rest is
+// active.
+TEST_F(Nodes, APathIsFoundWhereAllOfItIsActive) {
+  const auto shelf = Node::Create("shelf");
+  Node::Create("book", shelf)->SetActive(false);
+  const auto other = Node::Create("shelf");
+  const auto book = Node::Create("book", other);
+  EXPECT_TRUE(Scene::FindNode("shelf/book") == book);
+  EXPECT_TRUE(Scene::FindNode("shelf") == shelf);
+  other->KeepAcrossScenes();
+  EXPECT_TRUE(Scene::FindNode("shelf/book") == book) << "the kept are searched too";
+  shelf->SetActive(false);
+  EXPECT_TRUE(Scene::FindNode("shelf") == other);
+  EXPECT_FALSE(Scene::FindNode("shelf/nothing"));
+  EXPECT_TRUE(Scene::FindNode("book") == book) << "the first name is looked for anywhere in the active trees";
+
+  List<Ref<Scene>> loaded;
+  Scene::Loaded() += [&](const Ref<Scene>& scene) { loaded.Add(scene); };
+  const auto contents = Template::Parse("<node><node name='hill'/></node>", "t");
+  const auto town = Scene::Load("town", *contents, SceneLoadMode::Additive);
+  EXPECT_THAT(loaded, testing::ElementsAre(town));
+  EXPECT_TRUE(Scene::Named("town") == town);
+  EXPECT_FALSE(Scene::Named("sea"));
+  EXPECT_TRUE(Scene::FindNode("hill")->GetScene() == town);
+  EXPECT_FALSE(Scene::Active() == town) << "an added scene leaves the active one as it is";
+}
+
 TEST_F(Nodes, AReplacingSceneSparesOnlyWhatIsKept) {
   const auto doomed = Node::Create("doomed");
   b->KeepAcrossScenes();
