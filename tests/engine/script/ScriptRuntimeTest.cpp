@@ -11,6 +11,7 @@
 #include "core/utility/Texts.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
+#include "features/bag/BagMgr.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
 #include "protocol/Bag.h"
@@ -98,6 +99,38 @@ TEST_F(Scripts, NumbersKeepTheirKindAndAnOptionalIsNothingOrAValue) {
   EXPECT_EQ(LifeSkillMaking::ReadCount("two"), 2) << "a whole number of another kind fits";
   EXPECT_EQ(LifeSkillMaking::ReadCount("text"), std::nullopt);
   EXPECT_TRUE(Logged("cannot be made from this string"));
+}
+
+// A boxed value crosses as a number, a flag, a text or a handle, or else in a box of its own, and comes back as it
+// went.
+TEST_F(Scripts, ABoxedValueCrossesAsWhatItHoldsAndComesBackAsItWent) {
+  List<Any> arrived;
+  const GameEventCallBack listen = [&](const Any& change) { arrived.Add(Cast<BagMgr::BagRetnObj>(change)->obj); };
+  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, listen);
+  ASSERT_TRUE(Run(R"(
+    kinds = {}
+    override("BagMgr::Announce", function(original, kind, value)
+      kinds[#kinds + 1] = math.type(value) or type(value)
+      original(kind, value)
+    end)
+  )"));
+  const auto thing = New<TextAsset>("thing");
+  const Any sent[] = {5, 2.5f, true, false, std::string("words"), Any(), Vec3(1, 2, 3), thing};
+  for (const Any& value : sent) BagMgr::Announce(BagMgr::BagRetnType::BagRet, value);
+  ASSERT_EQ(arrived.Count(), 8);
+  EXPECT_EQ(As<int>(arrived[0]), 5);
+  EXPECT_EQ(As<float>(arrived[1]), 2.5f);
+  EXPECT_EQ(As<bool>(arrived[2]), true);
+  EXPECT_EQ(As<bool>(arrived[3]), false);
+  EXPECT_EQ(As<std::string>(arrived[4]), "words");
+  EXPECT_FALSE(arrived[5]);
+  ASSERT_TRUE(As<Vec3>(arrived[6]));
+  EXPECT_EQ(*As<Vec3>(arrived[6]), Vec3(1, 2, 3));
+  EXPECT_EQ(arrived[7].BoxedObject(), thing.Get());
+  EXPECT_TRUE(Run(R"(
+    local all = table.concat(kinds, " ")
+    assert(all == "integer float boolean boolean string nil userdata userdata", all)
+  )"));
 }
 
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
@@ -236,6 +269,8 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.Node.Create('n', nil).Destroy()", "it is called on a Node, with ':'"},
       {"game.Node.Create('n')", "wrong number of arguments"},
       {"game.PackageUseReq.PackageUseReq()", "is called through new()"},
+      {"game.BagMgr.Announce(1, {})", "a Any cannot be made from this table"},
+      {"game.BagMgr.Announce(1, log)", "a Any cannot be made from this function"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
       {"io.open('/etc/passwd')", "global 'io'"},
       {"os.execute('true')", "global 'os'"},
