@@ -55,6 +55,83 @@ TEST_F(AssetCache, LettingGoFollowsWhatTheLastLetGoHeld) {
   }
 }
 
+// Files by key, as a bundle holds them.
+class Shelf : public AssetSource {
+ public:
+  void Put(const std::string& key, std::string path, std::string contents) {
+    m_files.insert_or_assign(key, AssetFile(std::move(path), std::move(contents)));
+  }
+  std::optional<AssetFile> Read(const std::string& key) const override {
+    const auto found = m_files.find(key);
+    return found == m_files.end() ? std::nullopt : std::optional(found->second);
+  }
+
+ private:
+  std::map<std::string, AssetFile> m_files;
+};
+
+std::string TextOf(std::string_view path) {
+  const auto text = As<TextAsset>(Assets::Find(path));
+  return text ? text->text : "(none)";
+}
+
+// A file comes from the last source mounted that holds it, is decoded once, and stays when its source goes; a broken
+// one gives nothing and one error, and is not read again until it is forgotten.
+TEST_F(AssetCache, AnAssetComesOnceFromTheLastSourceThatHoldsIt) {
+  const auto older = New<Shelf>();
+  const auto newer = New<Shelf>();
+  older->Put("notes/tune", "Notes/Tune.txt", "old");
+  older->Put("notes/only", "Notes/Only.txt", "only old");
+  newer->Put("notes/tune", "Notes/Tune.txt", "new");
+  Assets::Mount(older);
+  Assets::Mount(newer);
+  const Ptr<Asset> tune = Assets::Find("Notes/TUNE");
+  EXPECT_EQ(TextOf("notes/tune"), "new");
+  EXPECT_EQ(tune->Name(), "Tune");
+  EXPECT_EQ(TextOf("notes/only"), "only old");
+  EXPECT_EQ(Assets::Find("notes/tune"), tune);
+  Assets::Unmount(newer);
+  EXPECT_EQ(Assets::Find("notes/tune"), tune);
+  Assets::Forget("notes/Tune");
+  EXPECT_EQ(TextOf("notes/tune"), "old");
+  EXPECT_EQ(TextOf("notes/none"), "(none)");
+  EXPECT_FALSE(Assets::IsLoaded("notes/none")) << "what is missing may come with a later source";
+
+  older->Put("notes/odd", "Notes/Odd.unknown", "?");
+  EXPECT_FALSE(Assets::Find("notes/odd"));
+  EXPECT_TRUE(Logged("Notes/Odd.unknown: files of this kind cannot be read"));
+  EXPECT_TRUE(Assets::IsLoaded("notes/odd"));
+  older->Put("notes/odd", "Notes/Odd.txt", "mended");
+  EXPECT_FALSE(Assets::Find("notes/odd"));
+  Assets::ReportUnusable("Notes/Odd", typeid(TextAsset));
+  Assets::Forget("notes/odd");
+  EXPECT_EQ(TextOf("notes/odd"), "mended");
+
+  older->Put("ui/loop", "UI/Loop.xml", "<node><node from='UI/Loop'/></node>");
+  EXPECT_FALSE(Assets::Find("ui/loop"));
+  EXPECT_TRUE(Logged("\"ui/loop\" refers to itself"));
+}
+
+// Letting go of all at once takes what nothing holds, what only that held, and what was broken.
+TEST_F(AssetCache, LettingGoOfAllThatIsUnusedKeepsWhatIsHeld) {
+  Ptr<Asset> next;
+  for (const char* path : {"chain/c", "chain/b", "chain/a"}) {
+    const auto holding = New<Holding>();
+    holding->held = std::move(next);
+    Assets::Add(path, holding);
+    next = holding;
+  }
+  next = nullptr;
+  Assets::Add("notes/broken", nullptr);
+  Assets::Add("notes/held", New<TextAsset>("held"));
+  const Ptr<Asset> held = Assets::Find("notes/held");
+  Assets::ReleaseUnused();
+  for (const char* path : {"chain/a", "chain/b", "chain/c", "notes/broken"}) {
+    EXPECT_FALSE(Assets::IsLoaded(path)) << path;
+  }
+  EXPECT_TRUE(Assets::IsLoaded("notes/held"));
+}
+
 // Only what needs nothing of the main thread, or leaves it the rest, is decoded ahead on a worker: texts, sounds
 // and models, not templates.
 TEST_F(AssetCache, OnlyDecodersThatNeedNoMainThreadRunElsewhere) {

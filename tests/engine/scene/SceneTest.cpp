@@ -1,7 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Clock.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
@@ -34,6 +36,21 @@ class Probe : public Component {
   }
 };
 COMPONENT(Probe, Component);
+
+// A probe of a kind of its own, registered on top of the probe's; and a component that is not registered.
+class Lamp : public Probe {};
+COMPONENT(Lamp, Probe);
+class Stray : public Component {};
+
+// Counts the moves of its node.
+class Mover : public Component {
+ public:
+  int moves = 0;
+
+ private:
+  void OnReparented() override { ++moves; }
+};
+COMPONENT(Mover, Component);
 
 class Nodes : public EngineTest {
  protected:
@@ -143,6 +160,64 @@ TEST_F(Nodes, DestructionCanWait) {
   EXPECT_FALSE(b);
 }
 
+TEST_F(Nodes, AComponentTypeKnowsWhatItDerivesFrom) {
+  const ComponentType* lamp = ComponentType::Named("Lamp");
+  const ComponentType* probe = ComponentType::Named("Probe");
+  ASSERT_TRUE(lamp && probe);
+  EXPECT_EQ(lamp->Base(), probe);
+  EXPECT_EQ(probe->Base(), nullptr);
+  const std::tuple<const ComponentType*, const std::type_info*, bool> cases[] = {
+      {lamp, &typeid(Lamp), true},       {lamp, &typeid(Probe), true},   {lamp, &typeid(Component), true},
+      {lamp, &typeid(Stray), false},     {probe, &typeid(Lamp), false},  {probe, &typeid(Probe), true},
+      {probe, &typeid(Component), true}, {probe, &typeid(Stray), false},
+  };
+  for (const auto& [type, ancestor, derives] : cases) {
+    EXPECT_EQ(type->DerivesFrom(*ancestor), derives) << type->name << " from " << TypeName(*ancestor);
+  }
+
+  const ComponentType orphan{"Orphan", &typeid(Lamp), &typeid(Stray)};
+  EXPECT_THAT([&] { orphan.Base(); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("is not registered")));
+  EXPECT_THROW(ComponentType::Register({"Probe", &typeid(Stray), &typeid(Component)}), Fault);
+  EXPECT_EQ(ComponentType::Named("Probe"), probe);
+  EXPECT_EQ(ComponentType::Named("Stray"), nullptr);
+
+  // A copy leaves out, and names, what it cannot copy.
+  const Ref<Stray> stray = b->AddComponent<Stray>();
+  EXPECT_EQ(ComponentType::Of(*stray), nullptr);
+  EXPECT_EQ(ComponentType::Of(*first), probe);
+  const Ref<Node> copy = a->Instantiate();
+  EXPECT_TRUE(Logged("cannot be copied: it is not registered"));
+  EXPECT_TRUE(copy->Child(0)->GetComponent<Probe>());
+  EXPECT_FALSE(copy->Child(0)->GetComponent<Stray>());
+}
+
+TEST_F(Nodes, ALayerIsNamedOrNumberedAndOneOfThirtyTwo) {
+  const std::pair<const char*, std::optional<int>> names[] = {
+      {"Default", Layer::kDefault},
+      {"UI", Layer::kUI},
+      {"minimap", Layer::kMinimap},
+      {"Actor", Layer::kActor},
+      {"0", 0},
+      {"31", 31},
+      {"32", std::nullopt},
+      {"-1", std::nullopt},
+      {"ui", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [name, layer] : names) EXPECT_EQ(Layer::Named(name), layer) << name;
+
+  a->SetLayerOfTree(31);
+  EXPECT_TRUE(a->GetLayer() == 31 && b->GetLayer() == 31);
+  const unsigned changes = Node::LayerChanges();
+  a->SetLayer(31);
+  EXPECT_EQ(Node::LayerChanges(), changes) << "the same layer again is no change";
+  a->SetLayer(0);
+  EXPECT_EQ(Node::LayerChanges(), changes + 1);
+  EXPECT_EQ(Node::Create("under b", b)->GetLayer(), 31) << "a new node takes its parent's layer";
+  for (const int wrong : {32, -1}) EXPECT_THROW(a->SetLayer(wrong), Fault) << wrong;
+  EXPECT_EQ(a->GetLayer(), 0);
+}
+
 // A node turns its forward to what it looks at; at its own place there is no way to look, and it stays as it was.
 TEST_F(Nodes, ANodeLooksAtWhatItIsToldToUnlessItStandsThere) {
   a->SetPosition({1, 2, 3});
@@ -191,6 +266,47 @@ TEST_F(Nodes, AMoveReachesAllBelowWhateverWasReadBefore) {
   for (int node = 0; node < 4; ++node) EXPECT_EQ(tree[node]->Position(), expected(node));
 }
 
+TEST_F(Nodes, AChildIsFoundByItsPlaceAmongItsSiblings) {
+  const Ref<Node> c = Node::Create("c", a);
+  EXPECT_TRUE(a->Child(0) == b && a->Child(1) == c);
+  for (const int wrong : {-1, 2}) {
+    EXPECT_THAT([&] { a->Child(wrong); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("a has no child"))) << wrong;
+  }
+  c->SetSiblingIndex(0);
+  EXPECT_TRUE(a->Child(0) == c && b->SiblingIndex() == 1);
+  c->SetSiblingIndex(5);
+  EXPECT_TRUE(a->Child(1) == c && c->SiblingIndex() == 1);
+  EXPECT_THAT([&] { a->RequireChild("d"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("a has no child \"d\"")));
+}
+
+// A component hears of its node's moves once it is created; a move to where the node is already is none.
+TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
+  Start();
+  const Ref<Node> c = Node::Create("c", a);
+  const auto moved = b->AddComponent<Mover>();
+  const auto closet = Node::Create("closet");
+  closet->SetActive(false);
+  const Ref<Node> waiting = Node::Create("waiting", closet);
+  const auto unborn = waiting->AddComponent<Mover>();
+
+  b->SetParent(a);
+  EXPECT_EQ(moved->moves, 0);
+  EXPECT_TRUE(a->Child(0) == b) << "it keeps its place";
+  b->SetParent(closet);
+  EXPECT_EQ(moved->moves, 1);
+  b->SetParent(a, Keep::World);
+  EXPECT_EQ(moved->moves, 2);
+  EXPECT_TRUE(a->Child(1) == b);
+  waiting->SetParent(c);
+  EXPECT_TRUE(unborn->IsShown());
+  EXPECT_EQ(unborn->moves, 0) << "created by the move itself";
+  EXPECT_EQ(TakeTrace(), "b:hidden b:shown ");
+
+  EXPECT_THAT([&] { a->AddComponent("Stray"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("no component")));
+  EXPECT_FALSE(a->GetComponent("Stray"));
+  EXPECT_TRUE(b->GetComponent("Mover") == moved);
+}
+
 TEST_F(Nodes, SearchesRespectActivity) {
   Start();
   Node::Create("c", b)->AddComponent("Probe");
@@ -200,6 +316,33 @@ TEST_F(Nodes, SearchesRespectActivity) {
   EXPECT_EQ(a->FindInTree("c")->Path(), "a/b/c");
   EXPECT_EQ(a->GetComponentsInChildren<Probe>().Count(), 1);
   EXPECT_EQ(a->GetComponentsInChildren<Probe>(Inactive::Include).Count(), 3);
+}
+
+// A path is found from the first active node of its first name, in any scene or among the kept, whose rest is
+// active.
+TEST_F(Nodes, APathIsFoundWhereAllOfItIsActive) {
+  const auto shelf = Node::Create("shelf");
+  Node::Create("book", shelf)->SetActive(false);
+  const auto other = Node::Create("shelf");
+  const auto book = Node::Create("book", other);
+  EXPECT_TRUE(Scene::FindNode("shelf/book") == book);
+  EXPECT_TRUE(Scene::FindNode("shelf") == shelf);
+  other->KeepAcrossScenes();
+  EXPECT_TRUE(Scene::FindNode("shelf/book") == book) << "the kept are searched too";
+  shelf->SetActive(false);
+  EXPECT_TRUE(Scene::FindNode("shelf") == other);
+  EXPECT_FALSE(Scene::FindNode("shelf/nothing"));
+  EXPECT_TRUE(Scene::FindNode("book") == book) << "the first name is looked for anywhere in the active trees";
+
+  List<Ref<Scene>> loaded;
+  Scene::Loaded() += [&](const Ref<Scene>& scene) { loaded.Add(scene); };
+  const auto contents = Template::Parse("<node><node name='hill'/></node>", "t");
+  const auto town = Scene::Load("town", *contents, SceneLoadMode::Additive);
+  EXPECT_THAT(loaded, testing::ElementsAre(town));
+  EXPECT_TRUE(Scene::Named("town") == town);
+  EXPECT_FALSE(Scene::Named("sea"));
+  EXPECT_TRUE(Scene::FindNode("hill")->GetScene() == town);
+  EXPECT_FALSE(Scene::Active() == town) << "an added scene leaves the active one as it is";
 }
 
 TEST_F(Nodes, AReplacingSceneSparesOnlyWhatIsKept) {
@@ -242,6 +385,11 @@ Routine Outer(Ptr<int> held, bool fail) {
   co_await WaitFrame();
   trace += "done ";
   ++*held;
+}
+
+Routine Stamp(std::string text, Wait wait) {
+  co_await wait;
+  trace += text + ' ';
 }
 
 class Waiting : public EngineTest {
@@ -295,11 +443,106 @@ TEST_F(Waiting, ALongFrameIsLimitedAndHasSeveralFixedSteps) {
   EXPECT_EQ(Clock::Now().Second(), 5);
 }
 
+// Each wait lets a frame pass, and ends by its own clock: the game's stands still while its time is scaled to nothing.
+TEST_F(Waiting, EachWaitEndsByItsOwnClock) {
+  Clock::SetTimeScale(0);
+  owner->StartRoutine(Stamp("frame", WaitFrame()));
+  owner->StartRoutine(Stamp("until", WaitUntil([] { return true; })));
+  owner->StartRoutine(Stamp("drawn", WaitEndOfFrame()));
+  owner->StartRoutine(Stamp("game", WaitSeconds(0.5f)));
+  owner->StartRoutine(Stamp("real", WaitRealSeconds(0.5f)));
+  const auto broken = owner->StartRoutine(Stamp("broken", WaitUntil([]() -> bool { Fail("the wait broke"); })));
+  EXPECT_EQ(TakeTrace(), "");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "frame until drawn ");
+  EXPECT_TRUE(Logged("the wait broke"));
+  EXPECT_FALSE(broken);
+  RunSeconds(0.6f);
+  EXPECT_EQ(TakeTrace(), "real ");
+  Clock::SetTimeScale(1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(TakeTrace(), "game ");
+}
+
+// A call repeated at no interval, or at one below none, runs in every frame, and once in each.
+TEST_F(Waiting, TimedCallsRunAtMostOnceAFrameAndSayWhetherTheyArePending) {
+  const Delegate<void()> tick = [&] { ++*count; };
+  const Delegate<void()> once = [&] { *count += 100; };
+  owner->CallRepeating(0, -1, tick);
+  owner->CallAfter(0.05f, once);
+  EXPECT_TRUE(owner->IsCallPending(tick) && owner->IsCallPending(once));
+  RunFrames();
+  EXPECT_EQ(*count, 1);
+  RunFrames(2);
+  EXPECT_EQ(*count, 103);
+  EXPECT_FALSE(owner->IsCallPending(once));
+  EXPECT_TRUE(owner->IsCallPending(tick));
+  owner->CancelAllCalls();
+  EXPECT_FALSE(owner->IsCallPending(tick));
+  RunFrames(2);
+  EXPECT_EQ(*count, 103);
+}
+
+TEST_F(Waiting, TheClocksMoveAsTheFramesSay) {
+  const DateTime start = Clock::UtcNow();
+  Clock::SetTimeScale(-1);
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  Clock::SetTimeScale(1000);
+  EXPECT_EQ(Clock::TimeScale(), 100);
+  Clock::SetTimeScale(2);
+  std::vector<float> fixedSteps;
+  FrameLoop::At(FramePhase::FixedStep) += [&] { fixedSteps.push_back(Clock::DeltaTime()); };
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(Clock::FrameNumber(), 1);
+  EXPECT_FLOAT_EQ(Clock::DeltaTime(), 0.2f);
+  EXPECT_FLOAT_EQ(Clock::UnscaledDeltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Clock::SmoothDeltaTime(), 0.2f) << "the first frame has nothing to smooth";
+  EXPECT_THAT(fixedSteps, testing::Each(Clock::kFixedDeltaTime));
+  EXPECT_EQ(fixedSteps.size(), 10u);
+
+  FrameLoop::Step(-1);  // as from a clock that was set back
+  EXPECT_EQ(Clock::FrameNumber(), 2);
+  EXPECT_EQ(Clock::UnscaledDeltaTime(), 0);
+  EXPECT_EQ(Clock::DeltaTime(), 0);
+  EXPECT_FLOAT_EQ(Clock::SmoothDeltaTime(), 0.16f);
+  EXPECT_NEAR(Clock::GameTime(), 0.2, 1e-6);
+  EXPECT_NEAR(Clock::UnscaledTime(), 0.1, 1e-6);
+  EXPECT_EQ(Clock::RealTime(), Clock::UnscaledTime());
+  EXPECT_EQ(Clock::Now(), Clock::UtcNow());
+  EXPECT_NEAR((Clock::UtcNow() - start).TotalSeconds(), 0.1, 1e-6);
+}
+
+// Draws fill their ranges, stay inside them, and repeat from a seed.
+TEST(Random, DrawsFillTheirRangesAndRepeatFromASeed) {
+  Random::Seed(7);
+  std::set<float> values;
+  float least = 1;
+  float most = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const float value = Random::Value();
+    values.insert(value);
+    least = std::min(least, value);
+    most = std::max(most, value);
+    const float ranged = Random::Range(-2.0f, 6.0f);
+    EXPECT_TRUE(ranged >= -2 && ranged <= 6) << ranged;
+    EXPECT_LE(SqrLength(Random::InsideUnitCircle()), 1);
+    EXPECT_LE(SqrLength(Random::InsideUnitSphere()), 1);
+  }
+  EXPECT_GT(values.size(), 1990u);
+  EXPECT_TRUE(least >= 0 && least < 0.01f && most <= 1 && most > 0.99f) << least << " " << most;
+
+  Random::Seed(7);
+  const float first = Random::Value();
+  Random::Seed(7);
+  EXPECT_EQ(Random::Value(), first);
+}
+
 TEST(Random, IntegerRangesExcludeTheirEnd) {
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) seen.insert(Random::Range(-1, 2));
   EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
   EXPECT_EQ(Random::Range(4, 4), 4);
+  EXPECT_EQ(Random::Range(4, 1), 4) << "an empty range gives its start";
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include "engine/script/ScriptRuntime.h"
 
+#include "combat/GameHelper.h"
+#include "combat/targets/Targeting.h"
 #include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "core/motion/PolylinePathway.h"
 #include "core/state/MutexStack.h"
+#include "core/time/ServerClock.h"
 #include "core/utility/Nodes.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Scene.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/tips/EquipForingAttr.h"
+#include "features/lifeskills/windows/LifeSkillMaking.h"
 #include "protocol/Bag.h"
 #include "tests/support/EngineTest.h"
 
@@ -57,6 +64,75 @@ TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
   EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("a name"));
 }
 
+// Numbers keep their sign, width and kind both ways, and an optional value is nothing or a value of its kind.
+TEST_F(Scripts, NumbersKeepTheirKindAndAnOptionalIsNothingOrAValue) {
+  ASSERT_TRUE(Run(R"lua(
+    override("Hundredths", function(original, value) return tostring(value) end)
+    override("GameHelper::GetHitPoint", function(original, delay) return delay * 2 end)
+    override("ServerClock::Synchronize", function(original, milliseconds) synchronized = milliseconds end)
+    override("LifeSkillMaking::EnergyText", function(original, owned, need, colour)
+      return owned .. "/" .. need .. "/" .. colour
+    end)
+    override("GameHelper::IsAttackType", function(original, kind) return kind > 2 end)
+    override("LifeSkillMaking::ReadCount", function(original, label)
+      if label == "none" then return nil end
+      if label == "two" then return 2.0 end
+      if label == "text" then return "2" end
+      local count = original(label)
+      return count and count + 1
+    end)
+    assert(game.Layer.Named("UI") == 5 and game.Layer.Named("nothing") == nil)
+    assert(getmetatable(game) == false and getmetatable(game.Node.Create("n", nil)) == false, "metatables are hidden")
+    log("a line from the script")
+  )lua"));
+  EXPECT_TRUE(Logged("script: a line from the script"));
+  EXPECT_EQ(Hundredths(-5), "-5");
+  EXPECT_EQ(GameHelper::GetHitPoint(1.25f), 2.5f);
+  ServerClock::Synchronize(1e12 + 0.5);
+  EXPECT_TRUE(Run("assert(synchronized == 1e12 + 0.5, tostring(synchronized))"));
+  EXPECT_EQ(LifeSkillMaking::EnergyText(4000000000u, 7, LifeSkillMaking::ShortColour::Red), "4000000000/7/1");
+  EXPECT_TRUE(GameHelper::IsAttackType(3));
+  EXPECT_FALSE(GameHelper::IsAttackType(2));
+  EXPECT_EQ(LifeSkillMaking::ReadCount("1,234"), 1235);
+  EXPECT_EQ(LifeSkillMaking::ReadCount("none"), std::nullopt);
+  EXPECT_EQ(LifeSkillMaking::ReadCount("x"), std::nullopt);
+  EXPECT_EQ(LifeSkillMaking::ReadCount("two"), 2) << "a whole number of another kind fits";
+  EXPECT_EQ(LifeSkillMaking::ReadCount("text"), std::nullopt);
+  EXPECT_TRUE(Logged("cannot be made from this string"));
+}
+
+// A boxed value crosses as a number, a flag, a text or a handle, or else in a box of its own, and comes back as it
+// went.
+TEST_F(Scripts, ABoxedValueCrossesAsWhatItHoldsAndComesBackAsItWent) {
+  List<Any> arrived;
+  const GameEventCallBack listen = [&](const Any& change) { arrived.Add(Cast<BagMgr::BagRetnObj>(change)->obj); };
+  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, listen);
+  ASSERT_TRUE(Run(R"(
+    kinds = {}
+    override("BagMgr::Announce", function(original, kind, value)
+      kinds[#kinds + 1] = math.type(value) or type(value)
+      original(kind, value)
+    end)
+  )"));
+  const auto thing = New<TextAsset>("thing");
+  const Any sent[] = {5, 2.5f, true, false, std::string("words"), Any(), Vec3(1, 2, 3), thing};
+  for (const Any& value : sent) BagMgr::Announce(BagMgr::BagRetnType::BagRet, value);
+  ASSERT_EQ(arrived.Count(), 8);
+  EXPECT_EQ(As<int>(arrived[0]), 5);
+  EXPECT_EQ(As<float>(arrived[1]), 2.5f);
+  EXPECT_EQ(As<bool>(arrived[2]), true);
+  EXPECT_EQ(As<bool>(arrived[3]), false);
+  EXPECT_EQ(As<std::string>(arrived[4]), "words");
+  EXPECT_FALSE(arrived[5]);
+  ASSERT_TRUE(As<Vec3>(arrived[6]));
+  EXPECT_EQ(*As<Vec3>(arrived[6]), Vec3(1, 2, 3));
+  EXPECT_EQ(arrived[7].BoxedObject(), thing.Get());
+  EXPECT_TRUE(Run(R"(
+    local all = table.concat(kinds, " ")
+    assert(all == "integer float boolean boolean string nil userdata userdata", all)
+  )"));
+}
+
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
 TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
   ASSERT_TRUE(Run("game.Assets.Add('scripts/none', nil)"));
@@ -89,6 +165,22 @@ TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
   )"));
 }
 
+// A handle is to the whole object, of its own class, and reaches what that class inherits.
+TEST_F(Scripts, AHandleIsOfItsObjectsOwnClassAndReachesWhatItInherits) {
+  ASSERT_TRUE(Run(R"(
+    local node = game.Node.Create("shaken", nil)
+    local shake = node:AddComponent("CameraShake")
+    assert(node:GetComponent("CameraShake") == shake, "one component reached two ways")
+    shake:SetEnabled(false)
+    shake:Cancel()
+  )"));
+  const Ref<Node> node = Scene::FindNode("shaken");
+  ASSERT_TRUE(node);
+  const Ref<Component> shake = node->GetComponent("CameraShake");
+  ASSERT_TRUE(shake);
+  EXPECT_FALSE(shake->IsEnabled());
+}
+
 TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
   ASSERT_TRUE(Run(R"(
     override("PackageUseReq::PackageUseReq", function(self) self:set_num(7) end)
@@ -110,6 +202,15 @@ TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
   EXPECT_EQ(std::as_const(update).item_list()[0].item_id(), 99u);
   const PackageUpdateRet none;
   EXPECT_TRUE(none.item_list().IsEmpty()) << "an empty list crosses as an empty table";
+}
+
+// Scripts run on the main thread only: a call from another thread goes to the original.
+TEST_F(Scripts, AnOverrideServesTheMainThreadOnly) {
+  ASSERT_TRUE(Run("override('Utility::ToInt', function(original, text) return 7 end)"));
+  int elsewhere = 0;
+  std::thread([&] { elsewhere = Utility::ToInt("3"); }).join();
+  EXPECT_EQ(elsewhere, 3);
+  EXPECT_EQ(Utility::ToInt("3"), 7);
 }
 
 TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
@@ -164,6 +265,12 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"override('Utility::Nothing', log)", "no out-of-line method Utility::Nothing"},
       {"override('Node::SetActive', log)", "Node::SetActive(bool) has no override slot"},
       {"override('TableBase::~TableBase', log)", "it is a destructor"},
+      {"override('CameraShake::SetEnabled', log)", "is inherited from Component::SetEnabled"},
+      {"game.Node.Create('n', nil).Destroy()", "it is called on a Node, with ':'"},
+      {"game.Node.Create('n')", "wrong number of arguments"},
+      {"game.PackageUseReq.PackageUseReq()", "is called through new()"},
+      {"game.BagMgr.Announce(1, {})", "a Any cannot be made from this table"},
+      {"game.BagMgr.Announce(1, log)", "a Any cannot be made from this function"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
       {"io.open('/etc/passwd')", "global 'io'"},
       {"os.execute('true')", "global 'os'"},
