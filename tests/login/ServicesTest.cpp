@@ -1032,7 +1032,6 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   EXPECT_THAT(methods, testing::UnorderedElementsAre("Backend.jqjihuo", "Backend.velkolog"));
 }
 
-// A platform layer that fails to start stops the start-up with its reason.
 // Where the maker's analytics are switched on, each page and each step of a purchase is reported with the session's
 // key.
 TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsKey) {
@@ -1085,6 +1084,7 @@ TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsK
   ServiceSettings::pageAnalytics = false;
 }
 
+// A platform layer that fails to start stops the start-up with its reason.
 TEST_F(StartedClient, APlatformLayerThatFailsToStartSaysWhy) {
   ASSERT_TRUE(DynUpdate::msInst);
   SDKService::Instance().OnInitCallback("fail,42");

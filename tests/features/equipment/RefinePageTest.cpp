@@ -11,6 +11,8 @@
 #include "features/equipment/AttriData.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/EquipSlotItem.h"
+#include "features/equipment/EquipSlotLibrary.h"
 #include "features/equipment/pages/EquipInheirtUI.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/windows/EquipListUI.h"
@@ -21,6 +23,7 @@
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxSlots.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/equipment/ShownEffects.h"
 #include "tests/support/BagRows.h"
@@ -650,6 +653,34 @@ TEST_F(RefinePage, TheAttributesListNamesEachWithItsValueNow) {
   for (const Ptr<AttriData>& row : rows) {
     EXPECT_THAT(shown, Contains(UIUtility::GetAttrNameById(static_cast<PlayerAttr>(row->type)) + "  "));
     EXPECT_THAT(shown, Contains(ToText(row->nowValue)));
+  }
+}
+
+// A slot is strengthened up to the role's level and no further: at that level the server takes no coin and adds no
+// experience, and the refusal is told.
+TEST_F(RefinePage, AStrengtheningStopsAtTheRolesLevel) {
+  TwoSwords(0);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 5);
+  server.Settle();
+  const Ptr<EquipSlotItem> slot = GameData::playerProperty()->equipSlotLib->GetItemByGid(kWeaponSlot);
+  ASSERT_TRUE(slot);
+  struct Case {
+    int level;
+    int exp, gold;  // what a strengthening from that level adds and costs
+  };
+  for (const Case test : {Case{4, 30, 300}, Case{5, 0, 0}}) {
+    EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
+    stored.set_strenlv(test.level);
+    stored.set_strenExp(0);
+    const uint32_t gold = world.PlayerAttribute(PlayerAttr::P_GOLD);
+    EquipMgr::Inst().RequestStrength(slot);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(stored.strenlv(), test.level);
+    EXPECT_EQ(stored.strenExp(), test.exp) << test.level;
+    EXPECT_EQ(gold - world.PlayerAttribute(PlayerAttr::P_GOLD), static_cast<uint32_t>(test.gold)) << test.level;
+    EXPECT_EQ(player.Alert().empty(), test.exp != 0) << test.level;
   }
 }
 
