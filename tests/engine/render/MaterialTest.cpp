@@ -1,6 +1,10 @@
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "base/Fault.h"
+#include "engine/render/gpu/GpuProgram.h"
 #include "engine/scene/Asset.h"
 #include "tests/engine/render/Props.h"
 #include "tests/support/EngineTest.h"
@@ -53,6 +57,44 @@ TEST(Shader, ABrokenTextIsNamedWithItsLine) {
   for (const auto& [text, complaint] : cases) {
     EXPECT_THAT([&] { Shader::Parse(text, "a.shader"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr(complaint)));
   }
+}
+
+// The matrices go to whichever of them a program uses, wherever the driver put each: a program that uses one alone
+// has it at the first place.
+TEST(Shader, AProgramGetsEachMatrixItUsesWhereverItLies) {
+  OffScreen screen{16, 16};
+  const Mat4 viewProjection = glm::translate(Mat4(1), {1, 2, 3});
+  const Mat4 shadow = glm::scale(Mat4(1), {4, 5, 6});
+  const Mat4 projector = glm::translate(Mat4(1), {-7, 8, -9});
+  const std::pair<const char*, const Mat4*> matrices[] = {
+      {"u_viewProjection", &viewProjection}, {"u_toShadowMap", &shadow}, {"u_toProjector", &projector}};
+  const char* fragment =
+      "#version 300 es\nprecision highp float;\nout vec4 o_color;\nvoid main() { o_color = vec4(1.0); }\n";
+  const auto check = [&](const std::string& vertex, std::initializer_list<const char*> used) {
+    GpuProgram program(vertex, fragment);
+    program.Use({});
+    program.SetMatrices(viewProjection, shadow, projector);
+    GLint handle = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &handle);
+    for (const auto& [name, matrix] : matrices) {
+      if (std::find(used.begin(), used.end(), std::string_view(name)) == used.end()) continue;
+      const GLint location = glGetUniformLocation(handle, name);
+      Mat4 seen(0);
+      glGetUniformfv(handle, location, &seen[0].x);
+      EXPECT_EQ(seen, *matrix) << name << " at " << location << " of " << vertex;
+    }
+  };
+  for (const auto& [name, matrix] : matrices) {
+    check(fmt::format("#version 300 es\nuniform mat4 {0};\nin vec4 a_position;\n"
+                      "void main() {{ gl_Position = {0} * a_position; }}\n",
+                      name),
+          {name});
+  }
+  check(
+      "#version 300 es\nuniform mat4 u_toProjector;\nuniform mat4 u_toShadowMap;\nuniform mat4 u_viewProjection;\n"
+      "in vec4 a_position;\n"
+      "void main() { gl_Position = u_viewProjection * u_toShadowMap * u_toProjector * a_position; }\n",
+      {"u_viewProjection", "u_toShadowMap", "u_toProjector"});
 }
 
 TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
