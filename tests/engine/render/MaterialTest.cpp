@@ -174,6 +174,33 @@ vec4 Shade() {
   EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0}));
 }
 
+// Each of a shader's keywords, as many as it may have, picks a variant of its own.
+TEST_F(FlatStage, EveryKeywordOfAFullListHasItsOwnVariant) {
+  std::string keywords;
+  for (int i = 0; i < 32; ++i) keywords += fmt::format(" K{}", i);
+  const Ptr<Material> material = FromCode("@name Probe\n@keywords" + keywords + R"(
+@fragment
+vec4 Shade() {
+  vec4 color = vec4(0.0, 0.0, 0.0, 1.0);
+#ifdef K0
+  color.r = 1.0;
+#endif
+#ifdef K31
+  color.g = 1.0;
+#endif
+  return color;
+})");
+  Square(material, {50, 50, 0}, 20);
+  EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  material->SetKeyword("K31", true);
+  EXPECT_THAT(At(50, 50), IsColor(kGreen));
+  material->SetKeyword("K0", true);
+  material->SetKeyword("K31", false);
+  EXPECT_THAT(At(50, 50), IsColor(kRed));
+  EXPECT_THAT([&] { Shader::Parse("@name A\n@keywords K32" + keywords, "a.shader"); },
+              ThrowsMessage<Fault>(HasSubstr("line 2: too many keywords")));
+}
+
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   const auto square = Square({}, {50, 50, 0}, 20);
   square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});
