@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "base/Fault.h"
 #include "engine/render/gpu/GpuFramebuffer.h"
 #include "tests/engine/render/Props.h"
 
@@ -136,6 +137,23 @@ TEST_F(FlatStage, ThePictureFollowsTheScreenSizeAndAntiAliasing) {
   EXPECT_GT(smoothPixels(), 50) << "the least that smooths";
   Graphics::Quality().antiAliasing = 0;
   EXPECT_EQ(smoothPixels(), 0);
+}
+
+// A screenshot of some pixels holds those of them that lie on the screen, from its lower left corner.
+TEST_F(FlatStage, AScreenshotOfSomePixelsKeepsThoseOnTheScreen) {
+  Square(Tinted(StandardShader::kUnlit, kRed), {95, 95, 0}, 10);
+  Square(Tinted(StandardShader::kUnlit, kGreen), {0.5f, 0.5f, 0}, 1);
+  const Ptr<Texture> corner = Graphics::Screenshot({87, 85, 30, 30});
+  EXPECT_EQ(corner->WholeRect(), (Rect{0, 0, 13, 15}));
+  EXPECT_EQ(CountPixels(*corner, corner->WholeRect(), kRed), 10 * 10);
+  EXPECT_EQ(CountPixels(*corner, {3, 5, 10, 10}, kRed), 10 * 10);
+  const Ptr<Texture> dot = Graphics::Screenshot({0, 0, 1, 1});
+  EXPECT_EQ(dot->WholeRect(), (Rect{0, 0, 1, 1}));
+  EXPECT_THAT(dot->GetPixel(0, 0), IsColor(kGreen));
+  for (const Rect outside : {Rect{100, 0, 5, 5}, Rect{-5, 50, 5, 5}, Rect{20, 20, 0.5f, 10}}) {
+    EXPECT_THAT([&] { Graphics::Screenshot(outside); },
+                testing::ThrowsMessage<Fault>(testing::HasSubstr("lies outside the picture")));
+  }
 }
 
 TEST(Camera, DrawsTheSameInAWindowOpenedLater) {
