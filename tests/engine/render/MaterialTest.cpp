@@ -52,6 +52,9 @@ TEST(Shader, ABrokenTextIsNamedWithItsLine) {
       {"@float _F 1.5x", "line 1: \"1.5x\" is not a number"},
       {"@shiny", "line 1: unknown directive"},
       {"@name A\n@pass", "line 2: a pass has no @fragment"},
+      {"@name A", "line 1: the shader has no @fragment"},
+      {"@name A B\n@fragment\nvec4 Shade() { return vec4(1.0); }", "line 1: unexpected \"B\""},
+      {"@name A\n@queue later", "line 2: \"later\" is not a number"},
       {"", "line 0: the shader has no @name"},
   };
   for (const auto& [text, complaint] : cases) {
