@@ -28,6 +28,54 @@ TEST(Camera, ScreenAndWorldPointsAgreeWithoutAScreen) {
   }
 }
 
+// A ray from the screen runs forward, also for a camera whose far clip is no farther than its near one.
+TEST(Camera, ARayFromTheScreenRunsForwardWhateverTheClips) {
+  const auto camera = Place<Camera>({1, 2, 3}, {0, 90, 0});
+  for (const float farClip : {1000.0f, 0.3f, 0.0f}) {
+    camera->farClip = farClip;
+    const Ray ray = camera->ScreenPointToRay({640, 360});
+    EXPECT_TRUE(Approximately(ray.direction, kRight)) << farClip;
+    EXPECT_TRUE(Approximately(ray.origin, Vec3(1.3f, 2, 3))) << farClip;
+  }
+}
+
+TEST(Camera, DrawsOnlyTheLayersOfItsMask) {
+  const auto camera = Place<Camera>();
+  camera->cullingMask = 1u | 1u << 31;
+  for (const auto& [layer, drawn] : {std::pair(-1, false), {0, true}, {1, false}, {31, true}, {Layer::kCount, false}}) {
+    EXPECT_EQ(camera->DrawsLayer(layer), drawn) << layer;
+  }
+}
+
+// A set aspect or projection holds until it is reset, and a copy of the camera takes it too.
+TEST(Camera, ASetAspectOrProjectionHoldsUntilResetAndGoesWithACopy) {
+  const auto camera = Place<Camera>({0, 0, -10}, {0, 30, 0});
+  const Mat4 natural = camera->Projection();
+  EXPECT_FLOAT_EQ(camera->Aspect(), 16.0f / 9);
+  camera->SetAspect(2);
+  EXPECT_EQ(camera->Aspect(), 2);
+  const Mat4 wide = camera->Projection();
+  EXPECT_NE(wide, natural);
+  const Mat4 own = glm::scale(Mat4(1), {0.5f, 1, 1}) * natural;
+  camera->SetProjection(own);
+  EXPECT_EQ(camera->Projection(), own);
+
+  const auto copy = Place<Camera>({4, 5, 6});
+  copy->CopyFrom(*camera);
+  EXPECT_EQ(copy->Aspect(), 2);
+  EXPECT_EQ(copy->Projection(), own);
+  EXPECT_EQ(copy->View(), camera->View());
+
+  camera->ResetProjection();
+  EXPECT_EQ(camera->Projection(), wide);
+  camera->ResetAspect();
+  EXPECT_EQ(camera->Projection(), natural);
+  for (const Rect viewport : {Rect{0.5f, 0, 0, 1}, Rect{0, 0.5f, 1, 0}}) {
+    camera->viewport = viewport;
+    EXPECT_EQ(camera->Aspect(), 1) << "a viewport of no area";
+  }
+}
+
 TEST(Camera, FrustumPlanesPointInwardsInOrder) {
   const auto camera = Place<Camera>();
   camera->orthographic = true;
