@@ -48,6 +48,33 @@ TEST_F(LitScene, SolidsCastShadowsAsTheirFlagsAllow) {
   EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
 }
 
+// The sun's shadow is as dark as its strength; none falls with shadows turned off in the quality settings, from a sun
+// of no strength, or within no distance.
+TEST_F(LitScene, AShadowNeedsTheSettingASunWithStrengthAndADistance) {
+  const auto air = Place<Environment>();
+  const Vec3 behindTheBall{2, 0, 0};
+  const Color sunny = Seen(behindTheBall);
+  Shape(Mesh::Sphere(), Material::Default(), {0, 2, 0}, Vec3(2));
+  const Color shaded = Seen(behindTheBall);
+  ASSERT_LT(shaded.g, sunny.g - 0.1f);
+  const float strength = sun->shadowStrength;
+  sun->shadowStrength = strength / 2;
+  EXPECT_GT(Seen(behindTheBall).g, shaded.g + 0.05f);
+  EXPECT_LT(Seen(behindTheBall).g, sunny.g - 0.05f);
+  sun->shadowStrength = 0;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+  sun->shadowStrength = strength;
+  Graphics::Quality().shadows = false;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+  Graphics::Quality().shadows = true;
+  for (const float distance : {0.0f, -10.0f}) {
+    air->shadowDistance = distance;
+    EXPECT_THAT(Seen(behindTheBall), IsColor(sunny)) << distance;
+  }
+  air->shadowDistance = 50;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(shaded, 0.02f));
+}
+
 // A slot left without a material draws nothing of its part, and the parts that have one still cast their shadow.
 TEST_F(LitScene, AnEmptyMaterialSlotLeavesTheRestCastingItsShadow) {
   const Vec3 behindTheBall{2, 0, 0};
