@@ -21,10 +21,15 @@ constexpr Color kPlaceholderColor{1, 0, 1};
 
 TEST(Material, ARendererCopiesItOnlyOnce) {
   const Ptr<Material> shared = Tinted(StandardShader::kLit, kRed);
+  shared->SetQueue(RenderQueue::kTransparent);
+  shared->SetName("Stone");
   const auto cube = Shape(Mesh::Cube(), shared, kZero, kOne);
   const List<Ptr<Material>> defaults = cube->OwnMaterials();
+  EXPECT_EQ(defaults[0]->GetColor("_Color"), kRed);
   defaults[0]->SetColor("_Color", kBlue);
   EXPECT_EQ(shared->GetColor("_Color"), kRed);
+  EXPECT_EQ(defaults[0]->Queue(), RenderQueue::kTransparent);
+  EXPECT_EQ(defaults[0]->Name(), "Stone");
 
   cube->SetMaterial(shared);
   EXPECT_NE(cube->OwnMaterial(), shared);
