@@ -2,6 +2,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/render/Props.h"
@@ -73,6 +74,29 @@ TEST_F(LitScene, AShadowNeedsTheSettingASunWithStrengthAndADistance) {
   }
   air->shadowDistance = 50;
   EXPECT_THAT(Seen(behindTheBall), IsColor(shaded, 0.02f));
+}
+
+// Lines, trails and particles neither cast a shadow nor take one, whatever their material.
+TEST_F(LitScene, EffectsNeitherCastNorTakeShadows) {
+  const Vec3 behindTheBall{2, 0, 0};
+  const Color sunny = Seen(behindTheBall);
+  const auto roof = Place<LineRenderer>();
+  roof->points = {{0, 2, -1}, {0, 2, 1}};
+  roof->startWidth = roof->endWidth = 2;
+  roof->SetMaterial(Tinted(StandardShader::kUnlit, kRed));
+  ASSERT_THAT(Seen({0, 2, 0}), IsColor(kRed));
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+  roof->GetNode()->Destroy();
+
+  Shape(Mesh::Sphere(), Material::Default(), {0, 2, 0}, Vec3(2));
+  const Ptr<Material> sunlit = FromCode("@name Sunlit\n@fragment\nvec4 Shade() { return vec4(vec3(Sunlit()), 1.0); }");
+  const auto strip = Place<LineRenderer>();
+  strip->points = {{2, 0.02f, -0.5f}, {2, 0.02f, 0.5f}};
+  strip->SetMaterial(sunlit);
+  EXPECT_THAT(Seen({2, 0.02f, 0}), IsColor(kWhite));
+  const auto tile = Shape(Mesh::Quad(), sunlit, {2, 0.02f, 0}, Vec3(0.5f));
+  tile->GetNode()->SetRotation(FromEuler(90, 0, 0));
+  EXPECT_LT(Seen({2, 0.02f, 0}).r, 0.8f) << "the same material on a mesh is shaded";
 }
 
 // A slot left without a material draws nothing of its part, and the parts that have one still cast their shadow.
