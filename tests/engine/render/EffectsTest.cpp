@@ -82,6 +82,44 @@ TEST_F(FlatStage, ALineRunsThroughItsPointsAtItsWidth) {
   EXPECT_EQ(CountPixels(*Graphics::Screenshot(), {0, 0, 100, 100}, kWhite), 800);
 }
 
+// Width and colour change with the distance along the line, not with the count of points; the points may be the
+// node's own.
+TEST_F(FlatStage, ALineChangesAlongItsLengthFromItsNode) {
+  const auto line = Place<LineRenderer>({10, 50, 0});
+  line->worldSpace = false;
+  line->points = {{0, 0, 0}, {10, 0, 0}, {80, 0, 0}};
+  line->startWidth = 20;
+  line->endWidth = 4;
+  line->startColor = kRed;
+  line->endColor = kBlue;
+  EXPECT_THAT(At(20, 50), IsColor({0.875f, 0, 0.125f}, 0.02f));
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 0, 0.5f}, 0.02f));
+  EXPECT_THAT(At(20, 58), testing::Not(IsColor(kBlack)));
+  EXPECT_THAT(At(50, 55), testing::Not(IsColor(kBlack)));
+  EXPECT_THAT(At(50, 57), IsColor(kBlack));
+  EXPECT_THAT(At(5, 50), IsColor(kBlack));
+  EXPECT_THAT(At(95, 50), IsColor(kBlack));
+  EXPECT_EQ(line->WorldBounds(), (Bounds{{50, 50, 0}, {100, 20, 20}}));
+}
+
+// A trail hidden and shown again elsewhere, as a pooled effect is, starts anew there.
+TEST_F(FlatStage, ATrailShownAgainStartsWhereItIs) {
+  const auto trail = Place<TrailRenderer>({10, 50, 0});
+  trail->startWidth = 20;
+  trail->endColor = kWhite;
+  for (int x = 10; x <= 40; x += 2) {
+    trail->GetNode()->SetPosition({x, 50, 0});
+    Pass(kStep);
+  }
+  ASSERT_THAT(At(25, 50), testing::Not(IsColor(kBlack)));
+  EXPECT_EQ(trail->WorldBounds(), (Bounds{{25, 50, 0}, {50, 20, 20}}));
+  trail->GetNode()->SetActive(false);
+  trail->GetNode()->SetPosition({80, 50, 0});
+  trail->GetNode()->SetActive(true);
+  Pass(kStep);
+  EXPECT_EQ(CountPixels(*Graphics::Screenshot(), {0, 0, 100, 100}, kBlack), 100 * 100);
+}
+
 TEST_F(FlatStage, ATrailFadesBehindItsNode) {
   const auto trail = Place<TrailRenderer>({0, 50, 0});
   trail->startWidth = 20;
