@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "engine/render/effects/LensFlare.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/engine/render/Props.h"
+#include "tests/support/Near.h"
 
 namespace kelm {
 namespace {
@@ -55,6 +58,134 @@ TEST(Particles, StayWithinTheirBudgetAndStartOverWhenShownAgain) {
   system->GetNode()->SetActive(true);
   EXPECT_EQ(system->ParticleCount(), 0);
   EXPECT_TRUE(system->IsEmitting());
+}
+
+// Each shape sends particles from its own places in its own directions, at the start speed.
+TEST(Particles, LeaveTheirShapeAsItSays) {
+  struct Case {
+    EmitterShape shape;
+    std::function<bool(Vec3 origin, Vec3 direction)> fits;
+  };
+  constexpr float kRadius = 2;
+  const auto level = [](Vec3 v) { return std::abs(v.y) < 1e-5f; };
+  const auto flat = [](Vec3 v) { return Length(Vec2(v.x, v.z)); };
+  const Case cases[] = {
+      {EmitterShape::Sphere,
+       [&](Vec3 o, Vec3 d) { return Length(o) <= kRadius + 1e-4f && Approximately(Normalized(o), d); }},
+      // Those from further out lean further, to the cone's angle at its rim.
+      {EmitterShape::Cone,
+       [&](Vec3 o, Vec3 d) {
+         const float lean = std::acos(std::clamp(d.y, -1.0f, 1.0f));
+         return level(o) && flat(o) <= kRadius + 1e-4f && std::abs(lean - 30 * kDegToRad * flat(o) / kRadius) < 1e-3f &&
+                (flat(o) < 1e-3f || Dot(Normalized(Vec3(o.x, 0, o.z)), Vec3(d.x, 0, d.z)) >= -1e-4f);
+       }},
+      {EmitterShape::Ring,
+       [&](Vec3 o, Vec3 d) {
+         return level(o) && std::abs(flat(o) - kRadius) < 1e-4f && Approximately(o / kRadius, d);
+       }},
+      {EmitterShape::Column,
+       [&](Vec3 o, Vec3 d) { return level(o) && std::abs(flat(o) - kRadius) < 1e-4f && Approximately(d, kUp); }},
+      {EmitterShape::Box,
+       [&](Vec3 o, Vec3 d) {
+         return std::abs(o.x) <= 1 && std::abs(o.y) <= 2 && std::abs(o.z) <= 3 && Approximately(d, kUp);
+       }},
+  };
+  for (const Case& test : cases) {
+    const auto system = Place<ParticleSystem>();
+    system->Stop();
+    system->shape = test.shape;
+    system->radius = kRadius;
+    system->coneAngle = 30;
+    system->boxSize = {2, 4, 6};
+    system->startSpeed = 3;
+    system->variation = 0;
+    system->Emit(100);
+    Vec3 reach(0);
+    float nearest = kInfinity;
+    for (const Particle& particle : system->GetParticles()) {
+      EXPECT_NEAR(Length(particle.velocity), 3, 1e-4f);
+      EXPECT_TRUE(test.fits(particle.position, particle.velocity / 3.0f))
+          << int(test.shape) << ": " << testing::PrintToString(particle.position) << " going "
+          << testing::PrintToString(particle.velocity);
+      reach = glm::max(reach, glm::abs(particle.position));
+      nearest = std::min(nearest, Length(particle.position));
+    }
+    if (test.shape == EmitterShape::Box) EXPECT_GT(std::min({reach.x, reach.y / 2, reach.z / 3}), 0.8f);
+    if (test.shape != EmitterShape::Box) EXPECT_GT(std::max(reach.x, reach.z), kRadius * 0.8f) << int(test.shape);
+    if (test.shape == EmitterShape::Sphere || test.shape == EmitterShape::Cone) {
+      EXPECT_LT(nearest, kRadius / 2) << int(test.shape) << " fills its inside";
+    }
+    system->GetNode()->Destroy();
+  }
+}
+
+// Particles fall by their part of gravity, slow by their drag, turn by their spin, and go at the end of their life.
+TEST(Particles, MoveByGravityDragAndSpinUntilTheirLifeIsOver) {
+  const auto system = Place<ParticleSystem>();
+  system->Stop();
+  system->shape = EmitterShape::Column;
+  system->radius = 0;
+  system->variation = 0;
+  system->startSpeed = 2;
+  system->startLifetime = 1;
+  system->startRotation = 10;
+  system->spin = 90;
+  system->gravityModifier = 0.5f;
+  system->drag = 1;
+  system->Emit(1);
+  system->Simulate(0.25f);
+  const Particle particle = system->GetParticles()[0];
+  const float speed = (2 - 9.81f * 0.5f * 0.25f) * std::exp(-0.25f);
+  EXPECT_THAT(particle.velocity, Near(Vec3(0, speed, 0)));
+  EXPECT_THAT(particle.position, Near(Vec3(0, speed * 0.25f, 0)));
+  EXPECT_FLOAT_EQ(particle.rotation, 10 + 90 * 0.25f);
+  EXPECT_FLOAT_EQ(particle.age, 0.25f);
+  system->Simulate(0);
+  system->Simulate(-1);
+  EXPECT_FLOAT_EQ(system->GetParticles()[0].age, 0.25f) << "no time, or time going back, moves nothing";
+  system->Simulate(0.75f);
+  EXPECT_EQ(system->ParticleCount(), 0) << "gone when its age reaches its lifetime";
+}
+
+// A looping system bursts as its delay ends and at the start of every round, and emits at its rate between. No time
+// passing emits nothing.
+TEST(Particles, ALoopingSystemBurstsEveryRound) {
+  struct Case {
+    float step;
+    int steps;
+    float rate;
+    int count;
+  };
+  for (const Case test : {Case{0.25f, 9, 4, 2 * 3 + 9}, Case{0.3f, 8, 0, 2 * 3}}) {
+    const auto system = Place<ParticleSystem>();
+    system->duration = 1;
+    system->startDelay = 0.5f;
+    system->burst = 3;
+    system->emissionRate = test.rate;
+    system->startLifetime = 100;
+    system->variation = 0;
+    system->Stop();
+    system->Play();
+    system->Simulate(0);
+    system->Simulate(0.25f);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    system->Simulate(0.25f);
+    EXPECT_EQ(system->ParticleCount(), 3) << "the burst as the delay ends";
+    for (int step = 0; step < test.steps; ++step) system->Simulate(test.step);
+    EXPECT_EQ(system->ParticleCount(), 3 + test.count) << test.step;
+    EXPECT_TRUE(system->IsEmitting());
+    system->Stop();
+    system->Simulate(1);
+    EXPECT_EQ(system->ParticleCount(), 3 + test.count) << "stopped, it emits no more";
+    EXPECT_TRUE(system->IsAlive());
+    system->GetNode()->Destroy();
+  }
+  const auto paused = Place<ParticleSystem>();
+  paused->burst = 3;
+  paused->Simulate(0);
+  EXPECT_EQ(paused->ParticleCount(), 0);
+  paused->Simulate(0.01f);
+  EXPECT_EQ(paused->ParticleCount(), 3);
 }
 
 TEST_F(FlatStage, ParticlesFollowTheirNodeUnlessTheyLiveInTheWorld) {
