@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/Fault.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/scene/Asset.h"
 #include "tests/engine/render/Props.h"
@@ -234,6 +235,72 @@ TEST(Mesh, AShapeFileLoadsTheShapeItNames) {
                 ThrowsMessage<Fault>(HasSubstr("a shape is a quad, a cube or a sphere")))
         << words;
   }
+}
+
+// The built-in shapes are closed up of whole quads, each face turned the way its normals point.
+TEST(Mesh, TheBuiltInShapesAreWholeQuadsFacingOutwards) {
+  const std::tuple<const char*, Ptr<Mesh>, size_t, Bounds> shapes[] = {
+      {"quad", Mesh::Quad(), 4, Bounds{kZero, {1, 1, 0}}},
+      {"cube", Mesh::Cube(), 6 * 4, Bounds{kZero, kOne}},
+      {"sphere", Mesh::Sphere(), 24 * 12 * 4, Bounds{kZero, kOne}},
+  };
+  for (const auto& [name, mesh, corners, bounds] : shapes) {
+    SCOPED_TRACE(name);
+    const auto vertices = mesh->Vertices();
+    const auto indices = mesh->Indices();
+    ASSERT_EQ(vertices.size(), corners);
+    ASSERT_EQ(indices.size(), corners / 4 * 6);
+    EXPECT_TRUE(Approximately(mesh->LocalBounds().center, bounds.center));
+    EXPECT_TRUE(Approximately(mesh->LocalBounds().size, bounds.size));
+    for (const Vertex& vertex : vertices) {
+      EXPECT_TRUE(vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1);
+      EXPECT_NEAR(Length(vertex.normal), 1, 1e-5f);
+    }
+    int faces = 0;
+    int outwards = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const Vertex& a = vertices[indices[i]];
+      const Vec3 face =
+          Cross(vertices[indices[i + 1]].position - a.position, vertices[indices[i + 2]].position - a.position);
+      if (Length(face) < 1e-6f) continue;  // at a pole of the sphere
+      ++faces;
+      outwards += Dot(face, a.normal) < 0 ? 1 : -1;
+    }
+    EXPECT_EQ(std::abs(outwards), faces) << "every face turns one way";
+  }
+}
+
+// Each bone's box holds only the vertices that it moves; a bone that a renderer has no node for stays with the
+// renderer.
+TEST(Mesh, EachBoneBoundsOnlyTheVerticesItMoves) {
+  const auto mesh = New<Mesh>();
+  mesh->SetQuads(Mesh::Cube()->Vertices());
+  std::vector<VertexSkin> skin;
+  for (const Vertex& vertex : mesh->Vertices()) {
+    skin.push_back({.bones = {vertex.position.y > 0, 2, 2, 2}, .weights = {1, 0, 0, 0}});
+  }
+  EXPECT_NO_THROW(mesh->SetSkin(skin, std::vector<Mat4>(Mesh::kMaxBones, Mat4(1))));
+  EXPECT_THROW(mesh->SetSkin(skin, std::vector<Mat4>(Mesh::kMaxBones + 1, Mat4(1))), Fault);
+  mesh->SetSkin(skin, {Mat4(1), Mat4(1), Mat4(1)});
+  const auto boxes = mesh->BoneBounds();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], (Bounds{{0, -0.5f, 0}, {1, 0, 1}}));
+  EXPECT_EQ(boxes[1], (Bounds{{0, 0.5f, 0}, {1, 0, 1}}));
+  EXPECT_FALSE(boxes[2]) << "a bone of no weight bounds nothing";
+
+  const auto figure = Place<SkinnedMeshRenderer>({10, 0, 0});
+  EXPECT_EQ(figure->WorldBounds(), (Bounds{{10, 0, 0}, kZero})) << "without a mesh";
+  figure->SetMesh(mesh);
+  const Ref<Node> top = Node::Create("top");
+  top->SetPosition({0, 3, 0});
+  figure->SetBones({top});
+  EXPECT_EQ(figure->WorldBounds(), (Bounds{{5, 1.5f, 0}, {11, 2, 1}}))
+      << "the lower half on the node, the upper on the renderer";
+
+  mesh->SetQuads(Mesh::Quad()->Vertices());
+  EXPECT_TRUE(mesh->Skin().empty() && mesh->BindPoses().empty() && mesh->BoneBounds().empty())
+      << "new corners drop the skin";
+  EXPECT_THROW(mesh->SetQuads(std::span(Mesh::Quad()->Vertices()).first(3)), Fault);
 }
 
 TEST(Mesh, RefusesGeometryThatWouldReadOutsideIt) {
