@@ -205,6 +205,61 @@ TEST_F(FlatStage, ParticlesFollowTheirNodeUnlessTheyLiveInTheWorld) {
   }
 }
 
+// A particle shows at its size over its life, in its colour of the moment, faded in quickly and out slowly, turned by
+// its rotation or along its way, and stretched by its speed when it faces its way.
+TEST_F(FlatStage, ParticlesShowAtTheirSizeColourAndTurn) {
+  const auto system = Place<ParticleSystem>();
+  system->Stop();
+  system->SetMaterial(Material::Create(StandardShader::kParticle, Texture::Solid(kWhite)));
+  system->startColor = kRed;
+  system->endColor = kBlue;
+  const auto show = [&](Particle particle) {
+    particle.position = {50, 50, 0};
+    particle.size = 20;
+    system->SetParticles({particle});
+    return Graphics::Screenshot();
+  };
+  const auto width = [](const Ptr<Texture>& shot) { return 100 - CountPixels(*shot, {0, 50, 100, 1}, kBlack, 0.01f); };
+
+  EXPECT_THAT(show({.age = 0.3f})->GetPixel(50, 50), IsColor({0.7f, 0, 0.3f}, 0.02f));
+  EXPECT_THAT(show({.age = 0.75f})->GetPixel(50, 50), IsColor({0.125f, 0, 0.375f}, 0.02f)) << "half faded";
+  EXPECT_THAT(show({.age = 0.05f})->GetPixel(50, 50), IsColor({0.475f, 0, 0.025f}, 0.02f)) << "half faded in";
+  system->alphaOverLife = Curve::Linear(0, 1, 1, 1);
+  EXPECT_THAT(show({.age = 0.75f})->GetPixel(50, 50), IsColor({0.25f, 0, 0.75f}, 0.02f));
+  EXPECT_EQ(width(show({.age = 0.5f})), 20);
+  system->sizeOverLife = Curve::Linear(0, 1, 1, 0);
+  EXPECT_EQ(width(show({.age = 0.5f})), 10);
+  system->sizeOverLife = {};
+
+  const Ptr<Texture> upright = show({});
+  EXPECT_THAT(upright->GetPixel(58, 58), testing::Not(IsColor(kBlack)));
+  EXPECT_THAT(show({.rotation = 45})->GetPixel(58, 58), IsColor(kBlack));
+  system->facing = ParticleFacing::Velocity;
+  const Ptr<Texture> streak = show({.velocity = {100, 0, 0}});
+  EXPECT_EQ(width(streak), 26);
+  EXPECT_EQ(100 - CountPixels(*streak, {50, 0, 1, 100}, kBlack, 0.01f), 20);
+  EXPECT_EQ(100 - CountPixels(*show({.velocity = {0, 100, 0}}), {50, 0, 1, 100}, kBlack, 0.01f), 26);
+  system->facing = ParticleFacing::Level;
+  EXPECT_EQ(CountPixels(*show({}), {0, 0, 100, 100}, kBlack, 0.01f), 100 * 100) << "level, it is seen edge on";
+}
+
+// A system's bounds hold each particle at its size turned any way, and the streak of one that faces its way.
+TEST(Particles, BoundsHoldEveryParticleAtItsSize) {
+  const auto system = Place<ParticleSystem>({10, 0, 0});
+  system->Stop();
+  EXPECT_EQ(system->WorldBounds(), (Bounds{{10, 0, 0}, kZero}));
+  system->GetNode()->SetLocalScale(Vec3(2));
+  system->SetParticles({{.position = {1, 0, 0}, .velocity = {10, 0, 0}, .size = 0.5f}, {.position = {-1, 2, 0}}});
+  const float turned = std::numbers::sqrt2_v<float>;
+  const Bounds bounds = system->WorldBounds();
+  EXPECT_TRUE(Approximately(bounds.center, {10, 2, 0}));
+  EXPECT_TRUE(Approximately(bounds.size, Vec3(4, 4, 0) + Vec3(2 * turned)));
+  system->facing = ParticleFacing::Velocity;
+  EXPECT_TRUE(Approximately(system->WorldBounds().size, Vec3(4, 4, 0) + Vec3((0.5f + 0.6f) * 2 * turned)));
+  system->sizeOverLife = Curve::Linear(0, 0.5f, 1, 0.5f);
+  EXPECT_TRUE(Approximately(system->WorldBounds().size, Vec3(4, 4, 0) + Vec3((0.25f + 0.6f) * 2 * turned)));
+}
+
 TEST_F(FlatStage, ALineRunsThroughItsPointsAtItsWidth) {
   const auto line = Place<LineRenderer>({500, 0, 0});
   line->points = {{10, 50, 0}, {40, 50, 0}, {90, 50, 0}};
