@@ -147,6 +147,59 @@ TEST(Particles, MoveByGravityDragAndSpinUntilTheirLifeIsOver) {
   EXPECT_EQ(system->ParticleCount(), 0) << "gone when its age reaches its lifetime";
 }
 
+// Living in the world, a particle takes the scale of the whole hierarchy, of its node alone, or only to the shape it
+// leaves; and gravity pulls down in the world, also for particles that live in a turned node.
+TEST(Particles, TakeTheScaleTheirModeSaysAndFallDownInTheWorld) {
+  const Ref<Node> parent = Node::Create("parent");
+  parent->SetLocalScale(Vec3(3));
+  struct Case {
+    ParticleScaling mode;
+    float reach;
+    float size;
+    float speed;
+  };
+  for (const Case test : {Case{ParticleScaling::Hierarchy, 6, 6, 6}, Case{ParticleScaling::Local, 2, 2, 2},
+                          Case{ParticleScaling::Shape, 6, 1, 1}}) {
+    const auto system = Place<ParticleSystem>();
+    system->GetNode()->SetParent(parent);
+    system->GetNode()->SetLocalScale(Vec3(2));
+    system->Stop();
+    system->worldSpace = true;
+    system->scalingMode = test.mode;
+    system->shape = EmitterShape::Column;
+    system->radius = 1;
+    system->variation = 0;
+    system->startSize = 1;
+    system->startSpeed = 1;
+    system->Emit(1);
+    const Particle particle = system->GetParticles()[0];
+    EXPECT_NEAR(Length(particle.position), test.reach, 1e-4f) << int(test.mode);
+    EXPECT_NEAR(particle.size, test.size, 1e-4f) << int(test.mode);
+    EXPECT_NEAR(Length(particle.velocity), test.speed, 1e-4f) << int(test.mode);
+    system->GetNode()->Destroy();
+  }
+
+  const auto turned = Place<ParticleSystem>(kZero, {0, 0, 90});
+  turned->Stop();
+  turned->startSpeed = 0;
+  turned->gravityModifier = 1;
+  turned->Emit(1);
+  turned->Simulate(0.5f);
+  const Vec3 velocity = turned->GetNode()->Rotation() * turned->GetParticles()[0].velocity;
+  EXPECT_THAT(velocity, Near(Vec3(0, -9.81f * 0.5f, 0)));
+
+  const auto large = Place<ParticleSystem>();
+  large->GetNode()->SetLocalScale(Vec3(2));
+  large->worldSpace = true;
+  large->Stop();
+  large->startSpeed = 0;
+  large->gravityModifier = 1;
+  large->Emit(1);
+  large->Simulate(0.5f);
+  EXPECT_THAT(large->GetParticles()[0].velocity, Near(Vec3(0, -9.81f, 0)))
+      << "a larger effect falls as far for its size";
+}
+
 // A looping system bursts as its delay ends and at the start of every round, and emits at its rate between. No time
 // passing emits nothing.
 TEST(Particles, ALoopingSystemBurstsEveryRound) {
