@@ -62,6 +62,17 @@ TEST_F(FlatStage, BlendedDrawsGoByQueueThenSortingOrderThenDepthThenAge) {
   EXPECT_THAT(At(50, 50), IsColor(kGreen));
 }
 
+// Two lone small solids of one look share a merged draw, a mirrored one keeping its front.
+TEST_F(FlatStage, AMirroredSolidMergedWithAnotherKeepsItsFront) {
+  const Ptr<Material> red = Tinted(StandardShader::kUnlit, kRed);
+  Square(red, {25, 50, 0}, 20);
+  Shape(Mesh::Quad(), red, {75, 50, 0}, {-20, 20, 1});
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 1);
+  EXPECT_EQ(CountPixels(*shot, {15, 40, 20, 20}, kRed), 20 * 20);
+  EXPECT_EQ(CountPixels(*shot, {65, 40, 20, 20}, kRed), 20 * 20);
+}
+
 TEST_F(FlatStage, LikeSolidsAreInstancedAndMirroredOnesKeepTheirFront) {
   const Ptr<Material> red = Tinted(StandardShader::kUnlit, kRed);
   for (int i = 0; i < 90; ++i) Square(red, {5 + i % 10 * 10, 5 + i / 10 * 10, 0}, 8);
