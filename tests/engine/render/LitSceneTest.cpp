@@ -161,6 +161,42 @@ TEST_F(LitScene, ALightmapTakesThePlaceOfSunAndSky) {
   EXPECT_THAT(Seen(kZero), IsColor({0.5f, 0, 0}));
 }
 
+// A renderer reads the part of the lightmap that its scale and offset pick; one that names no lightmap there is lit
+// as usual.
+TEST_F(LitScene, ALightmapIsReadWhereTheRendererSaysIfItIsThere) {
+  const Color sunlit = Seen(kZero);
+  const Ptr<Texture> halves = New<Texture>(2, 1);
+  halves->SetPixel(0, 0, {0.5f, 0, 0});
+  halves->SetPixel(1, 0, {0, 0, 0.5f});
+  halves->SetFilter(TextureFilter::Point);
+  Environment::Current().lightmaps.Add(halves);
+  ground->lightmapIndex = 0;
+  ground->lightmapScaleOffset = {0.5f, 1, 0, 0};
+  EXPECT_THAT(Seen(kZero), IsColor({0.5f, 0, 0}));
+  ground->lightmapScaleOffset = {0.5f, 1, 0.5f, 0};
+  EXPECT_LT(Seen(kZero).r, 0.05f);
+  EXPECT_GT(Seen(kZero).b, 0.2f);
+  ground->lightmapIndex = 1;
+  EXPECT_THAT(Seen(kZero), IsColor(sunlit)) << "there is no second lightmap";
+}
+
+// A projector shows only in the cameras that draw its layer, and needs a material; of two, the one of the later
+// queue lies on top, and of one queue the later made.
+TEST_F(LitScene, ProjectorsShowOnTheirLayerInTheOrderOfTheirQueues) {
+  const Color grass = Seen(kZero);
+  const auto red = Decal(kZero, Tinted(StandardShader::kDecal, kRed));
+  const auto blue = Decal(kZero, Tinted(StandardShader::kDecal, kBlue));
+  EXPECT_THAT(Seen(kZero), IsColor(kBlue));
+  red->material->SetQueue(blue->material->Queue() + 1);
+  EXPECT_THAT(Seen(kZero), IsColor(kRed));
+  constexpr int kHidden = 30;
+  red->GetNode()->SetLayer(kHidden);
+  camera->cullingMask = ~(1u << kHidden);
+  EXPECT_THAT(Seen(kZero), IsColor(kBlue));
+  blue->material = nullptr;
+  EXPECT_THAT(Seen(kZero), IsColor(grass));
+}
+
 TEST_F(LitScene, AProjectorMarksOnlyItsOwnAreaOfTheGround) {
   Shape(Mesh::Cube(), Tinted(StandardShader::kUnlit, kBlue), {0, 0, 0}, Vec3(0.6f));
   const Color grass = Seen({0, 0, -1.3f});
