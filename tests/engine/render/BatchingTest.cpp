@@ -62,6 +62,17 @@ TEST_F(FlatStage, BlendedDrawsGoByQueueThenSortingOrderThenDepthThenAge) {
   EXPECT_THAT(At(50, 50), IsColor(kGreen));
 }
 
+// Two lone small solids of one look share a merged draw, a mirrored one keeping its front.
+TEST_F(FlatStage, AMirroredSolidMergedWithAnotherKeepsItsFront) {
+  const Ptr<Material> red = Tinted(StandardShader::kUnlit, kRed);
+  Square(red, {25, 50, 0}, 20);
+  Shape(Mesh::Quad(), red, {75, 50, 0}, {-20, 20, 1});
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_EQ(Graphics::FrameStatistics().draws, 1);
+  EXPECT_EQ(CountPixels(*shot, {15, 40, 20, 20}, kRed), 20 * 20);
+  EXPECT_EQ(CountPixels(*shot, {65, 40, 20, 20}, kRed), 20 * 20);
+}
+
 TEST_F(FlatStage, LikeSolidsAreInstancedAndMirroredOnesKeepTheirFront) {
   const Ptr<Material> red = Tinted(StandardShader::kUnlit, kRed);
   for (int i = 0; i < 90; ++i) Square(red, {5 + i % 10 * 10, 5 + i / 10 * 10, 0}, 8);
@@ -213,8 +224,8 @@ TEST_F(FlatStage, QuadsInAClipAreaAreCutAndJoinTheDrawOfTheirLook) {
   EXPECT_EQ(CountPixels(*cut, {10, 60, 80, 40}, kBlack, 0.01f), 20 * 40) << "the quads outside the area are whole";
 }
 
-// Quads that a cut would not draw as a scissor does (turned or sheared on the screen, shaded or mapped unevenly, seen
-// in perspective) keep the scissor, and with it a draw of their own.
+// Quads that a cut would not draw as a scissor does (turned, sheared or out of shape on the screen, shaded or mapped
+// unevenly, seen in perspective) keep the scissor, and with it a draw of their own.
 TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
   struct Case {
     const char* name;
@@ -223,12 +234,14 @@ TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
     Color32 farCorner;
     float farV;  // where the far corner lies on the picture, up it
     bool perspective;
+    float farRise = 0;  // how far the far corner stands above the rectangle's
   };
   const Color32 white(255, 255, 255, 255);
   for (const Case& test :
        {Case{"turned", 30, 0, white, 1, false}, Case{"sheared", 0, 10, white, 1, false},
         Case{"shaded unevenly", 0, 0, Color32(255, 0, 0, 255), 1, false},
-        Case{"mapped unevenly", 0, 0, white, 0.5f, false}, Case{"in perspective", 0, 0, white, 1, true}}) {
+        Case{"mapped unevenly", 0, 0, white, 0.5f, false}, Case{"in perspective", 0, 0, white, 1, true},
+        Case{"out of shape", 0, 0, white, 1, false, 10}}) {
     SCOPED_TRACE(test.name);
     camera->orthographic = !test.perspective;
     std::vector<Vertex> corners;
@@ -238,6 +251,7 @@ TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
     }
     corners[2].color = test.farCorner;
     corners[2].uv.y = test.farV;
+    corners[2].position.y += test.farRise;
     const Ptr<Mesh> mesh = New<Mesh>();
     mesh->SetQuads(corners);
     const Ptr<Material> material = Tinted(StandardShader::kSprite, kWhite);

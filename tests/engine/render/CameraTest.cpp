@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "base/Fault.h"
 #include "engine/render/gpu/GpuFramebuffer.h"
 #include "tests/engine/render/Props.h"
 
@@ -24,6 +25,54 @@ TEST(Camera, ScreenAndWorldPointsAgreeWithoutAScreen) {
     EXPECT_LT(Distance(camera->ScreenToWorldPoint(point), aside), 0.001f);
     const Ray ray = camera->ScreenPointToRay(Vec2(point));
     EXPECT_LT(Distance(ray.GetPoint(Distance(ray.origin, aside)), aside), 0.001f);
+  }
+}
+
+// A ray from the screen runs forward, also for a camera whose far clip is no farther than its near one.
+TEST(Camera, ARayFromTheScreenRunsForwardWhateverTheClips) {
+  const auto camera = Place<Camera>({1, 2, 3}, {0, 90, 0});
+  for (const float farClip : {1000.0f, 0.3f, 0.0f}) {
+    camera->farClip = farClip;
+    const Ray ray = camera->ScreenPointToRay({640, 360});
+    EXPECT_TRUE(Approximately(ray.direction, kRight)) << farClip;
+    EXPECT_TRUE(Approximately(ray.origin, Vec3(1.3f, 2, 3))) << farClip;
+  }
+}
+
+TEST(Camera, DrawsOnlyTheLayersOfItsMask) {
+  const auto camera = Place<Camera>();
+  camera->cullingMask = 1u | 1u << 31;
+  for (const auto& [layer, drawn] : {std::pair(-1, false), {0, true}, {1, false}, {31, true}, {Layer::kCount, false}}) {
+    EXPECT_EQ(camera->DrawsLayer(layer), drawn) << layer;
+  }
+}
+
+// A set aspect or projection holds until it is reset, and a copy of the camera takes it too.
+TEST(Camera, ASetAspectOrProjectionHoldsUntilResetAndGoesWithACopy) {
+  const auto camera = Place<Camera>({0, 0, -10}, {0, 30, 0});
+  const Mat4 natural = camera->Projection();
+  EXPECT_FLOAT_EQ(camera->Aspect(), 16.0f / 9);
+  camera->SetAspect(2);
+  EXPECT_EQ(camera->Aspect(), 2);
+  const Mat4 wide = camera->Projection();
+  EXPECT_NE(wide, natural);
+  const Mat4 own = glm::scale(Mat4(1), {0.5f, 1, 1}) * natural;
+  camera->SetProjection(own);
+  EXPECT_EQ(camera->Projection(), own);
+
+  const auto copy = Place<Camera>({4, 5, 6});
+  copy->CopyFrom(*camera);
+  EXPECT_EQ(copy->Aspect(), 2);
+  EXPECT_EQ(copy->Projection(), own);
+  EXPECT_EQ(copy->View(), camera->View());
+
+  camera->ResetProjection();
+  EXPECT_EQ(camera->Projection(), wide);
+  camera->ResetAspect();
+  EXPECT_EQ(camera->Projection(), natural);
+  for (const Rect viewport : {Rect{0.5f, 0, 0, 1}, Rect{0, 0.5f, 1, 0}}) {
+    camera->viewport = viewport;
+    EXPECT_EQ(camera->Aspect(), 1) << "a viewport of no area";
   }
 }
 
@@ -136,6 +185,23 @@ TEST_F(FlatStage, ThePictureFollowsTheScreenSizeAndAntiAliasing) {
   EXPECT_GT(smoothPixels(), 50) << "the least that smooths";
   Graphics::Quality().antiAliasing = 0;
   EXPECT_EQ(smoothPixels(), 0);
+}
+
+// A screenshot of some pixels holds those of them that lie on the screen, from its lower left corner.
+TEST_F(FlatStage, AScreenshotOfSomePixelsKeepsThoseOnTheScreen) {
+  Square(Tinted(StandardShader::kUnlit, kRed), {95, 95, 0}, 10);
+  Square(Tinted(StandardShader::kUnlit, kGreen), {0.5f, 0.5f, 0}, 1);
+  const Ptr<Texture> corner = Graphics::Screenshot({87, 85, 30, 30});
+  EXPECT_EQ(corner->WholeRect(), (Rect{0, 0, 13, 15}));
+  EXPECT_EQ(CountPixels(*corner, corner->WholeRect(), kRed), 10 * 10);
+  EXPECT_EQ(CountPixels(*corner, {3, 5, 10, 10}, kRed), 10 * 10);
+  const Ptr<Texture> dot = Graphics::Screenshot({0, 0, 1, 1});
+  EXPECT_EQ(dot->WholeRect(), (Rect{0, 0, 1, 1}));
+  EXPECT_THAT(dot->GetPixel(0, 0), IsColor(kGreen));
+  for (const Rect outside : {Rect{100, 0, 5, 5}, Rect{-5, 50, 5, 5}, Rect{20, 20, 0.5f, 10}}) {
+    EXPECT_THAT([&] { Graphics::Screenshot(outside); },
+                testing::ThrowsMessage<Fault>(testing::HasSubstr("lies outside the picture")));
+  }
 }
 
 TEST(Camera, DrawsTheSameInAWindowOpenedLater) {

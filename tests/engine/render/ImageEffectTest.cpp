@@ -112,6 +112,11 @@ TEST(RenderTarget, ATemporaryOneIsReusedOnlyWhenLetGo) {
   const RenderTarget* address = first.Get();
   EXPECT_NE(RenderTarget::Temporary(8, 8), first);
   first = nullptr;
+  for (const auto& [width, height] : {std::pair(8, 4), {4, 8}}) {
+    const Ptr<RenderTarget> other = RenderTarget::Temporary(width, height);
+    EXPECT_EQ(other->WholeRect(), (Rect{0, 0, float(width), float(height)}));
+  }
+  EXPECT_TRUE(RenderTarget::Temporary(8, 8, {.depthBuffer = true})->GetOptions().depthBuffer);
   EXPECT_EQ(RenderTarget::Temporary(8, 8), address);
   EXPECT_EQ(RenderTarget::Temporary(0, 0)->Width(), 1);
 }

@@ -2,6 +2,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/render/Props.h"
@@ -46,6 +47,56 @@ TEST_F(LitScene, SolidsCastShadowsAsTheirFlagsAllow) {
   ball->castShadows = true;
   ground->receiveShadows = false;
   EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+}
+
+// The sun's shadow is as dark as its strength; none falls with shadows turned off in the quality settings, from a sun
+// of no strength, or within no distance.
+TEST_F(LitScene, AShadowNeedsTheSettingASunWithStrengthAndADistance) {
+  const auto air = Place<Environment>();
+  const Vec3 behindTheBall{2, 0, 0};
+  const Color sunny = Seen(behindTheBall);
+  Shape(Mesh::Sphere(), Material::Default(), {0, 2, 0}, Vec3(2));
+  const Color shaded = Seen(behindTheBall);
+  ASSERT_LT(shaded.g, sunny.g - 0.1f);
+  const float strength = sun->shadowStrength;
+  sun->shadowStrength = strength / 2;
+  EXPECT_GT(Seen(behindTheBall).g, shaded.g + 0.05f);
+  EXPECT_LT(Seen(behindTheBall).g, sunny.g - 0.05f);
+  sun->shadowStrength = 0;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+  sun->shadowStrength = strength;
+  Graphics::Quality().shadows = false;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+  Graphics::Quality().shadows = true;
+  for (const float distance : {0.0f, -10.0f}) {
+    air->shadowDistance = distance;
+    EXPECT_THAT(Seen(behindTheBall), IsColor(sunny)) << distance;
+  }
+  air->shadowDistance = 50;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(shaded, 0.02f));
+}
+
+// Lines, trails and particles neither cast a shadow nor take one, whatever their material.
+TEST_F(LitScene, EffectsNeitherCastNorTakeShadows) {
+  const Vec3 behindTheBall{2, 0, 0};
+  const Color sunny = Seen(behindTheBall);
+  const auto roof = Place<LineRenderer>();
+  roof->points = {{0, 2, -1}, {0, 2, 1}};
+  roof->startWidth = roof->endWidth = 2;
+  roof->SetMaterial(Tinted(StandardShader::kUnlit, kRed));
+  ASSERT_THAT(Seen({0, 2, 0}), IsColor(kRed));
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+  roof->GetNode()->Destroy();
+
+  Shape(Mesh::Sphere(), Material::Default(), {0, 2, 0}, Vec3(2));
+  const Ptr<Material> sunlit = FromCode("@name Sunlit\n@fragment\nvec4 Shade() { return vec4(vec3(Sunlit()), 1.0); }");
+  const auto strip = Place<LineRenderer>();
+  strip->points = {{2, 0.02f, -0.5f}, {2, 0.02f, 0.5f}};
+  strip->SetMaterial(sunlit);
+  EXPECT_THAT(Seen({2, 0.02f, 0}), IsColor(kWhite));
+  const auto tile = Shape(Mesh::Quad(), sunlit, {2, 0.02f, 0}, Vec3(0.5f));
+  tile->GetNode()->SetRotation(FromEuler(90, 0, 0));
+  EXPECT_LT(Seen({2, 0.02f, 0}).r, 0.8f) << "the same material on a mesh is shaded";
 }
 
 // A slot left without a material draws nothing of its part, and the parts that have one still cast their shadow.
@@ -108,6 +159,42 @@ TEST_F(LitScene, ALightmapTakesThePlaceOfSunAndSky) {
   Environment::Current().lightmaps.Add(Texture::Solid({0.5f, 0, 0}));
   ground->lightmapIndex = 0;
   EXPECT_THAT(Seen(kZero), IsColor({0.5f, 0, 0}));
+}
+
+// A renderer reads the part of the lightmap that its scale and offset pick; one that names no lightmap there is lit
+// as usual.
+TEST_F(LitScene, ALightmapIsReadWhereTheRendererSaysIfItIsThere) {
+  const Color sunlit = Seen(kZero);
+  const Ptr<Texture> halves = New<Texture>(2, 1);
+  halves->SetPixel(0, 0, {0.5f, 0, 0});
+  halves->SetPixel(1, 0, {0, 0, 0.5f});
+  halves->SetFilter(TextureFilter::Point);
+  Environment::Current().lightmaps.Add(halves);
+  ground->lightmapIndex = 0;
+  ground->lightmapScaleOffset = {0.5f, 1, 0, 0};
+  EXPECT_THAT(Seen(kZero), IsColor({0.5f, 0, 0}));
+  ground->lightmapScaleOffset = {0.5f, 1, 0.5f, 0};
+  EXPECT_LT(Seen(kZero).r, 0.05f);
+  EXPECT_GT(Seen(kZero).b, 0.2f);
+  ground->lightmapIndex = 1;
+  EXPECT_THAT(Seen(kZero), IsColor(sunlit)) << "there is no second lightmap";
+}
+
+// A projector shows only in the cameras that draw its layer, and needs a material; of two, the one of the later
+// queue lies on top, and of one queue the later made.
+TEST_F(LitScene, ProjectorsShowOnTheirLayerInTheOrderOfTheirQueues) {
+  const Color grass = Seen(kZero);
+  const auto red = Decal(kZero, Tinted(StandardShader::kDecal, kRed));
+  const auto blue = Decal(kZero, Tinted(StandardShader::kDecal, kBlue));
+  EXPECT_THAT(Seen(kZero), IsColor(kBlue));
+  red->material->SetQueue(blue->material->Queue() + 1);
+  EXPECT_THAT(Seen(kZero), IsColor(kRed));
+  constexpr int kHidden = 30;
+  red->GetNode()->SetLayer(kHidden);
+  camera->cullingMask = ~(1u << kHidden);
+  EXPECT_THAT(Seen(kZero), IsColor(kBlue));
+  blue->material = nullptr;
+  EXPECT_THAT(Seen(kZero), IsColor(grass));
 }
 
 TEST_F(LitScene, AProjectorMarksOnlyItsOwnAreaOfTheGround) {

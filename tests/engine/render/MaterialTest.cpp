@@ -1,6 +1,11 @@
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "base/Fault.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gpu/GpuProgram.h"
 #include "engine/scene/Asset.h"
 #include "tests/engine/render/Props.h"
 #include "tests/support/EngineTest.h"
@@ -17,10 +22,15 @@ constexpr Color kPlaceholderColor{1, 0, 1};
 
 TEST(Material, ARendererCopiesItOnlyOnce) {
   const Ptr<Material> shared = Tinted(StandardShader::kLit, kRed);
+  shared->SetQueue(RenderQueue::kTransparent);
+  shared->SetName("Stone");
   const auto cube = Shape(Mesh::Cube(), shared, kZero, kOne);
   const List<Ptr<Material>> defaults = cube->OwnMaterials();
+  EXPECT_EQ(defaults[0]->GetColor("_Color"), kRed);
   defaults[0]->SetColor("_Color", kBlue);
   EXPECT_EQ(shared->GetColor("_Color"), kRed);
+  EXPECT_EQ(defaults[0]->Queue(), RenderQueue::kTransparent);
+  EXPECT_EQ(defaults[0]->Name(), "Stone");
 
   cube->SetMaterial(shared);
   EXPECT_NE(cube->OwnMaterial(), shared);
@@ -48,11 +58,52 @@ TEST(Shader, ABrokenTextIsNamedWithItsLine) {
       {"@float _F 1.5x", "line 1: \"1.5x\" is not a number"},
       {"@shiny", "line 1: unknown directive"},
       {"@name A\n@pass", "line 2: a pass has no @fragment"},
+      {"@name A", "line 1: the shader has no @fragment"},
+      {"@name A B\n@fragment\nvec4 Shade() { return vec4(1.0); }", "line 1: unexpected \"B\""},
+      {"@name A\n@queue later", "line 2: \"later\" is not a number"},
       {"", "line 0: the shader has no @name"},
   };
   for (const auto& [text, complaint] : cases) {
     EXPECT_THAT([&] { Shader::Parse(text, "a.shader"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr(complaint)));
   }
+}
+
+// The matrices go to whichever of them a program uses, wherever the driver put each: a program that uses one alone
+// has it at the first place.
+TEST(Shader, AProgramGetsEachMatrixItUsesWhereverItLies) {
+  OffScreen screen{16, 16};
+  const Mat4 viewProjection = glm::translate(Mat4(1), {1, 2, 3});
+  const Mat4 shadow = glm::scale(Mat4(1), {4, 5, 6});
+  const Mat4 projector = glm::translate(Mat4(1), {-7, 8, -9});
+  const std::pair<const char*, const Mat4*> matrices[] = {
+      {"u_viewProjection", &viewProjection}, {"u_toShadowMap", &shadow}, {"u_toProjector", &projector}};
+  const char* fragment =
+      "#version 300 es\nprecision highp float;\nout vec4 o_color;\nvoid main() { o_color = vec4(1.0); }\n";
+  const auto check = [&](const std::string& vertex, std::initializer_list<const char*> used) {
+    GpuProgram program(vertex, fragment);
+    program.Use({});
+    program.SetMatrices(viewProjection, shadow, projector);
+    GLint handle = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &handle);
+    for (const auto& [name, matrix] : matrices) {
+      if (std::find(used.begin(), used.end(), std::string_view(name)) == used.end()) continue;
+      const GLint location = glGetUniformLocation(handle, name);
+      Mat4 seen(0);
+      glGetUniformfv(handle, location, &seen[0].x);
+      EXPECT_EQ(seen, *matrix) << name << " at " << location << " of " << vertex;
+    }
+  };
+  for (const auto& [name, matrix] : matrices) {
+    check(fmt::format("#version 300 es\nuniform mat4 {0};\nin vec4 a_position;\n"
+                      "void main() {{ gl_Position = {0} * a_position; }}\n",
+                      name),
+          {name});
+  }
+  check(
+      "#version 300 es\nuniform mat4 u_toProjector;\nuniform mat4 u_toShadowMap;\nuniform mat4 u_viewProjection;\n"
+      "in vec4 a_position;\n"
+      "void main() { gl_Position = u_viewProjection * u_toShadowMap * u_toProjector * a_position; }\n",
+      {"u_viewProjection", "u_toShadowMap", "u_toProjector"});
 }
 
 TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
@@ -132,6 +183,33 @@ vec4 Shade() {
   EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0}));
 }
 
+// Each of a shader's keywords, as many as it may have, picks a variant of its own.
+TEST_F(FlatStage, EveryKeywordOfAFullListHasItsOwnVariant) {
+  std::string keywords;
+  for (int i = 0; i < 32; ++i) keywords += fmt::format(" K{}", i);
+  const Ptr<Material> material = FromCode("@name Probe\n@keywords" + keywords + R"(
+@fragment
+vec4 Shade() {
+  vec4 color = vec4(0.0, 0.0, 0.0, 1.0);
+#ifdef K0
+  color.r = 1.0;
+#endif
+#ifdef K31
+  color.g = 1.0;
+#endif
+  return color;
+})");
+  Square(material, {50, 50, 0}, 20);
+  EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  material->SetKeyword("K31", true);
+  EXPECT_THAT(At(50, 50), IsColor(kGreen));
+  material->SetKeyword("K0", true);
+  material->SetKeyword("K31", false);
+  EXPECT_THAT(At(50, 50), IsColor(kRed));
+  EXPECT_THAT([&] { Shader::Parse("@name A\n@keywords K32" + keywords, "a.shader"); },
+              ThrowsMessage<Fault>(HasSubstr("line 2: too many keywords")));
+}
+
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   const auto square = Square({}, {50, 50, 0}, 20);
   square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});
@@ -157,6 +235,72 @@ TEST(Mesh, AShapeFileLoadsTheShapeItNames) {
                 ThrowsMessage<Fault>(HasSubstr("a shape is a quad, a cube or a sphere")))
         << words;
   }
+}
+
+// The built-in shapes are closed up of whole quads, each face turned the way its normals point.
+TEST(Mesh, TheBuiltInShapesAreWholeQuadsFacingOutwards) {
+  const std::tuple<const char*, Ptr<Mesh>, size_t, Bounds> shapes[] = {
+      {"quad", Mesh::Quad(), 4, Bounds{kZero, {1, 1, 0}}},
+      {"cube", Mesh::Cube(), 6 * 4, Bounds{kZero, kOne}},
+      {"sphere", Mesh::Sphere(), 24 * 12 * 4, Bounds{kZero, kOne}},
+  };
+  for (const auto& [name, mesh, corners, bounds] : shapes) {
+    SCOPED_TRACE(name);
+    const auto vertices = mesh->Vertices();
+    const auto indices = mesh->Indices();
+    ASSERT_EQ(vertices.size(), corners);
+    ASSERT_EQ(indices.size(), corners / 4 * 6);
+    EXPECT_TRUE(Approximately(mesh->LocalBounds().center, bounds.center));
+    EXPECT_TRUE(Approximately(mesh->LocalBounds().size, bounds.size));
+    for (const Vertex& vertex : vertices) {
+      EXPECT_TRUE(vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1);
+      EXPECT_NEAR(Length(vertex.normal), 1, 1e-5f);
+    }
+    int faces = 0;
+    int outwards = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const Vertex& a = vertices[indices[i]];
+      const Vec3 face =
+          Cross(vertices[indices[i + 1]].position - a.position, vertices[indices[i + 2]].position - a.position);
+      if (Length(face) < 1e-6f) continue;  // at a pole of the sphere
+      ++faces;
+      outwards += Dot(face, a.normal) < 0 ? 1 : -1;
+    }
+    EXPECT_EQ(std::abs(outwards), faces) << "every face turns one way";
+  }
+}
+
+// Each bone's box holds only the vertices that it moves; a bone that a renderer has no node for stays with the
+// renderer.
+TEST(Mesh, EachBoneBoundsOnlyTheVerticesItMoves) {
+  const auto mesh = New<Mesh>();
+  mesh->SetQuads(Mesh::Cube()->Vertices());
+  std::vector<VertexSkin> skin;
+  for (const Vertex& vertex : mesh->Vertices()) {
+    skin.push_back({.bones = {vertex.position.y > 0, 2, 2, 2}, .weights = {1, 0, 0, 0}});
+  }
+  EXPECT_NO_THROW(mesh->SetSkin(skin, std::vector<Mat4>(Mesh::kMaxBones, Mat4(1))));
+  EXPECT_THROW(mesh->SetSkin(skin, std::vector<Mat4>(Mesh::kMaxBones + 1, Mat4(1))), Fault);
+  mesh->SetSkin(skin, {Mat4(1), Mat4(1), Mat4(1)});
+  const auto boxes = mesh->BoneBounds();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], (Bounds{{0, -0.5f, 0}, {1, 0, 1}}));
+  EXPECT_EQ(boxes[1], (Bounds{{0, 0.5f, 0}, {1, 0, 1}}));
+  EXPECT_FALSE(boxes[2]) << "a bone of no weight bounds nothing";
+
+  const auto figure = Place<SkinnedMeshRenderer>({10, 0, 0});
+  EXPECT_EQ(figure->WorldBounds(), (Bounds{{10, 0, 0}, kZero})) << "without a mesh";
+  figure->SetMesh(mesh);
+  const Ref<Node> top = Node::Create("top");
+  top->SetPosition({0, 3, 0});
+  figure->SetBones({top});
+  EXPECT_EQ(figure->WorldBounds(), (Bounds{{5, 1.5f, 0}, {11, 2, 1}}))
+      << "the lower half on the node, the upper on the renderer";
+
+  mesh->SetQuads(Mesh::Quad()->Vertices());
+  EXPECT_TRUE(mesh->Skin().empty() && mesh->BindPoses().empty() && mesh->BoneBounds().empty())
+      << "new corners drop the skin";
+  EXPECT_THROW(mesh->SetQuads(std::span(Mesh::Quad()->Vertices()).first(3)), Fault);
 }
 
 TEST(Mesh, RefusesGeometryThatWouldReadOutsideIt) {
