@@ -8,7 +8,9 @@
 #include "config/tables/Functionunlock.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -563,6 +565,40 @@ TEST_F(ChatWindow, LinesThatComeWhileTheListIsScrolledBackWaitBehindACounter) {
   EXPECT_FALSE(player.Sees("Flood 119")) << "without moving to the end";
   player.Drag("tableItemContainer", {0, 8000});
   EXPECT_TRUE(player.Sees("Flood 119"));
+}
+
+// A line that comes unmeasured, as the server sends a bot's, takes the height of its name and its wrapped text, so the
+// list that follows its newest line ends on the whole of it.
+TEST_F(ChatWindow, TheListEndsOnTheWholeOfAnUnmeasuredLine) {
+  for (int i = 0; i < 6; ++i) {
+    LetTimePass(60);
+    Send("Line " + std::to_string(i));
+  }
+  const std::string text = "Good to see a new face in town, and a long way from the vale and its wolves.";
+  GCChatMsgRsp line;
+  line.set_chatType(CHAT_TYPE::CHAT_TYPE_WORLD);
+  line.mutable_fromPlayerInfo().set_playerName("Ada Brook");
+  line.chatContent().Emplace().set_describes("0,0." + text);
+  line.set_ret(0);
+  server.Push(line);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees(text); }, 30));
+  player.Settle();
+  Ref<ChatItemData> cell;
+  for (const Ref<ChatItemData>& each :
+       player.Window<IWin>(WinID::Chat)->GetNode()->GetComponentsInChildren<ChatItemData>()) {
+    if (each->GetNode()->IsActiveInHierarchy() && each->Item() && each->Item()->text == text) cell = each;
+  }
+  ASSERT_TRUE(cell);
+  float bottom = 1e9f;
+  for (const Ref<Graphic>& graphic : cell->GetNode()->GetComponentsInChildren<Graphic>()) {
+    if (graphic->IsShown()) bottom = std::min(bottom, graphic->WorldBounds().Min().y);
+  }
+  const ClipArea* clip = nullptr;
+  for (const ClipArea* area : Roster<ClipArea>::All()) {
+    if (cell->GetNode()->IsWithin(area->ClippedRoot())) clip = area;
+  }
+  ASSERT_TRUE(clip);
+  EXPECT_GE(bottom, clip->WorldBounds().Min().y - 1) << "the newest line is cut at the foot of the list";
 }
 
 // The window slides in for three tenths of a second before its messages show, and slides out as long before it closes;

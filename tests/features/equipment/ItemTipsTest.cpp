@@ -265,6 +265,25 @@ TEST_F(ItemTips, APotionsTextNamesWhatItRestores) {
   EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Restores 120 health."));
 }
 
+// What a new player sets out with says what it does.
+TEST_F(ItemTips, TheFirstThingsInANewBagSayWhatTheyDo) {
+  const struct {
+    int id;
+    const char* text;
+  } cases[] = {
+      {kHealing, "Restores 150 health."},
+      {180101002, "Restores 80 mana."},
+      {180109001, "Opens five more places in the bag."},
+      {180190001, "Edda's word that you are new to Kelm. The guide reads it and shows you the way."},
+  };
+  for (const auto& c : cases) {
+    Show(Carry(c.id));
+    EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains(c.text)) << c.id;
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 // A star soul of a team calls the team away only for its leader, and only where the map lets it.
 TEST_F(ItemTips, AStarSoulOfATeamIsForItsLeader) {
   ConfigMgr::Inst().ItemItem.Put(

@@ -117,13 +117,14 @@ void ChatItemData::BindData(const Any& data, int index) {
     shown = leftTrans;
   }
 
+  // The sender's name is part of the row it measures below: a cell made for this line has none yet.
+  if (shown == leftTrans) leftName->SetText(item->name);
   // A line that came without its size had a guessed row; now that it is laid out, the row takes its height.
   if (!item->showSize()) {
     if (const auto grid = As<GridItemContainer>(m_Container)) {
       grid->gridView()->ModifyCellPositionByYAxisOneCol(RepairTextAreaSize(shown) + Vec2(0, HeightOffset), m_Index, 0);
     }
   }
-  if (shown == leftTrans) leftName->SetText(item->name);
 }
 
 Vec2 ChatItemData::GetItemSize(const Ptr<ChatItem>& line) {
