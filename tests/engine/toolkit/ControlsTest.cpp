@@ -55,6 +55,12 @@ class Controls : public EngineTest {
     Input::PostKeyPress(key);
     RunFrames(2);
   }
+  static void StrikeWithControl(char key) {
+    Input::Post(KeyEvent{Key::LeftControl, true});
+    Strike(KeyOf(key));
+    Input::Post(KeyEvent{Key::LeftControl, false});
+    RunFrames();
+  }
 
   std::string definitions;
   Ref<Node> root;
@@ -439,12 +445,7 @@ TEST_F(Controls, ATapInTheTextMovesTheCaretThere) {
 TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {
   Show("<input id='name' limit='8'/>");
   const auto input = Get<TextInput>("name");
-  const auto withControl = [](char key) {
-    Input::Post(KeyEvent{Key::LeftControl, true});
-    Strike(KeyOf(key));
-    Input::Post(KeyEvent{Key::LeftControl, false});
-    RunFrames();
-  };
+  const auto withControl = StrikeWithControl;
   TapAt(At("name"));
   TypeText("wanderer");
   withControl('a');
@@ -473,6 +474,65 @@ TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {
   withControl('a');
   withControl('c');
   EXPECT_EQ(Input::Clipboard(), "ro") << "a password is never copied";
+}
+
+// Each key of the field on whole characters; one that changes nothing announces nothing.
+TEST_F(Controls, AnInputAnswersEachOfItsKeys) {
+  Show("<input id='name' limit='6'/>");
+  const auto input = Get<TextInput>("name");
+  input->changed += {input, [&] { events += input->GetText() + '|'; }};
+  input->submitted += {input, [&] { events += "submitted|"; }};
+  TapAt(At("name"));
+  TypeText("晨ab");
+  Strike(Key::Home);
+  Strike(Key::Backspace);
+  Strike(Key::RightArrow);
+  Strike(Key::Delete);
+  Strike(Key::End);
+  Strike(Key::Delete);
+  Strike(Key::LeftArrow);
+  Strike(Key::Backspace);
+  EXPECT_EQ(TakeEvents(), "晨ab|晨b|b|");
+
+  Input::SetClipboard("c\td\x7f\ne晨曦");
+  Strike(Key::Home);
+  StrikeWithControl('v');
+  EXPECT_EQ(TakeEvents(), "cde晨曦b|") << "a paste is one line of text, cut to the limit";
+  StrikeWithControl('c');
+  EXPECT_EQ(Input::Clipboard(), "c\td\x7f\ne晨曦") << "nothing is copied without a selection";
+
+  // While the input method composes, the editing keys are its own, also one struck in the frame that it began in.
+  Input::Post(KeyEvent{Key::Backspace, true});
+  Input::Post(CompositionEvent{"ni"});
+  Input::Post(KeyEvent{Key::Backspace, false});
+  RunFrames(2);
+  Strike(Key::Delete);
+  Input::Post(CompositionEvent{""});
+  RunFrames();
+  EXPECT_EQ(TakeEvents(), "");
+
+  StrikeWithControl('a');
+  Strike(KeyOf('x'));
+  EXPECT_TRUE(input->IsAllSelected()) << "a letter's key alone cuts nothing";
+  Strike(Key::RightArrow);
+  Strike(Key::Backspace);
+  StrikeWithControl('a');
+  Strike(Key::Delete);
+  EXPECT_EQ(TakeEvents(), "cde晨曦||");
+
+  // Return submits and Escape does not; both give up the keyboard.
+  for (const Key key : {Key::Return, Key::KeypadEnter, Key::Escape}) {
+    TapAt(At("name"));
+    ASSERT_TRUE(input->HasFocus());
+    Strike(key);
+    EXPECT_FALSE(input->HasFocus());
+    EXPECT_FALSE(Input::IsTyping());
+    EXPECT_EQ(TakeEvents(), key == Key::Escape ? "" : "submitted|");
+  }
+
+  root->SetActive(false);
+  input->SetFocus(true);
+  EXPECT_FALSE(input->HasFocus()) << "a hidden field takes no keyboard";
 }
 
 using ShortElements = Controls;
