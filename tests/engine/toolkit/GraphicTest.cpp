@@ -336,6 +336,12 @@ TEST_F(Graphics2D, AWidgetAnchoredToAnAreaCoversItWhateverItsPivot) {
     EXPECT_EQ(widget->WorldCorners()[2], Vec3(70, 60, 0));
   }
   EXPECT_EQ(widget->GetNode()->LocalPosition(), Vec3(40, 20, 0));
+
+  widget->GetNode()->SetLocalPosition({10.4f, -3.6f, 2.5f});
+  widget->GetNode()->SetLocalScale({2, 0.5f, 1});
+  widget->MakePixelPerfect();
+  EXPECT_EQ(widget->GetNode()->LocalPosition(), Vec3(10, -4, 3)) << "on whole units";
+  EXPECT_EQ(widget->GetNode()->LocalScale(), kOne);
 }
 
 TEST_F(Graphics2D, OtherScreenShapesShowMoreAndAnchorsFollowTheirEdge) {

@@ -105,6 +105,9 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
       {4, "ab\u2e80cd", "ab\u2e80\ncd"},
       {4, "ab\uac00cd", "ab\uac00c\nd"},
       {4, "ab\ud7afcd", "ab\ud7afc\nd"},
+      // A hyphen before a figure is a minus sign, which keeps to its number.
+      {4, "ab-0cd", "ab-0\ncd"},
+      {4, "ab-9cd", "ab-9\ncd"},
       {3, "[ff0000]one[-] [00FF00]two[-]", "[ff0000]one[-][00FF00]\ntwo[-]"},
       {4, "[hello]", "[hel\nlo]"},
       {0, "ab", "a\nb"},
@@ -144,11 +147,16 @@ TEST(TextLayout, MeasuresSpacingOnlyBetweenGlyphsAndLines) {
   layout.spacing = {2, 5};
   EXPECT_EQ(layout.Measure("[ff0000]abc[-]\nd"), Vec2(3 * kCharacterWidth + 2 * 2, 45));
   EXPECT_EQ(layout.Measure(""), Vec2(0, 0));
+
+  // Nor at the start of a line that wrapping began: "cd" just fits.
+  layout.lineWidth = 2 * kCharacterWidth + 2;
+  EXPECT_EQ(layout.Wrap("ab cd").text, "ab\ncd");
 }
 
 // Control characters, zero-width marks and variation selectors take no room, each range to its last character.
 TEST(TextLayout, MarksOfNoWidthTakeNoRoom) {
-  const TextLayout layout = Columns(100);
+  TextLayout layout = Columns(100);
+  layout.spacing.x = 2;  // nor the spacing between glyphs
   const Vec2 plain = layout.Measure("ab");
   for (const std::string_view mark : {"\x01", "\x1f", "\u200b", "\u200f", "\ufe00", "\ufe0f", "\ufeff"}) {
     EXPECT_EQ(layout.Measure(fmt::format("a{}b", mark)), plain) << int(ToUtf16(mark)[0]);
@@ -167,6 +175,7 @@ TEST(TextLayout, ColourTagsNestAndKeepTheOpacity) {
   EXPECT_EQ(quads[12].color, Color32(layout.tint));
 
   EXPECT_EQ(Printed(layout, "[ff00zz]").size(), 4u * 8);
+  EXPECT_EQ(Printed(layout, "xff0000]a[00ff00]").size(), 4u * 9) << "a tag opens with a bracket and may end the text";
   layout.markup = false;
   EXPECT_EQ(Printed(layout, "[ff0000][-]").size(), 4u * 11);
 }
@@ -195,6 +204,8 @@ TEST(TextLayout, GivesTheBytesForALineAndCutsAWordOnlyWhereItStartsOne) {
       {4 * kCharacterWidth, "abcdefghij", true, 4},
       {4 * kCharacterWidth, "abcdefghij", false, 0},
       {kCharacterWidth, "你好", false, 3},
+      {kCharacterWidth, "你好（", false, 3},
+      {2 * kCharacterWidth - 0.01f, "ab", true, 2},
       {kCharacterWidth, "ab", false, 0},
       {0, "a", true, 1},
       {0, "a", false, 0},
