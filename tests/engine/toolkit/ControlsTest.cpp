@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
@@ -67,6 +68,18 @@ class Controls : public EngineTest {
   std::string events;
 };
 
+// Stands for a window whose template binds a button's handlers.
+class TemplateHandlers : public Component {
+ public:
+  std::string heard;
+
+ private:
+  void OnPress() { heard += "press "; }
+  void OnClick() { heard += "click "; }
+  void OnRelease() { heard += "release "; }
+};
+COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease));
+
 TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   Show("<button id='a'/>");
   Watch("a");
@@ -97,6 +110,26 @@ TEST_F(Controls, APressThatSlipsOffTheEdgeBySixPixelsStillClicks) {
   RunSeconds(1);  // The button grows back to its size.
   DragAcross(start, start + Vec2{7, 0});
   EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+}
+
+// A button hidden under the finger lets go of it, but no one chose to: the template's release acts on nothing.
+TEST_F(Controls, TheTemplatesReleaseHearsOnlyAButtonLetGoInSight) {
+  Show("<button id='a'/>");
+  const Ref<Button> button = Get<Button>("a");
+  const auto handlers = root->AddComponent<TemplateHandlers>();
+  button->press = Handler::Find(handlers, "OnPress");
+  button->click = Handler::Find(handlers, "OnClick");
+  button->release = Handler::Find(handlers, "OnRelease");
+  TapAt(At("a"));
+  DragAcross(At("a"), At("a", {200, 0}));
+  EXPECT_EQ(std::exchange(handlers->heard, {}), "press click release press release ");
+
+  MouseDownAt(At("a"));
+  RunFrames(2);
+  button->GetNode()->SetActive(false);
+  EXPECT_FALSE(button->IsHeld());
+  ReleaseMouse();
+  EXPECT_EQ(handlers->heard, "press ");
 }
 
 TEST_F(Controls, LosingTheFocusEndsAPressWithoutAClick) {
