@@ -338,6 +338,81 @@ TEST_F(Scrolling, TheWheelTheBarAndTheLengthsAgree) {
   EXPECT_EQ(area->Value(), 0);
 }
 
+// A swipe fast enough to be a flick: it runs on once let go.
+void Flick(Vec2 from) {
+  MouseDownAt(from);
+  MoveMouseTo(from + Vec2{0, 100}, 4);
+  ReleaseMouse();
+}
+
+// A press on a list that runs fast stops it and is not meant for the cell passing under it; one on a list that has
+// slowed is.
+TEST_F(Scrolling, APressStopsARunningListAndOnlyASlowOneLetsTheCellHaveIt) {
+  const auto tapsOnWhatRunsUnder = [&] {
+    const Ref<Button> under = InputManager::ButtonAt(At("area"));
+    const Ref<Node> ear = Node::Create("ear");
+    int clicks = 0;
+    if (under) under->clicked += {ear, [&] { ++clicks; }};
+    MouseDownAt(At("area"));
+    EXPECT_FALSE(area->isSwipeScrollingInProgress) << "a held list runs no more";
+    ReleaseMouse();
+    ear->Destroy();
+    return clicks;
+  };
+  Flick(At("cell"));
+  ASSERT_GT(area->swipeCurrVelocity, 200);
+  EXPECT_EQ(tapsOnWhatRunsUnder(), 0);
+  EXPECT_FALSE(area->isSwipeScrollingInProgress);
+  const float stopped = Offset();
+  RunFrames(3);
+  EXPECT_EQ(Offset(), stopped);
+
+  area->SetValue(0);
+  Flick(At("cell"));
+  ASSERT_TRUE(RunUntil([&] { return area->swipeCurrVelocity < 150; }));
+  EXPECT_EQ(tapsOnWhatRunsUnder(), 1);
+}
+
+// Each way of scrolling may be switched off on its own, and the wheel does nothing while a finger holds the list.
+TEST_F(Scrolling, EachWayOfScrollingMayBeSwitchedOff) {
+  area->allowSwipeScrolling = false;
+  Flick(At("cell"));
+  const float dragged = Offset();
+  EXPECT_GT(dragged, 50);
+  RunFrames(3);
+  EXPECT_EQ(Offset(), dragged) << "a swipe that does not run on";
+  EXPECT_FALSE(area->isSwipeScrollingInProgress);
+
+  area->SetValue(0);
+  MoveMouseTo(At("cell"));
+  area->allowScrollWheel = false;
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_EQ(Offset(), 0);
+
+  area->allowScrollWheel = true;
+  MouseDownAt(At("cell"));
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_EQ(Offset(), 0) << "a held list";
+  ReleaseMouse();
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_GT(Offset(), 0);
+}
+
+// The bar's thumb shows what part of the content is in view, and with nothing to scroll the bar's parts hide.
+TEST_F(Scrolling, TheBarsThumbIsTheShareInViewAndHidesWithNothingToScroll) {
+  const ScrollBar& bar = *area->scrollBar;
+  const float share = area->VisibleAreaLength() / area->ContentLength();
+  EXPECT_NEAR(bar.ThumbLength(), bar.Length() * share, 0.01);
+  for (const float extra : {0.5f, 1.0f, 1.5f}) {
+    area->SetContentLength(area->VisibleAreaLength() + extra);
+    EXPECT_EQ(bar.thumb->IsShown(), extra > 1) << extra;
+    EXPECT_EQ(bar.track->IsShown(), extra > 1) << extra;
+  }
+}
+
 // A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
 TEST_F(Controls, AProgressBarKeepsItsValueBetweenEmptyAndFull) {
   const auto bar = Node::Create("bar")->AddComponent<ProgressBar>();
