@@ -324,6 +324,29 @@ TEST_F(Graphics2D, CopiesOfATemplateHaveMeshesOfTheirOwn) {
   EXPECT_EQ(second->GetComponentInChildren<TextMesh>()->SharedMaterial(), Theme::MainFont()->GetMaterial());
 }
 
+// Bounds in the space of an ancestor chain the local places on the way; in any other node's, they go through the world.
+TEST_F(Graphics2D, BoundsAreTakenInTheSpaceAskedFor) {
+  const auto sprite = Add<PlainSprite>("dot", {10, 10});
+  const Ref<Node> middle = sprite->GetNode();
+  middle->SetLocalPosition({5, 7, 0});
+  middle->SetLocalScale({2, 3, 1});
+  const Ref<Node> node = Node::Create("inner", middle);
+  node->SetLocalPosition({1, 1, 0});
+  const auto inner = node->AddComponent<PlainSprite>();
+  inner->SetSprite(collection, "dot");
+  inner->SetDimensions({4, 4});
+  inner->SetAnchor(Anchor::LowerLeft);
+  root->SetLocalPosition({100, 0, 0});
+  const Ref<Node> outside = Node::Create("outside");
+  outside->SetLocalPosition({50, 0, 0});
+
+  EXPECT_EQ(Flat(SubtreeBounds(*node)), (Rect{0, 0, 4, 4}));
+  EXPECT_EQ(Flat(SubtreeBounds(*node, *middle)), (Rect{1, 1, 4, 4}));
+  EXPECT_EQ(Flat(SubtreeBounds(*node, *root)), (Rect{7, 10, 8, 12}));
+  EXPECT_EQ(Flat(SubtreeBounds(*node, *outside)), (Rect{57, 10, 8, 12}));
+  EXPECT_EQ(Flat(SubtreeBounds(*middle, *root)), (Rect{5, 7, 20, 30}));
+}
+
 TEST_F(Graphics2D, AWidgetAnchoredToAnAreaCoversItWhateverItsPivot) {
   struct Blank : Widget {
     void OnFill(Quads&) override {}

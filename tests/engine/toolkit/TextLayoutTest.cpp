@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/toolkit/ShelfPacker.h"
 #include "engine/toolkit/text/Font.h"
 #include "engine/toolkit/text/FontFace.h"
 
@@ -253,6 +254,27 @@ TEST(Font, PairsOfOneFaceSitCloserAndFacesDoNotKernWithEachOther) {
   const TextLayout layout{.font = New<Font>(std::move(faces)), .size = 100};
   EXPECT_LT(layout.Measure("AV").x, layout.Measure("A").x + layout.Measure("V").x - 1);
   EXPECT_EQ(layout.Measure("V一").x, layout.Measure("V").x + layout.Measure("一").x);
+}
+
+// The font's atlas packer puts each glyph on the lowest shelf that holds it, and fills the atlas to its last row and
+// column.
+TEST(Font, TheAtlasPackerPutsEachGlyphOnTheTightestShelfThatHoldsIt) {
+  ShelfPacker packer({10, 10});
+  const struct {
+    glm::ivec2 size;
+    std::optional<glm::ivec2> place;
+  } steps[] = {
+      {{4, 5}, glm::ivec2(0, 0)}, {{4, 3}, glm::ivec2(4, 0)},  {{4, 3}, glm::ivec2(0, 5)}, {{2, 3}, glm::ivec2(4, 5)},
+      {{2, 5}, glm::ivec2(8, 0)}, {{10, 2}, glm::ivec2(0, 8)}, {{11, 1}, std::nullopt},    {{1, 4}, std::nullopt},
+      {{4, 3}, glm::ivec2(6, 5)}, {{1, 1}, std::nullopt},
+  };
+  for (const auto& [size, place] : steps) EXPECT_EQ(packer.Place(size), place) << size.x << " by " << size.y;
+
+  // Of two shelves as tight, the lower.
+  ShelfPacker even({10, 10});
+  even.Place({6, 3});
+  even.Place({6, 3});
+  EXPECT_EQ(even.Place({2, 3}), glm::ivec2(6, 0));
 }
 
 TEST(Font, AGrowingAtlasKeepsPrintedQuadsRightAndAFullOneStartsAgain) {
