@@ -135,6 +135,16 @@ TEST_F(Graphics2D, ASpriteFollowsItsPictureUntilGivenDimensions) {
   EXPECT_EQ(Flat(sprite->LocalBounds()), (Rect{-10, -10, 10, 10}));
 }
 
+// Nor is a sprite of no area measured: it draws nothing.
+TEST_F(Graphics2D, ASpriteOfNoAreaDrawsNothing) {
+  const auto sprite = Add<PlainSprite>("frame", {1, 1});
+  EXPECT_FALSE(sprite->GetMesh()->IsEmpty());
+  for (const Vec2& dimensions : {Vec2(0, 10), Vec2(10, 0), Vec2(0, 0)}) {
+    sprite->SetDimensions(dimensions);
+    EXPECT_TRUE(sprite->GetMesh()->IsEmpty()) << dimensions.x << " by " << dimensions.y;
+  }
+}
+
 TEST_F(Graphics2D, AnUnknownNameShowsTheFallbackAndNoIdShowsNothing) {
   const auto sprite = Add<PlainSprite>("frame", {10, 10});
   EXPECT_FALSE(sprite->SetSprite("nobody drew this"));
