@@ -187,6 +187,28 @@ TEST_F(Controls, EachFingerHoldsItsOwnButton) {
   EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
 }
 
+// A button is held by one finger at a time, and one made unclickable under the finger gives it no click.
+TEST_F(Controls, AHeldButtonIsOneFingersAndClicksOnlyWhileItIsClickable) {
+  Show("<button id='a'/>");
+  Watch("a");
+  Input::Post(TouchEvent{4, TouchPhase::Began, At("a")});
+  Input::Post(TouchEvent{7, TouchPhase::Began, At("a", {10, 0})});
+  RunFrames();
+  EXPECT_EQ(Get<Button>("a")->Touch().fingerId, 4);
+  Input::Post(TouchEvent{7, TouchPhase::Ended, At("a", {10, 0})});
+  RunFrames();
+  EXPECT_EQ(TakeEvents(), "a.down ");
+  Input::Post(TouchEvent{4, TouchPhase::Ended, At("a")});
+  RunFrames();
+  EXPECT_EQ(TakeEvents(), "a.up a.click a.release ");
+
+  MouseDownAt(At("a"));
+  Get<Button>("a")->SetClickable(false);
+  MoveMouseTo(At("a", {1, 0}));
+  ReleaseMouse();
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+}
+
 // A tap where a spending button's click has just taken it out of sight is the second tap of a double tap and comes
 // to nothing; a spending button hidden under a finger that never clicked it leaves the next tap there alone.
 TEST_F(Controls, OnlyAClickThatHidesASpendingButtonSwallowsTheNextTapThere) {
