@@ -234,6 +234,25 @@ TEST_F(Controls, OnlyAClickThatHidesASpendingButtonSwallowsTheNextTapThere) {
   EXPECT_EQ(TakeEvents(), "under.down under.up under.click under.release ");
 }
 
+// The second tap of a double tap lands near the first, not on the same pixel, and soon after it.
+TEST_F(Controls, TheTapSwallowedAfterASpendingClickIsOneSoonAndNear) {
+  Show("<hit id='under' size='200'/> <hit id='pay' size='100'/>");
+  Watch("under");
+  const Ref<Button> pay = Get<Button>("pay");
+  pay->spends = true;
+  pay->clicked += {pay, [pay] { pay->GetNode()->SetActive(false); }};
+  const std::string reached = "under.down under.up under.click under.release ";
+  for (const auto& [away, later, swallowed] : {std::tuple{24.0f, 0.0f, true}, {25.0f, 0.0f, false}, {0, 0.6f, false}}) {
+    pay->GetNode()->SetActive(true);
+    RunSeconds(1);
+    const Vec2 place = At("pay");
+    TapAt(place);
+    RunSeconds(later);
+    TapAt(place + Vec2(away, 0));
+    EXPECT_EQ(TakeEvents(), swallowed ? "" : reached) << away << " pixels away, " << later << " s later";
+  }
+}
+
 // A button whose click may close its window acts on each tap of a double tap while it stays; once a click has taken
 // it away, the double tap's second does not reach what lay under it.
 TEST_F(Controls, AClosingButtonSwallowsTheNextTapThereOnlyOnceItHasGone) {
