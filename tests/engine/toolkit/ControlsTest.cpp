@@ -454,6 +454,40 @@ TEST_F(Scrolling, TheBarsThumbIsTheShareInViewAndHidesWithNothingToScroll) {
   }
 }
 
+// A press on a bar's track brings the thumb's middle there, along either axis, and the list follows its bar.
+TEST_F(Scrolling, APressOnTheTrackBringsTheThumbThere) {
+  ScrollBar& slider = *Get<ScrollBar>("slider");
+  TapAt(ScreenPointOf(slider.track->OwnNode(), {44, 0}));
+  EXPECT_NEAR(slider.Value(), 44 / slider.Length(), 0.001);
+
+  ScrollBar& bar = *area->scrollBar;
+  const float thumb = bar.ThumbLength();
+  ASSERT_GT(thumb, 0);
+  TapAt(ScreenPointOf(bar.track->OwnNode(), {0, -150}));
+  EXPECT_NEAR(bar.Value(), (150 - thumb / 2) / (bar.Length() - thumb), 0.001);
+  EXPECT_EQ(area->Value(), bar.Value());
+}
+
+// However long the list, the thumb stays long enough to take hold of, and never longer than its bar.
+TEST_F(Scrolling, TheThumbKeepsALengthThatCanBeHeld) {
+  ScrollBar& bar = *area->scrollBar;
+  const auto drawn = [&] { return bar.thumb->GetComponent<Sprite>()->Dimensions().y; };
+  for (const auto& [asked, kept] : {std::pair{1.0f, 24.0f}, {1000.0f, bar.Length()}, {60.0f, 60.0f}}) {
+    bar.SetThumbLength(asked);
+    EXPECT_EQ(bar.ThumbLength(), kept) << asked;
+    EXPECT_EQ(drawn(), kept) << asked;
+  }
+  bar.SetThumbLength(0);
+  EXPECT_EQ(bar.ThumbLength(), 0);
+  EXPECT_EQ(drawn(), 60) << "a thumb of no length is a knob, which keeps its own size";
+
+  // One as long as the bar has nowhere to go.
+  bar.SetThumbLength(1000);
+  const float value = bar.Value();
+  DragAcross(ScreenPointOf(bar.thumb->OwnNode(), {0, -10}), ScreenPointOf(bar.thumb->OwnNode(), {0, -60}));
+  EXPECT_EQ(bar.Value(), value);
+}
+
 // A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
 TEST_F(Controls, AProgressBarKeepsItsValueBetweenEmptyAndFull) {
   const auto bar = Node::Create("bar")->AddComponent<ProgressBar>();
