@@ -149,6 +149,9 @@ TEST_F(Graphics2D, AnUnknownNameShowsTheFallbackAndNoIdShowsNothing) {
   const auto sprite = Add<PlainSprite>("frame", {10, 10});
   EXPECT_FALSE(sprite->SetSprite("nobody drew this"));
   EXPECT_EQ(sprite->Definition()->name, "dot");
+  EXPECT_FALSE(sprite->SetSprite(""));
+  EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
+  EXPECT_TRUE(sprite->SetSprite("frame"));
   for (const int id : {-1, 2}) {
     sprite->SetSpriteId(id);
     EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
