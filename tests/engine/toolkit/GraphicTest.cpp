@@ -109,6 +109,29 @@ TEST(AtlasFile, ASpriteOfNoMeasureIsRefused) {
   }
 }
 
+// A clip keeps its frames, speed and looping through the file; one without frames, or of no speed, is refused.
+TEST(AtlasFile, AClipComesBackWholeAndOneWithoutFramesOrSpeedIsRefused) {
+  const auto atlas = New<Texture>(2, 2);
+  const List<SpriteDefinition> sprites{{"a", {2, 2}, {0, 0, 1, 1}}, {"b", {2, 2}, {0, 0, 1, 1}}};
+  const auto withClip = [&](SpriteClip clip) {
+    return AtlasFile::Encode(SpriteCollection(atlas, sprites, {std::move(clip)}, 1));
+  };
+  const Ptr<SpriteCollection> back = AtlasFile::Decode(withClip({"walk", {1, 0, 1}, 12.5f, true}));
+  ASSERT_EQ(back->Clips().Count(), 1);
+  const SpriteClip& clip = back->Clips()[0];
+  EXPECT_EQ(clip.name, "walk");
+  EXPECT_THAT(clip.frames, testing::ElementsAre(1, 0, 1));
+  EXPECT_EQ(clip.framesPerSecond, 12.5f);
+  EXPECT_TRUE(clip.loops);
+  EXPECT_EQ(back->FallbackId(), 1);
+  EXPECT_FALSE(AtlasFile::Decode(withClip({"still", {0}, 1, false}))->Clips()[0].loops);
+
+  EXPECT_THROW(AtlasFile::Decode(withClip({"empty", {}, 12, true})), Fault);
+  for (const float speed : {-1.0f, std::numeric_limits<float>::quiet_NaN(), kInfinity}) {
+    EXPECT_THROW(AtlasFile::Decode(withClip({"odd", {0}, speed, true})), Fault) << speed;
+  }
+}
+
 // An atlas may measure as much as the largest texture, either way.
 TEST(AtlasFile, AnAtlasOfTheLargestTextureSizeComesBack) {
   for (const auto& [width, height] : {std::pair(Texture::kMaxSize, 1), std::pair(1, Texture::kMaxSize)}) {
