@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
@@ -412,6 +413,26 @@ TEST_F(Scrolling, APressStopsARunningListAndOnlyASlowOneLetsTheCellHaveIt) {
   Flick(At("cell"));
   ASSERT_TRUE(RunUntil([&] { return area->swipeCurrVelocity < 150; }));
   EXPECT_EQ(tapsOnWhatRunsUnder(), 1);
+}
+
+// A list runs on while its speed is 20 units a second or more; friction takes four times the speed a second. The
+// speed is set to land on 20 exactly after a quarter of a second's friction.
+TEST_F(Scrolling, AListRunsOnUntilItsSpeedFallsBelowTwentyUnitsASecond) {
+  Flick(At("cell"));
+  ASSERT_TRUE(area->isSwipeScrollingInProgress);
+  constexpr float kStep = 0.25f;
+  const float decay = std::exp(-4 * kStep);
+  float speed = 20 / decay;
+  for (int nudge = 0; nudge < 100 && speed * decay != 20; ++nudge) {
+    speed = std::nextafter(speed, speed * decay > 20 ? 0 : kInfinity);
+  }
+  ASSERT_EQ(speed * decay, 20);
+  area->swipeCurrVelocity = speed;
+  FrameLoop::Step(kStep);
+  EXPECT_TRUE(area->isSwipeScrollingInProgress);
+  EXPECT_EQ(area->swipeCurrVelocity, 20);
+  FrameLoop::Step(kStep);
+  EXPECT_FALSE(area->isSwipeScrollingInProgress);
 }
 
 // Each way of scrolling may be switched off on its own, and the wheel does nothing while a finger holds the list.
