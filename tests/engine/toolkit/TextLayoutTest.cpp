@@ -163,6 +163,8 @@ TEST(TextLayout, MarksOfNoWidthTakeNoRoom) {
     EXPECT_EQ(layout.Measure(fmt::format("a{}b", mark)), plain) << int(ToUtf16(mark)[0]);
   }
   EXPECT_GT(layout.Measure("a\u2010b").x, plain.x) << "a hyphen just beyond them does";
+  EXPECT_EQ(layout.Measure("a\tb"), layout.Measure("a b")) << "a tab is a space";
+  EXPECT_EQ(Printed(layout, "a \tb").size(), 8u) << "which draws nothing";
 }
 
 TEST(TextLayout, ColourTagsNestAndKeepTheOpacity) {
