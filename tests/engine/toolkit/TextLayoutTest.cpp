@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/ShelfPacker.h"
+#include "engine/toolkit/text/DistanceField.h"
 #include "engine/toolkit/text/Font.h"
 #include "engine/toolkit/text/FontFace.h"
 
@@ -245,6 +246,35 @@ TEST(Font, AFaceOpensOnlyWithOutlinesThatScale) {
   EXPECT_FLOAT_EQ(outlines->Measure(0).advance, 0.5f);
   EXPECT_FALSE(FontFace::Open(TableFont(true)));
   EXPECT_FALSE(FontFace::Open(AsBytes("not a font")));
+}
+
+// A field stores how deep a texel lies in the ink, in steps of an eighth of the reach, half brightness on the outline.
+// Here a square of 16 fine pixels, seen along the row through its middle: outside, each fine pixel is as far from the
+// ink as the pixels between; inside, from the paper; a texel averages its two by two.
+TEST(Font, TheDistanceFieldGrowsWithTheDepthIntoTheInk) {
+  GlyphBitmap square{.left = 0, .top = 16, .width = 16, .height = 16, .pixels = std::vector<uint8_t>(256, 255)};
+  const Rect texels{-6, -6, 20, 20};
+  const std::vector<uint8_t> field = ComputeDistanceField(square, texels);
+  ASSERT_EQ(field.size(), 400u);
+  const auto at = [&](int x, int y) { return field[(y - -6) * 20 + (x - -6)]; };
+  const struct {
+    int texel;
+    int depthInFinePixels;  // summed over the texel's four
+  } cases[] = {{-5, -38}, {-3, -22}, {-1, -6}, {0, 6}, {1, 14}, {4, 29}, {7, 6}, {8, -6}, {10, -22}};
+  for (const auto& [texel, depth] : cases) {
+    const float brightness = std::clamp(0.5f + depth / 8.0f / (2 * kFieldReach), 0.0f, 1.0f);
+    EXPECT_EQ(at(texel, 4), std::lround(brightness * 255)) << texel;
+  }
+  EXPECT_EQ(at(4, -5), 0) << "far below";
+  EXPECT_EQ(at(4, 3), at(4, 4)) << "the middle rows alike";
+
+  // A dot of one fine pixel, whose every line holds a single seed. Beside it, distances of 2, 1, the root of 5 and
+  // the root of 2; on it, 1 inward and 1, 1 and the root of 2 outward.
+  const GlyphBitmap dot{.left = 0, .top = 1, .width = 1, .height = 1, .pixels = {255}};
+  const std::vector<uint8_t> small = ComputeDistanceField(dot, {-2, -2, 4, 4});
+  const auto brightness = [](float depth) { return std::lround((0.5f + depth / 8 / (2 * kFieldReach)) * 255); };
+  EXPECT_EQ(small[2 * 4 + 1], brightness(-(2 + 1 + std::sqrt(5.0f) + std::sqrt(2.0f))));
+  EXPECT_EQ(small[2 * 4 + 2], brightness(1 - (1 + 1 + std::sqrt(2.0f))));
 }
 
 // The interface's faces: the first has pairs that sit closer together, the second none.
