@@ -2,6 +2,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
@@ -55,11 +57,29 @@ class Controls : public EngineTest {
     Input::PostKeyPress(key);
     RunFrames(2);
   }
+  static void StrikeWithControl(char key) {
+    Input::Post(KeyEvent{Key::LeftControl, true});
+    Strike(KeyOf(key));
+    Input::Post(KeyEvent{Key::LeftControl, false});
+    RunFrames();
+  }
 
   std::string definitions;
   Ref<Node> root;
   std::string events;
 };
+
+// Stands for a window whose template binds a button's handlers.
+class TemplateHandlers : public Component {
+ public:
+  std::string heard;
+
+ private:
+  void OnPress() { heard += "press "; }
+  void OnClick() { heard += "click "; }
+  void OnRelease() { heard += "release "; }
+};
+COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease));
 
 TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   Show("<button id='a'/>");
@@ -91,6 +111,26 @@ TEST_F(Controls, APressThatSlipsOffTheEdgeBySixPixelsStillClicks) {
   RunSeconds(1);  // The button grows back to its size.
   DragAcross(start, start + Vec2{7, 0});
   EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+}
+
+// A button hidden under the finger lets go of it, but no one chose to: the template's release acts on nothing.
+TEST_F(Controls, TheTemplatesReleaseHearsOnlyAButtonLetGoInSight) {
+  Show("<button id='a'/>");
+  const Ref<Button> button = Get<Button>("a");
+  const auto handlers = root->AddComponent<TemplateHandlers>();
+  button->press = Handler::Find(handlers, "OnPress");
+  button->click = Handler::Find(handlers, "OnClick");
+  button->release = Handler::Find(handlers, "OnRelease");
+  TapAt(At("a"));
+  DragAcross(At("a"), At("a", {200, 0}));
+  EXPECT_EQ(std::exchange(handlers->heard, {}), "press click release press release ");
+
+  MouseDownAt(At("a"));
+  RunFrames(2);
+  button->GetNode()->SetActive(false);
+  EXPECT_FALSE(button->IsHeld());
+  ReleaseMouse();
+  EXPECT_EQ(handlers->heard, "press ");
 }
 
 TEST_F(Controls, LosingTheFocusEndsAPressWithoutAClick) {
@@ -148,6 +188,28 @@ TEST_F(Controls, EachFingerHoldsItsOwnButton) {
   EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
 }
 
+// A button is held by one finger at a time, and one made unclickable under the finger gives it no click.
+TEST_F(Controls, AHeldButtonIsOneFingersAndClicksOnlyWhileItIsClickable) {
+  Show("<button id='a'/>");
+  Watch("a");
+  Input::Post(TouchEvent{4, TouchPhase::Began, At("a")});
+  Input::Post(TouchEvent{7, TouchPhase::Began, At("a", {10, 0})});
+  RunFrames();
+  EXPECT_EQ(Get<Button>("a")->Touch().fingerId, 4);
+  Input::Post(TouchEvent{7, TouchPhase::Ended, At("a", {10, 0})});
+  RunFrames();
+  EXPECT_EQ(TakeEvents(), "a.down ");
+  Input::Post(TouchEvent{4, TouchPhase::Ended, At("a")});
+  RunFrames();
+  EXPECT_EQ(TakeEvents(), "a.up a.click a.release ");
+
+  MouseDownAt(At("a"));
+  Get<Button>("a")->SetClickable(false);
+  MoveMouseTo(At("a", {1, 0}));
+  ReleaseMouse();
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+}
+
 // A tap where a spending button's click has just taken it out of sight is the second tap of a double tap and comes
 // to nothing; a spending button hidden under a finger that never clicked it leaves the next tap there alone.
 TEST_F(Controls, OnlyAClickThatHidesASpendingButtonSwallowsTheNextTapThere) {
@@ -171,6 +233,25 @@ TEST_F(Controls, OnlyAClickThatHidesASpendingButtonSwallowsTheNextTapThere) {
   ReleaseMouse();
   TapAt(At("pay"));
   EXPECT_EQ(TakeEvents(), "under.down under.up under.click under.release ");
+}
+
+// The second tap of a double tap lands near the first, not on the same pixel, and soon after it.
+TEST_F(Controls, TheTapSwallowedAfterASpendingClickIsOneSoonAndNear) {
+  Show("<hit id='under' size='200'/> <hit id='pay' size='100'/>");
+  Watch("under");
+  const Ref<Button> pay = Get<Button>("pay");
+  pay->spends = true;
+  pay->clicked += {pay, [pay] { pay->GetNode()->SetActive(false); }};
+  const std::string reached = "under.down under.up under.click under.release ";
+  for (const auto& [away, later, swallowed] : {std::tuple{24.0f, 0.0f, true}, {25.0f, 0.0f, false}, {0, 0.6f, false}}) {
+    pay->GetNode()->SetActive(true);
+    RunSeconds(1);
+    const Vec2 place = At("pay");
+    TapAt(place);
+    RunSeconds(later);
+    TapAt(place + Vec2(away, 0));
+    EXPECT_EQ(TakeEvents(), swallowed ? "" : reached) << away << " pixels away, " << later << " s later";
+  }
 }
 
 // A button whose click may close its window acts on each tap of a double tap while it stays; once a click has taken
@@ -297,6 +378,135 @@ TEST_F(Scrolling, TheWheelTheBarAndTheLengthsAgree) {
   EXPECT_EQ(Offset(), 0);
   area->SetValue(NAN);
   EXPECT_EQ(area->Value(), 0);
+}
+
+// A swipe fast enough to be a flick: it runs on once let go.
+void Flick(Vec2 from) {
+  MouseDownAt(from);
+  MoveMouseTo(from + Vec2{0, 100}, 4);
+  ReleaseMouse();
+}
+
+// A press on a list that runs fast stops it and is not meant for the cell passing under it; one on a list that has
+// slowed is.
+TEST_F(Scrolling, APressStopsARunningListAndOnlyASlowOneLetsTheCellHaveIt) {
+  const auto tapsOnWhatRunsUnder = [&] {
+    const Ref<Button> under = InputManager::ButtonAt(At("area"));
+    const Ref<Node> ear = Node::Create("ear");
+    int clicks = 0;
+    if (under) under->clicked += {ear, [&] { ++clicks; }};
+    MouseDownAt(At("area"));
+    EXPECT_FALSE(area->isSwipeScrollingInProgress) << "a held list runs no more";
+    ReleaseMouse();
+    ear->Destroy();
+    return clicks;
+  };
+  Flick(At("cell"));
+  ASSERT_GT(area->swipeCurrVelocity, 200);
+  EXPECT_EQ(tapsOnWhatRunsUnder(), 0);
+  EXPECT_FALSE(area->isSwipeScrollingInProgress);
+  const float stopped = Offset();
+  RunFrames(3);
+  EXPECT_EQ(Offset(), stopped);
+
+  area->SetValue(0);
+  Flick(At("cell"));
+  ASSERT_TRUE(RunUntil([&] { return area->swipeCurrVelocity < 150; }));
+  EXPECT_EQ(tapsOnWhatRunsUnder(), 1);
+}
+
+// A list runs on while its speed is 20 units a second or more; friction takes four times the speed a second. The
+// speed is set to land on 20 exactly after a quarter of a second's friction.
+TEST_F(Scrolling, AListRunsOnUntilItsSpeedFallsBelowTwentyUnitsASecond) {
+  Flick(At("cell"));
+  ASSERT_TRUE(area->isSwipeScrollingInProgress);
+  constexpr float kStep = 0.25f;
+  const float decay = std::exp(-4 * kStep);
+  float speed = 20 / decay;
+  for (int nudge = 0; nudge < 100 && speed * decay != 20; ++nudge) {
+    speed = std::nextafter(speed, speed * decay > 20 ? 0 : kInfinity);
+  }
+  ASSERT_EQ(speed * decay, 20);
+  area->swipeCurrVelocity = speed;
+  FrameLoop::Step(kStep);
+  EXPECT_TRUE(area->isSwipeScrollingInProgress);
+  EXPECT_EQ(area->swipeCurrVelocity, 20);
+  FrameLoop::Step(kStep);
+  EXPECT_FALSE(area->isSwipeScrollingInProgress);
+}
+
+// Each way of scrolling may be switched off on its own, and the wheel does nothing while a finger holds the list.
+TEST_F(Scrolling, EachWayOfScrollingMayBeSwitchedOff) {
+  area->allowSwipeScrolling = false;
+  Flick(At("cell"));
+  const float dragged = Offset();
+  EXPECT_GT(dragged, 50);
+  RunFrames(3);
+  EXPECT_EQ(Offset(), dragged) << "a swipe that does not run on";
+  EXPECT_FALSE(area->isSwipeScrollingInProgress);
+
+  area->SetValue(0);
+  MoveMouseTo(At("cell"));
+  area->allowScrollWheel = false;
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_EQ(Offset(), 0);
+
+  area->allowScrollWheel = true;
+  MouseDownAt(At("cell"));
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_EQ(Offset(), 0) << "a held list";
+  ReleaseMouse();
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_GT(Offset(), 0);
+}
+
+// The bar's thumb shows what part of the content is in view, and with nothing to scroll the bar's parts hide.
+TEST_F(Scrolling, TheBarsThumbIsTheShareInViewAndHidesWithNothingToScroll) {
+  const ScrollBar& bar = *area->scrollBar;
+  const float share = area->VisibleAreaLength() / area->ContentLength();
+  EXPECT_NEAR(bar.ThumbLength(), bar.Length() * share, 0.01);
+  for (const float extra : {0.5f, 1.0f, 1.5f}) {
+    area->SetContentLength(area->VisibleAreaLength() + extra);
+    EXPECT_EQ(bar.thumb->IsShown(), extra > 1) << extra;
+    EXPECT_EQ(bar.track->IsShown(), extra > 1) << extra;
+  }
+}
+
+// A press on a bar's track brings the thumb's middle there, along either axis, and the list follows its bar.
+TEST_F(Scrolling, APressOnTheTrackBringsTheThumbThere) {
+  ScrollBar& slider = *Get<ScrollBar>("slider");
+  TapAt(ScreenPointOf(slider.track->OwnNode(), {44, 0}));
+  EXPECT_NEAR(slider.Value(), 44 / slider.Length(), 0.001);
+
+  ScrollBar& bar = *area->scrollBar;
+  const float thumb = bar.ThumbLength();
+  ASSERT_GT(thumb, 0);
+  TapAt(ScreenPointOf(bar.track->OwnNode(), {0, -150}));
+  EXPECT_NEAR(bar.Value(), (150 - thumb / 2) / (bar.Length() - thumb), 0.001);
+  EXPECT_EQ(area->Value(), bar.Value());
+}
+
+// However long the list, the thumb stays long enough to take hold of, and never longer than its bar.
+TEST_F(Scrolling, TheThumbKeepsALengthThatCanBeHeld) {
+  ScrollBar& bar = *area->scrollBar;
+  const auto drawn = [&] { return bar.thumb->GetComponent<Sprite>()->Dimensions().y; };
+  for (const auto& [asked, kept] : {std::pair{1.0f, 24.0f}, {1000.0f, bar.Length()}, {60.0f, 60.0f}}) {
+    bar.SetThumbLength(asked);
+    EXPECT_EQ(bar.ThumbLength(), kept) << asked;
+    EXPECT_EQ(drawn(), kept) << asked;
+  }
+  bar.SetThumbLength(0);
+  EXPECT_EQ(bar.ThumbLength(), 0);
+  EXPECT_EQ(drawn(), 60) << "a thumb of no length is a knob, which keeps its own size";
+
+  // One as long as the bar has nowhere to go.
+  bar.SetThumbLength(1000);
+  const float value = bar.Value();
+  DragAcross(ScreenPointOf(bar.thumb->OwnNode(), {0, -10}), ScreenPointOf(bar.thumb->OwnNode(), {0, -60}));
+  EXPECT_EQ(bar.Value(), value);
 }
 
 // A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
@@ -439,12 +649,7 @@ TEST_F(Controls, ATapInTheTextMovesTheCaretThere) {
 TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {
   Show("<input id='name' limit='8'/>");
   const auto input = Get<TextInput>("name");
-  const auto withControl = [](char key) {
-    Input::Post(KeyEvent{Key::LeftControl, true});
-    Strike(KeyOf(key));
-    Input::Post(KeyEvent{Key::LeftControl, false});
-    RunFrames();
-  };
+  const auto withControl = StrikeWithControl;
   TapAt(At("name"));
   TypeText("wanderer");
   withControl('a');
@@ -473,6 +678,65 @@ TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {
   withControl('a');
   withControl('c');
   EXPECT_EQ(Input::Clipboard(), "ro") << "a password is never copied";
+}
+
+// Each key of the field on whole characters; one that changes nothing announces nothing.
+TEST_F(Controls, AnInputAnswersEachOfItsKeys) {
+  Show("<input id='name' limit='6'/>");
+  const auto input = Get<TextInput>("name");
+  input->changed += {input, [&] { events += input->GetText() + '|'; }};
+  input->submitted += {input, [&] { events += "submitted|"; }};
+  TapAt(At("name"));
+  TypeText("晨ab");
+  Strike(Key::Home);
+  Strike(Key::Backspace);
+  Strike(Key::RightArrow);
+  Strike(Key::Delete);
+  Strike(Key::End);
+  Strike(Key::Delete);
+  Strike(Key::LeftArrow);
+  Strike(Key::Backspace);
+  EXPECT_EQ(TakeEvents(), "晨ab|晨b|b|");
+
+  Input::SetClipboard("c\td\x7f\ne晨曦");
+  Strike(Key::Home);
+  StrikeWithControl('v');
+  EXPECT_EQ(TakeEvents(), "cde晨曦b|") << "a paste is one line of text, cut to the limit";
+  StrikeWithControl('c');
+  EXPECT_EQ(Input::Clipboard(), "c\td\x7f\ne晨曦") << "nothing is copied without a selection";
+
+  // While the input method composes, the editing keys are its own, also one struck in the frame that it began in.
+  Input::Post(KeyEvent{Key::Backspace, true});
+  Input::Post(CompositionEvent{"ni"});
+  Input::Post(KeyEvent{Key::Backspace, false});
+  RunFrames(2);
+  Strike(Key::Delete);
+  Input::Post(CompositionEvent{""});
+  RunFrames();
+  EXPECT_EQ(TakeEvents(), "");
+
+  StrikeWithControl('a');
+  Strike(KeyOf('x'));
+  EXPECT_TRUE(input->IsAllSelected()) << "a letter's key alone cuts nothing";
+  Strike(Key::RightArrow);
+  Strike(Key::Backspace);
+  StrikeWithControl('a');
+  Strike(Key::Delete);
+  EXPECT_EQ(TakeEvents(), "cde晨曦||");
+
+  // Return submits and Escape does not; both give up the keyboard.
+  for (const Key key : {Key::Return, Key::KeypadEnter, Key::Escape}) {
+    TapAt(At("name"));
+    ASSERT_TRUE(input->HasFocus());
+    Strike(key);
+    EXPECT_FALSE(input->HasFocus());
+    EXPECT_FALSE(Input::IsTyping());
+    EXPECT_EQ(TakeEvents(), key == Key::Escape ? "" : "submitted|");
+  }
+
+  root->SetActive(false);
+  input->SetFocus(true);
+  EXPECT_FALSE(input->HasFocus()) << "a hidden field takes no keyboard";
 }
 
 using ShortElements = Controls;

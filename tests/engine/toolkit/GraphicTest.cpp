@@ -109,6 +109,29 @@ TEST(AtlasFile, ASpriteOfNoMeasureIsRefused) {
   }
 }
 
+// A clip keeps its frames, speed and looping through the file; one without frames, or of no speed, is refused.
+TEST(AtlasFile, AClipComesBackWholeAndOneWithoutFramesOrSpeedIsRefused) {
+  const auto atlas = New<Texture>(2, 2);
+  const List<SpriteDefinition> sprites{{"a", {2, 2}, {0, 0, 1, 1}}, {"b", {2, 2}, {0, 0, 1, 1}}};
+  const auto withClip = [&](SpriteClip clip) {
+    return AtlasFile::Encode(SpriteCollection(atlas, sprites, {std::move(clip)}, 1));
+  };
+  const Ptr<SpriteCollection> back = AtlasFile::Decode(withClip({"walk", {1, 0, 1}, 12.5f, true}));
+  ASSERT_EQ(back->Clips().Count(), 1);
+  const SpriteClip& clip = back->Clips()[0];
+  EXPECT_EQ(clip.name, "walk");
+  EXPECT_THAT(clip.frames, testing::ElementsAre(1, 0, 1));
+  EXPECT_EQ(clip.framesPerSecond, 12.5f);
+  EXPECT_TRUE(clip.loops);
+  EXPECT_EQ(back->FallbackId(), 1);
+  EXPECT_FALSE(AtlasFile::Decode(withClip({"still", {0}, 1, false}))->Clips()[0].loops);
+
+  EXPECT_THROW(AtlasFile::Decode(withClip({"empty", {}, 12, true})), Fault);
+  for (const float speed : {-1.0f, std::numeric_limits<float>::quiet_NaN(), kInfinity}) {
+    EXPECT_THROW(AtlasFile::Decode(withClip({"odd", {0}, speed, true})), Fault) << speed;
+  }
+}
+
 // An atlas may measure as much as the largest texture, either way.
 TEST(AtlasFile, AnAtlasOfTheLargestTextureSizeComesBack) {
   for (const auto& [width, height] : {std::pair(Texture::kMaxSize, 1), std::pair(1, Texture::kMaxSize)}) {
@@ -135,10 +158,23 @@ TEST_F(Graphics2D, ASpriteFollowsItsPictureUntilGivenDimensions) {
   EXPECT_EQ(Flat(sprite->LocalBounds()), (Rect{-10, -10, 10, 10}));
 }
 
+// Nor is a sprite of no area measured: it draws nothing.
+TEST_F(Graphics2D, ASpriteOfNoAreaDrawsNothing) {
+  const auto sprite = Add<PlainSprite>("frame", {1, 1});
+  EXPECT_FALSE(sprite->GetMesh()->IsEmpty());
+  for (const Vec2& dimensions : {Vec2(0, 10), Vec2(10, 0), Vec2(0, 0)}) {
+    sprite->SetDimensions(dimensions);
+    EXPECT_TRUE(sprite->GetMesh()->IsEmpty()) << dimensions.x << " by " << dimensions.y;
+  }
+}
+
 TEST_F(Graphics2D, AnUnknownNameShowsTheFallbackAndNoIdShowsNothing) {
   const auto sprite = Add<PlainSprite>("frame", {10, 10});
   EXPECT_FALSE(sprite->SetSprite("nobody drew this"));
   EXPECT_EQ(sprite->Definition()->name, "dot");
+  EXPECT_FALSE(sprite->SetSprite(""));
+  EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
+  EXPECT_TRUE(sprite->SetSprite("frame"));
   for (const int id : {-1, 2}) {
     sprite->SetSpriteId(id);
     EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
@@ -324,6 +360,29 @@ TEST_F(Graphics2D, CopiesOfATemplateHaveMeshesOfTheirOwn) {
   EXPECT_EQ(second->GetComponentInChildren<TextMesh>()->SharedMaterial(), Theme::MainFont()->GetMaterial());
 }
 
+// Bounds in the space of an ancestor chain the local places on the way; in any other node's, they go through the world.
+TEST_F(Graphics2D, BoundsAreTakenInTheSpaceAskedFor) {
+  const auto sprite = Add<PlainSprite>("dot", {10, 10});
+  const Ref<Node> middle = sprite->GetNode();
+  middle->SetLocalPosition({5, 7, 0});
+  middle->SetLocalScale({2, 3, 1});
+  const Ref<Node> node = Node::Create("inner", middle);
+  node->SetLocalPosition({1, 1, 0});
+  const auto inner = node->AddComponent<PlainSprite>();
+  inner->SetSprite(collection, "dot");
+  inner->SetDimensions({4, 4});
+  inner->SetAnchor(Anchor::LowerLeft);
+  root->SetLocalPosition({100, 0, 0});
+  const Ref<Node> outside = Node::Create("outside");
+  outside->SetLocalPosition({50, 0, 0});
+
+  EXPECT_EQ(Flat(SubtreeBounds(*node)), (Rect{0, 0, 4, 4}));
+  EXPECT_EQ(Flat(SubtreeBounds(*node, *middle)), (Rect{1, 1, 4, 4}));
+  EXPECT_EQ(Flat(SubtreeBounds(*node, *root)), (Rect{7, 10, 8, 12}));
+  EXPECT_EQ(Flat(SubtreeBounds(*node, *outside)), (Rect{57, 10, 8, 12}));
+  EXPECT_EQ(Flat(SubtreeBounds(*middle, *root)), (Rect{5, 7, 20, 30}));
+}
+
 TEST_F(Graphics2D, AWidgetAnchoredToAnAreaCoversItWhateverItsPivot) {
   struct Blank : Widget {
     void OnFill(Quads&) override {}
@@ -336,6 +395,12 @@ TEST_F(Graphics2D, AWidgetAnchoredToAnAreaCoversItWhateverItsPivot) {
     EXPECT_EQ(widget->WorldCorners()[2], Vec3(70, 60, 0));
   }
   EXPECT_EQ(widget->GetNode()->LocalPosition(), Vec3(40, 20, 0));
+
+  widget->GetNode()->SetLocalPosition({10.4f, -3.6f, 2.5f});
+  widget->GetNode()->SetLocalScale({2, 0.5f, 1});
+  widget->MakePixelPerfect();
+  EXPECT_EQ(widget->GetNode()->LocalPosition(), Vec3(10, -4, 3)) << "on whole units";
+  EXPECT_EQ(widget->GetNode()->LocalScale(), kOne);
 }
 
 TEST_F(Graphics2D, OtherScreenShapesShowMoreAndAnchorsFollowTheirEdge) {

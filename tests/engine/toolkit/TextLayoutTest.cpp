@@ -6,6 +6,8 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/toolkit/ShelfPacker.h"
+#include "engine/toolkit/text/DistanceField.h"
 #include "engine/toolkit/text/Font.h"
 #include "engine/toolkit/text/FontFace.h"
 
@@ -105,6 +107,9 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
       {4, "ab\u2e80cd", "ab\u2e80\ncd"},
       {4, "ab\uac00cd", "ab\uac00c\nd"},
       {4, "ab\ud7afcd", "ab\ud7afc\nd"},
+      // A hyphen before a figure is a minus sign, which keeps to its number.
+      {4, "ab-0cd", "ab-0\ncd"},
+      {4, "ab-9cd", "ab-9\ncd"},
       {3, "[ff0000]one[-] [00FF00]two[-]", "[ff0000]one[-][00FF00]\ntwo[-]"},
       {4, "[hello]", "[hel\nlo]"},
       {0, "ab", "a\nb"},
@@ -144,16 +149,23 @@ TEST(TextLayout, MeasuresSpacingOnlyBetweenGlyphsAndLines) {
   layout.spacing = {2, 5};
   EXPECT_EQ(layout.Measure("[ff0000]abc[-]\nd"), Vec2(3 * kCharacterWidth + 2 * 2, 45));
   EXPECT_EQ(layout.Measure(""), Vec2(0, 0));
+
+  // Nor at the start of a line that wrapping began: "cd" just fits.
+  layout.lineWidth = 2 * kCharacterWidth + 2;
+  EXPECT_EQ(layout.Wrap("ab cd").text, "ab\ncd");
 }
 
 // Control characters, zero-width marks and variation selectors take no room, each range to its last character.
 TEST(TextLayout, MarksOfNoWidthTakeNoRoom) {
-  const TextLayout layout = Columns(100);
+  TextLayout layout = Columns(100);
+  layout.spacing.x = 2;  // nor the spacing between glyphs
   const Vec2 plain = layout.Measure("ab");
   for (const std::string_view mark : {"\x01", "\x1f", "\u200b", "\u200f", "\ufe00", "\ufe0f", "\ufeff"}) {
     EXPECT_EQ(layout.Measure(fmt::format("a{}b", mark)), plain) << int(ToUtf16(mark)[0]);
   }
   EXPECT_GT(layout.Measure("a\u2010b").x, plain.x) << "a hyphen just beyond them does";
+  EXPECT_EQ(layout.Measure("a\tb"), layout.Measure("a b")) << "a tab is a space";
+  EXPECT_EQ(Printed(layout, "a \tb").size(), 8u) << "which draws nothing";
 }
 
 TEST(TextLayout, ColourTagsNestAndKeepTheOpacity) {
@@ -167,6 +179,7 @@ TEST(TextLayout, ColourTagsNestAndKeepTheOpacity) {
   EXPECT_EQ(quads[12].color, Color32(layout.tint));
 
   EXPECT_EQ(Printed(layout, "[ff00zz]").size(), 4u * 8);
+  EXPECT_EQ(Printed(layout, "xff0000]a[00ff00]").size(), 4u * 9) << "a tag opens with a bracket and may end the text";
   layout.markup = false;
   EXPECT_EQ(Printed(layout, "[ff0000][-]").size(), 4u * 11);
 }
@@ -195,6 +208,8 @@ TEST(TextLayout, GivesTheBytesForALineAndCutsAWordOnlyWhereItStartsOne) {
       {4 * kCharacterWidth, "abcdefghij", true, 4},
       {4 * kCharacterWidth, "abcdefghij", false, 0},
       {kCharacterWidth, "你好", false, 3},
+      {kCharacterWidth, "你好（", false, 3},
+      {2 * kCharacterWidth - 0.01f, "ab", true, 2},
       {kCharacterWidth, "ab", false, 0},
       {0, "a", true, 1},
       {0, "a", false, 0},
@@ -233,6 +248,35 @@ TEST(Font, AFaceOpensOnlyWithOutlinesThatScale) {
   EXPECT_FALSE(FontFace::Open(AsBytes("not a font")));
 }
 
+// A field stores how deep a texel lies in the ink, in steps of an eighth of the reach, half brightness on the outline.
+// Here a square of 16 fine pixels, seen along the row through its middle: outside, each fine pixel is as far from the
+// ink as the pixels between; inside, from the paper; a texel averages its two by two.
+TEST(Font, TheDistanceFieldGrowsWithTheDepthIntoTheInk) {
+  GlyphBitmap square{.left = 0, .top = 16, .width = 16, .height = 16, .pixels = std::vector<uint8_t>(256, 255)};
+  const Rect texels{-6, -6, 20, 20};
+  const std::vector<uint8_t> field = ComputeDistanceField(square, texels);
+  ASSERT_EQ(field.size(), 400u);
+  const auto at = [&](int x, int y) { return field[(y - -6) * 20 + (x - -6)]; };
+  const struct {
+    int texel;
+    int depthInFinePixels;  // summed over the texel's four
+  } cases[] = {{-5, -38}, {-3, -22}, {-1, -6}, {0, 6}, {1, 14}, {4, 29}, {7, 6}, {8, -6}, {10, -22}};
+  for (const auto& [texel, depth] : cases) {
+    const float brightness = std::clamp(0.5f + depth / 8.0f / (2 * kFieldReach), 0.0f, 1.0f);
+    EXPECT_EQ(at(texel, 4), std::lround(brightness * 255)) << texel;
+  }
+  EXPECT_EQ(at(4, -5), 0) << "far below";
+  EXPECT_EQ(at(4, 3), at(4, 4)) << "the middle rows alike";
+
+  // A dot of one fine pixel, whose every line holds a single seed. Beside it, distances of 2, 1, the root of 5 and
+  // the root of 2; on it, 1 inward and 1, 1 and the root of 2 outward.
+  const GlyphBitmap dot{.left = 0, .top = 1, .width = 1, .height = 1, .pixels = {255}};
+  const std::vector<uint8_t> small = ComputeDistanceField(dot, {-2, -2, 4, 4});
+  const auto brightness = [](float depth) { return std::lround((0.5f + depth / 8 / (2 * kFieldReach)) * 255); };
+  EXPECT_EQ(small[2 * 4 + 1], brightness(-(2 + 1 + std::sqrt(5.0f) + std::sqrt(2.0f))));
+  EXPECT_EQ(small[2 * 4 + 2], brightness(1 - (1 + 1 + std::sqrt(2.0f))));
+}
+
 // The interface's faces: the first has pairs that sit closer together, the second none.
 TEST(Font, PairsOfOneFaceSitCloserAndFacesDoNotKernWithEachOther) {
   std::vector<std::unique_ptr<FontFace>> faces;
@@ -242,6 +286,27 @@ TEST(Font, PairsOfOneFaceSitCloserAndFacesDoNotKernWithEachOther) {
   const TextLayout layout{.font = New<Font>(std::move(faces)), .size = 100};
   EXPECT_LT(layout.Measure("AV").x, layout.Measure("A").x + layout.Measure("V").x - 1);
   EXPECT_EQ(layout.Measure("V一").x, layout.Measure("V").x + layout.Measure("一").x);
+}
+
+// The font's atlas packer puts each glyph on the lowest shelf that holds it, and fills the atlas to its last row and
+// column.
+TEST(Font, TheAtlasPackerPutsEachGlyphOnTheTightestShelfThatHoldsIt) {
+  ShelfPacker packer({10, 10});
+  const struct {
+    glm::ivec2 size;
+    std::optional<glm::ivec2> place;
+  } steps[] = {
+      {{4, 5}, glm::ivec2(0, 0)}, {{4, 3}, glm::ivec2(4, 0)},  {{4, 3}, glm::ivec2(0, 5)}, {{2, 3}, glm::ivec2(4, 5)},
+      {{2, 5}, glm::ivec2(8, 0)}, {{10, 2}, glm::ivec2(0, 8)}, {{11, 1}, std::nullopt},    {{1, 4}, std::nullopt},
+      {{4, 3}, glm::ivec2(6, 5)}, {{1, 1}, std::nullopt},
+  };
+  for (const auto& [size, place] : steps) EXPECT_EQ(packer.Place(size), place) << size.x << " by " << size.y;
+
+  // Of two shelves as tight, the lower.
+  ShelfPacker even({10, 10});
+  even.Place({6, 3});
+  even.Place({6, 3});
+  EXPECT_EQ(even.Place({2, 3}), glm::ivec2(6, 0));
 }
 
 TEST(Font, AGrowingAtlasKeepsPrintedQuadsRightAndAFullOneStartsAgain) {

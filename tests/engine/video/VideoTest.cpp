@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Template.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineTest.h"
@@ -45,6 +46,45 @@ TEST_F(VideoTest, ShowsTheRightFrameTheRightWayUpAndLoops) {
   RunSeconds(2);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_NEAR(red(), 0.95f, 0.02f);
+}
+
+// Stopping goes back to the start, and a film that has ended plays again from there.
+TEST_F(VideoTest, AStoppedOrEndedFilmPlaysAgainFromTheStart) {
+  const auto player = Node::Create("video")->AddComponent<VideoPlayer>();
+  player->clip = Load("sunrise", Sunrise());
+  const auto red = [&] { return player->Picture()->GetPixel(24, 4).r; };
+  player->Play();
+  RunSeconds(1.05f);
+  EXPECT_NEAR(red(), 0.5f, 0.02f);
+  player->Stop();
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_NEAR(red(), 0, 0.02f);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(red(), 0, 0.02f) << "a stopped film stands still";
+
+  player->Play();
+  RunSeconds(2.5f);
+  ASSERT_FALSE(player->IsPlaying());
+  EXPECT_NEAR(red(), 0.95f, 0.02f);
+  player->Play();
+  EXPECT_NEAR(red(), 0, 0.02f);
+  RunSeconds(0.55f);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_NEAR(red(), 0.25f, 0.02f);
+
+  // It ends in the frame that reaches its end.
+  player->Stop();
+  player->Play();
+  for (int quarter = 0; quarter < 8; ++quarter) {
+    EXPECT_TRUE(player->IsPlaying()) << quarter;
+    FrameLoop::Step(0.25f);
+  }
+  EXPECT_FALSE(player->IsPlaying());
+
+  const auto empty = Node::Create("nothing")->AddComponent<VideoPlayer>();
+  empty->Play();
+  RunFrames();
+  EXPECT_FALSE(empty->Picture()) << "a player without a film shows nothing";
 }
 
 TEST_F(VideoTest, TheLoadingFilmMovesOnAMesh) {

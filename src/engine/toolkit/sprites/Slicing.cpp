@@ -17,7 +17,7 @@ Cuts CutsOf(const Rect& rect, const Insets& rim, Vec2 scale) {
 }
 
 Rect PatchOf(const Cuts& cuts, int column, int row) {
-  return Rect::FromMinMax({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y});
+  return Rect::FromMinMax({cuts.at(column).x, cuts.at(row).y}, {cuts.at(column + 1).x, cuts.at(row + 1).y});
 }
 
 // One factor for both axes, which keeps round corners round.

@@ -1,5 +1,6 @@
 #include "engine/toolkit/text/DistanceField.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelm {
@@ -97,10 +98,10 @@ std::vector<uint8_t> ComputeDistanceField(const GlyphBitmap& fine, const Rect& t
   // Each sum holds a square of samples, measured in fine pixels.
   constexpr float kSumPerTexel = kFieldOversampling * kFieldOversampling * kFieldOversampling;
   std::vector<uint8_t> field(depths.size());
-  for (size_t i = 0; i < field.size(); ++i) {
-    const float brightness = Clamp01(0.5f + depths[i] / kSumPerTexel / (2 * kFieldReach));
-    field[i] = static_cast<uint8_t>(std::lround(brightness * 255));
-  }
+  std::ranges::transform(depths, field.begin(), [](float depth) {
+    const float brightness = Clamp01(0.5f + depth / kSumPerTexel / (2 * kFieldReach));
+    return static_cast<uint8_t>(std::lround(brightness * 255));
+  });
   return field;
 }
 
