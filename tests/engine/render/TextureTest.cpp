@@ -1,3 +1,5 @@
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 #include <sys/mman.h>
 
 #include <climits>
@@ -20,6 +22,55 @@ TEST(Texture, SurvivesPngWithItsRowsInOrder) {
   EXPECT_EQ(read->GetPixel(0, 0), kRed);
   EXPECT_EQ(read->GetPixel(1, 1), kBlue.WithAlpha(0.2f));
   EXPECT_EQ(read->GetPixel(0, 1), kClear);
+}
+
+// A file holds its top row first, and a picture its bottom row: read and written, the rows turn over. Besides PNG only
+// JPEG is read, though the library would read more.
+TEST(Texture, AFileRunsFromItsTopRowAndOnlyPngAndJpegAreRead) {
+  constexpr int kWidth = 8;
+  constexpr int kHeight = 8;
+  const auto pixelsWhereTheTopIs = [&](uint8_t top, uint8_t bottom) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) pixels.insert(pixels.end(), {y < kHeight / 2 ? top : bottom, 0, 0, 255});
+    }
+    return pixels;
+  };
+  std::vector<uint8_t> file;
+  const auto append = [](void* context, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
+    bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  const std::vector<uint8_t> topFirst = pixelsWhereTheTopIs(250, 10);
+
+  stbi_write_png_to_func(append, &file, kWidth, kHeight, 4, topFirst.data(), 0);
+  const auto read = ImageCodec::Decode(file, 64);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->pixels, pixelsWhereTheTopIs(10, 250)) << "bottom row first";
+
+  const std::vector<uint8_t> written = ImageCodec::EncodePng(*read);
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> reread(
+      stbi_load_from_memory(written.data(), static_cast<int>(written.size()), &width, &height, &channels, 4),
+      stbi_image_free);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(std::vector<uint8_t>(reread.get(), reread.get() + topFirst.size()), topFirst) << "top row first";
+
+  file.clear();
+  stbi_write_jpg_to_func(append, &file, kWidth, kHeight, 4, topFirst.data(), 100);
+  const auto photo = ImageCodec::Decode(file, 64);
+  ASSERT_TRUE(photo);
+  EXPECT_NEAR(photo->pixels.front(), 10, 8) << "the bottom row";
+  EXPECT_NEAR(photo->pixels[photo->pixels.size() - 4], 250, 8) << "the top row";
+
+  for (const auto write : {stbi_write_bmp_to_func, stbi_write_tga_to_func}) {
+    file.clear();
+    write(append, &file, kWidth, kHeight, 4, topFirst.data());
+    EXPECT_FALSE(ImageCodec::Measure(file));
+    EXPECT_FALSE(ImageCodec::Decode(file, 64));
+  }
 }
 
 TEST(Texture, ABrokenFileIsNamedAndGivesAPlaceholder) {
