@@ -156,6 +156,19 @@ TEST_F(FlatStage, ATargetNotDrawnIntoYetReadsClear) {
   EXPECT_THAT(Graphics::Read(target)->GetPixel(8, 8), IsColor(kClear));
 }
 
+// A new target starts clear, its depth too, so that a camera that clears nothing draws into it as into a cleared one.
+TEST_F(FlatStage, ANewTargetStartsClearItsDepthToo) {
+  const auto studio = Place<Camera>({0, 0, 5000});
+  studio->clearFlags = ClearFlags::Nothing;
+  studio->depth = -1;
+  Square(Tinted(StandardShader::kUnlit, kRed), {0, 0, 5010}, 40);
+  for (const int samples : {0, 4}) {
+    studio->targetTexture = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = true, .samples = samples});
+    Graphics::DrawFrame();
+    EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(8, 8), IsColor(kRed)) << samples << " samples";
+  }
+}
+
 // Without a depth buffer, what is drawn later covers what came before, however far behind it lies.
 TEST_F(FlatStage, OnlyATargetWithADepthBufferHidesWhatLiesBehind) {
   const auto studio = Place<Camera>({0, 0, 5000});
