@@ -210,6 +210,29 @@ vec4 Shade() {
               ThrowsMessage<Fault>(HasSubstr("line 2: too many keywords")));
 }
 
+// A pass multiplies what is there, hides the faces that its culling names, or draws only behind what is drawn.
+TEST_F(FlatStage, APassBlendsCullsAndTestsDepthAsItSays) {
+  const auto probe = [](std::string_view settings, Color color) {
+    return FromCode(fmt::format("@name Probe\n{}\n@fragment\nvec4 Shade() {{ return vec4({}, {}, {}, 0.5); }}",
+                                settings, color.r, color.g, color.b));
+  };
+  Square(Tinted(StandardShader::kUnlit, kWhite), {25, 50, 10}, 20);
+  const auto multiplied =
+      Square(probe("@queue transparent\n@blend multiply\n@depth test", {1, 0.5f, 0}), {25, 50, 0}, 40);
+  EXPECT_THAT(At(25, 50), IsColor({1, 0.5f, 0}));
+  EXPECT_THAT(At(8, 50), IsColor(kBlack));
+  multiplied->GetNode()->Destroy();
+
+  const auto culled = Square(probe("@cull front", kGreen), {75, 50, 0}, 10);
+  EXPECT_THAT(At(75, 50), IsColor(kBlack));
+  culled->GetNode()->SetRotation(FromEuler(0, 180, 0));
+  EXPECT_THAT(At(75, 50), IsColor(kGreen));
+
+  Square(probe("@queue transparent\n@depth behind", kBlue), {25, 50, 20}, 40);
+  EXPECT_THAT(At(25, 50), IsColor(kBlue)) << "behind the white square";
+  EXPECT_THAT(At(8, 50), IsColor(kBlack)) << "behind nothing";
+}
+
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   const auto square = Square({}, {50, 50, 0}, 20);
   square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});
