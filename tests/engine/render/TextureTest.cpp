@@ -175,6 +175,32 @@ TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   EXPECT_THAT(square.GetPixelBilinear(0.5f, 0.5f), IsColor(Color{0.25f, 0.25f, 0.25f, 1}));
 }
 
+// Drawn, a picture of colour alone is opaque and one of alpha alone is white; a smaller copy of a mipmapped picture
+// follows its changes.
+TEST_F(FlatStage, PicturesDrawAsTheirFormatAndChangesSays) {
+  camera->backgroundColor = kGreen;
+  props::Square(Material::Create(StandardShader::kSprite, New<Texture>(2, 2, TextureFormat::Rgb)), {20, 50, 0}, 10);
+  const Ptr<Texture> mask = New<Texture>(2, 2, TextureFormat::Alpha);
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) mask->SetPixel(x, y, kWhite.WithAlpha(0.5f));
+  }
+  props::Square(Material::Create(StandardShader::kSprite, mask), {50, 50, 0}, 10);
+  const Ptr<Texture> tile = New<Texture>(64, 64);
+  const auto paint = [&](Color color) {
+    for (int x = 0; x < 64; ++x) {
+      for (int y = 0; y < 64; ++y) tile->SetPixel(x, y, color);
+    }
+  };
+  paint(kRed);
+  tile->SetMipmaps(true);
+  props::Square(Material::Create(StandardShader::kSprite, tile), {80, 50, 0}, 4);
+  EXPECT_THAT(At(20, 50), IsColor(kBlack));
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0.5f}, 0.02f));
+  EXPECT_THAT(At(80, 50), IsColor(kRed));
+  paint(kBlue);
+  EXPECT_THAT(At(80, 50), IsColor(kBlue));
+}
+
 TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
   Texture picture(4, 4, TextureFormat::Alpha);
   const std::vector<uint8_t> four(4, 255);
