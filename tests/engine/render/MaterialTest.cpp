@@ -233,6 +233,31 @@ TEST_F(FlatStage, APassBlendsCullsAndTestsDepthAsItSays) {
   EXPECT_THAT(At(8, 50), IsColor(kBlack)) << "behind nothing";
 }
 
+// A pass may move its vertices and turn their normals in the world before they are drawn.
+TEST_F(FlatStage, APassMayMoveItsVerticesInTheWorld) {
+  Square(FromCode(R"(@name Moved
+@vertex
+void Displace(inout vec3 world, inout vec3 normal) {
+  world.x += 30.0;
+  normal = vec3(0.0, 1.0, 0.0);
+}
+@fragment
+vec4 Shade() { return vec4(v_world.x / 100.0, v_normal.y, 0.0, 1.0); })"),
+         {20, 50, 0}, 10);
+  EXPECT_THAT(At(20, 50), IsColor(kBlack));
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0}, 0.02f));
+}
+
+// The mesh's own uv reaches a pass as it is, and the main one through the main texture's scale and offset.
+TEST_F(FlatStage, AMeshsOwnUvAndTheMainUvReachAPass) {
+  const Ptr<Material> material =
+      FromCode("@name Uv\n@fragment\nvec4 Shade() { return vec4(v_uv.x, v_meshUv.x, 0.0, 1.0); }");
+  material->SetTextureScale({0.5f, 1});
+  material->SetTextureOffset({0.25f, 0});
+  Square(material, {50, 50, 0}, 40);
+  EXPECT_THAT(At(40, 50), IsColor({0.375f, 0.25f, 0}, 0.02f));
+}
+
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   const auto square = Square({}, {50, 50, 0}, 20);
   square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});
