@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -231,27 +232,36 @@ TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
     const char* name;
     float turn;
     float shear;  // how far the right side stands above the left
-    Color32 farCorner;
-    float farV;  // where the far corner lies on the picture, up it
     bool perspective;
-    float farRise = 0;  // how far the far corner stands above the rectangle's
+    std::function<void(Vertex&)> warp = [](Vertex&) {};  // of the far corner
+  };
+  const auto shade = [](Color32 color) { return [=](Vertex& corner) { corner.color = color; }; };
+  const Case cases[] = {
+      {"turned", 30, 0, false},
+      {"sheared", 0, 10, false},
+      {"in perspective", 0, 0, true},
+      {"out of shape", 0, 0, false, [](Vertex& corner) { corner.position.y += 10; }},
+      {"mapped unevenly", 0, 0, false, [](Vertex& corner) { corner.uv.y = 0.5f; }},
+      {"lightmapped unevenly", 0, 0, false, [](Vertex& corner) { corner.lightmapUv.x = 0.5f; }},
+      {"turned unevenly", 0, 0, false, [](Vertex& corner) { corner.normal = kUp; }},
+      {"shaded unevenly in red", 0, 0, false, shade(Color32(0, 255, 255, 255))},
+      {"shaded unevenly in green", 0, 0, false, shade(Color32(255, 0, 255, 255))},
+      {"shaded unevenly in blue", 0, 0, false, shade(Color32(255, 255, 0, 255))},
+      {"faded unevenly", 0, 0, false, shade(Color32(255, 255, 255, 128))},
   };
   const Color32 white(255, 255, 255, 255);
-  for (const Case& test :
-       {Case{"turned", 30, 0, white, 1, false}, Case{"sheared", 0, 10, white, 1, false},
-        Case{"shaded unevenly", 0, 0, Color32(255, 0, 0, 255), 1, false},
-        Case{"mapped unevenly", 0, 0, white, 0.5f, false}, Case{"in perspective", 0, 0, white, 1, true},
-        Case{"out of shape", 0, 0, white, 1, false, 10}}) {
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     camera->orthographic = !test.perspective;
     std::vector<Vertex> corners;
     for (const auto& [x, y] : {std::pair(-20.0f, -20.0f), {-20.0f, 20.0f}, {20.0f, 20.0f}, {20.0f, -20.0f}}) {
-      corners.push_back(
-          {.position = {x, x > 0 ? y + test.shear : y, 0}, .uv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0}, .color = white});
+      corners.push_back({.position = {x, x > 0 ? y + test.shear : y, 0},
+                         .uv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0},
+                         .color = white,
+                         .normal = kBack,
+                         .lightmapUv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0}});
     }
-    corners[2].color = test.farCorner;
-    corners[2].uv.y = test.farV;
-    corners[2].position.y += test.farRise;
+    test.warp(corners[2]);
     const Ptr<Mesh> mesh = New<Mesh>();
     mesh->SetQuads(corners);
     const Ptr<Material> material = Tinted(StandardShader::kSprite, kWhite);
