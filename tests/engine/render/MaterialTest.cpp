@@ -7,6 +7,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/FrameLoop.h"
 #include "tests/engine/render/Props.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Folders.h"
@@ -256,6 +257,24 @@ TEST_F(FlatStage, AMeshsOwnUvAndTheMainUvReachAPass) {
   material->SetTextureOffset({0.25f, 0});
   Square(material, {50, 50, 0}, 40);
   EXPECT_THAT(At(40, 50), IsColor({0.375f, 0.25f, 0}, 0.02f));
+}
+
+// A pass knows where on the target it draws, where the eye is and the game's time; a blit, its source's texel size.
+TEST_F(FlatStage, APassKnowsTheScreenTheEyeAndTheTime) {
+  const auto probe = Square(
+      FromCode("@name Probe\n@fragment\nvec4 Shade() { return vec4(ScreenUv(), u_eye.z / -200.0 + u_time, 1.0); }"),
+      {50, 50, 0}, 100);
+  EXPECT_THAT(At(25, 75), IsColor({0.255f, 0.755f, 0.5f}, 0.01f));
+  FrameLoop::Step(0.25f);
+  EXPECT_THAT(At(25, 75), IsColor({0.255f, 0.755f, 0.75f}, 0.01f));
+  probe->GetNode()->Destroy();
+
+  const Ptr<Material> texels = FromCode(
+      "@name Texels\n@fragment\nvec4 Shade() { return vec4(_MainTex_TexelSize.xy * 4.0, _MainTex_TexelSize.zw / 16.0); "
+      "}");
+  const auto target = New<RenderTarget>(4, 4);
+  Graphics::Blit(New<Texture>(8, 16), target, texels);
+  EXPECT_THAT(Graphics::Read(target)->GetPixel(1, 1), IsColor({0.5f, 0.25f, 0.5f, 1}, 0.01f));
 }
 
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
