@@ -277,6 +277,32 @@ TEST_F(FlatStage, APassKnowsTheScreenTheEyeAndTheTime) {
   EXPECT_THAT(Graphics::Read(target)->GetPixel(1, 1), IsColor({0.5f, 0.25f, 0.5f, 1}, 0.01f));
 }
 
+// Values of each width reach a pass whole; one that nothing sets takes the shader's default, or else zero, and a
+// picture that nothing sets is white.
+TEST_F(FlatStage, AValueReachesAPassWholeOrTakesItsDefault) {
+  const Ptr<Material> material = FromCode(R"(@name Widths
+@float _default 0.25
+@fragment
+uniform float _one;
+uniform vec2 _two;
+uniform vec3 _three;
+uniform vec4 _four;
+uniform float _unset;
+uniform sampler2D _Picture;
+vec4 Shade() {
+  bool whole = _two == vec2(0.1, 0.2) && _three == vec3(0.1, 0.2, 0.3) && _four == vec4(0.1, 0.2, 0.3, 0.4);
+  return vec4(_one, whole ? 1.0 : 0.0, _default + _unset, 1.0) * texture(_Picture, vec2(0.5));
+})");
+  material->SetFloat("_one", 0.5f);
+  material->SetVector("_two", {0.1f, 0.2f, 0.9f, 0.9f});
+  material->SetVector("_three", {0.1f, 0.2f, 0.3f, 0.9f});
+  material->SetVector("_four", {0.1f, 0.2f, 0.3f, 0.4f});
+  Square(material, {50, 50, 0}, 20);
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0.25f}));
+  material->SetTexture("_Picture", Texture::Solid(kGrey));
+  EXPECT_THAT(At(50, 50), IsColor({0.25f, 0.5f, 0.125f}, 0.01f));
+}
+
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   const auto square = Square({}, {50, 50, 0}, 20);
   square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});
