@@ -158,6 +158,11 @@ TEST_F(FlatStage, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsThePlaceholder) {
   EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
   EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::ContainsRegex("test.shader: 0:4.*nonsense")));
+
+  // So does a material of a shader that is not there.
+  Square(Material::Create("Nonesuch"), {50, 50, 0}, 20);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("There is no shader named Nonesuch")));
+  EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
 }
 
 TEST_F(FlatStage, KeywordsAndValuesComeFromTheMaterialOrElseTheGlobalOnes) {
