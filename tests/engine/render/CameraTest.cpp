@@ -123,6 +123,35 @@ TEST_F(FlatStage, CamerasDrawByDepthIntoTheirOwnRectangles) {
   EXPECT_THAT(At(75, 75), IsColor(kBlack));
 }
 
+// A camera as narrow or as low as a pixel still draws; one of no width draws nothing, and tells its listeners only that
+// it began; one that goes in its own listener stops there.
+TEST_F(FlatStage, ACameraDrawsDownToOnePixel) {
+  const auto strip = Place<Camera>();
+  strip->CopyFrom(*camera);
+  strip->backgroundColor = kBlue;
+  strip->depth = 1;
+  strip->viewport = {0.5f, 0, 0.01f, 1};
+  int begun = 0;
+  int ended = 0;
+  strip->beforeRender += [&] { ++begun; };
+  strip->afterRender += [&] { ++ended; };
+  const Ptr<Texture> narrow = Graphics::Screenshot();
+  EXPECT_THAT(narrow->GetPixel(50, 50), IsColor(kBlue));
+  EXPECT_THAT(narrow->GetPixel(51, 50), IsColor(kBlack));
+  EXPECT_EQ(std::pair(begun, ended), std::pair(1, 1));
+  strip->viewport = {0, 0.5f, 1, 0.01f};
+  EXPECT_THAT(At(10, 50), IsColor(kBlue));
+  begun = ended = 1;
+  strip->viewport = {0.5f, 0, 0, 1};
+  EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  EXPECT_EQ(std::pair(begun, ended), std::pair(2, 1));
+
+  strip->viewport = {0, 0, 1, 1};
+  strip->beforeRender += [&] { strip->GetNode()->Destroy(); };
+  EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  EXPECT_EQ(std::pair(begun, ended), std::pair(3, 1));
+}
+
 TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   const auto studio = Place<Camera>({0, 0, 5000});
   studio->targetTexture = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = true, .samples = 4});
