@@ -102,6 +102,31 @@ TEST(Camera, VisibilityFollowsFrustumMaskAndLayerDistance) {
   EXPECT_FALSE(cube->IsVisible());
 }
 
+// A view gives the pixels that a box may cover, all of them for a box that reaches behind the eye, and the box around
+// all it can see.
+TEST(Camera, AViewCoversThePixelsOfABoxAndBoundsWhatItSees) {
+  const auto camera = Place<Camera>({0, 0, -10});
+  camera->orthographic = true;
+  camera->viewport = {0, 0, 0.5f, 0.5f};
+  const Viewpoint flat(*camera);
+  const Rect cover = flat.Cover({{1, 0, 5}, {2, 2, 2}});
+  EXPECT_NEAR(cover.x, 320, 0.01f);
+  EXPECT_NEAR(cover.width, 2 * 36, 0.01f);
+  EXPECT_NEAR(cover.y, 180 - 36, 0.01f);
+  EXPECT_NEAR(cover.height, 2 * 36, 0.01f);
+  const Bounds volume = flat.Volume();
+  EXPECT_TRUE(Approximately(volume.center, {0, 0, -10 + (camera->nearClip + camera->farClip) / 2}));
+  EXPECT_TRUE(Approximately(volume.size, {10 * 16.0f / 9, 10, camera->farClip - camera->nearClip}));
+  EXPECT_FLOAT_EQ(flat.DistanceTo({3, 4, 5}), 5) << "along the view";
+
+  camera->orthographic = false;
+  const Viewpoint deep(*camera);
+  EXPECT_EQ(deep.Cover({{0, 0, -10}, {1, 1, 1}}), (Rect{0, 0, 640, 360})) << "around the eye";
+  const Rect ahead = deep.Cover({{0, 0, 10}, {2, 2, 2}});
+  EXPECT_TRUE(ahead.width > 1 && ahead.width < 100 && ahead.Center() == Vec2(320, 180));
+  EXPECT_FLOAT_EQ(deep.DistanceTo({3, 4, -10}), 25) << "squared, from the eye";
+}
+
 // A view made from its matrices alone, as the sun's that casts the shadows, puts no limit of distance on any layer.
 TEST(Camera, AViewOfMatricesAloneSeesEveryLayerToItsFarEnd) {
   const auto camera = Place<Camera>();
