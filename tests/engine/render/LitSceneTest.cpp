@@ -155,6 +155,21 @@ TEST_F(LitScene, FogHidesTheDistanceInEveryMode) {
   EXPECT_THAT(Seen({0, 0, 200}), IsColor(Seen({0, 0, -3})));
 }
 
+// The newest environment that is shown is the one in force; hidden, it gives way to the one before.
+TEST_F(LitScene, TheNewestEnvironmentShownHolds) {
+  const auto older = Place<Environment>();
+  older->fogColor = kRed;
+  older->fogDensity = 0.02f;
+  const auto newer = Place<Environment>();
+  newer->fogColor = kBlue;
+  newer->fogDensity = 0.02f;
+  EXPECT_THAT(Seen({0, 0, 200}), IsColor(kBlue, 0.05f));
+  newer->GetNode()->SetActive(false);
+  EXPECT_THAT(Seen({0, 0, 200}), IsColor(kRed, 0.05f));
+  older->GetNode()->SetActive(false);
+  EXPECT_EQ(Environment::Current().fogColor, EnvironmentSettings().fogColor);
+}
+
 TEST_F(LitScene, ALightmapTakesThePlaceOfSunAndSky) {
   Environment::Current().lightmaps.Add(Texture::Solid({0.5f, 0, 0}));
   ground->lightmapIndex = 0;
