@@ -127,6 +127,15 @@ TEST_F(LitScene, LightsReachOnlyTheLayersOfTheirMask) {
   EXPECT_THAT(Seen(kZero), IsColor(shaded));
 }
 
+// With no sun at all a stand-in lights the scene from over the camera's shoulder; where suns are, a layer that none
+// of them reaches gets no sunlight.
+TEST_F(LitScene, WithoutASunAStandInLights) {
+  sun->cullingMask = 1;
+  const Color shaded = Seen(kZero);
+  sun->GetNode()->Destroy();
+  EXPECT_GT(Seen(kZero).g, shaded.g + 0.1f);
+}
+
 // A surface is lit by four lamps at most: those nearest the camera, whichever were made first.
 TEST_F(LitScene, TheLampsNearestTheCameraAreTheOnesThatLight) {
   sun->cullingMask = 1;
