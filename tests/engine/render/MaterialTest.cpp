@@ -107,6 +107,38 @@ TEST(Shader, AProgramGetsEachMatrixItUsesWhereverItLies) {
       {"u_viewProjection", "u_toShadowMap", "u_toProjector"});
 }
 
+// A program's stages go with it, and it with its owner; stages that do not link are refused with the linker's reason.
+TEST(Shader, AProgramLeavesNothingOfItselfBehind) {
+  OffScreen screen{16, 16};
+  const char* vertex =
+      "#version 300 es\nin vec4 a_position;\nout vec2 v_x;\nvoid main() { v_x = a_position.xy; gl_Position = "
+      "a_position; }\n";
+  const char* fragment =
+      "#version 300 es\nprecision highp float;\nin vec2 v_x;\nout vec4 o_color;\nvoid main() { o_color = vec4(v_x, "
+      "0.0, 1.0); }\n";
+  auto program = std::make_unique<GpuProgram>(vertex, fragment);
+  program->Use({});
+  GLint handle = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &handle);
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(handle, stages.size(), &count, stages.data());
+  ASSERT_EQ(count, 2);
+  for (const GLuint stage : stages) {
+    GLint going = GL_FALSE;
+    glGetShaderiv(stage, GL_DELETE_STATUS, &going);
+    EXPECT_TRUE(going) << "a stage goes with its program";
+  }
+  glUseProgram(0);
+  program = nullptr;
+  EXPECT_FALSE(glIsProgram(handle));
+
+  const char* otherFragment =
+      "#version 300 es\nprecision highp float;\nin vec3 v_x;\nout vec4 o_color;\nvoid main() { o_color = vec4(v_x, "
+      "1.0); }\n";
+  EXPECT_THAT([&] { GpuProgram(vertex, otherFragment); }, ThrowsMessage<Fault>(HasSubstr("v_x")));
+}
+
 TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
   const std::pair<const char*, const char*> files[] = {
       {"cut.material", "<material shader="},
