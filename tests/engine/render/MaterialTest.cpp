@@ -433,6 +433,27 @@ TEST(Mesh, EachBoneBoundsOnlyTheVerticesItMoves) {
   EXPECT_THROW(mesh->SetQuads(std::span(Mesh::Quad()->Vertices()).first(3)), Fault);
 }
 
+// A mesh gives its buffers back to the device when it goes, that of its skin too.
+TEST(Mesh, LeavesNoBufferBehind) {
+  OffScreen screen{16, 16};
+  auto mesh = std::make_unique<Mesh>();
+  mesh->SetQuads(Mesh::Quad()->Vertices());
+  mesh->SetSkin(std::vector<VertexSkin>(4), {Mat4(1)});
+  mesh->Gpu();
+  GLint layout = 0;
+  GLint indices = 0;
+  GLint skin = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
+  glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &indices);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &skin);
+  GLint vertices = 0;
+  glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &vertices);
+  ASSERT_TRUE(layout && indices && skin && vertices && skin != vertices);
+  mesh = nullptr;
+  EXPECT_FALSE(glIsVertexArray(layout));
+  for (const GLint buffer : {indices, skin, vertices}) EXPECT_FALSE(glIsBuffer(buffer)) << buffer;
+}
+
 TEST(Mesh, RefusesGeometryThatWouldReadOutsideIt) {
   Mesh mesh({{.position = {1, 0, 0}}, {.position = {1, 4, 0}}, {.position = {3, 0, 0}}}, {0, 1, 2});
   EXPECT_THROW(mesh.SetGeometry({{}, {}}, {0, 1, 2}), Fault);
