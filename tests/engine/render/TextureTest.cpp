@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <sys/mman.h>
@@ -199,6 +200,18 @@ TEST_F(FlatStage, PicturesDrawAsTheirFormatAndChangesSays) {
   EXPECT_THAT(At(80, 50), IsColor(kRed));
   paint(kBlue);
   EXPECT_THAT(At(80, 50), IsColor(kBlue));
+}
+
+// A picture gives its texture back to the device when it goes.
+TEST(Texture, LeavesNoTextureBehind) {
+  OffScreen screen{16, 16};
+  auto picture = std::make_unique<Texture>(4, 4);
+  picture->Gpu();
+  GLint handle = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &handle);
+  ASSERT_TRUE(glIsTexture(handle));
+  picture = nullptr;
+  EXPECT_FALSE(glIsTexture(handle));
 }
 
 TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
