@@ -177,6 +177,24 @@ TEST_F(FlatStage, ACameraDrawsDownToOnePixel) {
   EXPECT_EQ(std::pair(begun, ended), std::pair(3, 1));
 }
 
+// A camera that clears only the depth draws over what the cameras before it drew, in front of all of it.
+TEST_F(FlatStage, ACameraThatClearsTheDepthDrawsOverThoseBefore) {
+  constexpr int kOver = 7;
+  camera->cullingMask = ~(1u << kOver);
+  camera->backgroundColor = kBlue;
+  Square(Tinted(StandardShader::kUnlit, kRed), {30, 50, -50}, 20);
+  const auto over = Place<Camera>();
+  over->CopyFrom(*camera);
+  over->depth = 1;
+  over->clearFlags = ClearFlags::Depth;
+  over->cullingMask = 1u << kOver;
+  Square(Tinted(StandardShader::kUnlit, kGreen), {30, 50, 50}, 10)->GetNode()->SetLayer(kOver);
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_THAT(shot->GetPixel(30, 50), IsColor(kGreen));
+  EXPECT_THAT(shot->GetPixel(23, 50), IsColor(kRed));
+  EXPECT_THAT(shot->GetPixel(80, 50), IsColor(kBlue));
+}
+
 TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   const auto studio = Place<Camera>({0, 0, 5000});
   studio->targetTexture = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = true, .samples = 4});
