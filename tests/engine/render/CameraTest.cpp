@@ -100,6 +100,13 @@ TEST(Camera, VisibilityFollowsFrustumMaskAndLayerDistance) {
   camera->cullingMask = ~0u;
   cube->GetNode()->SetPosition({0, 0, -30});
   EXPECT_FALSE(cube->IsVisible());
+  cube->GetNode()->SetPosition({0, 0, 30});
+  ASSERT_TRUE(cube->IsVisible());
+  cube->GetNode()->SetActive(false);
+  EXPECT_FALSE(cube->IsVisible()) << "hidden";
+  cube->GetNode()->SetActive(true);
+  camera->SetEnabled(false);
+  EXPECT_FALSE(cube->IsVisible()) << "with no camera";
 }
 
 // A view gives the pixels that a box may cover, all of them for a box that reaches behind the eye, and the box around
