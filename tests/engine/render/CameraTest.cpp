@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "base/Fault.h"
+#include "engine/render/Projector.h"
 #include "engine/render/gpu/GpuFramebuffer.h"
 #include "tests/engine/render/Props.h"
 
@@ -200,6 +201,17 @@ TEST_F(FlatStage, ACameraThatClearsTheDepthDrawsOverThoseBefore) {
   EXPECT_THAT(shot->GetPixel(30, 50), IsColor(kGreen));
   EXPECT_THAT(shot->GetPixel(23, 50), IsColor(kRed));
   EXPECT_THAT(shot->GetPixel(80, 50), IsColor(kBlue));
+}
+
+// A projector marks all of its area on a surface, up to its edges.
+TEST_F(FlatStage, AProjectorMarksItsAreaToTheEdges) {
+  Square(Tinted(StandardShader::kUnlit, kWhite), {50, 50, 10}, 100);
+  const auto projector = Place<Projector>({50, 50, -50});
+  projector->material = Tinted(StandardShader::kDecal, kRed);
+  projector->orthographicSize = 10;
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_EQ(CountPixels(*shot, {40, 40, 20, 20}, kRed), 20 * 20);
+  EXPECT_EQ(CountPixels(*shot, shot->WholeRect(), kRed), 20 * 20);
 }
 
 TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
