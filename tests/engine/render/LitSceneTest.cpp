@@ -136,6 +136,24 @@ TEST_F(LitScene, WithoutASunAStandInLights) {
   EXPECT_GT(Seen(kZero).g, shaded.g + 0.1f);
 }
 
+// Small lit solids of one look are merged into one draw, and light as they would each alone, however they are turned.
+TEST_F(LitScene, MergedSolidsLightAsTheyWouldAlone) {
+  ground->GetNode()->SetActive(false);
+  const Ptr<Material> stone = Tinted(StandardShader::kLit, kWhite);
+  std::vector<Ref<MeshRenderer>> cubes;
+  for (int i = 0; i < 3; ++i) {
+    const Ptr<Mesh> own = New<Mesh>();  // so that they are not instances of one mesh
+    own->SetQuads(Mesh::Cube()->Vertices());
+    cubes.push_back(Shape(own, stone, {i * 2.0f - 2, 1, 0}, kOne));
+    cubes.back()->GetNode()->SetRotation(FromEuler(30.0f * i, 50.0f * i, 0));
+  }
+  const Ptr<Texture> merged = Graphics::Screenshot();
+  const int mergedDraws = Graphics::FrameStatistics().draws;
+  for (const auto& cube : cubes) cube->OwnMaterial();
+  EXPECT_EQ(CountChanges(*merged, *Graphics::Screenshot(), merged->WholeRect()), 0);
+  EXPECT_GT(Graphics::FrameStatistics().draws, mergedDraws + 1) << "merged, they shared a draw";
+}
+
 // A surface is lit by four lamps at most: those nearest the camera, whichever were made first.
 TEST_F(LitScene, TheLampsNearestTheCameraAreTheOnesThatLight) {
   sun->cullingMask = 1;
