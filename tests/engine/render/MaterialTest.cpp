@@ -69,6 +69,16 @@ TEST(Shader, ABrokenTextIsNamedWithItsLine) {
   }
 }
 
+// A shader is found by the name it declares, the one read last of that name; a built-in one is made once.
+TEST(Shader, IsFoundByTheNameItDeclares) {
+  const Ptr<Shader> first = Shader::Parse("@name Found\n@fragment\nvec4 Shade() { return vec4(1.0); }", "a.shader");
+  EXPECT_EQ(Shader::Find("Found"), first);
+  const Ptr<Shader> second = Shader::Parse("@name Found\n@fragment\nvec4 Shade() { return vec4(0.5); }", "b.shader");
+  EXPECT_EQ(Shader::Find("Found"), second);
+  EXPECT_EQ(Shader::Find(StandardShader::kLit), Shader::Find(StandardShader::kLit));
+  EXPECT_FALSE(Shader::Find("Nonesuch"));
+}
+
 // The matrices go to whichever of them a program uses, wherever the driver put each: a program that uses one alone
 // has it at the first place.
 TEST(Shader, AProgramGetsEachMatrixItUsesWhereverItLies) {
