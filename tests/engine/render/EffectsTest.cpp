@@ -341,6 +341,23 @@ TEST_F(FlatStage, ALineChangesAlongItsLengthFromItsNode) {
   EXPECT_EQ(line->WorldBounds(), (Bounds{{50, 50, 0}, {100, 20, 20}}));
 }
 
+// A point of a trail lasts for the trail's time, and goes only once it is older.
+TEST_F(FlatStage, ATrailKeepsAPointForItsTime) {
+  const auto trail = Place<TrailRenderer>({10, 50, 0});
+  trail->time = 16 * kStep;
+  trail->startWidth = trail->endWidth = 20;
+  trail->endColor = kWhite;
+  for (int step = 0; step <= 16; ++step) {
+    trail->GetNode()->SetPosition({10 + step * 4.0f, 50, 0});
+    Pass(kStep);
+  }
+  EXPECT_THAT(At(12, 50), IsColor(kWhite)) << "the first point is as old as the time";
+  trail->GetNode()->SetPosition({78, 50, 0});
+  Pass(kStep);
+  EXPECT_THAT(At(12, 50), IsColor(kBlack));
+  EXPECT_THAT(At(16, 50), IsColor(kWhite));
+}
+
 // A trail hidden and shown again elsewhere, as a pooled effect is, starts anew there.
 TEST_F(FlatStage, ATrailShownAgainStartsWhereItIs) {
   const auto trail = Place<TrailRenderer>({10, 50, 0});
