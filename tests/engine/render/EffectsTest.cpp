@@ -60,6 +60,40 @@ TEST(Particles, StayWithinTheirBudgetAndStartOverWhenShownAgain) {
   EXPECT_TRUE(system->IsEmitting());
 }
 
+// Play, Stop and Clear reach the systems below too; Play leaves one that is emitting as it is, and a system that is
+// not to play when shown waits for it.
+TEST(Particles, PlayStopAndClearTheSystemsBelowToo) {
+  const auto parent = Place<ParticleSystem>();
+  const auto child = Place<ParticleSystem>();
+  child->GetNode()->SetParent(parent->GetNode());
+  for (const auto& system : {parent, child}) {
+    system->burst = 2;
+    system->emissionRate = 0;
+    system->startLifetime = 100;
+  }
+  parent->Simulate(0.5f);
+  child->Simulate(0.5f);
+  parent->Stop();
+  EXPECT_FALSE(parent->IsEmitting() || child->IsEmitting());
+  EXPECT_EQ(child->ParticleCount(), 2);
+  parent->Clear();
+  EXPECT_EQ(parent->ParticleCount() + child->ParticleCount(), 0);
+  child->Play();
+  child->Simulate(0.5f);
+  EXPECT_EQ(child->ParticleCount(), 2);
+  parent->Play();
+  child->Simulate(0.5f);
+  EXPECT_EQ(child->ParticleCount(), 2) << "still emitting, its round goes on";
+  EXPECT_TRUE(parent->IsEmitting());
+
+  const Ref<Node> later = Node::Create("later");
+  later->SetActive(false);
+  const auto waiting = later->AddComponent<ParticleSystem>();
+  waiting->playOnShow = false;
+  later->SetActive(true);
+  EXPECT_FALSE(waiting->IsEmitting());
+}
+
 // Each shape sends particles from its own places in its own directions, at the start speed.
 TEST(Particles, LeaveTheirShapeAsItSays) {
   struct Case {
