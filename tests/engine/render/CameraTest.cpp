@@ -225,6 +225,22 @@ TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(3, 3), IsColor(kGreen));
 }
 
+// The window shows the frame just drawn, smoothed or not.
+TEST_F(FlatStage, TheWindowShowsTheFrameJustDrawn) {
+  const auto square = Square(Tinted(StandardShader::kUnlit, kRed), {50, 50, 0}, 20);
+  for (const int samples : {4, 0}) {
+    Graphics::Quality().antiAliasing = samples;
+    for (const Color color : {kRed, kGreen}) {
+      square->SharedMaterial()->SetColor("_Color", color);
+      Graphics::DrawFrame();
+      std::array<uint8_t, 4> seen{};
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glReadPixels(50, 50, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, seen.data());
+      EXPECT_THAT(Color::FromBytes(seen[0], seen[1], seen[2], seen[3]), IsColor(color)) << samples << " samples";
+    }
+  }
+}
+
 // A target gives its frames back to the device when it goes, the one it draws into with smoothing too.
 TEST_F(FlatStage, ATargetThatGoesLeavesNoFrameBehind) {
   for (const int samples : {0, 4}) {
