@@ -254,6 +254,14 @@ TEST_F(FlatStage, ATargetThatGoesLeavesNoFrameBehind) {
   }
 }
 
+// A target first shown as a picture is made in the middle of a draw, which goes on into the camera's target.
+TEST_F(FlatStage, ATargetMadeWhileDrawingLeavesTheDrawWhereItWas) {
+  Square(Material::Create(StandardShader::kSprite, New<RenderTarget>(16, 16)), {25, 50, 0}, 20);
+  const auto later = Square(Tinted(StandardShader::kSprite, kGreen), {75, 50, 0}, 20);
+  later->sortingOrder = 1;
+  EXPECT_THAT(At(75, 50), IsColor(kGreen));
+}
+
 // A target that nothing has drawn into yet reads clear, not what the window shows.
 TEST_F(FlatStage, ATargetNotDrawnIntoYetReadsClear) {
   Square(Tinted(StandardShader::kUnlit, kWhite), {50, 50, 0}, 200);
