@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -162,9 +163,10 @@ TEST_F(FlatStage, LikeSolidsInTwoClipAreasAreEachCutToTheirOwn) {
 }
 
 // A mesh of two quads of a sprite sheet with shaded corners, once inside a clip area that cuts the first quad at
-// fractions of a pixel and leaves nothing of the second, and once above, outside the area.
+// fractions of a pixel and leaves nothing of the second, and once above, outside the area. Each quad's corners run
+// up its left side first, or along its bottom.
 struct ClippedSheet {
-  explicit ClippedSheet(bool asQuads) {
+  explicit ClippedSheet(bool asQuads, bool bottomFirst = false) {
     const Ptr<Texture> sheet = New<Texture>(8, 8);
     for (int x = 0; x < 8; ++x) {
       for (int y = 0; y < 8; ++y) sheet->SetPixel(x, y, Color(0.2f + x / 10.0f, 0.2f + y / 10.0f, (x + y) % 2, 1));
@@ -179,6 +181,7 @@ struct ClippedSheet {
            {std::tuple(left, -40.0f, 0.0f), {left, 0.0f, 1.0f}, {left + 30, 0.0f, 1.0f}, {left + 30, -40.0f, 0.0f}}) {
         corners.push_back({.position = {x, y, 0}, .uv = {(x - left) / 30, v}, .color = v > 0 ? high : low});
       }
+      if (bottomFirst) std::swap(corners[corners.size() - 3], corners[corners.size() - 1]);
     }
     const Ptr<Mesh> mesh = New<Mesh>();
     if (asQuads) {
@@ -211,17 +214,49 @@ TEST_F(FlatStage, QuadsInAClipAreaAreCutAndJoinTheDrawOfTheirLook) {
     EXPECT_EQ(Graphics::FrameStatistics().draws, 2);
     return shot;
   }();
-  const ClippedSheet sheet(true);
-  const Ptr<Texture> cut = Graphics::Screenshot();
+  for (const bool bottomFirst : {false, true}) {
+    SCOPED_TRACE(bottomFirst ? "bottom first" : "left side first");
+    const ClippedSheet sheet(true, bottomFirst);
+    const Ptr<Texture> cut = Graphics::Screenshot();
+    EXPECT_EQ(Graphics::FrameStatistics().draws, 1);
+    EXPECT_EQ(Graphics::FrameStatistics().triangles, 2 + 4)
+        << "of the quads in the area, only what is left of the first";
+    EXPECT_EQ(CountChanges(*scissored, *cut, {15, 29, 30, 51}), 0);
+    EXPECT_EQ(CountChanges(*scissored, *cut, {0, 55, 100, 45}), 0);
+    EXPECT_EQ(CountPixels(*cut, {15, 29, 25, 21}, kBlack, 0.01f), 0);
+    EXPECT_EQ(CountPixels(*cut, {10, 10, 5, 40}, kBlack, 0.01f), 5 * 40);
+    EXPECT_EQ(CountPixels(*cut, {15, 10, 25, 19}, kBlack, 0.01f), 25 * 19);
+    EXPECT_EQ(CountPixels(*cut, {60, 10, 30, 40}, kBlack, 0.01f), 30 * 40);
+    EXPECT_EQ(CountPixels(*cut, {10, 60, 80, 40}, kBlack, 0.01f), 20 * 40) << "the quads outside the area are whole";
+  }
+}
+
+// A quad of no area, as a space in a text, draws nothing and leaves the rest of its mesh to be cut; so does a quad that
+// only touches the area's edge.
+TEST_F(FlatStage, QuadsOfNoAreaOrOnlyTouchingTheAreaLeaveTheRestToBeCut) {
+  std::vector<Vertex> corners;
+  const auto addQuad = [&](float left, float bottom, float width, float height) {
+    for (const auto& [x, y] : {std::pair(0.0f, 0.0f), {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}}) {
+      corners.push_back(
+          {.position = {left + x * width, bottom + y * height, 0}, .uv = {x, y}, .color = {255, 255, 255, 255}});
+    }
+  };
+  addQuad(-20, -20, 40, 40);
+  addQuad(15, -5, 0, 10);
+  addQuad(10, -5, 10, 10);
+  addQuad(-5, 10, 10, 10);
+  const Ptr<Mesh> mesh = New<Mesh>();
+  mesh->SetQuads(corners);
+  const Ptr<Material> material = Tinted(StandardShader::kSprite, kWhite);
+  const auto area = Place<ClipArea>({50, 50, 0});
+  area->rect = {-10, -10, 20, 20};
+  Shape(mesh, material, {50, 50, 0}, {1, 1, 1})->GetNode()->SetParent(area->GetNode(), Keep::World);
+  Square(material, {50, 90, 0}, 10);
+  const Ptr<Texture> shot = Graphics::Screenshot();
   EXPECT_EQ(Graphics::FrameStatistics().draws, 1);
-  EXPECT_EQ(Graphics::FrameStatistics().triangles, 2 + 4) << "of the quads in the area, only what is left of the first";
-  EXPECT_EQ(CountChanges(*scissored, *cut, {15, 29, 30, 51}), 0);
-  EXPECT_EQ(CountChanges(*scissored, *cut, {0, 55, 100, 45}), 0);
-  EXPECT_EQ(CountPixels(*cut, {15, 29, 25, 21}, kBlack, 0.01f), 0);
-  EXPECT_EQ(CountPixels(*cut, {10, 10, 5, 40}, kBlack, 0.01f), 5 * 40);
-  EXPECT_EQ(CountPixels(*cut, {15, 10, 25, 19}, kBlack, 0.01f), 25 * 19);
-  EXPECT_EQ(CountPixels(*cut, {60, 10, 30, 40}, kBlack, 0.01f), 30 * 40);
-  EXPECT_EQ(CountPixels(*cut, {10, 60, 80, 40}, kBlack, 0.01f), 20 * 40) << "the quads outside the area are whole";
+  EXPECT_EQ(Graphics::FrameStatistics().triangles, 2 + 2);
+  EXPECT_EQ(CountPixels(*shot, {40, 40, 20, 20}, kWhite), 20 * 20);
+  EXPECT_EQ(CountPixels(*shot, {0, 0, 100, 80}, kWhite), 20 * 20);
 }
 
 // Quads that a cut would not draw as a scissor does (turned, sheared or out of shape on the screen, shaded or mapped
@@ -231,27 +266,36 @@ TEST_F(FlatStage, QuadsThatCannotBeCutExactlyKeepTheirScissor) {
     const char* name;
     float turn;
     float shear;  // how far the right side stands above the left
-    Color32 farCorner;
-    float farV;  // where the far corner lies on the picture, up it
     bool perspective;
-    float farRise = 0;  // how far the far corner stands above the rectangle's
+    std::function<void(Vertex&)> warp = [](Vertex&) {};  // of the far corner
+  };
+  const auto shade = [](Color32 color) { return [=](Vertex& corner) { corner.color = color; }; };
+  const Case cases[] = {
+      {"turned", 30, 0, false},
+      {"sheared", 0, 10, false},
+      {"in perspective", 0, 0, true},
+      {"out of shape", 0, 0, false, [](Vertex& corner) { corner.position.y += 10; }},
+      {"mapped unevenly", 0, 0, false, [](Vertex& corner) { corner.uv.y = 0.5f; }},
+      {"lightmapped unevenly", 0, 0, false, [](Vertex& corner) { corner.lightmapUv.x = 0.5f; }},
+      {"turned unevenly", 0, 0, false, [](Vertex& corner) { corner.normal = kUp; }},
+      {"shaded unevenly in red", 0, 0, false, shade(Color32(0, 255, 255, 255))},
+      {"shaded unevenly in green", 0, 0, false, shade(Color32(255, 0, 255, 255))},
+      {"shaded unevenly in blue", 0, 0, false, shade(Color32(255, 255, 0, 255))},
+      {"faded unevenly", 0, 0, false, shade(Color32(255, 255, 255, 128))},
   };
   const Color32 white(255, 255, 255, 255);
-  for (const Case& test :
-       {Case{"turned", 30, 0, white, 1, false}, Case{"sheared", 0, 10, white, 1, false},
-        Case{"shaded unevenly", 0, 0, Color32(255, 0, 0, 255), 1, false},
-        Case{"mapped unevenly", 0, 0, white, 0.5f, false}, Case{"in perspective", 0, 0, white, 1, true},
-        Case{"out of shape", 0, 0, white, 1, false, 10}}) {
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     camera->orthographic = !test.perspective;
     std::vector<Vertex> corners;
     for (const auto& [x, y] : {std::pair(-20.0f, -20.0f), {-20.0f, 20.0f}, {20.0f, 20.0f}, {20.0f, -20.0f}}) {
-      corners.push_back(
-          {.position = {x, x > 0 ? y + test.shear : y, 0}, .uv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0}, .color = white});
+      corners.push_back({.position = {x, x > 0 ? y + test.shear : y, 0},
+                         .uv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0},
+                         .color = white,
+                         .normal = kBack,
+                         .lightmapUv = {x > 0 ? 1 : 0, y > 0 ? 1 : 0}});
     }
-    corners[2].color = test.farCorner;
-    corners[2].uv.y = test.farV;
-    corners[2].position.y += test.farRise;
+    test.warp(corners[2]);
     const Ptr<Mesh> mesh = New<Mesh>();
     mesh->SetQuads(corners);
     const Ptr<Material> material = Tinted(StandardShader::kSprite, kWhite);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "base/Fault.h"
+#include "engine/render/Projector.h"
 #include "engine/render/gpu/GpuFramebuffer.h"
 #include "tests/engine/render/Props.h"
 
@@ -100,6 +101,38 @@ TEST(Camera, VisibilityFollowsFrustumMaskAndLayerDistance) {
   camera->cullingMask = ~0u;
   cube->GetNode()->SetPosition({0, 0, -30});
   EXPECT_FALSE(cube->IsVisible());
+  cube->GetNode()->SetPosition({0, 0, 30});
+  ASSERT_TRUE(cube->IsVisible());
+  cube->GetNode()->SetActive(false);
+  EXPECT_FALSE(cube->IsVisible()) << "hidden";
+  cube->GetNode()->SetActive(true);
+  camera->SetEnabled(false);
+  EXPECT_FALSE(cube->IsVisible()) << "with no camera";
+}
+
+// A view gives the pixels that a box may cover, all of them for a box that reaches behind the eye, and the box around
+// all it can see.
+TEST(Camera, AViewCoversThePixelsOfABoxAndBoundsWhatItSees) {
+  const auto camera = Place<Camera>({0, 0, -10});
+  camera->orthographic = true;
+  camera->viewport = {0, 0, 0.5f, 0.5f};
+  const Viewpoint flat(*camera);
+  const Rect cover = flat.Cover({{1, 0, 5}, {2, 2, 2}});
+  EXPECT_NEAR(cover.x, 320, 0.01f);
+  EXPECT_NEAR(cover.width, 2 * 36, 0.01f);
+  EXPECT_NEAR(cover.y, 180 - 36, 0.01f);
+  EXPECT_NEAR(cover.height, 2 * 36, 0.01f);
+  const Bounds volume = flat.Volume();
+  EXPECT_TRUE(Approximately(volume.center, {0, 0, -10 + (camera->nearClip + camera->farClip) / 2}));
+  EXPECT_TRUE(Approximately(volume.size, {10 * 16.0f / 9, 10, camera->farClip - camera->nearClip}));
+  EXPECT_FLOAT_EQ(flat.DistanceTo({3, 4, 5}), 5) << "along the view";
+
+  camera->orthographic = false;
+  const Viewpoint deep(*camera);
+  EXPECT_EQ(deep.Cover({{0, 0, -10}, {1, 1, 1}}), (Rect{0, 0, 640, 360})) << "around the eye";
+  const Rect ahead = deep.Cover({{0, 0, 10}, {2, 2, 2}});
+  EXPECT_TRUE(ahead.width > 1 && ahead.width < 100 && ahead.Center() == Vec2(320, 180));
+  EXPECT_FLOAT_EQ(deep.DistanceTo({3, 4, -10}), 25) << "squared, from the eye";
 }
 
 // A view made from its matrices alone, as the sun's that casts the shadows, puts no limit of distance on any layer.
@@ -123,6 +156,64 @@ TEST_F(FlatStage, CamerasDrawByDepthIntoTheirOwnRectangles) {
   EXPECT_THAT(At(75, 75), IsColor(kBlack));
 }
 
+// A camera as narrow or as low as a pixel still draws; one of no width draws nothing, and tells its listeners only that
+// it began; one that goes in its own listener stops there.
+TEST_F(FlatStage, ACameraDrawsDownToOnePixel) {
+  const auto strip = Place<Camera>();
+  strip->CopyFrom(*camera);
+  strip->backgroundColor = kBlue;
+  strip->depth = 1;
+  strip->viewport = {0.5f, 0, 0.01f, 1};
+  int begun = 0;
+  int ended = 0;
+  strip->beforeRender += [&] { ++begun; };
+  strip->afterRender += [&] { ++ended; };
+  const Ptr<Texture> narrow = Graphics::Screenshot();
+  EXPECT_THAT(narrow->GetPixel(50, 50), IsColor(kBlue));
+  EXPECT_THAT(narrow->GetPixel(51, 50), IsColor(kBlack));
+  EXPECT_EQ(std::pair(begun, ended), std::pair(1, 1));
+  strip->viewport = {0, 0.5f, 1, 0.01f};
+  EXPECT_THAT(At(10, 50), IsColor(kBlue));
+  begun = ended = 1;
+  strip->viewport = {0.5f, 0, 0, 1};
+  EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  EXPECT_EQ(std::pair(begun, ended), std::pair(2, 1));
+
+  strip->viewport = {0, 0, 1, 1};
+  strip->beforeRender += [&] { strip->GetNode()->Destroy(); };
+  EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  EXPECT_EQ(std::pair(begun, ended), std::pair(3, 1));
+}
+
+// A camera that clears only the depth draws over what the cameras before it drew, in front of all of it.
+TEST_F(FlatStage, ACameraThatClearsTheDepthDrawsOverThoseBefore) {
+  constexpr int kOver = 7;
+  camera->cullingMask = ~(1u << kOver);
+  camera->backgroundColor = kBlue;
+  Square(Tinted(StandardShader::kUnlit, kRed), {30, 50, -50}, 20);
+  const auto over = Place<Camera>();
+  over->CopyFrom(*camera);
+  over->depth = 1;
+  over->clearFlags = ClearFlags::Depth;
+  over->cullingMask = 1u << kOver;
+  Square(Tinted(StandardShader::kUnlit, kGreen), {30, 50, 50}, 10)->GetNode()->SetLayer(kOver);
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_THAT(shot->GetPixel(30, 50), IsColor(kGreen));
+  EXPECT_THAT(shot->GetPixel(23, 50), IsColor(kRed));
+  EXPECT_THAT(shot->GetPixel(80, 50), IsColor(kBlue));
+}
+
+// A projector marks all of its area on a surface, up to its edges.
+TEST_F(FlatStage, AProjectorMarksItsAreaToTheEdges) {
+  Square(Tinted(StandardShader::kUnlit, kWhite), {50, 50, 10}, 100);
+  const auto projector = Place<Projector>({50, 50, -50});
+  projector->material = Tinted(StandardShader::kDecal, kRed);
+  projector->orthographicSize = 10;
+  const Ptr<Texture> shot = Graphics::Screenshot();
+  EXPECT_EQ(CountPixels(*shot, {40, 40, 20, 20}, kRed), 20 * 20);
+  EXPECT_EQ(CountPixels(*shot, shot->WholeRect(), kRed), 20 * 20);
+}
+
 TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   const auto studio = Place<Camera>({0, 0, 5000});
   studio->targetTexture = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = true, .samples = 4});
@@ -132,6 +223,22 @@ TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
   Square(Material::Create(StandardShader::kSprite, studio->targetTexture), {50, 50, 0}, 20);
   EXPECT_THAT(At(50, 50), IsColor(kGreen));
   EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(3, 3), IsColor(kGreen));
+}
+
+// The window shows the frame just drawn, smoothed or not.
+TEST_F(FlatStage, TheWindowShowsTheFrameJustDrawn) {
+  const auto square = Square(Tinted(StandardShader::kUnlit, kRed), {50, 50, 0}, 20);
+  for (const int samples : {4, 0}) {
+    Graphics::Quality().antiAliasing = samples;
+    for (const Color color : {kRed, kGreen}) {
+      square->SharedMaterial()->SetColor("_Color", color);
+      Graphics::DrawFrame();
+      std::array<uint8_t, 4> seen{};
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glReadPixels(50, 50, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, seen.data());
+      EXPECT_THAT(Color::FromBytes(seen[0], seen[1], seen[2], seen[3]), IsColor(color)) << samples << " samples";
+    }
+  }
 }
 
 // A target gives its frames back to the device when it goes, the one it draws into with smoothing too.
@@ -147,6 +254,14 @@ TEST_F(FlatStage, ATargetThatGoesLeavesNoFrameBehind) {
   }
 }
 
+// A target first shown as a picture is made in the middle of a draw, which goes on into the camera's target.
+TEST_F(FlatStage, ATargetMadeWhileDrawingLeavesTheDrawWhereItWas) {
+  Square(Material::Create(StandardShader::kSprite, New<RenderTarget>(16, 16)), {25, 50, 0}, 20);
+  const auto later = Square(Tinted(StandardShader::kSprite, kGreen), {75, 50, 0}, 20);
+  later->sortingOrder = 1;
+  EXPECT_THAT(At(75, 50), IsColor(kGreen));
+}
+
 // A target that nothing has drawn into yet reads clear, not what the window shows.
 TEST_F(FlatStage, ATargetNotDrawnIntoYetReadsClear) {
   Square(Tinted(StandardShader::kUnlit, kWhite), {50, 50, 0}, 200);
@@ -154,6 +269,19 @@ TEST_F(FlatStage, ATargetNotDrawnIntoYetReadsClear) {
   ASSERT_THAT(At(5, 5), IsColor(kWhite));
   const auto target = New<RenderTarget>(16, 16);
   EXPECT_THAT(Graphics::Read(target)->GetPixel(8, 8), IsColor(kClear));
+}
+
+// A new target starts clear, its depth too, so that a camera that clears nothing draws into it as into a cleared one.
+TEST_F(FlatStage, ANewTargetStartsClearItsDepthToo) {
+  const auto studio = Place<Camera>({0, 0, 5000});
+  studio->clearFlags = ClearFlags::Nothing;
+  studio->depth = -1;
+  Square(Tinted(StandardShader::kUnlit, kRed), {0, 0, 5010}, 40);
+  for (const int samples : {0, 4}) {
+    studio->targetTexture = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = true, .samples = samples});
+    Graphics::DrawFrame();
+    EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(8, 8), IsColor(kRed)) << samples << " samples";
+  }
 }
 
 // Without a depth buffer, what is drawn later covers what came before, however far behind it lies.

@@ -60,6 +60,40 @@ TEST(Particles, StayWithinTheirBudgetAndStartOverWhenShownAgain) {
   EXPECT_TRUE(system->IsEmitting());
 }
 
+// Play, Stop and Clear reach the systems below too; Play leaves one that is emitting as it is, and a system that is
+// not to play when shown waits for it.
+TEST(Particles, PlayStopAndClearTheSystemsBelowToo) {
+  const auto parent = Place<ParticleSystem>();
+  const auto child = Place<ParticleSystem>();
+  child->GetNode()->SetParent(parent->GetNode());
+  for (const auto& system : {parent, child}) {
+    system->burst = 2;
+    system->emissionRate = 0;
+    system->startLifetime = 100;
+  }
+  parent->Simulate(0.5f);
+  child->Simulate(0.5f);
+  parent->Stop();
+  EXPECT_FALSE(parent->IsEmitting() || child->IsEmitting());
+  EXPECT_EQ(child->ParticleCount(), 2);
+  parent->Clear();
+  EXPECT_EQ(parent->ParticleCount() + child->ParticleCount(), 0);
+  child->Play();
+  child->Simulate(0.5f);
+  EXPECT_EQ(child->ParticleCount(), 2);
+  parent->Play();
+  child->Simulate(0.5f);
+  EXPECT_EQ(child->ParticleCount(), 2) << "still emitting, its round goes on";
+  EXPECT_TRUE(parent->IsEmitting());
+
+  const Ref<Node> later = Node::Create("later");
+  later->SetActive(false);
+  const auto waiting = later->AddComponent<ParticleSystem>();
+  waiting->playOnShow = false;
+  later->SetActive(true);
+  EXPECT_FALSE(waiting->IsEmitting());
+}
+
 // Each shape sends particles from its own places in its own directions, at the start speed.
 TEST(Particles, LeaveTheirShapeAsItSays) {
   struct Case {
@@ -339,6 +373,23 @@ TEST_F(FlatStage, ALineChangesAlongItsLengthFromItsNode) {
   EXPECT_THAT(At(5, 50), IsColor(kBlack));
   EXPECT_THAT(At(95, 50), IsColor(kBlack));
   EXPECT_EQ(line->WorldBounds(), (Bounds{{50, 50, 0}, {100, 20, 20}}));
+}
+
+// A point of a trail lasts for the trail's time, and goes only once it is older.
+TEST_F(FlatStage, ATrailKeepsAPointForItsTime) {
+  const auto trail = Place<TrailRenderer>({10, 50, 0});
+  trail->time = 16 * kStep;
+  trail->startWidth = trail->endWidth = 20;
+  trail->endColor = kWhite;
+  for (int step = 0; step <= 16; ++step) {
+    trail->GetNode()->SetPosition({10 + step * 4.0f, 50, 0});
+    Pass(kStep);
+  }
+  EXPECT_THAT(At(12, 50), IsColor(kWhite)) << "the first point is as old as the time";
+  trail->GetNode()->SetPosition({78, 50, 0});
+  Pass(kStep);
+  EXPECT_THAT(At(12, 50), IsColor(kBlack));
+  EXPECT_THAT(At(16, 50), IsColor(kWhite));
 }
 
 // A trail hidden and shown again elsewhere, as a pooled effect is, starts anew there.

@@ -127,6 +127,33 @@ TEST_F(LitScene, LightsReachOnlyTheLayersOfTheirMask) {
   EXPECT_THAT(Seen(kZero), IsColor(shaded));
 }
 
+// With no sun at all a stand-in lights the scene from over the camera's shoulder; where suns are, a layer that none
+// of them reaches gets no sunlight.
+TEST_F(LitScene, WithoutASunAStandInLights) {
+  sun->cullingMask = 1;
+  const Color shaded = Seen(kZero);
+  sun->GetNode()->Destroy();
+  EXPECT_GT(Seen(kZero).g, shaded.g + 0.1f);
+}
+
+// Small lit solids of one look are merged into one draw, and light as they would each alone, however they are turned.
+TEST_F(LitScene, MergedSolidsLightAsTheyWouldAlone) {
+  ground->GetNode()->SetActive(false);
+  const Ptr<Material> stone = Tinted(StandardShader::kLit, kWhite);
+  std::vector<Ref<MeshRenderer>> cubes;
+  for (int i = 0; i < 3; ++i) {
+    const Ptr<Mesh> own = New<Mesh>();  // so that they are not instances of one mesh
+    own->SetQuads(Mesh::Cube()->Vertices());
+    cubes.push_back(Shape(own, stone, {i * 2.0f - 2, 1, 0}, kOne));
+    cubes.back()->GetNode()->SetRotation(FromEuler(30.0f * i, 50.0f * i, 0));
+  }
+  const Ptr<Texture> merged = Graphics::Screenshot();
+  const int mergedDraws = Graphics::FrameStatistics().draws;
+  for (const auto& cube : cubes) cube->OwnMaterial();
+  EXPECT_EQ(CountChanges(*merged, *Graphics::Screenshot(), merged->WholeRect()), 0);
+  EXPECT_GT(Graphics::FrameStatistics().draws, mergedDraws + 1) << "merged, they shared a draw";
+}
+
 // A surface is lit by four lamps at most: those nearest the camera, whichever were made first.
 TEST_F(LitScene, TheLampsNearestTheCameraAreTheOnesThatLight) {
   sun->cullingMask = 1;
@@ -153,6 +180,21 @@ TEST_F(LitScene, FogHidesTheDistanceInEveryMode) {
   }
   Environment::Current().fog = false;
   EXPECT_THAT(Seen({0, 0, 200}), IsColor(Seen({0, 0, -3})));
+}
+
+// The newest environment that is shown is the one in force; hidden, it gives way to the one before.
+TEST_F(LitScene, TheNewestEnvironmentShownHolds) {
+  const auto older = Place<Environment>();
+  older->fogColor = kRed;
+  older->fogDensity = 0.02f;
+  const auto newer = Place<Environment>();
+  newer->fogColor = kBlue;
+  newer->fogDensity = 0.02f;
+  EXPECT_THAT(Seen({0, 0, 200}), IsColor(kBlue, 0.05f));
+  newer->GetNode()->SetActive(false);
+  EXPECT_THAT(Seen({0, 0, 200}), IsColor(kRed, 0.05f));
+  older->GetNode()->SetActive(false);
+  EXPECT_EQ(Environment::Current().fogColor, EnvironmentSettings().fogColor);
 }
 
 TEST_F(LitScene, ALightmapTakesThePlaceOfSunAndSky) {

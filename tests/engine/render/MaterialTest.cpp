@@ -7,6 +7,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/FrameLoop.h"
 #include "tests/engine/render/Props.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Folders.h"
@@ -68,6 +69,16 @@ TEST(Shader, ABrokenTextIsNamedWithItsLine) {
   }
 }
 
+// A shader is found by the name it declares, the one read last of that name; a built-in one is made once.
+TEST(Shader, IsFoundByTheNameItDeclares) {
+  const Ptr<Shader> first = Shader::Parse("@name Found\n@fragment\nvec4 Shade() { return vec4(1.0); }", "a.shader");
+  EXPECT_EQ(Shader::Find("Found"), first);
+  const Ptr<Shader> second = Shader::Parse("@name Found\n@fragment\nvec4 Shade() { return vec4(0.5); }", "b.shader");
+  EXPECT_EQ(Shader::Find("Found"), second);
+  EXPECT_EQ(Shader::Find(StandardShader::kLit), Shader::Find(StandardShader::kLit));
+  EXPECT_FALSE(Shader::Find("Nonesuch"));
+}
+
 // The matrices go to whichever of them a program uses, wherever the driver put each: a program that uses one alone
 // has it at the first place.
 TEST(Shader, AProgramGetsEachMatrixItUsesWhereverItLies) {
@@ -104,6 +115,38 @@ TEST(Shader, AProgramGetsEachMatrixItUsesWhereverItLies) {
       "in vec4 a_position;\n"
       "void main() { gl_Position = u_viewProjection * u_toShadowMap * u_toProjector * a_position; }\n",
       {"u_viewProjection", "u_toShadowMap", "u_toProjector"});
+}
+
+// A program's stages go with it, and it with its owner; stages that do not link are refused with the linker's reason.
+TEST(Shader, AProgramLeavesNothingOfItselfBehind) {
+  OffScreen screen{16, 16};
+  const char* vertex =
+      "#version 300 es\nin vec4 a_position;\nout vec2 v_x;\nvoid main() { v_x = a_position.xy; gl_Position = "
+      "a_position; }\n";
+  const char* fragment =
+      "#version 300 es\nprecision highp float;\nin vec2 v_x;\nout vec4 o_color;\nvoid main() { o_color = vec4(v_x, "
+      "0.0, 1.0); }\n";
+  auto program = std::make_unique<GpuProgram>(vertex, fragment);
+  program->Use({});
+  GLint handle = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &handle);
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(handle, stages.size(), &count, stages.data());
+  ASSERT_EQ(count, 2);
+  for (const GLuint stage : stages) {
+    GLint going = GL_FALSE;
+    glGetShaderiv(stage, GL_DELETE_STATUS, &going);
+    EXPECT_TRUE(going) << "a stage goes with its program";
+  }
+  glUseProgram(0);
+  program = nullptr;
+  EXPECT_FALSE(glIsProgram(handle));
+
+  const char* otherFragment =
+      "#version 300 es\nprecision highp float;\nin vec3 v_x;\nout vec4 o_color;\nvoid main() { o_color = vec4(v_x, "
+      "1.0); }\n";
+  EXPECT_THAT([&] { GpuProgram(vertex, otherFragment); }, ThrowsMessage<Fault>(HasSubstr("v_x")));
 }
 
 TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
@@ -157,6 +200,11 @@ TEST_F(FlatStage, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsThePlaceholder) {
   EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
   EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::ContainsRegex("test.shader: 0:4.*nonsense")));
+
+  // So does a material of a shader that is not there.
+  Square(Material::Create("Nonesuch"), {50, 50, 0}, 20);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("There is no shader named Nonesuch")));
+  EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
 }
 
 TEST_F(FlatStage, KeywordsAndValuesComeFromTheMaterialOrElseTheGlobalOnes) {
@@ -208,6 +256,98 @@ vec4 Shade() {
   EXPECT_THAT(At(50, 50), IsColor(kRed));
   EXPECT_THAT([&] { Shader::Parse("@name A\n@keywords K32" + keywords, "a.shader"); },
               ThrowsMessage<Fault>(HasSubstr("line 2: too many keywords")));
+}
+
+// A pass multiplies what is there, hides the faces that its culling names, or draws only behind what is drawn.
+TEST_F(FlatStage, APassBlendsCullsAndTestsDepthAsItSays) {
+  const auto probe = [](std::string_view settings, Color color) {
+    return FromCode(fmt::format("@name Probe\n{}\n@fragment\nvec4 Shade() {{ return vec4({}, {}, {}, 0.5); }}",
+                                settings, color.r, color.g, color.b));
+  };
+  Square(Tinted(StandardShader::kUnlit, kWhite), {25, 50, 10}, 20);
+  const auto multiplied =
+      Square(probe("@queue transparent\n@blend multiply\n@depth test", {1, 0.5f, 0}), {25, 50, 0}, 40);
+  EXPECT_THAT(At(25, 50), IsColor({1, 0.5f, 0}));
+  EXPECT_THAT(At(8, 50), IsColor(kBlack));
+  multiplied->GetNode()->Destroy();
+
+  const auto culled = Square(probe("@cull front", kGreen), {75, 50, 0}, 10);
+  EXPECT_THAT(At(75, 50), IsColor(kBlack));
+  culled->GetNode()->SetRotation(FromEuler(0, 180, 0));
+  EXPECT_THAT(At(75, 50), IsColor(kGreen));
+
+  Square(probe("@queue transparent\n@depth behind", kBlue), {25, 50, 20}, 40);
+  EXPECT_THAT(At(25, 50), IsColor(kBlue)) << "behind the white square";
+  EXPECT_THAT(At(8, 50), IsColor(kBlack)) << "behind nothing";
+}
+
+// A pass may move its vertices and turn their normals in the world before they are drawn.
+TEST_F(FlatStage, APassMayMoveItsVerticesInTheWorld) {
+  Square(FromCode(R"(@name Moved
+@vertex
+void Displace(inout vec3 world, inout vec3 normal) {
+  world.x += 30.0;
+  normal = vec3(0.0, 1.0, 0.0);
+}
+@fragment
+vec4 Shade() { return vec4(v_world.x / 100.0, v_normal.y, 0.0, 1.0); })"),
+         {20, 50, 0}, 10);
+  EXPECT_THAT(At(20, 50), IsColor(kBlack));
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0}, 0.02f));
+}
+
+// The mesh's own uv reaches a pass as it is, and the main one through the main texture's scale and offset.
+TEST_F(FlatStage, AMeshsOwnUvAndTheMainUvReachAPass) {
+  const Ptr<Material> material =
+      FromCode("@name Uv\n@fragment\nvec4 Shade() { return vec4(v_uv.x, v_meshUv.x, 0.0, 1.0); }");
+  material->SetTextureScale({0.5f, 1});
+  material->SetTextureOffset({0.25f, 0});
+  Square(material, {50, 50, 0}, 40);
+  EXPECT_THAT(At(40, 50), IsColor({0.375f, 0.25f, 0}, 0.02f));
+}
+
+// A pass knows where on the target it draws, where the eye is and the game's time; a blit, its source's texel size.
+TEST_F(FlatStage, APassKnowsTheScreenTheEyeAndTheTime) {
+  const auto probe = Square(
+      FromCode("@name Probe\n@fragment\nvec4 Shade() { return vec4(ScreenUv(), u_eye.z / -200.0 + u_time, 1.0); }"),
+      {50, 50, 0}, 100);
+  EXPECT_THAT(At(25, 75), IsColor({0.255f, 0.755f, 0.5f}, 0.01f));
+  FrameLoop::Step(0.25f);
+  EXPECT_THAT(At(25, 75), IsColor({0.255f, 0.755f, 0.75f}, 0.01f));
+  probe->GetNode()->Destroy();
+
+  const Ptr<Material> texels = FromCode(
+      "@name Texels\n@fragment\nvec4 Shade() { return vec4(_MainTex_TexelSize.xy * 4.0, _MainTex_TexelSize.zw / 16.0); "
+      "}");
+  const auto target = New<RenderTarget>(4, 4);
+  Graphics::Blit(New<Texture>(8, 16), target, texels);
+  EXPECT_THAT(Graphics::Read(target)->GetPixel(1, 1), IsColor({0.5f, 0.25f, 0.5f, 1}, 0.01f));
+}
+
+// Values of each width reach a pass whole; one that nothing sets takes the shader's default, or else zero, and a
+// picture that nothing sets is white.
+TEST_F(FlatStage, AValueReachesAPassWholeOrTakesItsDefault) {
+  const Ptr<Material> material = FromCode(R"(@name Widths
+@float _default 0.25
+@fragment
+uniform float _one;
+uniform vec2 _two;
+uniform vec3 _three;
+uniform vec4 _four;
+uniform float _unset;
+uniform sampler2D _Picture;
+vec4 Shade() {
+  bool whole = _two == vec2(0.1, 0.2) && _three == vec3(0.1, 0.2, 0.3) && _four == vec4(0.1, 0.2, 0.3, 0.4);
+  return vec4(_one, whole ? 1.0 : 0.0, _default + _unset, 1.0) * texture(_Picture, vec2(0.5));
+})");
+  material->SetFloat("_one", 0.5f);
+  material->SetVector("_two", {0.1f, 0.2f, 0.9f, 0.9f});
+  material->SetVector("_three", {0.1f, 0.2f, 0.3f, 0.9f});
+  material->SetVector("_four", {0.1f, 0.2f, 0.3f, 0.4f});
+  Square(material, {50, 50, 0}, 20);
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0.25f}));
+  material->SetTexture("_Picture", Texture::Solid(kGrey));
+  EXPECT_THAT(At(50, 50), IsColor({0.25f, 0.5f, 0.125f}, 0.01f));
 }
 
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
@@ -301,6 +441,27 @@ TEST(Mesh, EachBoneBoundsOnlyTheVerticesItMoves) {
   EXPECT_TRUE(mesh->Skin().empty() && mesh->BindPoses().empty() && mesh->BoneBounds().empty())
       << "new corners drop the skin";
   EXPECT_THROW(mesh->SetQuads(std::span(Mesh::Quad()->Vertices()).first(3)), Fault);
+}
+
+// A mesh gives its buffers back to the device when it goes, that of its skin too.
+TEST(Mesh, LeavesNoBufferBehind) {
+  OffScreen screen{16, 16};
+  auto mesh = std::make_unique<Mesh>();
+  mesh->SetQuads(Mesh::Quad()->Vertices());
+  mesh->SetSkin(std::vector<VertexSkin>(4), {Mat4(1)});
+  mesh->Gpu();
+  GLint layout = 0;
+  GLint indices = 0;
+  GLint skin = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
+  glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &indices);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &skin);
+  GLint vertices = 0;
+  glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &vertices);
+  ASSERT_TRUE(layout && indices && skin && vertices && skin != vertices);
+  mesh = nullptr;
+  EXPECT_FALSE(glIsVertexArray(layout));
+  for (const GLint buffer : {indices, skin, vertices}) EXPECT_FALSE(glIsBuffer(buffer)) << buffer;
 }
 
 TEST(Mesh, RefusesGeometryThatWouldReadOutsideIt) {

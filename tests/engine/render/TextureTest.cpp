@@ -1,3 +1,6 @@
+#include <GLES3/gl3.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 #include <sys/mman.h>
 
 #include <climits>
@@ -20,6 +23,55 @@ TEST(Texture, SurvivesPngWithItsRowsInOrder) {
   EXPECT_EQ(read->GetPixel(0, 0), kRed);
   EXPECT_EQ(read->GetPixel(1, 1), kBlue.WithAlpha(0.2f));
   EXPECT_EQ(read->GetPixel(0, 1), kClear);
+}
+
+// A file holds its top row first, and a picture its bottom row: read and written, the rows turn over. Besides PNG only
+// JPEG is read, though the library would read more.
+TEST(Texture, AFileRunsFromItsTopRowAndOnlyPngAndJpegAreRead) {
+  constexpr int kWidth = 8;
+  constexpr int kHeight = 8;
+  const auto pixelsWhereTheTopIs = [&](uint8_t top, uint8_t bottom) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) pixels.insert(pixels.end(), {y < kHeight / 2 ? top : bottom, 0, 0, 255});
+    }
+    return pixels;
+  };
+  std::vector<uint8_t> file;
+  const auto append = [](void* context, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
+    bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  const std::vector<uint8_t> topFirst = pixelsWhereTheTopIs(250, 10);
+
+  stbi_write_png_to_func(append, &file, kWidth, kHeight, 4, topFirst.data(), 0);
+  const auto read = ImageCodec::Decode(file, 64);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->pixels, pixelsWhereTheTopIs(10, 250)) << "bottom row first";
+
+  const std::vector<uint8_t> written = ImageCodec::EncodePng(*read);
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> reread(
+      stbi_load_from_memory(written.data(), static_cast<int>(written.size()), &width, &height, &channels, 4),
+      stbi_image_free);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(std::vector<uint8_t>(reread.get(), reread.get() + topFirst.size()), topFirst) << "top row first";
+
+  file.clear();
+  stbi_write_jpg_to_func(append, &file, kWidth, kHeight, 4, topFirst.data(), 100);
+  const auto photo = ImageCodec::Decode(file, 64);
+  ASSERT_TRUE(photo);
+  EXPECT_NEAR(photo->pixels.front(), 10, 8) << "the bottom row";
+  EXPECT_NEAR(photo->pixels[photo->pixels.size() - 4], 250, 8) << "the top row";
+
+  for (const auto write : {stbi_write_bmp_to_func, stbi_write_tga_to_func}) {
+    file.clear();
+    write(append, &file, kWidth, kHeight, 4, topFirst.data());
+    EXPECT_FALSE(ImageCodec::Measure(file));
+    EXPECT_FALSE(ImageCodec::Decode(file, 64));
+  }
 }
 
 TEST(Texture, ABrokenFileIsNamedAndGivesAPlaceholder) {
@@ -122,6 +174,44 @@ TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
   square.SetPixel(0, 1, Color{1, 0, 0, 1});
   square.SetPixel(1, 1, Color{0, 1, 0, 1});
   EXPECT_THAT(square.GetPixelBilinear(0.5f, 0.5f), IsColor(Color{0.25f, 0.25f, 0.25f, 1}));
+}
+
+// Drawn, a picture of colour alone is opaque and one of alpha alone is white; a smaller copy of a mipmapped picture
+// follows its changes.
+TEST_F(FlatStage, PicturesDrawAsTheirFormatAndChangesSays) {
+  camera->backgroundColor = kGreen;
+  props::Square(Material::Create(StandardShader::kSprite, New<Texture>(2, 2, TextureFormat::Rgb)), {20, 50, 0}, 10);
+  const Ptr<Texture> mask = New<Texture>(2, 2, TextureFormat::Alpha);
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) mask->SetPixel(x, y, kWhite.WithAlpha(0.5f));
+  }
+  props::Square(Material::Create(StandardShader::kSprite, mask), {50, 50, 0}, 10);
+  const Ptr<Texture> tile = New<Texture>(64, 64);
+  const auto paint = [&](Color color) {
+    for (int x = 0; x < 64; ++x) {
+      for (int y = 0; y < 64; ++y) tile->SetPixel(x, y, color);
+    }
+  };
+  paint(kRed);
+  tile->SetMipmaps(true);
+  props::Square(Material::Create(StandardShader::kSprite, tile), {80, 50, 0}, 4);
+  EXPECT_THAT(At(20, 50), IsColor(kBlack));
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0.5f}, 0.02f));
+  EXPECT_THAT(At(80, 50), IsColor(kRed));
+  paint(kBlue);
+  EXPECT_THAT(At(80, 50), IsColor(kBlue));
+}
+
+// A picture gives its texture back to the device when it goes.
+TEST(Texture, LeavesNoTextureBehind) {
+  OffScreen screen{16, 16};
+  auto picture = std::make_unique<Texture>(4, 4);
+  picture->Gpu();
+  GLint handle = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &handle);
+  ASSERT_TRUE(glIsTexture(handle));
+  picture = nullptr;
+  EXPECT_FALSE(glIsTexture(handle));
 }
 
 TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
