@@ -392,6 +392,16 @@ Routine Stamp(std::string text, Wait wait) {
   trace += text + ' ';
 }
 
+// Notes its fixed steps, and holds a count while it lives.
+class Stepper : public Component {
+ public:
+  Ptr<int> held;
+
+ private:
+  void FixedStep() override { trace += "fixed "; }
+};
+COMPONENT(Stepper, Component);
+
 class Waiting : public EngineTest {
  protected:
   Ref<Component> owner = Node::Create("owner")->AddComponent<Component>();
@@ -462,6 +472,48 @@ TEST_F(Waiting, EachWaitEndsByItsOwnClock) {
   Clock::SetTimeScale(1);
   RunSeconds(0.6f);
   EXPECT_EQ(TakeTrace(), "game ");
+}
+
+// One frame: each phase in its place, the components' hooks, the timed calls and the routines between them, and
+// what was destroyed freed at its end. What is shown during the updates starts before the next component's update.
+TEST_F(Waiting, AFrameRunsItsPhasesInOrder) {
+  const std::pair<FramePhase, const char*> phases[] = {
+      {FramePhase::Input, "input"},   {FramePhase::Controls, "controls"}, {FramePhase::FixedStep, "fixed-phase"},
+      {FramePhase::Update, "update"}, {FramePhase::Animate, "animate"},   {FramePhase::LateUpdate, "late"},
+      {FramePhase::Draw, "draw"},     {FramePhase::EndOfFrame, "end"},
+  };
+  for (const auto& [phase, name] : phases) FrameLoop::At(phase) += [name] { trace += std::string(name) + ' '; };
+  const auto stepper = Node::Create("stepper")->AddComponent<Stepper>();
+  stepper->held = count;
+  const auto probe = Node::Create("p")->AddComponent<Probe>();
+  const auto doomed = Node::Create("q")->AddComponent<Probe>();
+  const auto drawnThenGone = Node::Create("s");
+  probe->on["update"] = [&] {
+    owner->CallAfter(0, [] { trace += "at-once "; });
+    Node::Create("r")->AddComponent<Probe>();
+    stepper->GetNode()->Destroy();
+    doomed->GetNode()->DestroyAtFrameEnd();
+  };
+  owner->CallAfter(0.01f, [] { trace += "timed "; });
+  owner->StartRoutine(Stamp("after-update", WaitFrame()));
+  owner->StartRoutine(Stamp("after-draw", WaitEndOfFrame()));
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    if (drawnThenGone) drawnThenGone->DestroyAtFrameEnd();
+  };
+  FrameLoop::At(FramePhase::EndOfFrame) += [&] { trace += count.IsOnlyHolder() ? "freed " : "held "; };
+  TakeTrace();
+
+  FrameLoop::Step(Clock::kFixedDeltaTime);
+  EXPECT_EQ(TakeTrace(),
+            "input p:started q:started controls fixed fixed-phase p:update r:created r:shown r:started q:update "
+            "r:update timed at-once after-update update animate p:late q:late r:late late q:hidden q:destroyed draw "
+            "after-draw end held ");
+  EXPECT_TRUE(count.IsOnlyHolder()) << "freed at the frame's end";
+  EXPECT_FALSE(drawnThenGone) << "destroyed at the end of the frame it was doomed in";
+  probe->on.clear();
+  FrameLoop::Step(Clock::kFixedDeltaTime);
+  EXPECT_EQ(TakeTrace(),
+            "input controls fixed-phase p:update r:update update animate p:late r:late late draw end freed ");
 }
 
 // A call repeated at no interval, or at one below none, runs in every frame, and once in each.
