@@ -14,6 +14,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
+#include "features/settings/ShortKey.h"
 #include "protocol/Bag.h"
 #include "tests/support/EngineTest.h"
 
@@ -130,6 +131,16 @@ TEST_F(Scripts, ABoxedValueCrossesAsWhatItHoldsAndComesBackAsItWent) {
   EXPECT_TRUE(Run(R"(
     local all = table.concat(kinds, " ")
     assert(all == "integer float boolean boolean string nil userdata userdata", all)
+  )"));
+}
+
+// A list crosses item by item and leaves nothing behind on the script's stack, however long it is.
+TEST_F(Scripts, ALongListCrossesAndLeavesNothingBehind) {
+  EXPECT_TRUE(Run(R"(
+    local numbers = {}
+    for i = 1, 600000 do numbers[i] = i end
+    assert(game.ShortKey.indexOf(numbers, 600000) == 599999)
+    assert(game.ShortKey.indexOf({}, 1) == -1)
   )"));
 }
 
