@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRuntime.h"
 
+#include <malloc.h>
+
 #include "combat/GameHelper.h"
 #include "combat/targets/Targeting.h"
 #include "core/GlobalSettings.h"
@@ -144,6 +146,21 @@ TEST_F(Scripts, ALongListCrossesAndLeavesNothingBehind) {
   )"));
 }
 
+// What a script's state holds is given back when its runtime ends.
+TEST_F(Scripts, WhatAScriptHoldsIsGivenBackWhenItsRuntimeEnds) {
+  const auto inUse = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  const size_t before = inUse();
+  {
+    ScriptRuntime another;
+    ASSERT_TRUE(another.Run("kept = {} for i = 1, 2000 do kept[i] = ('x'):rep(5000) .. i end", "big"));
+    EXPECT_GT(inUse(), before + 10'000'000);
+  }
+  EXPECT_LT(inUse(), before + 1'000'000);
+}
+
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
 TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
   ASSERT_TRUE(Run("game.Assets.Add('scripts/none', nil)"));
@@ -236,6 +253,7 @@ TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
 TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
   const std::pair<const char*, const char*> cases[] = {
       {"error('broken')", "broken"},
+      {"error({})", "an error without a text"},
       {"original(text) error('late')", "late"},
       {"return 'words'", "cannot be made from this string"},
       {"while true do pcall(function() while true do end end) end", "runs too long"},
@@ -280,6 +298,8 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.Node.Create('n', nil).Destroy()", "it is called on a Node, with ':'"},
       {"game.Node.Create('n')", "wrong number of arguments"},
       {"game.PackageUseReq.PackageUseReq()", "is called through new()"},
+      {"game.Node.Create('n', nil).m_nothing = 1", "Node has no field m_nothing"},
+      {"game.Vec3.new()", "Vec3 has no out-of-line constructor"},
       {"game.BagMgr.Announce(1, {})", "a Any cannot be made from this table"},
       {"game.BagMgr.Announce(1, log)", "a Any cannot be made from this function"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
@@ -287,7 +307,7 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"os.execute('true')", "global 'os'"},
       {"require('ffi')", "global 'require'"},
       {"load('return 1')", "global 'load'"},
-      {"game.Files.ReadText('/etc/passwd')", "nothing called Files"},
+      {"game.Files.ReadText('/etc/passwd')", "the game has nothing called Files"},
       {"game.ResFiles.fdel('/tmp/victim')", "nothing called ResFiles"},
       {"game.ABResMgr.fdel('/tmp/victim')", "nothing called fdel"},
       {"setmetatable({}, {__gc = log})", "no finalisers"},
