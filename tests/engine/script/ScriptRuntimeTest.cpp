@@ -289,6 +289,28 @@ TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
   }
 }
 
+// The original runs as often as the override calls it; an override that fails has it run once in all.
+TEST_F(Scripts, TheOriginalRunsAsOftenAsTheOverrideCallsItAndOnceIfTheOverrideFails) {
+  int announced = 0;
+  const GameEventCallBack listen = [&](const Any&) { ++announced; };
+  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, listen);
+  const std::pair<const char*, int> cases[] = {
+      {"original(kind, value)", 1},
+      {"", 0},
+      {"original(kind, value) original(kind, value)", 2},
+      {"original(kind, value) error('late')", 1},
+      {"error('early')", 1},
+  };
+  for (const auto& [body, runs] : cases) {
+    ASSERT_TRUE(Run(fmt::format("override('BagMgr::Announce', function(original, kind, value) {} end)", body)));
+    announced = 0;
+    BagMgr::Announce(BagMgr::BagRetnType::BagRet, {});
+    EXPECT_EQ(announced, runs) << body;
+  }
+  EXPECT_TRUE(Logged("late"));
+  EXPECT_TRUE(Logged("early"));
+}
+
 TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
   const std::pair<const char*, const char*> cases[] = {
       {"override('Utility::Nothing', log)", "no out-of-line method Utility::Nothing"},
