@@ -193,6 +193,22 @@ TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
   )"));
 }
 
+// A call goes to the overload that its arguments fit, whichever were tried before it.
+TEST_F(Scripts, ACallTakesTheOverloadThatItsArgumentsFit) {
+  ASSERT_TRUE(Run(R"(
+    override("PolylinePathway::MapPointToPathDistance", function(original, self, point)
+      local near = self:MapPathDistanceToPoint(1)
+      local far, segment = self:MapPathDistanceToPoint(4, 0)
+      assert(near.x == 1 and near.z == 0, "the overload of one number")
+      assert(far.x == 3 and far.z == 1 and math.type(segment) == "integer", "the overload that also gives a segment")
+      return 1
+    end)
+  )"));
+  PolylinePathway path;
+  path.ReInitialize(3, {kZero, {3, 0, 0}, {3, 0, 3}});
+  EXPECT_EQ(path.MapPointToPathDistance(kZero), 1);
+}
+
 // A handle is to the whole object, of its own class, and reaches what that class inherits.
 TEST_F(Scripts, AHandleIsOfItsObjectsOwnClassAndReachesWhatItInherits) {
   ASSERT_TRUE(Run(R"(
