@@ -185,7 +185,8 @@ TEST_F(Templates, AReferenceBindsToTheNearestOfItsId) {
       <node name="panel">
         <Radio enabled="false" source="Panel.xml:3"/>
         <node name="deep"><node id="knob" name="deeper"><Knob/></node></node>
-        <node id="knob" name="near"><Knob turned="#panel/OnTurn"/></node>
+        <node id="knob" name="near"><Knob turned="#panel/OnTurn"/><Knob id="spare"/></node>
+        <node name="second"><Radio knob="#spare"/></node>
         <node id="panel" name="tuned" rotate="0 90 0" scale="2" active="false"><Radio knob="." owner="none"/>
           <Knob/><node id="owner"/></node>
       </node>
@@ -195,6 +196,9 @@ TEST_F(Templates, AReferenceBindsToTheNearestOfItsId) {
   const Ref<Node> panel = root->FindChild("panel");
   const auto radio = panel->GetComponent<Radio>();
   EXPECT_TRUE(radio->knob->GetNode() == panel->FindChild("near"));
+  const auto near = panel->FindChild("near")->GetComponents<Knob>();
+  EXPECT_TRUE(radio->knob == near[0]) << "a node's id stands for its first component of the kind";
+  EXPECT_TRUE(panel->FindChild("second")->GetComponent<Radio>()->knob == near[1]) << "a component's id for itself";
   EXPECT_FALSE(radio->IsEnabled());
   const Ref<Node> tuned = panel->FindChild("tuned");
   const auto own = tuned->GetComponent<Radio>();
@@ -258,6 +262,7 @@ TEST_F(Templates, ARefusalNamesTheSourceThatThePackerWroteDown) {
       {"<node>\n<node>words</node></node>", "Bad.xml:2: stray text"},
       {"<node><Radio>words</Radio></node>", "Bad.xml:1: stray text"},
       {"<page/>", "Bad.xml:1: a template is one <node>"},
+      {"<node from='radio' defer='true'/>", "Bad.xml:1: defer: only a copy of another template inside this one"},
       {"<node>\n\n<Knob turned='#nobody/OnTurn'/></node>", "Bad.xml:3: turned: no element has the id"},
   };
   for (const auto& [xml, reason] : cases) {
