@@ -102,6 +102,28 @@ TEST_F(Nodes, ComponentsShownBeforeTheControlsRunHaveStartedByThen) {
   EXPECT_EQ(seenByControls, "a:created a:shown b:created b:shown a:started b:started ");
 }
 
+// A component starts only while it is shown, once; one that was never created is torn down without hooks.
+TEST_F(Nodes, AComponentStartsOnceWhileShownAndOneNeverCreatedGoesQuietly) {
+  a->SetActive(true);
+  a->SetActive(false);
+  EXPECT_EQ(TakeTrace(), "a:created b:created a:shown b:shown a:hidden b:hidden ");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "");
+  a->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "a:shown b:shown a:started b:started a:update b:update a:late b:late ");
+  a->SetActive(false);
+  a->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "a:hidden b:hidden a:shown b:shown a:update b:update a:late b:late ");
+
+  const auto closet = Node::Create("closet");
+  closet->SetActive(false);
+  Node::Create("c", closet)->AddComponent<Probe>();
+  closet->Destroy();
+  EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(Nodes, ANodeMayHideItselfWhileBeingCreated) {
   first->on["created"] = [&] { a->SetActive(false); };
   a->SetActive(true);
@@ -462,6 +484,10 @@ TEST_F(Waiting, EachWaitEndsByItsOwnClock) {
   owner->StartRoutine(Stamp("game", WaitSeconds(0.5f)));
   owner->StartRoutine(Stamp("real", WaitRealSeconds(0.5f)));
   const auto broken = owner->StartRoutine(Stamp("broken", WaitUntil([]() -> bool { Fail("the wait broke"); })));
+  const auto stopped = owner->StartRoutine(Stamp("stopped", WaitFrame()));
+  owner->StopRoutine(stopped);
+  owner->StopRoutine(nullptr);
+  EXPECT_FALSE(stopped);
   EXPECT_EQ(TakeTrace(), "");
   RunFrames();
   EXPECT_EQ(TakeTrace(), "frame until drawn ");
