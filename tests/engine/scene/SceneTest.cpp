@@ -110,8 +110,12 @@ TEST_F(Nodes, AComponentStartsOnceWhileShownAndOneNeverCreatedGoesQuietly) {
   RunFrames();
   EXPECT_EQ(TakeTrace(), "");
   a->SetActive(true);
+  a->SetActive(false);
+  a->SetActive(true);
   RunFrames();
-  EXPECT_EQ(TakeTrace(), "a:shown b:shown a:started b:started a:update b:update a:late b:late ");
+  EXPECT_EQ(TakeTrace(),
+            "a:shown b:shown a:hidden b:hidden a:shown b:shown a:started b:started a:update b:update a:late "
+            "b:late ");
   a->SetActive(false);
   a->SetActive(true);
   RunFrames();
