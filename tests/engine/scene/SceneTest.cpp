@@ -487,14 +487,16 @@ TEST_F(Waiting, EachWaitEndsByItsOwnClock) {
   owner->StartRoutine(Stamp("drawn", WaitEndOfFrame()));
   owner->StartRoutine(Stamp("game", WaitSeconds(0.5f)));
   owner->StartRoutine(Stamp("real", WaitRealSeconds(0.5f)));
+  owner->StartRoutine(Stamp("no-time", WaitSeconds(0)));
+  owner->StartRoutine(Stamp("no-real-time", WaitRealSeconds(0)));
   const auto broken = owner->StartRoutine(Stamp("broken", WaitUntil([]() -> bool { Fail("the wait broke"); })));
   const auto stopped = owner->StartRoutine(Stamp("stopped", WaitFrame()));
   owner->StopRoutine(stopped);
   owner->StopRoutine(nullptr);
   EXPECT_FALSE(stopped);
   EXPECT_EQ(TakeTrace(), "");
-  RunFrames();
-  EXPECT_EQ(TakeTrace(), "frame until drawn ");
+  FrameLoop::Step(0);
+  EXPECT_EQ(TakeTrace(), "frame until no-time no-real-time drawn ");
   EXPECT_TRUE(Logged("the wait broke"));
   EXPECT_FALSE(broken);
   RunSeconds(0.6f);
@@ -520,6 +522,7 @@ TEST_F(Waiting, AFrameRunsItsPhasesInOrder) {
   const auto drawnThenGone = Node::Create("s");
   probe->on["update"] = [&] {
     owner->CallAfter(0, [] { trace += "at-once "; });
+    owner->StartRoutine(Stamp("next-frame", WaitFrame()));
     Node::Create("r")->AddComponent<Probe>();
     stepper->GetNode()->Destroy();
     doomed->GetNode()->DestroyAtFrameEnd();
@@ -542,8 +545,9 @@ TEST_F(Waiting, AFrameRunsItsPhasesInOrder) {
   EXPECT_FALSE(drawnThenGone) << "destroyed at the end of the frame it was doomed in";
   probe->on.clear();
   FrameLoop::Step(Clock::kFixedDeltaTime);
-  EXPECT_EQ(TakeTrace(),
-            "input controls fixed-phase p:update r:update update animate p:late r:late late draw end freed ");
+  EXPECT_EQ(
+      TakeTrace(),
+      "input controls fixed-phase p:update r:update next-frame update animate p:late r:late late draw end freed ");
 }
 
 // A call repeated at no interval, or at one below none, runs in every frame, and once in each.
@@ -567,6 +571,7 @@ TEST_F(Waiting, TimedCallsRunAtMostOnceAFrameAndSayWhetherTheyArePending) {
 
 TEST_F(Waiting, TheClocksMoveAsTheFramesSay) {
   const DateTime start = Clock::UtcNow();
+  EXPECT_EQ(Clock::DeltaTime(), 0) << "before the first frame";
   Clock::SetTimeScale(-1);
   EXPECT_EQ(Clock::TimeScale(), 0);
   Clock::SetTimeScale(1000);

@@ -41,6 +41,11 @@ class Radio : public Component {
 };
 COMPONENT(Radio, Component, FIELDS(knob, pages, manual, mood, tint, volume), OPTIONAL(lamps, owner), HANDLERS(OnTurn));
 
+// A struct that is not registered as a record.
+struct Loose {
+  int x = 0;
+};
+
 // A field of each kind that a template can write.
 class Gauge : public Component {
  public:
@@ -59,9 +64,10 @@ class Gauge : public Component {
   std::optional<int> spare;
   List<std::string> labels;
   List<int> marks;
+  Loose loose;
 };
 COMPONENT(Gauge, Component,
-          FIELDS(tilt, span, lit, fine, size, spot, edge, turn, shade, frame, fade, mood, spare, labels, marks));
+          FIELDS(tilt, span, lit, fine, size, spot, edge, turn, shade, frame, fade, mood, spare, labels, marks, loose));
 
 // A radio of a class of its own, with the handlers of its base; and a handler that fails.
 class LoudRadio : public Radio {};
@@ -174,6 +180,8 @@ TEST_F(Templates, EachKindOfFieldReadsItsWrittenForms) {
   EXPECT_EQ(high->mood, Mood::Wild);
   EXPECT_FALSE(high->spare);
   EXPECT_TRUE(high->labels.IsEmpty() && high->marks.IsEmpty());
+  EXPECT_THAT([] { Template::Parse("<node><Gauge><loose x='1'/></Gauge></node>", "Loose.xml"); },
+              testing::ThrowsMessage<Fault>(testing::HasSubstr("is not registered with RECORD")));
 }
 
 // A reference binds to the element of its id in the smallest tree around it that has one, the shallowest there; it
