@@ -107,9 +107,31 @@ TEST_F(AssetCache, AnAssetComesOnceFromTheLastSourceThatHoldsIt) {
   Assets::Forget("notes/odd");
   EXPECT_EQ(TextOf("notes/odd"), "mended");
 
+  older->Put("ui/leaf", "UI/Leaf.xml", "<node/>");
+  older->Put("ui/shelf", "UI/Shelf.xml", "<node><node from='UI/Leaf'/><node from='ui/leaf'/></node>");
+  EXPECT_TRUE(Assets::Find("ui/shelf"));
+  EXPECT_THAT(Assets::ReferencesOf("UI/Shelf"), testing::ElementsAre("ui/leaf"));
+  EXPECT_THAT(Assets::ReferencesOf("ui/leaf"), testing::IsEmpty());
+
   older->Put("ui/loop", "UI/Loop.xml", "<node><node from='UI/Loop'/></node>");
   EXPECT_FALSE(Assets::Find("ui/loop"));
   EXPECT_TRUE(Logged("\"ui/loop\" refers to itself"));
+}
+
+// An asset with parts, as a model has its meshes.
+struct Kit : Asset {
+  Ptr<Asset> FindPart(std::string_view name) const override {
+    const auto part = New<TextAsset>("part");
+    part->SetName(std::string(name));
+    return part;
+  }
+};
+
+TEST_F(AssetCache, APartIsNamedAfterTheAssetThatHoldsIt) {
+  Assets::Add("kits/cart", New<Kit>());
+  EXPECT_EQ(Assets::Find("Kits/Cart#Wheel")->Name(), "Wheel");
+  EXPECT_TRUE(As<Kit>(Assets::Find("kits/cart")));
+  EXPECT_FALSE(Assets::Find("kits/none#wheel"));
 }
 
 // Letting go of all at once takes what nothing holds, what only that held, and what was broken.

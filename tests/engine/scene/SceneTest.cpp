@@ -102,6 +102,32 @@ TEST_F(Nodes, ComponentsShownBeforeTheControlsRunHaveStartedByThen) {
   EXPECT_EQ(seenByControls, "a:created a:shown b:created b:shown a:started b:started ");
 }
 
+// A component starts only while it is shown, once; one that was never created is torn down without hooks.
+TEST_F(Nodes, AComponentStartsOnceWhileShownAndOneNeverCreatedGoesQuietly) {
+  a->SetActive(true);
+  a->SetActive(false);
+  EXPECT_EQ(TakeTrace(), "a:created b:created a:shown b:shown a:hidden b:hidden ");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "");
+  a->SetActive(true);
+  a->SetActive(false);
+  a->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeTrace(),
+            "a:shown b:shown a:hidden b:hidden a:shown b:shown a:started b:started a:update b:update a:late "
+            "b:late ");
+  a->SetActive(false);
+  a->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "a:hidden b:hidden a:shown b:shown a:update b:update a:late b:late ");
+
+  const auto closet = Node::Create("closet");
+  closet->SetActive(false);
+  Node::Create("c", closet)->AddComponent<Probe>();
+  closet->Destroy();
+  EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(Nodes, ANodeMayHideItselfWhileBeingCreated) {
   first->on["created"] = [&] { a->SetActive(false); };
   a->SetActive(true);
@@ -392,6 +418,16 @@ Routine Stamp(std::string text, Wait wait) {
   trace += text + ' ';
 }
 
+// Notes its fixed steps, and holds a count while it lives.
+class Stepper : public Component {
+ public:
+  Ptr<int> held;
+
+ private:
+  void FixedStep() override { trace += "fixed "; }
+};
+COMPONENT(Stepper, Component);
+
 class Waiting : public EngineTest {
  protected:
   Ref<Component> owner = Node::Create("owner")->AddComponent<Component>();
@@ -451,10 +487,16 @@ TEST_F(Waiting, EachWaitEndsByItsOwnClock) {
   owner->StartRoutine(Stamp("drawn", WaitEndOfFrame()));
   owner->StartRoutine(Stamp("game", WaitSeconds(0.5f)));
   owner->StartRoutine(Stamp("real", WaitRealSeconds(0.5f)));
+  owner->StartRoutine(Stamp("no-time", WaitSeconds(0)));
+  owner->StartRoutine(Stamp("no-real-time", WaitRealSeconds(0)));
   const auto broken = owner->StartRoutine(Stamp("broken", WaitUntil([]() -> bool { Fail("the wait broke"); })));
+  const auto stopped = owner->StartRoutine(Stamp("stopped", WaitFrame()));
+  owner->StopRoutine(stopped);
+  owner->StopRoutine(nullptr);
+  EXPECT_FALSE(stopped);
   EXPECT_EQ(TakeTrace(), "");
-  RunFrames();
-  EXPECT_EQ(TakeTrace(), "frame until drawn ");
+  FrameLoop::Step(0);
+  EXPECT_EQ(TakeTrace(), "frame until no-time no-real-time drawn ");
   EXPECT_TRUE(Logged("the wait broke"));
   EXPECT_FALSE(broken);
   RunSeconds(0.6f);
@@ -462,6 +504,50 @@ TEST_F(Waiting, EachWaitEndsByItsOwnClock) {
   Clock::SetTimeScale(1);
   RunSeconds(0.6f);
   EXPECT_EQ(TakeTrace(), "game ");
+}
+
+// One frame: each phase in its place, the components' hooks, the timed calls and the routines between them, and
+// what was destroyed freed at its end. What is shown during the updates starts before the next component's update.
+TEST_F(Waiting, AFrameRunsItsPhasesInOrder) {
+  const std::pair<FramePhase, const char*> phases[] = {
+      {FramePhase::Input, "input"},   {FramePhase::Controls, "controls"}, {FramePhase::FixedStep, "fixed-phase"},
+      {FramePhase::Update, "update"}, {FramePhase::Animate, "animate"},   {FramePhase::LateUpdate, "late"},
+      {FramePhase::Draw, "draw"},     {FramePhase::EndOfFrame, "end"},
+  };
+  for (const auto& [phase, name] : phases) FrameLoop::At(phase) += [name] { trace += std::string(name) + ' '; };
+  const auto stepper = Node::Create("stepper")->AddComponent<Stepper>();
+  stepper->held = count;
+  const auto probe = Node::Create("p")->AddComponent<Probe>();
+  const auto doomed = Node::Create("q")->AddComponent<Probe>();
+  const auto drawnThenGone = Node::Create("s");
+  probe->on["update"] = [&] {
+    owner->CallAfter(0, [] { trace += "at-once "; });
+    owner->StartRoutine(Stamp("next-frame", WaitFrame()));
+    Node::Create("r")->AddComponent<Probe>();
+    stepper->GetNode()->Destroy();
+    doomed->GetNode()->DestroyAtFrameEnd();
+  };
+  owner->CallAfter(0.01f, [] { trace += "timed "; });
+  owner->StartRoutine(Stamp("after-update", WaitFrame()));
+  owner->StartRoutine(Stamp("after-draw", WaitEndOfFrame()));
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    if (drawnThenGone) drawnThenGone->DestroyAtFrameEnd();
+  };
+  FrameLoop::At(FramePhase::EndOfFrame) += [&] { trace += count.IsOnlyHolder() ? "freed " : "held "; };
+  TakeTrace();
+
+  FrameLoop::Step(Clock::kFixedDeltaTime);
+  EXPECT_EQ(TakeTrace(),
+            "input p:started q:started controls fixed fixed-phase p:update r:created r:shown r:started q:update "
+            "r:update timed at-once after-update update animate p:late q:late r:late late q:hidden q:destroyed draw "
+            "after-draw end held ");
+  EXPECT_TRUE(count.IsOnlyHolder()) << "freed at the frame's end";
+  EXPECT_FALSE(drawnThenGone) << "destroyed at the end of the frame it was doomed in";
+  probe->on.clear();
+  FrameLoop::Step(Clock::kFixedDeltaTime);
+  EXPECT_EQ(
+      TakeTrace(),
+      "input controls fixed-phase p:update r:update next-frame update animate p:late r:late late draw end freed ");
 }
 
 // A call repeated at no interval, or at one below none, runs in every frame, and once in each.
@@ -485,6 +571,7 @@ TEST_F(Waiting, TimedCallsRunAtMostOnceAFrameAndSayWhetherTheyArePending) {
 
 TEST_F(Waiting, TheClocksMoveAsTheFramesSay) {
   const DateTime start = Clock::UtcNow();
+  EXPECT_EQ(Clock::DeltaTime(), 0) << "before the first frame";
   Clock::SetTimeScale(-1);
   EXPECT_EQ(Clock::TimeScale(), 0);
   Clock::SetTimeScale(1000);

@@ -41,6 +41,11 @@ class Radio : public Component {
 };
 COMPONENT(Radio, Component, FIELDS(knob, pages, manual, mood, tint, volume), OPTIONAL(lamps, owner), HANDLERS(OnTurn));
 
+// A struct that is not registered as a record.
+struct Loose {
+  int x = 0;
+};
+
 // A field of each kind that a template can write.
 class Gauge : public Component {
  public:
@@ -59,9 +64,10 @@ class Gauge : public Component {
   std::optional<int> spare;
   List<std::string> labels;
   List<int> marks;
+  Loose loose;
 };
 COMPONENT(Gauge, Component,
-          FIELDS(tilt, span, lit, fine, size, spot, edge, turn, shade, frame, fade, mood, spare, labels, marks));
+          FIELDS(tilt, span, lit, fine, size, spot, edge, turn, shade, frame, fade, mood, spare, labels, marks, loose));
 
 // A radio of a class of its own, with the handlers of its base; and a handler that fails.
 class LoudRadio : public Radio {};
@@ -174,6 +180,8 @@ TEST_F(Templates, EachKindOfFieldReadsItsWrittenForms) {
   EXPECT_EQ(high->mood, Mood::Wild);
   EXPECT_FALSE(high->spare);
   EXPECT_TRUE(high->labels.IsEmpty() && high->marks.IsEmpty());
+  EXPECT_THAT([] { Template::Parse("<node><Gauge><loose x='1'/></Gauge></node>", "Loose.xml"); },
+              testing::ThrowsMessage<Fault>(testing::HasSubstr("is not registered with RECORD")));
 }
 
 // A reference binds to the element of its id in the smallest tree around it that has one, the shallowest there; it
@@ -185,7 +193,8 @@ TEST_F(Templates, AReferenceBindsToTheNearestOfItsId) {
       <node name="panel">
         <Radio enabled="false" source="Panel.xml:3"/>
         <node name="deep"><node id="knob" name="deeper"><Knob/></node></node>
-        <node id="knob" name="near"><Knob turned="#panel/OnTurn"/></node>
+        <node id="knob" name="near"><Knob turned="#panel/OnTurn"/><Knob id="spare"/></node>
+        <node name="second"><Radio knob="#spare"/></node>
         <node id="panel" name="tuned" rotate="0 90 0" scale="2" active="false"><Radio knob="." owner="none"/>
           <Knob/><node id="owner"/></node>
       </node>
@@ -195,6 +204,9 @@ TEST_F(Templates, AReferenceBindsToTheNearestOfItsId) {
   const Ref<Node> panel = root->FindChild("panel");
   const auto radio = panel->GetComponent<Radio>();
   EXPECT_TRUE(radio->knob->GetNode() == panel->FindChild("near"));
+  const auto near = panel->FindChild("near")->GetComponents<Knob>();
+  EXPECT_TRUE(radio->knob == near[0]) << "a node's id stands for its first component of the kind";
+  EXPECT_TRUE(panel->FindChild("second")->GetComponent<Radio>()->knob == near[1]) << "a component's id for itself";
   EXPECT_FALSE(radio->IsEnabled());
   const Ref<Node> tuned = panel->FindChild("tuned");
   const auto own = tuned->GetComponent<Radio>();
@@ -258,6 +270,7 @@ TEST_F(Templates, ARefusalNamesTheSourceThatThePackerWroteDown) {
       {"<node>\n<node>words</node></node>", "Bad.xml:2: stray text"},
       {"<node><Radio>words</Radio></node>", "Bad.xml:1: stray text"},
       {"<page/>", "Bad.xml:1: a template is one <node>"},
+      {"<node from='radio' defer='true'/>", "Bad.xml:1: defer: only a copy of another template inside this one"},
       {"<node>\n\n<Knob turned='#nobody/OnTurn'/></node>", "Bad.xml:3: turned: no element has the id"},
   };
   for (const auto& [xml, reason] : cases) {

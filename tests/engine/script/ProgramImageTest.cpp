@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <span>
 #include <vector>
 
@@ -80,6 +82,40 @@ TEST(ProgramImage, ARedirectionWithNoRoomNearTheProgramIsRefused) {
   EXPECT_LT(relay, LowestSegment());
   // A program loaded in the lowest gibibyte, as the sanitizers' builds may be, has less room below it.
   EXPECT_GE(relay, LowestSegment() > kGibibyte ? LowestSegment() - kGibibyte : 0);
+}
+
+// The permissions of the mapping that holds `address`, as /proc/self/maps gives them ("r-xp").
+std::string PermissionsAt(const void* address) {
+  std::ifstream maps("/proc/self/maps");
+  const auto wanted = reinterpret_cast<uintptr_t>(address);
+  for (std::string line; std::getline(maps, line);) {
+    uintptr_t start = 0;
+    uintptr_t end = 0;
+    char permissions[5] = {};
+    if (std::sscanf(line.c_str(), "%lx-%lx %4s", &start, &end, permissions) == 3 && wanted >= start && wanted < end) {
+      return permissions;
+    }
+  }
+  return "";
+}
+
+// Code is writable only while a slot or a relay is being written: other threads may run it, and nothing else may
+// change it.
+TEST(ProgramImage, CodeIsLeftAsItWasExceptForTheSlot) {
+  script::ProgramImage image;
+  void* function = image.AddressOf("_ZN4kelm7Utility10DateFormatB5cxx11Ev");
+  ASSERT_TRUE(function);
+  const std::string before = PermissionsAt(function);
+  EXPECT_EQ(before.substr(0, 3), "r-x");
+  image.Redirect(function, nullptr);
+  EXPECT_EQ(PermissionsAt(function), before);
+  int32_t distance;
+  std::memcpy(&distance, static_cast<char*>(function) + 1, sizeof distance);
+  const auto* relay = static_cast<char*>(script::ProgramImage::PastSlot(function)) + distance;
+  EXPECT_EQ(PermissionsAt(relay).substr(0, 3), "r-x");
+  image.Restore(function);
+  EXPECT_EQ(PermissionsAt(function), before);
+  EXPECT_EQ(std::memcmp(function, "\x0f\x1f\x44\x00\x08", 5), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRuntime.h"
 
+#include <malloc.h>
+
 #include "combat/GameHelper.h"
 #include "combat/targets/Targeting.h"
 #include "core/GlobalSettings.h"
@@ -14,6 +16,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
+#include "features/settings/ShortKey.h"
 #include "protocol/Bag.h"
 #include "tests/support/EngineTest.h"
 
@@ -133,6 +136,31 @@ TEST_F(Scripts, ABoxedValueCrossesAsWhatItHoldsAndComesBackAsItWent) {
   )"));
 }
 
+// A list crosses item by item and leaves nothing behind on the script's stack, however long it is.
+TEST_F(Scripts, ALongListCrossesAndLeavesNothingBehind) {
+  EXPECT_TRUE(Run(R"(
+    local numbers = {}
+    for i = 1, 600000 do numbers[i] = i end
+    assert(game.ShortKey.indexOf(numbers, 600000) == 599999)
+    assert(game.ShortKey.indexOf({}, 1) == -1)
+  )"));
+}
+
+// What a script's state holds is given back when its runtime ends.
+TEST_F(Scripts, WhatAScriptHoldsIsGivenBackWhenItsRuntimeEnds) {
+  const auto inUse = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  const size_t before = inUse();
+  {
+    ScriptRuntime another;
+    ASSERT_TRUE(another.Run("kept = {} for i = 1, 2000 do kept[i] = ('x'):rep(5000) .. i end", "big"));
+    EXPECT_GT(inUse(), before + 10'000'000);
+  }
+  EXPECT_LT(inUse(), before + 1'000'000);
+}
+
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
 TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
   ASSERT_TRUE(Run("game.Assets.Add('scripts/none', nil)"));
@@ -163,6 +191,22 @@ TEST_F(Scripts, TwoHandlesAreEqualWhenTheyReachOneObject) {
     assert(root:Child(0) == child and root:FindChild("child") == root:Child(0), "one node reached two ways")
     assert(root:Child(0) ~= root, "two nodes")
   )"));
+}
+
+// A call goes to the overload that its arguments fit, whichever were tried before it.
+TEST_F(Scripts, ACallTakesTheOverloadThatItsArgumentsFit) {
+  ASSERT_TRUE(Run(R"(
+    override("PolylinePathway::MapPointToPathDistance", function(original, self, point)
+      local near = self:MapPathDistanceToPoint(1)
+      local far, segment = self:MapPathDistanceToPoint(4, 0)
+      assert(near.x == 1 and near.z == 0, "the overload of one number")
+      assert(far.x == 3 and far.z == 1 and math.type(segment) == "integer", "the overload that also gives a segment")
+      return 1
+    end)
+  )"));
+  PolylinePathway path;
+  path.ReInitialize(3, {kZero, {3, 0, 0}, {3, 0, 3}});
+  EXPECT_EQ(path.MapPointToPathDistance(kZero), 1);
 }
 
 // A handle is to the whole object, of its own class, and reaches what that class inherits.
@@ -225,6 +269,7 @@ TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
 TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
   const std::pair<const char*, const char*> cases[] = {
       {"error('broken')", "broken"},
+      {"error({})", "an error without a text"},
       {"original(text) error('late')", "late"},
       {"return 'words'", "cannot be made from this string"},
       {"while true do pcall(function() while true do end end) end", "runs too long"},
@@ -260,6 +305,28 @@ TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
   }
 }
 
+// The original runs as often as the override calls it; an override that fails has it run once in all.
+TEST_F(Scripts, TheOriginalRunsAsOftenAsTheOverrideCallsItAndOnceIfTheOverrideFails) {
+  int announced = 0;
+  const GameEventCallBack listen = [&](const Any&) { ++announced; };
+  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, listen);
+  const std::pair<const char*, int> cases[] = {
+      {"original(kind, value)", 1},
+      {"", 0},
+      {"original(kind, value) original(kind, value)", 2},
+      {"original(kind, value) error('late')", 1},
+      {"error('early')", 1},
+  };
+  for (const auto& [body, runs] : cases) {
+    ASSERT_TRUE(Run(fmt::format("override('BagMgr::Announce', function(original, kind, value) {} end)", body)));
+    announced = 0;
+    BagMgr::Announce(BagMgr::BagRetnType::BagRet, {});
+    EXPECT_EQ(announced, runs) << body;
+  }
+  EXPECT_TRUE(Logged("late"));
+  EXPECT_TRUE(Logged("early"));
+}
+
 TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
   const std::pair<const char*, const char*> cases[] = {
       {"override('Utility::Nothing', log)", "no out-of-line method Utility::Nothing"},
@@ -269,14 +336,20 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.Node.Create('n', nil).Destroy()", "it is called on a Node, with ':'"},
       {"game.Node.Create('n')", "wrong number of arguments"},
       {"game.PackageUseReq.PackageUseReq()", "is called through new()"},
+      {"game.Node.Create('n', nil).m_nothing = 1", "Node has no field m_nothing"},
+      {"game.Vec3.new()", "Vec3 has no out-of-line constructor"},
       {"game.BagMgr.Announce(1, {})", "a Any cannot be made from this table"},
       {"game.BagMgr.Announce(1, log)", "a Any cannot be made from this function"},
+      {"game.ShortKey.indexOf({1, 2, 'three'}, 1)", "a List<int> cannot be made from this table"},
+      {"game.Node.Create('n', 5)", "cannot be made from this number"},
+      {"game.Node.Create('n', nil):SetPosition(5)", "a Vec3 cannot be made from this number"},
+      {"game.Node.Create('n', nil):SetPosition({x = 1, y = 'up'})", "a Vec3 cannot be made from this table"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
       {"io.open('/etc/passwd')", "global 'io'"},
       {"os.execute('true')", "global 'os'"},
       {"require('ffi')", "global 'require'"},
       {"load('return 1')", "global 'load'"},
-      {"game.Files.ReadText('/etc/passwd')", "nothing called Files"},
+      {"game.Files.ReadText('/etc/passwd')", "the game has nothing called Files"},
       {"game.ResFiles.fdel('/tmp/victim')", "nothing called ResFiles"},
       {"game.ABResMgr.fdel('/tmp/victim')", "nothing called fdel"},
       {"setmetatable({}, {__gc = log})", "no finalisers"},
