@@ -300,16 +300,26 @@ TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
 }
 
 TEST(AnimatorController, RefusesWhatIsWrongWithFileAndLine) {
-  const std::pair<const char*, const char*> cases[] = {
-      {R"(<layer><state name="a" when="Nope=1"/></layer>)", "no parameter \"Nope\""},
-      {R"(<layer><state name="a" when="x"/></layer>)", "Name=number"},
-      {R"(<layer><state name="a" then="b"/></layer>)", "no state \"b\""},
-      {R"(<layer><state name="a" clop="b"/></layer>)", "no attribute \"clop\""},
-      {R"(<clip name="a" length="1"><track bone="b" scale="1 1 1 1, 0 1 1 1"/></clip>)", "out of order"},
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {R"(<layer><state name="a" when="Nope=1"/></layer>)", "no parameter \"Nope\"", 2},
+      {R"(<layer><state name="a" when="x"/></layer>)", "Name=number", 2},
+      {R"(<layer><state name="a" then="b"/></layer>)", "no state \"b\"", 2},
+      {R"(<layer start="b"><state name="a"/></layer>)", "no state \"b\"", 2},
+      {R"(<layer speed="Nope"><state name="a"/></layer>)", "no parameter \"Nope\"", 2},
+      {R"(<layer><state name="a"/><state name="a"/></layer>)", "a state \"a\" already", 2},
+      {R"(<layer name="legs"/><layer like="arms"/>)", "no such layer before this one", 2},
+      {R"(<layer><state name="a" clop="b"/></layer>)", "no attribute \"clop\"", 2},
+      {R"(<shape/>)", "<shape> does not belong in a controller", 2},
+      {R"(<clip name="a" length="1"><track bone="b" scale="1 1 1 1, 0 1 1 1"/></clip>)", "out of order", 2},
+      {R"(<clip name="a" length="1"><track bone="b" position="0 0 0 0, 0 1 1 1"/></clip>)", "out of order", 2},
+      {R"(<clip name="a" length="1"><track bone="b" rotation=""/></clip>)", "has no keys", 2},
+      {R"(<clip name="a" length="1"><track bone="b" position="0 0 0 0"/></clip><layer><state name="b"/></layer>)",
+       "there is no clip \"b\"", 1},
   };
-  for (const auto& [body, complaint] : cases) {
+  for (const auto& [body, complaint, line] : cases) {
     const auto parse = [&] { AnimatorController::Parse(fmt::format("<controller>\n{}</controller>", body), "x"); };
-    EXPECT_THAT(parse, ThrowsMessage<Fault>(AllOf(HasSubstr("x:2:"), HasSubstr(complaint))));
+    EXPECT_THAT(parse, ThrowsMessage<Fault>(AllOf(HasSubstr(fmt::format("x:{}:", line)), HasSubstr(complaint))))
+        << body;
   }
 }
 
