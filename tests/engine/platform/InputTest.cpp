@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopEvents.h"
 #include "tests/support/Errors.h"
@@ -186,6 +188,15 @@ TEST(Input, OnlyTheFirstFingerPoints) {
   EXPECT_ANY_THROW(Input::TouchAt(1));
 }
 
+TEST(Input, EachKeyHasItsName) {
+  const std::pair<int, const char*> cases[] = {
+      {97, "A"},        {122, "Z"},        {123, "123"},          {48, "Alpha0"}, {57, "Alpha9"}, {58, "58"},
+      {256, "Keypad0"}, {265, "Keypad9"},  {266, "KeypadPeriod"}, {282, "F1"},    {293, "F12"},   {294, "294"},
+      {9, "Tab"},       {96, "BackQuote"}, {308, "LeftAlt"},      {0, "None"},    {-3, "-3"},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(static_cast<Key>(code)), name) << code;
+}
+
 TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
   const struct {
     SDL_Scancode place;
@@ -221,6 +232,66 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
     DesktopEvents().Forward({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {place, symbol}}});
     Input::BeginFrame();
   }
+}
+
+TEST(DesktopEvents, ThePointerItsButtonsTheWheelAndTextReachTheFrame) {
+  DesktopEvents events;
+  events.Forward({.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 20}});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::MousePosition(), vec2(10, 699)) << "counted from the lower left of a screen 720 high";
+
+  const std::pair<Uint8, MouseButton> buttons[] = {{SDL_BUTTON_LEFT, MouseButton::Left},
+                                                   {SDL_BUTTON_RIGHT, MouseButton::Right},
+                                                   {SDL_BUTTON_MIDDLE, MouseButton::Middle}};
+  for (const auto& [code, button] : buttons) {
+    events.Forward({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = code, .state = SDL_PRESSED, .x = 30, .y = 40}});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::MousePosition(), vec2(30, 679));
+    for (const auto& [_, other] : buttons) EXPECT_EQ(Input::MouseDown(other), other == button) << code;
+    events.Forward({.button = {.type = SDL_MOUSEBUTTONUP, .button = code, .state = SDL_RELEASED, .x = 30, .y = 40}});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::MouseUp(button)) << code;
+  }
+
+  events.Forward({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1.5f}});
+  SDL_Event text{.type = SDL_TEXTINPUT};
+  std::strcpy(text.text.text, "é");
+  events.Forward(text);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Wheel(), -1.5f);
+  EXPECT_EQ(Typed(), "é");
+
+  SDL_Event composing{.type = SDL_TEXTEDITING};
+  std::strcpy(composing.edit.text, "niha");
+  events.Forward(composing);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "niha");
+}
+
+// A window put away pauses the program, and one brought back or given the focus lets it run; the desktop's close asks
+// it to quit.
+TEST(DesktopEvents, TheWindowsChangesPauseFocusAndQuit) {
+  DesktopEvents events;
+  const auto window = [&](Uint8 change) {
+    events.Forward({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    return std::pair(Application::IsPaused(), Application::HasFocus());
+  };
+  const auto app = [&](Uint32 type) {
+    events.Forward({.type = type});
+    return Application::IsPaused();
+  };
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MINIMIZED), std::pair(true, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_RESTORED), std::pair(false, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MINIMIZED), std::pair(true, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MAXIMIZED), std::pair(false, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_FOCUS_LOST), std::pair(false, false));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MINIMIZED), std::pair(true, false));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_FOCUS_GAINED), std::pair(false, true));
+  EXPECT_TRUE(app(SDL_APP_WILLENTERBACKGROUND));
+  EXPECT_FALSE(app(SDL_APP_DIDENTERFOREGROUND));
+  EXPECT_FALSE(Application::IsQuitRequested());
+  events.Forward({.type = SDL_QUIT});
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST(DesktopEvents, FingerIdsStaySmallAndLosingTheFocusLetsGoOfEverything) {
