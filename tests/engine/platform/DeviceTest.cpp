@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
 #include <sched.h>
@@ -10,8 +11,24 @@
 
 #include <cstring>
 
+#include "engine/platform/Preferences.h"
+
 namespace kelm {
 namespace {
+
+// An installation draws an id of its own once and keeps it with the settings; one drawn before is kept.
+TEST(Device, AnInstallationDrawsItsIdOnce) {
+  const std::string id = Device::Facts().uniqueId;
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetString("device.id"), id) << "saved at once";
+}
+
+TEST(Device, AnIdDrawnBeforeIsKept) {
+  Preferences::SetString("device.id", "0123456789abcdef0123456789abcdef");
+  Preferences::Save();
+  EXPECT_EQ(Device::Facts().uniqueId, "0123456789abcdef0123456789abcdef");
+}
 
 // A network of one's own holds only its loopback: down at first, then up with its address. Neither leads anywhere.
 TEST(Device, OnlyALinkThatLeadsOutsideIsANetwork) {
