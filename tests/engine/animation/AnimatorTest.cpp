@@ -278,6 +278,32 @@ TEST_F(EngineTest, AControllerWithoutParametersRunsByItselfEachTimeItIsShown) {
   }
 }
 
+// A clip that is not looped has ended once its time reaches its length, so a value that goes away and comes back
+// replays it from there.
+TEST_F(EngineTest, AClipEndsAsItsTimeReachesItsLength) {
+  const Ref<Node> node = Node::Create("gate");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <int name="Hit"/>
+      <clip name="idle" length="1" loop="true"><track bone="." position="0 0 0 0"/></clip>
+      <clip name="blow" length="1"><track bone="." position="0 0 0 0, 1 0 4 0"/></clip>
+      <layer start="idle"><state name="idle"/><state name="blow" when="Hit=1" blend="0"/></layer>
+    </controller>)",
+                                                    "gate"));
+  animator->SetInteger("Hit", 1);
+  animator->Evaluate(0);
+  ASSERT_TRUE(animator->CurrentState().IsName("blow"));
+  animator->Evaluate(1);
+  EXPECT_EQ(animator->CurrentState().normalizedTime, 1);
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 4, 0)));
+  animator->SetInteger("Hit", 0);
+  animator->SetInteger("Hit", 1);
+  animator->Evaluate(0);
+  EXPECT_EQ(animator->CurrentState().normalizedTime, 0) << "the second blow";
+  EXPECT_THAT(node->Position(), Near(kZero));
+}
+
 // Another controller poses its node at once, even on an animator whose time stands still.
 TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
   const Ref<Node> node = Node::Create("door");

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/support/Errors.h"
 
@@ -26,6 +27,22 @@ TEST(MainLoop, GoesOnWhilePausedAndEndsWithTheFirstExitCode) {
   Input::PostKeyPress(Key::Escape);
   EXPECT_EQ(loop.Run(), 3);
   EXPECT_THAT(pauses, testing::ElementsAre(true, false));
+}
+
+// Each frame is given the time since the one before, so that the frames' times add up to the time that passed.
+TEST(MainLoop, TheFramesTimesAddUpToTheTimeThatPassed) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  Application::SetUnpaced(true);
+  int frames = 0;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    if (++frames == 12) Application::Quit();
+  };
+  const double before = Clock::UnscaledTime();
+  const auto start = std::chrono::steady_clock::now();
+  loop.Run();
+  const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(Clock::UnscaledTime(), before);
+  EXPECT_LE(Clock::UnscaledTime() - before, passed + 1e-4);
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {
