@@ -74,6 +74,8 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
 TEST(HostWindow, ThePointerIsTheSystemsUntilItGetsAPicture) {
   EXPECT_FALSE(Cursor::HasPicture());
   EXPECT_THROW(Cursor::SetPicture(std::vector<uint8_t>(4 * 2 * 3 - 1), {2, 3}), std::invalid_argument);
+  for (const glm::ivec2& size : {glm::ivec2(0, 3), glm::ivec2(2, 0), glm::ivec2(-2, -3)})
+    EXPECT_THROW(Cursor::SetPicture({}, size), std::invalid_argument) << size.x << " by " << size.y;
   EXPECT_FALSE(Cursor::HasPicture());
   Cursor::SetPicture(std::vector<uint8_t>(4 * 2 * 3), {2, 3});
   EXPECT_TRUE(Cursor::HasPicture());
