@@ -7,6 +7,7 @@
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
 
@@ -136,6 +137,41 @@ TEST_F(SoundTest, DistanceCountsOnlyForTheSpatialShare) {
   source->spatialBlend = 0.3f;
   source->rolloff = Curve::Linear(0, 0, 1, 0);
   EXPECT_FLOAT_EQ(source->Gain(), 0.7f);
+
+  // Without a curve: whole within the near distance, and no fainter than at the far one.
+  source->rolloff = {};
+  source->spatialBlend = 1;
+  source->minDistance = 5;
+  EXPECT_EQ(source->Gain(), 1);
+  source->minDistance = 1;
+  source->maxDistance = 2;
+  EXPECT_FLOAT_EQ(source->Gain(), 0.5f);
+  source->volume = 3;
+  EXPECT_FLOAT_EQ(source->Gain(), 0.5f) << "a volume above the whole is the whole";
+}
+
+// A source plays only while it is shown and from a time within its clip; without a device its time runs at its pitch,
+// which keeps within what a voice can play.
+TEST_F(SoundTest, PlaysFromWithinItsClipWhileShownAtAPitchItCanPlay) {
+  const auto source = ToneSource(1);
+  source->SetTime(1);
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying()) << "from its end";
+  source->SetTime(-1);
+  EXPECT_EQ(source->Time(), 0);
+  source->GetNode()->SetActive(false);
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying()) << "hidden";
+  source->GetNode()->SetActive(true);
+  EXPECT_TRUE(source->IsPlaying()) << "played as it is shown";
+
+  for (const auto& [pitch, after] : {std::pair(10.0f, 0.4f), std::pair(0.0f, 0.001f), std::pair(2.0f, 0.2f)}) {
+    source->pitch = pitch;
+    source->SetTime(0);
+    source->Play();
+    FrameLoop::Step(0.1f);
+    EXPECT_NEAR(source->Time(), after, 1e-4f) << pitch;
+  }
 }
 
 class SoundTime : public EngineTest, public testing::WithParamInterface<bool> {
