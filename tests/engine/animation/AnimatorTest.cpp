@@ -383,5 +383,42 @@ TEST_F(EngineTest, AFlatSkeletonPlaysOnceAndOutlivesItsRegistration) {
   EXPECT_TRUE(Logged("<bone> does not belong here"));
 }
 
+// A figure is built only with every picture in its atlas; its later pictures lie nearer; a clip may move only bones
+// that the figure has; and a chain of bones as deep as the deepest figure's is taken.
+TEST_F(EngineTest, AFlatSkeletonNeedsItsPicturesAndBones) {
+  const auto material = Material::Create(StandardShader::kSprite);
+  FlatSkeleton::RegisterData("kite", R"(
+    <skeleton>
+      <bone name="frame"><picture name="paper"/><bone name="tail" at="0 -50"><picture name="ribbon"/></bone></bone>
+    </skeleton>)",
+                             0.01f);
+  FlatSkeleton::RegisterAtlas("kite", R"(<atlas><region name="paper" rect="0 0 32 32"/></atlas>)", Texture(64, 64),
+                              material);
+  EXPECT_FALSE(FlatSkeleton::Build("kite")) << "no ribbon in the atlas";
+  FlatSkeleton::RegisterAtlas(
+      "kite", R"(<atlas><region name="paper" rect="0 0 32 32"/><region name="ribbon" rect="32 0 8 32"/></atlas>)",
+      Texture(64, 64), material);
+  const auto kite = FlatSkeleton::Build("kite");
+  ASSERT_TRUE(kite);
+  EXPECT_FALSE(kite->FindBone(""));
+  const auto paper = kite->FindBone("frame")->GetComponent<MeshRenderer>();
+  const auto ribbon = kite->FindBone("tail")->GetComponent<MeshRenderer>();
+  EXPECT_LT(ribbon->WorldBounds().center.z, paper->WorldBounds().center.z) << "the later picture lies nearer";
+  EXPECT_THAT(ribbon->WorldBounds().center, Near(Vec3(0, -0.5f, ribbon->WorldBounds().center.z)));
+
+  FlatSkeleton::RegisterData("stray", R"(<skeleton><bone name="pole"/>
+    <clip name="dip" length="1"><track bone="mast" rotation="0 0 0 0"/></clip></skeleton>)",
+                             1);
+  EXPECT_TRUE(Logged("there is no bone \"mast\""));
+  std::string chain;
+  for (int depth = 0; depth < 65; ++depth) chain += fmt::format("<bone name=\"b{}\">", depth);
+  for (int depth = 0; depth < 65; ++depth) chain += "</bone>";
+  FlatSkeleton::RegisterData("tall", "<skeleton>" + chain + "</skeleton>", 1);
+  FlatSkeleton::RegisterAtlas("tall", "<atlas/>", Texture(4, 4), material);
+  const auto tall = FlatSkeleton::Build("tall");
+  ASSERT_TRUE(tall);
+  EXPECT_TRUE(tall->FindBone("b64"));
+}
+
 }  // namespace
 }  // namespace kelm
