@@ -278,6 +278,50 @@ TEST_F(EngineTest, AControllerWithoutParametersRunsByItselfEachTimeItIsShown) {
   }
 }
 
+// Playing the state shown keeps its time, and another starts from its beginning; numbers that are no numbers change
+// nothing; and setting the controller it has keeps the animator's state and values.
+TEST_F(EngineTest, AnAnimatorKeepsItsTimeAndValuesThroughWhatChangesNothing) {
+  const Ref<Node> node = Node::Create("cart");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <float name="Speed" value="1"/>
+      <clip name="idle" length="2" loop="true"><track bone="." position="0 0 0 0, 2 0 4 0"/></clip>
+      <clip name="run" length="1" loop="true"><track bone="." position="0 0 0 0, 1 4 0 0"/></clip>
+      <layer start="idle" speed="Speed"><state name="idle"/><state name="run"/></layer>
+    </controller>)",
+                                                    "cart"));
+  const auto time = [&] { return animator->CurrentState().normalizedTime; };
+  animator->Evaluate(0.5f);
+  animator->Play("idle");
+  EXPECT_EQ(time(), 0.25f) << "the state shown";
+  animator->Play("run", 0, 0.5f);
+  animator->Play("run", 0, NAN);
+  EXPECT_EQ(time(), 0.5f);
+  animator->Play("idle");
+  EXPECT_EQ(time(), 0) << "another state";
+
+  animator->Evaluate(0.5f);
+  for (const float wrong : {NAN, INFINITY}) {
+    animator->SetFloat("Speed", wrong);
+    animator->Evaluate(wrong);
+  }
+  EXPECT_EQ(animator->GetFloat("Speed"), 1);
+  EXPECT_EQ(time(), 0.25f);
+  for (const float wrong : {NAN, INFINITY}) {
+    animator->CrossFade("run", wrong);
+    EXPECT_FALSE(animator->IsInTransition()) << "a fade of no number is a cut";
+  }
+  animator->Evaluate(0.25f);
+  EXPECT_THAT(node->Position(), Near(Vec3(1, 0, 0)));
+
+  animator->SetFloat("Speed", 2);
+  animator->SetController(animator->Controller());
+  EXPECT_EQ(animator->GetFloat("Speed"), 2);
+  EXPECT_TRUE(animator->CurrentState().IsName("run"));
+  EXPECT_EQ(time(), 0.25f);
+}
+
 // A clip that is not looped has ended once its time reaches its length, so a value that goes away and comes back
 // replays it from there.
 TEST_F(EngineTest, AClipEndsAsItsTimeReachesItsLength) {
