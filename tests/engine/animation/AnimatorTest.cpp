@@ -348,6 +348,39 @@ TEST_F(EngineTest, AClipEndsAsItsTimeReachesItsLength) {
   EXPECT_THAT(node->Position(), Near(kZero));
 }
 
+// A layer follows only the states whose values hold, the first of equals: a value no state asks for changes nothing,
+// and a layer that had no state shows the one it is given at once, with no fade from nothing. A state followed by
+// another moves on as its time reaches its length.
+TEST_F(EngineTest, ALayerFollowsTheFirstStateWhoseValuesHold) {
+  const Ref<Node> node = Node::Create("gate");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <int name="Hit"/>
+      <clip name="open" length="1"><track bone="." position="0 0 0 0, 1 0 4 0"/></clip>
+      <clip name="shut" length="1"><track bone="." position="0 0 8 0"/></clip>
+      <clip name="rest" length="1"><track bone="." position="0 0 2 0"/></clip>
+      <layer blend="0.5">
+        <state name="open" when="Hit=1" then="rest"/><state name="shut" when="Hit=1"/><state name="rest"/>
+      </layer>
+    </controller>)",
+                                                    "gate"));
+  animator->Evaluate(0);
+  EXPECT_EQ(animator->CurrentState().name, "") << "no state to start in";
+  animator->SetInteger("Hit", 1);
+  animator->Evaluate(0);
+  EXPECT_TRUE(animator->CurrentState().IsName("open")) << "the first of two that hold";
+  EXPECT_FALSE(animator->IsInTransition()) << "no fade from nothing";
+  EXPECT_THAT(node->Position(), Near(kZero));
+
+  animator->SetInteger("Hit", 2);
+  animator->Evaluate(1);
+  EXPECT_TRUE(animator->CurrentState().IsName("open")) << "no state asks for 2";
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 4, 0)));
+  animator->Evaluate(0);
+  EXPECT_TRUE(animator->CurrentState().IsName("rest")) << "its time has reached its length";
+}
+
 // Another controller poses its node at once, even on an animator whose time stands still.
 TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
   const Ref<Node> node = Node::Create("door");
