@@ -195,6 +195,14 @@ TEST_F(RealWindow, ThePointerShowsItsPictureTheRightWayUp) {
   EXPECT_EQ(shown.pixels, (std::vector<uint32_t>{kBlue, kWhite, kGreen, kWhite, kRed, kWhite}));
   EXPECT_EQ(shown.hotX, 1);
   EXPECT_EQ(shown.hotY, 2);
+
+  // Hidden and shown again on the desktop, then the system's own.
+  Cursor::SetVisible(false);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  Cursor::SetVisible(true);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  Cursor::UseSystemPicture();
+  EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
 }
 
 TEST_F(RealWindow, WhatIsTypedRightAfterAClickReachesTheFieldThatItFocuses) {
