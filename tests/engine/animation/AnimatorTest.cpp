@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <tuple>
+
 #include "engine/animation/FlatSkeleton.h"
 #include "engine/model/Model.h"
 #include "engine/render/Camera.h"
@@ -400,6 +402,28 @@ TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
     RunFrames();
     EXPECT_THAT(node->Position(), Near(Vec3(0, height, 0)));
   }
+}
+
+// A track holds its first key before it and its last after it, blends between them or, stepped, holds each; a turn
+// blends the short way round, however its rotation is signed.
+TEST(AnimatorController, ATrackHoldsItsEndsAndBlendsOrStepsBetween) {
+  Track move{.bone = "arm", .property = BoneProperty::Position, .rest = {9, 9, 9, 0}};
+  EXPECT_EQ(move.Sample(0.5f), Vec4(9, 9, 9, 0)) << "no keys: at rest";
+  move.keys = {{1, {0, 0, 0, 0}}, {2, {4, 0, 0, 0}}, {3, {4, 8, 0, 0}}};
+  for (const auto& [time, x, y] : {std::tuple(0.0f, 0, 0), std::tuple(1.0f, 0, 0), std::tuple(1.25f, 1, 0),
+                                   std::tuple(2.5f, 4, 4), std::tuple(3.0f, 4, 8), std::tuple(7.0f, 4, 8)}) {
+    EXPECT_EQ(move.Sample(time), Vec4(x, y, 0, 0)) << time;
+  }
+  move.stepped = true;
+  EXPECT_EQ(move.Sample(1.75f), Vec4(0, 0, 0, 0));
+  EXPECT_EQ(move.Sample(2.5f), Vec4(4, 0, 0, 0));
+
+  const Quat turned = FromEuler(0, 40, 0);
+  const Track turn{.keys = {{0, PackRotation(kNoRotation)}, {1, -PackRotation(turned)}}};
+  EXPECT_NEAR(Angle(UnpackRotation(turn.Sample(0.5f)), FromEuler(0, 20, 0)), 0, 0.01f);
+  EXPECT_EQ(RestValue(BoneProperty::Scale, kOne, turned, {2, 3, 4}), Vec4(2, 3, 4, 0));
+  EXPECT_EQ(RestValue(BoneProperty::Position, {5, 6, 7}, turned, kOne), Vec4(5, 6, 7, 0));
+  EXPECT_EQ(RestValue(BoneProperty::Rotation, kOne, turned, kOne), PackRotation(turned));
 }
 
 TEST(AnimatorController, RefusesWhatIsWrongWithFileAndLine) {
