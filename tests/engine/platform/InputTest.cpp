@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopEvents.h"
+#include "engine/scene/Clock.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 
 namespace kelm {
@@ -186,6 +189,99 @@ TEST(Input, OnlyTheFirstFingerPoints) {
   Input::BeginFrame();
   EXPECT_EQ(Input::TouchAt(0).fingerId, 7);
   EXPECT_ANY_THROW(Input::TouchAt(1));
+}
+
+// Either hand's Shift or Control marks what is typed with it.
+TEST(Input, EitherHandsShiftOrControlMarksAKeystroke) {
+  for (const auto& [held, shift, control] :
+       {std::tuple(Key::RightShift, true, false), std::tuple(Key::LeftShift, true, false),
+        std::tuple(Key::RightControl, false, true), std::tuple(Key::LeftControl, false, true)}) {
+    Input::Post(KeyEvent{held, true});
+    Input::BeginFrame();
+    Input::PostKeyPress(KeyOf('a'));
+    Input::BeginFrame();
+    const std::span<const Keystroke> strokes = Input::Keystrokes();
+    ASSERT_EQ(strokes.size(), 1u) << KeyName(held);
+    EXPECT_EQ(strokes[0].shift, shift) << KeyName(held);
+    EXPECT_EQ(strokes[0].control, control) << KeyName(held);
+    Input::Post(KeyEvent{held, false});
+    Input::BeginFrame();
+    Input::BeginFrame();
+  }
+}
+
+// What comes after a click in one frame waits for the next, since the click may give the focus to a field: text, an
+// input method's text, and a release of everything. A pointer that stays where it is holds up nothing.
+TEST(Input, WhatComesWithAClickWaitsForTheNextFrame) {
+  Input::Post(MouseButtonEvent{MouseButton::Left, true});
+  Input::Post(MouseMoveEvent{{0, 0}});
+  Input::Post(KeyEvent{KeyOf('w'), true});
+  Input::PostText("a");
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseDown());
+  EXPECT_TRUE(Input::KeyDown(KeyOf('w')));
+  EXPECT_EQ(Typed(), "[W]");
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "a");
+
+  Input::Post(MouseButtonEvent{MouseButton::Left, false});
+  Input::Post(CompositionEvent{"ni"});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "ni");
+  Input::PostText("你");
+
+  Input::Post(KeyEvent{KeyOf('e'), true});
+  Input::Post(ReleaseAllEvent{});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyDown(KeyOf('e')));
+  EXPECT_TRUE(Input::KeyHeld(KeyOf('w')));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyUp(KeyOf('e')) && Input::KeyUp(KeyOf('w')));
+}
+
+// While a field has the keyboard a click is still taken, but it waits a frame after text typed into the field.
+TEST(Input, AClickWhileTypingWaitsOnlyForWhatWasTyped) {
+  Input::StartTyping({0, 0}, {100, 20});
+  Input::PostClick({5, 5});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseDown());
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseUp());
+
+  Input::PostText("x");
+  Input::PostClick({6, 6});
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "x");
+  EXPECT_FALSE(Input::MouseDown());
+  EXPECT_TRUE(Input::HasQueuedEvents());
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseDown());
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::HasQueuedEvents());
+}
+
+// A button's change keeps the moment it happened, or, given none, the moment it was posted.
+TEST(Input, AButtonKeepsTheMomentItChanged) {
+  Input::Post(MouseButtonEvent{MouseButton::Right, true, 12.5});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::MouseChangedAt(MouseButton::Right), 12.5);
+  const double before = Clock::RealTime();
+  Input::Post(MouseButtonEvent{MouseButton::Right, false});
+  Input::BeginFrame();
+  EXPECT_GE(Input::MouseChangedAt(MouseButton::Right), before);
+  EXPECT_LE(Input::MouseChangedAt(MouseButton::Right), Clock::RealTime());
+}
+
+// The steering axis is the frame's movement in desktop points, times the frame's time.
+TEST(Input, TheSteeringAxisIsTheMovementTimesTheFrameTime) {
+  SimulateEngine();
+  Input::Post(MouseMoveEvent{{30, 60}});
+  RunFrames();
+  EXPECT_EQ(Input::MouseDelta(), vec2(30, 60));
+  EXPECT_FLOAT_EQ(Input::MouseAxis().x, 30 * kTestFrameTime);
+  EXPECT_FLOAT_EQ(Input::MouseAxis().y, 60 * kTestFrameTime);
 }
 
 TEST(Input, EachKeyHasItsName) {
