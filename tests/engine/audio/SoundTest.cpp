@@ -211,6 +211,16 @@ TEST_F(SoundTest, LongMusicJoinsInOnceItIsUnpacked) {
   while (Listen().peak < 0.1f) ASSERT_TRUE(source->IsPlaying());
 }
 
+// A sound of up to three seconds is unpacked when it is first asked for, and so is ready at once.
+TEST_F(SoundTest, AShortSoundIsReadyAtOnce) {
+  Mixer::Open(Mixer::Output::Loopback);
+  const std::vector<float> samples(3 * 48000, 0.25f);
+  const std::vector<uint8_t> file = SoundFile::EncodeFlac(samples, 48000);
+  const auto clip = Cast<SoundClip>(Assets::Decode({"short.flac", {file.begin(), file.end()}}));
+  ASSERT_EQ(clip->Length(), 3);
+  EXPECT_TRUE(clip->Buffer());
+}
+
 TEST_F(SoundTest, ABrokenFileIsNamedAndPlaysAsAMomentOfSilence) {
   Mixer::Open(Mixer::Output::Loopback);
   const auto source = Node::Create("sound")->AddComponent<SoundSource>();
