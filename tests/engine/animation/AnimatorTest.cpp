@@ -426,6 +426,26 @@ TEST(AnimatorController, ATrackHoldsItsEndsAndBlendsOrStepsBetween) {
   EXPECT_EQ(RestValue(BoneProperty::Rotation, kOne, turned, kOne), PackRotation(turned));
 }
 
+// A controller lists each clip it has once, and none that it lacks; a layer's weight lies within the whole.
+TEST_F(ActorAnimator, AControllerListsEachClipItHasOnceAndWeighsItsLayersWithinTheWhole) {
+  const auto beast = AnimatorController::Parse(R"(<controller like="Animation/Actor" clips="Animation/Beast"/>)", "");
+  ASSERT_FALSE(beast->Clips().IsEmpty());
+  for (const auto& clip : beast->Clips()) EXPECT_TRUE(clip) << "a clip the beast lacks is not listed";
+
+  const auto door = AnimatorController::Parse(R"(
+    <controller>
+      <clip name="swing" length="1"><track bone="." position="0 0 0 0"/></clip>
+      <layer start="open"><state name="open" clip="swing"/><state name="shut" clip="swing"/></layer>
+      <layer weight="3"><state name="open" clip="swing"/></layer>
+      <layer weight="-1"><state name="open" clip="swing"/></layer>
+    </controller>)",
+                                              "door");
+  EXPECT_EQ(door->Clips().Count(), 1);
+  animator->SetController(door);
+  EXPECT_EQ(animator->GetLayerWeight(1), 1);
+  EXPECT_EQ(animator->GetLayerWeight(2), 0);
+}
+
 TEST(AnimatorController, RefusesWhatIsWrongWithFileAndLine) {
   const std::tuple<const char*, const char*, int> cases[] = {
       {R"(<layer><state name="a" when="Nope=1"/></layer>)", "no parameter \"Nope\"", 2},
