@@ -103,7 +103,7 @@ TEST(Device, ALinkCountsOnceItHasAnAddressAndAModemIsTheCarriers) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kNoNetworkOfItsOwn) GTEST_SKIP() << "this machine gives no network of one's own";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "3: counted with no address, 4: the modem not the carrier's, 5: the cable not "
-                                       "the local network";
+                                       "the local network, 6: counted without a carrier";
 }
 
 }  // namespace
