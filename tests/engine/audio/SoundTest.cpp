@@ -138,9 +138,17 @@ TEST_F(SoundTest, DistanceCountsOnlyForTheSpatialShare) {
   source->rolloff = Curve::Linear(0, 0, 1, 0);
   EXPECT_FLOAT_EQ(source->Gain(), 0.7f);
 
-  // Without a curve: whole within the near distance, and no fainter than at the far one.
+  // The newest listener hears; hidden, it gives way to the one before.
   source->rolloff = {};
   source->spatialBlend = 1;
+  const auto near = Node::Create("near ears")->AddComponent<SoundListener>();
+  near->GetNode()->SetPosition({0, 0, 2});
+  EXPECT_FLOAT_EQ(source->Gain(), 0.5f);
+  near->GetNode()->SetActive(false);
+  EXPECT_FLOAT_EQ(source->Gain(), 0.25f);
+  EXPECT_EQ(SoundListener::All().Count(), 1);
+
+  // Without a curve: whole within the near distance, and no fainter than at the far one.
   source->minDistance = 5;
   EXPECT_EQ(source->Gain(), 1);
   source->minDistance = 1;
