@@ -83,6 +83,18 @@ TEST(HostWindow, ThePointerIsTheSystemsUntilItGetsAPicture) {
   EXPECT_FALSE(Cursor::HasPicture());
 }
 
+// Without a window the screen is the size it is given, of at least a pixel each way.
+TEST(HostWindow, WithoutOneTheScreenIsTheSizeItIsGiven) {
+  Screen::Resize(0, -3);
+  EXPECT_EQ(Screen::Size(), glm::ivec2(1, 1));
+  Screen::Resize(640, 480);
+  EXPECT_EQ(Screen::Width(), 640);
+  EXPECT_EQ(Screen::Height(), 480);
+  EXPECT_EQ(Screen::DisplaySize(), glm::ivec2(640, 480));
+  EXPECT_EQ(Screen::PixelDensity(), 1);
+  EXPECT_FALSE(Screen::HasGraphics());
+}
+
 TEST(HostWindow, AWindowTheDriverRefusesIsNamedAsSuch) {
   EXPECT_THAT([] { HostWindow window({.mode = DisplayMode::OffScreen, .size = {20000, 8}}); },
               testing::ThrowsMessage<std::runtime_error>(
