@@ -45,6 +45,34 @@ TEST(MainLoop, TheFramesTimesAddUpToTheTimeThatPassed) {
   EXPECT_LE(Clock::UnscaledTime() - before, passed + 1e-4);
 }
 
+// How long the loop takes to reach its `frames`th frame. A beat is a least time between frames, so a loaded machine
+// only makes it longer.
+double SecondsToFrame(int frames) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  int frame = 0;
+  double took = 0;
+  const auto start = std::chrono::steady_clock::now();
+  FrameLoop::At(FramePhase::Update) += [&] {
+    if (++frame < frames) return;
+    took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Application::Quit();
+  };
+  loop.Run();
+  return took;
+}
+
+TEST(MainLoop, FramesKeepToATargetRateBelowTheDisplays) {
+  Application::SetTargetFrameRate(20);
+  EXPECT_GE(SecondsToFrame(5), 5 / 20.0);
+}
+
+// Also in a loop that would otherwise run unpaced.
+TEST(MainLoop, FramesWhilePausedComeSlowly) {
+  Application::SetUnpaced(true);
+  Application::SetPaused(true);
+  EXPECT_GE(SecondsToFrame(3), 3 / 10.0);
+}
+
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {
   MainLoop loop({.mode = DisplayMode::Headless});
   Application::Quitting() += [] { Preferences::SetInt("goodbye", 1); };
