@@ -68,6 +68,25 @@ TEST(WebRequest, PostsRawBytesAndReadsTheBodyOfARefusal) {
   EXPECT_ANY_THROW(WebRequest::Get(serving.At("/"), {{"A", "b\r\nC: d"}}));
 }
 
+// No request tests false and answers nothing; a request knows its address, and a body posted without a type of its
+// own goes as a form.
+TEST(WebRequest, NoRequestAnswersNothingAndABodyGoesAsAForm) {
+  const WebRequest none;
+  EXPECT_FALSE(none);
+  EXPECT_THROW(none.IsDone(), std::logic_error);
+  EXPECT_THROW(none.Text(), std::logic_error);
+
+  httplib::Server server;
+  server.Post("/", [](const Request& request, Response& response) {
+    response.body = request.get_header_value("Content-Type") + "|" + request.body;
+  });
+  const Serving serving(server);
+  const auto request = Finished(WebRequest::Post(serving.At("/"), "a=1&b=2"));
+  EXPECT_TRUE(request);
+  EXPECT_EQ(request.Address(), serving.At("/"));
+  EXPECT_EQ(request.Text(), "application/x-www-form-urlencoded|a=1&b=2");
+}
+
 TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
   std::promise<void> released;
   httplib::Server server;
