@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <tuple>
+
 #include "engine/animation/FlatSkeleton.h"
 #include "engine/model/Model.h"
 #include "engine/render/Camera.h"
@@ -278,6 +280,109 @@ TEST_F(EngineTest, AControllerWithoutParametersRunsByItselfEachTimeItIsShown) {
   }
 }
 
+// Playing the state shown keeps its time, and another starts from its beginning; numbers that are no numbers change
+// nothing; and setting the controller it has keeps the animator's state and values.
+TEST_F(EngineTest, AnAnimatorKeepsItsTimeAndValuesThroughWhatChangesNothing) {
+  const Ref<Node> node = Node::Create("cart");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <float name="Speed" value="1"/>
+      <clip name="idle" length="2" loop="true"><track bone="." position="0 0 0 0, 2 0 4 0"/></clip>
+      <clip name="run" length="1" loop="true"><track bone="." position="0 0 0 0, 1 4 0 0"/></clip>
+      <layer start="idle" speed="Speed"><state name="idle"/><state name="run"/></layer>
+    </controller>)",
+                                                    "cart"));
+  const auto time = [&] { return animator->CurrentState().normalizedTime; };
+  animator->Evaluate(0.5f);
+  animator->Play("idle");
+  EXPECT_EQ(time(), 0.25f) << "the state shown";
+  animator->Play("run", 0, 0.5f);
+  animator->Play("run", 0, NAN);
+  EXPECT_EQ(time(), 0.5f);
+  animator->Play("idle");
+  EXPECT_EQ(time(), 0) << "another state";
+
+  animator->Evaluate(0.5f);
+  for (const float wrong : {NAN, INFINITY}) {
+    animator->SetFloat("Speed", wrong);
+    animator->Evaluate(wrong);
+  }
+  EXPECT_EQ(animator->GetFloat("Speed"), 1);
+  EXPECT_EQ(time(), 0.25f);
+  for (const float wrong : {NAN, INFINITY}) {
+    animator->CrossFade("run", wrong);
+    EXPECT_FALSE(animator->IsInTransition()) << "a fade of no number is a cut";
+  }
+  animator->Evaluate(0.25f);
+  EXPECT_THAT(node->Position(), Near(Vec3(1, 0, 0)));
+
+  animator->SetFloat("Speed", 2);
+  animator->SetController(animator->Controller());
+  EXPECT_EQ(animator->GetFloat("Speed"), 2);
+  EXPECT_TRUE(animator->CurrentState().IsName("run"));
+  EXPECT_EQ(time(), 0.25f);
+}
+
+// A clip that is not looped has ended once its time reaches its length, so a value that goes away and comes back
+// replays it from there.
+TEST_F(EngineTest, AClipEndsAsItsTimeReachesItsLength) {
+  const Ref<Node> node = Node::Create("gate");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <int name="Hit"/>
+      <clip name="idle" length="1" loop="true"><track bone="." position="0 0 0 0"/></clip>
+      <clip name="blow" length="1"><track bone="." position="0 0 0 0, 1 0 4 0"/></clip>
+      <layer start="idle"><state name="idle"/><state name="blow" when="Hit=1" blend="0"/></layer>
+    </controller>)",
+                                                    "gate"));
+  animator->SetInteger("Hit", 1);
+  animator->Evaluate(0);
+  ASSERT_TRUE(animator->CurrentState().IsName("blow"));
+  animator->Evaluate(1);
+  EXPECT_EQ(animator->CurrentState().normalizedTime, 1);
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 4, 0)));
+  animator->SetInteger("Hit", 0);
+  animator->SetInteger("Hit", 1);
+  animator->Evaluate(0);
+  EXPECT_EQ(animator->CurrentState().normalizedTime, 0) << "the second blow";
+  EXPECT_THAT(node->Position(), Near(kZero));
+}
+
+// A layer follows only the states whose values hold, the first of equals: a value no state asks for changes nothing,
+// and a layer that had no state shows the one it is given at once, with no fade from nothing. A state followed by
+// another moves on as its time reaches its length.
+TEST_F(EngineTest, ALayerFollowsTheFirstStateWhoseValuesHold) {
+  const Ref<Node> node = Node::Create("gate");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <int name="Hit"/>
+      <clip name="open" length="1"><track bone="." position="0 0 0 0, 1 0 4 0"/></clip>
+      <clip name="shut" length="1"><track bone="." position="0 0 8 0"/></clip>
+      <clip name="rest" length="1"><track bone="." position="0 0 2 0"/></clip>
+      <layer blend="0.5">
+        <state name="open" when="Hit=1" then="rest"/><state name="shut" when="Hit=1"/><state name="rest"/>
+      </layer>
+    </controller>)",
+                                                    "gate"));
+  animator->Evaluate(0);
+  EXPECT_EQ(animator->CurrentState().name, "") << "no state to start in";
+  animator->SetInteger("Hit", 1);
+  animator->Evaluate(0);
+  EXPECT_TRUE(animator->CurrentState().IsName("open")) << "the first of two that hold";
+  EXPECT_FALSE(animator->IsInTransition()) << "no fade from nothing";
+  EXPECT_THAT(node->Position(), Near(kZero));
+
+  animator->SetInteger("Hit", 2);
+  animator->Evaluate(1);
+  EXPECT_TRUE(animator->CurrentState().IsName("open")) << "no state asks for 2";
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 4, 0)));
+  animator->Evaluate(0);
+  EXPECT_TRUE(animator->CurrentState().IsName("rest")) << "its time has reached its length";
+}
+
 // Another controller poses its node at once, even on an animator whose time stands still.
 TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
   const Ref<Node> node = Node::Create("door");
@@ -299,17 +404,69 @@ TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
   }
 }
 
+// A track holds its first key before it and its last after it, blends between them or, stepped, holds each; a turn
+// blends the short way round, however its rotation is signed.
+TEST(AnimatorController, ATrackHoldsItsEndsAndBlendsOrStepsBetween) {
+  Track move{.bone = "arm", .property = BoneProperty::Position, .rest = {9, 9, 9, 0}};
+  EXPECT_EQ(move.Sample(0.5f), Vec4(9, 9, 9, 0)) << "no keys: at rest";
+  move.keys = {{1, {0, 0, 0, 0}}, {2, {4, 0, 0, 0}}, {3, {4, 8, 0, 0}}};
+  for (const auto& [time, x, y] : {std::tuple(0.0f, 0, 0), std::tuple(1.0f, 0, 0), std::tuple(1.25f, 1, 0),
+                                   std::tuple(2.5f, 4, 4), std::tuple(3.0f, 4, 8), std::tuple(7.0f, 4, 8)}) {
+    EXPECT_EQ(move.Sample(time), Vec4(x, y, 0, 0)) << time;
+  }
+  move.stepped = true;
+  EXPECT_EQ(move.Sample(1.75f), Vec4(0, 0, 0, 0));
+  EXPECT_EQ(move.Sample(2.5f), Vec4(4, 0, 0, 0));
+
+  const Quat turned = FromEuler(0, 40, 0);
+  const Track turn{.keys = {{0, PackRotation(kNoRotation)}, {1, -PackRotation(turned)}}};
+  EXPECT_NEAR(Angle(UnpackRotation(turn.Sample(0.5f)), FromEuler(0, 20, 0)), 0, 0.01f);
+  EXPECT_EQ(RestValue(BoneProperty::Scale, kOne, turned, {2, 3, 4}), Vec4(2, 3, 4, 0));
+  EXPECT_EQ(RestValue(BoneProperty::Position, {5, 6, 7}, turned, kOne), Vec4(5, 6, 7, 0));
+  EXPECT_EQ(RestValue(BoneProperty::Rotation, kOne, turned, kOne), PackRotation(turned));
+}
+
+// A controller lists each clip it has once, and none that it lacks; a layer's weight lies within the whole.
+TEST_F(ActorAnimator, AControllerListsEachClipItHasOnceAndWeighsItsLayersWithinTheWhole) {
+  const auto beast = AnimatorController::Parse(R"(<controller like="Animation/Actor" clips="Animation/Beast"/>)", "");
+  ASSERT_FALSE(beast->Clips().IsEmpty());
+  for (const auto& clip : beast->Clips()) EXPECT_TRUE(clip) << "a clip the beast lacks is not listed";
+
+  const auto door = AnimatorController::Parse(R"(
+    <controller>
+      <clip name="swing" length="1"><track bone="." position="0 0 0 0"/></clip>
+      <layer start="open"><state name="open" clip="swing"/><state name="shut" clip="swing"/></layer>
+      <layer weight="3"><state name="open" clip="swing"/></layer>
+      <layer weight="-1"><state name="open" clip="swing"/></layer>
+    </controller>)",
+                                              "door");
+  EXPECT_EQ(door->Clips().Count(), 1);
+  animator->SetController(door);
+  EXPECT_EQ(animator->GetLayerWeight(1), 1);
+  EXPECT_EQ(animator->GetLayerWeight(2), 0);
+}
+
 TEST(AnimatorController, RefusesWhatIsWrongWithFileAndLine) {
-  const std::pair<const char*, const char*> cases[] = {
-      {R"(<layer><state name="a" when="Nope=1"/></layer>)", "no parameter \"Nope\""},
-      {R"(<layer><state name="a" when="x"/></layer>)", "Name=number"},
-      {R"(<layer><state name="a" then="b"/></layer>)", "no state \"b\""},
-      {R"(<layer><state name="a" clop="b"/></layer>)", "no attribute \"clop\""},
-      {R"(<clip name="a" length="1"><track bone="b" scale="1 1 1 1, 0 1 1 1"/></clip>)", "out of order"},
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {R"(<layer><state name="a" when="Nope=1"/></layer>)", "no parameter \"Nope\"", 2},
+      {R"(<layer><state name="a" when="x"/></layer>)", "Name=number", 2},
+      {R"(<layer><state name="a" then="b"/></layer>)", "no state \"b\"", 2},
+      {R"(<layer start="b"><state name="a"/></layer>)", "no state \"b\"", 2},
+      {R"(<layer speed="Nope"><state name="a"/></layer>)", "no parameter \"Nope\"", 2},
+      {R"(<layer><state name="a"/><state name="a"/></layer>)", "a state \"a\" already", 2},
+      {R"(<layer name="legs"/><layer like="arms"/>)", "no such layer before this one", 2},
+      {R"(<layer><state name="a" clop="b"/></layer>)", "no attribute \"clop\"", 2},
+      {R"(<shape/>)", "<shape> does not belong in a controller", 2},
+      {R"(<clip name="a" length="1"><track bone="b" scale="1 1 1 1, 0 1 1 1"/></clip>)", "out of order", 2},
+      {R"(<clip name="a" length="1"><track bone="b" position="0 0 0 0, 0 1 1 1"/></clip>)", "out of order", 2},
+      {R"(<clip name="a" length="1"><track bone="b" rotation=""/></clip>)", "has no keys", 2},
+      {R"(<clip name="a" length="1"><track bone="b" position="0 0 0 0"/></clip><layer><state name="b"/></layer>)",
+       "there is no clip \"b\"", 1},
   };
-  for (const auto& [body, complaint] : cases) {
+  for (const auto& [body, complaint, line] : cases) {
     const auto parse = [&] { AnimatorController::Parse(fmt::format("<controller>\n{}</controller>", body), "x"); };
-    EXPECT_THAT(parse, ThrowsMessage<Fault>(AllOf(HasSubstr("x:2:"), HasSubstr(complaint))));
+    EXPECT_THAT(parse, ThrowsMessage<Fault>(AllOf(HasSubstr(fmt::format("x:{}:", line)), HasSubstr(complaint))))
+        << body;
   }
 }
 
@@ -345,6 +502,43 @@ TEST_F(EngineTest, AFlatSkeletonPlaysOnceAndOutlivesItsRegistration) {
   for (int depth = 0; depth < 66; ++depth) chain += "</bone>";
   FlatSkeleton::RegisterData("deep", "<skeleton>" + chain + "</skeleton>", 1);
   EXPECT_TRUE(Logged("<bone> does not belong here"));
+}
+
+// A figure is built only with every picture in its atlas; its later pictures lie nearer; a clip may move only bones
+// that the figure has; and a chain of bones as deep as the deepest figure's is taken.
+TEST_F(EngineTest, AFlatSkeletonNeedsItsPicturesAndBones) {
+  const auto material = Material::Create(StandardShader::kSprite);
+  FlatSkeleton::RegisterData("kite", R"(
+    <skeleton>
+      <bone name="frame"><picture name="paper"/><bone name="tail" at="0 -50"><picture name="ribbon"/></bone></bone>
+    </skeleton>)",
+                             0.01f);
+  FlatSkeleton::RegisterAtlas("kite", R"(<atlas><region name="paper" rect="0 0 32 32"/></atlas>)", Texture(64, 64),
+                              material);
+  EXPECT_FALSE(FlatSkeleton::Build("kite")) << "no ribbon in the atlas";
+  FlatSkeleton::RegisterAtlas(
+      "kite", R"(<atlas><region name="paper" rect="0 0 32 32"/><region name="ribbon" rect="32 0 8 32"/></atlas>)",
+      Texture(64, 64), material);
+  const auto kite = FlatSkeleton::Build("kite");
+  ASSERT_TRUE(kite);
+  EXPECT_FALSE(kite->FindBone(""));
+  const auto paper = kite->FindBone("frame")->GetComponent<MeshRenderer>();
+  const auto ribbon = kite->FindBone("tail")->GetComponent<MeshRenderer>();
+  EXPECT_LT(ribbon->WorldBounds().center.z, paper->WorldBounds().center.z) << "the later picture lies nearer";
+  EXPECT_THAT(ribbon->WorldBounds().center, Near(Vec3(0, -0.5f, ribbon->WorldBounds().center.z)));
+
+  FlatSkeleton::RegisterData("stray", R"(<skeleton><bone name="pole"/>
+    <clip name="dip" length="1"><track bone="mast" rotation="0 0 0 0"/></clip></skeleton>)",
+                             1);
+  EXPECT_TRUE(Logged("there is no bone \"mast\""));
+  std::string chain;
+  for (int depth = 0; depth < 65; ++depth) chain += fmt::format("<bone name=\"b{}\">", depth);
+  for (int depth = 0; depth < 65; ++depth) chain += "</bone>";
+  FlatSkeleton::RegisterData("tall", "<skeleton>" + chain + "</skeleton>", 1);
+  FlatSkeleton::RegisterAtlas("tall", "<atlas/>", Texture(4, 4), material);
+  const auto tall = FlatSkeleton::Build("tall");
+  ASSERT_TRUE(tall);
+  EXPECT_TRUE(tall->FindBone("b64"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/animation/PathMarker.h"
 #include "engine/animation/Spline.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/support/EngineTest.h"
 
@@ -72,6 +73,63 @@ TEST_F(CameraShakeTest, AShakeWithNoSwingsOrNoSpeedForwardIsNone) {
   }
 }
 
+// An interface camera joins in as strongly as the shake asks; a shake in real time runs on while the game's time stands
+// still, and one in the game's time waits with it.
+TEST_F(CameraShakeTest, AnInterfaceCameraJoinsInByItsShareAndAShakeKeepsItsTime) {
+  const auto scene = Node::Create("scene")->AddComponent<Camera>();
+  const auto flat = Node::Create("interface")->AddComponent<Camera>();
+  flat->orthographic = true;
+  float sceneWidest = 0;
+  float flatWidest = 0;
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    sceneWidest = std::max(sceneWidest, Length(scene->viewOffset));
+    flatWidest = std::max(flatWidest, Length(flat->viewOffset));
+  };
+  const ShakeSettings settings{
+      .count = 1, .amount = {0, 1, 0}, .distance = 2, .speed = 2 * kPi, .decay = 0, .interfaceFactor = 0.5f};
+  CameraShake::ShakeAll(settings);
+  RunSeconds(1.1f);
+  EXPECT_NEAR(sceneWidest, 2, 0.05f);
+  EXPECT_NEAR(flatWidest, 1, 0.05f);
+  EXPECT_FALSE(scene->GetComponent<CameraShake>()->IsShaking());
+
+  Clock::SetTimeScale(0);
+  const auto shake = scene->GetComponent<CameraShake>();
+  shake->Shake({.count = 1, .amount = {0, 1, 0}, .distance = 2, .speed = 2 * kPi, .scaledTime = false});
+  RunSeconds(1.1f);
+  EXPECT_FALSE(shake->IsShaking()) << "the shake in real time is over";
+  shake->Shake(settings);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(shake->IsShaking()) << "the shake in the game's time waits";
+  Clock::SetTimeScale(1);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(shake->IsShaking());
+}
+
+// A camera on a disabled camera's node is shaken on its own; one cancelled, or hidden, is back in place at once.
+TEST_F(CameraShakeTest, AShakeCancelledOrHiddenPutsTheCameraBack) {
+  const auto outer = Node::Create("outer")->AddComponent<Camera>();
+  const auto inner = Node::Create("inner", outer->GetNode())->AddComponent<Camera>();
+  outer->SetEnabled(false);
+  CameraShake::ShakeAll({.kind = ShakeKind::LocalPosition, .distance = 1, .speed = 2 * kPi});
+  const auto shake = inner->GetNode()->GetComponent<CameraShake>();
+  ASSERT_TRUE(shake);
+  EXPECT_TRUE(shake->IsShaking());
+
+  float farthest = 0;
+  FrameLoop::At(FramePhase::Draw) += [&] { farthest = std::max(farthest, Length(inner->GetNode()->LocalPosition())); };
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    if (farthest > 0.5f && shake->IsShaking()) shake->Cancel();
+  };
+  RunSeconds(1);
+  EXPECT_FALSE(shake->IsShaking());
+  EXPECT_EQ(inner->GetNode()->LocalPosition(), kZero);
+
+  shake->Shake({.kind = ShakeKind::LocalPosition, .distance = 1, .speed = 2 * kPi});
+  inner->GetNode()->SetActive(false);
+  EXPECT_FALSE(shake->IsShaking());
+}
+
 TEST_F(CameraShakeTest, WhatSteersTheCameraNeverSeesItOutOfPlace) {
   const auto node = Node::Create("camera");
   node->SetPosition({7, 8, 9});
@@ -135,6 +193,72 @@ TEST(Spline, PassesThroughItsPointsAndRoundsTheirCorners) {
   EXPECT_LT(Distance(spline.PositionAt(2), {10, 0, 10}), 0.001f);
   EXPECT_GT(std::abs(spline.PositionAt(0.9f).z), 0.1f);
   EXPECT_GT(std::abs(spline.PositionAt(1.1f).x - 10), 0.1f);
+}
+
+// Frames of a quarter of a second each, which add up exactly.
+void StepQuarters(int count) {
+  for (int i = 0; i < count; ++i) FrameLoop::Step(0.25f);
+}
+
+// A ride stopped ends where it is, and played again starts from its first point; a listener may stop it between
+// two points reached in one frame, and a ride of no time is over in its first frame.
+TEST_F(CameraPathTest, StopsAndStartsAgainAsAskedAndAListenerMayStopIt) {
+  const auto path = Node::Create("path")->AddComponent<CameraPathPlayer>();
+  path->playOnStart = false;
+  path->InsertPoint(0, {0, 0, 10}, kNoRotation);
+  path->InsertPoint(-4, {0, 0, 0}, kNoRotation);
+  path->InsertPoint(9, {0, 0, 20}, kNoRotation);
+  EXPECT_EQ(path->PointCount(), 3);
+  path->animatedObject = Node::Create("camera");
+  path->animationTime = 1;
+  std::string heard;
+  path->started += [&] { heard += "<"; };
+  path->paused += [&] { heard += "="; };
+  path->stopped += [&] { heard += "#"; };
+  path->finished += [&] { heard += ">"; };
+  path->pointReached += [&](int point) { heard += std::to_string(point); };
+
+  path->Pause();
+  path->Stop();
+  EXPECT_EQ(heard, "") << "nothing to pause or stop";
+  path->Play();
+  StepQuarters(2);
+  EXPECT_NEAR(path->animatedObject->Position().z, 10, 0.5f);
+  path->Stop();
+  StepQuarters(2);
+  EXPECT_FALSE(path->IsPlaying());
+  EXPECT_NEAR(path->animatedObject->Position().z, 10, 0.5f);
+  path->Play();
+  EXPECT_EQ(path->animatedObject->Position(), kZero);
+  StepQuarters(1);
+  path->Play();
+  StepQuarters(1);
+  EXPECT_EQ(heard, "<01#<0<0") << "played while playing, it starts again";
+
+  heard.clear();
+  path->pointReached += [&](int point) {
+    if (point == 1) path->Stop();
+  };
+  path->animationTime = 0;
+  path->Play();
+  StepQuarters(1);
+  EXPECT_EQ(heard, "<01#");
+  path->Play();
+  path->pointReached.Clear();
+  StepQuarters(1);
+  EXPECT_EQ(heard, "<01#<>");
+  EXPECT_EQ(path->animatedObject->Position(), Vec3(0, 0, 20));
+}
+
+// A path that only turns, in one place, spreads its turning evenly over its points.
+TEST_F(CameraPathTest, APathThatOnlyTurnsTurnsEvenly) {
+  const auto path = Node::Create("path")->AddComponent<CameraPathPlayer>();
+  for (int i = 0; i < 3; ++i) path->InsertPoint(i, kOne, FromEuler(0, 40 * i, 0));
+  path->animatedObject = Node::Create("camera");
+  path->animationTime = 1;
+  StepQuarters(2);
+  EXPECT_EQ(path->animatedObject->Position(), kOne);
+  EXPECT_NEAR(ToEuler(path->animatedObject->Rotation()).y, 40, 0.01f);
 }
 
 // A speed of nothing is no speed: the path keeps its time.

@@ -1,7 +1,11 @@
 #include "engine/animation/Tween.h"
 
+#include <limits>
+#include <tuple>
+
 #include "engine/animation/Ease.h"
 
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
 
@@ -19,6 +23,76 @@ TEST(Ease, EachCurveRunsFromNothingToTheWholeWithoutAJump) {
   }
   EXPECT_LT(Eased(Ease::InBack, 0.3f), 0) << "it draws back";
   EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1) << "it overshoots";
+}
+
+// Each curve's own shape, half way and at a quarter or three quarters, and its bounds outside the range.
+TEST(Ease, EachCurveHasItsShapeAndStaysWithinItsEnds) {
+  const std::tuple<Ease, float, float> cases[] = {
+      {Ease::Linear, 0.3f, 0.3f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InOutCubic, 0.75f, 0.9375f},
+      {Ease::OutExpo, 0.5f, 1 - 31.0f / 1023},
+      {Ease::OutExpo, 0.9f, 1 - 1.0f / 1023},
+      {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
+  };
+  for (const auto& [ease, progress, expected] : cases) {
+    EXPECT_NEAR(Eased(ease, progress), expected, 1e-5f) << static_cast<int>(ease) << " at " << progress;
+  }
+  for (int kind = 0; kind <= static_cast<int>(Ease::OutBack); ++kind) {
+    const Ease ease = static_cast<Ease>(kind);
+    for (const float before : {-1.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()}) EXPECT_EQ(Eased(ease, before), 0);
+    for (const float after : {1.0f, 1.5f, std::numeric_limits<float>::infinity()}) EXPECT_EQ(Eased(ease, after), 1);
+  }
+}
+
+// Frames of a quarter of a second each, which add up exactly.
+void StepQuarters(int count) {
+  for (int i = 0; i < count; ++i) FrameLoop::Step(0.25f);
+}
+
+TEST_F(TweenTest, EndsInTheFrameThatReachesItsTime) {
+  const auto node = Node::Create("node");
+  std::string completed;
+  Tween::MoveTo(node, {8, 0, 0}, {.time = 0.5f, .ease = Ease::Linear, .onComplete = [&] { completed += "moved"; }});
+  StepQuarters(1);
+  EXPECT_EQ(node->Position(), Vec3(4, 0, 0));
+  EXPECT_EQ(completed, "");
+  StepQuarters(1);
+  EXPECT_EQ(node->Position(), Vec3(8, 0, 0));
+  EXPECT_EQ(completed, "moved");
+  EXPECT_FALSE(Tween::IsRunning(node));
+}
+
+// A tween takes the place of the running one of its kind as it sets off: at once, or when its delay is over. The
+// one replaced never completes, even where it would have in the next frame.
+TEST_F(TweenTest, ANewTweenReplacesTheRunningOneOfItsKindAsItSetsOff) {
+  const auto node = Node::Create("node");
+  std::string completed;
+  Tween::MoveTo(node, {4, 0, 0}, {.time = 1, .ease = Ease::Linear, .onComplete = [&] { completed += "first "; }});
+  StepQuarters(3);
+  Tween::MoveTo(node, {0, 4, 0}, {.time = 1, .ease = Ease::Linear, .onComplete = [&] { completed += "second "; }});
+  StepQuarters(1);
+  EXPECT_EQ(completed, "");
+  EXPECT_EQ(node->Position(), Vec3(2.25f, 1, 0));
+
+  Tween::ScaleTo(node, kOne * 3.0f, {.time = 1, .ease = Ease::Linear, .onComplete = [&] { completed += "grown "; }});
+  Tween::MoveTo(node, {0, 0, 0},
+                {.time = 0.5f, .delay = 0.5f, .ease = Ease::Linear, .onComplete = [&] { completed += "third "; }});
+  StepQuarters(2);
+  EXPECT_EQ(node->Position(), Vec3(0.75f, 3, 0)) << "the second runs on through the third's delay";
+  StepQuarters(1);
+  EXPECT_EQ(node->Position(), Vec3(0.375f, 1.5f, 0)) << "the third set off from where the second had got to";
+  StepQuarters(1);
+  EXPECT_EQ(completed, "grown third ");
+  EXPECT_EQ(node->Position(), kZero);
+  EXPECT_EQ(node->LocalScale(), kOne * 3.0f);
 }
 
 TEST_F(TweenTest, ASlideSetsOffFromWhereTheLastOneHadGotTo) {

@@ -1,10 +1,13 @@
+#include <bit>
 #include <cmath>
 
 #include "base/Files.h"
 #include "base/Math.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
 
@@ -42,6 +45,70 @@ Heard Listen() {
   return heard;
 }
 
+// A WAV file of `channels` interleaved, in 16-bit integers or, with `floats`, 32-bit floats.
+std::vector<uint8_t> Wave(int channels, std::span<const float> samples, bool floats = false) {
+  std::vector<uint8_t> file;
+  const auto put = [&](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  const auto tag = [&](std::string_view name) { file.insert(file.end(), name.begin(), name.end()); };
+  const int sampleBytes = floats ? 4 : 2;
+  const uint32_t dataBytes = samples.size() * sampleBytes;
+  tag("RIFF"), put(36 + dataBytes, 4), tag("WAVE");
+  tag("fmt "), put(16, 4), put(floats ? 3 : 1, 2), put(channels, 2), put(8000, 4);
+  put(8000 * channels * sampleBytes, 4), put(channels * sampleBytes, 2), put(8 * sampleBytes, 2);
+  tag("data"), put(dataBytes, 4);
+  for (const float sample : samples) {
+    if (floats) {
+      put(std::bit_cast<uint32_t>(sample), 4);
+    } else {
+      put(static_cast<uint16_t>(static_cast<int16_t>(sample * 32768)), 2);
+    }
+  }
+  return file;
+}
+
+TEST_F(SoundTest, AFileGivesItsShapeAndItsSamples) {
+  const std::vector<float> stereo = {0.5f, -0.5f, 0.25f, -0.25f, 0, 0.75f};
+  const std::vector<uint8_t> wave = Wave(2, stereo);
+  const auto format = SoundFile::Inspect(wave);
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->channels, 2);
+  EXPECT_EQ(format->sampleRate, 8000);
+  EXPECT_EQ(format->frames, 3);
+  const std::vector<int16_t> samples = SoundFile::Decode(wave);
+  ASSERT_EQ(samples.size(), stereo.size());
+  for (size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(samples[i], stereo[i] * INT16_MAX, 1) << i;
+
+  // Louder than full scale is held at full scale, either way, not wrapped round.
+  const std::vector<float> loud = {1.5f, -1.5f, 0.5f, -1};
+  EXPECT_THAT(SoundFile::Decode(Wave(1, loud, true)),
+              testing::ElementsAre(INT16_MAX, -INT16_MAX, INT16_MAX / 2, -INT16_MAX));
+
+  std::vector<float> tone(1000);
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(i * 0.3f);
+  const std::vector<uint8_t> flac = SoundFile::EncodeFlac(tone, 8000);
+  const auto flacFormat = SoundFile::Inspect(flac);
+  ASSERT_TRUE(flacFormat);
+  EXPECT_EQ(flacFormat->channels, 1);
+  EXPECT_EQ(flacFormat->frames, 1000);
+  const std::vector<int16_t> unpacked = SoundFile::Decode(flac);
+  ASSERT_EQ(unpacked.size(), tone.size());
+  for (size_t i = 0; i < tone.size(); i += 97) EXPECT_NEAR(unpacked[i], tone[i] * INT16_MAX, 2) << i;
+}
+
+TEST_F(SoundTest, OnlyAMonoOrStereoSoundWithSamplesIsPlayable) {
+  const std::vector<float> six(6, 0.5f);
+  EXPECT_FALSE(SoundFile::Inspect(Wave(3, six))) << "three channels";
+  EXPECT_TRUE(SoundFile::Decode(Wave(3, six)).empty());
+  EXPECT_FALSE(SoundFile::Inspect(Wave(1, {}))) << "no samples";
+  EXPECT_TRUE(SoundFile::Inspect(Wave(1, six)));
+
+  std::vector<uint8_t> cut = Wave(1, six);
+  cut.resize(cut.size() - 4);
+  EXPECT_EQ(SoundFile::Decode(cut).size(), 4) << "a file cut short gives what it has";
+}
+
 TEST_F(SoundTest, IsHeardAtItsVolumeAndPitchUntilItsNodeIsHidden) {
   Mixer::Open(Mixer::Output::Loopback);
   const auto source = ToneSource(2);
@@ -70,6 +137,49 @@ TEST_F(SoundTest, DistanceCountsOnlyForTheSpatialShare) {
   source->spatialBlend = 0.3f;
   source->rolloff = Curve::Linear(0, 0, 1, 0);
   EXPECT_FLOAT_EQ(source->Gain(), 0.7f);
+
+  // The newest listener hears; hidden, it gives way to the one before.
+  source->rolloff = {};
+  source->spatialBlend = 1;
+  const auto near = Node::Create("near ears")->AddComponent<SoundListener>();
+  near->GetNode()->SetPosition({0, 0, 2});
+  EXPECT_FLOAT_EQ(source->Gain(), 0.5f);
+  near->GetNode()->SetActive(false);
+  EXPECT_FLOAT_EQ(source->Gain(), 0.25f);
+  EXPECT_EQ(SoundListener::All().Count(), 1);
+
+  // Without a curve: whole within the near distance, and no fainter than at the far one.
+  source->minDistance = 5;
+  EXPECT_EQ(source->Gain(), 1);
+  source->minDistance = 1;
+  source->maxDistance = 2;
+  EXPECT_FLOAT_EQ(source->Gain(), 0.5f);
+  source->volume = 3;
+  EXPECT_FLOAT_EQ(source->Gain(), 0.5f) << "a volume above the whole is the whole";
+}
+
+// A source plays only while it is shown and from a time within its clip; without a device its time runs at its pitch,
+// which keeps within what a voice can play.
+TEST_F(SoundTest, PlaysFromWithinItsClipWhileShownAtAPitchItCanPlay) {
+  const auto source = ToneSource(1);
+  source->SetTime(1);
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying()) << "from its end";
+  source->SetTime(-1);
+  EXPECT_EQ(source->Time(), 0);
+  source->GetNode()->SetActive(false);
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying()) << "hidden";
+  source->GetNode()->SetActive(true);
+  EXPECT_TRUE(source->IsPlaying()) << "played as it is shown";
+
+  for (const auto& [pitch, after] : {std::pair(10.0f, 0.4f), std::pair(0.0f, 0.001f), std::pair(2.0f, 0.2f)}) {
+    source->pitch = pitch;
+    source->SetTime(0);
+    source->Play();
+    FrameLoop::Step(0.1f);
+    EXPECT_NEAR(source->Time(), after, 1e-4f) << pitch;
+  }
 }
 
 class SoundTime : public EngineTest, public testing::WithParamInterface<bool> {
@@ -107,6 +217,16 @@ TEST_F(SoundTest, LongMusicJoinsInOnceItIsUnpacked) {
   source->loop = true;
   source->Play();
   while (Listen().peak < 0.1f) ASSERT_TRUE(source->IsPlaying());
+}
+
+// A sound of up to three seconds is unpacked when it is first asked for, and so is ready at once.
+TEST_F(SoundTest, AShortSoundIsReadyAtOnce) {
+  Mixer::Open(Mixer::Output::Loopback);
+  const std::vector<float> samples(3 * 48000, 0.25f);
+  const std::vector<uint8_t> file = SoundFile::EncodeFlac(samples, 48000);
+  const auto clip = Cast<SoundClip>(Assets::Decode({"short.flac", {file.begin(), file.end()}}));
+  ASSERT_EQ(clip->Length(), 3);
+  EXPECT_TRUE(clip->Buffer());
 }
 
 TEST_F(SoundTest, ABrokenFileIsNamedAndPlaysAsAMomentOfSilence) {

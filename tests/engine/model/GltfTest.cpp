@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "base/Fault.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/model/Model.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
@@ -323,6 +325,56 @@ TEST_F(ModelPlaceholder, AModelWithABrokenPictureIsRefusedByItsMaterialsName) {
   data.surfaces.push_back({"skin", {1, 1, 1, 1}, {1, 2, 3, 4}});
   EXPECT_THAT([&] { Model(std::move(data), "broken.glb"); },
               ThrowsMessage<Fault>(HasSubstr("the picture of material \"skin\" is broken")));
+}
+
+using Models = EngineTest;
+
+// A model's nodes stand where its file puts them, and each part of a geometry draws in its own material: a colour
+// that can be seen through blends, a picture repeats across the surface, and a part without one takes the default.
+TEST_F(Models, BuildTheirNodesAndMaterialsAndFindTheirParts) {
+  ModelData data;
+  data.surfaces.push_back({"glass", {1, 1, 1, 0.5f}, {}});
+  data.surfaces.push_back({"stone", {1, 1, 1, 1}, Texture(2, 2).EncodePng()});
+  data.nodes.push_back({.name = "hull", .position = {0, 1, 0}, .geometry = 0});
+  data.nodes.push_back({.name = "mast", .parent = 0, .position = {0, 2, 0}, .scale = {1, 3, 1}});
+  ModelData::Geometry& geometry = data.geometries.emplace_back();
+  for (int i = 0; i < 9; ++i) geometry.vertices.push_back({.position = {float(i % 3), 0, float(i / 3)}});
+  for (uint32_t i = 0; i < 9; ++i) geometry.indices.push_back(i);
+  geometry.parts = {{0, 3}, {3, 3}, {6, 3}};
+  geometry.surfaces = {0, 1, std::nullopt};
+  data.clips.push_back({.name = "sway", .length = 2, .loops = true});
+  const auto model = New<Model>(std::move(data), "Model/boat.glb");
+
+  const Ref<Node> copy = model->Instantiate();
+  EXPECT_EQ(copy->Name(), "boat");
+  const Ref<Node> mast = copy->FindInTree("mast");
+  ASSERT_TRUE(mast);
+  EXPECT_EQ(mast->Parent()->Name(), "hull");
+  EXPECT_EQ(mast->Position(), Vec3(0, 3, 0));
+  EXPECT_EQ(mast->LocalScale(), Vec3(1, 3, 1));
+  EXPECT_FALSE(mast->GetComponent<Renderer>()) << "a node without geometry draws nothing";
+
+  const auto hull = copy->FindInTree("hull")->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(hull);
+  const auto& materials = hull->SharedMaterials();
+  ASSERT_EQ(materials.Count(), 3);
+  EXPECT_EQ(materials[0]->Name(), "glass");
+  EXPECT_EQ(materials[0]->GetShader()->DeclaredName(), StandardShader::kLitTransparent);
+  EXPECT_EQ(*materials[0]->FindVector("_Color"), Vec4(1, 1, 1, 0.5f));
+  EXPECT_EQ(materials[1]->Name(), "stone");
+  EXPECT_EQ(materials[1]->GetShader()->DeclaredName(), StandardShader::kLit);
+  ASSERT_TRUE(materials[1]->MainTexture());
+  EXPECT_EQ(materials[1]->MainTexture()->Wrap(), TextureWrap::Repeat);
+  EXPECT_EQ(materials[2], Material::Default());
+  EXPECT_EQ(hull->GetMesh()->Name(), "hull");
+
+  EXPECT_EQ(model->FindPart("hull"), hull->GetMesh());
+  const auto sway = As<AnimationClip>(model->FindPart("sway"));
+  ASSERT_TRUE(sway);
+  EXPECT_EQ(sway->Length(), 2);
+  EXPECT_TRUE(sway->Loops());
+  EXPECT_EQ(model->Clips().Count(), 1);
+  for (const char* none : {"mast", "keel"}) EXPECT_FALSE(model->FindPart(none)) << none;
 }
 
 TEST_F(ModelPlaceholder, IsABoxStandingOnTheGround) {

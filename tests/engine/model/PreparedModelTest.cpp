@@ -243,11 +243,15 @@ TEST(PreparedModel, AFormWhoseIndicesDoNotHoldIsRefused) {
       {"a vertex's bone", [](ModelData& m) { m.geometries[0].skin.at(0).bones[2] = Mesh::kMaxBones; }},
       {"a mesh's skin", [](ModelData& m) { m.geometries[0].skin.pop_back(); }},
       {"a part", [](ModelData& m) { m.geometries[0].parts[0].indexCount += 3; }},
+      {"a part of nothing past the end",
+       [](ModelData& m) { m.geometries[0].parts[0] = {uint32_t(m.geometries[0].indices.size() + 3), 0}; }},
       {"a part's surface", [](ModelData& m) { m.geometries[0].surfaces[0] = m.surfaces.size(); }},
       {"a part without a surface", [](ModelData& m) { m.geometries[0].surfaces.push_back(std::nullopt); }},
       {"a track without keys", [](ModelData& m) { m.clips[0].tracks[0].keys.clear(); }},
       {"keys out of order",
        [](ModelData& m) { std::swap(m.clips[0].tracks[0].keys.at(0), m.clips[0].tracks[0].keys.at(1)); }},
+      {"two keys at one time",
+       [](ModelData& m) { m.clips[0].tracks[0].keys.at(1).time = m.clips[0].tracks[0].keys.at(0).time; }},
       {"a track's property", [](ModelData& m) { m.clips[0].tracks[0].property = BoneProperty(3); }},
   };
   cases.emplace_back("bytes after what it holds", nullptr);

@@ -57,11 +57,40 @@ TEST_F(Raycast, FindsTheNearestWithinMaskAndLength) {
   for (const Ray& bad : {Ray(kZero, kZero), Ray({NAN, 0, 0}, kForward), Ray(kZero, kBack)})
     EXPECT_FALSE(Physics::Raycast(bad));
 
+  // A ray that runs beside a box, along its faces, misses it.
+  for (const Vec3& beside : {Vec3(1, 0, 0), Vec3(0, -0.7f, 0), Vec3(0.6f, 0.6f, 0)})
+    EXPECT_FALSE(Physics::Raycast({beside, kForward}, 500, Layer::Mask(Layer::kGround))) << beside.x << " " << beside.y;
+
+  // Of two at the same distance, the newer is the nearer.
   const auto twin = AddBox({0, 0, 5});
+  EXPECT_EQ(Physics::Raycast(ray).value().collider, twin);
   const auto hits = Physics::RaycastAll(ray);
   ASSERT_EQ(hits.Count(), 3);
   EXPECT_EQ(hits[0].collider, twin);
   EXPECT_EQ(hits[2].collider, far);
+}
+
+// Colliders hidden and shown in any order are each found while shown, and only then.
+TEST_F(Raycast, EachShownColliderIsFoundThroughRemovalsInAnyOrder) {
+  const Ref<BoxCollider> boxes[] = {AddBox({0, 0, 5}), AddBox({10, 0, 5}), AddBox({20, 0, 5})};
+  const auto found = [&] {
+    std::string seen;
+    for (const float x : {0, 10, 20}) seen += Physics::Raycast({{x, 0, 0}, kForward}) ? "x" : "-";
+    return seen;
+  };
+  boxes[0]->SetEnabled(false);
+  boxes[2]->SetEnabled(false);
+  EXPECT_EQ(found(), "-x-");
+  boxes[2]->SetEnabled(true);
+  boxes[0]->SetEnabled(true);
+  boxes[0]->SetEnabled(true);
+  EXPECT_EQ(found(), "xxx");
+  boxes[1]->SetEnabled(false);
+  boxes[1]->SetEnabled(false);
+  EXPECT_EQ(found(), "x-x");
+  boxes[2]->GetNode()->Destroy();
+  EXPECT_EQ(found(), "x--");
+  EXPECT_EQ(Physics::RaycastAll({{0, 0, 0}, kForward}).Count(), 1);
 }
 
 TEST_F(Raycast, SeesEveryChangeAtOnce) {

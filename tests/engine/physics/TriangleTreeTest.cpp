@@ -10,6 +10,7 @@
 #include "engine/model/Model.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 
@@ -94,6 +95,25 @@ TEST_F(PreparedTree, ATreeReadBuildsNothingAndKeepsNothingOnceDropped) {
   const int64_t before = AllocatedBytes();
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(TriangleTree::FromPrepared(mesh, prepared));
   EXPECT_LT(AllocatedBytes() - before, 32 * 1024);
+}
+
+// A tree that nothing holds any more leaves nothing behind, however many meshes there are.
+TEST_F(PreparedTree, TreesThatNothingHoldsLeaveNothingBehind) {
+  std::vector<Ptr<Mesh>> meshes;
+  for (int i = 0; i < 3000; ++i) meshes.push_back(Hills(1));
+  TriangleTree::Of(meshes[0]);
+  const int64_t before = AllocatedBytes();
+  for (const Ptr<Mesh>& mesh : meshes) TriangleTree::Of(mesh);
+  EXPECT_LT(AllocatedBytes() - before, 32 * 1024);
+}
+
+// A collider takes its mesh's tree as it is made, while a map loads, and not at the first ray.
+TEST_F(PreparedTree, AColliderTakesItsTreeAsItIsMade) {
+  const auto mesh = Hills(5);
+  const Ref<Node> ground = Node::Create("ground");
+  ground->AddComponent<MeshRenderer>()->SetMesh(mesh);
+  ground->AddComponent<MeshCollider>();
+  EXPECT_GE(TriangleTree::Of(mesh).use_count(), 2) << "the collider holds it too";
 }
 
 // Puts the digest of the tree's bytes, at the end of the form, right after a change to them.

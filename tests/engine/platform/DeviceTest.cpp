@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
 #include <sched.h>
@@ -8,10 +9,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+
+#include "engine/platform/Preferences.h"
 
 namespace kelm {
 namespace {
+
+// An installation draws an id of its own once and keeps it with the settings; one drawn before is kept.
+TEST(Device, AnInstallationDrawsItsIdOnce) {
+  const std::string id = Device::Facts().uniqueId;
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetString("device.id"), id) << "saved at once";
+}
+
+TEST(Device, AnIdDrawnBeforeIsKept) {
+  Preferences::SetString("device.id", "0123456789abcdef0123456789abcdef");
+  Preferences::Save();
+  EXPECT_EQ(Device::Facts().uniqueId, "0123456789abcdef0123456789abcdef");
+}
 
 // A network of one's own holds only its loopback: down at first, then up with its address. Neither leads anywhere.
 TEST(Device, OnlyALinkThatLeadsOutsideIsANetwork) {
@@ -32,6 +51,59 @@ TEST(Device, OnlyALinkThatLeadsOutsideIsANetwork) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kNoNetworkOfItsOwn) GTEST_SKIP() << "this machine gives no network of one's own";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the loopback counted while down, 4: while up";
+}
+
+// Whether the link of that name is up and has its carrier.
+bool IsRunning(const char* name) {
+  const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+  ifreq link{};
+  std::strcpy(link.ifr_name, name);
+  const bool running = ioctl(socket, SIOCGIFFLAGS, &link) == 0 && (link.ifr_flags & IFF_RUNNING);
+  close(socket);
+  return running;
+}
+
+// In a network of one's own, a pair of linked cables (made without the addresses that a link may give itself): running,
+// they lead nowhere until they have an address; a modem's ("ww...") is the carrier's network, and any other link
+// beside it makes the local one.
+TEST(Device, ALinkCountsOnceItHasAnAddressAndAModemIsTheCarriers) {
+  constexpr int kNoNetworkOfItsOwn = 2;
+  const pid_t child = fork();
+  if (child == 0) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) _exit(kNoNetworkOfItsOwn);
+    // The tool that makes the links runs as the namespace's own administrator.
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    if (std::system("ip link add cable type veth peer name wwan0 && ip link set cable addrgenmode none up && "
+                    "ip link set wwan0 addrgenmode none up >/dev/null 2>&1") != 0) {
+      _exit(kNoNetworkOfItsOwn);
+    }
+    for (int wait = 0; !IsRunning("cable") || !IsRunning("wwan0"); ++wait) {
+      if (wait == 5000) _exit(kNoNetworkOfItsOwn);
+      usleep(1000);
+    }
+    if (Device::Network() != Reachability::NotReachable) _exit(3);
+    if (std::system("ip addr add 10.9.0.1/24 dev wwan0") != 0) _exit(kNoNetworkOfItsOwn);
+    if (Device::Network() != Reachability::ReachableViaCarrierDataNetwork) _exit(4);
+    if (std::system("ip addr add fd00::1/64 dev cable nodad") != 0) _exit(kNoNetworkOfItsOwn);
+    if (Device::Network() != Reachability::ReachableViaLocalAreaNetwork) _exit(5);
+    // With the modem's end down, neither end has its carrier.
+    if (std::system("ip link set wwan0 down") != 0) _exit(kNoNetworkOfItsOwn);
+    for (int wait = 0; IsRunning("cable"); ++wait) {
+      if (wait == 5000) _exit(kNoNetworkOfItsOwn);
+      usleep(1000);
+    }
+    _exit(Device::Network() == Reachability::NotReachable ? 0 : 6);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoNetworkOfItsOwn) GTEST_SKIP() << "this machine gives no network of one's own";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: counted with no address, 4: the modem not the carrier's, 5: the cable not "
+                                       "the local network, 6: counted without a carrier";
 }
 
 }  // namespace

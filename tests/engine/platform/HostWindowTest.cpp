@@ -74,11 +74,25 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
 TEST(HostWindow, ThePointerIsTheSystemsUntilItGetsAPicture) {
   EXPECT_FALSE(Cursor::HasPicture());
   EXPECT_THROW(Cursor::SetPicture(std::vector<uint8_t>(4 * 2 * 3 - 1), {2, 3}), std::invalid_argument);
+  for (const glm::ivec2& size : {glm::ivec2(0, 3), glm::ivec2(2, 0), glm::ivec2(-2, -3)})
+    EXPECT_THROW(Cursor::SetPicture({}, size), std::invalid_argument) << size.x << " by " << size.y;
   EXPECT_FALSE(Cursor::HasPicture());
   Cursor::SetPicture(std::vector<uint8_t>(4 * 2 * 3), {2, 3});
   EXPECT_TRUE(Cursor::HasPicture());
   Cursor::UseSystemPicture();
   EXPECT_FALSE(Cursor::HasPicture());
+}
+
+// Without a window the screen is the size it is given, of at least a pixel each way.
+TEST(HostWindow, WithoutOneTheScreenIsTheSizeItIsGiven) {
+  Screen::Resize(0, -3);
+  EXPECT_EQ(Screen::Size(), glm::ivec2(1, 1));
+  Screen::Resize(640, 480);
+  EXPECT_EQ(Screen::Width(), 640);
+  EXPECT_EQ(Screen::Height(), 480);
+  EXPECT_EQ(Screen::DisplaySize(), glm::ivec2(640, 480));
+  EXPECT_EQ(Screen::PixelDensity(), 1);
+  EXPECT_FALSE(Screen::HasGraphics());
 }
 
 TEST(HostWindow, AWindowTheDriverRefusesIsNamedAsSuch) {
@@ -193,6 +207,14 @@ TEST_F(RealWindow, ThePointerShowsItsPictureTheRightWayUp) {
   EXPECT_EQ(shown.pixels, (std::vector<uint32_t>{kBlue, kWhite, kGreen, kWhite, kRed, kWhite}));
   EXPECT_EQ(shown.hotX, 1);
   EXPECT_EQ(shown.hotY, 2);
+
+  // Hidden and shown again on the desktop, then the system's own.
+  Cursor::SetVisible(false);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  Cursor::SetVisible(true);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  Cursor::UseSystemPicture();
+  EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
 }
 
 TEST_F(RealWindow, WhatIsTypedRightAfterAClickReachesTheFieldThatItFocuses) {

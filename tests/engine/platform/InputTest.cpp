@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <tuple>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopEvents.h"
+#include "engine/scene/Clock.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 
 namespace kelm {
@@ -186,6 +191,108 @@ TEST(Input, OnlyTheFirstFingerPoints) {
   EXPECT_ANY_THROW(Input::TouchAt(1));
 }
 
+// Either hand's Shift or Control marks what is typed with it.
+TEST(Input, EitherHandsShiftOrControlMarksAKeystroke) {
+  for (const auto& [held, shift, control] :
+       {std::tuple(Key::RightShift, true, false), std::tuple(Key::LeftShift, true, false),
+        std::tuple(Key::RightControl, false, true), std::tuple(Key::LeftControl, false, true)}) {
+    Input::Post(KeyEvent{held, true});
+    Input::BeginFrame();
+    Input::PostKeyPress(KeyOf('a'));
+    Input::BeginFrame();
+    const std::span<const Keystroke> strokes = Input::Keystrokes();
+    ASSERT_EQ(strokes.size(), 1u) << KeyName(held);
+    EXPECT_EQ(strokes[0].shift, shift) << KeyName(held);
+    EXPECT_EQ(strokes[0].control, control) << KeyName(held);
+    Input::Post(KeyEvent{held, false});
+    Input::BeginFrame();
+    Input::BeginFrame();
+  }
+}
+
+// What comes after a click in one frame waits for the next, since the click may give the focus to a field: text, an
+// input method's text, and a release of everything. A pointer that stays where it is holds up nothing.
+TEST(Input, WhatComesWithAClickWaitsForTheNextFrame) {
+  Input::Post(MouseButtonEvent{MouseButton::Left, true});
+  Input::Post(MouseMoveEvent{{0, 0}});
+  Input::Post(KeyEvent{KeyOf('w'), true});
+  Input::PostText("a");
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseDown());
+  EXPECT_TRUE(Input::KeyDown(KeyOf('w')));
+  EXPECT_EQ(Typed(), "[W]");
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "a");
+
+  Input::Post(MouseButtonEvent{MouseButton::Left, false});
+  Input::Post(CompositionEvent{"ni"});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "ni");
+  Input::PostText("你");
+
+  Input::Post(KeyEvent{KeyOf('e'), true});
+  Input::Post(ReleaseAllEvent{});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyDown(KeyOf('e')));
+  EXPECT_TRUE(Input::KeyHeld(KeyOf('w')));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyUp(KeyOf('e')) && Input::KeyUp(KeyOf('w')));
+}
+
+// While a field has the keyboard a click is still taken, but it waits a frame after text typed into the field.
+TEST(Input, AClickWhileTypingWaitsOnlyForWhatWasTyped) {
+  Input::StartTyping({0, 0}, {100, 20});
+  Input::PostClick({5, 5});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseDown());
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseUp());
+
+  Input::PostText("x");
+  Input::PostClick({6, 6});
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "x");
+  EXPECT_FALSE(Input::MouseDown());
+  EXPECT_TRUE(Input::HasQueuedEvents());
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseDown());
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::HasQueuedEvents());
+}
+
+// A button's change keeps the moment it happened, or, given none, the moment it was posted.
+TEST(Input, AButtonKeepsTheMomentItChanged) {
+  Input::Post(MouseButtonEvent{MouseButton::Right, true, 12.5});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::MouseChangedAt(MouseButton::Right), 12.5);
+  const double before = Clock::RealTime();
+  Input::Post(MouseButtonEvent{MouseButton::Right, false});
+  Input::BeginFrame();
+  EXPECT_GE(Input::MouseChangedAt(MouseButton::Right), before);
+  EXPECT_LE(Input::MouseChangedAt(MouseButton::Right), Clock::RealTime());
+}
+
+// The steering axis is the frame's movement in desktop points, times the frame's time.
+TEST(Input, TheSteeringAxisIsTheMovementTimesTheFrameTime) {
+  SimulateEngine();
+  Input::Post(MouseMoveEvent{{30, 60}});
+  RunFrames();
+  EXPECT_EQ(Input::MouseDelta(), vec2(30, 60));
+  EXPECT_FLOAT_EQ(Input::MouseAxis().x, 30 * kTestFrameTime);
+  EXPECT_FLOAT_EQ(Input::MouseAxis().y, 60 * kTestFrameTime);
+}
+
+TEST(Input, EachKeyHasItsName) {
+  const std::pair<int, const char*> cases[] = {
+      {97, "A"},        {122, "Z"},        {123, "123"},          {48, "Alpha0"}, {57, "Alpha9"}, {58, "58"},
+      {256, "Keypad0"}, {265, "Keypad9"},  {266, "KeypadPeriod"}, {282, "F1"},    {293, "F12"},   {294, "294"},
+      {9, "Tab"},       {96, "BackQuote"}, {308, "LeftAlt"},      {0, "None"},    {-3, "-3"},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(static_cast<Key>(code)), name) << code;
+}
+
 TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
   const struct {
     SDL_Scancode place;
@@ -221,6 +328,66 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
     DesktopEvents().Forward({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {place, symbol}}});
     Input::BeginFrame();
   }
+}
+
+TEST(DesktopEvents, ThePointerItsButtonsTheWheelAndTextReachTheFrame) {
+  DesktopEvents events;
+  events.Forward({.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 20}});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::MousePosition(), vec2(10, 699)) << "counted from the lower left of a screen 720 high";
+
+  const std::pair<Uint8, MouseButton> buttons[] = {{SDL_BUTTON_LEFT, MouseButton::Left},
+                                                   {SDL_BUTTON_RIGHT, MouseButton::Right},
+                                                   {SDL_BUTTON_MIDDLE, MouseButton::Middle}};
+  for (const auto& [code, button] : buttons) {
+    events.Forward({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = code, .state = SDL_PRESSED, .x = 30, .y = 40}});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::MousePosition(), vec2(30, 679));
+    for (const auto& [_, other] : buttons) EXPECT_EQ(Input::MouseDown(other), other == button) << code;
+    events.Forward({.button = {.type = SDL_MOUSEBUTTONUP, .button = code, .state = SDL_RELEASED, .x = 30, .y = 40}});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::MouseUp(button)) << code;
+  }
+
+  events.Forward({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1.5f}});
+  SDL_Event text{.type = SDL_TEXTINPUT};
+  std::strcpy(text.text.text, "é");
+  events.Forward(text);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Wheel(), -1.5f);
+  EXPECT_EQ(Typed(), "é");
+
+  SDL_Event composing{.type = SDL_TEXTEDITING};
+  std::strcpy(composing.edit.text, "niha");
+  events.Forward(composing);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "niha");
+}
+
+// A window put away pauses the program, and one brought back or given the focus lets it run; the desktop's close asks
+// it to quit.
+TEST(DesktopEvents, TheWindowsChangesPauseFocusAndQuit) {
+  DesktopEvents events;
+  const auto window = [&](Uint8 change) {
+    events.Forward({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    return std::pair(Application::IsPaused(), Application::HasFocus());
+  };
+  const auto app = [&](Uint32 type) {
+    events.Forward({.type = type});
+    return Application::IsPaused();
+  };
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MINIMIZED), std::pair(true, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_RESTORED), std::pair(false, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MINIMIZED), std::pair(true, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MAXIMIZED), std::pair(false, true));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_FOCUS_LOST), std::pair(false, false));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_MINIMIZED), std::pair(true, false));
+  EXPECT_EQ(window(SDL_WINDOWEVENT_FOCUS_GAINED), std::pair(false, true));
+  EXPECT_TRUE(app(SDL_APP_WILLENTERBACKGROUND));
+  EXPECT_FALSE(app(SDL_APP_DIDENTERFOREGROUND));
+  EXPECT_FALSE(Application::IsQuitRequested());
+  events.Forward({.type = SDL_QUIT});
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST(DesktopEvents, FingerIdsStaySmallAndLosingTheFocusLetsGoOfEverything) {

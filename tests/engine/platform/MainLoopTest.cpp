@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/support/Errors.h"
 
@@ -26,6 +27,50 @@ TEST(MainLoop, GoesOnWhilePausedAndEndsWithTheFirstExitCode) {
   Input::PostKeyPress(Key::Escape);
   EXPECT_EQ(loop.Run(), 3);
   EXPECT_THAT(pauses, testing::ElementsAre(true, false));
+}
+
+// Each frame is given the time since the one before, so that the frames' times add up to the time that passed.
+TEST(MainLoop, TheFramesTimesAddUpToTheTimeThatPassed) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  Application::SetUnpaced(true);
+  int frames = 0;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    if (++frames == 12) Application::Quit();
+  };
+  const double before = Clock::UnscaledTime();
+  const auto start = std::chrono::steady_clock::now();
+  loop.Run();
+  const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(Clock::UnscaledTime(), before);
+  EXPECT_LE(Clock::UnscaledTime() - before, passed + 1e-4);
+}
+
+// How long the loop takes to reach its `frames`th frame. A beat is a least time between frames, so a loaded machine
+// only makes it longer.
+double SecondsToFrame(int frames) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  int frame = 0;
+  double took = 0;
+  const auto start = std::chrono::steady_clock::now();
+  FrameLoop::At(FramePhase::Update) += [&] {
+    if (++frame < frames) return;
+    took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Application::Quit();
+  };
+  loop.Run();
+  return took;
+}
+
+TEST(MainLoop, FramesKeepToATargetRateBelowTheDisplays) {
+  Application::SetTargetFrameRate(20);
+  EXPECT_GE(SecondsToFrame(5), 5 / 20.0);
+}
+
+// Also in a loop that would otherwise run unpaced.
+TEST(MainLoop, FramesWhilePausedComeSlowly) {
+  Application::SetUnpaced(true);
+  Application::SetPaused(true);
+  EXPECT_GE(SecondsToFrame(3), 3 / 10.0);
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {

@@ -37,5 +37,22 @@ TEST(NativeBridge, CallbacksWaitForTheMainThreadAndSurviveOneAnother) {
   EXPECT_TRUE(Logged("Service.OnNothing"));
 }
 
+// A receiver withdrawn takes all its methods with it, also from inside one of them, and leaves the others.
+TEST(NativeBridge, AWithdrawnReceiverHearsNoMore) {
+  std::vector<std::string> received;
+  NativeBridge::Expose("Service", "OnLogin", [&](const std::string& text) {
+    received.push_back("login " + text);
+    NativeBridge::Withdraw("Service");
+  });
+  NativeBridge::Expose("Service", "OnPay", [&](const std::string& text) { received.push_back("pay " + text); });
+  NativeBridge::Expose("Voice", "OnRecorded", [&](const std::string& text) { received.push_back("voice " + text); });
+  NativeBridge::Send("Service", "OnLogin", "token");
+  NativeBridge::Send("Service", "OnPay", "order");
+  NativeBridge::Send("Voice", "OnRecorded", "clip");
+  RunFrames();
+  EXPECT_THAT(received, testing::ElementsAre("login token", "voice clip"));
+  EXPECT_TRUE(Logged("Service.OnPay, which does not exist"));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -62,6 +62,59 @@ TEST(Preferences, DeletingWhatIsNotThereLeavesTheFileAlone) {
   EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
+// Only a change is written: setting a value that is there already writes nothing, and a reload drops what was not
+// saved. The file's two extra line ends show whether it was written again.
+TEST(Preferences, OnlyAChangeIsWritten) {
+  Preferences::SetInt("level", 3);
+  Preferences::SetString("name", "Brannoc");
+  ASSERT_TRUE(Preferences::Save());
+  std::ofstream(File(), std::ios::app) << "\n\n";
+  const std::optional<std::string> before = Files::TryReadText(File());
+  Preferences::Reload();
+
+  Preferences::SetInt("level", 3);
+  Preferences::SetString("name", "Brannoc");
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_EQ(Files::TryReadText(File()), before) << "the same values";
+
+  Preferences::SetInt("level", 4);
+  Preferences::SetInt("new", 1);
+  Preferences::Reload();
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_EQ(Files::TryReadText(File()), before) << "changes that a reload dropped";
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  EXPECT_FALSE(Preferences::Has("new"));
+
+  Preferences::SetString("name", "Small purse");
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_NE(Files::TryReadText(File()), before);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetString("name"), "Small purse");
+}
+
+// A file written by hand may hold whole numbers, fractions and texts; anything else in it is passed over.
+TEST(Preferences, ReadNumbersAndTextsAndPassOverTheRest) {
+  std::ofstream(File())
+      << R"({"level": 3, "volume": 0.5, "name": "Brannoc", "muted": true, "list": [1], "none": null})";
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(Preferences::GetFloat("level", 7), 7) << "a whole number is no fraction";
+  EXPECT_EQ(Preferences::GetString("name"), "Brannoc");
+  for (const char* key : {"muted", "list", "none"}) EXPECT_FALSE(Preferences::Has(key)) << key;
+}
+
+// A failed save says so, and the change stays to be saved when the file can be written again.
+TEST(Preferences, ASaveThatFailsIsReportedAndTriedAgain) {
+  std::filesystem::create_directory(File());
+  Preferences::SetInt("level", 3);
+  EXPECT_FALSE(Preferences::Save());
+  EXPECT_TRUE(Logged("Cannot save the settings"));
+  std::filesystem::remove(File());
+  EXPECT_TRUE(Preferences::Save());
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
 TEST(Preferences, AKillInMidWriteLosesNothingStoredBefore) {
   Preferences::SetString("account", "first");
   Preferences::Save();
@@ -77,11 +130,16 @@ TEST(Preferences, AKillInMidWriteLosesNothingStoredBefore) {
   EXPECT_EQ(Preferences::GetString("account"), "first");
 }
 
+// A file cut short, or one that holds something other than named settings.
 TEST(Preferences, ADamagedFileIsPutAside) {
-  std::ofstream(File()) << R"({"level": 3, "na)";
-  EXPECT_EQ(Preferences::GetInt("level", 1), 1);
-  EXPECT_TRUE(Logged("preferences.json is damaged"));
-  EXPECT_TRUE(std::filesystem::exists(File() + ".damaged"));
+  for (const char* text : {R"({"level": 3, "na)", "[3, 4]"}) {
+    std::ofstream(File()) << text;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level", 1), 1) << text;
+    EXPECT_TRUE(Logged("preferences.json is damaged")) << text;
+    EXPECT_EQ(Files::TryReadText(File() + ".damaged"), text);
+    std::filesystem::remove(File() + ".damaged");
+  }
 }
 
 TEST(Credentials, WithoutAKeyringASecretLastsForTheRunOnly) {
@@ -90,6 +148,20 @@ TEST(Credentials, WithoutAKeyringASecretLastsForTheRunOnly) {
   EXPECT_EQ(Credentials::Load("password"), "hunter2");
   Credentials::Erase("password");
   EXPECT_EQ(Credentials::Load("password"), std::nullopt);
+}
+
+// A program in the background may be ended without a word, so going there saves the settings.
+TEST(Application, GoingIntoTheBackgroundSavesTheSettings) {
+  Application::SetPaused(true);
+  Preferences::SetInt("level", 3);
+  Application::SetPaused(false);
+  Preferences::Reload();
+  EXPECT_FALSE(Preferences::Has("level")) << "coming back saves nothing";
+  Preferences::SetInt("level", 3);
+  Application::SetPaused(true);
+  EXPECT_TRUE(Application::IsPaused());
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
 // Read as the program starts, before the tests' own start keeps every test away from the user's things.

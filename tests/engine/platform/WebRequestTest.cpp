@@ -68,6 +68,25 @@ TEST(WebRequest, PostsRawBytesAndReadsTheBodyOfARefusal) {
   EXPECT_ANY_THROW(WebRequest::Get(serving.At("/"), {{"A", "b\r\nC: d"}}));
 }
 
+// No request tests false and answers nothing; a request knows its address, and a body posted without a type of its
+// own goes as a form.
+TEST(WebRequest, NoRequestAnswersNothingAndABodyGoesAsAForm) {
+  const WebRequest none;
+  EXPECT_FALSE(none);
+  EXPECT_THROW(none.IsDone(), std::logic_error);
+  EXPECT_THROW(none.Text(), std::logic_error);
+
+  httplib::Server server;
+  server.Post("/", [](const Request& request, Response& response) {
+    response.body = request.get_header_value("Content-Type") + "|" + request.body;
+  });
+  const Serving serving(server);
+  const auto request = Finished(WebRequest::Post(serving.At("/"), "a=1&b=2"));
+  EXPECT_TRUE(request);
+  EXPECT_EQ(request.Address(), serving.At("/"));
+  EXPECT_EQ(request.Text(), "application/x-www-form-urlencoded|a=1&b=2");
+}
+
 TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
   std::promise<void> released;
   httplib::Server server;
@@ -139,30 +158,116 @@ TEST(WebRequest, ReadsLocalFilesButNoServerCanRedirectToOne) {
   EXPECT_EQ(request.Text(), "");
 }
 
-TEST(WebRequest, HttpsNeedsATrustedCertificateForThatHost) {
-  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-  X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("localhost"), -1, -1, 0);
-  X509_set_issuer_name(certificate.get(), name);
-  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-  X509_set_pubkey(certificate.get(), key.get());
-  X509_sign(certificate.get(), key.get(), EVP_sha256());
+// A certificate for "localhost", signed by its own key.
+struct Certificate {
+  Certificate() {
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("localhost"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+  }
 
-  httplib::SSLServer server(certificate.get(), key.get());
+  // Makes the transfers trust it.
+  void Trust() const {
+    const std::string trusted = ScratchFolder() / "trusted.pem";
+    FILE* file = fopen(trusted.c_str(), "w");
+    PEM_write_X509(file, certificate.get());
+    fclose(file);
+    setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+  }
+
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+};
+
+TEST(WebRequest, HttpsNeedsATrustedCertificateForThatHost) {
+  const Certificate certificate;
+  httplib::SSLServer server(certificate.certificate.get(), certificate.key.get());
   server.Get("/", [](const Request&, Response& response) { response.body = "secure"; });
   const Serving serving(server);
   const auto fetch = [&](const char* origin) { return Finished(WebRequest::Get(serving.At("/", origin))); };
   EXPECT_THAT(fetch("https://localhost").Error(), HasSubstr("certificate"));
 
-  const std::string trusted = ScratchFolder() / "trusted.pem";
-  FILE* file = fopen(trusted.c_str(), "w");
-  PEM_write_X509(file, certificate.get());
-  fclose(file);
-  setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+  certificate.Trust();
   EXPECT_EQ(fetch("https://localhost").Text(), "secure");
   EXPECT_THAT(fetch("https://127.0.0.1").Error(), HasSubstr("certificate"));
+}
+
+// Only the web's own two protocols are spoken, and a secure address is never redirected to a plain one.
+TEST(WebRequest, SpeaksOnlyTheWebsProtocolsAndASecureOneStaysSecure) {
+  for (const char* url : {"ftp://127.0.0.1:1/file", "dict://127.0.0.1:1/word", "telnet://127.0.0.1:1"}) {
+    EXPECT_EQ(Finished(WebRequest::Get(url)).Error(), "Unsupported protocol") << url;
+  }
+
+  httplib::Server plain;
+  plain.Get("/plain", [](const Request&, Response& response) { response.body = "plain"; });
+  std::string secureHere;
+  plain.Get("/up", [&](const Request&, Response& response) { response.set_redirect(secureHere); });
+  const Serving plainServing(plain);
+  const Certificate certificate;
+  certificate.Trust();
+  httplib::SSLServer secure(certificate.certificate.get(), certificate.key.get());
+  secure.Get("/down", [&](const Request&, Response& response) { response.set_redirect(plainServing.At("/plain")); });
+  secure.Get("/across", [&](const Request&, Response& response) { response.set_redirect("/here"); });
+  secure.Get("/here", [](const Request&, Response& response) { response.body = "here"; });
+  const Serving secureServing(secure);
+  secureHere = secureServing.At("/here", "https://localhost");
+  EXPECT_EQ(Finished(WebRequest::Get(secureServing.At("/across", "https://localhost"))).Text(), "here");
+  EXPECT_EQ(Finished(WebRequest::Get(plainServing.At("/up"))).Text(), "here");
+  const auto down = Finished(WebRequest::Get(secureServing.At("/down", "https://localhost")));
+  EXPECT_TRUE(down.Failed());
+  EXPECT_EQ(down.Text(), "");
+}
+
+// A proxy set for the desktop cannot reach the program's own loopback, so that is reached past it.
+TEST(WebRequest, TheLoopbackIsReachedPastAProxy) {
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  httplib::Server server;
+  server.Get("/", [](const Request&, Response& response) { response.body = "near"; });
+  const Serving serving(server);
+  EXPECT_EQ(Finished(WebRequest::Get(serving.At("/"))).Text(), "near");
+}
+
+// While a transfer runs it shows its share of the bytes expected and nothing else; once done, its status and body.
+TEST(WebRequest, ShowsItsProgressUntilItIsDone) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  httplib::Server server;
+  server.Get("/half", [&](const Request&, Response& response) {
+    response.set_content_provider(2000, "text/plain", [&](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset > 0) released.wait();
+      return sink.write(std::string(1000, 'x').data(), 1000);
+    });
+  });
+  server.Get("/bad", [](const Request&, Response& response) { response.status = 400; });
+  server.Get("/fine", [](const Request&, Response& response) { response.status = 399; });
+  const Serving serving(server);
+
+  auto request = WebRequest::Get(serving.At("/half"));
+  while (request.BytesReceived() < 1000) std::this_thread::yield();
+  EXPECT_EQ(request.Progress(), 0.5f);
+  EXPECT_EQ(request.Status(), 0);
+  EXPECT_FALSE(request.Failed());
+  EXPECT_EQ(request.Text(), "");
+  EXPECT_TRUE(request.Body().empty());
+  release.set_value();
+  request = Finished(request);
+  EXPECT_EQ(request.Progress(), 1);
+  EXPECT_EQ(request.Status(), 200);
+  EXPECT_FALSE(request.Failed());
+  EXPECT_EQ(request.Text().size(), 2000u);
+  request.Abort();
+  EXPECT_EQ(request.Text().size(), 2000u) << "aborting what is done changes nothing";
+
+  const auto bad = Finished(WebRequest::Get(serving.At("/bad")));
+  EXPECT_EQ(bad.Error(), "400 Bad Request");
+  EXPECT_EQ(bad.Progress(), 1) << "done, though no length was given";
+  const auto fine = Finished(WebRequest::Get(serving.At("/fine")));
+  EXPECT_EQ(fine.Status(), 399);
+  EXPECT_FALSE(fine.Failed());
 }
 
 // Letters, digits and "-._~" stand as they are, from the first of each run to the last; every other byte is escaped.
