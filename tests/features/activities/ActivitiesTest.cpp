@@ -724,6 +724,12 @@ TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
     }
   }
   player.Shot("activity-instances");
+  // Until a card is chosen, the panel's place says how to choose one.
+  constexpr const char* kHint = "Choose an instance on the left to see the way to it.";
+  EXPECT_TRUE(player.Sees(kHint));
+  player.Tap("Boarwood Barrow");
+  EXPECT_TRUE(player.Find("GuideDetail"));
+  EXPECT_FALSE(player.Sees(kHint));
 }
 
 TEST_F(Activities, TheWorldBossMarkerGoesOnlyWhenTheBossActivityCloses) {

@@ -1,6 +1,7 @@
 #include "features/bag/sheet/PlayerAttrControlUI.h"
 
 #include "base/Format.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -33,8 +34,15 @@ void PlayerAttrControlUI::InitData(const Ptr<PlayerProperty>& property, int modu
   }
   LoadActor();
   if (playerID) playerID->SetText(ToText(property->id));
-  if (fightValue) fightValue->SetText(ToText(property->GetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER)));
+  ShowFightValue();
 }
+
+void PlayerAttrControlUI::ShowFightValue() {
+  if (fightValue && m_Property) fightValue->SetText(ToText(m_Property->GetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER)));
+}
+
+// The base attributes beside it follow the record while shown; so does the fight power.
+void PlayerAttrControlUI::OnInfoUpdate(const Any&) { ShowFightValue(); }
 
 void PlayerAttrControlUI::SetEnabled(bool shown) { GetNode()->SetActive(shown); }
 
@@ -68,10 +76,14 @@ void PlayerAttrControlUI::OnclickBaseAttrs() { SetModuleType(ModuleType::Base); 
 void PlayerAttrControlUI::OnclickDetailsAttrs() { SetModuleType(ModuleType::Detail); }
 
 void PlayerAttrControlUI::OnShown() {
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerAttrControlUI::OnInfoUpdate});
   if (m_Property && modelIndex == -1) LoadActor();
 }
 
-void PlayerAttrControlUI::OnHidden() { ClearActor(); }
+void PlayerAttrControlUI::OnHidden() {
+  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerAttrControlUI::OnInfoUpdate});
+  ClearActor();
+}
 
 // Built from the record as it is now: unlike the worn-equipment panel's, this figure does not follow later changes.
 void PlayerAttrControlUI::LoadActor() {

@@ -2,6 +2,7 @@
 // and the detailed ones, between which a pair of tabs switches.
 #pragma once
 
+#include "base/Any.h"
 #include "engine/scene/Component.h"
 
 namespace kelm {
@@ -32,6 +33,8 @@ class PlayerAttrControlUI : public Component {
  private:
   void OnShown() override;
   void OnHidden() override;
+  void ShowFightValue();
+  void OnInfoUpdate(const Any& record);
   void LoadActor();
   void ClearActor();
   void FindPlatform();

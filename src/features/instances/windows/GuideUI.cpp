@@ -34,7 +34,8 @@ COMPONENT(GuideUI, IWin, FIELDS(instanceGroupObj), HANDLERS(closeBtn_OnClick));
 COMPONENT(InstanceGuideUI, Component, FIELDS(instanceGroupPos, instanceUI, instanceItemContainer),
           OPTIONAL(instanceid));
 COMPONENT(InstanceGuideItemUI, BaseItem, FIELDS(nameObj, bgBtn, picLoadObj, descObj, levelObj));
-COMPONENT(InstanceGuideDetailUI, Component, FIELDS(infoUI), HANDLERS(goBtn_OnClick, teamBtn_OnClick, closeBtn_OnClick));
+COMPONENT(InstanceGuideDetailUI, Component, FIELDS(infoUI), OPTIONAL(chooseHint),
+          HANDLERS(goBtn_OnClick, teamBtn_OnClick, closeBtn_OnClick));
 COMPONENT(InstanceActivityOneListUI, Component, FIELDS(instanceItemContainer, instanceInfoObj, groupTimersUI, nameObj),
           HANDLERS(enterBtn_OnClick, closeBtn_OnClick));
 COMPONENT(ChapterItemUI, BaseItem, FIELDS(itemContainer, titleObj));
@@ -141,6 +142,14 @@ void InstanceGuideDetailUI::CloseRetn(bool found) {
 void InstanceGuideDetailUI::teamBtn_OnClick() { InstanceGroupShowItemUI::PlayInTeam(mData); }
 
 void InstanceGuideDetailUI::closeBtn_OnClick() { SetActive(false); }
+
+void InstanceGuideDetailUI::OnShown() {
+  if (chooseHint) chooseHint->SetActive(false);
+}
+
+void InstanceGuideDetailUI::OnHidden() {
+  if (chooseHint) chooseHint->SetActive(true);
+}
 
 // --- The single-player activity list.
 

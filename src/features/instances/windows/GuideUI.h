@@ -44,6 +44,11 @@ class InstanceGuideDetailUI : public Component {
 
   Ref<InstanceItemInfoUI> infoUI;
   Ptr<InstanceItem> mData;
+  Ref<Node> chooseHint;  // where a layout has one: it stands in the panel's place while the panel is closed
+
+ private:
+  void OnShown() override;
+  void OnHidden() override;
 };
 
 class InstanceGuideUI : public Component {

@@ -86,12 +86,15 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_THAT(texts, Contains(ToText(GameData::playerProperty()->id))) << "the player's number";
   player.Shot("character-sheet");
 
-  // A change while it is open shows at once. Nothing of nothing is an empty bar.
+  // A change while it is open shows at once, the fight power's too. Nothing of nothing is an empty bar.
   World().SetPlayerAttribute(PlayerAttr::P_POWER, 38);
+  World().SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, 4400);
   World().SetPlayerAttribute(PlayerAttr::P_MP, 0);
   World().SetPlayerAttribute(PlayerAttr::P_MAX_MP, 0);
   server.Settle();
   EXPECT_THAT(player.Texts(WinID::Bag), Contains(" 38"));
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("4400"));
+  EXPECT_THAT(player.Texts(WinID::Bag), Not(Contains("4321")));
   EXPECT_THAT(player.Texts(WinID::Bag), Contains(" 0/0"));
   const auto bars = player.Find("AttributesPanel")->GetComponentsInChildren<ProgressBar>();
   ASSERT_EQ(bars.Count(), 3);

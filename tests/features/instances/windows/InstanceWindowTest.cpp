@@ -1189,6 +1189,20 @@ TEST_F(RoomsWindow, AMembersNameStaysInsideItsSlot) {
   }
 }
 
+// The guide's Back closes the instance's side, which then says how to choose one until a card is chosen again.
+TEST_F(InstanceWindow, TheGuidesBackLeavesAWordInThePlaceOfTheInstance) {
+  constexpr const char* kHint = "Choose an instance on the left to see the way to it.";
+  player.Open(WinID::Guide);
+  ASSERT_TRUE(player.Find("GuideDetail"));
+  EXPECT_FALSE(player.Sees(kHint));
+  player.Tap("Back");
+  EXPECT_FALSE(player.Find("GuideDetail"));
+  EXPECT_TRUE(player.Sees(kHint));
+  player.Tap("Boarwood Barrow");
+  EXPECT_TRUE(player.Find("GuideDetail"));
+  EXPECT_FALSE(player.Sees(kHint));
+}
+
 // The guide's way to the barrow walks the vale's road to the fort gate and in, passing by the cellars' door on its
 // way, whose team instance would stop the walk and ask for a team.
 TEST_F(InstanceWindow, TheGuidesWayToTheBarrowLeadsInByTheFortGate) {
