@@ -1,21 +1,10 @@
 #include "core/time/GameTimer.h"
 
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
-
-#include "base/CrowdHeap.h"
 #include "tests/support/Errors.h"
+#include "tests/support/HeapUse.h"
 
 namespace kelm {
 namespace {
-
-size_t BytesInUse() {
-#if __has_feature(address_sanitizer)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks + CrowdHeap::BytesInUse();
-#endif
-}
 
 class GameTimerTest : public testing::Test {
  protected:
@@ -111,7 +100,7 @@ TEST_F(GameTimerTest, WhatHasRunOrBeenFreedLeavesNoMemoryBehind) {
     }
   };
   round();  // The lists and the pool take their size once.
-  const size_t bytes = BytesInUse();
+  const int64_t bytes = BytesInUse();
   round();
   EXPECT_LT(BytesInUse(), bytes + 64 * 1024);
   EXPECT_EQ(calls, 2 * 2 * 40 * 500);

@@ -1,8 +1,5 @@
 #include "engine/physics/TriangleTree.h"
 
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
-
 #include <cmath>
 #include <functional>
 
@@ -13,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
+#include "tests/support/HeapUse.h"
 
 namespace kelm {
 namespace {
@@ -78,23 +76,15 @@ TEST_F(PreparedTree, GivesWhatBuildingGivesAndCollidersTakeIt) {
   }
 }
 
-int64_t AllocatedBytes() {
-#if __has_feature(address_sanitizer)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
-
 // Reading the prepared form is what spares the client building the tree: a tree read builds none of its own, and
 // gives back all it took once it is dropped.
 TEST_F(PreparedTree, ATreeReadBuildsNothingAndKeepsNothingOnceDropped) {
   const auto mesh = Hills(60);
   const auto prepared = TriangleTree(mesh).Prepared();
   ASSERT_TRUE(TriangleTree::FromPrepared(mesh, prepared));
-  const int64_t before = AllocatedBytes();
+  const int64_t before = BytesInUse();
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(TriangleTree::FromPrepared(mesh, prepared));
-  EXPECT_LT(AllocatedBytes() - before, 32 * 1024);
+  EXPECT_LT(BytesInUse() - before, 32 * 1024);
 }
 
 // A tree that nothing holds any more leaves nothing behind, however many meshes there are.
@@ -102,9 +92,9 @@ TEST_F(PreparedTree, TreesThatNothingHoldsLeaveNothingBehind) {
   std::vector<Ptr<Mesh>> meshes;
   for (int i = 0; i < 3000; ++i) meshes.push_back(Hills(1));
   TriangleTree::Of(meshes[0]);
-  const int64_t before = AllocatedBytes();
+  const int64_t before = BytesInUse();
   for (const Ptr<Mesh>& mesh : meshes) TriangleTree::Of(mesh);
-  EXPECT_LT(AllocatedBytes() - before, 32 * 1024);
+  EXPECT_LT(BytesInUse() - before, 32 * 1024);
 }
 
 // A collider takes its mesh's tree as it is made, while a map loads, and not at the first ray.

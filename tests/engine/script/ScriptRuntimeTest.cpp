@@ -1,7 +1,5 @@
 #include "engine/script/ScriptRuntime.h"
 
-#include <malloc.h>
-
 #include "combat/GameHelper.h"
 #include "combat/targets/Targeting.h"
 #include "core/GlobalSettings.h"
@@ -19,6 +17,7 @@
 #include "features/settings/ShortKey.h"
 #include "protocol/Bag.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeapUse.h"
 
 namespace kelm {
 namespace {
@@ -148,17 +147,13 @@ TEST_F(Scripts, ALongListCrossesAndLeavesNothingBehind) {
 
 // What a script's state holds is given back when its runtime ends.
 TEST_F(Scripts, WhatAScriptHoldsIsGivenBackWhenItsRuntimeEnds) {
-  const auto inUse = [] {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-  };
-  const size_t before = inUse();
+  const int64_t before = BytesInUse();
   {
     ScriptRuntime another;
     ASSERT_TRUE(another.Run("kept = {} for i = 1, 2000 do kept[i] = ('x'):rep(5000) .. i end", "big"));
-    EXPECT_GT(inUse(), before + 10'000'000);
+    EXPECT_GT(BytesInUse(), before + 10'000'000);
   }
-  EXPECT_LT(inUse(), before + 1'000'000);
+  EXPECT_LT(BytesInUse(), before + 1'000'000);
 }
 
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.

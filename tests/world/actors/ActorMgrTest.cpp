@@ -1,9 +1,5 @@
 #include "world/actors/ActorMgr.h"
 
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
-
-#include "base/CrowdHeap.h"
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
@@ -47,6 +43,7 @@
 #include "resources/ResMgr.h"
 #include "resources/loaders/CommonLoaderScript.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/HeapUse.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -923,15 +920,6 @@ TEST_F(RoleStand, ShowsTheFigureOfTheChosenCalling) {
   player.Shot("role-stand");
 }
 
-int64_t AllocatedBytes() {
-#if __has_feature(address_sanitizer)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  // Sprites and records are counted where they are kept.
-  return mallinfo2().uordblks + CrowdHeap::BytesInUse();
-#endif
-}
-
 int CountNodes(const Node& node) {
   int count = 1;
   for (const auto& child : node.RawChildren()) count += CountNodes(*child);
@@ -987,7 +975,7 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
     LetTimePass(2);
     // A slow build may not have reached the end of them yet; the count is of what outlives the lot.
     Assets::ReleaseUnused();
-    return AllocatedBytes();
+    return BytesInUse();
   };
 
   changeMaps(kWarmUp);

@@ -1,9 +1,7 @@
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
-#include "base/CrowdHeap.h"
 #include "engine/render/Material.h"
 #include "tests/support/FigureTest.h"
+#include "tests/support/HeapUse.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/LayerStatic.h"
 #include "world/presentation/Stage.h"
@@ -16,15 +14,6 @@ using DisplayTree = FigureTest;
 using VisualEffects = FigureTest;
 
 constexpr char kHit[] = "Effect/Common/Hit";
-
-size_t BytesInUse() {
-#if __has_feature(address_sanitizer)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  // Sprites and records are counted where they are kept.
-  return mallinfo2().uordblks + CrowdHeap::BytesInUse();
-#endif
-}
 
 int CountNodes(const Ref<Node>& node) {
   int count = 1;
@@ -187,7 +176,7 @@ TEST_F(VisualEffects, TenThousandLeaveNothingBehind) {
   };
   playAHundred();
   const int nodes = CountNodes(Stage::inst()->gameObject());
-  const size_t bytes = BytesInUse();
+  const int64_t bytes = BytesInUse();
   for (int round = 1; round < 100; ++round) playAHundred();
   EXPECT_EQ(EffectMgr::Inst().CountUI(), 0);
   EXPECT_EQ(CountNodes(Stage::inst()->gameObject()), nodes);
