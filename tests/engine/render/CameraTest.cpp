@@ -249,8 +249,18 @@ TEST_F(FlatStage, ATargetThatGoesLeavesNoFrameBehind) {
     GLint drawnInto = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
     ASSERT_NE(drawnInto, 0);
+    GLint depth = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &depth);
+    GLint color = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &color);
+    ASSERT_TRUE(glIsRenderbuffer(depth));
+    if (samples > 0) ASSERT_TRUE(glIsRenderbuffer(color)) << "with smoothing the colour is drawn into a buffer";
     target = nullptr;
     EXPECT_FALSE(glIsFramebuffer(drawnInto)) << samples << " samples";
+    EXPECT_FALSE(glIsRenderbuffer(depth)) << samples << " samples";
+    if (samples > 0) EXPECT_FALSE(glIsRenderbuffer(color)) << samples << " samples";
   }
 }
 
