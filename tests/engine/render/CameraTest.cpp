@@ -323,6 +323,10 @@ TEST_F(FlatStage, ThePictureFollowsTheScreenSizeAndAntiAliasing) {
   EXPECT_GT(smoothPixels(), 50) << "the least that smooths";
   Graphics::Quality().antiAliasing = 0;
   EXPECT_EQ(smoothPixels(), 0);
+  for (const glm::ivec2& size : {glm::ivec2(160, 90), glm::ivec2(200, 90)}) {
+    screen.Resize(size);
+    EXPECT_EQ(Graphics::Screenshot()->WholeRect(), (Rect{0, 0, float(size.x), float(size.y)})) << "one side changed";
+  }
 }
 
 // A screenshot of some pixels holds those of them that lie on the screen, from its lower left corner.
