@@ -169,6 +169,22 @@ TEST_F(LitScene, TheLampsNearestTheCameraAreTheOnesThatLight) {
   EXPECT_GT(Seen(kZero).r, shaded.r + 0.1f);
 }
 
+// A lamp of no range lights nothing, and leaves its place among the four to the next nearest.
+TEST_F(LitScene, ALampOfNoRangeLeavesItsPlaceToTheNext) {
+  sun->cullingMask = 1;
+  for (const float x : {-1.0f, -0.5f, 0.5f, 1.0f}) {
+    const auto lamp = Place<Light>({x, 1, 0});
+    lamp->type = LightType::Point;
+    lamp->color = kRed;
+  }
+  const Color four = Seen(kZero);
+  const auto none = Place<Light>({0, 1, -5});
+  none->type = LightType::Point;
+  none->color = kBlue;
+  none->range = 0;
+  EXPECT_THAT(Seen(kZero), IsColor(four));
+}
+
 TEST_F(LitScene, FogHidesTheDistanceInEveryMode) {
   const auto air = Place<Environment>();
   air->fogColor = kRed;
