@@ -272,7 +272,9 @@ TEST_F(LitScene, ASkinnedMeshAndItsBoundsFollowTheBones) {
   for (const Vertex& vertex : mesh->Vertices()) skin.push_back({.bones = {vertex.position.y > 0}});
   mesh->SetSkin(skin, {Mat4(1), Mat4(1)});
   const Ref<Node> top = Node::Create("top");
+  const Color grass = Seen({0, 0.5f, 0});
   const auto figure = Place<SkinnedMeshRenderer>();
+  EXPECT_THAT(Seen({0, 0.5f, 0}), IsColor(grass)) << "without a mesh it draws nothing";
   figure->SetMesh(mesh);
   figure->SetBones({figure->GetNode(), top});
   figure->SetMaterial(Tinted(StandardShader::kUnlit, kRed));
