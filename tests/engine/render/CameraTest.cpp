@@ -249,8 +249,18 @@ TEST_F(FlatStage, ATargetThatGoesLeavesNoFrameBehind) {
     GLint drawnInto = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
     ASSERT_NE(drawnInto, 0);
+    GLint depth = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &depth);
+    GLint color = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &color);
+    ASSERT_TRUE(glIsRenderbuffer(depth));
+    if (samples > 0) ASSERT_TRUE(glIsRenderbuffer(color)) << "with smoothing the colour is drawn into a buffer";
     target = nullptr;
     EXPECT_FALSE(glIsFramebuffer(drawnInto)) << samples << " samples";
+    EXPECT_FALSE(glIsRenderbuffer(depth)) << samples << " samples";
+    if (samples > 0) EXPECT_FALSE(glIsRenderbuffer(color)) << samples << " samples";
   }
 }
 
@@ -313,6 +323,10 @@ TEST_F(FlatStage, ThePictureFollowsTheScreenSizeAndAntiAliasing) {
   EXPECT_GT(smoothPixels(), 50) << "the least that smooths";
   Graphics::Quality().antiAliasing = 0;
   EXPECT_EQ(smoothPixels(), 0);
+  for (const glm::ivec2& size : {glm::ivec2(160, 90), glm::ivec2(200, 90)}) {
+    screen.Resize(size);
+    EXPECT_EQ(Graphics::Screenshot()->WholeRect(), (Rect{0, 0, float(size.x), float(size.y)})) << "one side changed";
+  }
 }
 
 // A screenshot of some pixels holds those of them that lie on the screen, from its lower left corner.

@@ -433,6 +433,7 @@ TEST_F(FlatStage, AFlareKeepsItsSizeAtAnyDistance) {
   EXPECT_EQ(CountChanges(*close, *Graphics::Screenshot(), close->WholeRect()), 0);
   flare->brightness = 0;
   EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  EXPECT_EQ(Graphics::FrameStatistics().triangles, 0) << "a flare of no brightness is not drawn";
 }
 
 }  // namespace

@@ -169,6 +169,22 @@ TEST_F(LitScene, TheLampsNearestTheCameraAreTheOnesThatLight) {
   EXPECT_GT(Seen(kZero).r, shaded.r + 0.1f);
 }
 
+// A lamp of no range lights nothing, and leaves its place among the four to the next nearest.
+TEST_F(LitScene, ALampOfNoRangeLeavesItsPlaceToTheNext) {
+  sun->cullingMask = 1;
+  for (const float x : {-1.0f, -0.5f, 0.5f, 1.0f}) {
+    const auto lamp = Place<Light>({x, 1, 0});
+    lamp->type = LightType::Point;
+    lamp->color = kRed;
+  }
+  const Color four = Seen(kZero);
+  const auto none = Place<Light>({0, 1, -5});
+  none->type = LightType::Point;
+  none->color = kBlue;
+  none->range = 0;
+  EXPECT_THAT(Seen(kZero), IsColor(four));
+}
+
 TEST_F(LitScene, FogHidesTheDistanceInEveryMode) {
   const auto air = Place<Environment>();
   air->fogColor = kRed;
@@ -256,7 +272,9 @@ TEST_F(LitScene, ASkinnedMeshAndItsBoundsFollowTheBones) {
   for (const Vertex& vertex : mesh->Vertices()) skin.push_back({.bones = {vertex.position.y > 0}});
   mesh->SetSkin(skin, {Mat4(1), Mat4(1)});
   const Ref<Node> top = Node::Create("top");
+  const Color grass = Seen({0, 0.5f, 0});
   const auto figure = Place<SkinnedMeshRenderer>();
+  EXPECT_THAT(Seen({0, 0.5f, 0}), IsColor(grass)) << "without a mesh it draws nothing";
   figure->SetMesh(mesh);
   figure->SetBones({figure->GetNode(), top});
   figure->SetMaterial(Tinted(StandardShader::kUnlit, kRed));

@@ -350,6 +350,16 @@ vec4 Shade() {
   EXPECT_THAT(At(50, 50), IsColor({0.25f, 0.5f, 0.125f}, 0.01f));
 }
 
+// A pass that writes no colour, drawn last, leaves the next frame's clear whole.
+TEST_F(FlatStage, APassThatWritesNoColourLeavesTheNextClearWhole) {
+  const auto red = Square(Tinted(StandardShader::kUnlit, kRed), {50, 50, 0}, 40);
+  Square(FromCode("@name Hole\n@queue overlay\n@nocolor\n@fragment\nvec4 Shade() { return vec4(1.0); }"), {50, 50, -1},
+         10);
+  EXPECT_THAT(At(50, 50), IsColor(kRed)) << "it writes no colour";
+  red->GetNode()->Destroy();
+  EXPECT_THAT(At(40, 50), IsColor(kBlack));
+}
+
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   const auto square = Square({}, {50, 50, 0}, 20);
   square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});

@@ -202,6 +202,25 @@ TEST_F(FlatStage, PicturesDrawAsTheirFormatAndChangesSays) {
   EXPECT_THAT(At(80, 50), IsColor(kBlue));
 }
 
+// Drawn beyond its edge, a picture repeats or stretches its edge pixels, as its wrap says; filtered by points, each
+// pixel shows whole.
+TEST_F(FlatStage, APictureRepeatsOrClampsAsItsWrapSays) {
+  const Ptr<Texture> halves = New<Texture>(2, 1);
+  halves->SetPixel(0, 0, kRed);
+  halves->SetPixel(1, 0, kGreen);
+  halves->SetFilter(TextureFilter::Point);
+  const Ptr<Material> material = Material::Create(StandardShader::kSprite, halves);
+  material->SetTextureScale({2, 1});
+  props::Square(material, {50, 50, 0}, 40);
+  EXPECT_THAT(At(35, 50), IsColor(kRed));
+  EXPECT_THAT(At(45, 50), IsColor(kGreen));
+  EXPECT_THAT(At(55, 50), IsColor(kGreen));
+  halves->SetWrap(TextureWrap::Repeat);
+  EXPECT_THAT(At(55, 50), IsColor(kRed));
+  halves->SetFilter(TextureFilter::Bilinear);
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 0.5f, 0}, 0.05f));
+}
+
 // A picture gives its texture back to the device when it goes.
 TEST(Texture, LeavesNoTextureBehind) {
   OffScreen screen{16, 16};
