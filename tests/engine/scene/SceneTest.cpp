@@ -310,6 +310,7 @@ TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
   Start();
   const Ref<Node> c = Node::Create("c", a);
   const auto moved = b->AddComponent<Mover>();
+  const auto below = Node::Create("below", b)->AddComponent<Mover>();
   const auto closet = Node::Create("closet");
   closet->SetActive(false);
   const Ref<Node> waiting = Node::Create("waiting", closet);
@@ -320,6 +321,7 @@ TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
   EXPECT_TRUE(a->Child(0) == b) << "it keeps its place";
   b->SetParent(closet);
   EXPECT_EQ(moved->moves, 1);
+  EXPECT_EQ(below->moves, 1) << "what lies below the node moves with it";
   b->SetParent(a, Keep::World);
   EXPECT_EQ(moved->moves, 2);
   EXPECT_TRUE(a->Child(1) == b);
@@ -331,6 +333,20 @@ TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
   EXPECT_THAT([&] { a->AddComponent("Stray"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("no component")));
   EXPECT_FALSE(a->GetComponent("Stray"));
   EXPECT_TRUE(b->GetComponent("Mover") == moved);
+}
+
+// A component is looked for on the node first, then below it (on active nodes unless asked otherwise) or above it.
+TEST_F(Nodes, AComponentIsLookedForBelowOrAbove) {
+  const Ref<Node> c = Node::Create("c", b);
+  const auto deep = c->AddComponent<Mover>();
+  EXPECT_TRUE(a->GetComponentInChildren<Probe>() == first);
+  EXPECT_TRUE(a->GetComponentInChildren<Mover>() == deep);
+  EXPECT_TRUE(c->GetComponentInParent<Probe>() == second);
+  EXPECT_TRUE(c->GetComponentInParent<Mover>() == deep);
+  EXPECT_FALSE(b->GetComponentInParent<Mover>());
+  b->SetActive(false);
+  EXPECT_FALSE(a->GetComponentInChildren<Mover>());
+  EXPECT_TRUE(a->GetComponentInChildren<Mover>(Inactive::Include) == deep);
 }
 
 TEST_F(Nodes, SearchesRespectActivity) {
