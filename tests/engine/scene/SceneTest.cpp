@@ -206,6 +206,9 @@ TEST_F(Nodes, AComponentTypeKnowsWhatItDerivesFrom) {
   EXPECT_THROW(ComponentType::Register({"Probe", &typeid(Stray), &typeid(Component)}), Fault);
   EXPECT_EQ(ComponentType::Named("Probe"), probe);
   EXPECT_EQ(ComponentType::Named("Stray"), nullptr);
+  const std::vector<const ComponentType*> all = ComponentType::All();
+  EXPECT_THAT(all, testing::IsSupersetOf({lamp, probe, ComponentType::Named("Mover")}));
+  EXPECT_TRUE(std::ranges::is_sorted(all, {}, &ComponentType::name)) << "by name";
 
   // A copy leaves out, and names, what it cannot copy.
   const Ref<Stray> stray = b->AddComponent<Stray>();
