@@ -345,6 +345,9 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.Node.Create('n', nil):SetPosition(5)", "a Vec3 cannot be made from this number"},
       {"game.Node.Create('n', nil):SetPosition({x = 1, y = 'up'})", "a Vec3 cannot be made from this table"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
+      {"override('PolylinePathway::MapPathDistanceToPoint(int)', log)",
+       "name one of PolylinePathway::MapPathDistanceToPoint(float), PolylinePathway::MapPathDistanceToPoint(float, "
+       "int)"},
       {"io.open('/etc/passwd')", "global 'io'"},
       {"os.execute('true')", "global 'os'"},
       {"require('ffi')", "global 'require'"},
