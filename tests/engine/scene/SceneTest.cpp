@@ -52,6 +52,16 @@ class Mover : public Component {
 };
 COMPONENT(Mover, Component);
 
+// Notes where its node stood when it was copied.
+class Surveyor : public Component {
+ public:
+  Vec3 seenWhenCopied;
+
+ private:
+  void OnCopied(const Component&) override { seenWhenCopied = OwnNode().Position(); }
+};
+COMPONENT(Surveyor, Component);
+
 class Nodes : public EngineTest {
  protected:
   // An inactive node "a" with a child "b", each with a probe.
@@ -388,6 +398,18 @@ TEST_F(Nodes, APathIsFoundWhereAllOfItIsActive) {
   EXPECT_FALSE(Scene::Named("sea"));
   EXPECT_TRUE(Scene::FindNode("hill")->GetScene() == town);
   EXPECT_FALSE(Scene::Active() == town) << "an added scene leaves the active one as it is";
+}
+
+// A scene's roots stand where their own places say, though they were read where the template's root put them.
+TEST_F(Nodes, ASceneTakesItsRootsWhereTheyStandOnTheirOwn) {
+  const auto contents = Template::Parse(
+      "<node at='5 0 0'><node name='hill' at='1 2 3' with='Surveyor'><node name='top' at='0 1 0'/></node></node>", "t");
+  Scene::Load("vale", *contents, SceneLoadMode::Additive);
+  const Ref<Node> hill = Scene::FindNode("hill");
+  ASSERT_TRUE(hill);
+  EXPECT_EQ(hill->GetComponent<Surveyor>()->seenWhenCopied, Vec3(6, 2, 3));
+  EXPECT_EQ(hill->Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(hill->FindChild("top")->Position(), Vec3(1, 3, 3));
 }
 
 TEST_F(Nodes, AReplacingSceneSparesOnlyWhatIsKept) {
