@@ -87,6 +87,9 @@ TEST_F(Scripts, NumbersKeepTheirKindAndAnOptionalIsNothingOrAValue) {
     assert(game.Layer.Named("UI") == 5 and game.Layer.Named("nothing") == nil)
     assert(getmetatable(game) == false and getmetatable(game.Node.Create("n", nil)) == false, "metatables are hidden")
     log("a line from the script")
+    assert(pcall(table.move, {}, 1, 10000001, 2), "ten million moves are allowed")
+    local moved, complaint = pcall(table.move, {}, 1, 10000002, 2)
+    assert(not moved and complaint:find("too many elements to move"), complaint)
   )lua"));
   EXPECT_TRUE(Logged("script: a line from the script"));
   EXPECT_EQ(Hundredths(-5), "-5");
