@@ -164,6 +164,22 @@ TEST_F(Scripts, WhatAScriptHoldsIsGivenBackWhenItsRuntimeEnds) {
   EXPECT_LT(inUse(), before + 1'000'000);
 }
 
+// What is built for a call from a script, such as a list of texts, is given back after it.
+TEST_F(Scripts, WhatIsBuiltForACallIsGivenBackAfterIt) {
+  const auto inUse = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  ASSERT_TRUE(Run(R"(
+    words = {}
+    for i = 1, 1000 do words[i] = ("w"):rep(200) .. i end
+    assert(game.Utility.getContentFromString("[xxx|xxx]", words) == "[" .. words[1] .. "|" .. words[2] .. "]")
+  )"));
+  const size_t before = inUse();
+  ASSERT_TRUE(Run("for i = 1, 50 do game.Utility.getContentFromString('xxx', words) end"));
+  EXPECT_LT(inUse(), before + 2'000'000);
+}
+
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
 TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
   ASSERT_TRUE(Run("game.Assets.Add('scripts/none', nil)"));
