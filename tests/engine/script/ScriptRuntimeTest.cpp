@@ -155,13 +155,18 @@ TEST_F(Scripts, WhatAScriptHoldsIsGivenBackWhenItsRuntimeEnds) {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
   };
+  const auto thing = New<TextAsset>("thing");
   const size_t before = inUse();
   {
     ScriptRuntime another;
     ASSERT_TRUE(another.Run("kept = {} for i = 1, 2000 do kept[i] = ('x'):rep(5000) .. i end", "big"));
+    ASSERT_TRUE(another.Run("override('BagMgr::Announce', function(original, kind, value) held = value end)", "hold"));
+    BagMgr::Announce(BagMgr::BagRetnType::BagRet, thing);
     EXPECT_GT(inUse(), before + 10'000'000);
+    EXPECT_FALSE(thing.IsOnlyHolder());
   }
   EXPECT_LT(inUse(), before + 1'000'000);
+  EXPECT_TRUE(thing.IsOnlyHolder()) << "a handle lets go of what it holds";
 }
 
 // What is built for a call from a script, such as a list of texts, is given back after it.
