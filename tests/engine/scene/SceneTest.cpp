@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <thread>
+
 #include "engine/scene/Clock.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
@@ -663,6 +665,23 @@ TEST(Random, DrawsFillTheirRangesAndRepeatFromASeed) {
   const float first = Random::Value();
   Random::Seed(7);
   EXPECT_EQ(Random::Value(), first);
+}
+
+// Until it is simulated, the clock keeps the system's time and its local zone.
+TEST(Clocks, KeepTheSystemsTimeUntilSimulated) {
+  setenv("TZ", "XST-9", 1);
+  tzset();
+  EXPECT_FALSE(Clock::IsSimulated());
+  const double unixNow = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(static_cast<double>(Clock::UtcNow().UnixSeconds()), unixNow, 60);
+  EXPECT_NEAR((Clock::Now() - Clock::UtcNow()).TotalSeconds(), 9 * 3600, 60) << "nine hours ahead";
+  const double before = Clock::RealTime();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GE(Clock::RealTime() - before, 0.005);
+
+  Clock::Simulate(DateTime(2024, 5, 15, 12));
+  EXPECT_TRUE(Clock::IsSimulated());
+  EXPECT_EQ(Clock::Now(), DateTime(2024, 5, 15, 12)) << "a simulated clock is in UTC";
 }
 
 TEST(Random, IntegerRangesExcludeTheirEnd) {
