@@ -610,6 +610,13 @@ TEST_F(Waiting, TimedCallsRunAtMostOnceAFrameAndSayWhetherTheyArePending) {
   EXPECT_FALSE(owner->IsCallPending(tick));
   RunFrames(2);
   EXPECT_EQ(*count, 103);
+
+  // A call made by a timed call waits for the next frame's.
+  owner->CallAfter(0, [&] { owner->CallAfter(0, [&] { *count += 1000; }); });
+  RunFrames();
+  EXPECT_EQ(*count, 103);
+  RunFrames();
+  EXPECT_EQ(*count, 1103);
 }
 
 TEST_F(Waiting, TheClocksMoveAsTheFramesSay) {
