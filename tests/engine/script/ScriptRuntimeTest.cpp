@@ -189,6 +189,10 @@ TEST_F(Scripts, WhatIsBuiltForACallIsGivenBackAfterIt) {
 TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
   ASSERT_TRUE(Run("game.Assets.Add('scripts/none', nil)"));
   EXPECT_TRUE(Assets::IsLoaded("scripts/none"));
+  const auto original = New<TextAsset>("shared");
+  Assets::Add("scripts/original", original);
+  ASSERT_TRUE(Run("game.Assets.Add('scripts/same', game.Assets.Find('scripts/original'))"));
+  EXPECT_EQ(Assets::Find("scripts/same"), original) << "the one object, shared";
   for (const auto& [value, kind] :
        {std::pair("5", "number"), std::pair("'text'", "string"), std::pair("game.Node.Create('n', nil)", "Node")}) {
     EXPECT_FALSE(Run(fmt::format("game.Assets.Add('scripts/wrong', {})", value)));
