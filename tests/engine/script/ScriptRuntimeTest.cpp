@@ -285,6 +285,15 @@ TEST_F(Scripts, AnOverrideServesTheMainThreadOnly) {
   EXPECT_EQ(Utility::ToInt("3"), 7);
 }
 
+// A reference that an override gives is to something that lasts, or else the original's serves.
+TEST_F(Scripts, AnOverrideThatGivesNothingForAReferenceLeavesTheOriginalsToServe) {
+  ASSERT_TRUE(Run("override('PackageUseReq::arg', function(original, self) return nil end)"));
+  PackageUseReq use;
+  use.mutable_arg().set_target_cid(5);
+  EXPECT_EQ(std::as_const(use).arg().target_cid(), 5u);
+  EXPECT_TRUE(Logged("cannot be made from this nil"));
+}
+
 TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
   ASSERT_TRUE(
       Run(R"(override("MutexStack::Exit", function(original, self, row, clearTop) self.m_rows = {row, 5, 6} end))"));
