@@ -237,6 +237,28 @@ TEST_F(Scripts, ACallTakesTheOverloadThatItsArgumentsFit) {
   EXPECT_EQ(path.MapPointToPathDistance(kZero), 1);
 }
 
+// A handle to a plain value, such as an `int&`, has the one field "value" and nothing else.
+TEST_F(Scripts, AHandleToAPlainValueHasOnlyItsValue) {
+  PolylinePathway path;
+  path.ReInitialize(2, {kZero, {3, 0, 0}});
+  int plain = 0;
+  const Vec3 point = path.MapPathDistanceToPoint(1, plain);
+  ASSERT_TRUE(Run(R"lua(
+    override("PolylinePathway::MapPathDistanceToPoint(float, int)", function(original, self, distance, index)
+      local read, complaint = pcall(function() return index.other end)
+      assert(not read and complaint:find("int has nothing called other"), tostring(complaint))
+      local written, refusal = pcall(function() index.other = 1 end)
+      assert(not written and refusal:find("int has no field other"), tostring(refusal))
+      local point = original(self, distance, index)
+      index.value = index.value + 40
+      return point
+    end)
+  )lua"));
+  int index = 0;
+  EXPECT_EQ(path.MapPathDistanceToPoint(1, index), point);
+  EXPECT_EQ(index, plain + 40) << "what the original gave, and then the script";
+}
+
 // A handle is to the whole object, of its own class, and reaches what that class inherits.
 TEST_F(Scripts, AHandleIsOfItsObjectsOwnClassAndReachesWhatItInherits) {
   ASSERT_TRUE(Run(R"(
