@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <lua5.4/lua.hpp>
+
 #include "combat/GameHelper.h"
 #include "combat/targets/Targeting.h"
 #include "core/GlobalSettings.h"
@@ -13,6 +15,7 @@
 #include "core/utility/Texts.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
+#include "engine/script/LuaSandbox.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
@@ -183,6 +186,25 @@ TEST_F(Scripts, WhatIsBuiltForACallIsGivenBackAfterIt) {
   const size_t before = inUse();
   ASSERT_TRUE(Run("for i = 1, 50 do game.Utility.getContentFromString('xxx', words) end"));
   EXPECT_LT(inUse(), before + 2'000'000);
+}
+
+// A script's state may fill its memory to the byte, and no further.
+TEST_F(Scripts, AStateMayFillItsMemoryToTheByteAndNoFurther) {
+  script::LuaSandbox sandbox;
+  lua_State* lua = sandbox.State();
+  void* self = nullptr;
+  const lua_Alloc allocate = lua_getallocf(lua, &self);
+  // Lua counts every byte that it has asked of its allocator.
+  const size_t inUse = static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);
+  const size_t room = script::LuaSandbox::kMaxMemory - inUse;
+  EXPECT_EQ(allocate(self, nullptr, 0, room + 1), nullptr);
+  void* all = allocate(self, nullptr, 0, room);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(allocate(self, nullptr, 0, 1), nullptr);
+  allocate(self, all, room, 0);
+  void* again = allocate(self, nullptr, 0, room);
+  EXPECT_NE(again, nullptr) << "what is given back may be taken again";
+  allocate(self, again, room, 0);
 }
 
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
