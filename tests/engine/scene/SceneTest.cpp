@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <thread>
+
 #include "engine/scene/Clock.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
@@ -51,6 +53,16 @@ class Mover : public Component {
   void OnReparented() override { ++moves; }
 };
 COMPONENT(Mover, Component);
+
+// Notes where its node stood when it was copied.
+class Surveyor : public Component {
+ public:
+  Vec3 seenWhenCopied;
+
+ private:
+  void OnCopied(const Component&) override { seenWhenCopied = OwnNode().Position(); }
+};
+COMPONENT(Surveyor, Component);
 
 class Nodes : public EngineTest {
  protected:
@@ -206,6 +218,9 @@ TEST_F(Nodes, AComponentTypeKnowsWhatItDerivesFrom) {
   EXPECT_THROW(ComponentType::Register({"Probe", &typeid(Stray), &typeid(Component)}), Fault);
   EXPECT_EQ(ComponentType::Named("Probe"), probe);
   EXPECT_EQ(ComponentType::Named("Stray"), nullptr);
+  const std::vector<const ComponentType*> all = ComponentType::All();
+  EXPECT_THAT(all, testing::IsSupersetOf({lamp, probe, ComponentType::Named("Mover")}));
+  EXPECT_TRUE(std::ranges::is_sorted(all, {}, &ComponentType::name)) << "by name";
 
   // A copy leaves out, and names, what it cannot copy.
   const Ref<Stray> stray = b->AddComponent<Stray>();
@@ -310,6 +325,7 @@ TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
   Start();
   const Ref<Node> c = Node::Create("c", a);
   const auto moved = b->AddComponent<Mover>();
+  const auto below = Node::Create("below", b)->AddComponent<Mover>();
   const auto closet = Node::Create("closet");
   closet->SetActive(false);
   const Ref<Node> waiting = Node::Create("waiting", closet);
@@ -320,6 +336,7 @@ TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
   EXPECT_TRUE(a->Child(0) == b) << "it keeps its place";
   b->SetParent(closet);
   EXPECT_EQ(moved->moves, 1);
+  EXPECT_EQ(below->moves, 1) << "what lies below the node moves with it";
   b->SetParent(a, Keep::World);
   EXPECT_EQ(moved->moves, 2);
   EXPECT_TRUE(a->Child(1) == b);
@@ -331,6 +348,20 @@ TEST_F(Nodes, ComponentsHearOfTheirNodesMovesOnceCreated) {
   EXPECT_THAT([&] { a->AddComponent("Stray"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr("no component")));
   EXPECT_FALSE(a->GetComponent("Stray"));
   EXPECT_TRUE(b->GetComponent("Mover") == moved);
+}
+
+// A component is looked for on the node first, then below it (on active nodes unless asked otherwise) or above it.
+TEST_F(Nodes, AComponentIsLookedForBelowOrAbove) {
+  const Ref<Node> c = Node::Create("c", b);
+  const auto deep = c->AddComponent<Mover>();
+  EXPECT_TRUE(a->GetComponentInChildren<Probe>() == first);
+  EXPECT_TRUE(a->GetComponentInChildren<Mover>() == deep);
+  EXPECT_TRUE(c->GetComponentInParent<Probe>() == second);
+  EXPECT_TRUE(c->GetComponentInParent<Mover>() == deep);
+  EXPECT_FALSE(b->GetComponentInParent<Mover>());
+  b->SetActive(false);
+  EXPECT_FALSE(a->GetComponentInChildren<Mover>());
+  EXPECT_TRUE(a->GetComponentInChildren<Mover>(Inactive::Include) == deep);
 }
 
 TEST_F(Nodes, SearchesRespectActivity) {
@@ -369,6 +400,18 @@ TEST_F(Nodes, APathIsFoundWhereAllOfItIsActive) {
   EXPECT_FALSE(Scene::Named("sea"));
   EXPECT_TRUE(Scene::FindNode("hill")->GetScene() == town);
   EXPECT_FALSE(Scene::Active() == town) << "an added scene leaves the active one as it is";
+}
+
+// A scene's roots stand where their own places say, though they were read where the template's root put them.
+TEST_F(Nodes, ASceneTakesItsRootsWhereTheyStandOnTheirOwn) {
+  const auto contents = Template::Parse(
+      "<node at='5 0 0'><node name='hill' at='1 2 3' with='Surveyor'><node name='top' at='0 1 0'/></node></node>", "t");
+  Scene::Load("vale", *contents, SceneLoadMode::Additive);
+  const Ref<Node> hill = Scene::FindNode("hill");
+  ASSERT_TRUE(hill);
+  EXPECT_EQ(hill->GetComponent<Surveyor>()->seenWhenCopied, Vec3(6, 2, 3));
+  EXPECT_EQ(hill->Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(hill->FindChild("top")->Position(), Vec3(1, 3, 3));
 }
 
 TEST_F(Nodes, AReplacingSceneSparesOnlyWhatIsKept) {
@@ -567,6 +610,13 @@ TEST_F(Waiting, TimedCallsRunAtMostOnceAFrameAndSayWhetherTheyArePending) {
   EXPECT_FALSE(owner->IsCallPending(tick));
   RunFrames(2);
   EXPECT_EQ(*count, 103);
+
+  // A call made by a timed call waits for the next frame's.
+  owner->CallAfter(0, [&] { owner->CallAfter(0, [&] { *count += 1000; }); });
+  RunFrames();
+  EXPECT_EQ(*count, 103);
+  RunFrames();
+  EXPECT_EQ(*count, 1103);
 }
 
 TEST_F(Waiting, TheClocksMoveAsTheFramesSay) {
@@ -622,6 +672,23 @@ TEST(Random, DrawsFillTheirRangesAndRepeatFromASeed) {
   const float first = Random::Value();
   Random::Seed(7);
   EXPECT_EQ(Random::Value(), first);
+}
+
+// Until it is simulated, the clock keeps the system's time and its local zone.
+TEST(Clocks, KeepTheSystemsTimeUntilSimulated) {
+  setenv("TZ", "XST-9", 1);
+  tzset();
+  EXPECT_FALSE(Clock::IsSimulated());
+  const double unixNow = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(static_cast<double>(Clock::UtcNow().UnixSeconds()), unixNow, 60);
+  EXPECT_NEAR((Clock::Now() - Clock::UtcNow()).TotalSeconds(), 9 * 3600, 60) << "nine hours ahead";
+  const double before = Clock::RealTime();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GE(Clock::RealTime() - before, 0.005);
+
+  Clock::Simulate(DateTime(2024, 5, 15, 12));
+  EXPECT_TRUE(Clock::IsSimulated());
+  EXPECT_EQ(Clock::Now(), DateTime(2024, 5, 15, 12)) << "a simulated clock is in UTC";
 }
 
 TEST(Random, IntegerRangesExcludeTheirEnd) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/XmlElement.h"
 #include "tests/support/EngineTest.h"
 
 namespace kelm {
@@ -377,6 +378,41 @@ TEST_F(Templates, ADeferredCopyOfATemplateThatIsGoneIsLeftOut) {
   lamp->SetActive(false);
   lamp->SetActive(true);
   EXPECT_EQ(lamp->ChildCount(), 0);
+}
+
+// A description in XML reads its values as a template does, and names file and line in what it refuses.
+TEST_F(Templates, ADescriptionInXmlReadsItsValuesAsATemplateDoes) {
+  const XmlElement clip = XmlElement::Parse(
+      "<clip name='wave' speed='2' tags='high, low tide' counts='1, 2 3' at='1 2'>\n<track "
+      "bone='arm'/>words<key/></clip>",
+      "Clip.xml");
+  EXPECT_EQ(clip.Name(), "clip");
+  EXPECT_THAT(clip.AttributeNames(), testing::ElementsAre("name", "speed", "tags", "counts", "at"));
+  EXPECT_TRUE(clip.Has("speed") && !clip.Has("speeds"));
+  EXPECT_EQ(clip.Get<float>("speed"), 2);
+  EXPECT_EQ(clip.Get<int>("loops", 3), 3);
+  EXPECT_EQ(clip.Get<Vec2>("at"), Vec2(1, 2));
+  EXPECT_THAT(clip.Get<List<std::string>>("tags"), testing::ElementsAre("high", "low tide"));
+  EXPECT_THAT(clip.Get<List<int>>("counts"), testing::ElementsAre(1, 2, 3));
+  const std::vector<XmlElement> children = clip.Children();
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(children[1].Name(), "key");
+  EXPECT_EQ(children[0].Location(), "Clip.xml:2");
+  EXPECT_EQ(children[0].ToXml(), R"(<track bone="arm"/>)");
+  clip.AllowOnly("name speed tags counts at");
+
+  const std::pair<std::function<void()>, const char*> refusals[] = {
+      {[&] { clip.AllowOnly("name speed tags at"); }, "Clip.xml:1: <clip> has no attribute \"counts\""},
+      {[&] { clip.Get<int>("name"); }, "Clip.xml:1: name: \"wave\" is not a whole number"},
+      {[&] { clip.Get<float>("length"); }, "Clip.xml:1: <clip> needs \"length\""},
+      {[&] { clip.Get<Ref<Node>>("name"); }, "Clip.xml:1: name: there are no nodes here"},
+      {[&] { clip.Get<Handler>("name"); }, "Clip.xml:1: name: there are no handlers here"},
+      {[&] { clip.Get<Page>("name"); }, "Clip.xml:1: name: only a template can hold a record"},
+      {[] { XmlElement::Parse("<clip>\n<key></clip>", "Bad.xml"); }, "Bad.xml:2: "},
+  };
+  for (const auto& [read, reason] : refusals) {
+    EXPECT_THAT(read, testing::ThrowsMessage<Fault>(testing::StartsWith(reason))) << reason;
+  }
 }
 
 TEST_F(Templates, AMalformedOneNamesFileAndLine) {

@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRuntime.h"
 
+#include <lua5.4/lua.hpp>
+
 #include "combat/GameHelper.h"
 #include "combat/targets/Targeting.h"
 #include "core/GlobalSettings.h"
@@ -11,6 +13,7 @@
 #include "core/utility/Texts.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
+#include "engine/script/LuaSandbox.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
@@ -86,6 +89,9 @@ TEST_F(Scripts, NumbersKeepTheirKindAndAnOptionalIsNothingOrAValue) {
     assert(game.Layer.Named("UI") == 5 and game.Layer.Named("nothing") == nil)
     assert(getmetatable(game) == false and getmetatable(game.Node.Create("n", nil)) == false, "metatables are hidden")
     log("a line from the script")
+    assert(pcall(table.move, {}, 1, 10000001, 2), "ten million moves are allowed")
+    local moved, complaint = pcall(table.move, {}, 1, 10000002, 2)
+    assert(not moved and complaint:find("too many elements to move"), complaint)
   )lua"));
   EXPECT_TRUE(Logged("script: a line from the script"));
   EXPECT_EQ(Hundredths(-5), "-5");
@@ -147,19 +153,59 @@ TEST_F(Scripts, ALongListCrossesAndLeavesNothingBehind) {
 
 // What a script's state holds is given back when its runtime ends.
 TEST_F(Scripts, WhatAScriptHoldsIsGivenBackWhenItsRuntimeEnds) {
+  const auto thing = New<TextAsset>("thing");
   const int64_t before = BytesInUse();
   {
     ScriptRuntime another;
     ASSERT_TRUE(another.Run("kept = {} for i = 1, 2000 do kept[i] = ('x'):rep(5000) .. i end", "big"));
+    ASSERT_TRUE(another.Run("override('BagMgr::Announce', function(original, kind, value) held = value end)", "hold"));
+    BagMgr::Announce(BagMgr::BagRetnType::BagRet, thing);
     EXPECT_GT(BytesInUse(), before + 10'000'000);
+    EXPECT_FALSE(thing.IsOnlyHolder());
   }
   EXPECT_LT(BytesInUse(), before + 1'000'000);
+  EXPECT_TRUE(thing.IsOnlyHolder()) << "a handle lets go of what it holds";
+}
+
+// What is built for a call from a script, such as a list of texts, is given back after it.
+TEST_F(Scripts, WhatIsBuiltForACallIsGivenBackAfterIt) {
+  ASSERT_TRUE(Run(R"(
+    words = {}
+    for i = 1, 1000 do words[i] = ("w"):rep(200) .. i end
+    assert(game.Utility.getContentFromString("[xxx|xxx]", words) == "[" .. words[1] .. "|" .. words[2] .. "]")
+  )"));
+  const int64_t before = BytesInUse();
+  ASSERT_TRUE(Run("for i = 1, 50 do game.Utility.getContentFromString('xxx', words) end"));
+  EXPECT_LT(BytesInUse(), before + 2'000'000);
+}
+
+// A script's state may fill its memory to the byte, and no further.
+TEST_F(Scripts, AStateMayFillItsMemoryToTheByteAndNoFurther) {
+  script::LuaSandbox sandbox;
+  lua_State* lua = sandbox.State();
+  void* self = nullptr;
+  const lua_Alloc allocate = lua_getallocf(lua, &self);
+  // Lua counts every byte that it has asked of its allocator.
+  const size_t inUse = static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);
+  const size_t room = script::LuaSandbox::kMaxMemory - inUse;
+  EXPECT_EQ(allocate(self, nullptr, 0, room + 1), nullptr);
+  void* all = allocate(self, nullptr, 0, room);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(allocate(self, nullptr, 0, 1), nullptr);
+  allocate(self, all, room, 0);
+  void* again = allocate(self, nullptr, 0, room);
+  EXPECT_NE(again, nullptr) << "what is given back may be taken again";
+  allocate(self, again, room, 0);
 }
 
 // A shared object is given as nothing or as an object of its kind that something owns; anything else is refused.
 TEST_F(Scripts, ASharedObjectIsNothingOrAnOwnedObjectOfItsKind) {
   ASSERT_TRUE(Run("game.Assets.Add('scripts/none', nil)"));
   EXPECT_TRUE(Assets::IsLoaded("scripts/none"));
+  const auto original = New<TextAsset>("shared");
+  Assets::Add("scripts/original", original);
+  ASSERT_TRUE(Run("game.Assets.Add('scripts/same', game.Assets.Find('scripts/original'))"));
+  EXPECT_EQ(Assets::Find("scripts/same"), original) << "the one object, shared";
   for (const auto& [value, kind] :
        {std::pair("5", "number"), std::pair("'text'", "string"), std::pair("game.Node.Create('n', nil)", "Node")}) {
     EXPECT_FALSE(Run(fmt::format("game.Assets.Add('scripts/wrong', {})", value)));
@@ -202,6 +248,28 @@ TEST_F(Scripts, ACallTakesTheOverloadThatItsArgumentsFit) {
   PolylinePathway path;
   path.ReInitialize(3, {kZero, {3, 0, 0}, {3, 0, 3}});
   EXPECT_EQ(path.MapPointToPathDistance(kZero), 1);
+}
+
+// A handle to a plain value, such as an `int&`, has the one field "value" and nothing else.
+TEST_F(Scripts, AHandleToAPlainValueHasOnlyItsValue) {
+  PolylinePathway path;
+  path.ReInitialize(2, {kZero, {3, 0, 0}});
+  int plain = 0;
+  const Vec3 point = path.MapPathDistanceToPoint(1, plain);
+  ASSERT_TRUE(Run(R"lua(
+    override("PolylinePathway::MapPathDistanceToPoint(float, int)", function(original, self, distance, index)
+      local read, complaint = pcall(function() return index.other end)
+      assert(not read and complaint:find("int has nothing called other"), tostring(complaint))
+      local written, refusal = pcall(function() index.other = 1 end)
+      assert(not written and refusal:find("int has no field other"), tostring(refusal))
+      local point = original(self, distance, index)
+      index.value = index.value + 40
+      return point
+    end)
+  )lua"));
+  int index = 0;
+  EXPECT_EQ(path.MapPathDistanceToPoint(1, index), point);
+  EXPECT_EQ(index, plain + 40) << "what the original gave, and then the script";
 }
 
 // A handle is to the whole object, of its own class, and reaches what that class inherits.
@@ -250,6 +318,15 @@ TEST_F(Scripts, AnOverrideServesTheMainThreadOnly) {
   std::thread([&] { elsewhere = Utility::ToInt("3"); }).join();
   EXPECT_EQ(elsewhere, 3);
   EXPECT_EQ(Utility::ToInt("3"), 7);
+}
+
+// A reference that an override gives is to something that lasts, or else the original's serves.
+TEST_F(Scripts, AnOverrideThatGivesNothingForAReferenceLeavesTheOriginalsToServe) {
+  ASSERT_TRUE(Run("override('PackageUseReq::arg', function(original, self) return nil end)"));
+  PackageUseReq use;
+  use.mutable_arg().set_target_cid(5);
+  EXPECT_EQ(std::as_const(use).arg().target_cid(), 5u);
+  EXPECT_TRUE(Logged("cannot be made from this nil"));
 }
 
 TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
@@ -340,6 +417,9 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"game.Node.Create('n', nil):SetPosition(5)", "a Vec3 cannot be made from this number"},
       {"game.Node.Create('n', nil):SetPosition({x = 1, y = 'up'})", "a Vec3 cannot be made from this table"},
       {"override('GameTimer::AddCallBack', log)", "name one of"},
+      {"override('PolylinePathway::MapPathDistanceToPoint(int)', log)",
+       "name one of PolylinePathway::MapPathDistanceToPoint(float), PolylinePathway::MapPathDistanceToPoint(float, "
+       "int)"},
       {"io.open('/etc/passwd')", "global 'io'"},
       {"os.execute('true')", "global 'os'"},
       {"require('ffi')", "global 'require'"},
