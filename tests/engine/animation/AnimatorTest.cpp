@@ -245,6 +245,8 @@ TEST_F(ActorAnimator, ControllersTellWhichClipsTheyHave) {
   animator->SetController(
       AnimatorController::Parse(R"(<controller like="Animation/Actor" clips="Animation/Beast"/>)", ""));
   EXPECT_FALSE(animator->Controller()->IsOverride());
+  EXPECT_EQ(animator->LayerCount(), std::ssize(Assets::Load<AnimatorController>("Animation/Actor")->Graph().layers))
+      << "the layers of the one it is like";
   EXPECT_EQ(animator->Controller()->Clips().First()->Name(), "idle");
   EXPECT_TRUE(animator->HasState("born"));
   EXPECT_FALSE(animator->HasState("roll"));

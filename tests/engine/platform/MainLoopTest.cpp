@@ -2,12 +2,14 @@
 
 #include <csignal>
 
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/support/Errors.h"
+#include "tests/support/VirtualDesktop.h"
 
 namespace kelm {
 namespace {
@@ -71,6 +73,13 @@ TEST(MainLoop, FramesWhilePausedComeSlowly) {
   Application::SetUnpaced(true);
   Application::SetPaused(true);
   EXPECT_GE(SecondsToFrame(3), 3 / 10.0);
+}
+
+// A run kept away from the user's things (as every test's is) plays no sound on the speakers, also in a real window.
+TEST(MainLoop, AnIsolatedRunOpensNoSoundDevice) {
+  const VirtualDesktop desktop;
+  const MainLoop loop({.size = {200, 100}});
+  EXPECT_FALSE(Mixer::Current());
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {

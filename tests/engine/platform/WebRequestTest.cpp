@@ -101,7 +101,7 @@ TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
   EXPECT_EQ(moved.Body().size(), 3'000'000u);
   EXPECT_FALSE(stuck.IsDone());
   stuck.Abort();
-  EXPECT_TRUE(Finished(stuck).Failed());
+  EXPECT_EQ(Finished(stuck).Error(), "Operation was aborted by an application callback");
   released.set_value();
 }
 
