@@ -2,8 +2,16 @@
 
 #include <tuple>
 
+#include "engine/animation/CameraPathPlayer.h"
+#include "engine/animation/CameraShake.h"
 #include "engine/animation/FlatSkeleton.h"
+#include "engine/animation/PathMarker.h"
+#include "engine/animation/TweenRunner.h"
+#include "engine/audio/SoundListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/model/Model.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
@@ -383,6 +391,43 @@ TEST_F(EngineTest, ALayerFollowsTheFirstStateWhoseValuesHold) {
   EXPECT_THAT(node->Position(), Near(Vec3(0, 4, 0)));
   animator->Evaluate(0);
   EXPECT_TRUE(animator->CurrentState().IsName("rest")) << "its time has reached its length";
+}
+
+// The engine's own components go with a copy of their node, with their settings; a collider is found as one.
+TEST_F(EngineTest, TheEnginesComponentsGoWithACopyOfTheirNode) {
+  const Ref<Node> node = Node::Create("prop");
+  node->AddComponent<Animator>()->speed = 2;
+  node->AddComponent<CameraPathPlayer>()->animationTime = 7;
+  node->AddComponent<CameraShake>();
+  node->AddComponent<FlatSkeleton>();
+  node->AddComponent<PathMarker>()->event = "roar";
+  node->AddComponent<TweenRunner>();
+  node->AddComponent<SoundListener>();
+  node->AddComponent<SoundSource>()->volume = 0.5f;
+  node->AddComponent<BoxCollider>()->size = {1, 2, 3};
+  const Ref<Node> held = Node::Create("held");
+  const auto mesh = New<Mesh>();
+  held->AddComponent<MeshCollider>()->mesh = mesh;
+
+  const Ref<Node> copy = node->Instantiate();
+  ASSERT_TRUE(copy->GetComponent<Animator>());
+  EXPECT_EQ(copy->GetComponent<Animator>()->speed, 2);
+  ASSERT_TRUE(copy->GetComponent<CameraPathPlayer>());
+  EXPECT_EQ(copy->GetComponent<CameraPathPlayer>()->animationTime, 7);
+  EXPECT_TRUE(copy->GetComponent<CameraShake>());
+  EXPECT_TRUE(copy->GetComponent<FlatSkeleton>());
+  ASSERT_TRUE(copy->GetComponent<PathMarker>());
+  EXPECT_EQ(copy->GetComponent<PathMarker>()->event, "roar");
+  EXPECT_TRUE(copy->GetComponent<TweenRunner>());
+  EXPECT_TRUE(copy->GetComponent<SoundListener>());
+  ASSERT_TRUE(copy->GetComponent<SoundSource>());
+  EXPECT_EQ(copy->GetComponent<SoundSource>()->volume, 0.5f);
+  ASSERT_TRUE(copy->GetComponent<BoxCollider>());
+  EXPECT_EQ(copy->GetComponent<BoxCollider>()->size, Vec3(1, 2, 3));
+  EXPECT_EQ(copy->GetComponent<Collider>(), copy->GetComponent<BoxCollider>());
+  const Ref<Node> heldCopy = held->Instantiate();
+  ASSERT_TRUE(heldCopy->GetComponent<MeshCollider>());
+  EXPECT_EQ(heldCopy->GetComponent<MeshCollider>()->mesh, mesh);
 }
 
 // Another controller poses its node at once, even on an animator whose time stands still.

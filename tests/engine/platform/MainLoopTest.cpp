@@ -1,5 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
+#include <SDL.h>
+
 #include <csignal>
 
 #include "engine/audio/Mixer.h"
@@ -75,11 +77,20 @@ TEST(MainLoop, FramesWhilePausedComeSlowly) {
   EXPECT_GE(SecondsToFrame(3), 3 / 10.0);
 }
 
-// A run kept away from the user's things (as every test's is) plays no sound on the speakers, also in a real window.
-TEST(MainLoop, AnIsolatedRunOpensNoSoundDevice) {
+// In a real window the loop takes in the desktop's events: its close ends the loop. A run kept away from the user's
+// things (as every test's is) plays no sound on the speakers.
+TEST(MainLoop, AWindowedRunTakesTheDesktopsEventsAndAnIsolatedOneNoSpeakers) {
   const VirtualDesktop desktop;
-  const MainLoop loop({.size = {200, 100}});
+  MainLoop loop({.size = {200, 100}});
   EXPECT_FALSE(Mixer::Current());
+  int frames = 0;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    SDL_Event close{.type = SDL_QUIT};
+    if (++frames == 1) SDL_PushEvent(&close);
+    if (frames == 100) Application::Quit(7);
+  };
+  EXPECT_EQ(loop.Run(), 0);
+  EXPECT_LT(frames, 100);
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {
