@@ -5,12 +5,14 @@
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/platform/Preferences.h"
@@ -104,6 +106,43 @@ TEST(Device, ALinkCountsOnceItHasAnAddressAndAModemIsTheCarriers) {
   if (WEXITSTATUS(status) == kNoNetworkOfItsOwn) GTEST_SKIP() << "this machine gives no network of one's own";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "3: counted with no address, 4: the modem not the carrier's, 5: the cable not "
                                        "the local network, 6: counted without a carrier";
+}
+
+// With the machine's power supplies replaced by some of the test's own: a mouse's battery is passed over, and the
+// first of the machine's own gives the level and whether it charges.
+TEST(Device, TheBatteryIsTheMachinesOwn) {
+  constexpr int kNoFolderOfItsOwn = 2;
+  const pid_t child = fork();
+  if (child == 0) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoFolderOfItsOwn);
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    const std::filesystem::path supplies = "/sys/class/power_supply";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("none", supplies.c_str(), "tmpfs", 0, nullptr) != 0) {
+      _exit(kNoFolderOfItsOwn);
+    }
+    const auto supply = [&](const char* name, std::initializer_list<std::pair<const char*, const char*>> lines) {
+      std::filesystem::create_directory(supplies / name);
+      for (const auto& [file, line] : lines) std::ofstream(supplies / name / file) << line << "\n";
+    };
+    if (Device::Battery().level != 1) _exit(3);
+    supply("AC", {{"type", "Mains"}, {"online", "1"}});
+    supply("hid-mouse", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "5"}, {"status", "Discharging"}});
+    if (Device::Battery().level != 1) _exit(4);
+    supply("BAT0", {{"type", "Battery"}, {"scope", "System"}, {"capacity", "42"}, {"status", "Charging"}});
+    const BatteryState battery = Device::Battery();
+    _exit(battery.level == 0.42f && battery.charging ? 0 : 5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoFolderOfItsOwn) GTEST_SKIP() << "this machine gives no folders of one's own";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: with none, not full; 4: the mouse's or the mains taken; 5: the machine's "
+                                       "battery misread";
 }
 
 }  // namespace

@@ -222,6 +222,18 @@ TEST(WebRequest, SpeaksOnlyTheWebsProtocolsAndASecureOneStaysSecure) {
   EXPECT_EQ(down.Text(), "");
 }
 
+// Each request has a connection of its own, so that no server is kept waiting on one left open.
+TEST(WebRequest, EachRequestHasAConnectionOfItsOwn) {
+  httplib::Server server;
+  server.Get("/",
+             [](const Request& request, Response& response) { response.body = std::to_string(request.remote_port); });
+  const Serving serving(server);
+  const std::string first = Finished(WebRequest::Get(serving.At("/"))).Text();
+  const std::string second = Finished(WebRequest::Get(serving.At("/"))).Text();
+  EXPECT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+}
+
 // A proxy set for the desktop cannot reach the program's own loopback, so that is reached past it.
 TEST(WebRequest, TheLoopbackIsReachedPastAProxy) {
   setenv("http_proxy", "http://127.0.0.1:1", 1);
