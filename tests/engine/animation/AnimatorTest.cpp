@@ -430,6 +430,26 @@ TEST_F(EngineTest, TheEnginesComponentsGoWithACopyOfTheirNode) {
   EXPECT_EQ(heldCopy->GetComponent<MeshCollider>()->mesh, mesh);
 }
 
+// An animator hidden and shown again between two frames is still animated once a frame.
+TEST_F(EngineTest, AnAnimatorShownAgainIsAnimatedOnceAFrame) {
+  const Ref<Node> node = Node::Create("door");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="idle" length="10" loop="true"><track bone="." position="0 0 0 0, 10 0 10 0"/></clip>
+      <layer start="idle"><state name="idle"/></layer>
+    </controller>)",
+                                                    "door"));
+  RunFrames(3);
+  for (int again = 0; again < 3; ++again) {
+    node->SetActive(false);
+    node->SetActive(true);
+  }
+  const float before = animator->CurrentState().normalizedTime;
+  RunFrames(3);
+  EXPECT_NEAR(animator->CurrentState().normalizedTime - before, 3 * kTestFrameTime / 10, 1e-5f);
+}
+
 // Another controller poses its node at once, even on an animator whose time stands still.
 TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
   const Ref<Node> node = Node::Create("door");
