@@ -469,6 +469,12 @@ TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
     RunFrames();
     EXPECT_THAT(node->Position(), Near(Vec3(0, height, 0)));
   }
+  // So does showing it again, after something else moved the node.
+  node->SetActive(false);
+  node->SetPosition(kZero);
+  node->SetActive(true);
+  RunFrames();
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 7, 0)));
 }
 
 // A track holds its first key before it and its last after it, blends between them or, stepped, holds each; a turn

@@ -28,6 +28,32 @@ TEST(Device, AnInstallationDrawsItsIdOnce) {
   EXPECT_EQ(Preferences::GetString("device.id"), id) << "saved at once";
 }
 
+// The value of the first line "name<separator>value" of a file, as the test reads it.
+std::string ValueIn(const char* path, const std::string& name, char separator) {
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    const size_t split = line.find(separator);
+    if (split == std::string::npos || line.substr(0, line.find_first_of(" \t" + std::string(1, separator))) != name)
+      continue;
+    std::string value = line.substr(split + 1);
+    value.erase(0, value.find_first_not_of(" \t\""));
+    value.erase(value.find_last_not_of(" \t\"") + 1);
+    return value;
+  }
+  return {};
+}
+
+// The machine's facts come from its own files: the system's pretty name, the processor's model.
+TEST(Device, TheFactsAreTheMachinesOwn) {
+  const DeviceFacts& facts = Device::Facts();
+  const std::string system = ValueIn("/etc/os-release", "PRETTY_NAME", '=');
+  if (!system.empty()) EXPECT_TRUE(facts.operatingSystem.ends_with(" " + system)) << facts.operatingSystem;
+  const std::string processor = ValueIn("/proc/cpuinfo", "model name", ':');
+  if (!processor.empty()) EXPECT_EQ(facts.processorType, processor);
+  EXPECT_GT(facts.processorCount, 0);
+  EXPECT_GT(facts.memoryMegabytes, 0);
+}
+
 TEST(Device, AnIdDrawnBeforeIsKept) {
   Preferences::SetString("device.id", "0123456789abcdef0123456789abcdef");
   Preferences::Save();
