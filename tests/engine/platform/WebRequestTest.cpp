@@ -4,6 +4,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include <fstream>
 #include <future>
 
@@ -232,6 +235,29 @@ TEST(WebRequest, EachRequestHasAConnectionOfItsOwn) {
   const std::string second = Finished(WebRequest::Get(serving.At("/"))).Text();
   EXPECT_FALSE(first.empty());
   EXPECT_NE(first, second);
+}
+
+int64_t AllocatedBytes() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// A transfer done keeps nothing of what it sent: many requests with long headers leave the memory as it was.
+TEST(WebRequest, ATransferDoneKeepsNothingOfWhatItSent) {
+  httplib::Server server;
+  server.Get("/", [](const Request&, Response& response) { response.body = "ok"; });
+  const Serving serving(server);
+  const std::vector<WebHeader> headers = {{"X-Long", std::string(8000, 'x')}};
+  const auto fetch = [&](int count) {
+    for (int i = 0; i < count; ++i) EXPECT_EQ(Finished(WebRequest::Get(serving.At("/"), headers)).Text(), "ok");
+  };
+  fetch(20);
+  const int64_t before = AllocatedBytes();
+  fetch(200);
+  EXPECT_LT(AllocatedBytes() - before, 512 * 1024);
 }
 
 // A proxy set for the desktop cannot reach the program's own loopback, so that is reached past it.
