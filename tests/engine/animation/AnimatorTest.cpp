@@ -2,8 +2,16 @@
 
 #include <tuple>
 
+#include "engine/animation/CameraPathPlayer.h"
+#include "engine/animation/CameraShake.h"
 #include "engine/animation/FlatSkeleton.h"
+#include "engine/animation/PathMarker.h"
+#include "engine/animation/TweenRunner.h"
+#include "engine/audio/SoundListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/model/Model.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
@@ -245,6 +253,8 @@ TEST_F(ActorAnimator, ControllersTellWhichClipsTheyHave) {
   animator->SetController(
       AnimatorController::Parse(R"(<controller like="Animation/Actor" clips="Animation/Beast"/>)", ""));
   EXPECT_FALSE(animator->Controller()->IsOverride());
+  EXPECT_EQ(animator->LayerCount(), std::ssize(Assets::Load<AnimatorController>("Animation/Actor")->Graph().layers))
+      << "the layers of the one it is like";
   EXPECT_EQ(animator->Controller()->Clips().First()->Name(), "idle");
   EXPECT_TRUE(animator->HasState("born"));
   EXPECT_FALSE(animator->HasState("roll"));
@@ -383,6 +393,63 @@ TEST_F(EngineTest, ALayerFollowsTheFirstStateWhoseValuesHold) {
   EXPECT_TRUE(animator->CurrentState().IsName("rest")) << "its time has reached its length";
 }
 
+// The engine's own components go with a copy of their node, with their settings; a collider is found as one.
+TEST_F(EngineTest, TheEnginesComponentsGoWithACopyOfTheirNode) {
+  const Ref<Node> node = Node::Create("prop");
+  node->AddComponent<Animator>()->speed = 2;
+  node->AddComponent<CameraPathPlayer>()->animationTime = 7;
+  node->AddComponent<CameraShake>();
+  node->AddComponent<FlatSkeleton>();
+  node->AddComponent<PathMarker>()->event = "roar";
+  node->AddComponent<TweenRunner>();
+  node->AddComponent<SoundListener>();
+  node->AddComponent<SoundSource>()->volume = 0.5f;
+  node->AddComponent<BoxCollider>()->size = {1, 2, 3};
+  const Ref<Node> held = Node::Create("held");
+  const auto mesh = New<Mesh>();
+  held->AddComponent<MeshCollider>()->mesh = mesh;
+
+  const Ref<Node> copy = node->Instantiate();
+  ASSERT_TRUE(copy->GetComponent<Animator>());
+  EXPECT_EQ(copy->GetComponent<Animator>()->speed, 2);
+  ASSERT_TRUE(copy->GetComponent<CameraPathPlayer>());
+  EXPECT_EQ(copy->GetComponent<CameraPathPlayer>()->animationTime, 7);
+  EXPECT_TRUE(copy->GetComponent<CameraShake>());
+  EXPECT_TRUE(copy->GetComponent<FlatSkeleton>());
+  ASSERT_TRUE(copy->GetComponent<PathMarker>());
+  EXPECT_EQ(copy->GetComponent<PathMarker>()->event, "roar");
+  EXPECT_TRUE(copy->GetComponent<TweenRunner>());
+  EXPECT_TRUE(copy->GetComponent<SoundListener>());
+  ASSERT_TRUE(copy->GetComponent<SoundSource>());
+  EXPECT_EQ(copy->GetComponent<SoundSource>()->volume, 0.5f);
+  ASSERT_TRUE(copy->GetComponent<BoxCollider>());
+  EXPECT_EQ(copy->GetComponent<BoxCollider>()->size, Vec3(1, 2, 3));
+  EXPECT_EQ(copy->GetComponent<Collider>(), copy->GetComponent<BoxCollider>());
+  const Ref<Node> heldCopy = held->Instantiate();
+  ASSERT_TRUE(heldCopy->GetComponent<MeshCollider>());
+  EXPECT_EQ(heldCopy->GetComponent<MeshCollider>()->mesh, mesh);
+}
+
+// An animator hidden and shown again between two frames is still animated once a frame.
+TEST_F(EngineTest, AnAnimatorShownAgainIsAnimatedOnceAFrame) {
+  const Ref<Node> node = Node::Create("door");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="idle" length="10" loop="true"><track bone="." position="0 0 0 0, 10 0 10 0"/></clip>
+      <layer start="idle"><state name="idle"/></layer>
+    </controller>)",
+                                                    "door"));
+  RunFrames(3);
+  for (int again = 0; again < 3; ++again) {
+    node->SetActive(false);
+    node->SetActive(true);
+  }
+  const float before = animator->CurrentState().normalizedTime;
+  RunFrames(3);
+  EXPECT_NEAR(animator->CurrentState().normalizedTime - before, 3 * kTestFrameTime / 10, 1e-5f);
+}
+
 // Another controller poses its node at once, even on an animator whose time stands still.
 TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
   const Ref<Node> node = Node::Create("door");
@@ -402,6 +469,12 @@ TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
     RunFrames();
     EXPECT_THAT(node->Position(), Near(Vec3(0, height, 0)));
   }
+  // So does showing it again, after something else moved the node.
+  node->SetActive(false);
+  node->SetPosition(kZero);
+  node->SetActive(true);
+  RunFrames();
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 7, 0)));
 }
 
 // A track holds its first key before it and its last after it, blends between them or, stepped, holds each; a turn

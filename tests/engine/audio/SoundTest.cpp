@@ -116,6 +116,8 @@ TEST_F(SoundTest, IsHeardAtItsVolumeAndPitchUntilItsNodeIsHidden) {
   const Heard full = Listen();
   EXPECT_GT(full.peak, 0.2f);
   EXPECT_NEAR(full.hertz, 500, 10);
+  RunFrames(1);
+  EXPECT_NEAR(source->Time(), 0.15f, 0.03f) << "the voice's place, after what has been heard";
 
   source->volume = 0.25f;
   source->pitch = 2;

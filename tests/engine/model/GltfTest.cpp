@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "tests/support/EngineTest.h"
@@ -375,6 +376,25 @@ TEST_F(Models, BuildTheirNodesAndMaterialsAndFindTheirParts) {
   EXPECT_TRUE(sway->Loops());
   EXPECT_EQ(model->Clips().Count(), 1);
   for (const char* none : {"mast", "keel"}) EXPECT_FALSE(model->FindPart(none)) << none;
+}
+
+// A geometry with a skin, on a node with one, is drawn bent by its bones, and found by its node's name.
+TEST_F(Models, ASkinnedPartIsBentByItsBonesAndFoundByName) {
+  ModelData data;
+  data.nodes.push_back({.name = "bone"});
+  data.nodes.push_back({.name = "sail", .geometry = 0, .skin = 0});
+  ModelData::Geometry& geometry = data.geometries.emplace_back();
+  for (int i = 0; i < 3; ++i) geometry.vertices.push_back({.position = {float(i), float(i % 2), 0}});
+  geometry.indices = {0, 1, 2};
+  geometry.skin.resize(3);
+  data.skins.push_back({.bones = {0}, .bindPoses = {Mat4(1)}});
+  const auto model = New<Model>(std::move(data), "Model/rig.glb");
+
+  const auto sail = model->Instantiate()->FindInTree("sail")->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_TRUE(sail);
+  EXPECT_EQ(sail->GetMesh()->Skin().size(), 3u);
+  EXPECT_EQ(sail->GetMesh()->BindPoses().size(), 1u);
+  EXPECT_EQ(model->FindPart("sail"), sail->GetMesh());
 }
 
 TEST_F(ModelPlaceholder, IsABoxStandingOnTheGround) {

@@ -5,12 +5,14 @@
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/platform/Preferences.h"
@@ -24,6 +26,32 @@ TEST(Device, AnInstallationDrawsItsIdOnce) {
   EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
   Preferences::Reload();
   EXPECT_EQ(Preferences::GetString("device.id"), id) << "saved at once";
+}
+
+// The value of the first line "name<separator>value" of a file, as the test reads it.
+std::string ValueIn(const char* path, const std::string& name, char separator) {
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    const size_t split = line.find(separator);
+    if (split == std::string::npos || line.substr(0, line.find_first_of(" \t" + std::string(1, separator))) != name)
+      continue;
+    std::string value = line.substr(split + 1);
+    value.erase(0, value.find_first_not_of(" \t\""));
+    value.erase(value.find_last_not_of(" \t\"") + 1);
+    return value;
+  }
+  return {};
+}
+
+// The machine's facts come from its own files: the system's pretty name, the processor's model.
+TEST(Device, TheFactsAreTheMachinesOwn) {
+  const DeviceFacts& facts = Device::Facts();
+  const std::string system = ValueIn("/etc/os-release", "PRETTY_NAME", '=');
+  if (!system.empty()) EXPECT_TRUE(facts.operatingSystem.ends_with(" " + system)) << facts.operatingSystem;
+  const std::string processor = ValueIn("/proc/cpuinfo", "model name", ':');
+  if (!processor.empty()) EXPECT_EQ(facts.processorType, processor);
+  EXPECT_GT(facts.processorCount, 0);
+  EXPECT_GT(facts.memoryMegabytes, 0);
 }
 
 TEST(Device, AnIdDrawnBeforeIsKept) {
@@ -104,6 +132,43 @@ TEST(Device, ALinkCountsOnceItHasAnAddressAndAModemIsTheCarriers) {
   if (WEXITSTATUS(status) == kNoNetworkOfItsOwn) GTEST_SKIP() << "this machine gives no network of one's own";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "3: counted with no address, 4: the modem not the carrier's, 5: the cable not "
                                        "the local network, 6: counted without a carrier";
+}
+
+// With the machine's power supplies replaced by some of the test's own: a mouse's battery is passed over, and the
+// first of the machine's own gives the level and whether it charges.
+TEST(Device, TheBatteryIsTheMachinesOwn) {
+  constexpr int kNoFolderOfItsOwn = 2;
+  const pid_t child = fork();
+  if (child == 0) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoFolderOfItsOwn);
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    const std::filesystem::path supplies = "/sys/class/power_supply";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("none", supplies.c_str(), "tmpfs", 0, nullptr) != 0) {
+      _exit(kNoFolderOfItsOwn);
+    }
+    const auto supply = [&](const char* name, std::initializer_list<std::pair<const char*, const char*>> lines) {
+      std::filesystem::create_directory(supplies / name);
+      for (const auto& [file, line] : lines) std::ofstream(supplies / name / file) << line << "\n";
+    };
+    if (Device::Battery().level != 1) _exit(3);
+    supply("AC", {{"type", "Mains"}, {"online", "1"}});
+    supply("hid-mouse", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "5"}, {"status", "Discharging"}});
+    if (Device::Battery().level != 1) _exit(4);
+    supply("BAT0", {{"type", "Battery"}, {"scope", "System"}, {"capacity", "42"}, {"status", "Charging"}});
+    const BatteryState battery = Device::Battery();
+    _exit(battery.level == 0.42f && battery.charging ? 0 : 5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoFolderOfItsOwn) GTEST_SKIP() << "this machine gives no folders of one's own";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: with none, not full; 4: the mouse's or the mains taken; 5: the machine's "
+                                       "battery misread";
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "engine/platform/MainLoop.h"
 
+#include <SDL.h>
+
 #include <csignal>
 
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/support/Errors.h"
+#include "tests/support/VirtualDesktop.h"
 
 namespace kelm {
 namespace {
@@ -71,6 +75,22 @@ TEST(MainLoop, FramesWhilePausedComeSlowly) {
   Application::SetUnpaced(true);
   Application::SetPaused(true);
   EXPECT_GE(SecondsToFrame(3), 3 / 10.0);
+}
+
+// In a real window the loop takes in the desktop's events: its close ends the loop. A run kept away from the user's
+// things (as every test's is) plays no sound on the speakers.
+TEST(MainLoop, AWindowedRunTakesTheDesktopsEventsAndAnIsolatedOneNoSpeakers) {
+  const VirtualDesktop desktop;
+  MainLoop loop({.size = {200, 100}});
+  EXPECT_FALSE(Mixer::Current());
+  int frames = 0;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    SDL_Event close{.type = SDL_QUIT};
+    if (++frames == 1) SDL_PushEvent(&close);
+    if (frames == 100) Application::Quit(7);
+  };
+  EXPECT_EQ(loop.Run(), 0);
+  EXPECT_LT(frames, 100);
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {

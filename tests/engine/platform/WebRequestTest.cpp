@@ -4,6 +4,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include <fstream>
 #include <future>
 
@@ -101,7 +104,7 @@ TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
   EXPECT_EQ(moved.Body().size(), 3'000'000u);
   EXPECT_FALSE(stuck.IsDone());
   stuck.Abort();
-  EXPECT_TRUE(Finished(stuck).Failed());
+  EXPECT_EQ(Finished(stuck).Error(), "Operation was aborted by an application callback");
   released.set_value();
 }
 
@@ -220,6 +223,41 @@ TEST(WebRequest, SpeaksOnlyTheWebsProtocolsAndASecureOneStaysSecure) {
   const auto down = Finished(WebRequest::Get(secureServing.At("/down", "https://localhost")));
   EXPECT_TRUE(down.Failed());
   EXPECT_EQ(down.Text(), "");
+}
+
+// Each request has a connection of its own, so that no server is kept waiting on one left open.
+TEST(WebRequest, EachRequestHasAConnectionOfItsOwn) {
+  httplib::Server server;
+  server.Get("/",
+             [](const Request& request, Response& response) { response.body = std::to_string(request.remote_port); });
+  const Serving serving(server);
+  const std::string first = Finished(WebRequest::Get(serving.At("/"))).Text();
+  const std::string second = Finished(WebRequest::Get(serving.At("/"))).Text();
+  EXPECT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+}
+
+int64_t AllocatedBytes() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// A transfer done keeps nothing of what it sent: many requests with long headers leave the memory as it was.
+TEST(WebRequest, ATransferDoneKeepsNothingOfWhatItSent) {
+  httplib::Server server;
+  server.Get("/", [](const Request&, Response& response) { response.body = "ok"; });
+  const Serving serving(server);
+  const std::vector<WebHeader> headers = {{"X-Long", std::string(8000, 'x')}};
+  const auto fetch = [&](int count) {
+    for (int i = 0; i < count; ++i) EXPECT_EQ(Finished(WebRequest::Get(serving.At("/"), headers)).Text(), "ok");
+  };
+  fetch(20);
+  const int64_t before = AllocatedBytes();
+  fetch(200);
+  EXPECT_LT(AllocatedBytes() - before, 512 * 1024);
 }
 
 // A proxy set for the desktop cannot reach the program's own loopback, so that is reached past it.
