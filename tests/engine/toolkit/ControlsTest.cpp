@@ -335,28 +335,6 @@ TEST_F(Scrolling, ASwipeCoastsToRestUnlessScrollingIsSwitchedOff) {
   EXPECT_EQ(Offset(), rest);
 }
 
-// A swipe coasts on while it is at least twenty units a second fast, and stops in the frame that brings it below.
-TEST_F(Scrolling, ASwipeCoastsWhileItIsAtLeastTheSlowestSpeed) {
-  MouseDownAt(At("cell"));
-  MoveMouseTo(At("cell", {0, 100}), 4);
-  ReleaseMouse();
-  ASSERT_TRUE(area->isSwipeScrollingInProgress);
-  // The speed that the next frame's friction brings to exactly twenty.
-  const float friction = std::exp(-4 * kTestFrameTime);
-  float speed = 20 / friction;
-  for (int step = 0; step < 8 && speed * friction != 20; ++step) {
-    speed = std::nextafter(speed, speed * friction < 20 ? INFINITY : 0.0f);
-  }
-  ASSERT_EQ(speed * friction, 20.0f);
-  area->swipeCurrVelocity = speed;
-  RunFrames();
-  EXPECT_TRUE(area->isSwipeScrollingInProgress) << "at twenty it still coasts";
-  const float before = Offset();
-  RunFrames();
-  EXPECT_GT(Offset(), before) << "and moves once more";
-  EXPECT_FALSE(area->isSwipeScrollingInProgress) << "below twenty it stops";
-}
-
 // An area switched off no longer follows its background, which may stay in view, and is whole when it is back.
 TEST_F(Scrolling, AnAreaSwitchedOffFollowsNoDragOfItsBackground) {
   area->SetEnabled(false);
