@@ -4,15 +4,13 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
-
 #include <fstream>
 #include <future>
 
 #include "engine/platform/Url.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Folders.h"
+#include "tests/support/HeapUse.h"
 
 #if __has_feature(address_sanitizer)
 // A program that ends while a worker is still inside a transfer leaves that worker's blocks to the system, and the
@@ -237,14 +235,6 @@ TEST(WebRequest, EachRequestHasAConnectionOfItsOwn) {
   EXPECT_NE(first, second);
 }
 
-int64_t AllocatedBytes() {
-#if __has_feature(address_sanitizer)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
-
 // A transfer done keeps nothing of what it sent: many requests with long headers leave the memory as it was.
 TEST(WebRequest, ATransferDoneKeepsNothingOfWhatItSent) {
   httplib::Server server;
@@ -255,9 +245,9 @@ TEST(WebRequest, ATransferDoneKeepsNothingOfWhatItSent) {
     for (int i = 0; i < count; ++i) EXPECT_EQ(Finished(WebRequest::Get(serving.At("/"), headers)).Text(), "ok");
   };
   fetch(20);
-  const int64_t before = AllocatedBytes();
+  const int64_t before = BytesInUse();
   fetch(200);
-  EXPECT_LT(AllocatedBytes() - before, 512 * 1024);
+  EXPECT_LT(BytesInUse() - before, 512 * 1024);
 }
 
 // A proxy set for the desktop cannot reach the program's own loopback, so that is reached past it.
