@@ -453,6 +453,15 @@ TEST_F(Scrolling, EachWayOfScrollingMayBeSwitchedOff) {
   EXPECT_EQ(Offset(), 0);
 
   area->allowScrollWheel = true;
+  area->allowSwipeScrolling = true;
+  Flick(At("cell"));
+  ASSERT_TRUE(area->isSwipeScrollingInProgress);
+  MoveMouseTo(At("area"));
+  Input::Post(WheelEvent{-1});
+  RunFrames();
+  EXPECT_FALSE(area->isSwipeScrollingInProgress) << "the wheel stops a running list";
+
+  area->SetValue(0);
   MouseDownAt(At("cell"));
   Input::Post(WheelEvent{-2});
   RunFrames();

@@ -85,6 +85,8 @@ TEST_F(VideoTest, AStoppedOrEndedFilmPlaysAgainFromTheStart) {
   empty->Play();
   RunFrames();
   EXPECT_FALSE(empty->Picture()) << "a player without a film shows nothing";
+  player->clip = nullptr;
+  EXPECT_FALSE(player->Picture()) << "nor one whose film was taken away";
 }
 
 TEST_F(VideoTest, TheLoadingFilmMovesOnAMesh) {
