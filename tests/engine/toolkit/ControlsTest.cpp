@@ -78,8 +78,9 @@ class TemplateHandlers : public Component {
   void OnPress() { heard += "press "; }
   void OnClick() { heard += "click "; }
   void OnRelease() { heard += "release "; }
+  void OnChange() { heard += "change "; }
 };
-COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease));
+COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease, OnChange));
 
 TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   Show("<button id='a'/>");
@@ -290,6 +291,41 @@ TEST_F(Controls, AGroupAnnouncesChangesOnlyAndBeforeTheClick) {
   EXPECT_EQ(TakeEvents(), "2 0 ");
   EXPECT_TRUE(Get<Toggle>("a")->IsOn());
   EXPECT_FALSE(Get<Toggle>("c")->IsOn());
+}
+
+// A toggle of no group flips at each tap; a group may be given toggles that are not its children, and keeps one on.
+TEST_F(Controls, ALoneToggleFlipsAndAGroupMayGatherTogglesFromElsewhere) {
+  Show("<row><toggle id='a'/><toggle id='b'/></row> <toggle id='lone'/>");
+  const auto handlers = root->AddComponent<TemplateHandlers>();
+  const Ref<Toggle> lone = Get<Toggle>("lone");
+  lone->change = Handler::Find(handlers, "OnChange");
+  TapAt(At("lone"));
+  EXPECT_TRUE(lone->IsOn());
+  TapAt(At("lone"));
+  EXPECT_FALSE(lone->IsOn());
+
+  const auto group = Node::Create("group", root)->AddComponent<ToggleGroup>();
+  group->SetToggles({Get<Toggle>("a"), Get<Toggle>("b")});
+  const Ref<Toggle> a = Get<Toggle>("a");
+  const Ref<Toggle> b = Get<Toggle>("b");
+  a->changed += {a, [&] { events += a->IsOn() ? "a:on " : "a:off "; }};
+  b->change = Handler::Find(handlers, "OnChange");
+  TapAt(At("b"));
+  TapAt(At("b"));
+  EXPECT_EQ(group->SelectedIndex(), 1);
+  EXPECT_EQ(group->Selected(), b);
+  EXPECT_TRUE(b->IsOn()) << "a second tap leaves the group's choice on";
+  EXPECT_FALSE(a->IsOn());
+  EXPECT_EQ(handlers->heard, "change change change ") << "the template hears each change, and no tap that made none";
+
+  group->SetSelectedIndex(0);
+  EXPECT_EQ(group->Selected(), a);
+  for (const int outside : {2, ToggleGroup::kNone}) {
+    group->SetSelectedIndex(outside);
+    EXPECT_FALSE(group->Selected()) << outside;
+    EXPECT_FALSE(a->IsOn() || b->IsOn()) << outside;
+  }
+  EXPECT_EQ(TakeEvents(), "a:off a:on a:off ") << "a toggle announces only what changes it";
 }
 
 class Scrolling : public Controls {
