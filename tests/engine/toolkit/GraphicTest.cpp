@@ -244,6 +244,24 @@ TEST_F(Graphics2D, ClipsLoopOrEndOnTheirLastFrame) {
   EXPECT_FALSE(animator->Play("missing"));
 }
 
+// A stopped clip stands at its frame; a clip the collection lacks shows nothing and plays nothing.
+TEST_F(Graphics2D, AStoppedClipStandsAndAMissingOneShowsNothing) {
+  const auto animator = Add<SpriteAnimator>();
+  animator->library = collection;
+  ASSERT_TRUE(animator->Play("blink"));
+  RunSeconds(0.6f);
+  animator->Stop();
+  EXPECT_FALSE(animator->IsPlaying());
+  const auto sprite = animator->GetComponent<Sprite>();
+  RunSeconds(0.6f);
+  EXPECT_EQ(sprite->SpriteName(), "dot");
+
+  EXPECT_FALSE(animator->Play("missing"));
+  EXPECT_FALSE(animator->IsPlaying());
+  EXPECT_EQ(sprite->SpriteName(), "");
+  EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
+}
+
 // A clip played once is over in the frame that reaches its end, not a frame later.
 TEST_F(Graphics2D, AClipPlayedOnceEndsInTheFrameThatReachesItsEnd) {
   const auto animator = Add<SpriteAnimator>();
