@@ -300,6 +300,50 @@ TEST_F(Graphics2D, UnchangedWritesRebuildNothingAndManyChangesRebuildOnce) {
   EXPECT_EQ(revisions(), std::pair(before.first + 1, before.second));
 }
 
+// What a text is told reaches its layout; a wrap width of nought is no wrapping.
+TEST_F(Graphics2D, ATextsSettingsReachItsLayout) {
+  const auto text = Add<TextMesh>();
+  text->SetText("ab cd");
+  text->SetFontSize(200);
+  text->SetSpacing({1, 2});
+  text->SetMaxLines(3);
+  text->SetMarkup(false);
+  const TextGradient gradient{kWhite, kRed};
+  text->SetGradient(gradient);
+  const TextLayout layout = text->Layout();
+  EXPECT_EQ(layout.size, Font::kMaxSize);
+  EXPECT_EQ(layout.spacing, Vec2(1, 2));
+  EXPECT_EQ(layout.maxLines, 3);
+  EXPECT_FALSE(layout.markup);
+  EXPECT_EQ(layout.gradient, gradient);
+  EXPECT_EQ(layout.lineWidth, TextLayout::kUnlimited);
+  text->SetWrapWidth(30);
+  EXPECT_EQ(text->Layout().lineWidth, 30);
+  for (const auto& [anchor, alignment] : {std::pair{Anchor::UpperLeft, TextAlignment::Left},
+                                          {Anchor::MiddleCenter, TextAlignment::Center},
+                                          {Anchor::LowerRight, TextAlignment::Right}}) {
+    text->SetAnchor(anchor);
+    EXPECT_EQ(text->Layout().alignment, alignment);
+  }
+}
+
+// A shadow is one copy of the glyphs beneath them, down and to the right; an outline is eight around them.
+TEST_F(Graphics2D, AShadowIsOneCopyBeneathAndAnOutlineEight) {
+  const auto text = Add<TextMesh>();
+  text->SetText("ab");
+  const Vec3 first = text->GetMesh()->Vertices()[0].position;
+  text->SetEffectColor(kBlue);
+  text->SetEffectDistance(3);
+  text->SetEffect(TextEffect::Shadow);
+  const auto& shadowed = text->GetMesh()->Vertices();
+  ASSERT_EQ(shadowed.size(), 16u);
+  EXPECT_EQ(shadowed[0].position, first + Vec3(3, -3, 0));
+  EXPECT_EQ(shadowed[0].color, Color32(kBlue));
+  EXPECT_EQ(shadowed[8].position, first);
+  text->SetEffect(TextEffect::Outline);
+  EXPECT_EQ(text->GetMesh()->Vertices().size(), 4u * 2 * 9);
+}
+
 TEST_F(Graphics2D, ACaptionTypesInPlaceAndFadesWithItsGroups) {
   const auto text = Add<TextMesh>();
   text->SetText("a b c");
