@@ -7,6 +7,7 @@
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
+#include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ScrollBar.h"
@@ -99,6 +100,37 @@ TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   root->SetActive(true);
   ReleaseMouse();
   EXPECT_EQ(TakeEvents(), "");
+}
+
+// A pressed button shrinks a little from the size it rests at, at once or over the tween's time, and grows back to
+// that size once let go.
+TEST_F(Controls, APressedButtonShrinksFromItsRestingSizeAndGrowsBack) {
+  Show("<button id='a'/>");
+  const Ref<Node> node = root->Child(0);
+  const auto tween = node->GetComponent<PressTween>();
+  node->SetLocalScale({2, 3, 1});
+  MouseDownAt(At("a"));
+  RunFrames();
+  EXPECT_GT(node->LocalScale().x, 2 * tween->pressedScale) << "still on its way";
+  RunSeconds(tween->seconds);
+  EXPECT_EQ(node->LocalScale(), Vec3(2 * tween->pressedScale, 3 * tween->pressedScale, 1));
+  ReleaseMouse();
+  RunSeconds(tween->seconds * 2);
+  EXPECT_EQ(node->LocalScale(), Vec3(2, 3, 1));
+
+  tween->seconds = 0;
+  MouseDownAt(At("a"));
+  RunFrames();
+  EXPECT_EQ(node->LocalScale().x, 2 * tween->pressedScale) << "a tween of no time is there at once";
+  ReleaseMouse();
+  RunFrames();
+  EXPECT_EQ(node->LocalScale().x, 2);
+
+  tween->pressedScale = 1;
+  MouseDownAt(At("a"));
+  RunFrames();
+  EXPECT_EQ(node->LocalScale(), Vec3(2, 3, 1)) << "one that does not shrink stays as it is";
+  ReleaseMouse();
 }
 
 // A hand that slips off the button's edge by up to six pixels from where it pressed still clicks; a longer slip does

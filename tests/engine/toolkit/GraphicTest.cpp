@@ -340,6 +340,8 @@ TEST_F(Graphics2D, AShadowIsOneCopyBeneathAndAnOutlineEight) {
   EXPECT_EQ(shadowed[0].position, first + Vec3(3, -3, 0));
   EXPECT_EQ(shadowed[0].color, Color32(kBlue));
   EXPECT_EQ(shadowed[8].position, first);
+  text->SetAlpha(0.6f);
+  EXPECT_EQ(text->GetMesh()->Vertices()[0].color.a, Color32(kBlue.WithAlpha(0.6f)).a) << "it fades with its glyph";
   text->SetEffect(TextEffect::Outline);
   EXPECT_EQ(text->GetMesh()->Vertices().size(), 4u * 2 * 9);
 }
