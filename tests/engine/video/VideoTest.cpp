@@ -58,12 +58,30 @@ TEST_F(VideoTest, FramesAskedForInAnyOrderShowAsTheyWereMade) {
   const Ptr<VideoClip> clip =
       Load("block",
            TheoraWriter::Encode({.width = 48, .height = 32, .frameRate = 10, .frameCount = 20, .colorAt = colorAt}));
+  EXPECT_EQ(clip->FrameAt(1.05f), 10);
+  EXPECT_EQ(clip->FrameAt(-1), 0);
+  EXPECT_EQ(clip->FrameAt(100), 19) << "the last frame";
   Ptr<Texture> picture;
   for (const int asked : {3, 6, 7, 12, 2, 19, 18, 0, 1, 100}) {
     clip->Show(asked, picture);
     const int frame = std::min(asked, 19);
     EXPECT_GT(picture->GetPixel(2 * frame + 4, 16).r, 0.9f) << asked;
     if (frame > 1) EXPECT_LT(picture->GetPixel(2 * frame - 3, 16).r, 0.1f) << asked << ": where the block was before";
+  }
+
+  // The picture is drawn into again while the film's size stays, and made anew for a film of another size.
+  const Texture* drawnInto = picture.Get();
+  clip->Show(5, picture);
+  EXPECT_EQ(picture.Get(), drawnInto);
+  Load("sunrise", Sunrise())->Show(0, picture);
+  EXPECT_EQ(picture.Get(), drawnInto) << "a film of the same size";
+  const auto square = [](int, Vec2) { return Color{0, 1, 0}; };
+  for (const auto& [width, height] : {std::pair{48, 48}, {64, 48}}) {
+    Load(fmt::format("square{}", width),
+         TheoraWriter::Encode({.width = width, .height = height, .frameRate = 10, .frameCount = 2, .colorAt = square}))
+        ->Show(0, picture);
+    EXPECT_EQ(picture->Width(), width);
+    EXPECT_EQ(picture->Height(), height);
   }
 }
 
