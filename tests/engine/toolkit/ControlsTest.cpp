@@ -589,10 +589,13 @@ TEST_F(Scrolling, TheThumbKeepsALengthThatCanBeHeld) {
 // A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
 TEST_F(Controls, AProgressBarKeepsItsValueBetweenEmptyAndFull) {
   const auto bar = Node::Create("bar")->AddComponent<ProgressBar>();
+  int changes = 0;
+  bar->changed += {bar, [&] { ++changes; }};
   for (const auto& [given, kept] : {std::pair{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {NAN, 0.0f}}) {
     bar->SetValue(given);
     EXPECT_EQ(bar->Value(), kept) << given;
   }
+  EXPECT_EQ(changes, 3) << "the last was no change";
 }
 
 TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
