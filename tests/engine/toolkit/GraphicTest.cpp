@@ -172,6 +172,11 @@ TEST_F(Graphics2D, AnUnknownNameShowsTheFallbackAndNoIdShowsNothing) {
   const auto sprite = Add<PlainSprite>("frame", {10, 10});
   EXPECT_FALSE(sprite->SetSprite("nobody drew this"));
   EXPECT_EQ(sprite->Definition()->name, "dot");
+  const auto noFallback = New<SpriteCollection>(New<Texture>(2, 2), List<SpriteDefinition>{{"a", {2, 2}, {0, 0, 1, 1}}},
+                                                List<SpriteClip>(), 1);
+  EXPECT_EQ(noFallback->FallbackId(), SpriteCollection::kNoSprite) << "a fallback it lacks";
+  EXPECT_FALSE(Add<PlainSprite>()->SetSprite(noFallback, "b"));
+
   EXPECT_FALSE(sprite->SetSprite(""));
   EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
   EXPECT_TRUE(sprite->SetSprite("frame"));
@@ -358,6 +363,15 @@ TEST_F(Graphics2D, ACaptionTypesInPlaceAndFadesWithItsGroups) {
   EXPECT_EQ(text->GetMesh()->Vertices()[4].position, second);
   EXPECT_EQ(text->GetMesh()->Vertices()[4].color.a, 255 / 4);
   EXPECT_EQ(text->Alpha(), 1);
+
+  // A hidden graphic fades with its groups too, and one made under a group fades at once.
+  const auto hidden = Add<PlainSprite>("dot", {10, 10});
+  hidden->SetActive(false);
+  root->GetComponent<AlphaGroup>()->SetAlpha(0.2f);
+  EXPECT_FLOAT_EQ(hidden->DrawnAlpha(), 0.2f);
+  EXPECT_FLOAT_EQ(text->DrawnAlpha(), 0.1f);
+  const auto copy = root->Instantiate();
+  EXPECT_FLOAT_EQ(copy->GetComponentInChildren<PlainSprite>(Inactive::Include)->DrawnAlpha(), 0.2f);
 }
 
 // Chinese comes from the fallback face; the font draws a letter that one of its faces has, and no other.
