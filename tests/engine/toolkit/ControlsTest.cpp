@@ -80,8 +80,9 @@ class TemplateHandlers : public Component {
   void OnClick() { heard += "click "; }
   void OnRelease() { heard += "release "; }
   void OnChange() { heard += "change "; }
+  void OnSubmit() { heard += "submit "; }
 };
-COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease, OnChange));
+COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease, OnChange, OnSubmit));
 
 TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   Show("<button id='a'/>");
@@ -817,6 +818,50 @@ TEST_F(Controls, AnInputAnswersEachOfItsKeys) {
   root->SetActive(false);
   input->SetFocus(true);
   EXPECT_FALSE(input->HasFocus()) << "a hidden field takes no keyboard";
+}
+
+// The prompt shows while there is nothing, typed or composing; the focus's frame and the caret while it has the
+// keyboard, the caret blinking each second from the last move. The template hears each change and the submission,
+// and what is typed after Return in the same frame is not the field's.
+TEST_F(Controls, AnInputShowsItsPromptFocusAndCaretAndTellsItsTemplate) {
+  Show("<input id='name' prompt='Name' limit='4'/>");
+  const auto input = Get<TextInput>("name");
+  const auto handlers = root->AddComponent<TemplateHandlers>();
+  input->change = Handler::Find(handlers, "OnChange");
+  input->submit = Handler::Find(handlers, "OnSubmit");
+  const auto shown = [](const Node& node) { return node.IsActiveSelf(); };
+  EXPECT_TRUE(shown(input->prompt->OwnNode()));
+  EXPECT_FALSE(shown(*input->focusState) || shown(*input->caret));
+  TapAt(At("name"));
+  EXPECT_TRUE(shown(*input->focusState) && shown(*input->caret));
+  Input::Post(CompositionEvent{"n"});
+  RunFrames();
+  EXPECT_FALSE(shown(input->prompt->OwnNode())) << "composing";
+  TypeText("ab");
+  EXPECT_FALSE(shown(input->prompt->OwnNode()));
+  RunSeconds(0.75f);
+  EXPECT_FALSE(shown(*input->caret)) << "blinked off";
+  RunSeconds(0.5f);
+  EXPECT_TRUE(shown(*input->caret)) << "and on again";
+  RunSeconds(0.4f);
+  ASSERT_FALSE(shown(*input->caret));
+  Strike(Key::LeftArrow);
+  EXPECT_TRUE(shown(*input->caret)) << "a move shows it at once";
+  Strike(Key::End);
+  TypeText("cde");
+  EXPECT_EQ(input->GetText(), "abcd");
+  TypeText("f");
+  EXPECT_EQ(handlers->heard, "change change ") << "a full field that takes nothing announces nothing";
+
+  Input::Post(KeyEvent{Key::Return, true});
+  Input::PostText("gh");
+  Input::Post(KeyEvent{Key::Return, false});
+  RunFrames(2);
+  EXPECT_EQ(handlers->heard, "change change submit ");
+  EXPECT_FALSE(input->HasFocus());
+  EXPECT_FALSE(shown(*input->focusState) || shown(*input->caret));
+  input->SetText("");
+  EXPECT_TRUE(shown(input->prompt->OwnNode()));
 }
 
 using ShortElements = Controls;
