@@ -587,6 +587,57 @@ TEST_F(Scrolling, TheThumbKeepsALengthThatCanBeHeld) {
   EXPECT_EQ(bar.Value(), value);
 }
 
+// Content that grows shorter than where the list stood comes back to its new end; while `isNotScroll` is set, a change
+// of length moves nothing and nothing announces a scroll.
+TEST_F(Scrolling, ALengthThatShrinksBringsTheContentBackAndNoScrollHoldsItStill) {
+  int scrolls = 0;
+  area->OnScroll += {area, [&] { ++scrolls; }};
+  area->SetValue(1);
+  area->SetContentLength(area->VisibleAreaLength() + 50);
+  EXPECT_EQ(Offset(), 50);
+  EXPECT_EQ(scrolls, 2);
+
+  area->isNotScroll = true;
+  area->SetContentLength(area->VisibleAreaLength() + 30);
+  EXPECT_EQ(Offset(), 50) << "held still";
+  area->SetValue(0.5f);
+  EXPECT_EQ(Offset(), 15);
+  EXPECT_EQ(scrolls, 2) << "silent";
+}
+
+// In a list with nothing to scroll, a drag along a cell is no drag of the list: the cell keeps its press.
+TEST_F(Scrolling, ADragInAListWithNothingToScrollLeavesTheCellItsClick) {
+  Watch("cell");
+  int scrolls = 0;
+  area->OnScroll += {area, [&] { ++scrolls; }};
+  area->SetValue(0.5f);
+  for (const float shorter : {0.0f, 10.0f}) {
+    area->SetContentLength(area->VisibleAreaLength() - shorter);
+    EXPECT_EQ(area->Value(), 0) << shorter;
+    scrolls = 0;
+    DragAcross(At("cell"), At("cell", {0, 30}));
+    EXPECT_EQ(TakeEvents(), "cell.down cell.up cell.click cell.release ") << shorter;
+    MoveMouseTo(At("cell"));
+    Input::Post(WheelEvent{-2});
+    RunFrames();
+    EXPECT_EQ(Offset(), 0) << shorter;
+    EXPECT_EQ(area->Value(), 0) << shorter;
+    EXPECT_EQ(scrolls, 0) << shorter;
+  }
+}
+
+// A frame that takes no time leaves a swipe's speed as it was: the flick still runs on.
+TEST_F(Scrolling, AFrameOfNoTimeLeavesASwipesSpeedAlone) {
+  const Vec2 from = At("cell");
+  MouseDownAt(from);
+  MoveMouseTo(from + Vec2{0, 60}, 3);
+  Input::Post(MouseMoveEvent{from + Vec2{0, 80}});
+  FrameLoop::Step(0);
+  ReleaseMouse();
+  EXPECT_TRUE(area->isSwipeScrollingInProgress);
+  EXPECT_GT(area->swipeCurrVelocity, 200);
+}
+
 // A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
 TEST_F(Controls, AProgressBarKeepsItsValueBetweenEmptyAndFull) {
   const auto bar = Node::Create("bar")->AddComponent<ProgressBar>();
