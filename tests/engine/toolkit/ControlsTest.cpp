@@ -214,11 +214,19 @@ TEST_F(Controls, EachFingerHoldsItsOwnButton) {
   Input::Post(TouchEvent{9, TouchPhase::Began, At("b", {0, 200})});
   RunFrames();
   EXPECT_THAT(InputManager::PressedButtons(), ElementsAre(Get<Button>("a"), Get<Button>("b"), Ref<Button>()));
+  EXPECT_THAT(InputManager::NewlyPressedButtons(), ElementsAre(Get<Button>("a"), Get<Button>("b"), Ref<Button>()));
   EXPECT_EQ(Get<Button>("b")->Touch().fingerId, 7);
+  EXPECT_TRUE(InputManager::IsAnyTouchOver(*Get<Button>("a")));
+  Input::Post(TouchEvent{4, TouchPhase::Moved, At("a", {0, 200})});
+  RunFrames();
+  EXPECT_FALSE(InputManager::IsAnyTouchOver(*Get<Button>("a"))) << "its finger has slid away";
+  EXPECT_TRUE(InputManager::IsAnyTouchOver(*Get<Button>("b")));
+  EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
   Input::Post(TouchEvent{4, TouchPhase::Canceled, At("a")});
   Input::Post(TouchEvent{7, TouchPhase::Ended, At("b")});
   RunFrames();
-  EXPECT_EQ(TakeEvents(), "a.down b.down a.up a.release b.up b.click b.release ");
+  // a's finger slid off (up) and came back to be cancelled there (up again).
+  EXPECT_EQ(TakeEvents(), "a.down b.down a.up a.up a.release b.up b.click b.release ");
   EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
 }
 
