@@ -344,6 +344,10 @@ TEST_F(Controls, ALoneToggleFlipsAndAGroupMayGatherTogglesFromElsewhere) {
   EXPECT_TRUE(lone->IsOn());
   TapAt(At("lone"));
   EXPECT_FALSE(lone->IsOn());
+  lone->SetEnabled(false);
+  TapAt(At("lone"));
+  EXPECT_FALSE(lone->IsOn()) << "a toggle switched off stays as it is";
+  lone->SetEnabled(true);
 
   const auto group = Node::Create("group", root)->AddComponent<ToggleGroup>();
   group->SetToggles({Get<Toggle>("a"), Get<Toggle>("b")});
