@@ -745,6 +745,23 @@ TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
 }
 
+// A text exactly as wide as the field shows whole; one letter more scrolls. Without the keyboard the field shows the
+// text from its start.
+TEST_F(Controls, AFieldShowsAllThatFitsExactlyAndItsStartWhenLeft) {
+  Show("<input id='line'/>");
+  const auto input = Get<TextInput>("line");
+  input->fieldWidth = input->inputLabel->Layout().Measure("abcdef").x;
+  TapAt(At("line"));
+  TypeText("abcdef");
+  EXPECT_EQ(input->inputLabel->GetText(), "abcdef");
+  TypeText("g");
+  EXPECT_THAT(input->inputLabel->GetText(), testing::EndsWith("g"));
+  EXPECT_THAT(input->inputLabel->GetText(), testing::Not(testing::StartsWith("a")));
+  Strike(Key::Escape);
+  EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("ab"));
+  EXPECT_THAT(input->inputLabel->GetText(), testing::Not(testing::EndsWith("g")));
+}
+
 // In a scrolled field the caret moves among the letters shown without moving them, and a tap lands among them.
 TEST_F(Controls, TheCaretMovesWithinAScrolledTextWithoutScrollingIt) {
   Show("<input id='line' size='120 40'/>");
