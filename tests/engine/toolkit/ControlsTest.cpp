@@ -205,6 +205,28 @@ TEST_F(Controls, TheNearestVisibleButtonTakesThePress) {
   EXPECT_EQ(InputManager::ButtonAt(At("front")), Get<Button>("back"));
 }
 
+// A button is pressed through the last camera that draws it flat on the screen: a camera of depth, one that draws
+// into a texture or one that does not draw its layer, however late, is not its camera.
+TEST_F(Controls, AButtonIsPressedThroughTheLastFlatCameraOnScreenThatDrawsIt) {
+  Show("<button id='a'/>");
+  const Ref<Camera> own = Get<Button>("a")->GetCamera();
+  ASSERT_TRUE(own);
+  const auto later = [](const std::string& name, float depth) {
+    const auto camera = Node::Create(name)->AddComponent<Camera>();
+    camera->depth = depth;
+    return camera;
+  };
+  later("world", 20);
+  const auto picture = Node::Create("studio")->AddComponent<Camera>();
+  picture->orthographic = true;
+  picture->depth = 40;
+  picture->targetTexture = New<RenderTarget>(16, 16);
+  const auto other = later("other", 50);
+  other->orthographic = true;
+  other->cullingMask = Layer::Mask(Layer::kUITop);
+  EXPECT_EQ(Get<Button>("a")->GetCamera(), own);
+}
+
 TEST_F(Controls, EachFingerHoldsItsOwnButton) {
   Show("<row><button id='a'/><button id='b'/></row>");
   Watch("a");
