@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
@@ -670,6 +671,27 @@ TEST_F(Scrolling, AFrameOfNoTimeLeavesASwipesSpeedAlone) {
   ReleaseMouse();
   EXPECT_TRUE(area->isSwipeScrollingInProgress);
   EXPECT_GT(area->swipeCurrVelocity, 200);
+}
+
+// A press that strays less than eight units is the cell's click; from eight on it drags the list. On a screen of
+// 1024 by 512 a pixel is 45/32 of a unit, so with the area scaled by as much a pixel is exactly one of its units.
+TEST_F(Scrolling, ADragBeginsEightUnitsFromThePress) {
+  Screen::Resize(1024, 512);
+  area->OwnNode().SetLocalScale({45.0f / 32, 45.0f / 32, 1});
+  RunFrames();
+  Watch("cell");
+  const Vec2 start = glm::round(At("cell"));
+  for (const float stray : {7.0f, 8.0f}) {
+    area->SetValue(0);
+    MouseDownAt(start);
+    MoveMouseTo(start + Vec2(0, stray));
+    RunFrames(2);
+    ReleaseMouse();
+    const bool dragged = stray == 8;
+    EXPECT_EQ(Offset(), dragged ? 8 : 0) << stray;
+    EXPECT_EQ(TakeEvents(), dragged ? "cell.down cell.up cell.release " : "cell.down cell.up cell.click cell.release ")
+        << stray;
+  }
 }
 
 // A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
