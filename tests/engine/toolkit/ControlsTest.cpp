@@ -5,11 +5,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
+#include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ScrollBar.h"
@@ -81,8 +83,10 @@ class TemplateHandlers : public Component {
   void OnPress() { heard += "press "; }
   void OnClick() { heard += "click "; }
   void OnRelease() { heard += "release "; }
+  void OnChange() { heard += "change "; }
+  void OnSubmit() { heard += "submit "; }
 };
-COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease));
+COMPONENT(TemplateHandlers, Component, HANDLERS(OnPress, OnClick, OnRelease, OnChange, OnSubmit));
 
 TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   Show("<button id='a'/>");
@@ -101,6 +105,37 @@ TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   root->SetActive(true);
   ReleaseMouse();
   EXPECT_EQ(TakeEvents(), "");
+}
+
+// A pressed button shrinks a little from the size it rests at, at once or over the tween's time, and grows back to
+// that size once let go.
+TEST_F(Controls, APressedButtonShrinksFromItsRestingSizeAndGrowsBack) {
+  Show("<button id='a'/>");
+  const Ref<Node> node = root->Child(0);
+  const auto tween = node->GetComponent<PressTween>();
+  node->SetLocalScale({2, 3, 1});
+  MouseDownAt(At("a"));
+  RunFrames();
+  EXPECT_GT(node->LocalScale().x, 2 * tween->pressedScale) << "still on its way";
+  RunSeconds(tween->seconds);
+  EXPECT_EQ(node->LocalScale(), Vec3(2 * tween->pressedScale, 3 * tween->pressedScale, 1));
+  ReleaseMouse();
+  RunSeconds(tween->seconds * 2);
+  EXPECT_EQ(node->LocalScale(), Vec3(2, 3, 1));
+
+  tween->seconds = 0;
+  MouseDownAt(At("a"));
+  RunFrames();
+  EXPECT_EQ(node->LocalScale().x, 2 * tween->pressedScale) << "a tween of no time is there at once";
+  ReleaseMouse();
+  RunFrames();
+  EXPECT_EQ(node->LocalScale().x, 2);
+
+  tween->pressedScale = 1;
+  MouseDownAt(At("a"));
+  RunFrames();
+  EXPECT_EQ(node->LocalScale(), Vec3(2, 3, 1)) << "one that does not shrink stays as it is";
+  ReleaseMouse();
 }
 
 // A hand that slips off the button's edge by up to six pixels from where it pressed still clicks; a longer slip does
@@ -174,6 +209,28 @@ TEST_F(Controls, TheNearestVisibleButtonTakesThePress) {
   EXPECT_EQ(InputManager::ButtonAt(At("front")), Get<Button>("back"));
 }
 
+// A button is pressed through the last camera that draws it flat on the screen: a camera of depth, one that draws
+// into a texture or one that does not draw its layer, however late, is not its camera.
+TEST_F(Controls, AButtonIsPressedThroughTheLastFlatCameraOnScreenThatDrawsIt) {
+  Show("<button id='a'/>");
+  const Ref<Camera> own = Get<Button>("a")->GetCamera();
+  ASSERT_TRUE(own);
+  const auto later = [](const std::string& name, float depth) {
+    const auto camera = Node::Create(name)->AddComponent<Camera>();
+    camera->depth = depth;
+    return camera;
+  };
+  later("world", 20);
+  const auto picture = Node::Create("studio")->AddComponent<Camera>();
+  picture->orthographic = true;
+  picture->depth = 40;
+  picture->targetTexture = New<RenderTarget>(16, 16);
+  const auto other = later("other", 50);
+  other->orthographic = true;
+  other->cullingMask = Layer::Mask(Layer::kUITop);
+  EXPECT_EQ(Get<Button>("a")->GetCamera(), own);
+}
+
 TEST_F(Controls, EachFingerHoldsItsOwnButton) {
   Show("<row><button id='a'/><button id='b'/></row>");
   Watch("a");
@@ -183,11 +240,19 @@ TEST_F(Controls, EachFingerHoldsItsOwnButton) {
   Input::Post(TouchEvent{9, TouchPhase::Began, At("b", {0, 200})});
   RunFrames();
   EXPECT_THAT(InputManager::PressedButtons(), ElementsAre(Get<Button>("a"), Get<Button>("b"), Ref<Button>()));
+  EXPECT_THAT(InputManager::NewlyPressedButtons(), ElementsAre(Get<Button>("a"), Get<Button>("b"), Ref<Button>()));
   EXPECT_EQ(Get<Button>("b")->Touch().fingerId, 7);
+  EXPECT_TRUE(InputManager::IsAnyTouchOver(*Get<Button>("a")));
+  Input::Post(TouchEvent{4, TouchPhase::Moved, At("a", {0, 200})});
+  RunFrames();
+  EXPECT_FALSE(InputManager::IsAnyTouchOver(*Get<Button>("a"))) << "its finger has slid away";
+  EXPECT_TRUE(InputManager::IsAnyTouchOver(*Get<Button>("b")));
+  EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
   Input::Post(TouchEvent{4, TouchPhase::Canceled, At("a")});
   Input::Post(TouchEvent{7, TouchPhase::Ended, At("b")});
   RunFrames();
-  EXPECT_EQ(TakeEvents(), "a.down b.down a.up a.release b.up b.click b.release ");
+  // a's finger slid off (up) and came back to be cancelled there (up again).
+  EXPECT_EQ(TakeEvents(), "a.down b.down a.up a.up a.release b.up b.click b.release ");
   EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
 }
 
@@ -293,6 +358,45 @@ TEST_F(Controls, AGroupAnnouncesChangesOnlyAndBeforeTheClick) {
   EXPECT_EQ(TakeEvents(), "2 0 ");
   EXPECT_TRUE(Get<Toggle>("a")->IsOn());
   EXPECT_FALSE(Get<Toggle>("c")->IsOn());
+}
+
+// A toggle of no group flips at each tap; a group may be given toggles that are not its children, and keeps one on.
+TEST_F(Controls, ALoneToggleFlipsAndAGroupMayGatherTogglesFromElsewhere) {
+  Show("<row><toggle id='a'/><toggle id='b'/></row> <toggle id='lone'/>");
+  const auto handlers = root->AddComponent<TemplateHandlers>();
+  const Ref<Toggle> lone = Get<Toggle>("lone");
+  lone->change = Handler::Find(handlers, "OnChange");
+  TapAt(At("lone"));
+  EXPECT_TRUE(lone->IsOn());
+  TapAt(At("lone"));
+  EXPECT_FALSE(lone->IsOn());
+  lone->SetEnabled(false);
+  TapAt(At("lone"));
+  EXPECT_FALSE(lone->IsOn()) << "a toggle switched off stays as it is";
+  lone->SetEnabled(true);
+
+  const auto group = Node::Create("group", root)->AddComponent<ToggleGroup>();
+  group->SetToggles({Get<Toggle>("a"), Get<Toggle>("b")});
+  const Ref<Toggle> a = Get<Toggle>("a");
+  const Ref<Toggle> b = Get<Toggle>("b");
+  a->changed += {a, [&] { events += a->IsOn() ? "a:on " : "a:off "; }};
+  b->change = Handler::Find(handlers, "OnChange");
+  TapAt(At("b"));
+  TapAt(At("b"));
+  EXPECT_EQ(group->SelectedIndex(), 1);
+  EXPECT_EQ(group->Selected(), b);
+  EXPECT_TRUE(b->IsOn()) << "a second tap leaves the group's choice on";
+  EXPECT_FALSE(a->IsOn());
+  EXPECT_EQ(handlers->heard, "change change change ") << "the template hears each change, and no tap that made none";
+
+  group->SetSelectedIndex(0);
+  EXPECT_EQ(group->Selected(), a);
+  for (const int outside : {2, ToggleGroup::kNone}) {
+    group->SetSelectedIndex(outside);
+    EXPECT_FALSE(group->Selected()) << outside;
+    EXPECT_FALSE(a->IsOn() || b->IsOn()) << outside;
+  }
+  EXPECT_EQ(TakeEvents(), "a:off a:on a:off ") << "a toggle announces only what changes it";
 }
 
 class Scrolling : public Controls {
@@ -456,6 +560,15 @@ TEST_F(Scrolling, EachWayOfScrollingMayBeSwitchedOff) {
   EXPECT_EQ(Offset(), 0);
 
   area->allowScrollWheel = true;
+  area->allowSwipeScrolling = true;
+  Flick(At("cell"));
+  ASSERT_TRUE(area->isSwipeScrollingInProgress);
+  MoveMouseTo(At("area"));
+  Input::Post(WheelEvent{-1});
+  RunFrames();
+  EXPECT_FALSE(area->isSwipeScrollingInProgress) << "the wheel stops a running list";
+
+  area->SetValue(0);
   MouseDownAt(At("cell"));
   Input::Post(WheelEvent{-2});
   RunFrames();
@@ -512,13 +625,88 @@ TEST_F(Scrolling, TheThumbKeepsALengthThatCanBeHeld) {
   EXPECT_EQ(bar.Value(), value);
 }
 
+// Content that grows shorter than where the list stood comes back to its new end; while `isNotScroll` is set, a change
+// of length moves nothing and nothing announces a scroll.
+TEST_F(Scrolling, ALengthThatShrinksBringsTheContentBackAndNoScrollHoldsItStill) {
+  int scrolls = 0;
+  area->OnScroll += {area, [&] { ++scrolls; }};
+  area->SetValue(1);
+  area->SetContentLength(area->VisibleAreaLength() + 50);
+  EXPECT_EQ(Offset(), 50);
+  EXPECT_EQ(scrolls, 2);
+
+  area->isNotScroll = true;
+  area->SetContentLength(area->VisibleAreaLength() + 30);
+  EXPECT_EQ(Offset(), 50) << "held still";
+  area->SetValue(0.5f);
+  EXPECT_EQ(Offset(), 15);
+  EXPECT_EQ(scrolls, 2) << "silent";
+}
+
+// In a list with nothing to scroll, a drag along a cell is no drag of the list: the cell keeps its press.
+TEST_F(Scrolling, ADragInAListWithNothingToScrollLeavesTheCellItsClick) {
+  Watch("cell");
+  int scrolls = 0;
+  area->OnScroll += {area, [&] { ++scrolls; }};
+  area->SetValue(0.5f);
+  for (const float shorter : {0.0f, 10.0f}) {
+    area->SetContentLength(area->VisibleAreaLength() - shorter);
+    EXPECT_EQ(area->Value(), 0) << shorter;
+    scrolls = 0;
+    DragAcross(At("cell"), At("cell", {0, 30}));
+    EXPECT_EQ(TakeEvents(), "cell.down cell.up cell.click cell.release ") << shorter;
+    MoveMouseTo(At("cell"));
+    Input::Post(WheelEvent{-2});
+    RunFrames();
+    EXPECT_EQ(Offset(), 0) << shorter;
+    EXPECT_EQ(area->Value(), 0) << shorter;
+    EXPECT_EQ(scrolls, 0) << shorter;
+  }
+}
+
+// A frame that takes no time leaves a swipe's speed as it was: the flick still runs on.
+TEST_F(Scrolling, AFrameOfNoTimeLeavesASwipesSpeedAlone) {
+  const Vec2 from = At("cell");
+  MouseDownAt(from);
+  MoveMouseTo(from + Vec2{0, 60}, 3);
+  Input::Post(MouseMoveEvent{from + Vec2{0, 80}});
+  FrameLoop::Step(0);
+  ReleaseMouse();
+  EXPECT_TRUE(area->isSwipeScrollingInProgress);
+  EXPECT_GT(area->swipeCurrVelocity, 200);
+}
+
+// A press that strays less than eight units is the cell's click; from eight on it drags the list. On a screen of
+// 1024 by 512 a pixel is 45/32 of a unit, so with the area scaled by as much a pixel is exactly one of its units.
+TEST_F(Scrolling, ADragBeginsEightUnitsFromThePress) {
+  Screen::Resize(1024, 512);
+  area->OwnNode().SetLocalScale({45.0f / 32, 45.0f / 32, 1});
+  RunFrames();
+  Watch("cell");
+  const Vec2 start = glm::round(At("cell"));
+  for (const float stray : {7.0f, 8.0f}) {
+    area->SetValue(0);
+    MouseDownAt(start);
+    MoveMouseTo(start + Vec2(0, stray));
+    RunFrames(2);
+    ReleaseMouse();
+    const bool dragged = stray == 8;
+    EXPECT_EQ(Offset(), dragged ? 8 : 0) << stray;
+    EXPECT_EQ(TakeEvents(), dragged ? "cell.down cell.up cell.release " : "cell.down cell.up cell.click cell.release ")
+        << stray;
+  }
+}
+
 // A bar shows a fraction: what lies outside, or is no number, is taken as the nearest end.
 TEST_F(Controls, AProgressBarKeepsItsValueBetweenEmptyAndFull) {
   const auto bar = Node::Create("bar")->AddComponent<ProgressBar>();
+  int changes = 0;
+  bar->changed += {bar, [&] { ++changes; }};
   for (const auto& [given, kept] : {std::pair{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {NAN, 0.0f}}) {
     bar->SetValue(given);
     EXPECT_EQ(bar->Value(), kept) << given;
   }
+  EXPECT_EQ(changes, 3) << "the last was no change";
 }
 
 TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
@@ -602,6 +790,23 @@ TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   Strike(Key::Home);
   EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("[ff00"));
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+}
+
+// A text exactly as wide as the field shows whole; one letter more scrolls. Without the keyboard the field shows the
+// text from its start.
+TEST_F(Controls, AFieldShowsAllThatFitsExactlyAndItsStartWhenLeft) {
+  Show("<input id='line'/>");
+  const auto input = Get<TextInput>("line");
+  input->fieldWidth = input->inputLabel->Layout().Measure("abcdef").x;
+  TapAt(At("line"));
+  TypeText("abcdef");
+  EXPECT_EQ(input->inputLabel->GetText(), "abcdef");
+  TypeText("g");
+  EXPECT_THAT(input->inputLabel->GetText(), testing::EndsWith("g"));
+  EXPECT_THAT(input->inputLabel->GetText(), testing::Not(testing::StartsWith("a")));
+  Strike(Key::Escape);
+  EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("ab"));
+  EXPECT_THAT(input->inputLabel->GetText(), testing::Not(testing::EndsWith("g")));
 }
 
 // In a scrolled field the caret moves among the letters shown without moving them, and a tap lands among them.
@@ -740,6 +945,50 @@ TEST_F(Controls, AnInputAnswersEachOfItsKeys) {
   root->SetActive(false);
   input->SetFocus(true);
   EXPECT_FALSE(input->HasFocus()) << "a hidden field takes no keyboard";
+}
+
+// The prompt shows while there is nothing, typed or composing; the focus's frame and the caret while it has the
+// keyboard, the caret blinking each second from the last move. The template hears each change and the submission,
+// and what is typed after Return in the same frame is not the field's.
+TEST_F(Controls, AnInputShowsItsPromptFocusAndCaretAndTellsItsTemplate) {
+  Show("<input id='name' prompt='Name' limit='4'/>");
+  const auto input = Get<TextInput>("name");
+  const auto handlers = root->AddComponent<TemplateHandlers>();
+  input->change = Handler::Find(handlers, "OnChange");
+  input->submit = Handler::Find(handlers, "OnSubmit");
+  const auto shown = [](const Node& node) { return node.IsActiveSelf(); };
+  EXPECT_TRUE(shown(input->prompt->OwnNode()));
+  EXPECT_FALSE(shown(*input->focusState) || shown(*input->caret));
+  TapAt(At("name"));
+  EXPECT_TRUE(shown(*input->focusState) && shown(*input->caret));
+  Input::Post(CompositionEvent{"n"});
+  RunFrames();
+  EXPECT_FALSE(shown(input->prompt->OwnNode())) << "composing";
+  TypeText("ab");
+  EXPECT_FALSE(shown(input->prompt->OwnNode()));
+  RunSeconds(0.75f);
+  EXPECT_FALSE(shown(*input->caret)) << "blinked off";
+  RunSeconds(0.5f);
+  EXPECT_TRUE(shown(*input->caret)) << "and on again";
+  RunSeconds(0.4f);
+  ASSERT_FALSE(shown(*input->caret));
+  Strike(Key::LeftArrow);
+  EXPECT_TRUE(shown(*input->caret)) << "a move shows it at once";
+  Strike(Key::End);
+  TypeText("cde");
+  EXPECT_EQ(input->GetText(), "abcd");
+  TypeText("f");
+  EXPECT_EQ(handlers->heard, "change change ") << "a full field that takes nothing announces nothing";
+
+  Input::Post(KeyEvent{Key::Return, true});
+  Input::PostText("gh");
+  Input::Post(KeyEvent{Key::Return, false});
+  RunFrames(2);
+  EXPECT_EQ(handlers->heard, "change change submit ");
+  EXPECT_FALSE(input->HasFocus());
+  EXPECT_FALSE(shown(*input->focusState) || shown(*input->caret));
+  input->SetText("");
+  EXPECT_TRUE(shown(input->prompt->OwnNode()));
 }
 
 using ShortElements = Controls;

@@ -172,6 +172,11 @@ TEST_F(Graphics2D, AnUnknownNameShowsTheFallbackAndNoIdShowsNothing) {
   const auto sprite = Add<PlainSprite>("frame", {10, 10});
   EXPECT_FALSE(sprite->SetSprite("nobody drew this"));
   EXPECT_EQ(sprite->Definition()->name, "dot");
+  const auto noFallback = New<SpriteCollection>(New<Texture>(2, 2), List<SpriteDefinition>{{"a", {2, 2}, {0, 0, 1, 1}}},
+                                                List<SpriteClip>(), 1);
+  EXPECT_EQ(noFallback->FallbackId(), SpriteCollection::kNoSprite) << "a fallback it lacks";
+  EXPECT_FALSE(Add<PlainSprite>()->SetSprite(noFallback, "b"));
+
   EXPECT_FALSE(sprite->SetSprite(""));
   EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
   EXPECT_TRUE(sprite->SetSprite("frame"));
@@ -244,6 +249,24 @@ TEST_F(Graphics2D, ClipsLoopOrEndOnTheirLastFrame) {
   EXPECT_FALSE(animator->Play("missing"));
 }
 
+// A stopped clip stands at its frame; a clip the collection lacks shows nothing and plays nothing.
+TEST_F(Graphics2D, AStoppedClipStandsAndAMissingOneShowsNothing) {
+  const auto animator = Add<SpriteAnimator>();
+  animator->library = collection;
+  ASSERT_TRUE(animator->Play("blink"));
+  RunSeconds(0.6f);
+  animator->Stop();
+  EXPECT_FALSE(animator->IsPlaying());
+  const auto sprite = animator->GetComponent<Sprite>();
+  RunSeconds(0.6f);
+  EXPECT_EQ(sprite->SpriteName(), "dot");
+
+  EXPECT_FALSE(animator->Play("missing"));
+  EXPECT_FALSE(animator->IsPlaying());
+  EXPECT_EQ(sprite->SpriteName(), "");
+  EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
+}
+
 // A clip played once is over in the frame that reaches its end, not a frame later.
 TEST_F(Graphics2D, AClipPlayedOnceEndsInTheFrameThatReachesItsEnd) {
   const auto animator = Add<SpriteAnimator>();
@@ -282,6 +305,52 @@ TEST_F(Graphics2D, UnchangedWritesRebuildNothingAndManyChangesRebuildOnce) {
   EXPECT_EQ(revisions(), std::pair(before.first + 1, before.second));
 }
 
+// What a text is told reaches its layout; a wrap width of nought is no wrapping.
+TEST_F(Graphics2D, ATextsSettingsReachItsLayout) {
+  const auto text = Add<TextMesh>();
+  text->SetText("ab cd");
+  text->SetFontSize(200);
+  text->SetSpacing({1, 2});
+  text->SetMaxLines(3);
+  text->SetMarkup(false);
+  const TextGradient gradient{kWhite, kRed};
+  text->SetGradient(gradient);
+  const TextLayout layout = text->Layout();
+  EXPECT_EQ(layout.size, Font::kMaxSize);
+  EXPECT_EQ(layout.spacing, Vec2(1, 2));
+  EXPECT_EQ(layout.maxLines, 3);
+  EXPECT_FALSE(layout.markup);
+  EXPECT_EQ(layout.gradient, gradient);
+  EXPECT_EQ(layout.lineWidth, TextLayout::kUnlimited);
+  text->SetWrapWidth(30);
+  EXPECT_EQ(text->Layout().lineWidth, 30);
+  for (const auto& [anchor, alignment] : {std::pair{Anchor::UpperLeft, TextAlignment::Left},
+                                          {Anchor::MiddleCenter, TextAlignment::Center},
+                                          {Anchor::LowerRight, TextAlignment::Right}}) {
+    text->SetAnchor(anchor);
+    EXPECT_EQ(text->Layout().alignment, alignment);
+  }
+}
+
+// A shadow is one copy of the glyphs beneath them, down and to the right; an outline is eight around them.
+TEST_F(Graphics2D, AShadowIsOneCopyBeneathAndAnOutlineEight) {
+  const auto text = Add<TextMesh>();
+  text->SetText("ab");
+  const Vec3 first = text->GetMesh()->Vertices()[0].position;
+  text->SetEffectColor(kBlue);
+  text->SetEffectDistance(3);
+  text->SetEffect(TextEffect::Shadow);
+  const auto& shadowed = text->GetMesh()->Vertices();
+  ASSERT_EQ(shadowed.size(), 16u);
+  EXPECT_EQ(shadowed[0].position, first + Vec3(3, -3, 0));
+  EXPECT_EQ(shadowed[0].color, Color32(kBlue));
+  EXPECT_EQ(shadowed[8].position, first);
+  text->SetAlpha(0.6f);
+  EXPECT_EQ(text->GetMesh()->Vertices()[0].color.a, Color32(kBlue.WithAlpha(0.6f)).a) << "it fades with its glyph";
+  text->SetEffect(TextEffect::Outline);
+  EXPECT_EQ(text->GetMesh()->Vertices().size(), 4u * 2 * 9);
+}
+
 TEST_F(Graphics2D, ACaptionTypesInPlaceAndFadesWithItsGroups) {
   const auto text = Add<TextMesh>();
   text->SetText("a b c");
@@ -294,6 +363,15 @@ TEST_F(Graphics2D, ACaptionTypesInPlaceAndFadesWithItsGroups) {
   EXPECT_EQ(text->GetMesh()->Vertices()[4].position, second);
   EXPECT_EQ(text->GetMesh()->Vertices()[4].color.a, 255 / 4);
   EXPECT_EQ(text->Alpha(), 1);
+
+  // A hidden graphic fades with its groups too, and one made under a group fades at once.
+  const auto hidden = Add<PlainSprite>("dot", {10, 10});
+  hidden->SetActive(false);
+  root->GetComponent<AlphaGroup>()->SetAlpha(0.2f);
+  EXPECT_FLOAT_EQ(hidden->DrawnAlpha(), 0.2f);
+  EXPECT_FLOAT_EQ(text->DrawnAlpha(), 0.1f);
+  const auto copy = root->Instantiate();
+  EXPECT_FLOAT_EQ(copy->GetComponentInChildren<PlainSprite>(Inactive::Include)->DrawnAlpha(), 0.2f);
 }
 
 // Chinese comes from the fallback face; the font draws a letter that one of its faces has, and no other.

@@ -237,6 +237,7 @@ TEST(TextLayout, SurvivesBrokenUtf8AndCutTags) {
   for (const char* text : {"\xe4\xbd", "\x80\x80z", "\xff[ff00", "[-", "[\xe4\xbd\xa0\xe4\xbd\xa0]"}) {
     EXPECT_FALSE(Printed(layout, layout.Wrap(text).text).empty());
   }
+  EXPECT_EQ(Columns(9).Measure("\x80\x80z").x, 2 * kCharacterWidth) << "stray continuations make one broken character";
 }
 
 // A face must scale: one of pictures at fixed sizes gives units per em too, and is refused all the same.

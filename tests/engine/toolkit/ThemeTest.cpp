@@ -65,6 +65,27 @@ class ThemeOnScreen : public EngineTest {
   }
 };
 
+// A colour is a name of the palette or a hex code, with an opacity after a slash; anything else is none.
+TEST(Theme, AColourIsANameOrACodeWithAnOpacityAfterASlash) {
+  const Color accent = Color::FromRgb(0x27867f);
+  const struct {
+    const char* text;
+    std::optional<Color> color;
+  } cases[] = {
+      {"accent", accent},
+      {"accent/0.25", accent.WithAlpha(0.25f)},
+      {"#ff0000/0.5", kRed.WithAlpha(0.5f)},
+      {"ff000080", kRed.WithAlpha(128 / 255.0f)},
+      {"accent/3", accent},
+      {"accent/-1", accent.WithAlpha(0)},
+      {"accent/", std::nullopt},
+      {"accent/half", std::nullopt},
+      {"nobody", std::nullopt},
+      {"nobody/0.5", std::nullopt},
+  };
+  for (const auto& [text, color] : cases) EXPECT_EQ(Theme::ParseColor(text), color) << text;
+}
+
 TEST_F(ThemeOnScreen, AWindowShowsMarkupColoursAndGreyButtons) {
   const OffScreen screen;
   Show(kSampler);

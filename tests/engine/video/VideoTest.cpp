@@ -48,6 +48,43 @@ TEST_F(VideoTest, ShowsTheRightFrameTheRightWayUpAndLoops) {
   EXPECT_NEAR(red(), 0.95f, 0.02f);
 }
 
+// A frame builds on those before it, back to a key frame: asked for in any order, each still shows as it was made.
+// A red block moves two pixels a frame across a still blue film, so that most frames build on the one before.
+TEST_F(VideoTest, FramesAskedForInAnyOrderShowAsTheyWereMade) {
+  const auto colorAt = [](int frame, Vec2 pixel) {
+    const bool inBlock = pixel.x >= 2 * frame && pixel.x < 2 * frame + 8 && pixel.y >= 8 && pixel.y < 24;
+    return inBlock ? Color{1, 0, 0} : Color{0, 0, 1};
+  };
+  const Ptr<VideoClip> clip =
+      Load("block",
+           TheoraWriter::Encode({.width = 48, .height = 32, .frameRate = 10, .frameCount = 20, .colorAt = colorAt}));
+  EXPECT_EQ(clip->FrameAt(1.05f), 10);
+  EXPECT_EQ(clip->FrameAt(-1), 0);
+  EXPECT_EQ(clip->FrameAt(100), 19) << "the last frame";
+  Ptr<Texture> picture;
+  for (const int asked : {3, 6, 7, 12, 2, 19, 18, 0, 1, 100}) {
+    clip->Show(asked, picture);
+    const int frame = std::min(asked, 19);
+    EXPECT_GT(picture->GetPixel(2 * frame + 4, 16).r, 0.9f) << asked;
+    if (frame > 1) EXPECT_LT(picture->GetPixel(2 * frame - 3, 16).r, 0.1f) << asked << ": where the block was before";
+  }
+
+  // The picture is drawn into again while the film's size stays, and made anew for a film of another size.
+  const Texture* drawnInto = picture.Get();
+  clip->Show(5, picture);
+  EXPECT_EQ(picture.Get(), drawnInto);
+  Load("sunrise", Sunrise())->Show(0, picture);
+  EXPECT_EQ(picture.Get(), drawnInto) << "a film of the same size";
+  const auto square = [](int, Vec2) { return Color{0, 1, 0}; };
+  for (const auto& [width, height] : {std::pair{48, 48}, {64, 48}}) {
+    Load(fmt::format("square{}", width),
+         TheoraWriter::Encode({.width = width, .height = height, .frameRate = 10, .frameCount = 2, .colorAt = square}))
+        ->Show(0, picture);
+    EXPECT_EQ(picture->Width(), width);
+    EXPECT_EQ(picture->Height(), height);
+  }
+}
+
 // Stopping goes back to the start, and a film that has ended plays again from there.
 TEST_F(VideoTest, AStoppedOrEndedFilmPlaysAgainFromTheStart) {
   const auto player = Node::Create("video")->AddComponent<VideoPlayer>();
@@ -85,6 +122,8 @@ TEST_F(VideoTest, AStoppedOrEndedFilmPlaysAgainFromTheStart) {
   empty->Play();
   RunFrames();
   EXPECT_FALSE(empty->Picture()) << "a player without a film shows nothing";
+  player->clip = nullptr;
+  EXPECT_FALSE(player->Picture()) << "nor one whose film was taken away";
 }
 
 TEST_F(VideoTest, TheLoadingFilmMovesOnAMesh) {
@@ -156,6 +195,27 @@ TEST_F(VideoTest, AFilmWhosePictureHasNoAreaIsNamedAsBroken) {
     Ptr<Texture> picture;
     Load(name, film)->Show(0, picture);
     EXPECT_TRUE(Logged(name + ".ogv")) << name;
+  }
+}
+
+// A frame may be as wide or as high as 4096 pixels, as the largest texture; one of 16 more is named as broken. Its
+// width and height in blocks of 16 follow the identification header's version.
+TEST_F(VideoTest, AFilmOfFramesBeyond4096PixelsIsNamedAsBroken) {
+  constexpr size_t kBlocksWide = 10;
+  constexpr size_t kBlocksHigh = 12;
+  for (const size_t field : {kBlocksWide, kBlocksHigh}) {
+    for (const uint16_t blocks : {256, 257}) {
+      std::vector<uint8_t> film = Sunrise();
+      ogg_page first{.header = film.data(), .header_len = 27 + film[26], .body = film.data() + 27 + film[26]};
+      first.body_len = 42;
+      first.body[field] = blocks >> 8;
+      first.body[field + 1] = blocks & 0xff;
+      ogg_page_checksum_set(&first);
+      const std::string name = fmt::format("Video/big{}x{}", field, blocks);
+      Ptr<Texture> picture;
+      Load(name, film)->Show(0, picture);
+      EXPECT_EQ(Logged(name + ".ogv"), blocks > 256) << name;
+    }
   }
 }
 
