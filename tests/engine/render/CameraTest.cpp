@@ -135,6 +135,18 @@ TEST(Camera, AViewCoversThePixelsOfABoxAndBoundsWhatItSees) {
   EXPECT_FLOAT_EQ(deep.DistanceTo({3, 4, -10}), 25) << "squared, from the eye";
 }
 
+// A projection set by hand that gives everything one depth leaves only the sides to cull by.
+TEST(Camera, AProjectionOfNoDepthCullsOnlyAtTheSides) {
+  const auto camera = Place<Camera>();
+  camera->SetProjection(glm::scale(Mat4(1), {0.1f, 0.1f, 0}));
+  const auto cube = Shape(Mesh::Cube(), Material::Default(), {0, 0, 500}, kOne);
+  EXPECT_TRUE(cube->IsVisible());
+  cube->GetNode()->SetPosition({0, 0, -500});
+  EXPECT_TRUE(cube->IsVisible());
+  cube->GetNode()->SetPosition({20, 0, 0});
+  EXPECT_FALSE(cube->IsVisible());
+}
+
 // A view made from its matrices alone, as the sun's that casts the shadows, puts no limit of distance on any layer.
 TEST(Camera, AViewOfMatricesAloneSeesEveryLayerToItsFarEnd) {
   const auto camera = Place<Camera>();

@@ -353,6 +353,7 @@ TEST_F(FlatStage, ALineRunsThroughItsPointsAtItsWidth) {
   line->startWidth = 10;
   line->endWidth = 10;
   EXPECT_EQ(CountPixels(*Graphics::Screenshot(), {0, 0, 100, 100}, kWhite), 800);
+  EXPECT_EQ(Graphics::FrameStatistics().triangles, 2 * 2) << "a quad between each two points";
 }
 
 // Width and colour change with the distance along the line, not with the count of points; the points may be the

@@ -84,6 +84,24 @@ TEST_F(FlatStage, AGlowCameraKeepsTheDepthAndGetsTheSceneBack) {
   EXPECT_THAT(At(30, 50), IsColor(kGreen));
 }
 
+// A camera that draws over those before it, whether it clears their depth or nothing, gets their picture back as a
+// backdrop for its effects.
+TEST_F(FlatStage, ACameraDrawingOverTheOthersGetsTheirPictureAsABackdrop) {
+  Square(Tinted(StandardShader::kUnlit, kRed), {25, 50, 0}, 20);
+  for (const ClearFlags flags : {ClearFlags::Depth, ClearFlags::Nothing}) {
+    const auto over = Place<Camera>();
+    over->CopyFrom(*camera);
+    over->depth = 1;
+    over->clearFlags = flags;
+    over->cullingMask = 0;
+    over->beforeRender += [] { Graphics::Clear(kBlack, false); };
+    AddEffect(over, kAddBackdrop);
+    EXPECT_THAT(At(25, 50), IsColor(kRed)) << int(flags);
+    EXPECT_THAT(At(75, 50), IsColor(kBlack)) << int(flags);
+    over->GetNode()->Destroy();
+  }
+}
+
 TEST_F(FlatStage, EffectsReadTheDistanceOfSolidsFromTheDepthTexture) {
   camera->orthographic = false;
   camera->makesDepthTexture = true;

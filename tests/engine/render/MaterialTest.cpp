@@ -440,6 +440,9 @@ TEST(Mesh, EachBoneBoundsOnlyTheVerticesItMoves) {
 
   const auto figure = Place<SkinnedMeshRenderer>({10, 0, 0});
   EXPECT_EQ(figure->WorldBounds(), (Bounds{{10, 0, 0}, kZero})) << "without a mesh";
+  figure->SetMesh(New<Mesh>(std::vector<Vertex>(Mesh::Cube()->Vertices().begin(), Mesh::Cube()->Vertices().end()),
+                            std::vector<uint32_t>(Mesh::Cube()->Indices().begin(), Mesh::Cube()->Indices().end())));
+  EXPECT_EQ(figure->WorldBounds(), (Bounds{{10, 0, 0}, kOne})) << "with a mesh of no skin";
   figure->SetMesh(mesh);
   const Ref<Node> top = Node::Create("top");
   top->SetPosition({0, 3, 0});
