@@ -15,6 +15,11 @@ namespace {
 using CameraShakeTest = EngineTest;
 using CameraPathTest = EngineTest;
 
+// Frames of a quarter of a second each, which add up exactly.
+void StepQuarters(int count) {
+  for (int i = 0; i < count; ++i) FrameLoop::Step(0.25f);
+}
+
 TEST_F(CameraShakeTest, MovesThePictureOfTheSceneCameraOnlyAndDiesDown) {
   const auto scene = Node::Create("scene")->AddComponent<Camera>();
   const auto flat = Node::Create("interface")->AddComponent<Camera>();
@@ -128,6 +133,31 @@ TEST_F(CameraShakeTest, AShakeCancelledOrHiddenPutsTheCameraBack) {
   shake->Shake({.kind = ShakeKind::LocalPosition, .distance = 1, .speed = 2 * kPi});
   inner->GetNode()->SetActive(false);
   EXPECT_FALSE(shake->IsShaking());
+
+  // Hidden while it is out of place, in the middle of a frame.
+  farthest = 0;
+  inner->GetNode()->SetActive(true);
+  shake->Shake({.kind = ShakeKind::LocalPosition, .distance = 1, .speed = 2 * kPi});
+  bool hidden = false;
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    if (!hidden && inner->GetNode()->LocalPosition() != kZero) {
+      hidden = true;
+      inner->GetNode()->SetActive(false);
+    }
+  };
+  RunSeconds(1);
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(inner->GetNode()->LocalPosition(), kZero);
+}
+
+// A shake ends with the frame that completes its swings.
+TEST_F(CameraShakeTest, EndsWithTheFrameThatCompletesItsSwings) {
+  const auto shake = Node::Create("camera")->AddComponent<CameraShake>();
+  shake->Shake({.count = 1, .speed = 2 * kPi});
+  StepQuarters(3);
+  EXPECT_TRUE(shake->IsShaking());
+  StepQuarters(1);
+  EXPECT_FALSE(shake->IsShaking());
 }
 
 TEST_F(CameraShakeTest, WhatSteersTheCameraNeverSeesItOutOfPlace) {
@@ -193,11 +223,6 @@ TEST(Spline, PassesThroughItsPointsAndRoundsTheirCorners) {
   EXPECT_LT(Distance(spline.PositionAt(2), {10, 0, 10}), 0.001f);
   EXPECT_GT(std::abs(spline.PositionAt(0.9f).z), 0.1f);
   EXPECT_GT(std::abs(spline.PositionAt(1.1f).x - 10), 0.1f);
-}
-
-// Frames of a quarter of a second each, which add up exactly.
-void StepQuarters(int count) {
-  for (int i = 0; i < count; ++i) FrameLoop::Step(0.25f);
 }
 
 // A ride stopped ends where it is, and played again starts from its first point; a listener may stop it between

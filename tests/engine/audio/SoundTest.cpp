@@ -111,6 +111,9 @@ TEST_F(SoundTest, OnlyAMonoOrStereoSoundWithSamplesIsPlayable) {
 
 TEST_F(SoundTest, IsHeardAtItsVolumeAndPitchUntilItsNodeIsHidden) {
   Mixer::Open(Mixer::Output::Loopback);
+  const Mixer* const mixer = Mixer::Current();
+  EXPECT_THROW(Mixer::Open(Mixer::Output::Loopback), std::logic_error);
+  EXPECT_EQ(Mixer::Current(), mixer) << "one device at a time";
   const auto source = ToneSource(2);
   source->Play();
   const Heard full = Listen();

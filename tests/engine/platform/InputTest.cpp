@@ -284,6 +284,13 @@ TEST(Input, TheSteeringAxisIsTheMovementTimesTheFrameTime) {
   EXPECT_FLOAT_EQ(Input::MouseAxis().y, 60 * kTestFrameTime);
 }
 
+// Without a desktop to share one with, the clipboard is the program's own.
+TEST(Input, WithoutADesktopTheClipboardIsTheProgramsOwn) {
+  EXPECT_EQ(Input::Clipboard(), "");
+  Input::SetClipboard("晨曦");
+  EXPECT_EQ(Input::Clipboard(), "晨曦");
+}
+
 TEST(Input, EachKeyHasItsName) {
   const std::pair<int, const char*> cases[] = {
       {97, "A"},        {122, "Z"},        {123, "123"},          {48, "Alpha0"}, {57, "Alpha9"}, {58, "58"},
