@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
@@ -91,6 +92,25 @@ TEST(MainLoop, AWindowedRunTakesTheDesktopsEventsAndAnIsolatedOneNoSpeakers) {
   };
   EXPECT_EQ(loop.Run(), 0);
   EXPECT_LT(frames, 100);
+}
+
+// The settings are saved every ten seconds and as the loop ends, not in its first frames.
+TEST(MainLoop, SavesTheSettingsNowAndThenAndAsItEnds) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  Application::SetUnpaced(true);
+  Preferences::SetInt("level", 3);
+  const std::string file = Application::ConfigFolder() + "/preferences.json";
+  int frames = 0;
+  bool savedEarly = false;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    if (++frames < 3) return;
+    savedEarly = std::filesystem::exists(file);
+    Application::Quit();
+  };
+  loop.Run();
+  EXPECT_FALSE(savedEarly);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {
