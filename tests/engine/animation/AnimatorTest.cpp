@@ -555,6 +555,8 @@ TEST_F(EngineTest, AFlatSkeletonPlaysOnceAndOutlivesItsRegistration) {
                               Material::Create(StandardShader::kSprite));
   const auto flag = FlatSkeleton::Build("flag");
   FlatSkeleton::ClearRegistered();
+  FlatSkeleton::RegisterData("flag", "<skeleton/>", 1);
+  EXPECT_FALSE(FlatSkeleton::Build("flag")) << "its atlas was cleared too";
   RunFrames();
   const auto picture = flag->FindBone("cloth")->GetComponent<MeshRenderer>();
   EXPECT_THAT(picture->WorldBounds().center, Near(Vec3(0.2f, 1, 0), 0.01f));

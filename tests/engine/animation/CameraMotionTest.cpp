@@ -219,6 +219,11 @@ TEST_F(CameraPathTest, FinishesEvenWithNowhereToGo) {
 // A spline passes through each of its points and comes round a corner on a bend, not at an angle.
 TEST(Spline, PassesThroughItsPointsAndRoundsTheirCorners) {
   const Spline spline({kZero, {10, 0, 0}, {10, 0, 10}});
+  for (const float before : {0.0f, -3.0f, NAN}) EXPECT_EQ(spline.PlaceAt(before), 0) << before;
+  EXPECT_EQ(spline.PlaceAt(1000), 2);
+  const Spline none(std::vector<Vec3>{});
+  EXPECT_EQ(none.PlaceAt(5), 0);
+  EXPECT_EQ(none.PositionAt(1), kZero);
   EXPECT_LT(Distance(spline.PositionAt(1), {10, 0, 0}), 0.001f);
   EXPECT_LT(Distance(spline.PositionAt(2), {10, 0, 10}), 0.001f);
   EXPECT_GT(std::abs(spline.PositionAt(0.9f).z), 0.1f);
@@ -249,6 +254,8 @@ TEST_F(CameraPathTest, StopsAndStartsAgainAsAskedAndAListenerMayStopIt) {
   path->Play();
   StepQuarters(2);
   EXPECT_NEAR(path->animatedObject->Position().z, 10, 0.5f);
+  path->Pause();
+  path->Play();
   path->Stop();
   StepQuarters(2);
   EXPECT_FALSE(path->IsPlaying());
@@ -258,7 +265,7 @@ TEST_F(CameraPathTest, StopsAndStartsAgainAsAskedAndAListenerMayStopIt) {
   StepQuarters(1);
   path->Play();
   StepQuarters(1);
-  EXPECT_EQ(heard, "<01#<0<0") << "played while playing, it starts again";
+  EXPECT_EQ(heard, "<01=<#<0<0") << "played while playing, it starts again";
 
   heard.clear();
   path->pointReached += [&](int point) {

@@ -178,6 +178,13 @@ TEST_F(SoundTest, PlaysFromWithinItsClipWhileShownAtAPitchItCanPlay) {
   source->GetNode()->SetActive(true);
   EXPECT_TRUE(source->IsPlaying()) << "played as it is shown";
 
+  // A time set while it plays is taken at once; played again, it starts from the beginning.
+  source->SetTime(0.5f);
+  FrameLoop::Step(0.1f);
+  EXPECT_NEAR(source->Time(), 0.6f, 1e-4f);
+  source->Play();
+  EXPECT_EQ(source->Time(), 0);
+
   for (const auto& [pitch, after] : {std::pair(10.0f, 0.4f), std::pair(0.0f, 0.001f), std::pair(2.0f, 0.2f)}) {
     source->pitch = pitch;
     source->SetTime(0);
