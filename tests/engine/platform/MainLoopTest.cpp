@@ -113,6 +113,22 @@ TEST(MainLoop, SavesTheSettingsNowAndThenAndAsItEnds) {
   EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
+// A run that goes on saves its settings now and then, about every ten seconds, in case it is ended without a word.
+TEST(MainLoop, ARunThatGoesOnSavesItsSettingsNowAndThen) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  Preferences::SetInt("level", 3);
+  const std::string file = Application::ConfigFolder() + "/preferences.json";
+  const auto start = std::chrono::steady_clock::now();
+  bool saved = false;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    saved = std::filesystem::exists(file);
+    if (saved || std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) Application::Quit();
+  };
+  loop.Run();
+  EXPECT_TRUE(saved);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {
   MainLoop loop({.mode = DisplayMode::Headless});
   Application::Quitting() += [] { Preferences::SetInt("goodbye", 1); };
