@@ -130,6 +130,15 @@ TEST_F(SoundTest, IsHeardAtItsVolumeAndPitchUntilItsNodeIsHidden) {
 
   source->GetNode()->SetActive(false);
   EXPECT_LT(Listen().peak, 0.001f);
+
+  // Set to its end while it plays, it ends.
+  source->GetNode()->SetActive(true);
+  source->Play();
+  EXPECT_GT(Listen().peak, 0.05f);
+  source->SetTime(source->clip->Length());
+  RunFrames(2);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_LT(Listen().peak, 0.001f);
 }
 
 TEST_F(SoundTest, DistanceCountsOnlyForTheSpatialShare) {
