@@ -120,13 +120,23 @@ TEST(MainLoop, ARunThatGoesOnSavesItsSettingsNowAndThen) {
   const std::string file = Application::ConfigFolder() + "/preferences.json";
   const auto start = std::chrono::steady_clock::now();
   bool saved = false;
+  int framesAfter = 0;
+  bool savedAgain = false;
   FrameLoop::At(FramePhase::Update) += [&] {
-    saved = std::filesystem::exists(file);
-    if (saved || std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) Application::Quit();
+    if (!saved) {
+      saved = std::filesystem::exists(file);
+      if (saved) Preferences::SetInt("level", 4);
+    } else if (++framesAfter == 3) {
+      Preferences::Reload();
+      savedAgain = Preferences::GetInt("level") != 3;
+      Application::Quit();
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) Application::Quit();
   };
   loop.Run();
   EXPECT_TRUE(saved);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_FALSE(savedAgain) << "the next save is ten seconds later";
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {
