@@ -469,7 +469,22 @@ TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
     RunFrames();
     EXPECT_THAT(node->Position(), Near(Vec3(0, height, 0)));
   }
-  // So does showing it again, after something else moved the node.
+  // So does a layer's weight, and showing it again after something else moved the node.
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="low" length="1" loop="true"><track bone="." position="0 0 0 0"/></clip>
+      <clip name="high" length="1" loop="true"><track bone="." position="0 0 8 0"/></clip>
+      <layer start="low"><state name="low"/></layer>
+      <layer start="high"><state name="high"/></layer>
+    </controller>)",
+                                                    "door"));
+  RunFrames();
+  EXPECT_THAT(node->Position(), Near(kZero));
+  animator->SetLayerWeight(1, 0.5f);
+  RunFrames();
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 4, 0)));
+  animator->SetController(standingAt(7));
+  RunFrames();
   node->SetActive(false);
   node->SetPosition(kZero);
   node->SetActive(true);
@@ -529,6 +544,7 @@ TEST(AnimatorController, RefusesWhatIsWrongWithFileAndLine) {
       {R"(<layer><state name="a"/><state name="a"/></layer>)", "a state \"a\" already", 2},
       {R"(<layer name="legs"/><layer like="arms"/>)", "no such layer before this one", 2},
       {R"(<layer><state name="a" clop="b"/></layer>)", "no attribute \"clop\"", 2},
+      {R"(<clip name="a" lenght="1"><track bone="b" position="0 0 0 0"/></clip>)", "no attribute \"lenght\"", 2},
       {R"(<shape/>)", "<shape> does not belong in a controller", 2},
       {R"(<clip name="a" length="1"><track bone="b" scale="1 1 1 1, 0 1 1 1"/></clip>)", "out of order", 2},
       {R"(<clip name="a" length="1"><track bone="b" position="0 0 0 0, 0 1 1 1"/></clip>)", "out of order", 2},
@@ -555,6 +571,8 @@ TEST_F(EngineTest, AFlatSkeletonPlaysOnceAndOutlivesItsRegistration) {
                               Material::Create(StandardShader::kSprite));
   const auto flag = FlatSkeleton::Build("flag");
   FlatSkeleton::ClearRegistered();
+  FlatSkeleton::RegisterData("flag", "<skeleton/>", 1);
+  EXPECT_FALSE(FlatSkeleton::Build("flag")) << "its atlas was cleared too";
   RunFrames();
   const auto picture = flag->FindBone("cloth")->GetComponent<MeshRenderer>();
   EXPECT_THAT(picture->WorldBounds().center, Near(Vec3(0.2f, 1, 0), 0.01f));

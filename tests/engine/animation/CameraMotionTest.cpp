@@ -15,6 +15,11 @@ namespace {
 using CameraShakeTest = EngineTest;
 using CameraPathTest = EngineTest;
 
+// Frames of a quarter of a second each, which add up exactly.
+void StepQuarters(int count) {
+  for (int i = 0; i < count; ++i) FrameLoop::Step(0.25f);
+}
+
 TEST_F(CameraShakeTest, MovesThePictureOfTheSceneCameraOnlyAndDiesDown) {
   const auto scene = Node::Create("scene")->AddComponent<Camera>();
   const auto flat = Node::Create("interface")->AddComponent<Camera>();
@@ -128,6 +133,31 @@ TEST_F(CameraShakeTest, AShakeCancelledOrHiddenPutsTheCameraBack) {
   shake->Shake({.kind = ShakeKind::LocalPosition, .distance = 1, .speed = 2 * kPi});
   inner->GetNode()->SetActive(false);
   EXPECT_FALSE(shake->IsShaking());
+
+  // Hidden while it is out of place, in the middle of a frame.
+  farthest = 0;
+  inner->GetNode()->SetActive(true);
+  shake->Shake({.kind = ShakeKind::LocalPosition, .distance = 1, .speed = 2 * kPi});
+  bool hidden = false;
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    if (!hidden && inner->GetNode()->LocalPosition() != kZero) {
+      hidden = true;
+      inner->GetNode()->SetActive(false);
+    }
+  };
+  RunSeconds(1);
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(inner->GetNode()->LocalPosition(), kZero);
+}
+
+// A shake ends with the frame that completes its swings.
+TEST_F(CameraShakeTest, EndsWithTheFrameThatCompletesItsSwings) {
+  const auto shake = Node::Create("camera")->AddComponent<CameraShake>();
+  shake->Shake({.count = 1, .speed = 2 * kPi});
+  StepQuarters(3);
+  EXPECT_TRUE(shake->IsShaking());
+  StepQuarters(1);
+  EXPECT_FALSE(shake->IsShaking());
 }
 
 TEST_F(CameraShakeTest, WhatSteersTheCameraNeverSeesItOutOfPlace) {
@@ -189,15 +219,15 @@ TEST_F(CameraPathTest, FinishesEvenWithNowhereToGo) {
 // A spline passes through each of its points and comes round a corner on a bend, not at an angle.
 TEST(Spline, PassesThroughItsPointsAndRoundsTheirCorners) {
   const Spline spline({kZero, {10, 0, 0}, {10, 0, 10}});
+  for (const float before : {0.0f, -3.0f, NAN}) EXPECT_EQ(spline.PlaceAt(before), 0) << before;
+  EXPECT_EQ(spline.PlaceAt(1000), 2);
+  const Spline none(std::vector<Vec3>{});
+  EXPECT_EQ(none.PlaceAt(5), 0);
+  EXPECT_EQ(none.PositionAt(1), kZero);
   EXPECT_LT(Distance(spline.PositionAt(1), {10, 0, 0}), 0.001f);
   EXPECT_LT(Distance(spline.PositionAt(2), {10, 0, 10}), 0.001f);
   EXPECT_GT(std::abs(spline.PositionAt(0.9f).z), 0.1f);
   EXPECT_GT(std::abs(spline.PositionAt(1.1f).x - 10), 0.1f);
-}
-
-// Frames of a quarter of a second each, which add up exactly.
-void StepQuarters(int count) {
-  for (int i = 0; i < count; ++i) FrameLoop::Step(0.25f);
 }
 
 // A ride stopped ends where it is, and played again starts from its first point; a listener may stop it between
@@ -224,6 +254,8 @@ TEST_F(CameraPathTest, StopsAndStartsAgainAsAskedAndAListenerMayStopIt) {
   path->Play();
   StepQuarters(2);
   EXPECT_NEAR(path->animatedObject->Position().z, 10, 0.5f);
+  path->Pause();
+  path->Play();
   path->Stop();
   StepQuarters(2);
   EXPECT_FALSE(path->IsPlaying());
@@ -233,7 +265,7 @@ TEST_F(CameraPathTest, StopsAndStartsAgainAsAskedAndAListenerMayStopIt) {
   StepQuarters(1);
   path->Play();
   StepQuarters(1);
-  EXPECT_EQ(heard, "<01#<0<0") << "played while playing, it starts again";
+  EXPECT_EQ(heard, "<01=<#<0<0") << "played while playing, it starts again";
 
   heard.clear();
   path->pointReached += [&](int point) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "tests/support/Folders.h"
 
@@ -34,6 +37,21 @@ TEST_F(MicrophoneTest, OpensOnceAndClosesUntilOpenedAgain) {
   EXPECT_TRUE(microphone.Take().empty());
   microphone.Close();
   EXPECT_TRUE(microphone.Open()) << "a closed microphone opens again";
+}
+
+// Once open it hears: the silence of the test's own input comes as samples of nothing.
+TEST_F(MicrophoneTest, OnceOpenItHears) {
+  Microphone microphone;
+  ASSERT_TRUE(microphone.Open());
+  std::vector<float> heard;
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       heard.empty() && std::chrono::steady_clock::now() < until;) {
+    heard = microphone.Take();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(*std::ranges::max_element(heard), 0);
+  EXPECT_EQ(*std::ranges::min_element(heard), 0);
 }
 
 TEST(Microphone, WithoutAnInputItSaysSo) {

@@ -111,6 +111,9 @@ TEST_F(SoundTest, OnlyAMonoOrStereoSoundWithSamplesIsPlayable) {
 
 TEST_F(SoundTest, IsHeardAtItsVolumeAndPitchUntilItsNodeIsHidden) {
   Mixer::Open(Mixer::Output::Loopback);
+  const Mixer* const mixer = Mixer::Current();
+  EXPECT_THROW(Mixer::Open(Mixer::Output::Loopback), std::logic_error);
+  EXPECT_EQ(Mixer::Current(), mixer) << "one device at a time";
   const auto source = ToneSource(2);
   source->Play();
   const Heard full = Listen();
@@ -126,6 +129,15 @@ TEST_F(SoundTest, IsHeardAtItsVolumeAndPitchUntilItsNodeIsHidden) {
   EXPECT_NEAR(changed.hertz, 1000, 10);
 
   source->GetNode()->SetActive(false);
+  EXPECT_LT(Listen().peak, 0.001f);
+
+  // Set to its end while it plays, it ends.
+  source->GetNode()->SetActive(true);
+  source->Play();
+  EXPECT_GT(Listen().peak, 0.05f);
+  source->SetTime(source->clip->Length());
+  RunFrames(2);
+  EXPECT_FALSE(source->IsPlaying());
   EXPECT_LT(Listen().peak, 0.001f);
 }
 
@@ -174,6 +186,13 @@ TEST_F(SoundTest, PlaysFromWithinItsClipWhileShownAtAPitchItCanPlay) {
   EXPECT_FALSE(source->IsPlaying()) << "hidden";
   source->GetNode()->SetActive(true);
   EXPECT_TRUE(source->IsPlaying()) << "played as it is shown";
+
+  // A time set while it plays is taken at once; played again, it starts from the beginning.
+  source->SetTime(0.5f);
+  FrameLoop::Step(0.1f);
+  EXPECT_NEAR(source->Time(), 0.6f, 1e-4f);
+  source->Play();
+  EXPECT_EQ(source->Time(), 0);
 
   for (const auto& [pitch, after] : {std::pair(10.0f, 0.4f), std::pair(0.0f, 0.001f), std::pair(2.0f, 0.2f)}) {
     source->pitch = pitch;

@@ -87,6 +87,17 @@ TEST_F(PreparedTree, ATreeReadBuildsNothingAndKeepsNothingOnceDropped) {
   EXPECT_LT(BytesInUse() - before, 32 * 1024);
 }
 
+// A search of no length, or through a place that is no number, finds nothing.
+TEST_F(PreparedTree, ASearchOfNoLengthOrNoNumberFindsNothing) {
+  const TriangleTree tree(Hills(5));
+  ASSERT_TRUE(tree.FirstCrossing({2.5f, 5, 2.5f}, {2.5f, -5, 2.5f}));
+  for (const auto& [from, to] :
+       {std::pair(Vec3(2.5f, 0.5f, 2.5f), Vec3(2.5f, 0.5f, 2.5f)), std::pair(Vec3(2.5f, 5, 2.5f), Vec3(NAN, -5, 2.5f)),
+        std::pair(Vec3(2.5f, 5, 2.5f), Vec3(2.5f, -INFINITY, 2.5f))}) {
+    EXPECT_FALSE(tree.FirstCrossing(from, to)) << to.x << " " << to.y;
+  }
+}
+
 // A tree that nothing holds any more leaves nothing behind, however many meshes there are.
 TEST_F(PreparedTree, TreesThatNothingHoldsLeaveNothingBehind) {
   std::vector<Ptr<Mesh>> meshes;

@@ -73,6 +73,7 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
 // Without a desktop the pointer's picture is only noted, and a picture that does not fit its size is refused.
 TEST(HostWindow, ThePointerIsTheSystemsUntilItGetsAPicture) {
   EXPECT_FALSE(Cursor::HasPicture());
+  EXPECT_TRUE(Cursor::IsVisible());
   EXPECT_THROW(Cursor::SetPicture(std::vector<uint8_t>(4 * 2 * 3 - 1), {2, 3}), std::invalid_argument);
   for (const glm::ivec2& size : {glm::ivec2(0, 3), glm::ivec2(2, 0), glm::ivec2(-2, -3)})
     EXPECT_THROW(Cursor::SetPicture({}, size), std::invalid_argument) << size.x << " by " << size.y;

@@ -189,6 +189,14 @@ TEST(Input, OnlyTheFirstFingerPoints) {
   Input::BeginFrame();
   EXPECT_EQ(Input::TouchAt(0).fingerId, 7);
   EXPECT_ANY_THROW(Input::TouchAt(1));
+
+  // The first finger, put down again beside the other, no longer points.
+  Input::Post(TouchEvent{4, TouchPhase::Began, {300, 300}});
+  Input::Post(TouchEvent{4, TouchPhase::Moved, {320, 300}});
+  Input::BeginFrame();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::MousePosition(), vec2(130, 90));
+  EXPECT_FALSE(Input::MouseHeld());
 }
 
 // Either hand's Shift or Control marks what is typed with it.
@@ -282,6 +290,13 @@ TEST(Input, TheSteeringAxisIsTheMovementTimesTheFrameTime) {
   EXPECT_EQ(Input::MouseDelta(), vec2(30, 60));
   EXPECT_FLOAT_EQ(Input::MouseAxis().x, 30 * kTestFrameTime);
   EXPECT_FLOAT_EQ(Input::MouseAxis().y, 60 * kTestFrameTime);
+}
+
+// Without a desktop to share one with, the clipboard is the program's own.
+TEST(Input, WithoutADesktopTheClipboardIsTheProgramsOwn) {
+  EXPECT_EQ(Input::Clipboard(), "");
+  Input::SetClipboard("晨曦");
+  EXPECT_EQ(Input::Clipboard(), "晨曦");
 }
 
 TEST(Input, EachKeyHasItsName) {
@@ -409,6 +424,13 @@ TEST(DesktopEvents, FingerIdsStaySmallAndLosingTheFocusLetsGoOfEverything) {
   EXPECT_FALSE(Application::HasFocus());
   EXPECT_TRUE(Input::KeyUp(KeyOf('w')));
   EXPECT_EQ(Input::TouchAt(0).phase, TouchPhase::Canceled);
+
+  // What comes after goes on as ever.
+  Input::Post(KeyEvent{KeyOf('e'), true});
+  Input::BeginFrame();
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyHeld(KeyOf('e')));
+  EXPECT_FALSE(Input::HasQueuedEvents());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
@@ -91,6 +92,51 @@ TEST(MainLoop, AWindowedRunTakesTheDesktopsEventsAndAnIsolatedOneNoSpeakers) {
   };
   EXPECT_EQ(loop.Run(), 0);
   EXPECT_LT(frames, 100);
+}
+
+// The settings are saved every ten seconds and as the loop ends, not in its first frames.
+TEST(MainLoop, SavesTheSettingsNowAndThenAndAsItEnds) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  Application::SetUnpaced(true);
+  Preferences::SetInt("level", 3);
+  const std::string file = Application::ConfigFolder() + "/preferences.json";
+  int frames = 0;
+  bool savedEarly = false;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    if (++frames < 3) return;
+    savedEarly = std::filesystem::exists(file);
+    Application::Quit();
+  };
+  loop.Run();
+  EXPECT_FALSE(savedEarly);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
+// A run that goes on saves its settings now and then, about every ten seconds, in case it is ended without a word.
+TEST(MainLoop, ARunThatGoesOnSavesItsSettingsNowAndThen) {
+  MainLoop loop({.mode = DisplayMode::Headless});
+  Preferences::SetInt("level", 3);
+  const std::string file = Application::ConfigFolder() + "/preferences.json";
+  const auto start = std::chrono::steady_clock::now();
+  bool saved = false;
+  int framesAfter = 0;
+  bool savedAgain = false;
+  FrameLoop::At(FramePhase::Update) += [&] {
+    if (!saved) {
+      saved = std::filesystem::exists(file);
+      if (saved) Preferences::SetInt("level", 4);
+    } else if (++framesAfter == 3) {
+      Preferences::Reload();
+      savedAgain = Preferences::GetInt("level") != 3;
+      Application::Quit();
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) Application::Quit();
+  };
+  loop.Run();
+  EXPECT_TRUE(saved);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_FALSE(savedAgain) << "the next save is ten seconds later";
 }
 
 TEST(MainLoop, ATerminationSignalStillSavesWhatQuittingWrote) {

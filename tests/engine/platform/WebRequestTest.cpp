@@ -81,11 +81,18 @@ TEST(WebRequest, NoRequestAnswersNothingAndABodyGoesAsAForm) {
   server.Post("/", [](const Request& request, Response& response) {
     response.body = request.get_header_value("Content-Type") + "|" + request.body;
   });
+  server.Post("/large", [](const Request& request, Response& response) {
+    response.body = request.get_header_value("Expect") + "|" + std::to_string(request.body.size());
+  });
   const Serving serving(server);
   const auto request = Finished(WebRequest::Post(serving.At("/"), "a=1&b=2"));
   EXPECT_TRUE(request);
   EXPECT_EQ(request.Address(), serving.At("/"));
   EXPECT_EQ(request.Text(), "application/x-www-form-urlencoded|a=1&b=2");
+
+  // A large body goes at once, without first asking whether the server will take it.
+  const std::vector<WebHeader> bytes = {{"Content-Type", "application/octet-stream"}};
+  EXPECT_EQ(Finished(WebRequest::Post(serving.At("/large"), std::string(3'000'000, 'x'), bytes)).Text(), "|3000000");
 }
 
 TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
