@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
@@ -29,6 +30,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class Controls : public EngineTest {
@@ -437,6 +439,31 @@ TEST_F(Scrolling, ASwipeCoastsToRestUnlessScrollingIsSwitchedOff) {
   MoveMouseTo(At("area", {0, 100}), 4);
   ReleaseMouse();
   EXPECT_EQ(Offset(), rest);
+}
+
+// A press that strays exactly eight units in the area drags it, and takes the click from the cell.
+TEST_F(Scrolling, APressThatStraysEightUnitsDrags) {
+  const Camera& camera = *Camera::ForLayer(area->OwnNode().GetLayer());
+  const auto place = [&](Vec2 screen) { return area->OwnNode().ToLocal(camera.ScreenToWorldPoint({screen, 0})).y; };
+  // A press and a screen point whose places in the area lie exactly eight units apart, found by trying presses
+  // along the cell and the floats around eight units on from each: pixels and units do not keep the same floats.
+  Vec2 start;
+  Vec2 end;
+  const auto apart = [&] { return place(end) - place(start); };
+  for (int y = -60; y < 60 && apart() != 8; ++y) {
+    start = At("cell", {0, static_cast<float>(y)});
+    end = At("cell", {0, static_cast<float>(y) + 8});
+    for (int step = 0; step < 64 && apart() != 8; ++step) {
+      end.y = std::nextafter(end.y, apart() < 8 ? INFINITY : -INFINITY);
+    }
+  }
+  ASSERT_EQ(apart(), 8) << "no screen points lie exactly eight units apart";
+  Watch("cell");
+  MouseDownAt(start);
+  MoveMouseTo(end);
+  EXPECT_NEAR(Offset(), 8, 0.01);
+  ReleaseMouse();
+  EXPECT_THAT(TakeEvents(), Not(HasSubstr("click")));
 }
 
 // An area switched off no longer follows its background, which may stay in view, and is whole when it is back.

@@ -297,6 +297,10 @@ TEST_F(CharacterSheet, AnotherPlayersTabsBeforeHisRecordShowNothing) {
     panel->OnclickBaseAttrs();
     panel->OnclickDetailsAttrs();
   }
+  // A change of the player's own record while it waits for his leaves it as empty.
+  World().SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, 999);
+  server.Settle();
+  EXPECT_THAT(player.Texts(WinID::Query), Not(Contains("999")));
 }
 
 // Another player's sheet offers what his relation to the player allows, and follows each change of it.
