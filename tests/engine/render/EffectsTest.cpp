@@ -387,6 +387,7 @@ TEST_F(FlatStage, ATrailKeepsAPointForItsTime) {
     Pass(kStep);
   }
   EXPECT_THAT(At(12, 50), IsColor(kWhite)) << "the first point is as old as the time";
+  EXPECT_EQ(Graphics::FrameStatistics().triangles, 16 * 2) << "a quad between each two of its 17 points";
   trail->GetNode()->SetPosition({78, 50, 0});
   Pass(kStep);
   EXPECT_THAT(At(12, 50), IsColor(kBlack));

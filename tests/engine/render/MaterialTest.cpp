@@ -360,6 +360,23 @@ TEST_F(FlatStage, APassThatWritesNoColourLeavesTheNextClearWhole) {
   EXPECT_THAT(At(40, 50), IsColor(kBlack));
 }
 
+// A mesh drawn once shows its later changes: a colour, new corners, or none at all.
+TEST_F(FlatStage, AMeshShowsItsChangesAfterItWasDrawn) {
+  const Ptr<Mesh> mesh = New<Mesh>();
+  mesh->SetQuads(Mesh::Quad()->Vertices());
+  Shape(mesh, Tinted(StandardShader::kUnlit, kWhite), {50, 50, 0}, {20, 20, 1});
+  EXPECT_THAT(At(50, 50), IsColor(kWhite));
+  mesh->SetColor(Color32(255, 0, 0, 255));
+  EXPECT_THAT(At(50, 50), IsColor(kRed));
+  std::vector<Vertex> moved(mesh->Vertices().begin(), mesh->Vertices().end());
+  for (Vertex& corner : moved) corner.position.x += 1;
+  mesh->SetQuads(moved);
+  EXPECT_THAT(At(50, 50), IsColor(kBlack));
+  EXPECT_THAT(At(70, 50), IsColor(kRed));
+  mesh->Clear();
+  EXPECT_THAT(At(70, 50), IsColor(kBlack));
+}
+
 TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
   const auto square = Square({}, {50, 50, 0}, 20);
   square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});
