@@ -287,6 +287,7 @@ TEST_F(Scripts, AHandleIsOfItsObjectsOwnClassAndReachesWhatItInherits) {
     local node = game.Node.Create("shaken", nil)
     local shake = node:AddComponent("CameraShake")
     assert(node:GetComponent("CameraShake") == shake, "one component reached two ways")
+    assert(node:FindChild("none") == nil and node:GetComponent("Animator") == nil, "what is not there is nil")
     shake:SetEnabled(false)
     shake:Cancel()
   )"));
