@@ -12,6 +12,7 @@
 #include "core/utility/Nodes.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaSandbox.h"
 #include "features/bag/BagMgr.h"
@@ -107,6 +108,18 @@ TEST_F(Scripts, NumbersKeepTheirKindAndAnOptionalIsNothingOrAValue) {
   EXPECT_EQ(LifeSkillMaking::ReadCount("two"), 2) << "a whole number of another kind fits";
   EXPECT_EQ(LifeSkillMaking::ReadCount("text"), std::nullopt);
   EXPECT_TRUE(Logged("cannot be made from this string"));
+}
+
+// A double crosses whole both ways, as a parameter and as a result.
+TEST_F(Scripts, ADoubleCrossesWhole) {
+  RunFrames(3);
+  ASSERT_TRUE(Run(fmt::format(R"(
+    game.ServerClock.Synchronize(1700000000123.25)
+    local now = game.Clock.GameTime()
+    assert(now == {:.17g}, now)
+  )",
+                              Clock::GameTime())));
+  EXPECT_EQ(ServerClock::CurMilliTime(), 1700000000123u);
 }
 
 // A boxed value crosses as a number, a flag, a text or a handle, or else in a box of its own, and comes back as it
@@ -278,6 +291,7 @@ TEST_F(Scripts, AHandleIsOfItsObjectsOwnClassAndReachesWhatItInherits) {
     local node = game.Node.Create("shaken", nil)
     local shake = node:AddComponent("CameraShake")
     assert(node:GetComponent("CameraShake") == shake, "one component reached two ways")
+    assert(node:FindChild("none") == nil and node:GetComponent("Animator") == nil, "what is not there is nil")
     shake:SetEnabled(false)
     shake:Cancel()
   )"));
