@@ -9,8 +9,8 @@
 namespace kelm {
 namespace {
 
-// Left out: a refused horn call opens the mall, a gathering already taken has a message of its own, and the
-// quiz marks a wrong or a late answer on the question itself.
+// Left out: a refused horn call opens the mall, a gathering already taken has a message of its own, a refused
+// formula says nothing, and the quiz marks a wrong or a late answer on the question itself.
 constexpr ERetCode kShown[] = {
     ERetCode::RET_MONEY_LACK,
     ERetCode::RET_PACKAGE_STREN_LEVEL_LIMIT,
@@ -44,7 +44,6 @@ constexpr ERetCode kShown[] = {
     ERetCode::RET_DEPUTY_LACK_MASTER_SKILL,
     ERetCode::RET_DEPUTY_CONFIG_TYPE_ERROR,
     ERetCode::RET_DEPUTY_FIGHT_UP_LEVEL_LIMIT,
-    ERetCode::RET_DEPUTY_FORMULA_ALREADY_ACTIVE,
     ERetCode::RET_TITLE_NOT_EXIST,
     ERetCode::RET_TITLE_HAS_ADD_ATTR,
     ERetCode::RET_TITLE_NOT_USE,
