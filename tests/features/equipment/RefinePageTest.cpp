@@ -668,8 +668,9 @@ TEST_F(RefinePage, AStrengtheningStopsAtTheRolesLevel) {
   struct Case {
     int level;
     int exp, gold;  // what a strengthening from that level adds and costs
+    std::string alert;
   };
-  for (const Case test : {Case{4, 30, 300}, Case{5, 0, 0}}) {
+  for (const Case& test : {Case{4, 30, 300, ""}, Case{5, 0, 0, "That slot cannot be strengthened past your level."}}) {
     EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
     stored.set_strenlv(test.level);
     stored.set_strenExp(0);
@@ -680,7 +681,7 @@ TEST_F(RefinePage, AStrengtheningStopsAtTheRolesLevel) {
     EXPECT_EQ(stored.strenlv(), test.level);
     EXPECT_EQ(stored.strenExp(), test.exp) << test.level;
     EXPECT_EQ(gold - world.PlayerAttribute(PlayerAttr::P_GOLD), static_cast<uint32_t>(test.gold)) << test.level;
-    EXPECT_EQ(player.Alert().empty(), test.exp != 0) << test.level;
+    EXPECT_EQ(player.Alert(), test.alert) << test.level;
   }
 }
 
