@@ -461,6 +461,19 @@ TEST_F(Graphics2D, BoundsAreTakenInTheSpaceAskedFor) {
   EXPECT_EQ(Flat(SubtreeBounds(*middle, *root)), (Rect{5, 7, 20, 30}));
 }
 
+// A graphic whose filling fails shows nothing of what it had begun, and the fault is a log line.
+TEST_F(Graphics2D, AGraphicThatFailsToFillShowsNothing) {
+  struct Broken : Widget {
+    void OnFill(Quads& quads) override {
+      AddQuad(quads, {0, 0, 10, 10}, {0, 0, 1, 1}, Color32(kWhite));
+      Fail("no picture");
+    }
+  };
+  const auto broken = Add<Broken>();
+  EXPECT_TRUE(broken->GetMesh()->IsEmpty());
+  EXPECT_TRUE(Logged("building a graphic"));
+}
+
 TEST_F(Graphics2D, AWidgetAnchoredToAnAreaCoversItWhateverItsPivot) {
   struct Blank : Widget {
     void OnFill(Quads&) override {}
