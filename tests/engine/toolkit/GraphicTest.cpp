@@ -226,6 +226,12 @@ TEST_F(Graphics2D, ATextureSpriteIsSizedByItsPixelsAndLetsItsTextureGo) {
   sprite->SetTexture(texture);
   sprite->SetPixelsPerUnit(2);
   EXPECT_EQ(sprite->LocalRect().Size(), Vec2(32, 16));
+  sprite->SetPixelsPerUnit(0);
+  EXPECT_EQ(sprite->LocalRect().Size(), Vec2(32, 16)) << "no pixels to a unit is refused";
+  const auto copy = sprite->GetNode()->Instantiate(root)->GetComponent<TextureSprite>();
+  EXPECT_EQ(copy->LocalRect().Size(), Vec2(32, 16)) << "a copy shows the same texture";
+  copy->GetNode()->Destroy();
+  RunFrames();
   sprite->SetTexture(nullptr);
   EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
   EXPECT_TRUE(texture.IsOnlyHolder());
