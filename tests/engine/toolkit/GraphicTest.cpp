@@ -226,6 +226,12 @@ TEST_F(Graphics2D, ATextureSpriteIsSizedByItsPixelsAndLetsItsTextureGo) {
   sprite->SetTexture(texture);
   sprite->SetPixelsPerUnit(2);
   EXPECT_EQ(sprite->LocalRect().Size(), Vec2(32, 16));
+  sprite->SetPixelsPerUnit(0);
+  EXPECT_EQ(sprite->LocalRect().Size(), Vec2(32, 16)) << "no pixels to a unit is refused";
+  const auto copy = sprite->GetNode()->Instantiate(root)->GetComponent<TextureSprite>();
+  EXPECT_EQ(copy->LocalRect().Size(), Vec2(32, 16)) << "a copy shows the same texture";
+  copy->GetNode()->Destroy();
+  RunFrames();
   sprite->SetTexture(nullptr);
   EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
   EXPECT_TRUE(texture.IsOnlyHolder());
@@ -459,6 +465,19 @@ TEST_F(Graphics2D, BoundsAreTakenInTheSpaceAskedFor) {
   EXPECT_EQ(Flat(SubtreeBounds(*node, *root)), (Rect{7, 10, 8, 12}));
   EXPECT_EQ(Flat(SubtreeBounds(*node, *outside)), (Rect{57, 10, 8, 12}));
   EXPECT_EQ(Flat(SubtreeBounds(*middle, *root)), (Rect{5, 7, 20, 30}));
+}
+
+// A graphic whose filling fails shows nothing of what it had begun, and the fault is a log line.
+TEST_F(Graphics2D, AGraphicThatFailsToFillShowsNothing) {
+  struct Broken : Widget {
+    void OnFill(Quads& quads) override {
+      AddQuad(quads, {0, 0, 10, 10}, {0, 0, 1, 1}, Color32(kWhite));
+      Fail("no picture");
+    }
+  };
+  const auto broken = Add<Broken>();
+  EXPECT_TRUE(broken->GetMesh()->IsEmpty());
+  EXPECT_TRUE(Logged("building a graphic"));
 }
 
 TEST_F(Graphics2D, AWidgetAnchoredToAnAreaCoversItWhateverItsPivot) {
