@@ -1,6 +1,8 @@
 // The login's steps against the sandbox: its files, its refusals, and the ends of a session.
 #include "protocol/Login.h"
 
+#include <future>
+
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -24,7 +26,6 @@
 #include "login/sdk/VorskSDKManager.h"
 #include "login/wwwLoad.h"
 #include "net/GameNetWork.h"
-#include "sandbox/server/AccountService.h"
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/NetTest.h"
@@ -403,7 +404,12 @@ TEST_F(Login, AKickIsExplainedAndNeverReconnected) {
 // A kick ends its session for good, not the next one: back at the login scene, the publisher's sign-in shows that it
 // waits for its answer.
 TEST_F(Login, AfterAKickThePublishersSignInShowsThatItWaits) {
-  AccountService::Serve(http);
+  // The account service holds its answer until the test has looked.
+  std::promise<void> looked;
+  http.Route("/api/Account/", [answer = looked.get_future().share()](const HttpRequest&) {
+    answer.wait();
+    return HttpReply{"{}"};
+  });
   ServiceSettings::accountService = http.Url();
   EnterWorld();
   NotifyLogoutGame kick;
@@ -413,9 +419,9 @@ TEST_F(Login, AfterAKickThePublishersSignInShowsThatItWaits) {
   AwaitAlert("another device");
   player.Tap("OK");
   Await("the login scene", IsAtLoginScene);
-  // Every web request ends within its frame here, so the indicator is read before the next.
   VorskSDKManager::Inst().Login("ann", "hunter2");
   EXPECT_TRUE(IsBusy());
+  looked.set_value();
 }
 
 }  // namespace
