@@ -2,6 +2,7 @@
 #include <sanitizer/allocator_interface.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 
 #include "base/Files.h"
@@ -240,7 +241,11 @@ TEST_F(SoundTest, LongMusicJoinsInOnceItIsUnpacked) {
   const auto source = ToneSource(10);
   source->loop = true;
   source->Play();
-  while (Listen().peak < 0.1f) ASSERT_TRUE(source->IsPlaying());
+  // It is unpacked on another thread, so this waits for it, in real time.
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60); Listen().peak < 0.1f;) {
+    ASSERT_TRUE(source->IsPlaying());
+    ASSERT_LT(std::chrono::steady_clock::now(), until) << "never heard";
+  }
 }
 
 // A sound of up to three seconds is unpacked when it is first asked for, and so is ready at once.
