@@ -450,6 +450,35 @@ TEST_F(EngineTest, AnAnimatorShownAgainIsAnimatedOnceAFrame) {
   EXPECT_NEAR(animator->CurrentState().normalizedTime - before, 3 * kTestFrameTime / 10, 1e-5f);
 }
 
+// A clip without a track of some bone leaves that bone as the clips that move it begin; another controller binds the
+// bones of its own tracks.
+TEST_F(EngineTest, ABoneAClipDoesNotMoveRestsAndAnotherControllerBindsItsOwnBones) {
+  const Ref<Node> node = Node::Create("crane");
+  const Ref<Node> arm = Node::Create("arm", node);
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="up" length="1"><track bone="." position="0 0 5 0"/></clip>
+      <clip name="turn" length="1"><track bone="." rotation="0 0 90 0"/></clip>
+      <layer start="turn"><state name="up"/><state name="turn"/></layer>
+    </controller>)",
+                                                    "crane"));
+  RunFrames();
+  EXPECT_THAT(node->Position(), Near(Vec3(0, 5, 0)));
+  EXPECT_THAT(node->Forward(), Near(kRight, 0.01f));
+
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="reach" length="1"><track bone="arm" position="0 2 0 0"/></clip>
+      <layer start="reach"><state name="reach"/></layer>
+    </controller>)",
+                                                    "crane"));
+  node->SetPosition(kZero);
+  RunFrames();
+  EXPECT_THAT(arm->LocalPosition(), Near(Vec3(2, 0, 0)));
+  EXPECT_THAT(node->Position(), Near(kZero));
+}
+
 // Another controller poses its node at once, even on an animator whose time stands still.
 TEST_F(EngineTest, AnotherControllerPosesAStillAnimatorAtOnce) {
   const Ref<Node> node = Node::Create("door");

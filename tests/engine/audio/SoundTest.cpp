@@ -1,4 +1,8 @@
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include <bit>
+#include <chrono>
 #include <cmath>
 
 #include "base/Files.h"
@@ -237,7 +241,11 @@ TEST_F(SoundTest, LongMusicJoinsInOnceItIsUnpacked) {
   const auto source = ToneSource(10);
   source->loop = true;
   source->Play();
-  while (Listen().peak < 0.1f) ASSERT_TRUE(source->IsPlaying());
+  // It is unpacked on another thread, so this waits for it, in real time.
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60); Listen().peak < 0.1f;) {
+    ASSERT_TRUE(source->IsPlaying());
+    ASSERT_LT(std::chrono::steady_clock::now(), until) << "never heard";
+  }
 }
 
 // A sound of up to three seconds is unpacked when it is first asked for, and so is ready at once.
@@ -248,6 +256,25 @@ TEST_F(SoundTest, AShortSoundIsReadyAtOnce) {
   const auto clip = Cast<SoundClip>(Assets::Decode({"short.flac", {file.begin(), file.end()}}));
   ASSERT_EQ(clip->Length(), 3);
   EXPECT_TRUE(clip->Buffer());
+}
+
+int64_t AllocatedBytes() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// A sound's samples given to the device go with the last holder of them.
+TEST_F(SoundTest, SamplesGivenToTheDeviceGoWithTheirLastHolder) {
+  Mixer::Open(Mixer::Output::Loopback);
+  const std::vector<int16_t> second(48000, 1000);
+  const SoundFormat format{.sampleRate = 48000, .frames = 48000};
+  std::make_shared<SoundBuffer>(format, second);
+  const int64_t before = AllocatedBytes();
+  for (int i = 0; i < 40; ++i) std::make_shared<SoundBuffer>(format, second);
+  EXPECT_LT(AllocatedBytes() - before, 512 * 1024);
 }
 
 TEST_F(SoundTest, ABrokenFileIsNamedAndPlaysAsAMomentOfSilence) {

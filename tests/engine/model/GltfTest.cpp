@@ -378,15 +378,19 @@ TEST_F(Models, BuildTheirNodesAndMaterialsAndFindTheirParts) {
   for (const char* none : {"mast", "keel"}) EXPECT_FALSE(model->FindPart(none)) << none;
 }
 
-// A geometry with a skin, on a node with one, is drawn bent by its bones, and found by its node's name.
+// A geometry with a skin, on a node with one, is drawn bent by its bones, and found by its node's name; one without a
+// skin is drawn rigid, also on a node with one.
 TEST_F(Models, ASkinnedPartIsBentByItsBonesAndFoundByName) {
   ModelData data;
   data.nodes.push_back({.name = "bone"});
   data.nodes.push_back({.name = "sail", .geometry = 0, .skin = 0});
+  data.nodes.push_back({.name = "pole", .geometry = 1, .skin = 0});
   ModelData::Geometry& geometry = data.geometries.emplace_back();
   for (int i = 0; i < 3; ++i) geometry.vertices.push_back({.position = {float(i), float(i % 2), 0}});
   geometry.indices = {0, 1, 2};
+  ModelData::Geometry plain = geometry;
   geometry.skin.resize(3);
+  data.geometries.push_back(std::move(plain));
   data.skins.push_back({.bones = {0}, .bindPoses = {Mat4(1)}});
   const auto model = New<Model>(std::move(data), "Model/rig.glb");
 
@@ -395,6 +399,9 @@ TEST_F(Models, ASkinnedPartIsBentByItsBonesAndFoundByName) {
   EXPECT_EQ(sail->GetMesh()->Skin().size(), 3u);
   EXPECT_EQ(sail->GetMesh()->BindPoses().size(), 1u);
   EXPECT_EQ(model->FindPart("sail"), sail->GetMesh());
+  const Ref<Node> pole = model->Instantiate()->FindInTree("pole");
+  EXPECT_FALSE(pole->GetComponent<SkinnedMeshRenderer>()) << "a geometry without a skin is drawn rigid";
+  EXPECT_TRUE(pole->GetComponent<MeshRenderer>());
 }
 
 TEST_F(ModelPlaceholder, IsABoxStandingOnTheGround) {

@@ -321,6 +321,7 @@ TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
       {SDL_SCANCODE_D, 0x432, 100, "D"},               // Russian
       {SDL_SCANCODE_A, 0x444, 97, "A"},                // Russian, the first letter's place
       {SDL_SCANCODE_Z, 0x44f, 122, "Z"},               // Russian, the last's
+      {SDL_SCANCODE_Q, SDLK_UNKNOWN, 113, "Q"},        // a layout that gives the key no symbol
       {SDL_SCANCODE_SPACE, SDLK_SPACE, 32, "Space"},
       {SDL_SCANCODE_UP, SDLK_UP, 273, "UpArrow"},
       {SDL_SCANCODE_LEFT, SDLK_LEFT, 276, "LeftArrow"},

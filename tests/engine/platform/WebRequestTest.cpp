@@ -314,6 +314,7 @@ TEST(Url, EscapingKeepsOnlyTheUnreservedCharacters) {
 TEST(Url, SecretsAreCutForTheLog) {
   EXPECT_EQ(Url::ForLog("https://me:p@ss@host:8/a@b?token=1#x"), "https://host:8/a@b");
   EXPECT_EQ(Url::ForLog("http://host?mail=a@b"), "http://host");
+  EXPECT_EQ(Url::ForLog("https://@host/a"), "https://host/a");
   EXPECT_EQ(Url::ForLog(""), "");
 }
 
