@@ -881,6 +881,31 @@ TEST_F(Controls, ATapInTheTextMovesTheCaretThere) {
   EXPECT_LT(input->caret->LocalPosition().x, atTheEnd / 4);
 }
 
+// A tap on the left half of a character puts the caret before it; from its middle on, after it. On a screen of 1024
+// by 512 with the field scaled by 45/32, a pixel is one of the label's units, so one of the taps lands on the middle.
+TEST_F(Controls, ATapFromTheMiddleOfACharacterOnPutsTheCaretAfterIt) {
+  Screen::Resize(1024, 512);
+  Show("<input id='name'/>");
+  const auto input = Get<TextInput>("name");
+  input->OwnNode().SetLocalScale({45.0f / 32, 45.0f / 32, 1});
+  RunFrames();
+  TapAt(At("name"));
+  TypeText("ww");
+  Strike(Key::End);
+  const float width = input->caret->LocalPosition().x / 2;
+  ASSERT_GT(width, 4);
+  const Vec2 origin = glm::round(ScreenPointOf(input->inputLabel->OwnNode()));
+  int onTheMiddle = 0;
+  for (float pixel = 1; pixel < width; ++pixel) {
+    TapAt(origin + Vec2(pixel, 0));
+    const float x = input->selectionButton->TouchIn(input->inputLabel->OwnNode()).x;
+    const bool after = input->caret->LocalPosition().x > 0;
+    EXPECT_EQ(after, x >= width / 2) << "a tap at " << x << " of a character " << width << " wide";
+    if (x == width / 2) ++onTheMiddle;
+  }
+  EXPECT_EQ(onTheMiddle, 1) << "one tap lands on the middle";
+}
+
 TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {
   Show("<input id='name' limit='8'/>");
   const auto input = Get<TextInput>("name");
