@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/platform/Preferences.h"
 
@@ -60,25 +61,41 @@ TEST(Device, AnIdDrawnBeforeIsKept) {
   EXPECT_EQ(Device::Facts().uniqueId, "0123456789abcdef0123456789abcdef");
 }
 
-// A network of one's own holds only its loopback: down at first, then up with its address. Neither leads anywhere.
-TEST(Device, OnlyALinkThatLeadsOutsideIsANetwork) {
-  constexpr int kNoNetworkOfItsOwn = 2;
+// Where the machine gives no namespace of one's own, or a step of setting one up fails.
+constexpr int kCannotIsolate = 2;
+
+// Runs `body` in a child process with namespaces of its own (`kinds`, in a user namespace of its own whose
+// administrator it is) and gives what it returns: 0 when every check held, `kCannotIsolate`, or the number of the
+// check that failed (-1 if the child did not end by itself).
+int InNamespacesOfItsOwn(int kinds, const std::function<int()>& body) {
   const pid_t child = fork();
   if (child == 0) {
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) _exit(kNoNetworkOfItsOwn);
-    if (Device::Network() != Reachability::NotReachable) _exit(3);
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWUSER | kinds) != 0) _exit(kCannotIsolate);
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A network of one's own holds only its loopback: down at first, then up with its address. Neither leads anywhere.
+TEST(Device, OnlyALinkThatLeadsOutsideIsANetwork) {
+  const int result = InNamespacesOfItsOwn(CLONE_NEWNET, [] {
+    if (Device::Network() != Reachability::NotReachable) return 3;
     const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
     ifreq loopback{};
     std::strcpy(loopback.ifr_name, "lo");
     loopback.ifr_flags = IFF_UP;
-    if (ioctl(socket, SIOCSIFFLAGS, &loopback) != 0) _exit(kNoNetworkOfItsOwn);
-    _exit(Device::Network() == Reachability::NotReachable ? 0 : 4);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kNoNetworkOfItsOwn) GTEST_SKIP() << "this machine gives no network of one's own";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the loopback counted while down, 4: while up";
+    if (ioctl(socket, SIOCSIFFLAGS, &loopback) != 0) return kCannotIsolate;
+    return Device::Network() == Reachability::NotReachable ? 0 : 4;
+  });
+  if (result == kCannotIsolate) GTEST_SKIP() << "this machine gives no network of one's own";
+  EXPECT_EQ(result, 0) << "3: the loopback counted while down, 4: while up";
 }
 
 // Whether the link of that name is up and has its carrier.
@@ -95,80 +112,57 @@ bool IsRunning(const char* name) {
 // they lead nowhere until they have an address; a modem's ("ww...") is the carrier's network, and any other link
 // beside it makes the local one.
 TEST(Device, ALinkCountsOnceItHasAnAddressAndAModemIsTheCarriers) {
-  constexpr int kNoNetworkOfItsOwn = 2;
-  const pid_t child = fork();
-  if (child == 0) {
-    const uid_t user = geteuid();
-    const gid_t group = getegid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) _exit(kNoNetworkOfItsOwn);
-    // The tool that makes the links runs as the namespace's own administrator.
-    std::ofstream("/proc/self/setgroups") << "deny";
-    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
-    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+  const int result = InNamespacesOfItsOwn(CLONE_NEWNET, [] {
     if (std::system("ip link add cable type veth peer name wwan0 && ip link set cable addrgenmode none up && "
                     "ip link set wwan0 addrgenmode none up >/dev/null 2>&1") != 0) {
-      _exit(kNoNetworkOfItsOwn);
+      return kCannotIsolate;
     }
     for (int wait = 0; !IsRunning("cable") || !IsRunning("wwan0"); ++wait) {
-      if (wait == 5000) _exit(kNoNetworkOfItsOwn);
+      if (wait == 5000) return kCannotIsolate;
       usleep(1000);
     }
-    if (Device::Network() != Reachability::NotReachable) _exit(3);
-    if (std::system("ip addr add 10.9.0.1/24 dev wwan0") != 0) _exit(kNoNetworkOfItsOwn);
-    if (Device::Network() != Reachability::ReachableViaCarrierDataNetwork) _exit(4);
-    if (std::system("ip addr add fd00::1/64 dev cable nodad") != 0) _exit(kNoNetworkOfItsOwn);
-    if (Device::Network() != Reachability::ReachableViaLocalAreaNetwork) _exit(5);
+    if (Device::Network() != Reachability::NotReachable) return 3;
+    if (std::system("ip addr add 10.9.0.1/24 dev wwan0") != 0) return kCannotIsolate;
+    if (Device::Network() != Reachability::ReachableViaCarrierDataNetwork) return 4;
+    if (std::system("ip addr add fd00::1/64 dev cable nodad") != 0) return kCannotIsolate;
+    if (Device::Network() != Reachability::ReachableViaLocalAreaNetwork) return 5;
     // With the modem's end down, neither end has its carrier.
-    if (std::system("ip link set wwan0 down") != 0) _exit(kNoNetworkOfItsOwn);
+    if (std::system("ip link set wwan0 down") != 0) return kCannotIsolate;
     for (int wait = 0; IsRunning("cable"); ++wait) {
-      if (wait == 5000) _exit(kNoNetworkOfItsOwn);
+      if (wait == 5000) return kCannotIsolate;
       usleep(1000);
     }
-    _exit(Device::Network() == Reachability::NotReachable ? 0 : 6);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kNoNetworkOfItsOwn) GTEST_SKIP() << "this machine gives no network of one's own";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: counted with no address, 4: the modem not the carrier's, 5: the cable not "
-                                       "the local network, 6: counted without a carrier";
+    return Device::Network() == Reachability::NotReachable ? 0 : 6;
+  });
+  if (result == kCannotIsolate) GTEST_SKIP() << "this machine gives no network of one's own";
+  EXPECT_EQ(result, 0) << "3: counted with no address, 4: the modem not the carrier's, 5: the cable not "
+                          "the local network, 6: counted without a carrier";
 }
 
 // With the machine's power supplies replaced by some of the test's own: a mouse's battery is passed over, and the
 // first of the machine's own gives the level and whether it charges.
 TEST(Device, TheBatteryIsTheMachinesOwn) {
-  constexpr int kNoFolderOfItsOwn = 2;
-  const pid_t child = fork();
-  if (child == 0) {
-    const uid_t user = geteuid();
-    const gid_t group = getegid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoFolderOfItsOwn);
-    std::ofstream("/proc/self/setgroups") << "deny";
-    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
-    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+  const int result = InNamespacesOfItsOwn(CLONE_NEWNS, [] {
     const std::filesystem::path supplies = "/sys/class/power_supply";
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("none", supplies.c_str(), "tmpfs", 0, nullptr) != 0) {
-      _exit(kNoFolderOfItsOwn);
+      return kCannotIsolate;
     }
     const auto supply = [&](const char* name, std::initializer_list<std::pair<const char*, const char*>> lines) {
       std::filesystem::create_directory(supplies / name);
       for (const auto& [file, line] : lines) std::ofstream(supplies / name / file) << line << "\n";
     };
-    if (Device::Battery().level != 1) _exit(3);
+    if (Device::Battery().level != 1) return 3;
     supply("AC", {{"type", "Mains"}, {"online", "1"}});
     supply("hid-mouse", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "5"}, {"status", "Discharging"}});
-    if (Device::Battery().level != 1) _exit(4);
+    if (Device::Battery().level != 1) return 4;
     supply("BAT0", {{"type", "Battery"}, {"scope", "System"}, {"capacity", "42"}, {"status", "Charging"}});
     const BatteryState battery = Device::Battery();
-    _exit(battery.level == 0.42f && battery.charging ? 0 : 5);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kNoFolderOfItsOwn) GTEST_SKIP() << "this machine gives no folders of one's own";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: with none, not full; 4: the mouse's or the mains taken; 5: the machine's "
-                                       "battery misread";
+    return battery.level == 0.42f && battery.charging ? 0 : 5;
+  });
+  if (result == kCannotIsolate) GTEST_SKIP() << "this machine gives no folders of one's own";
+  EXPECT_EQ(result, 0) << "3: with none, not full; 4: the mouse's or the mains taken; 5: the machine's "
+                          "battery misread";
 }
 
 }  // namespace
