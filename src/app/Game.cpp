@@ -40,15 +40,17 @@ constexpr char kNotYet[] = "1";
 // Overlays (rumours, gains, tips) come and go by the clock, so only screens and pop-ups are counted.
 int CountShownWindows() {
   int count = 0;
-  for (int id = 0; id < static_cast<int>(WinID::AreaTip); ++id)
-    count += UIMgr::Inst().GetWinShow(static_cast<WinID>(id));
+  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
+    if (!IsOverlayId(static_cast<WinID>(id))) count += UIMgr::Inst().GetWinShow(static_cast<WinID>(id));
+  }
   return count;
 }
 
 // Of the shown screens and pop-ups, the one in front.
 Ref<IWin> NearestWindow() {
   Ref<IWin> nearest;
-  for (int id = 0; id < static_cast<int>(WinID::AreaTip); ++id) {
+  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
+    if (IsOverlayId(static_cast<WinID>(id))) continue;
     const Ref<IWin> window = UIMgr::Inst().GetWin(static_cast<WinID>(id));
     if (!window || !window->GetNode()->IsActiveInHierarchy()) continue;
     if (!nearest || window->GetNode()->Position().z < nearest->GetNode()->Position().z) nearest = window;

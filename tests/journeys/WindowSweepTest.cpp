@@ -8,11 +8,39 @@
 namespace kelm {
 namespace {
 
+// The ids that are swept by none of the rows below, and why. Every other id must have a window and a template.
+struct LeftOut {
+  WinID id;
+  const char* why;
+};
+constexpr LeftOut kLeftOut[] = {
+    {WinID::AlertBegin, "a marker between the bands, no window"},
+    {WinID::SceneAlertBegin, "a marker between the bands, no window"},
+    {WinID::UIFashion, "the window table gives it no window, and nothing opens it"},
+    {WinID::Fame, "the window table gives it no window, and nothing opens it"},
+    // Ids that the table names a template for, but whose windows the game never describes, so nothing opens them.
+    {WinID::Notice, "the login's news is its notice; nothing opens this one"},
+    {WinID::Pet, "the client keeps no pets"},
+    {WinID::PetInfo, "the client keeps no pets"},
+    {WinID::PetItemSelect, "the client keeps no pets"},
+    {WinID::PetSkillTips, "the client keeps no pets, and no tip of a pet's skill is asked for"},
+    {WinID::ActivityTips, "no tip of an activity is asked for"},
+};
+
+const LeftOut* LeftOutOf(WinID id) {
+  const auto found = std::ranges::find(kLeftOut, id, &LeftOut::id);
+  return found == std::end(kLeftOut) ? nullptr : found;
+}
+
+bool HasTemplate(WinID id) {
+  const std::string path = WindowTable::PathOf(id);
+  return !path.empty() && std::filesystem::exists(SourceFolder() / "sandbox/content" / (path + ".xml"));
+}
+
 List<WinID> WindowsWithTemplates() {
   List<WinID> ids;
-  for (const WindowTable::Entry& entry : WindowTable::All()) {
-    const std::string source = WindowTable::PathOf(entry.id) + ".xml";
-    if (std::filesystem::exists(SourceFolder() / "sandbox/content" / source)) ids.Add(entry.id);
+  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
+    if (!LeftOutOf(WinID(id)) && HasTemplate(WinID(id))) ids.Add(WinID(id));
   }
   return ids;
 }
@@ -25,6 +53,17 @@ const bool kRegistered = [] {
   }
   return true;
 }();
+
+TEST(Sweep, EveryIdIsSweptOrSaysWhyNot) {
+  for (int number = 0; number < static_cast<int>(WinID::MAX); ++number) {
+    const WinID id{number};
+    if (const LeftOut* out = LeftOutOf(id)) {
+      EXPECT_FALSE(HasTemplate(id)) << Format("{0}", id) << " has a window now, and should be swept: " << out->why;
+    } else {
+      EXPECT_TRUE(HasTemplate(id)) << Format("{0}", id) << " has no window's template and is not named as left out";
+    }
+  }
+}
 
 TEST(Sweep, WindowClassesAllHaveTemplates) {
   MountSandboxAssets();

@@ -28,27 +28,28 @@ namespace {
 
 using namespace WindowTable;
 
-constexpr WinID kFirstOverlay = WinID::AreaTip;
 constexpr int kTemplatePriority = 100;
 // The windows that open by themselves as a scene begins must not block the player.
 constexpr float kSecondsWithoutMask = 5;
 
 bool IsExtentState(WinID id) { return static_cast<int>(id) > static_cast<int>(StateExtent::Begin); }
 
-bool IsPopup(WinID id) { return id > WinID::AlertBegin && id < kFirstOverlay; }
+bool IsPopup(WinID id) { return IsPopupId(id) || IsScenePopupId(id); }
 
 bool IsDepthOrdered(WinID id) { return IsScreen(id) && !IsSceneScreen(id) && id != WinID::WildRelive; }
 
 bool MayBeClosedByOthers(WinID id) { return id != WinID::Alert || AlertMgr::Inst().CanCloseByOther; }
 
-// The ids after `marker` and before `end`.
-List<WinID> Band(WinID marker, WinID end) {
+// The windows whose ids `inBand` takes.
+List<WinID> Band(bool (*inBand)(WinID)) {
   List<WinID> ids;
   for (const Entry& entry : All()) {
-    if (entry.id > marker && entry.id < end) ids.Add(entry.id);
+    if (inBand(entry.id)) ids.Add(entry.id);
   }
   return ids;
 }
+
+bool IsPopupOrOverlay(WinID id) { return IsPopup(id) || IsOverlayId(id); }
 
 float DefaultDepth(WinID id) {
   if (id == WinID::Alert) return InterfaceDepth::kAlert;
@@ -131,21 +132,21 @@ void UIMgr::Close(WinID winid) {
 void UIMgr::CloseAll() { UIStack::Inst().ExitAllUIAndSceneState(); }
 
 void UIMgr::ExitAllAlert() {
-  for (const WinID id : Band(WinID::AlertBegin, WinID::MAX)) {
+  for (const WinID id : Band(IsPopupOrOverlay)) {
     if (IsActive(id) && MayBeClosedByOthers(id)) Close(id);
   }
   UIprefabInst::Inst().HideAllUI();
 }
 
 void UIMgr::ExitStandingAlerts() {
-  for (const WinID id : Band(WinID::AlertBegin, WinID::MAX)) {
+  for (const WinID id : Band(IsPopupOrOverlay)) {
     if (StandsAlone(id) && MayBeClosedByOthers(id)) Close(id);
   }
   UIprefabInst::Inst().HideAllUI();
 }
 
 void UIMgr::ExitAllAlertExptMsg(WinID curWinid, bool delSceneMsg) {
-  for (const WinID id : Band(WinID::AlertBegin, delSceneMsg ? kFirstOverlay : WinID::SceneAlertBegin)) {
+  for (const WinID id : Band(delSceneMsg ? IsPopup : IsPopupId)) {
     if (id != curWinid && StandsAlone(id) && MayBeClosedByOthers(id)) Close(id);
   }
 }
@@ -396,7 +397,7 @@ bool UIMgr::GetWinShow(WinID winid) const {
 
 bool UIMgr::isHaveUIOpened() const {
   for (const auto& [id, window] : m_uiWins) {
-    if (window && window->GetNode()->IsActiveInHierarchy() && id < kFirstOverlay && !Has(id, kUncounted)) return true;
+    if (window && window->GetNode()->IsActiveInHierarchy() && !IsOverlayId(id) && !Has(id, kUncounted)) return true;
   }
   return false;
 }

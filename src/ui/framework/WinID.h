@@ -105,7 +105,6 @@ enum class WinID {
   Team,
   StrengthenOnRelive,
   MarryMsg,
-  StarSoulList,  // the star soul items by the maps they mark
 
   // Pop-ups open and close directly. Any screen that opens closes them.
   AlertBegin = 100,
@@ -170,8 +169,32 @@ enum class WinID {
   CommonTips,
   AllSocietyMallInfo,
 
+  // Screens that came after the bands above were full. They open and close as the screens of the first band.
+  StarSoulList,  // the star soul items by the maps they mark
+
   // The number of ids.
-  MAX = 157,
+  MAX,
 };
+
+// The bands. Each id is in exactly one of them, but the two markers, which are in none.
+constexpr WinID kLastOverlay = WinID::AllSocietyMallInfo;
+constexpr bool IsScreenId(WinID id) { return id < WinID::AlertBegin || (id > kLastOverlay && id < WinID::MAX); }
+constexpr bool IsPopupId(WinID id) { return id > WinID::AlertBegin && id < WinID::SceneAlertBegin; }
+constexpr bool IsScenePopupId(WinID id) { return id > WinID::SceneAlertBegin && id < WinID::AreaTip; }
+constexpr bool IsOverlayId(WinID id) { return id >= WinID::AreaTip && id <= kLastOverlay; }
+
+// A band that grows into the next one's number would silently change how its last windows behave, so a full band
+// fails here: a new window goes at the end of its band only where there is room, and otherwise among the late screens.
+namespace detail {
+constexpr int Of(WinID id) { return static_cast<int>(id); }
+}  // namespace detail
+static_assert(detail::Of(WinID::MarryMsg) + 1 == detail::Of(WinID::AlertBegin),
+              "the first screens overrun the pop-ups");
+static_assert(detail::Of(WinID::EmergencyInformation) + 1 == detail::Of(WinID::SceneAlertBegin),
+              "the pop-ups overrun the scene pop-ups");
+static_assert(detail::Of(WinID::FreshManDuplicateSkip) + 1 == detail::Of(WinID::AreaTip),
+              "the scene pop-ups overrun the overlays");
+static_assert(detail::Of(kLastOverlay) + 1 == detail::Of(WinID::StarSoulList),
+              "an id sits between the overlays and the late screens");
 
 }  // namespace kelm

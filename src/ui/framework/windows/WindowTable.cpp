@@ -110,7 +110,6 @@ constexpr Entry kWindows[] = {
     {WinID::Team, "Team/TeamUI", kHidesMain | kPopsUp | kDecorated},
     {WinID::StrengthenOnRelive, "StrengthenOnRelive", kHidesMain},
     {WinID::MarryMsg, "Chat/UIMarryMsg"},
-    {WinID::StarSoulList, "StarSoul/UIStarSoul", kHidesMain | kDecorated},
     {WinID::Alert, "AlertItemUI", kReopens | kAboveModels | kSparesPopups},
     {WinID::MaterialCompose, "MaterialCompose", kAboveModels},
     {WinID::MaterialSource, "MaterialSourceUI", kAboveModels},
@@ -166,8 +165,17 @@ constexpr Entry kWindows[] = {
     {WinID::ByworkUpEffect, "ByworkUpEffect/UIByworkUpEffect", kUncounted | kAboveModels | kSparesPopups | kReopens},
     {WinID::CommonTips, "CommonTips", kReopens | kUncounted | kAboveModels | kSparesPopups},
     {WinID::AllSocietyMallInfo, "SocietyMall/UIAllSocietyMallInfo", kHidesMain | kReopens},
+    {WinID::StarSoulList, "StarSoul/UIStarSoul", kHidesMain | kDecorated},
 };
 static_assert(std::ranges::is_sorted(kWindows, {}, &Entry::id));
+static_assert(std::ranges::adjacent_find(kWindows, {}, &Entry::id) == std::end(kWindows), "an id has two windows");
+// A window whose id is a band's marker, or lies past the last id, would open as no kind of window and close by no rule.
+static_assert(std::ranges::all_of(kWindows,
+                                  [](const Entry& entry) {
+                                    return IsScreenId(entry.id) || IsPopupId(entry.id) || IsScenePopupId(entry.id) ||
+                                           IsOverlayId(entry.id);
+                                  }),
+              "a window lies in no band");
 
 const Entry* Find(WinID id) {
   const Entry* entry = std::ranges::lower_bound(kWindows, id, {}, &Entry::id);
@@ -195,7 +203,7 @@ WinID IdOf(std::string_view path) {
   Fail("{} is no window's template", path);
 }
 
-bool IsScreen(WinID id) { return id < WinID::AlertBegin; }
+bool IsScreen(WinID id) { return IsScreenId(id); }
 
 bool IsSceneScreen(WinID id) { return id == WinID::UILogin || id == WinID::Main || id == WinID::DuplicateMain; }
 
