@@ -30,6 +30,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
@@ -175,6 +176,14 @@ JOURNEY(MallTrip, MallGiftAtADiscountToABotFriend) {
   EXPECT_EQ(Diamonds(), before - 34);  // two at 17, not at 20
   // The gift counts against the role's limit.
   EXPECT_EQ(UIMallMgr::Inst().GetMallInfoByID(kHornOffer)->amount, 3u);
+
+  // The gift window goes with the mall, and does not stay open behind the main screen.
+  player.Tap("Give");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::GiftMallTips));
+  player.Close(WinID::Mall);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::GiftMallTips));
+  EXPECT_TRUE(UIMgr::Inst().canShortKey(WinID::MAX)) << "nothing is left open to hold the keys";
 }
 
 JOURNEY(MallTrip, MallFashionPreviewFilterBuyAndGive) {

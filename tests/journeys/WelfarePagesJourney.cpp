@@ -186,10 +186,15 @@ JOURNEY(WelfarePages, WelfareGiftCodeRedeemedAndAVowHarvested) {
   // 2. The vow shows its three gifts; they are harvested on the next day.
   OpenTab(kVow);
   EXPECT_TRUE(player.Find("Reward1/Hidden"));
+  // The day's first vow is free, and shows no price in diamonds.
+  EXPECT_TRUE(player.Find("FreeVow"));
+  EXPECT_FALSE(player.Find("PriceIcon"));
   player.Tap("Vow");
   server.Settle();
   player.Settle();
   EXPECT_FALSE(player.Find("Reward1/Hidden"));
+  EXPECT_TRUE(player.Find("PriceIcon")) << "another vow today costs diamonds";
+  EXPECT_FALSE(player.Find("FreeVow"));
   EXPECT_FALSE(player.Find("Harvest"));
   EXPECT_EQ(WelfareData::Instance().EveryDayVowData->wishedTime(), 1);
   player.Shot("journey/welfare-pages-7-vow");
@@ -204,6 +209,8 @@ JOURNEY(WelfarePages, WelfareGiftCodeRedeemedAndAVowHarvested) {
   player.Settle();
   EXPECT_GT(BagMgr::Inst().GetBagItemCount(180101002), before);
   EXPECT_TRUE(player.Find("Vow"));
+  EXPECT_TRUE(player.Find("FreeVow")) << "a new day's vow is free again";
+  EXPECT_FALSE(player.Find("PriceIcon"));
 }
 
 JOURNEY(WelfarePages, WelfareLotterySpunToItsPlaceAndAReservationCollected) {

@@ -1,4 +1,6 @@
 // The flights of bullets, and the data that a skill makes of its rows.
+#include <list>
+
 #include "combat/skills/SkillDB.h"
 #include "combat/skills/flight/Bullet.h"
 #include "combat/skills/flight/IThrowOutTrace.h"
@@ -63,6 +65,23 @@ TEST_F(Flights, ASalvoEndsOnceWithItsLastBulletAndFollowsItsTarget) {
   Fly(20);
   EXPECT_EQ(watcher.salvos, 1);
   EXPECT_EQ(watcher.ways[1].Last(), Vec3(4, 0, 10));
+}
+
+// A salvo on the curves by turns flies its first bullet on the first of the five curves, each next bullet on the
+// next, and the sixth on the first again.
+TEST_F(Flights, ASalvoByTurnsBeginsOnTheFirstCurveAndGoesRound) {
+  const FlightPlan plan = FlightPlan::ByTime(TOFT_FixPoint, 1);
+  const Vec3 end{10, 0, 0};
+  std::list<ThrowOut_P2PCurve> curves;
+  for (int curve = 1; curve <= 5; ++curve) Shoot(curves.emplace_back(curve, plan), 100 + curve, end);
+  ThrowOut_P2PCurve byTurns(P2PCurve::kByTurns, plan);
+  for (int seq = 1; seq <= 6; ++seq) Shoot(byTurns, seq, end);
+  Fly(15);
+  for (int seq = 1; seq <= 6; ++seq) {
+    const int curve = seq == 6 ? 1 : seq;
+    EXPECT_EQ(watcher.ways[seq], watcher.ways[100 + curve]) << "bullet " << seq << " flies on curve " << curve;
+  }
+  EXPECT_NE(watcher.ways[101], watcher.ways[102]) << "the curves differ";
 }
 
 TEST_F(Flights, AnArchStaysUprightInEveryDirection) {

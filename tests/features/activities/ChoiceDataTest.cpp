@@ -11,6 +11,8 @@
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "tests/support/Errors.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -124,6 +126,25 @@ TEST(ChoiceData, BranchesAreTheTasksChoicesForThePlayersCampInTheirOrder) {
   ChoiceData::getTaskCond(*nothing, branches);
   EXPECT_TRUE(Logged("添加了一个不存在的choice配置choiceid:9399"));
   EXPECT_TRUE(Logged("分支任务939001可供选择的项目长度为0"));
+}
+
+// A role of a camp is offered the branches open to every camp and those of its own camp, not the other camp's.
+TEST(ChoiceData, ARoleOfACampIsOfferedTheBranchesForEveryCampAndForItsOwn) {
+  PutTask(939011);
+  PutTask(939012)->m_rece.Add(Condition(4, {1}));
+  PutTask(939013)->m_rece.Add(Condition(4, {2}));
+  auto& choices = ConfigMgr::Inst().ChoiceChoice;
+  choices.Put({.id = 9394, .desc = "Road", .nexttask = 939011});
+  choices.Put({.id = 9395, .desc = "Dawn", .nexttask = 939012});
+  choices.Put({.id = 9396, .desc = "Dusk", .nexttask = 939013});
+  GameData::Inst().m_playerProperty = New<PlayerProperty>();
+  GameData::Inst().m_playerProperty->set_campID(1);
+  ChoiceData branches;
+  ChoiceData::getTaskCond(*Condition(1201, {9394, 9395, 9396}), branches);
+  GameData::Inst().m_playerProperty = nullptr;
+  List<std::string> offered;
+  for (const auto& choice : branches.choices) offered.Add(choice->getTextStartA());
+  EXPECT_EQ(offered, (List<std::string>{"Road", "Dawn"}));
 }
 
 }  // namespace

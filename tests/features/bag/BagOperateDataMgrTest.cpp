@@ -5,15 +5,19 @@
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
+#include "features/bag/windows/operate/BettleEquipUI.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/LockedBagItem.h"
+#include "features/equipment/windows/EquipUI.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
+#include "resources/ResMgr.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -339,6 +343,13 @@ TEST_F(BagDecisions, OnlyAUsableItemThatComesIsOfferedForQuickUse) {
   Push({Record(kUnknown + 2, 1, 33)});
   EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "an item above the player's level";
   UseItemTipsUI::TryClose(0);
+
+  // Only a row that asks for the prompt, and may be used, brings it.
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown + 3, .name = "Letter", .itemType = 1, .isCanUse = 1, .isPop = 0});
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown + 4, .name = "Relic", .itemType = 1, .isCanUse = 0, .isPop = 1});
+  Push({Record(kUnknown + 3, 1, 34), Record(kUnknown + 4, 1, 35)});
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "a row without the prompt, or not usable";
+  UseItemTipsUI::TryClose(0);
 }
 
 TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {
@@ -411,6 +422,40 @@ TEST_F(BagDecisions, TheOneKeyDressTakesTheStrongerOfTwoPiecesAndTheWornSetIsRea
   server.Settle();
   EXPECT_EQ(decisions.GetCurEquipSuitInfo(),
             (std::map<EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kSword}, {EEquipPos::EEquipPos_ring, kRing}}));
+}
+
+// The battle window, opened for a piece, puts on the strongest piece that the bag holds for that piece's place, not the
+// piece it shows.
+TEST_F(BagDecisions, TheBattleWindowWearsTheStrongestPieceOfTheBagForItsPlace) {
+  const Ptr<EquipItem> plain = As<EquipItem>(bag.GetBagItemFromID(kSword, ItemBindType::All));
+  ASSERT_TRUE(plain);
+  ItemProtoInfo strong = Record(kSword, 1, 0);
+  ProtoBuf::Attr attack;
+  attack.set_AttrNum(11);
+  attack.set_Attrvalue(500);
+  strong.baseattr().Add(attack);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, strong));
+  server.Settle();
+  const Ptr<BagItem> stronger = bag.EquipLibrary()->mList.Find(
+      [&](const Ptr<BagItem>& item) { return item->id() == kSword && item->gid != plain->gid; });
+  ASSERT_TRUE(stronger);
+
+  const Ref<Node> holder = As<Node>(LoadAndWait("UI/Prefab/Bag/BettleEquip"));
+  ASSERT_TRUE(holder);
+  holder->SetParent(ResMgr::Inst().root());
+  const auto param = New<EquipWinparam>();
+  param->equipItem = plain;
+  const Ref<BettleEquipUI> window = holder->GetComponent<BettleEquipUI>();
+  ASSERT_TRUE(window);
+  window->Open(param);
+  player.Settle();
+  server.ForgetRequests();
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  window->DoWear();
+  const auto dress = server.Expect<PlayerEquipDressReq>();
+  EXPECT_EQ(dress.index(), static_cast<int>(stronger->gid));
+  EXPECT_EQ(dress.pos(), static_cast<int>(EEquipPos::EEquipPos_weapon));
+  EXPECT_FALSE(window->IsActiveSelf()) << "and closes";
 }
 
 // Of pieces equally strong, the one-key dress takes the first in the bag's order.

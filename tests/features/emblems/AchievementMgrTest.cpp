@@ -2,15 +2,19 @@
 
 #include "config/tables/Achievement.h"
 #include "features/bag/BagCommonItem.h"
+#include "features/emblems/AchievementRewarBoxInfoItem.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/achievements/BindAchievementData.h"
 #include "features/emblems/glory/achievements/BindAchievementItemData.h"
+#include "features/emblems/glory/achievements/BindAchievementRewardBoxItemData.h"
 #include "features/guides/Unlocks.h"
 #include "hud/RedpointMgr.h"
 #include "protocol/Progress.h"
 #include "protocol/World.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/ShortElements.h"
+#include "ui/framework/effects/UIEffect.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -100,6 +104,43 @@ TEST_F(Achievements, PointsOpenTheBoxesThatTheyReachAndTakingARewardAddsItsPoint
   player.Settle();
   EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 3, 2));
   EXPECT_EQ(Group(kSideKind)->achievementReward, 1u);
+}
+
+// A reward box shows whether its kind's points have reached it, glows while it waits to be opened and is greyed once
+// taken; a tap opens a reached box, and only shows the reward of any other.
+TEST_F(Achievements, ARewardBoxShowsItsStateAndOnlyAReachedOneOpens) {
+  constexpr const char* kBox = R"(
+<node size="80 80" with="BindAchievementRewardBoxItemData">
+  <slot id="rewardItem" name="Reward" size="64"/>
+  <label id="num"/>
+  <node id="lockedSprite"/>
+  <node id="unlockedSprite"/>
+  <node id="completeSprite"/>
+</node>)";
+  Data(kSideKind, 35, 1, {});
+  ASSERT_THAT(BoxStates(kSideKind), ElementsAre(3, 2, 1));  // taken, reached, not yet
+  const auto& boxes = Group(kSideKind)->achievementRewarBoxLib;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Ref<Node> holder = InstantiateElements(kBox);
+    const auto cell = holder->GetComponent<BindAchievementRewardBoxItemData>();
+    ASSERT_TRUE(cell);
+    cell->BindData(Any(boxes.mList[i]));
+    player.Settle();
+    EXPECT_EQ(cell->lockedSprite->IsActiveSelf(), i == 2) << "the points fall short of it";
+    EXPECT_EQ(cell->unlockedSprite->IsActiveSelf(), i != 2);
+    EXPECT_EQ(cell->completeSprite->IsActiveSelf(), i == 0) << "taken";
+    EXPECT_EQ(bool(cell->effect), i == 1) << "only the box that waits glows";
+    server.ForgetRequests();
+    cell->Open();
+    player.Settle();
+    if (i == 1) {
+      EXPECT_EQ(server.Expect<CGGetAchievementBoxRewardReq>().prizeId(), static_cast<uint32_t>(boxes.mList[i]->id));
+    } else {
+      EXPECT_EQ(server.Unexpected<CGGetAchievementBoxRewardReq>(), 0);
+    }
+    holder->Destroy();
+  }
 }
 
 // A box's rewards leave out the table's empty entries, so that the first one shown is an item.

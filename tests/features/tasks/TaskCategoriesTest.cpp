@@ -33,6 +33,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -173,6 +174,21 @@ TEST_F(Bounty, AKeeperOfTheOtherCampIsPassedOver) {
   bounty->mapNpcId.Set(5, {7001, 7002});
   EXPECT_EQ(bounty->getTaskNPC(5, 1), 7002) << "camp 0 serves both";
   EXPECT_EQ(bounty->getTaskNPC(6, 1), bounty->bountyNpcInMainCity) << "a group without keepers";
+}
+
+// Before any map has loaded there is no map group to look in, and the board is kept by the keeper the bounty's row
+// names; without its row there is none.
+TEST_F(Bounty, WithoutAMapTheBoardIsKeptByTheKeeperOfItsRow) {
+  ASSERT_FALSE(SceneMgr::Inst().mapConfig);
+  TaskMgr::Inst().dynamic.init();
+  const auto held = TaskMgr::Inst().dynamic.getDynamicType<TaskDynamic_102_Bounty>(enumTaskDynamic::Bounty);
+  ASSERT_TRUE(held);
+  held->dynamic = ConfigMgr::GetTaskdynamicTaskCfg(950201);
+  ASSERT_TRUE(held->dynamic);
+  ASSERT_NE(held->dynamic->tasknpc, 0);
+  EXPECT_EQ(TaskDynamic_102_Bounty::GetCurrentMapBountyTaskNpcId(), held->dynamic->tasknpc);
+  held->dynamic = {};
+  EXPECT_EQ(TaskDynamic_102_Bounty::GetCurrentMapBountyTaskNpcId(), 0);
 }
 
 TEST_F(Bounty, TheCountdownNamesHoursAndMinutesOnlyWhenThereAreAny) {

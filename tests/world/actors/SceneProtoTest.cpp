@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/bag/BagItem.h"
@@ -2074,6 +2075,32 @@ TEST_F(LivingWorld, AMonstersPlateMarksAnEliteOrABossButNotACommonOne) {
     ASSERT_TRUE(plate->nameObj->IsActiveSelf());
     EXPECT_EQ(plate->monsterIcon->IsActiveSelf(), !kinds[i].mark.empty());
     if (!kinds[i].mark.empty()) EXPECT_EQ(plate->monsterIcon->SpriteName(), kinds[i].mark);
+  }
+}
+
+// A monster's row may settle its name and its bar for good: "never" hides them and "always" shows them, whatever the
+// settings say of monsters' names and whatever its health; any other rule leaves them to the settings.
+TEST_F(LivingWorld, AMonstersRowShowsOrHidesItsNameAndBarWhateverTheSettings) {
+  constexpr int kNever = 1;
+  constexpr int kAlways = 2;
+  EmptyTheMap();
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  float away = 3;
+  for (const bool setting : {false, true}) {
+    for (const auto& [rule, shown] : {std::pair{kNever, false}, {kAlways, true}, {0, setting}}) {
+      SCOPED_TRACE(Format("settings show names: {0}, rule {1}", setting, rule));
+      SettingData::Inst().showTopNameMonster = setting;
+      row->isModelNameHide = rule;
+      row->isModelHpHide = rule;
+      const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(away, 0, 0));
+      away += 1.5f;
+      server.Settle();
+      AwaitFigures(MONSTER);
+      RunFrames();
+      const Ref<PlayerTopInfo> plate = Find(boar->id)->GetTopInfo()->view();
+      EXPECT_EQ(plate->nameObj->IsActiveSelf(), shown);
+      EXPECT_EQ(plate->monsterHpProgressBar->IsActiveSelf(), shown);
+    }
   }
 }
 

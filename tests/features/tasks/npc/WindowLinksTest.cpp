@@ -14,6 +14,7 @@
 #include "config/tables/Huoyuedu.h"
 #include "config/tables/Link.h"
 #include "config/tables/Map.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
 #include "features/activities/windows/ActivityParam.h"
@@ -59,6 +60,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -461,6 +463,22 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
     EXPECT_EQ(c.kind == enumMapFindCrossType::MapPoint ? cross.targetMapId : cross.targetId, c.target);
     PlayerAction::Reset(true);
   }
+}
+
+// A monster that belongs to someone (a guard's hound, a summoned beast) is never what a link to the player's level
+// leads to, even at the player's own level: the search goes on to the boar of the next level.
+TEST_F(FunctionLinkTest, ALevelLinkLeavesOutMonstersThatBelongToSomeone) {
+  ASSERT_EQ(GameData::playerProperty()->level(), 1u);
+  ConfigMgr::Inst().MonsterMonster.Put({.monsterID = 150199901,
+                                        .monsterName = "Watch Hound",
+                                        .monsterCfgType = 1,
+                                        .belongToSceneID = 100002,
+                                        .monsterLV = 1,
+                                        .isBelongToMe = 1});
+  Link(9, "");
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::Monster);
+  EXPECT_EQ(MapFindCross::Inst().targetId, 150100001);
+  PlayerAction::Reset(true);
 }
 
 // A link to the NPC the player is talking to has nothing to walk to: it is done, without words of refusal.
