@@ -87,6 +87,7 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   player.Shot("equipment-strengthen-level-0");
   player.Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN).equip_pos(), 1);
+  EXPECT_FALSE(player.CanTap("refineBtn")) << "no second press while the answer is awaited";
   server.Settle();
   RunSeconds(0.4f);
   EXPECT_TRUE(player.Sees("20/60")) << "while the bar moves";
@@ -98,6 +99,7 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   EXPECT_EQ(ShownEffects(window, "StrengthenItem"), 1);
   EXPECT_EQ(ShownEffects(window, "StrengthenSucc"), 0);
   LetTimePass(1.5f);
+  EXPECT_TRUE(player.CanTap("refineBtn"));
   EXPECT_EQ(WeaponSlot()->exp, 20);
   EXPECT_TRUE(player.Sees("20/60"));
   EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD), 99900u);

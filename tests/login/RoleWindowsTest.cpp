@@ -344,6 +344,9 @@ TEST_F(RoleWindows, TheCameraWaitsForEachNewFiguresPose) {
     for (int frame = 0; frame < 600 && attachedAt < 0; ++frame) {
       const Ref<Actor> figure = As<Actor>(turner->actor());
       loading |= figure && (figure != before || figure->isLoading());
+      if (figure && (figure->isLoading() || onABone())) {
+        EXPECT_FALSE(player.CanTap("Next")) << calling << ": Next waits for the figure and the camera";
+      }
       if (loading && loadedAt < 0 && !figure->isLoading()) loadedAt = frame;
       if (loadedAt >= 0 && onABone()) attachedAt = frame;
       RunFrames();

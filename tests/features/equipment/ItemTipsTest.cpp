@@ -2,6 +2,7 @@
 // and a star soul's places.
 #include <gmock/gmock.h>
 
+#include "combat/autofight/BottleSetData.h"
 #include "config/tables/Avocation.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
@@ -205,6 +206,26 @@ TEST_F(ItemTips, EachButtonOpensTheWindowThatDoesItsWork) {
   EXPECT_TRUE(player.Shows(WinID::UIBottleSet));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
   player.Close(WinID::UIBottleSet);
+  // Each kind of potion opens the quick potions on its own page, health or mana.
+  const struct {
+    int subType;
+    BottleType page;
+  } potions[] = {{1, BottleType::HP}, {556, BottleType::HP}, {1051, BottleType::HP},
+                 {2, BottleType::MP}, {557, BottleType::MP}, {1052, BottleType::MP}};
+  int id = 180199930;
+  for (const auto& potion : potions) {
+    SCOPED_TRACE(potion.subType);
+    ItemItemConfig row = *ConfigMgr::GetItemItemCfg(kHealing);
+    row.id = id;
+    row.subType = potion.subType;
+    ConfigMgr::Inst().ItemItem.Put(row);
+    BottleSetData::Inst().CurrentBottleType = potion.page == BottleType::HP ? BottleType::MP : BottleType::HP;
+    Show(Carry(id++));
+    Press("Auto-use");
+    EXPECT_TRUE(player.Shows(WinID::UIBottleSet));
+    EXPECT_EQ(BottleSetData::Inst().CurrentBottleType, potion.page);
+    player.Close(WinID::UIBottleSet);
+  }
 
   constexpr int kRuby = 181601001;  // three make the next ruby
   Show(Carry(kRuby));
