@@ -89,6 +89,12 @@ namespace {
 constexpr int kShares = 8;
 // What a frame can carry, less its header.
 constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
+constexpr double kMostGrowthMegabytes = 50;
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 // A mount card on the mall's mount page.
 constexpr int kMountCardOffer = 8600201;
 
@@ -478,6 +484,7 @@ class RepliesSweep : public LoggingIn {
     const List<ServerToClientCmd> commands = HandledCommands();
     ASSERT_FALSE(commands.IsEmpty()) << "the handler table is empty";
     std::vector<std::string> resident;
+    const double startMegabytes = ResidentMegabytes();
     for (int i = m_share; i < commands.Count(); i += kShares) {
       if (static_cast<int>(resident.size()) < 10 * i / commands.Count())
         resident.push_back(ToText(ResidentMegabytes(), "F0"));
@@ -744,7 +751,13 @@ class RepliesSweep : public LoggingIn {
         Feed(commands[i]);
       }
     }
-    resident.push_back(ToText(ResidentMegabytes(), "F0"));
+    const double endMegabytes = ResidentMegabytes();
+    resident.push_back(ToText(endMegabytes, "F0"));
+    // What a body fills is bounded by its size, so a long run holds little more than a short one. One round is too
+    // short to tell, and the sanitizers keep what is freed for a while.
+    if (Rounds() > 1 && !kSanitized) {
+      EXPECT_LT(endMegabytes - startMegabytes, kMostGrowthMegabytes) << "from " << startMegabytes << " MB";
+    }
     RecordProperty("bodies", m_fed);
     RecordProperty("resident", Join(resident, " "));
     std::printf("fed %s bodies; resident MB at each tenth: %s\n", Format("{0:N0}", m_fed.load()).c_str(),

@@ -98,9 +98,12 @@ class Filler {
 
 class ExtremeFiller {
  public:
-  ExtremeFiller(uint32_t seed, bool small) : m_random(seed), m_small(small) {}
+  // Filling stops once the body is sure to be longer than `budget`, which no frame could carry: such a body is never
+  // fed, and the tree of a few hundred megabytes that it would grow into is left ungrown.
+  ExtremeFiller(uint32_t seed, bool small, size_t budget) : m_random(seed), m_small(small), m_budget(budget) {}
 
   void Fill(pb::Message& message, int depth = 0) {
+    if (Overspent()) return;
     const pb::Descriptor& type = *message.GetDescriptor();
     // One list near the top is made very long; the rest stay short, so that nesting does not multiply it.
     const int longList = depth < 2 && type.field_count() > 0 ? int(m_random() % type.field_count()) : -1;
@@ -113,9 +116,11 @@ class ExtremeFiller {
       if (field->is_repeated()) {
         count = i == longList && !m_small && m_random() % 2 == 0 ? kLongList : int(m_random() % 4);
       }
-      for (int n = 0; n < count; ++n) Put(message, field, depth);
+      for (int n = 0; n < count && !Overspent(); ++n) Put(message, field, depth);
     }
   }
+
+  bool Overspent() const { return m_spent > m_budget; }
 
  private:
   static constexpr int kMaxDepth = 4;
@@ -159,6 +164,8 @@ class ExtremeFiller {
   void Put(pb::Message& message, const Field* field, int depth) {
     const pb::Reflection& r = *message.GetReflection();
     const bool many = field->is_repeated();
+    // Each value takes at least a byte on the wire, and a text at least its own length.
+    ++m_spent;
     switch (field->cpp_type()) {
       case Field::CPPTYPE_INT32:
         return many ? r.AddInt32(&message, field, int32_t(Integer())) : r.SetInt32(&message, field, int32_t(Integer()));
@@ -189,8 +196,11 @@ class ExtremeFiller {
         }
         return many ? r.AddEnumValue(&message, field, number) : r.SetEnumValue(&message, field, number);
       }
-      case Field::CPPTYPE_STRING:
-        return many ? r.AddString(&message, field, Text()) : r.SetString(&message, field, Text());
+      case Field::CPPTYPE_STRING: {
+        std::string text = Text();
+        m_spent += text.size();
+        return many ? r.AddString(&message, field, std::move(text)) : r.SetString(&message, field, std::move(text));
+      }
       default:
         Fill(*(many ? r.AddMessage(&message, field) : r.MutableMessage(&message, field)), depth + 1);
     }
@@ -198,6 +208,8 @@ class ExtremeFiller {
 
   std::mt19937_64 m_random;
   bool m_small;
+  size_t m_budget;
+  size_t m_spent = 0;
 };
 
 }  // namespace
@@ -221,7 +233,9 @@ std::string ExtremeBody(std::string_view typeName, uint32_t seed, size_t maxSize
   // A body that a frame cannot carry is made again with short texts and lists.
   for (const bool small : {false, true}) {
     const auto message = NewReferenceMessage(typeName);
-    ExtremeFiller(seed, small).Fill(*message);
+    ExtremeFiller filler(seed, small, maxSize);
+    filler.Fill(*message);
+    if (filler.Overspent()) continue;
     std::string body = message->SerializePartialAsString();
     if (body.size() <= maxSize) return body;
   }
