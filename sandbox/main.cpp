@@ -6,6 +6,7 @@
 
 #include "base/Fault.h"
 #include "core/GlobalSettings.h"
+#include "core/LogFile.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/AccountService.h"
@@ -34,6 +35,7 @@ struct Options {
   int crowd = 0;
   uint32_t camp = 0;
   std::string data;
+  std::string log;
   bool fresh = false;
   LineFaults faults;
 };
@@ -51,6 +53,8 @@ void Describe(CLI::App& cli, Options& options) {
       cli.add_option("--data", options.data, "Keep the world in this folder, and carry on with what it holds");
   cli.add_flag("--fresh", options.fresh, "Start a new world in the --data folder, forgetting the one it holds")
       ->needs(data);
+  cli.add_option("--log", options.log,
+                 "Keep the log in this file, within 32 MB and one older file, and not on the standard error");
   cli.add_option("--crowd", options.crowd, "How many more players stroll about on every map")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--camp", options.camp, "The camp that new roles join, 1 or 2; 0 for none")->check(CLI::Range(0, 2));
@@ -86,12 +90,17 @@ void Serve(const Options& options) {
   AccountService::Serve(http);
   VoiceRelay::Serve(http);
   SandboxStore::Serve(http, server);
-  fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
-             server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
-             server.Port(NET_CONNECT_GAME_SERVER), http.Url());
-  fmt::print("Payments wait for a confirmation at {}/store\n", http.Url());
-  fmt::print("{}\n", options.data.empty() ? std::string("The world lasts while the sandbox runs")
-                                          : fmt::format("The world is kept in {}", options.data));
+  // On the standard output, and in the log, so that a log file says where its run listened.
+  const auto say = [](const std::string& line) {
+    fmt::print("{}\n", line);
+    WriteLog(LogLevel::Info, line);
+  };
+  say(fmt::format("Listening on {}: login {}, zone {}, game {}; web at {}", SandboxServer::kHost,
+                  server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
+                  server.Port(NET_CONNECT_GAME_SERVER), http.Url()));
+  say(fmt::format("Payments wait for a confirmation at {}/store", http.Url()));
+  say(options.data.empty() ? std::string("The world lasts while the sandbox runs")
+                           : fmt::format("The world is kept in {}", options.data));
   std::fflush(stdout);
 
   // The dates move with the pumps, so that they go on from wherever the game master's clock verb has set them.
@@ -114,5 +123,11 @@ int main(int argc, char** argv) {
   kelm::Options options;
   kelm::Describe(cli, options);
   CLI11_PARSE(cli, argc, argv);
+  std::optional<kelm::LogFile> log;
+  if (!options.log.empty()) {
+    log.emplace(options.log);
+    // Where the file could not be made, the lines go on to the standard error.
+    if (std::filesystem::exists(options.log)) kelm::SetLogPrinting(false);
+  }
   return kelm::Guarded("the sandbox cannot run", [&] { kelm::Serve(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

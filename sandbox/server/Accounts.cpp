@@ -4,9 +4,11 @@
 #include "sandbox/server/SandboxInstances.h"
 
 #include "config/tables/Skill.h"
+#include "core/Log.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxProgress.h"
+#include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
 namespace {
@@ -49,6 +51,30 @@ constexpr uint32_t kBirthPrimaries[][6] = {
     {8, 4, 14, 8, 6, 10},   // assassin
     {8, 6, 10, 8, 6, 14},   // archer
     {6, 12, 6, 10, 10, 6},  // priest
+};
+
+using enum ClientToServerCmd;
+
+// What a connection may ask before it has entered a role: the pings, the logins, the role list and the way into the
+// world. Their scripts answer for the connection's own login, or refuse.
+constexpr ClientToServerCmd kWayIn[] = {
+    CLIENT_TO_LOGIN_PING,
+    CLIENT_TO_LOGIN_ACCOUNT_LOGIN,
+    CLIENT_TO_LOGIN_SELECT_ZONE,
+    CLIENT_TO_ZONE_GATEINFO_REQ,
+    CLIENT_TO_LOGIC_PING,
+    CLIENT_TO_ZONE_PING,
+    CLIENT_TO_CENTER_LOGIN,
+    CLIENT_TO_CENTER_CREATE_CHARACTER,
+    CLIENT_TO_CENTER_DEL_CHARACTER,
+    CLIENT_TO_CENTER_ENTER_GAME,
+    CLIENT_TO_CENTER_LEAVE_GAME,
+    CLIENT_TO_CENTER_RECONNECT_REQ,
+    CLIENT_TO_CENTER_DEL_CHARACTER_CANCEL,
+    CLIENT_TO_CENTER_REQ_QUEUE_INDEX,
+    CLIENT_TO_CENTER_DELETE_ACCOUNT,
+    CLIENT_TO_LOGIN_DELETE_ACCOUNT_CANCLE,
+    CLIENT_TO_CENTER_QAVO_PRELOGIN_REQ,
 };
 
 int IndexOf(const List<Attr>& attributes, PlayerAttr wanted) {
@@ -156,6 +182,69 @@ void Keep(KeptArchive& archive, Accounts& accounts) {
 
 [[maybe_unused]] static const bool kKeptAccounts =
     Kept::Declare(KindOf<Accounts, false>("Accounts", "m_accounts, m_lastRoleId"));
+
+const Accounts::Session* Accounts::SessionOn(const SandboxPeer& connection) const {
+  for (const Session& session : m_sessions) {
+    if (session.connection.Get() == &connection) return connection.IsOpen() ? &session : nullptr;
+  }
+  return nullptr;
+}
+
+Ptr<SandboxAccount> Accounts::AccountOn(const SandboxPeer& connection) const {
+  const Session* session = SessionOn(connection);
+  return session ? session->account : nullptr;
+}
+
+Ptr<SandboxRole> Accounts::RoleOn(const SandboxPeer& connection) const {
+  const Session* session = SessionOn(connection);
+  return session ? session->role : nullptr;
+}
+
+List<Ptr<SandboxPeer>> Accounts::LogIn(SandboxPeer& connection, const Ptr<SandboxAccount>& account) {
+  LogOut(connection);
+  List<Ptr<SandboxPeer>> replaced;
+  m_sessions.RemoveIf([&](const Session& session) {
+    SandboxPeer* other = session.connection.Get();
+    if (!other || !other->IsOpen()) return true;
+    if (session.account != account || other->Port() != connection.Port()) return false;
+    replaced.Add(Share(other));
+    return true;
+  });
+  m_sessions.Add({&connection, account, nullptr});
+  return replaced;
+}
+
+void Accounts::LogOut(const SandboxPeer& connection) {
+  m_sessions.RemoveIf([&](const Session& session) { return session.connection.Get() == &connection; });
+}
+
+void Accounts::Enter(const SandboxPeer& connection, const Ptr<SandboxRole>& role) {
+  for (Session& session : m_sessions) {
+    if (session.connection.Get() != &connection) continue;
+    if (!session.account->roles.Contains(role)) Fail("a role of another account cannot enter on this connection");
+    session.role = role;
+    playing = role;
+    return;
+  }
+  Fail("a connection that has not logged in cannot enter the world");
+}
+
+bool Accounts::Admit(const SandboxRequest& request) {
+  if (!request.peer) return true;
+  if (const Ptr<SandboxRole> role = RoleOn(*request.peer)) {
+    playing = role;
+    return true;
+  }
+  if (std::ranges::find(kWayIn, request.Command()) != std::end(kWayIn)) return true;
+  Log::Warning("sandbox: {0} is refused: its connection has entered no role", EnumName(request.Command()));
+  return false;
+}
+
+bool Accounts::SpeaksForPlaying(const SandboxPeer& connection) const {
+  if (!playing) return true;
+  const Ptr<SandboxAccount> account = AccountOn(connection);
+  return account && account->roles.Contains(playing);
+}
 
 bool Accounts::IsNameTaken(const std::string& roleName) const {
   for (const auto& [name, account] : m_accounts) {

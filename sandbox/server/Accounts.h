@@ -1,6 +1,7 @@
-// The sandbox's accounts and their roles, which the world file keeps (`Kept.h`). It serves one player at a time, so a
-// feature's script finds the role that is asking in `server.State<Accounts>().Playing()`, and what it keeps of that
-// role (its bag, its warehouse) in `Playing().State<T>()`.
+// The sandbox's accounts and their roles, which the world file keeps (`Kept.h`), and who has logged in on which
+// connection. Each request is answered for the role that its own connection has entered, so a feature's script finds
+// the role that is asking in `server.State<Accounts>().Playing()`, and what it keeps of that role (its bag, its
+// warehouse) in `Playing().State<T>()`.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "base/Dict.h"
 #include "base/Ptr.h"
+#include "base/Ref.h"
 #include "protocol/Attributes.h"
 #include "protocol/Login.h"
 #include "protocol/World.h"
@@ -16,6 +18,8 @@
 namespace kelm {
 
 class KeptArchive;
+class SandboxPeer;
+struct SandboxRequest;
 
 struct SandboxRole {
   static constexpr int kTown = 100001;
@@ -93,18 +97,43 @@ class Accounts {
   // teams start from the acquaintances.
   bool newRolesHaveAcquaintances = false;
 
+  // The account that has logged in on the connection, or nothing.
+  Ptr<SandboxAccount> AccountOn(const SandboxPeer& connection) const;
+  // The role that the connection has entered the world as, or nothing.
+  Ptr<SandboxRole> RoleOn(const SandboxPeer& connection) const;
+  // The connection speaks for the account from now on, and has entered no role yet. An account has one connection to
+  // each port: the others that it had lose it, and are returned, so that they can be told.
+  List<Ptr<SandboxPeer>> LogIn(SandboxPeer& connection, const Ptr<SandboxAccount>& account);
+  void LogOut(const SandboxPeer& connection);
+  // The role, one of the connection's account, enters the world on it and plays.
+  void Enter(const SandboxPeer& connection, const Ptr<SandboxRole>& role);
+  // Whether the request may be answered. The way in (logins, the role list, entry, reconnection) is open to any
+  // connection, whose scripts check its login themselves; every other request only to one that has entered a role,
+  // which is then the role that plays.
+  bool Admit(const SandboxRequest& request);
+  // Whether the connection speaks for the account of the role that plays. Where no role plays, any connection does.
+  bool SpeaksForPlaying(const SandboxPeer& connection) const;
+
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }
 
-  Ptr<SandboxAccount> loggedIn;  // At the login server.
-  Ptr<SandboxAccount> admitted;  // At the game server.
+  // The role whose request is being answered, or that asked last.
   Ptr<SandboxRole> playing;
 
  private:
   friend void Keep(KeptArchive& archive, Accounts& accounts);
 
+  struct Session {
+    Ref<SandboxPeer> connection;
+    Ptr<SandboxAccount> account;
+    Ptr<SandboxRole> role;  // nothing until it enters
+  };
+  const Session* SessionOn(const SandboxPeer& connection) const;
+
   Dict<std::string, Ptr<SandboxAccount>> m_accounts;
   uint64_t m_lastRoleId = 1000;
+  // Of one run only: a connection does not outlast it.
+  List<Session> m_sessions;
 };
 
 }  // namespace kelm

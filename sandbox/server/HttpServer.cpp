@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+
 #include "base/Fault.h"
+#include "base/Text.h"
 
 namespace kelm {
 namespace {
@@ -11,6 +14,9 @@ constexpr char kHost[] = "127.0.0.1";
 constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
 constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kLengthRequired = 411;
+constexpr int kPayloadTooLarge = 413;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr int kServerError = 500;
 constexpr size_t kMostRemembered = 10000;
@@ -21,6 +27,54 @@ constexpr std::chrono::milliseconds kNap(2);
 void ReuseAddressOnly(socket_t socket) {
   const int yes = 1;
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// A thread for each connection, so that those which trickle or stall keep no other waiting. The threads are detached;
+// what they share outlives the last of them, and the shut-down waits for them all.
+class ThreadPerConnection : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> work) override {
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->changed.wait(lock, [&] { return m_shared->running < HttpServer::kMostConnections; });
+    ++m_shared->running;
+    std::thread([shared = m_shared, work = std::move(work)] {
+      work();
+      const std::lock_guard ended(shared->mutex);
+      --shared->running;
+      shared->changed.notify_all();
+    }).detach();
+  }
+
+  void shutdown() override {
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->changed.wait(lock, [&] { return m_shared->running == 0; });
+  }
+
+ private:
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t running = 0;
+  };
+  std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
+};
+
+// Before a body is read: only what the services use, and no body that would not fit.
+httplib::Server::HandlerResponse CheckBeforeTheBody(const httplib::Request& request, httplib::Response& response) {
+  const auto refuse = [&](int status) {
+    response.status = status;
+    response.set_header("Connection", "close");
+    return httplib::Server::HandlerResponse::Handled;
+  };
+  if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
+    return refuse(kMethodNotAllowed);
+  }
+  if (request.has_header("Transfer-Encoding")) return refuse(kLengthRequired);
+  if (request.has_header("Content-Length")) {
+    const auto length = ParseUInt64(request.get_header_value("Content-Length"));
+    if (!length || *length > HttpServer::kMostBodyBytes) return refuse(kPayloadTooLarge);
+  }
+  return httplib::Server::HandlerResponse::Unhandled;
 }
 
 void ApplyRange(int64_t start, HttpReply& reply, httplib::Response& response) {
@@ -57,6 +111,8 @@ class HttpServer::Implementation {
       Serve(request, response);
     };
     m_server.Get(".*", serve).Post(".*", serve);
+    m_server.new_task_queue = [] { return new ThreadPerConnection; };
+    m_server.set_pre_routing_handler(&CheckBeforeTheBody).set_payload_max_length(HttpServer::kMostBodyBytes);
     m_server.set_socket_options(&ReuseAddressOnly).set_tcp_nodelay(true);
     // An idle connection holds up the shut-down for this long.
     m_server.set_keep_alive_timeout(1).set_keep_alive_max_count(kRequestsPerConnection);
@@ -81,12 +137,17 @@ class HttpServer::Implementation {
   std::mutex mutex;
   std::map<std::string, Handler, std::greater<>> routes;  // A longer prefix comes before its own prefixes.
   std::vector<Injection> injections;
+  bool recording = false;
   std::deque<HttpRequest> requests;
 
  private:
   void Serve(const httplib::Request& wire, httplib::Response& response) {
-    const HttpRequest request{wire.method, wire.path, wire.params, wire.body,
-                              wire.ranges.empty() ? 0 : wire.ranges.front().first};
+    const HttpRequest request{wire.method,
+                              wire.path,
+                              wire.params,
+                              wire.body,
+                              wire.ranges.empty() ? 0 : wire.ranges.front().first,
+                              wire.get_header_value("Host")};
     // The library would cut the range out by itself, and leave no way to get that wrong.
     const_cast<httplib::Request&>(wire).ranges.clear();
 
@@ -103,8 +164,10 @@ class HttpServer::Implementation {
 
   std::pair<Handler, HttpFault> Admit(const HttpRequest& request) {
     const std::lock_guard lock(mutex);
-    if (requests.size() == kMostRemembered) requests.pop_front();
-    requests.push_back(request);
+    if (recording) {
+      if (requests.size() == kMostRemembered) requests.pop_front();
+      requests.push_back(request);
+    }
     const auto route =
         std::ranges::find_if(routes, [&](const auto& known) { return request.path.starts_with(known.first); });
     const Handler handler = route == routes.end() ? nullptr : route->second;
@@ -139,6 +202,8 @@ HttpServer::~HttpServer() = default;
 
 std::string HttpServer::Url() const { return UrlOf(m_implementation->port); }
 
+uint16_t HttpServer::Port() const { return static_cast<uint16_t>(m_implementation->port); }
+
 void HttpServer::Route(const std::string& prefix, Handler handler) {
   const std::lock_guard lock(m_implementation->mutex);
   m_implementation->routes[prefix] = std::move(handler);
@@ -152,6 +217,11 @@ void HttpServer::Inject(const std::string& pathPart, HttpFault fault, int times)
 void HttpServer::ClearFaults() {
   const std::lock_guard lock(m_implementation->mutex);
   m_implementation->injections.clear();
+}
+
+void HttpServer::RecordRequests() {
+  const std::lock_guard lock(m_implementation->mutex);
+  m_implementation->recording = true;
 }
 
 std::vector<HttpRequest> HttpServer::TakeRequests() {

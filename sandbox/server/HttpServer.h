@@ -1,4 +1,6 @@
-// The stand-in for every web service, on loopback. It answers on threads of its own, so a handler guards its state.
+// The stand-in for every web service, on loopback. It answers each connection on a thread of its own, so a handler
+// guards its state, and a client that is slow to send its request holds up no other. A body is at most
+// `kMostBodyBytes`, sent with its length; a longer one is refused unread.
 //
 //   http.Route("/notice", [](const HttpRequest&) { return HttpReply{"Welcome"}; });
 //   http.Inject("/notice", HttpFault::NotFound);
@@ -18,6 +20,7 @@ struct HttpRequest {
   std::multimap<std::string, std::string> parameters;  // Of the query and of a form.
   std::string body;
   int64_t rangeStart = 0;
+  std::string host;  // as the request names the server: its Host header
 };
 
 struct HttpReply {
@@ -44,6 +47,9 @@ class HttpServer {
   // The port that the sandbox's packages name.
   static constexpr uint16_t kUsualPort = 17780;
   static constexpr int kAlways = -1;
+  static constexpr size_t kMostBodyBytes = 1 << 20;
+  // Beyond this many at once, a connection waits for another to end.
+  static constexpr size_t kMostConnections = 512;
 
   static std::string UrlOf(uint16_t port);
 
@@ -53,6 +59,7 @@ class HttpServer {
 
   // "http://127.0.0.1:port"
   std::string Url() const;
+  uint16_t Port() const;
 
   // Answers GET and POST for the paths that start with `prefix`. The longest prefix wins.
   void Route(const std::string& prefix, Handler handler);
@@ -60,7 +67,9 @@ class HttpServer {
   // Spoils the next `times` replies to paths that contain `pathPart`.
   void Inject(const std::string& pathPart, HttpFault fault, int times = kAlways);
   void ClearFaults();
-  // The requests since the last call, oldest first.
+  // From now on each request is kept, its body too, until TakeRequests: for a test that reads what was asked.
+  void RecordRequests();
+  // The requests recorded since the last call, oldest first.
   std::vector<HttpRequest> TakeRequests();
 
  private:

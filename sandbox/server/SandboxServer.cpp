@@ -1,5 +1,6 @@
 #include "sandbox/server/SandboxServer.h"
 
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/Script.h"
 #include "sandbox/server/WorldFile.h"
 
@@ -44,6 +45,8 @@ List<SandboxRequest> SandboxServer::Receive() {
 }
 
 bool SandboxServer::Answer(const SandboxRequest& request) {
+  // A refused request has been dealt with: a test may not reply in its place.
+  if (!State<Accounts>().Admit(request)) return true;
   const bool answered = Script::Run(*this, request);
   SaveWorld();
   return answered;
@@ -71,7 +74,12 @@ SandboxPorts SandboxServer::Ports() const {
 }
 
 Ptr<SandboxPeer> SandboxServer::Peer(NetConnectType port) const {
-  return m_peers.Reversed().Find([&](const Ptr<SandboxPeer>& peer) { return peer->Port() == port && peer->IsOpen(); });
+  // What the game server sends unasked is for the role that plays, and goes to no other account's connection.
+  const Accounts* accounts = Existing<Accounts>();
+  return m_peers.Reversed().Find([&](const Ptr<SandboxPeer>& peer) {
+    if (peer->Port() != port || !peer->IsOpen()) return false;
+    return port != NetConnectType::NET_CONNECT_GAME_SERVER || !accounts || accounts->SpeaksForPlaying(*peer);
+  });
 }
 
 }  // namespace kelm

@@ -62,7 +62,8 @@ class SandboxServer {
 
   uint16_t Port(NetConnectType port) const;
   SandboxPorts Ports() const;
-  // The latest connection to a port that is still open, or nothing.
+  // The latest connection to a port that is still open, or nothing. On the game port, only a connection of the account
+  // whose role plays, where one does.
   Ptr<SandboxPeer> Peer(NetConnectType port = NetConnectType::NET_CONNECT_GAME_SERVER) const;
   // Every connection that is still open, the oldest first.
   const List<Ptr<SandboxPeer>>& Peers() const { return m_peers; }
@@ -76,7 +77,7 @@ class SandboxServer {
   }
   // The same, or nothing where it has not been made.
   template <class T>
-  T* Existing() {
+  T* Existing() const {
     const auto found = m_states.find(typeid(T));
     return found == m_states.end() ? nullptr : static_cast<T*>(found->second.get());
   }

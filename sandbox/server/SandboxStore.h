@@ -1,8 +1,9 @@
 // The store's stand-in. A desktop has no store, so the sandbox takes a pay order itself: in tests it pays at once;
 // as a program it asks the player first, on a small page of its web service (`/store`), and pays what was confirmed
-// there. A payment adds the package's diamonds, the first purchase's bonus once and the later purchases' after it, and
-// the month card's days, and tells the client as the real servers do: the month card's answer, the first top-up's
-// notice and the pages' answers.
+// there. An answer is a form post that carries the order's key, which only the page shows, and only to a page of the
+// sandbox's own address: another site open in the player's browser can neither guess it nor read it. A payment adds the
+// package's diamonds, the first purchase's bonus once and the later purchases' after it, and the month card's days, and
+// tells the client as the real servers do: the month card's answer, the first top-up's notice and the pages' answers.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct SandboxStore {
     uint64_t roleId = 0;
     std::string product;  // the recharge row's product code
     std::string title;    // what the page shows of it
+    std::string key;      // what an answer to it must carry: random, and of this run only
   };
 
   // Serves the confirmation page, and has the sandbox pay what is confirmed there. From then on orders wait.

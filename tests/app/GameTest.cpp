@@ -101,6 +101,7 @@ TEST_F(ClientTest, TheLocalTestSiteIsTakenWhenChosen) {
   GlobalSettings::resIsLocal = false;
   Launch();
   HttpServer official;
+  official.RecordRequests();
   Files::WriteAtomically(std::filesystem::path(Application::PackageFolder()) / ResLocations::kUrlListName,
                          ResourceService::UrlList(official.Url()) + "\n" + ResourceService::UrlList(http.Url()));
   ASSERT_TRUE(RunUntil([&] { return player.CanTap("Local test site"); }));

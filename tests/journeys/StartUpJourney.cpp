@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "protocol/Login.h"
 #include "resources/ResMgr.h"
+#include "sandbox/server/Accounts.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Journey.h"
 #include "tests/support/NetTest.h"
@@ -166,7 +167,12 @@ JOURNEY(StartUp, StartUpOfAMinimumInstallOffersPausesAndResumesItsSubPackage) {
   server.Mute<ClientLoginGateReq>();
   Connection& game = ClientConnection(NetConnectType::NET_CONNECT_GAME_SERVER);
   game.Connect(SandboxServer::kHost, server.Port(NetConnectType::NET_CONNECT_GAME_SERVER));
-  ASSERT_TRUE(RunUntil([&] { return game.IsConnected(); }));
+  ASSERT_TRUE(RunUntil([&] { return game.IsConnected() && server.Peer(); }));
+  // The reward is a role's, so the sandbox answers a connection that has entered one.
+  Accounts& accounts = server.State<Accounts>();
+  const Ptr<SandboxAccount> account = accounts.Named("tester");
+  accounts.LogIn(*server.Peer(), account);
+  accounts.Enter(*server.Peer(), accounts.AddRole(*account, "Aldric", 1, 1));
   player.Tap("Receive");
   server.Expect<ClientToCenterLoadRewardReq>();
   server.Settle();

@@ -52,6 +52,8 @@ constexpr ERetCode kShown[] = {
     ERetCode::RET_ACTIVITY_ACTIVE_ANSWER_HAS_GET_REWARD,
     ERetCode::RET_PAY_REQ_ODER_CONF_ERR,
     ERetCode::RET_HAS_LOAD_REWARD,
+    ERetCode::RET_LOGIN_ILLEGAL_REQUEST,
+    ERetCode::RET_LOGIN_CHARACTER_NOT_ACCOUNT,
 };
 
 TEST(SandboxRefusals, EveryOneShownToAPlayerHasItsWords) {

@@ -13,6 +13,7 @@
 namespace kelm {
 
 ClientTest::ClientTest() {
+  http.RecordRequests();
   ResourceService::Serve(http, ServiceFolder(), ResourceService::kCurrent, server.Ports());
   GlobalSettings::platformType = Channel::kDeveloper;
   GlobalSettings::chosenLoginHost = SandboxServer::kHost;

@@ -8,6 +8,7 @@ namespace kelm {
 UpdateTest::UpdateTest() {
   AbFirstPkgDownload::reconnectPause = std::chrono::milliseconds(1);
   Application::SetPackageFolder(package);
+  http.RecordRequests();
   ResourceService::Serve(http, service);
   ABResMgr::init();
 }

@@ -1,8 +1,9 @@
-// The reward for downloading the whole game is given once to each character.
+// The reward for downloading the whole game is given once to each character: to the one that asks.
 #include <set>
 
 #include "protocol/Login.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/Script.h"
 
@@ -14,7 +15,8 @@ struct DownloadRewards : Object {
 };
 
 ANSWER(ClientToCenterLoadRewardReq) {
-  const bool isFirst = server.State<DownloadRewards>().takenBy.insert(request.cid()).second;
+  const uint64_t role = server.State<Accounts>().Playing().info.playerId();
+  const bool isFirst = server.State<DownloadRewards>().takenBy.insert(role).second;
   CenterToClientLoadRewardResult reply;
   reply.set_result(static_cast<uint32_t>(isFirst ? ERetCode::RET_SUCCESS : ERetCode::RET_HAS_LOAD_REWARD));
   client.Send(reply);

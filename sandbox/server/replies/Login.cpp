@@ -1,5 +1,5 @@
 // Accounts, the queue, roles, and the way into the world. Any account name will do, and two show something: "banned"
-// is refused, and "queue" has to wait.
+// is refused, and "queue" has to wait. Each request acts for the account that logged in on its own connection.
 #include "protocol/Login.h"
 
 #include <algorithm>
@@ -83,21 +83,47 @@ bool IsNameLike(std::string_view name) {
   });
 }
 
-ERetCode CheckNewRole(const Accounts& accounts, const std::string& name) {
+ERetCode CheckNewRole(const Accounts& accounts, const SandboxAccount& owner, const std::string& name) {
   if (name.empty()) return RET_LOGIN_CHARACTER_NAME_LEN_ERROR;
   if (!IsNameLike(name)) return RET_LOGIN_CHARACTER_ILLEGAL;
   if (accounts.IsNameTaken(name)) return RET_LOGIN_CHARACTER_NAME_EXISTS;
-  return accounts.admitted->roles.Count() < kMaxRoles ? RET_SUCCESS : RET_LOGIN_CHARACTER_NUM_LIMIT;
+  return owner.roles.Count() < kMaxRoles ? RET_SUCCESS : RET_LOGIN_CHARACTER_NUM_LIMIT;
+}
+
+// A role of the account that logged in on this connection, or why there is none.
+ERetCode FindOwnRole(SandboxServer& server, const SandboxPeer& client, uint64_t roleId, Ptr<SandboxRole>& role) {
+  const Accounts& accounts = server.State<Accounts>();
+  const Ptr<SandboxAccount> account = accounts.AccountOn(client);
+  if (!account) return RET_LOGIN_ILLEGAL_REQUEST;
+  role = account->FindRole(roleId);
+  if (role) return RET_SUCCESS;
+  const bool ofAnother = accounts.AllRoles().Exists([&](const auto& any) { return any->info.playerId() == roleId; });
+  return ofAnother ? RET_LOGIN_CHARACTER_NOT_ACCOUNT : RET_LOGIN_CHARACTER_NOT_EXITS;
 }
 
 template <class Reply>
-Reply MarkDeleted(SandboxServer& server, uint64_t roleId, uint64_t time) {
-  const Ptr<SandboxRole> role = server.State<Accounts>().admitted->FindRole(roleId);
+Reply MarkDeleted(SandboxServer& server, const SandboxPeer& client, uint64_t roleId, uint64_t time) {
+  Ptr<SandboxRole> role;
+  const ERetCode found = FindOwnRole(server, client, roleId, role);
   if (role) role->deletedAt = time;
   Reply reply;
-  reply.set_retcode(Code(role ? RET_SUCCESS : RET_LOGIN_CHARACTER_NOT_EXITS));
+  reply.set_retcode(Code(found));
   reply.set_charId(roleId);
   return reply;
+}
+
+// The connection that the account had is told that it has logged in again elsewhere, and is closed.
+void TellReplaced(SandboxPeer& earlier) {
+  NotifyLogoutGame notice;
+  notice.set_flag(LOGOUT_FLAG::LOGOUT_FLAG_REPLACE);
+  earlier.Send(notice);
+  earlier.Close();
+}
+
+ClientLoginGateRsp NotLoggedIn() {
+  ClientLoginGateRsp refusal;
+  refusal.set_ret(Code(RET_LOGIN_ILLEGAL_REQUEST));
+  return refusal;
 }
 
 ANSWER(ClientLoginReq) {
@@ -107,61 +133,68 @@ ANSWER(ClientLoginReq) {
     return client.Send(refusal);
   }
   Accounts& accounts = server.State<Accounts>();
-  accounts.loggedIn = accounts.Named(request.sdkString());
-  if (request.sdkString() == kQueuingAccount) accounts.loggedIn->queuePlace = kQueueLength;
-  client.Send(Welcome(*accounts.loggedIn));
+  const Ptr<SandboxAccount> account = accounts.Named(request.sdkString());
+  accounts.LogIn(client, account);
+  if (request.sdkString() == kQueuingAccount) account->queuePlace = kQueueLength;
+  client.Send(Welcome(*account));
 }
 
 ANSWER(ClientLoginGateReq) {
   Accounts& accounts = server.State<Accounts>();
-  accounts.admitted = accounts.Check(request.uid(), request.token());
-  if (accounts.admitted) return SendQueuePlaceOrRoles(client, *accounts.admitted);
-  ClientLoginGateRsp refusal;
-  refusal.set_ret(Code(RET_LOGIN_ILLEGAL_REQUEST));
-  client.Send(refusal);
+  const Ptr<SandboxAccount> account = accounts.Check(request.uid(), request.token());
+  if (!account) {
+    accounts.LogOut(client);
+    return client.Send(NotLoggedIn());
+  }
+  for (const Ptr<SandboxPeer>& earlier : accounts.LogIn(client, account)) TellReplaced(*earlier);
+  SendQueuePlaceOrRoles(client, *account);
 }
 
 ANSWER(ClientQueueIndexReq) {
-  SandboxAccount& account = *server.State<Accounts>().admitted;
-  if (account.queuePlace == 0) return;
-  --account.queuePlace;
-  SendQueuePlaceOrRoles(client, account);
+  const Ptr<SandboxAccount> account = server.State<Accounts>().AccountOn(client);
+  if (!account) return client.Send(NotLoggedIn());
+  if (account->queuePlace == 0) return;
+  --account->queuePlace;
+  SendQueuePlaceOrRoles(client, *account);
 }
 
 ANSWER(ClientCreateCharacterReq) {
   Accounts& accounts = server.State<Accounts>();
+  const Ptr<SandboxAccount> account = accounts.AccountOn(client);
   ClientCreateCharacterResponse reply;
-  reply.set_result(Code(CheckNewRole(accounts, request.name())));
+  reply.set_result(Code(account ? CheckNewRole(accounts, *account, request.name()) : RET_LOGIN_ILLEGAL_REQUEST));
   if (reply.result() == 0) {
-    const auto role = accounts.AddRole(*accounts.admitted, request.name(), request.prof(), request.sex());
+    const auto role = accounts.AddRole(*account, request.name(), request.prof(), request.sex());
     reply.set_newCharacterInfo(role->Summary());
   }
   client.Send(reply);
 }
 
 ANSWER(ClientDelCharacterReq) {
-  client.Send(MarkDeleted<ClientDelCharacterRsp>(server, request.charid(), Clock::UtcNow().UnixSeconds()));
+  client.Send(MarkDeleted<ClientDelCharacterRsp>(server, client, request.charid(), Clock::UtcNow().UnixSeconds()));
 }
 
 ANSWER(ClientDelCharacterCancelReq) {
-  client.Send(MarkDeleted<ClientDelCharacterCancelRsp>(server, request.charid(), 0));
+  client.Send(MarkDeleted<ClientDelCharacterCancelRsp>(server, client, request.charid(), 0));
 }
 
 ANSWER(EnterGame) {
-  Accounts& accounts = server.State<Accounts>();
-  const Ptr<SandboxRole> role = accounts.admitted->FindRole(request.charId());
+  Ptr<SandboxRole> role;
+  ERetCode found = FindOwnRole(server, client, request.charId(), role);
   if (role && role->deletedAt == 0) {
-    accounts.playing = role;
+    server.State<Accounts>().Enter(client, role);
     SandboxInstances& instances = SandboxInstances::Of(server);
     instances.ReturnOnEntry(server);
     SendPlayer(client, *role);
     return instances.BeginTrialOnEntry(server);
   }
+  if (role) found = RET_LOGIN_HAS_DELETE_CHAR;
   CenterToClientEnterRsp refusal;
-  refusal.set_result(Code(role ? RET_LOGIN_HAS_DELETE_CHAR : RET_LOGIN_CHARACTER_NOT_EXITS));
+  refusal.set_result(Code(found));
   client.Send(refusal);
 }
 
+// A connection that was cut comes back as the role that it had entered, which plays on it from now on.
 ANSWER(ClientReConnectReq) {
   Accounts& accounts = server.State<Accounts>();
   const Ptr<SandboxAccount> account = accounts.Check(request.uid(), request.token());
@@ -169,17 +202,32 @@ ANSWER(ClientReConnectReq) {
   CenterToClientReconnctResultRsp reply;
   reply.set_result(Code(role ? RET_SUCCESS : RET_LOGIN_ILLEGAL_REQUEST));
   client.Send(reply);
-  if (role) SendPlayer(client, *role);
+  if (!role) return;
+  for (const Ptr<SandboxPeer>& earlier : accounts.LogIn(client, account)) TellReplaced(*earlier);
+  accounts.Enter(client, role);
+  SendPlayer(client, *role);
 }
 
 ANSWER(ClientToCenterDeleteAccountReq) {
-  server.State<Accounts>().admitted->deletedAt = Clock::UtcNow().UnixSeconds();
-  client.Send(CenterToClientDeleteAccountRsp());
+  const Ptr<SandboxAccount> account = server.State<Accounts>().AccountOn(client);
+  CenterToClientDeleteAccountRsp reply;
+  if (account) {
+    account->deletedAt = Clock::UtcNow().UnixSeconds();
+  } else {
+    reply.set_result(Code(RET_LOGIN_ILLEGAL_REQUEST));
+  }
+  client.Send(reply);
 }
 
 ANSWER(ClientToLoginDeleteAccountCancleReq) {
-  server.State<Accounts>().loggedIn->deletedAt = 0;
-  client.Send(LoginToClientDeleteAccountCancleRsp());
+  const Ptr<SandboxAccount> account = server.State<Accounts>().AccountOn(client);
+  LoginToClientDeleteAccountCancleRsp reply;
+  if (account) {
+    account->deletedAt = 0;
+  } else {
+    reply.set_result(Code(RET_LOGIN_ILLEGAL_REQUEST));
+  }
+  client.Send(reply);
 }
 
 }  // namespace

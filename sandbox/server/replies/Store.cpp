@@ -1,6 +1,9 @@
 // The store's stand-in: pay orders, the confirmation page, and what a payment does to the role. What each role has
 // bought is kept across logins, so that a package's first-purchase bonus is paid once. The month card counts its days
 // down by the ones whose reward was taken, one a day. GM verb: "pay" confirms the oldest order that waits.
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
 #include <algorithm>
 #include <map>
 
@@ -40,6 +43,9 @@ constexpr uint32_t kMonthCardDays = 30;
 constexpr int kFirstRechargePage = 20;
 constexpr double kDeskSeconds = 0.25;
 constexpr uint32_t kCardDailyBoundDiamonds = 100;
+constexpr int kForbidden = 403;
+constexpr int kMethodNotAllowed = 405;
+constexpr size_t kKeyBytes = 16;
 
 int64_t Today() { return (Clock::UtcNow().Date() - DateTime::UnixEpoch()).Days(); }
 
@@ -79,6 +85,29 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+std::string NewKey() {
+  unsigned char bytes[kKeyBytes];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) Fail("no random bytes for an order's key");
+  std::string key;
+  for (const unsigned char byte : bytes) key += fmt::format("{:02x}", byte);
+  return key;
+}
+
+bool SameKey(const std::string& given, const std::string& key) {
+  return given.size() == key.size() && CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0;
+}
+
+// The page is served to the sandbox's own address only: a site whose name has been pointed at this machine would
+// otherwise be the page's own origin, and could read the keys.
+bool IsOwnAddress(const std::string& host, uint16_t port) {
+  return host == fmt::format("127.0.0.1:{}", port) || host == fmt::format("localhost:{}", port);
+}
+
+std::string Parameter(const HttpRequest& request, const std::string& name) {
+  const auto found = request.parameters.find(name);
+  return found == request.parameters.end() ? "" : found->second;
+}
+
 // The confirmation page: each waiting order with its price, and two buttons.
 HttpReply Page(const std::vector<SandboxStore::Order>& orders) {
   std::string body =
@@ -88,8 +117,9 @@ HttpReply Page(const std::vector<SandboxStore::Order>& orders) {
   for (const auto& order : orders) {
     body += Format(
         "<form method=post action=/store/answer><p>{0}</p><input type=hidden name=order value={1}>"
+        "<input type=hidden name=key value={2}>"
         "<button name=pay value=1>Pay</button> <button name=pay value=0>Decline</button></form>",
-        Escaped(order.title), order.id);
+        Escaped(order.title), order.id, order.key);
   }
   return {.body = body + "</body>", .contentType = "text/html; charset=utf-8"};
 }
@@ -128,7 +158,8 @@ ANSWER(GamePayOrderReq) {
   store.waiting.push_back({.id = id,
                            .roleId = playing->info.playerId(),
                            .product = request.productId(),
-                           .title = Format("{0} for {1:F2}", product->name, product->price * 0.01)});
+                           .title = Format("{0} for {1:F2}", product->name, product->price * 0.01),
+                           .key = NewKey()});
   reply.set_retCode(0);
   reply.set_order(Format("sandbox-{0}", id));
   reply.set_productId(request.productId());
@@ -181,18 +212,19 @@ SandboxStore::Desk& SandboxStore::SharedDesk() {
 
 void SandboxStore::Serve(HttpServer& http, SandboxServer& server) {
   server.State<SandboxStore>().confirmAtOnce = false;
-  http.Route("/store", [](const HttpRequest& request) {
+  const uint16_t port = http.Port();
+  http.Route("/store", [port](const HttpRequest& request) {
+    if (!IsOwnAddress(request.host, port)) return HttpReply{"", kForbidden};
     Desk& desk = SharedDesk();
     std::lock_guard guard(desk.lock);
     if (request.path.starts_with("/store/answer")) {
-      const auto order = request.parameters.find("order");
-      const auto pay = request.parameters.find("pay");
-      if (order != request.parameters.end() && pay != request.parameters.end()) {
-        if (const auto id = ParseUInt(order->second)) {
-          const uint32_t answered = *id;
-          desk.answers.emplace_back(answered, pay->second == "1");
-          std::erase_if(desk.shown, [answered](const Order& shown) { return shown.id == answered; });
-        }
+      if (request.method != "POST") return HttpReply{"", kMethodNotAllowed};
+      const auto id = ParseUInt(Parameter(request, "order"));
+      const std::string pay = Parameter(request, "pay");
+      const auto shown = std::ranges::find_if(desk.shown, [&](const Order& order) { return id == order.id; });
+      if (shown != desk.shown.end() && SameKey(Parameter(request, "key"), shown->key) && (pay == "1" || pay == "0")) {
+        desk.answers.emplace_back(shown->id, pay == "1");
+        desk.shown.erase(shown);
       }
     }
     return Page(desk.shown);

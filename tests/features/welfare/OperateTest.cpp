@@ -936,12 +936,43 @@ TEST_F(Operate, TheSandboxRefusesAnOrderForAProductItDoesNotSell) {
   EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
 }
 
+// What the store's page shows, and the answers it posts with the key that it shows for each order.
+class StorePage {
+ public:
+  explicit StorePage(const HttpServer& http) : m_url(http.Url()) {}
+
+  std::string Get(const std::string& path, const std::vector<WebHeader>& headers = {}) {
+    return Text(WebRequest::Get(m_url + path, headers));
+  }
+  std::string Post(const std::string& path, const std::string& form, const std::vector<WebHeader>& headers = {}) {
+    return Text(WebRequest::Post(m_url + path, form, headers));
+  }
+  // As its button does.
+  std::string Answer(const std::string& order, bool pay) {
+    const std::string shown = Get("/store");
+    const std::string field = "name=order value=" + order + "><input type=hidden name=key value=";
+    const size_t at = shown.find(field);
+    if (at == std::string::npos) Fail("the page does not show order {}", order);
+    const std::string key = shown.substr(at + field.size(), shown.find('>', at + field.size()) - at - field.size());
+    return Post("/store/answer", fmt::format("order={}&key={}&pay={}", order, key, pay ? 1 : 0));
+  }
+  int status = 0;
+
+ private:
+  std::string Text(WebRequest request) {
+    WebRequest::WaitForAll();
+    status = request.Status();
+    return request.Text();
+  }
+
+  std::string m_url;
+};
+
 TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   SandboxStore::Serve(http, server);
+  StorePage store(http);
   const auto page = [&](const std::string& path, const std::string& form = "") {
-    WebRequest request = form.empty() ? WebRequest::Get(http.Url() + path) : WebRequest::Post(http.Url() + path, form);
-    WebRequest::WaitForAll();
-    return request.Text();
+    return form.empty() ? store.Get(path) : store.Post(path, form);
   };
   const auto wait = [&] {
     RunSeconds(0.6f);
@@ -960,7 +991,7 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   EXPECT_THAT(page("/store/answer", "pay=1"), HasSubstr("name=order value=" + first));
   wait();
   EXPECT_EQ(server.State<SandboxStore>().waiting.size(), 1u);
-  page("/store/answer", "order=" + first + "&pay=0");
+  store.Answer(first, false);
   wait();
   player.Tap("package690301001/Buy");
   wait();
@@ -971,7 +1002,7 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   EXPECT_THAT(shown, HasSubstr("name=order value=" + order));
   EXPECT_EQ(Diamonds(), 1000u) << "nothing is paid before the answer";
 
-  EXPECT_THAT(page("/store/answer", "order=" + order + "&pay=0"), HasSubstr("No payment waits."));
+  EXPECT_THAT(store.Answer(order, false), HasSubstr("No payment waits."));
   wait();
   EXPECT_EQ(Diamonds(), 1000u) << "declined";
   welfare.FirstRechargeNotify = false;
@@ -980,7 +1011,7 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   player.Tap("package690301001/Buy");
   wait();
   const std::string next = std::to_string(server.State<SandboxStore>().waiting.front().id);
-  page("/store/answer", "order=" + next + "&pay=1");
+  store.Answer(next, true);
   wait();
   EXPECT_EQ(Diamonds(), 1120u) << "60 and the first purchase's 60";
   EXPECT_TRUE(welfare.FirstRechargeNotify) << "the first top-up's gift is ready";
@@ -1013,6 +1044,39 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   const std::string escaped = page("/store");
   EXPECT_THAT(escaped, HasSubstr("&lt;b&gt;Big &amp; &quot;bright&quot;&lt;/b&gt; for 6.00"));
   EXPECT_THAT(escaped, testing::Not(HasSubstr("<b>")));
+}
+
+// Another site open in the player's browser may send the page anything, but cannot confirm a payment: a link or a
+// post without the order's key answers nothing, and the page, with its keys, is shown to the sandbox's address only.
+TEST_F(Operate, OnlyThePagesOwnFormConfirmsAPayment) {
+  SandboxStore::Serve(http, server);
+  StorePage store(http);
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  player.Tap("package690301001/Buy");
+  RunSeconds(0.6f);
+  const std::string order = std::to_string(server.State<SandboxStore>().waiting.at(0).id);
+  const WebHeader elsewhere{"Host", fmt::format("shop.example:{}", http.Port())};
+
+  store.Get("/store/answer?order=" + order + "&pay=1");
+  EXPECT_EQ(store.status, 405);
+  for (const std::string& key : {std::string(), std::string(32, '0')}) {
+    store.Post("/store/answer", fmt::format("order={}&key={}&pay=1", order, key));
+  }
+  EXPECT_THAT(store.Get("/store", {elsewhere}), testing::Not(HasSubstr("key")));
+  EXPECT_EQ(store.status, 403);
+  store.Post("/store/answer", "order=" + order + "&pay=1", {elsewhere});
+  RunSeconds(0.6f);
+  server.Settle();
+  ASSERT_EQ(server.State<SandboxStore>().waiting.size(), 1u) << "nothing was answered";
+
+  store.Answer(order, true);
+  RunSeconds(0.6f);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
+  EXPECT_EQ(Diamonds(), 1120u);
 }
 
 // A top-up row chooses its package for the purchase window's next list, and for that one only.

@@ -1,0 +1,314 @@
+// The game server answers each connection for the account that logged in on it, and for no other: a stranger's
+// connection, another account's, or a login that a newer one has replaced.
+#include "net/transport/Encryption.h"
+#include "net/transport/IpAddress.h"
+#include "protocol/Bag.h"
+#include "protocol/Combat.h"
+#include "protocol/Login.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/NetTest.h"
+#include "tests/support/Tables.h"
+
+namespace kelm {
+namespace {
+
+using enum ERetCode;
+using enum NetConnectType;
+
+constexpr uint32_t kRenameScroll = 8400001;
+constexpr ServerToClientCmd kBagUpdate = PackageUpdateRet::kReply;
+
+// A client as bare as a stranger's: it sends what it likes to one port, and keeps what comes back.
+class Line {
+ public:
+  Line(const SandboxServer& server, NetConnectType port)
+      : m_socket(Socket::BeginConnect(*IpAddress::Parse(SandboxServer::kHost), server.Port(port))) {
+    if (!RunUntil([&] { return m_socket.IsWritable(); }) || !m_socket.FinishConnect()) Fail("cannot connect");
+  }
+
+  template <class T>
+  void Send(const T& request) {
+    NetPack header;
+    header.SetCmd(static_cast<uint16_t>(T::kRequest));
+    const std::string body = request.Encode();
+    header.SetLength(NetPack::kSize + body.size());
+    std::string frame;
+    header.AppendTo(frame);
+    frame += body;
+    Encryption::encryption(frame);
+    m_socket.Send(frame);
+  }
+
+  // The next reply of this kind, once it has come; nothing if it does not come within a second.
+  template <class T>
+  std::optional<T> Await() {
+    std::optional<std::string> body;
+    if (!RunUntil([&] { return (body = Take(T::kReply)).has_value(); }, 1)) return std::nullopt;
+    return Decode<T>(*body);
+  }
+  // Whether a reply of this kind comes within a second, whatever it holds.
+  bool Gets(ServerToClientCmd command) {
+    return RunUntil([&] { return Take(command).has_value(); }, 1);
+  }
+  bool IsClosed() {
+    Read();
+    return !m_socket.IsOpen();
+  }
+
+ private:
+  std::optional<std::string> Take(ServerToClientCmd command) {
+    Read();
+    const auto found = std::ranges::find(m_frames, command, &Frame::command);
+    if (found == m_frames.end()) return std::nullopt;
+    std::string body = std::move(found->body);
+    m_frames.erase(found);
+    return body;
+  }
+
+  void Read() {
+    char space[65536];
+    while (m_socket.IsOpen()) {
+      const std::optional<int> count = m_socket.Receive(space);
+      if (!count) break;
+      if (*count == 0) m_socket = Socket();
+      Encryption::encryption(std::span(space).first(*count));
+      m_received.append(space, *count);
+    }
+    while (m_received.size() >= NetPack::kSize) {
+      const NetPack header = NetPack::ReadFrom(m_received);
+      if (m_received.size() < header.GetLength()) break;
+      // A compressed body (the role's information) is only counted.
+      const std::string body = header.IsCompressed() ? "" : m_received.substr(NetPack::kSize, header.GetLength() - 8);
+      m_frames.push_back({static_cast<ServerToClientCmd>(header.GetCmd()), body});
+      m_received.erase(0, header.GetLength());
+    }
+  }
+
+  struct Frame {
+    ServerToClientCmd command;
+    std::string body;
+  };
+
+  Socket m_socket;
+  std::string m_received;
+  std::vector<Frame> m_frames;
+};
+
+class Logins : public NetTest {
+ protected:
+  Logins() { LoadSandboxTables(); }
+
+  struct Ticket {
+    uint32_t uid;
+    std::string token;
+    uint64_t time;
+  };
+
+  // As the login server answers the account.
+  Ticket LogIn(const std::string& account) {
+    Line login(server, NET_CONNECT_LOGIN_SERVER);
+    ClientLoginReq request;
+    request.set_sdkString(account);
+    login.Send(request);
+    const auto reply = login.Await<ClientLoginRsp>();
+    if (!reply) Fail("no login reply");
+    return {reply->uid(), reply->token(), reply->tokenTime()};
+  }
+
+  // The code that the game server's gate answers.
+  static std::optional<int> Gate(Line& line, const Ticket& ticket) {
+    ClientLoginGateReq request;
+    request.set_uid(ticket.uid);
+    request.set_token(ticket.token);
+    request.set_loginTimeStamp(ticket.time);
+    line.Send(request);
+    const auto reply = line.Await<ClientLoginGateRsp>();
+    return reply ? std::optional(reply->ret()) : std::nullopt;
+  }
+
+  static void Create(Line& line, const std::string& name) {
+    ClientCreateCharacterReq request;
+    request.set_name(name);
+    request.set_prof(1);
+    request.set_sex(1);
+    line.Send(request);
+  }
+
+  // Whether the role's information came back; otherwise the code of the refusal, or nothing at all.
+  static std::optional<int> Enter(Line& line, uint64_t role) {
+    EnterGame request;
+    request.set_charId(role);
+    line.Send(request);
+    if (line.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_PLAYERINFO)) return 0;
+    const auto refusal = line.Await<CenterToClientEnterRsp>();
+    return refusal ? std::optional(refusal->result()) : std::nullopt;
+  }
+
+  static int Delete(Line& line, uint64_t role) {
+    ClientDelCharacterReq request;
+    request.set_charid(role);
+    line.Send(request);
+    const auto reply = line.Await<ClientDelCharacterRsp>();
+    if (!reply) Fail("no answer to the deletion");
+    return reply->retcode();
+  }
+
+  // The role that plays now holds a rename scroll.
+  void GiveScroll() {
+    ItemProtoInfo scroll;
+    scroll.set_item_id(kRenameScroll);
+    scroll.set_item_num(1);
+    SandboxBag::Of(server).Gain(server, scroll);
+  }
+
+  static bool IsToldReplaced(Line& line) {
+    const auto notice = line.Await<NotifyLogoutGame>();
+    return notice && notice->flag() == LOGOUT_FLAG::LOGOUT_FLAG_REPLACE;
+  }
+
+  Accounts& accounts = server.State<Accounts>();
+};
+
+// Entry, deletion and creation act only for the account of their own connection.
+TEST_F(Logins, NoConnectionReachesTheRolesOfAnotherAccount) {
+  const Ptr<SandboxRole> victims = accounts.AddRole(*accounts.Named("victim"), "Victim", 1, 1);
+  const Ticket victim = LogIn("victim");
+  Line own(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(own, victim), 0);
+
+  Line stranger(server, NET_CONNECT_GAME_SERVER);
+  EXPECT_EQ(Enter(stranger, victims->info.playerId()), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+  EXPECT_EQ(Delete(stranger, victims->info.playerId()), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+
+  Line mallory(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(mallory, LogIn("mallory")), 0);
+  ASSERT_EQ(Gate(own, victim), 0);  // the victim passed the gate last
+  EXPECT_EQ(Enter(mallory, victims->info.playerId()), static_cast<int>(RET_LOGIN_CHARACTER_NOT_ACCOUNT));
+  EXPECT_EQ(Delete(mallory, victims->info.playerId()), static_cast<int>(RET_LOGIN_CHARACTER_NOT_ACCOUNT));
+  EXPECT_EQ(victims->deletedAt, 0u);
+  Create(mallory, "Mallory");
+  ASSERT_TRUE(mallory.Await<ClientCreateCharacterResponse>());
+  EXPECT_EQ(accounts.Named("victim")->roles.Count(), 1);
+  EXPECT_EQ(accounts.Named("mallory")->roles.Count(), 1);
+
+  EXPECT_EQ(Enter(own, victims->info.playerId()), 0);
+}
+
+// Before a login, the way in is refused with a code, and the rest of the game is not answered at all.
+TEST_F(Logins, AConnectionThatHasNotLoggedInIsRefused) {
+  const Ptr<SandboxRole> victims = accounts.AddRole(*accounts.Named("victim"), "Victim", 1, 1);
+  Line own(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(own, LogIn("victim")), 0);
+  ASSERT_EQ(Enter(own, victims->info.playerId()), 0);
+  GiveScroll();
+
+  Line stranger(server, NET_CONNECT_GAME_SERVER);
+  stranger.Send(ClientQueueIndexReq());
+  const auto queue = stranger.Await<ClientLoginGateRsp>();
+  ASSERT_TRUE(queue);
+  EXPECT_EQ(queue->ret(), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+  Create(stranger, "Stranger");
+  const auto made = stranger.Await<ClientCreateCharacterResponse>();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->result(), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+  EXPECT_FALSE(accounts.IsNameTaken("Stranger"));
+
+  // A rename acts on the role that plays: the stranger's would have renamed the victim's.
+  ChangeNameReq rename;
+  rename.set_type(ChangeNameReq::ChangeNameType::ChangeNameType_Player);
+  rename.set_name("Pwned");
+  stranger.Send(rename);
+  EXPECT_FALSE(stranger.Gets(ChangeNameRsp::kReply));
+  EXPECT_EQ(victims->info.playername(), "Victim");
+}
+
+// Of two accounts in the world, each request acts on the role of its own connection, whichever entered last.
+TEST_F(Logins, EachRequestActsForTheRoleOfItsOwnConnection) {
+  const Ptr<SandboxRole> first = accounts.AddRole(*accounts.Named("ann"), "Ann", 1, 1);
+  const Ptr<SandboxRole> second = accounts.AddRole(*accounts.Named("bob"), "Bob", 1, 1);
+  Line ann(server, NET_CONNECT_GAME_SERVER);
+  Line bob(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(ann, LogIn("ann")), 0);
+  ASSERT_EQ(Enter(ann, first->info.playerId()), 0);
+  GiveScroll();
+  ASSERT_TRUE(ann.Gets(kBagUpdate)) << "what the server sends unasked goes to the connection of the role that plays";
+  ASSERT_EQ(Gate(bob, LogIn("bob")), 0);
+  ASSERT_EQ(Enter(bob, second->info.playerId()), 0);
+  GiveScroll();
+  ASSERT_TRUE(bob.Gets(kBagUpdate));
+
+  ChangeNameReq rename;
+  rename.set_type(ChangeNameReq::ChangeNameType::ChangeNameType_Player);
+  rename.set_name("Annabel");
+  ann.Send(rename);
+  const auto renamed = ann.Await<ChangeNameRsp>();
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(renamed->resutl(), 0);
+  EXPECT_EQ(first->info.playername(), "Annabel");
+  EXPECT_EQ(second->info.playername(), "Bob");
+  EXPECT_TRUE(ann.Gets(kBagUpdate)) << "the scroll is gone from Ann's bag";
+  EXPECT_FALSE(bob.Gets(kBagUpdate));
+}
+
+// A stranger's failed gate is the stranger's own: the player it names still enters.
+TEST_F(Logins, AWrongTokenElsewhereLeavesThePlayerIn) {
+  const Ptr<SandboxRole> victims = accounts.AddRole(*accounts.Named("victim"), "Victim", 1, 1);
+  const Ticket victim = LogIn("victim");
+  Line own(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(own, victim), 0);
+
+  Line stranger(server, NET_CONNECT_GAME_SERVER);
+  EXPECT_EQ(Gate(stranger, {victim.uid, "wrong", 0}), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+  EXPECT_EQ(Enter(own, victims->info.playerId()), 0);
+}
+
+// A second login of an account replaces the first, which is told and closed; its requests are no longer answered.
+// Two at the same moment end the same way: one role in the world, and the other client told.
+TEST_F(Logins, ASecondLoginReplacesTheFirst) {
+  const Ptr<SandboxRole> role = accounts.AddRole(*accounts.Named("twin"), "Twin", 1, 1);
+  Line first(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(first, LogIn("twin")), 0);
+  ASSERT_EQ(Enter(first, role->info.playerId()), 0);
+
+  Line second(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(second, LogIn("twin")), 0);
+  EXPECT_TRUE(IsToldReplaced(first));
+  EXPECT_TRUE(RunUntil([&] { return first.IsClosed(); }, 1));
+  EXPECT_EQ(Enter(second, role->info.playerId()), 0);
+}
+
+TEST_F(Logins, OfTwoLoginsAtOnceOneEntersAndTheOtherIsTold) {
+  // Each client logs in, passes the gate and makes its role: the one in the logins' order, the other interleaved.
+  for (const bool interleaved : {false, true}) {
+    const std::string name = interleaved ? "twins" : "pair";
+    Line a(server, NET_CONNECT_GAME_SERVER);
+    Line b(server, NET_CONNECT_GAME_SERVER);
+    const Ticket ticketA = LogIn(name);
+    std::optional<int> gateA;
+    if (!interleaved) gateA = Gate(a, ticketA);
+    const Ticket ticketB = LogIn(name);
+    if (interleaved) gateA = Gate(a, ticketA);
+    const std::optional<int> gateB = Gate(b, ticketB);
+    ASSERT_EQ(gateB, 0);
+    Create(a, name);
+    Create(b, name);
+    const auto refused = a.Await<ClientCreateCharacterResponse>();
+    EXPECT_FALSE(refused && refused->result() == 0) << name;
+    const auto made = b.Await<ClientCreateCharacterResponse>();
+    ASSERT_TRUE(made && made->result() == 0) << name;
+
+    EXPECT_EQ(Enter(b, made->newCharacterInfo().charId()), 0) << name;
+    EXPECT_EQ(accounts.Named(name)->roles.Count(), 1) << name;
+    // A learns why it cannot go on: its token is stale, or its login was replaced.
+    if (interleaved) {
+      EXPECT_EQ(gateA, static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+    } else {
+      EXPECT_EQ(gateA, 0);
+      EXPECT_TRUE(IsToldReplaced(a));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelm
