@@ -20,7 +20,8 @@ void SandboxServer::KeepIn(const std::filesystem::path& folder, bool fresh) {
 }
 
 void SandboxServer::SaveWorld() {
-  if (m_file) Guarded("the world file", [&] { m_file->Save(*this); });
+  // The file's own failures name it.
+  if (m_file) Guarded("the world was not kept", [&] { m_file->Save(*this); });
 }
 
 void SandboxServer::Pump(double seconds) {

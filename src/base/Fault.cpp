@@ -56,20 +56,31 @@ struct QuickRunOwner {
   ~QuickRunOwner();
 };
 
-struct LogState {
-  std::recursive_mutex mutex;
-  QuickRun* quick = nullptr;  // the run that a thread counts on its own, if any
-  uint64_t quickTaken = 0;    // of its count, what `repeats` holds already
-  std::vector<const LogSink::Receiver*> receivers;
-  bool printing = true;
-  bool delivering = false;
-  // The run of like lines that the last one began: its kind, its last line written in full, how many of it have
-  // come, and how many of those were counted instead of written.
-  std::optional<LogLevel> lastLevel;
-  std::string lastKind;
+// One kind of line of the run: its level and kind, its last line written in full, how many of it have come, and how
+// many of those were counted instead of written and are not yet told.
+struct LikeLines {
+  LogLevel level = LogLevel::Error;
+  std::string kind;
   std::string lastLine;
   uint64_t seen = 0;
   uint64_t repeats = 0;
+};
+
+// A flood often writes a few lines in turn (one bad frame that two layers each complain of), so a run holds the last
+// few kinds of line, and a line of any of them goes on with it.
+constexpr size_t kKindsOfARun = 4;
+
+struct LogState {
+  std::recursive_mutex mutex;
+  QuickRun* quick = nullptr;  // the run that a thread counts on its own, if any
+  size_t quickKind = 0;       // which kind of the run it counts
+  uint64_t quickTaken = 0;    // of its count, what that kind's `repeats` holds already
+  std::vector<const LogSink::Receiver*> receivers;
+  bool printing = true;
+  bool delivering = false;
+  // The kinds of the run, the oldest first, and the one whose line was the last written, if the last was one.
+  std::vector<LikeLines> kinds;
+  std::optional<size_t> lastWritten;
 };
 
 // Never destroyed: the destructors of statics may still log.
@@ -99,8 +110,9 @@ void TakeQuickRun(LogState& state) {
   if (!state.quick) return;
   state.quick->live.store(false, std::memory_order_release);
   const uint64_t counted = state.quick->counted.load(std::memory_order_acquire);
-  state.seen += counted - state.quickTaken;
-  state.repeats += counted - state.quickTaken;
+  LikeLines& like = state.kinds[state.quickKind];
+  like.seen += counted - state.quickTaken;
+  like.repeats += counted - state.quickTaken;
   state.quick = nullptr;
 }
 
@@ -121,17 +133,41 @@ QuickRun* OwnQuickRun() {
   return t_quickRun;
 }
 
-bool IsLike(const LogState& state, LogLevel level, std::string_view kind) {
-  return state.lastLevel == level && state.lastKind == kind;
+// Which kind of the run has this level and kind, if one has.
+std::optional<size_t> FindKind(const LogState& state, LogLevel level, std::string_view kind) {
+  for (size_t i = 0; i < state.kinds.size(); ++i) {
+    if (state.kinds[i].level == level && state.kinds[i].kind == kind) return i;
+  }
+  return std::nullopt;
 }
 
 constexpr std::string_view kCountOpening = "... and ";
 constexpr std::string_view kCountEnding = " more like it";
+constexpr std::string_view kNamedCountMiddle = " more like \"";
 
+// Tells the count of each kind of the run that has lines held back. The count that directly follows its kind's line
+// is "like it"; any other names the line it is like, since other lines stand between them.
 void WriteRepeats(LogState& state) {
-  if (state.repeats == 0) return;
-  const uint64_t repeats = std::exchange(state.repeats, 0);
-  Deliver(state, *state.lastLevel, Format("{0}{1:N0}{2}", kCountOpening, repeats, kCountEnding));
+  const auto tell = [&](size_t i) {
+    LikeLines& like = state.kinds[i];
+    if (like.repeats == 0) return;
+    const uint64_t repeats = std::exchange(like.repeats, 0);
+    const bool follows = state.lastWritten == i;
+    state.lastWritten.reset();
+    Deliver(state, like.level,
+            follows ? Format("{0}{1:N0}{2}", kCountOpening, repeats, kCountEnding)
+                    : Format("{0}{1:N0}{2}{3}\"", kCountOpening, repeats, kNamedCountMiddle, like.lastLine));
+  };
+  if (state.lastWritten) tell(*state.lastWritten);
+  for (size_t i = 0; i < state.kinds.size(); ++i) tell(i);
+}
+
+// Makes a kind of the run for a line of a new kind, in place of the oldest once there are enough. The counts must have
+// been told.
+size_t AddKind(LogState& state, LogLevel level, std::string_view kind) {
+  if (state.kinds.size() == kKindsOfARun) state.kinds.erase(state.kinds.begin());
+  state.kinds.push_back({.level = level, .kind = std::string(kind)});
+  return state.kinds.size() - 1;
 }
 
 }  // namespace
@@ -181,20 +217,23 @@ void WriteLog(LogLevel level, std::string_view line, std::string_view kind) {
   // A sink that logs while a line is delivered is heard on the standard error only, and ends no run.
   if (state.delivering) return Deliver(state, level, line);
   TakeQuickRun(state);
-  if (IsLike(state, level, kind)) {
-    if (++state.seen > kShownOfARun || line == state.lastLine) {
-      ++state.repeats;
+  std::optional<size_t> like = FindKind(state, level, kind);
+  if (like) {
+    LikeLines& lines = state.kinds[*like];
+    if (++lines.seen > kShownOfARun || line == lines.lastLine) {
+      ++lines.repeats;
       return;
     }
-    WriteRepeats(state);
-  } else {
-    WriteRepeats(state);
-    state.lastLevel = level;
-    state.lastKind.assign(kind);
-    state.seen = 1;
   }
-  state.lastLine.assign(line);
+  // The counts come before any line written in full, so that each stays near the lines that it counts.
+  WriteRepeats(state);
+  if (!like) {
+    like = AddKind(state, level, kind);
+    state.kinds[*like].seen = 1;
+  }
+  state.kinds[*like].lastLine.assign(line);
   Deliver(state, level, line);
+  state.lastWritten = like;
 }
 
 bool CountLogRepeat(LogLevel level, std::string_view kind) {
@@ -202,9 +241,10 @@ bool CountLogRepeat(LogLevel level, std::string_view kind) {
   const std::lock_guard lock(state.mutex);
   if (state.delivering) return false;
   TakeQuickRun(state);
-  if (!IsLike(state, level, kind) || state.seen < kShownOfARun) return false;
-  ++state.seen;
-  ++state.repeats;
+  const std::optional<size_t> like = FindKind(state, level, kind);
+  if (!like || state.kinds[*like].seen < kShownOfARun) return false;
+  ++state.kinds[*like].seen;
+  ++state.kinds[*like].repeats;
   // From here on this thread counts the run by itself.
   if (QuickRun* run = OwnQuickRun()) {
     run->level = level;
@@ -212,6 +252,7 @@ bool CountLogRepeat(LogLevel level, std::string_view kind) {
     run->text.assign(kind);
     run->fixed = FixedMemory::Holds(kind.data(), kind.size());
     state.quick = run;
+    state.quickKind = *like;
     state.quickTaken = run->counted.load(std::memory_order_relaxed);
     run->live.store(true, std::memory_order_release);
   }
@@ -233,7 +274,16 @@ bool CountLogRepeatQuickly(LogLevel level, std::string_view kind) {
   return true;
 }
 
-bool IsRepeatCount(std::string_view line) { return line.starts_with(kCountOpening) && line.ends_with(kCountEnding); }
+// "... and 4,312 more like it", or "... and 4,312 more like "the line"".
+bool IsRepeatCount(std::string_view line) {
+  if (!line.starts_with(kCountOpening)) return false;
+  line.remove_prefix(kCountOpening.size());
+  const size_t digits = line.find_first_not_of("0123456789,");
+  if (digits == 0 || digits == std::string_view::npos) return false;
+  line.remove_prefix(digits);
+  return line == kCountEnding ||
+         (line.starts_with(kNamedCountMiddle) && line.size() > kNamedCountMiddle.size() && line.ends_with('"'));
+}
 
 void FlushLog() {
   LogState& state = State();
@@ -241,10 +291,8 @@ void FlushLog() {
   if (state.delivering) return;
   TakeQuickRun(state);
   WriteRepeats(state);
-  state.lastLevel.reset();
-  state.lastKind.clear();
-  state.lastLine.clear();
-  state.seen = 0;
+  state.kinds.clear();
+  state.lastWritten.reset();
 }
 
 void SetLogPrinting(bool on) {

@@ -1,8 +1,10 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -64,6 +66,35 @@ void WriteAtomically(const fs::path& path, std::string_view content) {
   if (replaced) return;
   unlink(draft.c_str());
   Fail("cannot write {}: {}", path.string(), std::strerror(error));
+}
+
+fs::path SetAside(const fs::path& path, std::span<const std::string_view> companions) {
+  const auto exists = [](const std::string& name) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(name, error));
+  };
+  const auto taken = [&](const std::string& name) {
+    return exists(name) || std::ranges::any_of(companions, [&](std::string_view companion) {
+             return exists(name + std::string(companion));
+           });
+  };
+  for (int copy = 1;; ++copy) {
+    const std::string name = path.string() + ".damaged" + (copy == 1 ? "" : "." + std::to_string(copy));
+    if (taken(name)) continue;
+    // Never over a copy that appeared meanwhile.
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno == EEXIST) continue;
+      Fail("cannot rename {}: {}", path.string(), std::strerror(errno));
+    }
+    for (const std::string_view companion : companions) {
+      const std::string from = path.string() + std::string(companion);
+      const std::string to = name + std::string(companion);
+      if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0 && errno != ENOENT) {
+        Fail("cannot rename {}: {}", from, std::strerror(errno));
+      }
+    }
+    return name;
+  }
 }
 
 }  // namespace kelm::Files

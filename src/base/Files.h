@@ -19,4 +19,9 @@ std::optional<std::string> TryReadText(const std::filesystem::path& path);
 void WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> content);
 void WriteAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Renames a damaged file, and each of its companions that is there (the path with that ending), to the first name of
+// "<path>.damaged", "<path>.damaged.2", ... that neither it nor they take, so that an earlier copy is never replaced.
+// Returns the name it took; throws, naming the file and why, if it cannot.
+std::filesystem::path SetAside(const std::filesystem::path& path, std::span<const std::string_view> companions = {});
+
 }  // namespace kelm::Files

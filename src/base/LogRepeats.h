@@ -1,6 +1,8 @@
-// Lines like the one just written are counted, not written. A line is like the last one when it has the same level
-// and kind; a line given no kind is its own kind, its text. When another line comes, or the log is flushed, the count
-// follows the run as a line of its own ("... and 4,312 more like it"), so that a flood costs neither time nor disk.
+// Lines like those just written are counted, not written. A line is like another when it has the same level and kind;
+// a line given no kind is its own kind, its text. A run holds the last few kinds of line that came, so that a flood
+// of lines in turn is counted too. Before the next line that is written in full, or when the log is flushed, each
+// kind's count follows as a line of its own: "... and 4,312 more like it" right after its line, or else naming the
+// line it is like ("... and 4,312 more like "no row 7""), so that a flood costs neither time nor disk.
 #pragma once
 
 #include <atomic>
@@ -31,10 +33,10 @@ struct QuickRun {
 // reaches it in one instruction.
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local QuickRun* t_quickRun;
 
-// Writes the line as `WriteLog(level, line)` does, unless it is like the one before it.
+// Writes the line as `WriteLog(level, line)` does, unless it goes on with the run.
 void WriteLog(LogLevel level, std::string_view line, std::string_view kind);
 
-// Counts a line of this kind, and returns true, if it is like the one before it: its writer need not make its text.
+// Counts a line of this kind, and returns true, if it goes on with the run: its writer need not make its text.
 bool CountLogRepeat(LogLevel level, std::string_view kind);
 // The same without taking the log's lock, for a run that this thread has counted into before with this `kind`, at
 // the same place in memory. False means that CountLogRepeat must judge.
@@ -55,7 +57,7 @@ inline bool CountLiteralRepeat(LogLevel level, std::string_view kind) {
 // Whether a line is the count that follows a run.
 bool IsRepeatCount(std::string_view line);
 
-// Writes the count of the lines held back, and forgets the last line, so that the next one is written in full.
+// Writes the counts of the lines held back, and forgets the run, so that the next line is written in full.
 void FlushLog();
 
 }  // namespace kelm

@@ -106,6 +106,35 @@ TEST(LogTest, CountsARunOfLikeLinesInsteadOfWritingThem) {
   TakeErrors();
 }
 
+// A flood of a few lines in turn (one bad frame that two layers each complain of) is counted too, kind by kind. A count
+// that does not follow its own line names the line it is like; a kind that has fallen out of the last few is written
+// in full again.
+TEST(LogTest, ARunOfAFewLinesInTurnIsCounted) {
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (int frame = 0; frame < 1000; ++frame) {
+    Log::Error("command:{0} out of range {1}", 65000, 2500);
+    Log::Error("handle net pack command:{0} out off range", 65000);
+    if (frame % 100 == 0) Log::Error("row {0} is missing", frame);
+  }
+  LogError("the gate is shut");
+  LogError("the door is shut");
+  Log::Error("command:{0} out of range {1}", 65000, 2500);
+  FlushLog();
+  const std::string a = "command:65000 out of range 2500";
+  const std::string b = "handle net pack command:65000 out off range";
+  const auto countOf = [](int count, const std::string& line) {
+    return Format("... and {0} more like \"{1}\"", count, line);
+  };
+  EXPECT_THAT(lines, ElementsAre(a, b, "row 0 is missing", countOf(100, a), countOf(100, b), "row 100 is missing",
+                                 countOf(100, a), countOf(100, b), "row 200 is missing", "... and 7 more like it",
+                                 countOf(799, a), countOf(799, b), "the gate is shut", "the door is shut", a));
+  for (const std::string& line : lines) EXPECT_EQ(IsRepeatCount(line), line.starts_with("...")) << line;
+  EXPECT_FALSE(IsRepeatCount("... and 3 more like \""));
+  EXPECT_FALSE(IsRepeatCount("... and many more like it"));
+  TakeErrors();
+}
+
 // A run counted by its own thread still ends, with its count, when another thread writes a line; and a pattern made
 // at run time is known by its words, not by where it lies.
 TEST(LogTest, ARunEndsAtAnotherThreadsLineAndAMadePatternIsKnownByItsWords) {
@@ -319,10 +348,10 @@ TEST(LogFileTest, StaysWithinItsCapKeepingOneOlderFile) {
   {
     const LogFile file(path, kCap);
     EXPECT_FALSE(std::filesystem::exists(older));
-    // Two kinds of line in turn, so that none is held back as a repeat.
+    // Lines of their own kinds, so that none is held back as a repeat.
     for (int i = 0; i < 2000; ++i) {
-      Log::Error("place {0} is taken", i);
-      Log::Error("group {0} is full", i);
+      LogError("place {} is taken", i);
+      LogError("group {} is full", i);
     }
     // Ends in a run of like lines, whose count the file gets as it closes.
     for (int i = 0; i < 50; ++i) Log::Error("slot {0} is empty", i);

@@ -1,13 +1,16 @@
 #include "sandbox/server/WorldFile.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -16,6 +19,7 @@
 #include "sandbox/server/Kept.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Namespaces.h"
 
 namespace kelm {
 namespace {
@@ -34,30 +38,35 @@ void MakeDatabase(const std::filesystem::path& path, int rows) {
 }
 
 // A world file that is no database, or one cut short or scrawled on, is put aside whole and the world starts afresh in
-// a new one.
+// a new one; one damaged later is put aside beside it, never over it.
 TEST(WorldFile, ADamagedFileIsPutAsideAndTheWorldStartsAfresh) {
   const std::filesystem::path folder = ScratchFolder();
-  const std::filesystem::path garbage = folder / "garbage.sqlite";
-  Files::WriteAtomically(garbage, std::string(5000, 'x'));
-  const std::filesystem::path cut = folder / "cut.sqlite";
-  MakeDatabase(cut, 400);
-  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  const std::filesystem::path world = folder / WorldFile::kName;
+  std::vector<std::string> damaged;
+  // No database at all.
+  damaged.push_back(std::string(5000, 'x'));
+  // Cut short.
+  MakeDatabase(world, 400);
+  damaged.push_back(Files::ReadText(world));
+  damaged.back().resize(damaged.back().size() / 2);
   // Whole in length, but with a page of its table written over: its check answers with what is wrong.
-  const std::filesystem::path scrawled = folder / "scrawled.sqlite";
-  MakeDatabase(scrawled, 400);
-  std::string bytes = Files::ReadText(scrawled);
-  bytes.replace(5 * 4096 + 100, 300, std::string(300, 'x'));
-  Files::WriteAtomically(scrawled, bytes);
+  damaged.push_back(Files::ReadText(world));
+  damaged.back().replace(5 * 4096 + 100, 300, std::string(300, 'x'));
+  std::filesystem::remove(world);
 
-  for (const auto& path : {garbage, cut, scrawled}) {
-    SCOPED_TRACE(path.filename().string());
-    const std::string before = Files::ReadText(path);
-    EXPECT_NO_THROW(WorldFile(path, false));
-    EXPECT_TRUE(Logged("is damaged; it was renamed and the world starts afresh"));
-    EXPECT_EQ(Files::ReadText(path.string() + ".damaged"), before) << "what it held is kept as it was";
+  for (size_t copy = 1; copy <= damaged.size(); ++copy) {
+    SCOPED_TRACE(copy);
+    Files::WriteAtomically(world, damaged[copy - 1]);
+    const std::string aside = "world.sqlite.damaged" + (copy == 1 ? "" : "." + std::to_string(copy));
+    EXPECT_NO_THROW(WorldFile(world, false));
+    EXPECT_TRUE(Logged("is damaged; it was renamed " + aside + " and the world starts afresh"));
     // The new file is whole: it opens again without a word.
-    EXPECT_NO_THROW(WorldFile(path, false));
+    EXPECT_NO_THROW(WorldFile(world, false));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+  for (size_t copy = 1; copy <= damaged.size(); ++copy) {
+    const std::string aside = "world.sqlite.damaged" + (copy == 1 ? "" : "." + std::to_string(copy));
+    EXPECT_EQ(Files::ReadText(folder / aside), damaged[copy - 1]) << "what it held is kept as it was";
   }
 }
 
@@ -154,6 +163,158 @@ TEST(WorldFile, SurvivesAServerKilledAtAnyMoment) {
     ASSERT_EQ(ledger.page, PageOf(ledger.saves));
     announced = ledger.saves;
   }
+}
+
+// What a role keeps of its own, beside the accounts that hold the role.
+struct RolePurse {
+  uint64_t coins = 0;
+};
+KEEP_ROLE_STATE(RolePurse, &RolePurse::coins);
+
+// The bytes of the file's rows, by owner and kind, in its table of kept rows or of those put aside.
+std::map<std::pair<uint64_t, std::string>, std::string> RowsOf(const std::filesystem::path& path, const char* table) {
+  std::map<std::pair<uint64_t, std::string>, std::string> rows;
+  sqlite3* database = nullptr;
+  sqlite3_open(path.c_str(), &database);
+  sqlite3_stmt* read = nullptr;
+  if (sqlite3_prepare_v2(database, fmt::format("SELECT owner, kind, data FROM {}", table).c_str(), -1, &read,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(read) == SQLITE_ROW) {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(read, 2));
+      rows[{sqlite3_column_int64(read, 0), reinterpret_cast<const char*>(sqlite3_column_text(read, 1))}] =
+          std::string(bytes, sqlite3_column_bytes(read, 2));
+    }
+  }
+  sqlite3_finalize(read);
+  sqlite3_close(database);
+  return rows;
+}
+
+// A row that does not read starts afresh, but its bytes are kept apart in the file, where the saves that follow do not
+// write over them. When that row is the accounts', the rows of their roles are kept apart too, since a new role may
+// be given the id of an old one.
+TEST(WorldFile, ARowThatDoesNotReadIsKeptApartAndNotWrittenOver) {
+  const std::filesystem::path path = ScratchFolder() / WorldFile::kName;
+  uint64_t roleId = 0;
+  {
+    SandboxServer server;
+    WorldFile file(path, false);
+    Accounts& accounts = server.State<Accounts>();
+    const Ptr<SandboxRole> role = accounts.AddRole(*accounts.Named("ada"), "Ada", 1, 1);
+    roleId = role->info.playerId();
+    role->State<RolePurse>().coins = 40;
+    server.State<BusyMirror>().saves = 3;
+    file.Save(server);
+  }
+  const auto before = RowsOf(path, "kept");
+  ASSERT_TRUE(before.contains({roleId, "RolePurse"}));
+  sqlite3* database = nullptr;
+  sqlite3_open(path.c_str(), &database);
+  ASSERT_EQ(
+      sqlite3_exec(database, "UPDATE kept SET data = x'0102030405' WHERE kind = 'Accounts'", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(database);
+
+  {
+    SandboxServer server;
+    WorldFile file(path, false);
+    file.Load(server);
+    EXPECT_TRUE(
+        Logged("the world file's Accounts of 0 does not read (the kept bytes end early); its bytes are kept in "
+               "the file's table set_aside, and it starts afresh"));
+    EXPECT_TRUE(Logged("the world file's rows of roles that no account holds (1) are kept in its table set_aside"));
+    EXPECT_EQ(server.State<BusyMirror>().saves, 3u) << "the rows that read are read";
+    // A new account's role, which takes the old role's id, and its purse are saved.
+    Accounts& accounts = server.State<Accounts>();
+    const Ptr<SandboxRole> role = accounts.AddRole(*accounts.Named("bea"), "Bea", 1, 1);
+    EXPECT_EQ(role->info.playerId(), roleId);
+    role->State<RolePurse>().coins = 7;
+    file.Save(server);
+  }
+  const auto aside = RowsOf(path, "set_aside");
+  EXPECT_EQ(aside.size(), 2u);
+  EXPECT_EQ(aside.at({0, "Accounts"}), "\x01\x02\x03\x04\x05");
+  EXPECT_EQ(aside.at({roleId, "RolePurse"}), before.at({roleId, "RolePurse"}));
+  EXPECT_NE(RowsOf(path, "kept").at({roleId, "RolePurse"}), before.at({roleId, "RolePurse"}));
+
+  // Once apart, they are not read again, and nothing more is said of them.
+  SandboxServer reopened;
+  WorldFile(path, false).Load(reopened);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(reopened.State<Accounts>().AllRoles().size(), 1);
+  EXPECT_EQ(RowsOf(path, "set_aside").size(), 2u);
+}
+
+// One sandbox at a time keeps its world in a folder: another is refused while the first has the file open.
+TEST(WorldFile, OneSandboxAtATimeKeepsItsWorldInAFolder) {
+  const std::filesystem::path path = ScratchFolder() / WorldFile::kName;
+  {
+    const WorldFile first(path, false);
+    try {
+      const WorldFile second(path, false);
+      ADD_FAILURE() << "a second sandbox opened the world";
+    } catch (const Fault& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr("another sandbox keeps its world in "));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
+  }
+  EXPECT_NO_THROW(WorldFile(path, false)) << "once the first has closed it";
+}
+
+// A world that cannot be written is refused at the start, saying so, and left as it was: in a folder mounted for
+// reading only, or a file that the sandbox's user may only read.
+TEST(WorldFile, AWorldThatCannotBeWrittenIsRefusedAndLeftAsItWas) {
+  const std::filesystem::path folder = ScratchFolder() / "world";
+  const std::filesystem::path path = folder / WorldFile::kName;
+  {
+    SandboxServer server;
+    WorldFile file(path, false);
+    server.State<BusyMirror>().saves = 5;
+    file.Save(server);
+  }
+  const auto refused = [&](const char* why) {
+    try {
+      WorldFile file(path, false);
+      return false;
+    } catch (const std::exception& refusal) {
+      return std::string_view(refusal.what()).find(why) != std::string_view::npos;
+    }
+  };
+  const int mounted = InNamespacesOfItsOwn(CLONE_NEWNS, [&] {
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return kCannotIsolate;
+    }
+    return refused("cannot be written: Read-only file system") ? 0 : 3;
+  });
+  if (mounted == kCannotIsolate) {
+    ADD_FAILURE() << "this machine gives no mounts of one's own";
+  } else {
+    EXPECT_EQ(mounted, 0) << "3: not refused for its folder";
+  }
+
+  // A user whose folder it is, but not the file, may only read the file.
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    std::filesystem::permissions(ScratchFolder(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    const pid_t child = fork();
+    if (child == 0) {
+      const bool becameNobody = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+      _exit(!becameNobody ? kCannotIsolate : refused("world.sqlite cannot be written") ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: not refused for its file";
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged")) << "it is not taken for damaged";
+  SandboxServer reopened;
+  WorldFile(path, false).Load(reopened);
+  EXPECT_EQ(reopened.State<BusyMirror>().saves, 5u);
 }
 
 }  // namespace

@@ -23,27 +23,86 @@ std::string FilePath() { return Application::ConfigFolder() + "/preferences.json
 
 // What cannot be read is put aside rather than written over, so that it can still be mended by hand.
 void SetAside(const std::string& path) {
-  LogError("{} is damaged; it was renamed and the settings start afresh", path);
-  std::error_code ignored;
-  std::filesystem::rename(path, path + ".damaged", ignored);
+  try {
+    const std::filesystem::path aside = Files::SetAside(path);
+    LogError("{} is damaged; it was renamed {} and the settings start afresh", path, aside.filename().string());
+  } catch (const std::exception& error) {
+    LogError("{} is damaged and cannot be put aside ({}); the settings start afresh", path, error.what());
+  }
 }
+
+// Takes the named numbers and texts of a top-level object as they come, and passes over everything else, nested
+// values included, by counting how deep it is: the memory it needs grows with the settings, however deep the nesting.
+class Reader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit Reader(Values& values) : m_values(values) {}
+
+  // Whether the file is one object, as settings are.
+  bool SawObject() const { return m_sawObject; }
+
+  bool null() override { return Pass(); }
+  bool boolean(bool) override { return Pass(); }
+  bool number_integer(number_integer_t value) override { return Take(static_cast<int>(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Take(static_cast<int>(value)); }
+  bool number_float(number_float_t value, const string_t&) override { return Take(static_cast<float>(value)); }
+  bool string(string_t& value) override { return Take(std::move(value)); }
+  bool binary(binary_t&) override { return Pass(); }
+  bool key(string_t& key) override {
+    if (m_depth == 1) m_key = std::move(key);
+    return true;
+  }
+  bool start_object(std::size_t) override {
+    if (m_depth == 0) m_sawObject = true;
+    return Open();
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  // A value that is kept only where it is named at the top; one that is not kept forgets what the name held before.
+  bool Take(Value value) {
+    if (m_depth == 1) m_values[m_key] = std::move(value);
+    return true;
+  }
+  bool Pass() {
+    if (m_depth == 1) m_values.erase(m_key);
+    return true;
+  }
+  bool Open() {
+    Pass();
+    ++m_depth;
+    return true;
+  }
+  bool Close() {
+    --m_depth;
+    return true;
+  }
+
+  Values& m_values;
+  std::string m_key;
+  uint64_t m_depth = 0;
+  bool m_sawObject = false;
+};
 
 Values ReadFile() {
   const std::string path = FilePath();
-  const std::optional<std::string> text = Files::TryReadText(path);
-  if (!text) return {};
-  const auto document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) {
-    SetAside(path);
-    return {};
-  }
+  // Nothing there, or something that no settings file would be (a folder): nothing to read, and nothing to put aside.
+  std::error_code unknown;
+  if (!std::filesystem::is_regular_file(path, unknown)) return {};
   Values values;
-  for (const auto& [key, value] : document.items()) {
-    if (value.is_number_integer()) values[key] = value.get<int>();
-    if (value.is_number_float()) values[key] = value.get<float>();
-    if (value.is_string()) values[key] = value.get<std::string>();
+  try {
+    const std::optional<std::string> text = Files::TryReadText(path);
+    if (text) {
+      Reader reader(values);
+      if (nlohmann::json::sax_parse(*text, &reader) && reader.SawObject()) return values;
+    }
+  } catch (const std::exception&) {
+    // Too large to read into memory, or to parse: damaged all the same.
   }
-  return values;
+  SetAside(path);
+  return {};
 }
 
 std::string ToJson(const Values& values) {

@@ -4,7 +4,9 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace kelm {
@@ -92,15 +94,32 @@ struct TheoraStream::Codec {
     return th_packet_iskeyframe(&packet) > 0;
   }
 
-  // A damaged frame leaves the picture as it was.
+  // A damaged frame leaves the picture as it was, and an empty one repeats it.
   void Decode(int index) {
     ogg_packet packet = View(frames[index]);
-    th_decode_packetin(decoder, &packet, nullptr);
+    if (th_decode_packetin(decoder, &packet, nullptr) == 0) pictured = true;
+  }
+
+  // The decoder's picture, if it has made one that covers the picture's area. Until a frame has been decoded, what the
+  // decoder would give holds no planes that may be read.
+  std::optional<std::array<th_img_plane, 3>> Picture() const {
+    if (!pictured) return std::nullopt;
+    th_ycbcr_buffer planes;
+    if (th_decode_ycbcr_out(decoder, planes) != 0) return std::nullopt;
+    for (const th_img_plane& plane : planes) {
+      if (!plane.data || plane.width <= 0 || plane.height <= 0) return std::nullopt;
+    }
+    if (static_cast<uint64_t>(planes[0].width) < uint64_t{info.pic_x} + info.pic_width ||
+        static_cast<uint64_t>(planes[0].height) < uint64_t{info.pic_y} + info.pic_height) {
+      return std::nullopt;
+    }
+    return std::array{planes[0], planes[1], planes[2]};
   }
 
   th_info info;
   th_dec_ctx* decoder = nullptr;
   std::vector<Packet> frames;
+  bool pictured = false;
 };
 
 TheoraStream::TheoraStream() : m_codec(std::make_unique<Codec>()) {}
@@ -132,10 +151,15 @@ std::span<const uint8_t> TheoraStream::Frame(int index) {
   return m_pixels;
 }
 
-// From the video range of ITU-R BT.601.
+// From the video range of ITU-R BT.601. Black until the decoder has a picture.
 void TheoraStream::ConvertPicture() {
-  th_ycbcr_buffer planes;
-  th_decode_ycbcr_out(m_codec->decoder, planes);
+  const auto picture = m_codec->Picture();
+  if (!picture) {
+    m_pixels.assign(size_t{4} * Width() * Height(), 0);
+    for (size_t alpha = 3; alpha < m_pixels.size(); alpha += 4) m_pixels[alpha] = 255;
+    return;
+  }
+  const auto& planes = *picture;
   const int chromaShiftX = planes[1].width < planes[0].width;
   const int chromaShiftY = planes[1].height < planes[0].height;
   const int left = static_cast<int>(m_codec->info.pic_x);

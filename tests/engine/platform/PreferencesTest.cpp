@@ -1,7 +1,10 @@
 #include "engine/platform/Preferences.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -130,16 +133,55 @@ TEST(Preferences, AKillInMidWriteLosesNothingStoredBefore) {
   EXPECT_EQ(Preferences::GetString("account"), "first");
 }
 
-// A file cut short, or one that holds something other than named settings.
-TEST(Preferences, ADamagedFileIsPutAside) {
-  for (const char* text : {R"({"level": 3, "na)", "[3, 4]"}) {
+// A file cut short, or one that holds something other than named settings, is put aside; one damaged later does not
+// take the place of the copy put aside before.
+TEST(Preferences, ADamagedFileIsPutAsideBesideTheOnesBefore) {
+  const std::vector<std::string> texts = {R"({"level": 3, "na)", "[3, 4]", "3", R"([{"level": 3}])",
+                                          R"({"level": 3} {"level": 4})"};
+  for (const std::string& text : texts) {
     std::ofstream(File()) << text;
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("level", 1), 1) << text;
-    EXPECT_TRUE(Logged("preferences.json is damaged")) << text;
-    EXPECT_EQ(Files::TryReadText(File() + ".damaged"), text);
-    std::filesystem::remove(File() + ".damaged");
+    EXPECT_TRUE(Logged("preferences.json is damaged; it was renamed preferences.json.damaged")) << text;
   }
+  EXPECT_EQ(Files::TryReadText(File() + ".damaged"), texts[0]);
+  for (size_t copy = 2; copy <= texts.size(); ++copy) {
+    EXPECT_EQ(Files::TryReadText(File() + ".damaged." + std::to_string(copy)), texts[copy - 1]);
+  }
+}
+
+// How much more memory, in megabytes, `work` holds at its most than the test held before it, run in a process of its
+// own.
+template <class Work>
+int PeakMegabytesOf(Work&& work) {
+  const auto status = [](std::string_view field) {
+    std::ifstream file("/proc/self/status");
+    for (std::string line; std::getline(file, line);) {
+      if (line.starts_with(field)) return std::stoll(line.substr(field.size())) / 1024;
+    }
+    return 0LL;
+  };
+  const pid_t child = fork();
+  if (child == 0) {
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is held now
+    const long long before = status("VmRSS:");
+    work();
+    _exit(static_cast<int>(std::clamp(status("VmHWM:") - before, 0LL, 255LL)));
+  }
+  int result = 0;
+  waitpid(child, &result, 0);
+  return WIFEXITED(result) ? WEXITSTATUS(result) : 255;
+}
+
+// Nesting costs little of its own: a file of 16 MB that opens arrays and never closes them is read in a few times its
+// size, and put aside.
+TEST(Preferences, ADeeplyNestedFileCostsMemoryInProportion) {
+  constexpr size_t kSize = 16 << 20;
+  Files::WriteAtomically(File(), std::string(kSize, '['));
+  // Read as a tree, it took eighty times its size.
+  EXPECT_LT(PeakMegabytesOf([] { Preferences::Has("level"); }), 10 * (kSize >> 20));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_EQ(std::filesystem::file_size(File() + ".damaged"), kSize);
 }
 
 TEST(Credentials, WithoutAKeyringASecretLastsForTheRunOnly) {

@@ -1,5 +1,7 @@
 #include <ogg/ogg.h>
 
+#include <functional>
+
 #include "base/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -24,6 +26,49 @@ Ptr<VideoClip> Load(const std::string& name, std::span<const uint8_t> file) {
   Files::WriteAtomically(ScratchFolder() / (name + ".ogv"), file);
   Assets::Mount(New<FolderSource>(ScratchFolder()));
   return Assets::Load<VideoClip>(name);
+}
+
+// The film again, page by page, with its first frame's packet changed.
+std::vector<uint8_t> WithFirstFrame(std::span<const uint8_t> film, const std::function<void(std::string&)>& change) {
+  ogg_sync_state in;
+  ogg_sync_init(&in);
+  char* buffer = ogg_sync_buffer(&in, std::ssize(film));
+  std::ranges::copy(film, buffer);
+  ogg_sync_wrote(&in, std::ssize(film));
+  ogg_stream_state track{};
+  ogg_stream_state out{};
+  std::vector<uint8_t> file;
+  const auto write = [&](ogg_page& page) {
+    file.insert(file.end(), page.header, page.header + page.header_len);
+    file.insert(file.end(), page.body, page.body + page.body_len);
+  };
+  ogg_page page;
+  for (int packets = 0; ogg_sync_pageout(&in, &page) == 1;) {
+    if (packets == 0) {
+      ogg_stream_init(&track, ogg_page_serialno(&page));
+      ogg_stream_init(&out, ogg_page_serialno(&page));
+    }
+    ogg_stream_pagein(&track, &page);
+    for (ogg_packet packet; ogg_stream_packetout(&track, &packet) == 1; ++packets) {
+      std::string changed;
+      if (packets == 3) {
+        changed.assign(reinterpret_cast<const char*>(packet.packet), packet.bytes);
+        change(changed);
+        packet.packet = reinterpret_cast<unsigned char*>(changed.data());
+        packet.bytes = std::ssize(changed);
+      }
+      ogg_stream_packetin(&out, &packet);
+      // The headers each have a page of their own, as a film's first pages must.
+      for (ogg_page written; (packets < 3 ? ogg_stream_flush(&out, &written) : ogg_stream_pageout(&out, &written));) {
+        write(written);
+      }
+    }
+  }
+  for (ogg_page written; ogg_stream_flush(&out, &written);) write(written);
+  ogg_stream_clear(&track);
+  ogg_stream_clear(&out);
+  ogg_sync_clear(&in);
+  return file;
 }
 
 TEST_F(VideoTest, ShowsTheRightFrameTheRightWayUpAndLoops) {
@@ -217,6 +262,29 @@ TEST_F(VideoTest, AFilmOfFramesBeyond4096PixelsIsNamedAsBroken) {
       EXPECT_EQ(Logged(name + ".ogv"), blocks > 256) << name;
     }
   }
+}
+
+// A film whose first key frame does not decode has no picture until a later frame makes one: it shows black, and
+// reads nothing of a picture that the decoder never made.
+TEST_F(VideoTest, AFilmWhoseFirstFrameDoesNotDecodeShowsBlack) {
+  const std::vector<uint8_t> film = Sunrise();
+  // A key frame's second byte begins with a bit that says whether more qualities follow; where none do, the three bits
+  // after it are reserved, and set they ask for what no decoder knows.
+  const Ptr<VideoClip> clip = Load("damaged", WithFirstFrame(film, [](std::string& frame) {
+                                     frame.at(1) = static_cast<char>((frame.at(1) & 0x0f) | 0x10);
+                                   }));
+  ASSERT_FLOAT_EQ(clip->Length(), 2) << "the film is still read";
+  Ptr<Texture> picture;
+  clip->Show(0, picture);
+  ASSERT_TRUE(picture);
+  for (const auto [x, y] : {std::pair{24, 4}, {24, 28}, {0, 0}, {47, 31}}) {
+    EXPECT_THAT(picture->GetPixel(x, y), IsColor(*Color::FromHex("000000"), 0.02f)) << x << ", " << y;
+  }
+  // The frames after it build on what the decoder has.
+  for (const int frame : {2, 1}) clip->Show(frame, picture);
+  // Copied page by page with nothing changed, the film shows its own first frame.
+  Load("copied", WithFirstFrame(film, [](std::string&) {}))->Show(0, picture);
+  EXPECT_NEAR(picture->GetPixel(24, 28).b, 1, 0.02f);
 }
 
 }  // namespace
