@@ -312,6 +312,59 @@ TEST_F(Downloads, TwoNamesForTheSameBytesDoNotSpoilEachOther) {
   EXPECT_EQ(LoadText("Twin"), kLongText);
 }
 
+// A bundle whose bytes are not those of its digest is never used: one line says so, and it is fetched again from the
+// service, or refused where there is none.
+TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
+  const auto cut = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
+  const auto flip = [](std::string bytes) {
+    bytes[bytes.size() / 2] ^= 1;
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    bool cached;
+    bool served;
+    std::function<std::string(std::string)> damage;
+  };
+  const Case cases[] = {
+      {"cut in the cache", true, true, cut},
+      {"flipped in the cache", true, true, flip},
+      {"flipped in the package", false, true, flip},
+      {"cut in the package, with no service", false, false, cut},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.name);
+    const std::string contents = tested.name + kLongText;
+    if (tested.cached) Install();
+    const ab_infile text = Put("Text.txt", contents);
+    if (tested.cached) {
+      Publish();
+      ASSERT_EQ(Start(), none);
+    } else {
+      Publish();
+      store.WritePackage(release, ResourceService::kCurrent, ContentStore::Install::Full,
+                         tested.served ? ResourceService::UrlList(http.Url()) : "", package);
+    }
+    const std::string file = tested.cached ? CachePath(text) : (package / text.name).string();
+    Files::WriteAtomically(file, tested.damage(Files::ReadText(file)));
+    ASSERT_EQ(Start(), none);
+    TakeDownloads();
+
+    const Loaded loaded = Load("Text");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("bundle text is damaged"),
+                                           testing::HasSubstr(tested.served ? "fetched again" : "not used"))));
+    if (!tested.served) {
+      EXPECT_EQ(loaded.error, read_ab_failed);
+      continue;
+    }
+    ASSERT_EQ(loaded.error, none);
+    EXPECT_EQ(Cast<TextAsset>(loaded.result.obj)->text, contents);
+    EXPECT_THAT(TakeDownloads(), ElementsAre(text.md5 + ".zip"));
+    EXPECT_EQ(Md5OfFile(CachePath(text)), text.md5);
+  }
+}
+
 TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
   Put("Text.txt", "old");
   Install();
