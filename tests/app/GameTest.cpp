@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "combat/autofight/AutoFightSetMgr.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
 #include "core/GlobalSettings.h"
@@ -167,6 +169,51 @@ TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   Game::Launch();
   EXPECT_TRUE(RunUntil([&] { return player.Sees("This version is too old"); }));
   EXPECT_FALSE(Game::Instance->isStartedUp);
+}
+
+// Cuts a shipped bundle of an installed copy of the package in half, and gives its digest.
+std::string CutShippedBundle(const std::string& name) {
+  const std::filesystem::path installed = ScratchFolder() / "installed";
+  const std::filesystem::path shipped = std::filesystem::read_symlink(installed / "bundles");
+  std::filesystem::remove(installed / "bundles");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+    const std::filesystem::path mirror = installed / "bundles" / entry.path().lexically_relative(shipped);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(mirror);
+    } else {
+      std::filesystem::create_symlink(entry.path(), mirror);
+    }
+  }
+  const std::string whole = Files::ReadText(installed / name);
+  Files::WriteAtomically(installed / name, whole.substr(0, whole.size() / 2));
+  return Md5(whole);
+}
+
+// A cut table file of the package is fetched again.
+TEST_F(ClientTest, ACutTableFileIsFetchedAgain) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  CutShippedBundle("bundles/config/txt/configmgr.bundle");
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  FinishStartUp();
+  EXPECT_TRUE(ConfigMgr::Inst().IsWhole());
+  EXPECT_GT(ConfigMgr::Inst().MapMap.RowCount(), 0);
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("bundle bundles/config/txt/configmgr.bundle is damaged")));
+}
+
+// Where it cannot be fetched, the start-up stops with an alert rather than go on with tables missing.
+TEST_F(ClientTest, ATableFileThatCannotBeReadStopsTheStartUp) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  http.Inject(CutShippedBundle("bundles/config/txt/configmgr.bundle"), HttpFault::NotFound);
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  ASSERT_TRUE(RunUntilReally([&] { return player.Sees("A file of the game cannot be read."); }));
+  RunFrames(10);
+  EXPECT_FALSE(Game::Instance->isStartedUp);
+  EXPECT_TRUE(Logged("bundle bundles/config/txt/configmgr.bundle is damaged"));
+  EXPECT_TRUE(Logged("The table file Config/txt/configMgr is missing"));
+  TakeErrors();
 }
 
 // Whoever asks, after the update, for an asset of the start screen that the update replaced gets the new one, not the

@@ -178,6 +178,8 @@ Routine ABResMgr::RunLoad(std::string assetName, t_loadprg report, bool additive
     unlock_ab(load.record);
     turn.Release();
     if (round > 1 || ab_rt::BytesToDownload(load.loadList) == 0) co_return load.Complete(load.error);
+    // Mending what was there asks the player nothing, and needs no tables: it may be the tables that are mended.
+    load.listener = null_dl;
     load.error = errcode::none;
   }
   co_await (load.IsScene() ? EnterScene(load) : DeliverAsset(load, turn));
