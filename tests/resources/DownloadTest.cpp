@@ -370,9 +370,11 @@ TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
   Install();
   Put("Text.txt", "new");
   Publish();
-  for (const HttpFault fault : {HttpFault::NotFound, HttpFault::WrongBytes}) {
+  // One that does not come is told apart from one that comes damaged.
+  for (const auto [fault, end] : {std::pair(HttpFault::NotFound, load_version_file_failed),
+                                  std::pair(HttpFault::WrongBytes, md5_verify_failed)}) {
     http.Inject("r.vlist", fault, 1);
-    EXPECT_EQ(Start(), load_version_file_failed);
+    EXPECT_EQ(Start(), end);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("the version list")));
   }
 
@@ -383,14 +385,14 @@ TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
 
   Files::WriteAtomically(ResLocations::vlist_rampath(), "not a list");
   Answer("", Md5("not a list") + "\n1\n1.0\n\n2");
-  EXPECT_EQ(Start(), load_version_file_failed);
+  EXPECT_EQ(Start(), md5_verify_failed);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is damaged or cut short")));
   EXPECT_TRUE(fs::exists(ResLocations::vlist_rampath()));
 
   ResourceService::Serve(http, service);
   release.list.files.Last().md5 = "../../escape";
   Publish();
-  EXPECT_EQ(Start(), load_version_file_failed);
+  EXPECT_EQ(Start(), md5_verify_failed);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is damaged or cut short")));
 
   // A list that is older than the package's is passed over.
@@ -414,7 +416,7 @@ TEST_F(Downloads, ADamagedVersionListIsRefusedAndTheListInUseKept) {
   for (const HttpFault fault : {HttpFault::Cut, HttpFault::Empty, HttpFault::WrongBytes, HttpFault::TooLong}) {
     SCOPED_TRACE(static_cast<int>(fault));
     http.Inject("r.vlist", fault);
-    EXPECT_EQ(Start(), load_version_file_failed);
+    EXPECT_EQ(Start(), fault == HttpFault::Cut ? load_version_file_failed : md5_verify_failed);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("version list")));
     EXPECT_EQ(Files::ReadText(ResLocations::vlist_rampath()), inUse);
     http.ClearFaults();
