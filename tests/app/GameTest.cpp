@@ -216,6 +216,28 @@ TEST_F(ClientTest, ATableFileThatCannotBeReadStopsTheStartUp) {
   TakeErrors();
 }
 
+// Without its start screen the game cannot show a window of its own, so the launch fails with words for the player.
+TEST_F(ClientTest, APackageWhoseStartCannotBeReadSaysWhy) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  const std::filesystem::path list = ScratchFolder() / "installed" / ab_vlist::name;
+  const std::string whole = Files::ReadText(list);
+  Files::WriteAtomically(list, "\x17 random bytes, not a list");
+  const auto launchFailure = [] {
+    try {
+      Game::Launch();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(launchFailure(), testing::HasSubstr("The list of the game's files, " + list.string() + ", is damaged"));
+  EXPECT_TRUE(Logged("version list"));
+
+  Files::WriteAtomically(list, whole);
+  CutShippedBundle("bundles/ui/start.bundle");
+  EXPECT_THAT(launchFailure(), testing::HasSubstr("The game's file bundles/ui/start.bundle cannot be read"));
+}
+
 // Whoever asks, after the update, for an asset of the start screen that the update replaced gets the new one, not the
 // package's copy that the start screen was drawn from.
 TEST_F(ClientTest, AStartScreensAssetThatTheUpdateReplacedIsLoadedAnew) {
