@@ -114,7 +114,11 @@ int Run(const std::string& program, const Options& options) {
     return EXIT_FAILURE;
   }
   if (!options.screenshot.empty()) game->StartRoutine(PhotographAndQuit(options.screenshot, options.screenshotAfter));
-  if (!options.autoLogin.account.empty()) game->StartRoutine(AutoLogin::Run(options.autoLogin));
+  if (!options.autoLogin.account.empty()) {
+    AutoLogin steps = options.autoLogin;
+    steps.unattended = options.window.mode == DisplayMode::Headless;
+    game->StartRoutine(AutoLogin::Run(std::move(steps)));
+  }
   return loop.Run();
 }
 
