@@ -31,6 +31,7 @@
 #include "net/transport/Connection.h"
 #include "protocol/Attributes.h"
 #include "protocol/World.h"
+#include "resources/bundles/Bundle.h"
 #include "resources/storage/ResLocations.h"
 #include "resources/storage/VersionList.h"
 #include "sandbox/server/ResourceService.h"
@@ -171,8 +172,8 @@ TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   EXPECT_FALSE(Game::Instance->isStartedUp);
 }
 
-// Cuts a shipped bundle of an installed copy of the package in half, and gives its digest.
-std::string CutShippedBundle(const std::string& name) {
+// Links each file of the installed copy of the package on its own, so that one may be replaced. Gives the copy.
+std::filesystem::path SeparateShippedFiles() {
   const std::filesystem::path installed = ScratchFolder() / "installed";
   const std::filesystem::path shipped = std::filesystem::read_symlink(installed / "bundles");
   std::filesystem::remove(installed / "bundles");
@@ -184,6 +185,12 @@ std::string CutShippedBundle(const std::string& name) {
       std::filesystem::create_symlink(entry.path(), mirror);
     }
   }
+  return installed;
+}
+
+// Cuts a shipped bundle of an installed copy of the package in half, and gives its digest.
+std::string CutShippedBundle(const std::string& name) {
+  const std::filesystem::path installed = SeparateShippedFiles();
   const std::string whole = Files::ReadText(installed / name);
   Files::WriteAtomically(installed / name, whole.substr(0, whole.size() / 2));
   return Md5(whole);
@@ -242,15 +249,23 @@ TEST_F(ClientTest, APackageWhoseStartCannotBeReadSaysWhy) {
 // package's copy that the start screen was drawn from.
 TEST_F(ClientTest, AStartScreensAssetThatTheUpdateReplacedIsLoadedAnew) {
   UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
-  // The package's start screen is of another make than the service's.
-  const std::string listPath = (ScratchFolder() / "installed" / ab_vlist::name).string();
+  // The package's start screen is of another make than the service's: its bundle holds one file more.
+  const std::filesystem::path installed = SeparateShippedFiles();
+  const std::string listPath = (installed / ab_vlist::name).string();
   const Ptr<ab_vlist> list = ab_vlist::read(listPath);
   ASSERT_TRUE(list);
   int changed = 0;
   for (ab_infile& file : list->files) {
     if (!file.assets.Exists([](const std::string& path) { return ResLocations::AssetKeyOf(path) == "ui/start"; }))
       continue;
-    file.md5 = std::string(file.md5.size(), '0');
+    const Bundle service(Files::Read(installed / file.name));
+    std::vector<Bundle::Entry> entries;
+    for (const std::string& key : service.Keys()) entries.push_back(*service.Find(key));
+    entries.push_back({"Assets/RootRes/UI/StartNote.txt", {}, "of another make"});
+    const std::vector<uint8_t> other = Bundle::Encode(entries);
+    Files::WriteAtomically(installed / file.name, other);
+    file.md5 = Md5(other);
+    file.size = static_cast<int32_t>(other.size());
     ++changed;
   }
   ASSERT_EQ(changed, 1);
