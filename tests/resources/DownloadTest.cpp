@@ -365,6 +365,28 @@ TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
   }
 }
 
+TEST_F(Downloads, ABundleOfTheFirstPackageThatIsNotItsDigestIsFetchedAgain) {
+  const std::string contents = "first package " + kLongText;
+  const ab_infile wanted = Put("Wanted.txt", contents);
+  release.list.files.Last().prority = 5;
+  Install(ContentStore::Install::Minimum);
+  ASSERT_EQ(CheckVersion(), none);
+  ASSERT_EQ(FetchFirstPackage(), none);
+  const std::string md5 = ResLocations::ncf_read_line(ncf_line_type::nlt_firstres_pkg, Bundles().r_ncf)->substr(0, 32);
+  const std::string archive = ResLocations::ramdir() + "/kelmfirst__pkgs/" + md5 + "_pk.zip";
+  std::string bytes = Files::ReadText(archive);
+  const size_t at = bytes.find(contents);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + contents.size() / 2] ^= 1;
+  Files::WriteAtomically(archive, bytes);
+  ASSERT_EQ(Start(), none);
+  TakeDownloads();
+
+  EXPECT_EQ(LoadText("Wanted"), contents);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("bundle wanted is damaged")));
+  EXPECT_THAT(TakeDownloads(), ElementsAre(wanted.md5 + ".zip"));
+}
+
 TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
   Put("Text.txt", "old");
   Install();

@@ -127,7 +127,11 @@ void ab_rt::set_ab_keepinmemory() {
 
 std::function<Ptr<Bundle>()> ab_rt::Reader() const {
   if (dt == dirtype::fpkg) {
-    return [md5 = md5, size = size] { return New<Bundle>(AbFirstPkgDownload::ReadBundle(md5, size)); };
+    return [md5 = md5, size = size] {
+      std::vector<uint8_t> bytes = AbFirstPkgDownload::ReadBundle(md5, size);
+      DigestCheck::Require("first package/" + md5, bytes, md5);
+      return New<Bundle>(std::move(bytes));
+    };
   }
   if (dt == dirtype::ram) return [path = getfullpath(), md5 = md5] { return ReadCached(path, md5); };
   return [path = getfullpath(), md5 = md5] { return ReadFileOrUrl(path, md5); };

@@ -26,7 +26,7 @@ bool OpenRead(ab_rt& record, Opening& opening, bool served) {
     return true;
   } catch (const DamagedBundle& damage) {
     const bool again = served;
-    const char* where = record.dt == dirtype::ram ? "cached" : "shipped";
+    const char* where = record.dt == dirtype::rom ? "shipped" : "cached";
     Log::Error("The {0} bundle {1} is damaged: {2}; {3}", where, record.name, damage.what(),
                again ? "it is fetched again" : "it is not used");
     if (again) record.dt = dirtype::url;
