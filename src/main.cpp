@@ -102,9 +102,23 @@ int Run(const std::string& program, const Options& options) {
   }
 
   MainLoop loop(options.window);
-  const Ref<Game> game = Game::Launch();
+  Ref<Game> game;
+  try {
+    game = Game::Launch();
+  } catch (const std::exception& error) {
+    // Without its start scene the game has no window of its own to say so in.
+    LogError("Kelm cannot run: {}", error.what());
+    if (HostWindow* window = HostWindow::OnDesktop()) {
+      window->ShowError("Kelm cannot start", fmt::format("{}.\n\nPlease install the game again.", error.what()));
+    }
+    return EXIT_FAILURE;
+  }
   if (!options.screenshot.empty()) game->StartRoutine(PhotographAndQuit(options.screenshot, options.screenshotAfter));
-  if (!options.autoLogin.account.empty()) game->StartRoutine(AutoLogin::Run(options.autoLogin));
+  if (!options.autoLogin.account.empty()) {
+    AutoLogin steps = options.autoLogin;
+    steps.unattended = options.window.mode == DisplayMode::Headless;
+    game->StartRoutine(AutoLogin::Run(std::move(steps)));
+  }
   return loop.Run();
 }
 

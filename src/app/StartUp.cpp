@@ -91,7 +91,13 @@ void Game::InitConfig() {
   SubPackageMgr::Inst().InitData();
   ConfigMgr::Inst().InitConfigMgr([this](bool done, float progress) {
     LoadingMgr::Inst().SetProgress(kTablesShare * progress);
-    if (done) InitJson();
+    if (!done) return;
+    // A game without some of its tables goes wrong in ways that nobody could trace back to the file.
+    if (!ConfigMgr::Inst().IsWhole()) {
+      return DynUpdate::msInst->OfferRetry(DynUpdate::msInst->ErrorText(errcode::read_ab_failed),
+                                           {this, &Game::InitConfig});
+    }
+    InitJson();
   });
 }
 

@@ -15,6 +15,7 @@ ConfigMgr::~ConfigMgr() = default;
 void ConfigMgr::InitConfigMgr(LoadCallBack report) {
   m_report = std::move(report);
   m_allRequested = false;
+  m_whole = true;
   if (isLoadTxt) {
     Load();
   } else {
@@ -26,7 +27,7 @@ void ConfigMgr::RequestCombinedAsset() {
   ResMgr::Inst().AddResLsn(nullptr, {this, &ConfigMgr::OnAssetProgress});
   RequestTableFile(ABType::UnKnown, kCombinedAssetPath, [this](std::optional<std::string_view> bytes) {
     ResMgr::Inst().RemoveResLsn(nullptr, {this, &ConfigMgr::OnAssetProgress});
-    if (bytes) ReadCombinedAsset(*bytes, *this);
+    if (bytes && !ReadCombinedAsset(*bytes, *this)) NoteUnreadFile();
     Load();
   });
 }

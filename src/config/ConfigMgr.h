@@ -28,6 +28,11 @@ class ConfigMgr : public ISingleton<ConfigMgr>, public ConfigTables {
 
   // Reports progress, and then `done` exactly once, whatever was missing or damaged; possibly before it returns.
   void InitConfigMgr(LoadCallBack report);
+  // False if a table's file was missing or damaged in the last load. Its tables are then empty, and no game can be
+  // played with them.
+  bool IsWhole() const { return m_whole; }
+  // For the readers of table files.
+  void NoteUnreadFile() { m_whole = false; }
 
   // The quest tables: "config/quests/TaskConfigTable.h".
   TaskConfigTable& Task;
@@ -46,6 +51,7 @@ class ConfigMgr : public ISingleton<ConfigMgr>, public ConfigTables {
   int m_configCount = 0;  // text files still awaited
   int m_maxConfig = 0;    // that count when the last of them had been requested
   bool m_allRequested = false;
+  bool m_whole = true;
 };
 
 }  // namespace kelm

@@ -1,10 +1,13 @@
 #include "login/AutoLogin.h"
 
+#include "core/Log.h"
 #include "engine/platform/Application.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/richtext/RichText.h"
+#include "update/DynUpdate.h"
 #include "world/actors/RoleVocation.h"
 #include "world/scene/SceneMgr.h"
 
@@ -24,28 +27,56 @@ bool IsInWorld() {
          GameNetWork::Inst().GetLogicServerConnection().IsConnected();
 }
 
+// What waits for a player's answer, if anything does: a question of the start-up, a dialog, or a role that the
+// server refused, whose name only a player could change.
+std::optional<std::string> Question() {
+  if (DynUpdate::msInst && DynUpdate::msInst->dlAlertUI) {
+    if (const auto question = DynUpdate::msInst->dlAlertUI->Question()) return "the start-up asks: " + *question;
+  }
+  if (UIMgr::Inst().GetWinShow(WinID::Alert)) {
+    const Ref<RichText> text = UIMgr::Inst().GetWin(WinID::Alert)->GetNode()->GetComponentInChildren<RichText>();
+    return "a dialog asks: " + (text ? text->GetText() : std::string());
+  }
+  if (const int code = LoginMgr::Inst().refusedEntry) return fmt::format("the server refused the role, code {0}", code);
+  return std::nullopt;
+}
+
+// Waits until `done`. False if, in a run that nobody attends, a question came first: the run then ends.
+Routine Await(std::function<bool()> done, bool unattended, bool& answerable) {
+  std::optional<std::string> question;
+  co_await WaitUntil([&] { return done() || (unattended && (question = Question())); });
+  if (!question) co_return;
+  answerable = false;
+  Log::Error("Nobody is there to answer, so the run ends: {0}", *question);
+  Application::Quit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 Routine AutoLogin::Run(AutoLogin steps) {
   LoginMgr& login = LoginMgr::Inst();
-  co_await WaitUntil(IsAtLoginScreen);
+  bool answerable = true;
+  co_await Await(IsAtLoginScreen, steps.unattended, answerable);
+  if (!answerable) co_return;
   login.RequestLogin(steps.account, "");
   if (!steps.enter) co_return;
 
-  co_await WaitUntil([&login] { return static_cast<bool>(login.CurServer()); });
+  co_await Await([&login] { return static_cast<bool>(login.CurServer()); }, steps.unattended, answerable);
+  if (!answerable) co_return;
   const int server = login.CurServer()->m_srvId;
   if (!login.RequestLoginEnter(server, false)) co_return;
   login._RequestLoginEnter(server);
 
-  co_await WaitUntil([&login] { return !login.isInSrvLogin; });
+  co_await Await([&login] { return !login.isInSrvLogin; }, steps.unattended, answerable);
+  if (!answerable) co_return;
   if (const Ptr<RoleData> first = login.RoleLibrary()->GetItemAtIndex(0)) {
     login.RequestEnterRole(first);
   } else {
     login.RequestCreateRole(steps.account, static_cast<int>(RoleVocation::Warrior), kMale);
   }
 
-  co_await WaitUntil(IsInWorld);
-  if (steps.quitInWorld) Application::Quit(EXIT_SUCCESS);
+  co_await Await(IsInWorld, steps.unattended, answerable);
+  if (answerable && steps.quitInWorld) Application::Quit(EXIT_SUCCESS);
 }
 
 }  // namespace kelm

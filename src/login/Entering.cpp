@@ -93,6 +93,7 @@ void LoginMgr::ResponseAccount(const ClientLoginGateRsp& rspPack) {
 }
 
 void LoginMgr::RequestCreateRole(const std::string& roleName, int vocation, int gender) {
+  refusedEntry = 0;
   LoadingMgr::Inst().SetChrysanthemum();
   JudgeEnterGameOutTime();
 
@@ -118,6 +119,7 @@ void LoginMgr::RequestEnterRole(const Ptr<RoleData>& data) {
 }
 
 void LoginMgr::RequestEnterRole(uint64_t roleid) {
+  refusedEntry = 0;
   mRoleId = roleid;
   LoadingMgr::Inst().SetChrysanthemum();
   JudgeEnterGameOutTime();

@@ -168,6 +168,7 @@ class LoginMgr : public ISingleton<LoginMgr>, public IModule {
   int mCurSrvId = 0;
   uint64_t mRoleId = 0;
   bool isCreate = false;     // The role being entered is new.
+  int refusedEntry = 0;      // The code with which the server refused the last role asked to be made or entered.
   std::string LastRoleName;  // Of the role deleted last.
   bool isLoginOut = false;   // The session is over for good.
   LOGOUT_FLAG loginFlag{};   // Why the server has ended it.

@@ -46,7 +46,8 @@ void OfferToKeepAccount(const ClientLoginRsp& reply) {
 }
 
 // The player may try again from the same window, so the wait for the world is over.
-void EndRefusedEntry() {
+void EndRefusedEntry(int code) {
+  LoginMgr::Inst().refusedEntry = code;
   LoginMgr::Inst().EnterWorldRetn();
   LoadingMgr::Inst().CloseChrysanthenum();
 }
@@ -116,7 +117,7 @@ ON_REPLY(OnLoginGateServerResult, ClientLoginGateRsp) {
 
 ON_REPLY(OnCreateCharacter, ClientCreateCharacterResponse) {
   const int result = reply.result();
-  if (result != 0) EndRefusedEntry();
+  if (result != 0) EndRefusedEntry(result);
   if (result == static_cast<int>(ERetCode::RET_LOGIN_CHARACTER_NAME_EXISTS)) {
     const auto row = ConfigMgr::Inst().MsgError.GetData(result);
     return AlertMgr::Inst().Show(AlertType::MSG, row ? row->content : Format("error:{0}", result));
@@ -141,7 +142,7 @@ ON_REPLY(OnCancelDelCharacter, ClientDelCharacterCancelRsp) {
 
 ON_REPLY(OnEnterRsp, CenterToClientEnterRsp) {
   if (reply.result() == 0) return;
-  EndRefusedEntry();
+  EndRefusedEntry(reply.result());
   if (reply.result() != static_cast<int>(ERetCode::RET_NOT_OPEN_TIME)) {
     return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.result());
   }

@@ -27,6 +27,14 @@ bool DLAlertUI::Shows(DLAlertType type) const {
   return GetNode()->IsActiveInHierarchy() && item->GetNode()->IsActiveSelf();
 }
 
+std::optional<std::string> DLAlertUI::Question() const {
+  if (!GetNode()->IsActiveInHierarchy()) return std::nullopt;
+  for (const Ref<DLAlertItemUI>& item : itemObjs) {
+    if (item->GetNode()->IsActiveSelf() && item->HasButtons()) return item->Text();
+  }
+  return std::nullopt;
+}
+
 bool DLAlertUI::Answer(DLAlertType type, int button) {
   if (!Shows(type)) return false;
   itemObjs[static_cast<int>(type)]->Answer(button);
@@ -42,6 +50,8 @@ void DLAlertItemUI::Show(DLAlertUI::DLAlertType type, DLAlertUI::DLAlertCallback
   CancelAllCalls();
   if (btns.IsEmpty()) CallAfter(kNoticeSeconds, {this, &DLAlertItemUI::CloseByItself});
 }
+
+std::string DLAlertItemUI::Text() const { return contentObj->GetText(); }
 
 void DLAlertItemUI::OnCreated() {
   for (const Ref<Button>& button : btns) button->clicked += {this, &DLAlertItemUI::OnClick};

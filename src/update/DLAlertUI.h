@@ -1,6 +1,7 @@
 // The start scene's alerts. They need no tables and no window manager, so they work from the first frame.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -27,6 +28,8 @@ class DLAlertUI : public Component {
   bool Answer(DLAlertType type, int button);
   // Whether the alert of that type is the one shown.
   bool Shows(DLAlertType type) const;
+  // The text of the alert shown, if it waits for the player's answer.
+  std::optional<std::string> Question() const;
 
  private:
   List<Ref<DLAlertItemUI>> itemObjs;  // One for each type.
@@ -37,6 +40,8 @@ class DLAlertItemUI : public Component {
  public:
   void Show(DLAlertUI::DLAlertType type, DLAlertUI::DLAlertCallback callback, const List<std::string>& args);
   void Answer(int button);
+  bool HasButtons() const { return !btns.IsEmpty(); }
+  std::string Text() const;
 
  private:
   void OnCreated() override;

@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "combat/autofight/AutoFightSetMgr.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
 #include "core/GlobalSettings.h"
@@ -29,6 +31,7 @@
 #include "net/transport/Connection.h"
 #include "protocol/Attributes.h"
 #include "protocol/World.h"
+#include "resources/bundles/Bundle.h"
 #include "resources/storage/ResLocations.h"
 #include "resources/storage/VersionList.h"
 #include "sandbox/server/ResourceService.h"
@@ -170,19 +173,100 @@ TEST_F(ClientTest, ATooOldPackageSaysThatANewOneMustBeInstalled) {
   EXPECT_FALSE(Game::Instance->isStartedUp);
 }
 
+// Links each file of the installed copy of the package on its own, so that one may be replaced. Gives the copy.
+std::filesystem::path SeparateShippedFiles() {
+  const std::filesystem::path installed = ScratchFolder() / "installed";
+  const std::filesystem::path shipped = std::filesystem::read_symlink(installed / "bundles");
+  std::filesystem::remove(installed / "bundles");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+    const std::filesystem::path mirror = installed / "bundles" / entry.path().lexically_relative(shipped);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(mirror);
+    } else {
+      std::filesystem::create_symlink(entry.path(), mirror);
+    }
+  }
+  return installed;
+}
+
+// Cuts a shipped bundle of an installed copy of the package in half, and gives its digest.
+std::string CutShippedBundle(const std::string& name) {
+  const std::filesystem::path installed = SeparateShippedFiles();
+  const std::string whole = Files::ReadText(installed / name);
+  Files::WriteAtomically(installed / name, whole.substr(0, whole.size() / 2));
+  return Md5(whole);
+}
+
+// A cut table file of the package is fetched again.
+TEST_F(ClientTest, ACutTableFileIsFetchedAgain) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  CutShippedBundle("bundles/config/txt/configmgr.bundle");
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  FinishStartUp();
+  EXPECT_TRUE(ConfigMgr::Inst().IsWhole());
+  EXPECT_GT(ConfigMgr::Inst().MapMap.RowCount(), 0);
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("bundle bundles/config/txt/configmgr.bundle is damaged")));
+}
+
+// Where it cannot be fetched, the start-up stops with an alert rather than go on with tables missing.
+TEST_F(ClientTest, ATableFileThatCannotBeReadStopsTheStartUp) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  http.Inject(CutShippedBundle("bundles/config/txt/configmgr.bundle"), HttpFault::NotFound);
+  FrameLoop::At(FramePhase::EndOfFrame) += &WebRequest::WaitForAll;
+  Game::Launch();
+  ASSERT_TRUE(RunUntilReally([&] { return player.Sees("A file of the game cannot be read."); }));
+  RunFrames(10);
+  EXPECT_FALSE(Game::Instance->isStartedUp);
+  EXPECT_TRUE(Logged("bundle bundles/config/txt/configmgr.bundle is damaged"));
+  EXPECT_TRUE(Logged("The table file Config/txt/configMgr is missing"));
+  TakeErrors();
+}
+
+// Without its start screen the game cannot show a window of its own, so the launch fails with words for the player.
+TEST_F(ClientTest, APackageWhoseStartCannotBeReadSaysWhy) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  const std::filesystem::path list = ScratchFolder() / "installed" / ab_vlist::name;
+  const std::string whole = Files::ReadText(list);
+  Files::WriteAtomically(list, "\x17 random bytes, not a list");
+  const auto launchFailure = [] {
+    try {
+      Game::Launch();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(launchFailure(), testing::HasSubstr("The list of the game's files, " + list.string() + ", is damaged"));
+  EXPECT_TRUE(Logged("version list"));
+
+  Files::WriteAtomically(list, whole);
+  CutShippedBundle("bundles/ui/start.bundle");
+  EXPECT_THAT(launchFailure(), testing::HasSubstr("The game's file bundles/ui/start.bundle cannot be read"));
+}
+
 // Whoever asks, after the update, for an asset of the start screen that the update replaced gets the new one, not the
 // package's copy that the start screen was drawn from.
 TEST_F(ClientTest, AStartScreensAssetThatTheUpdateReplacedIsLoadedAnew) {
   UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
-  // The package's start screen is of another make than the service's.
-  const std::string listPath = (ScratchFolder() / "installed" / ab_vlist::name).string();
+  // The package's start screen is of another make than the service's: its bundle holds one file more.
+  const std::filesystem::path installed = SeparateShippedFiles();
+  const std::string listPath = (installed / ab_vlist::name).string();
   const Ptr<ab_vlist> list = ab_vlist::read(listPath);
   ASSERT_TRUE(list);
   int changed = 0;
   for (ab_infile& file : list->files) {
     if (!file.assets.Exists([](const std::string& path) { return ResLocations::AssetKeyOf(path) == "ui/start"; }))
       continue;
-    file.md5 = std::string(file.md5.size(), '0');
+    const Bundle service(Files::Read(installed / file.name));
+    std::vector<Bundle::Entry> entries;
+    for (const std::string& key : service.Keys()) entries.push_back(*service.Find(key));
+    entries.push_back({"Assets/RootRes/UI/StartNote.txt", {}, "of another make"});
+    const std::vector<uint8_t> other = Bundle::Encode(entries);
+    Files::WriteAtomically(installed / file.name, other);
+    file.md5 = Md5(other);
+    file.size = static_cast<int32_t>(other.size());
     ++changed;
   }
   ASSERT_EQ(changed, 1);

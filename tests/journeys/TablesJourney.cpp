@@ -123,6 +123,7 @@ TEST(TableLoading, TheSandboxLoadsAndASecondLoadEndsInsideTheRequest) {
   });
   const std::vector<float> progress = LoadTables(false);
   EXPECT_THAT(told, testing::Contains("ConfigMgr Init Success"));
+  EXPECT_TRUE(ConfigMgr::Inst().IsWhole());
   ASSERT_FALSE(progress.empty());
   EXPECT_LT(progress.front(), 0.5f) << "the combined asset's download is the bar's first half";
   ConfigMgr::Inst().Task.LoadAllComplete();
@@ -151,6 +152,7 @@ TEST(TableLoading, FaultyTextFilesAreReportedAndTheRestStillLoads) {
   EXPECT_EQ(ConfigMgr::GetMsgMsgCfg(3)->content, "bro\uFFFDken");
   EXPECT_EQ(ConfigMgr::Inst().ItemItem.RowCount(), 0);
   EXPECT_EQ(ConfigMgr::Inst().UiCommon.RowCount(), kRowsEach);
+  EXPECT_FALSE(ConfigMgr::Inst().IsWhole());
 }
 
 TEST(TableLoading, EndsWithoutTheCombinedAsset) {
@@ -161,6 +163,7 @@ TEST(TableLoading, EndsWithoutTheCombinedAsset) {
   EXPECT_TRUE(Logged("asset not founded"));
   EXPECT_TRUE(Logged("The table file Config/txt/configMgr is missing"));
   EXPECT_EQ(ConfigMgr::Inst().Task.RowCount(), kRowsEach);
+  EXPECT_FALSE(ConfigMgr::Inst().IsWhole());
 }
 
 TEST(TableLoading, ATruncatedAssetLeavesEveryTableEmptyAndLoadingEnds) {
@@ -170,6 +173,10 @@ TEST(TableLoading, ATruncatedAssetLeavesEveryTableEmptyAndLoadingEnds) {
   LoadTables(false);
   EXPECT_TRUE(Logged("Config/txt/configMgr is truncated"));
   for (const auto& table : ConfigMgr::Inst().DesignTables()) EXPECT_EQ(table->RowCount(), 0);
+  EXPECT_FALSE(ConfigMgr::Inst().IsWhole());
+  // The next load starts whole again.
+  LoadTables(true);
+  EXPECT_TRUE(ConfigMgr::Inst().IsWhole());
 }
 
 TEST(TableLoading, ForeignAssetsAreRefused) {

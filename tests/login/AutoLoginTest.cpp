@@ -2,6 +2,9 @@
 #include "engine/platform/Application.h"
 #include "login/AutoLogin.h"
 #include "login/LoginMgr.h"
+#include "resources/ABResMgr.h"
+#include "sandbox/server/ResourceService.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -39,6 +42,47 @@ TEST_F(AutoLoginTest, WithoutEnteringItStopsAtTheServerList) {
   RunSeconds(2);
   EXPECT_TRUE(LoginMgr::Inst().isInSrvLogin);
   EXPECT_EQ(LoginMgr::Inst().sname, kAccount);
+}
+
+// A run that nobody attends ends at a question only a player could answer, with one line that says which.
+TEST_F(AutoLoginTest, UnattendedARefusedRoleNameEndsTheRun) {
+  Start({.account = "a<b>", .enter = true, .quitInWorld = true, .unattended = true});
+  ASSERT_TRUE(RunUntil(Application::IsQuitRequested));
+  EXPECT_NE(Application::ExitCode(), EXIT_SUCCESS);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Nobody is there to answer"),
+                                                                testing::HasSubstr("refused the role"))));
+}
+
+TEST_F(AutoLoginTest, AttendedARefusedRoleNameWaitsForThePlayer) {
+  Start({.account = "a<b>", .enter = true, .quitInWorld = true});
+  ASSERT_TRUE(RunUntil([] { return LoginMgr::Inst().refusedEntry != 0; }));
+  RunSeconds(2);
+  EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+class UnattendedStart : public ClientTest {
+ protected:
+  // Launches, and expects the run to end at that question of the start-up.
+  void ExpectEndAt(Install install, const std::string& question) {
+    Launch(install);
+    Game::Instance->StartRoutine(
+        AutoLogin::Run({.account = "alone", .enter = true, .quitInWorld = true, .unattended = true}));
+    ASSERT_TRUE(RunUntilReally(Application::IsQuitRequested));
+    EXPECT_NE(Application::ExitCode(), EXIT_SUCCESS);
+    EXPECT_TRUE(Logged("Nobody is there to answer, so the run ends: the start-up asks: " + question));
+  }
+};
+
+TEST_F(UnattendedStart, TheFirstDownloadsQuestionEndsTheRun) {
+  ExpectEndAt(Install::Minimum, "Kelm needs to download");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(UnattendedStart, TheUpdateAlertEndsTheRun) {
+  ResourceService::Serve(http, ServiceFolder(), ResourceService::kNewer, server.Ports());
+  http.Inject("r.vlist", HttpFault::WrongBytes);
+  ExpectEndAt(Install::Full, "A file from the update server is damaged");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is damaged or cut short")));
 }
 
 }  // namespace

@@ -312,14 +312,91 @@ TEST_F(Downloads, TwoNamesForTheSameBytesDoNotSpoilEachOther) {
   EXPECT_EQ(LoadText("Twin"), kLongText);
 }
 
+// A bundle whose bytes are not those of its digest is never used: one line says so, and it is fetched again from the
+// service, or refused where there is none.
+TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
+  const auto cut = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
+  const auto flip = [](std::string bytes) {
+    bytes[bytes.size() / 2] ^= 1;
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    bool cached;
+    bool served;
+    std::function<std::string(std::string)> damage;
+  };
+  const Case cases[] = {
+      {"cut in the cache", true, true, cut},
+      {"flipped in the cache", true, true, flip},
+      {"flipped in the package", false, true, flip},
+      {"cut in the package, with no service", false, false, cut},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.name);
+    const std::string contents = tested.name + kLongText;
+    if (tested.cached) Install();
+    const ab_infile text = Put("Text.txt", contents);
+    if (tested.cached) {
+      Publish();
+      ASSERT_EQ(Start(), none);
+    } else {
+      Publish();
+      store.WritePackage(release, ResourceService::kCurrent, ContentStore::Install::Full,
+                         tested.served ? ResourceService::UrlList(http.Url()) : "", package);
+    }
+    const std::string file = tested.cached ? CachePath(text) : (package / text.name).string();
+    Files::WriteAtomically(file, tested.damage(Files::ReadText(file)));
+    ASSERT_EQ(Start(), none);
+    TakeDownloads();
+
+    const Loaded loaded = Load("Text");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("bundle text is damaged"),
+                                           testing::HasSubstr(tested.served ? "fetched again" : "not used"))));
+    if (!tested.served) {
+      EXPECT_EQ(loaded.error, read_ab_failed);
+      continue;
+    }
+    ASSERT_EQ(loaded.error, none);
+    EXPECT_EQ(Cast<TextAsset>(loaded.result.obj)->text, contents);
+    EXPECT_THAT(TakeDownloads(), ElementsAre(text.md5 + ".zip"));
+    EXPECT_EQ(Md5OfFile(CachePath(text)), text.md5);
+  }
+}
+
+TEST_F(Downloads, ABundleOfTheFirstPackageThatIsNotItsDigestIsFetchedAgain) {
+  const std::string contents = "first package " + kLongText;
+  const ab_infile wanted = Put("Wanted.txt", contents);
+  release.list.files.Last().prority = 5;
+  Install(ContentStore::Install::Minimum);
+  ASSERT_EQ(CheckVersion(), none);
+  ASSERT_EQ(FetchFirstPackage(), none);
+  const std::string md5 = ResLocations::ncf_read_line(ncf_line_type::nlt_firstres_pkg, Bundles().r_ncf)->substr(0, 32);
+  const std::string archive = ResLocations::ramdir() + "/kelmfirst__pkgs/" + md5 + "_pk.zip";
+  std::string bytes = Files::ReadText(archive);
+  const size_t at = bytes.find(contents);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + contents.size() / 2] ^= 1;
+  Files::WriteAtomically(archive, bytes);
+  ASSERT_EQ(Start(), none);
+  TakeDownloads();
+
+  EXPECT_EQ(LoadText("Wanted"), contents);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("bundle wanted is damaged")));
+  EXPECT_THAT(TakeDownloads(), ElementsAre(wanted.md5 + ".zip"));
+}
+
 TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
   Put("Text.txt", "old");
   Install();
   Put("Text.txt", "new");
   Publish();
-  for (const HttpFault fault : {HttpFault::NotFound, HttpFault::WrongBytes}) {
+  // One that does not come is told apart from one that comes damaged.
+  for (const auto [fault, end] : {std::pair(HttpFault::NotFound, load_version_file_failed),
+                                  std::pair(HttpFault::WrongBytes, md5_verify_failed)}) {
     http.Inject("r.vlist", fault, 1);
-    EXPECT_EQ(Start(), load_version_file_failed);
+    EXPECT_EQ(Start(), end);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("the version list")));
   }
 
@@ -330,14 +407,14 @@ TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
 
   Files::WriteAtomically(ResLocations::vlist_rampath(), "not a list");
   Answer("", Md5("not a list") + "\n1\n1.0\n\n2");
-  EXPECT_EQ(Start(), load_version_file_failed);
+  EXPECT_EQ(Start(), md5_verify_failed);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is damaged or cut short")));
   EXPECT_TRUE(fs::exists(ResLocations::vlist_rampath()));
 
   ResourceService::Serve(http, service);
   release.list.files.Last().md5 = "../../escape";
   Publish();
-  EXPECT_EQ(Start(), load_version_file_failed);
+  EXPECT_EQ(Start(), md5_verify_failed);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is damaged or cut short")));
 
   // A list that is older than the package's is passed over.
@@ -361,7 +438,7 @@ TEST_F(Downloads, ADamagedVersionListIsRefusedAndTheListInUseKept) {
   for (const HttpFault fault : {HttpFault::Cut, HttpFault::Empty, HttpFault::WrongBytes, HttpFault::TooLong}) {
     SCOPED_TRACE(static_cast<int>(fault));
     http.Inject("r.vlist", fault);
-    EXPECT_EQ(Start(), load_version_file_failed);
+    EXPECT_EQ(Start(), fault == HttpFault::Cut ? load_version_file_failed : md5_verify_failed);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("version list")));
     EXPECT_EQ(Files::ReadText(ResLocations::vlist_rampath()), inUse);
     http.ClearFaults();

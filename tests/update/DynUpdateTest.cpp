@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "sandbox/server/ResourceService.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ScriptedPhone.h"
 #include "update/SubPackageMgr.h"
@@ -124,6 +125,23 @@ TEST_F(ClientTest, ADamagedFirstPackageFailsWhileItIsVerified) {
   }));
   EXPECT_TRUE(player.Sees("Verifying the download"));
   EXPECT_FALSE(player.Sees("Unpacking"));
+}
+
+// The alert names the fault: a damaged version list from the server is not a connection that failed.
+TEST_F(ClientTest, AVersionListThatCameDamagedIsNotCalledUnreachable) {
+  ResourceService::Serve(http, ServiceFolder(), ResourceService::kNewer, server.Ports());
+  http.Inject("r.vlist", HttpFault::WrongBytes);
+  Launch();
+  ASSERT_TRUE(RunUntilReally([&] { return player.Sees("Retry"); }));
+  EXPECT_TRUE(player.Sees("A file from the update server is damaged."));
+  EXPECT_FALSE(player.Sees("cannot be reached"));
+  EXPECT_TRUE(Logged("is damaged or cut short"));
+
+  http.ClearFaults();
+  http.Inject("r.vlist", HttpFault::NotFound);
+  player.Tap("Retry");
+  ASSERT_TRUE(RunUntilReally([&] { return player.Sees("cannot be reached"); }));
+  EXPECT_TRUE(Logged("the version list did not arrive"));
 }
 
 // Before the sub-package's window is there, a failed download is told in the start's own alert.

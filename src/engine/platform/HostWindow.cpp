@@ -238,6 +238,10 @@ std::string HostWindow::Clipboard() const {
 
 void HostWindow::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
+void HostWindow::ShowError(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), m_native->window.get());
+}
+
 }  // namespace kelm
 
 #if __has_feature(address_sanitizer)

@@ -58,6 +58,9 @@ class HostWindow {
   void KeepTypingForPress() { m_typingForPress = true; }
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
+  // A message of the desktop's own that waits for the player to close it: for when the program cannot even show
+  // its own windows.
+  void ShowError(const std::string& title, const std::string& text);
 
  private:
   struct Native;

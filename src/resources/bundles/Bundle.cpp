@@ -1,6 +1,5 @@
 #include "resources/bundles/Bundle.h"
 
-#include "resources/storage/MappedFile.h"
 #include "resources/storage/ResLocations.h"
 
 namespace kelm {
@@ -28,11 +27,6 @@ std::vector<uint8_t> Bundle::Encode(const std::vector<Entry>& entries) {
 Bundle::Bundle(std::vector<uint8_t> bytes) : Bundle(std::make_shared<const std::vector<uint8_t>>(std::move(bytes))) {}
 
 Bundle::Bundle(const std::shared_ptr<const std::vector<uint8_t>>& held) : Bundle(held, *held) {}
-
-Ptr<Bundle> Bundle::Map(const std::string& path) {
-  const auto file = std::make_shared<const MappedFile>(path);
-  return New<Bundle>(file, file->Bytes());
-}
 
 Bundle::Bundle(std::shared_ptr<const void> holder, ByteSpan bytes) : m_holder(std::move(holder)) {
   ByteReader input(bytes);

@@ -26,8 +26,6 @@ class Bundle : public AssetSource, public ReferencingSource {
   explicit Bundle(std::vector<uint8_t> bytes);
   // The bytes stay valid as long as `holder` lives, and the bundle holds it: its entries are views into them.
   Bundle(std::shared_ptr<const void> holder, ByteSpan bytes);
-  // The file stays mapped while the bundle lives.
-  static Ptr<Bundle> Map(const std::string& path);
   Bundle(const Bundle&) = delete;
 
   std::optional<AssetFile> Read(const std::string& key) const override;

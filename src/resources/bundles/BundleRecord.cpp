@@ -9,18 +9,36 @@
 #include "engine/platform/WebRequest.h"
 #include "resources/bundles/Bundle.h"
 #include "resources/download/AbFirstPkgDownload.h"
+#include "resources/storage/DigestCheck.h"
+#include "resources/storage/MappedFile.h"
+#include "resources/storage/ResFiles.h"
 #include "resources/storage/ResLocations.h"
 
 namespace kelm {
 namespace {
 
 // A package that is an archive can only be read through its URL; a file is mapped, not copied.
-Ptr<Bundle> ReadFileOrUrl(const std::string& path) {
-  if (!Contains(path, "://")) return Bundle::Map(path);
+Ptr<Bundle> ReadFileOrUrl(const std::string& path, const std::string& md5) {
+  if (!Contains(path, "://")) {
+    const auto file = std::make_shared<const MappedFile>(path);
+    DigestCheck::Require(path, file->Bytes(), md5);
+    return New<Bundle>(file, file->Bytes());
+  }
   const WebRequest request = WebRequest::Get(path);
   while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (request.Failed()) Fail("{}", request.Error());
+  DigestCheck::Require(path, request.Body(), md5);
   return New<Bundle>(std::vector<uint8_t>(request.Body().begin(), request.Body().end()));
+}
+
+// A damaged copy in the cache is of no further use, and without it the next update fetches the bundle again.
+Ptr<Bundle> ReadCached(const std::string& path, const std::string& md5) {
+  try {
+    return ReadFileOrUrl(path, md5);
+  } catch (const DamagedBundle&) {
+    ResFiles::fdel(path);
+    throw;
+  }
 }
 
 // Every walk over the dependencies recurses, so linking leaves out the edges that would keep one from ending.
@@ -109,9 +127,14 @@ void ab_rt::set_ab_keepinmemory() {
 
 std::function<Ptr<Bundle>()> ab_rt::Reader() const {
   if (dt == dirtype::fpkg) {
-    return [md5 = md5, size = size] { return New<Bundle>(AbFirstPkgDownload::ReadBundle(md5, size)); };
+    return [md5 = md5, size = size] {
+      std::vector<uint8_t> bytes = AbFirstPkgDownload::ReadBundle(md5, size);
+      DigestCheck::Require("first package/" + md5, bytes, md5);
+      return New<Bundle>(std::move(bytes));
+    };
   }
-  return [path = getfullpath()] { return ReadFileOrUrl(path); };
+  if (dt == dirtype::ram) return [path = getfullpath(), md5 = md5] { return ReadCached(path, md5); };
+  return [path = getfullpath(), md5 = md5] { return ReadFileOrUrl(path, md5); };
 }
 
 void ab_rt::Open(Ptr<Bundle> bundle) {

@@ -35,7 +35,8 @@ struct ab_rt {
   std::string getfullpath() const;
   void set_ab_keepinmemory();
 
-  // What reads the bundle from where it is now. It may run on any thread, and throws if the bundle is unsound.
+  // What reads the bundle from where it is now. It may run on any thread, and throws if the bundle is unsound: a
+  // DamagedBundle if its bytes are not those of its digest, and a damaged copy in the cache is then deleted.
   std::function<Ptr<Bundle>()> Reader() const;
   void Open(Ptr<Bundle> bundle);
   // Whatever was loaded from the bundle stays.

@@ -6,6 +6,7 @@
 #include "resources/AbRecord.h"
 #include "resources/bundles/AssetPrefetch.h"
 #include "resources/bundles/Bundle.h"
+#include "resources/storage/DigestCheck.h"
 
 namespace kelm {
 namespace {
@@ -17,6 +18,23 @@ constexpr float kOpeningBegins = 0.3f;
 constexpr float kDecodingBegins = 0.7f;
 
 using Opening = Background<Ptr<Bundle>>;
+
+// A bundle whose bytes are not those of its digest is fetched again if a service answered the version check.
+bool OpenRead(ab_rt& record, Opening& opening, bool served) {
+  try {
+    record.Open(opening.Take());
+    return true;
+  } catch (const DamagedBundle& damage) {
+    const bool again = served;
+    const char* where = record.dt == dirtype::rom ? "shipped" : "cached";
+    Log::Error("The {0} bundle {1} is damaged: {2}; {3}", where, record.name, damage.what(),
+               again ? "it is fetched again" : "it is not used");
+    if (again) record.dt = dirtype::url;
+  } catch (...) {
+    LogCurrentException(record.name);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -146,18 +164,23 @@ Routine ABResMgr::RunLoad(std::string assetName, t_loadprg report, bool additive
   if (load.IsScene()) co_await MakeRoomForScene(additive);
 
   ab_rt::walk_deps(load.record, load.loadList);
-  co_await DownloadMissing(load);
-  if (load.error != errcode::none) co_return load.Complete(load.error);
-  load.Report(kOpeningBegins);
-
   Turn turn(*this, &ABResMgr::ab_ioing);
-  co_await turn.Take();
-  lock_ab(load.record);
-  co_await OpenBundles(load);
-  if (load.error != errcode::none) {
+  // A second round fetches what the first found damaged.
+  for (int round = 1;; ++round) {
+    co_await DownloadMissing(load);
+    if (load.error != errcode::none) co_return load.Complete(load.error);
+    load.Report(kOpeningBegins);
+
+    co_await turn.Take();
+    lock_ab(load.record);
+    co_await OpenBundles(load);
+    if (load.error == errcode::none) break;
     unlock_ab(load.record);
     turn.Release();
-    co_return load.Complete(load.error);
+    if (round > 1 || ab_rt::BytesToDownload(load.loadList) == 0) co_return load.Complete(load.error);
+    // Mending what was there asks the player nothing, and needs no tables: it may be the tables that are mended.
+    load.listener = null_dl;
+    load.error = errcode::none;
   }
   co_await (load.IsScene() ? EnterScene(load) : DeliverAsset(load, turn));
 }
@@ -195,8 +218,7 @@ Routine ABResMgr::OpenBundles(Load& load) {
   for (int i = 0; i < count; ++i) {
     if (openings[i]) {
       co_await openings[i]->Finish();
-      ab_rt& record = *load.loadList[i];
-      if (!Guarded(record.name, [&] { record.Open(openings[i]->Take()); })) {
+      if (!OpenRead(*load.loadList[i], *openings[i], static_cast<bool>(r_ncf))) {
         load.error = errcode::read_ab_failed;
         co_return;
       }

@@ -10,8 +10,9 @@ Ptr<ab_vlist> ReadPackageList() {
   const std::string path = ResLocations::romdir() + "/" + ab_vlist::name;
   const WebRequest request = WebRequest::Get(ResLocations::to_www_path(path));
   WebRequest::WaitForAll();
-  const Ptr<ab_vlist> list = request.Failed() ? nullptr : ab_vlist::read(request.Body());
-  if (!list) Fail("{} holds no content", ResLocations::romdir());
+  if (request.Failed()) Fail("{} holds no content", ResLocations::romdir());
+  const Ptr<ab_vlist> list = ab_vlist::read(request.Body());
+  if (!list) Fail("The list of the game's files, {}, is damaged", path);
   return list;
 }
 
@@ -46,7 +47,11 @@ void ShippedBundles::Open(const ab_infile& file, const Dict<std::string, ab_infi
   if (!m_open.TryAdd(file.name, record)) return;
   record->name = file.name;
   record->md5 = file.md5;
-  record->Open(record->Reader()());
+  try {
+    record->Open(record->Reader()());
+  } catch (const std::exception& error) {
+    Fail("The game's file {} cannot be read: {}", file.name, error.what());
+  }
   for (const std::string& name : file.deps) {
     if (const ab_infile* dependency = package.Find(name)) Open(*dependency, package);
   }

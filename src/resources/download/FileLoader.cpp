@@ -3,6 +3,7 @@
 #include "base/Digest.h"
 #include "base/Fault.h"
 #include "resources/download/HttpStream.h"
+#include "resources/storage/DigestCheck.h"
 #include "resources/storage/OutputFile.h"
 #include "resources/storage/ResFiles.h"
 
@@ -66,6 +67,7 @@ void file_wwwloader::CheckAttempt() {
   if (state != HttpStream::State::Ended) m_attempt->stream.ThrowFailure();
   if (m_attempt->digest.Finish() != filemd5) return EndAttempt(errcode::md5_verify_failed);
   ResFiles::fmove(targetfile_tmp, targetfile);
+  DigestCheck::Vouch(targetfile, filemd5);
   m_attempt.reset();
   EndAttempt(errcode::none);
 }

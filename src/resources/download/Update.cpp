@@ -106,13 +106,14 @@ Routine ABResMgr::get_newnest_vlist(WebRequest ncf, t_updates_prg prg, Delegate<
   co_await reading.Finish();
   const Ptr<ab_vlist> list = reading.Take();
   if (!list) {
-    // The list on disk is replaced only below, so a bad one never takes the place of the list in use.
+    // The list on disk is replaced only below, so a bad one never takes the place of the list in use. One that came,
+    // but damaged, is no fault of the connection, and is told apart from one that did not come.
     if (source.Failed()) {
       Log::Error("the version list did not arrive: {0}", source.Error());
-    } else {
-      Log::Error("the version list {0} is damaged or cut short", wanted.value_or("(unnamed)"));
+      co_return prg(0, true, errcode::load_version_file_failed);
     }
-    co_return prg(0, true, errcode::load_version_file_failed);
+    Log::Error("the version list {0} is damaged or cut short", wanted.value_or("(unnamed)"));
+    co_return prg(0, true, errcode::md5_verify_failed);
   }
   if (!isCached && !TryWrite(vlist_rampath(), source.Body())) co_return prg(0, true, errcode::save_file_failed);
   cb(list);
