@@ -31,6 +31,7 @@ constexpr float kReach = 2.5f;
 constexpr float kSideCos = 0.34f;
 constexpr float kSideSin = 0.94f;
 constexpr int kBasicAttack = 1;  // A skillType.
+constexpr double kLeavePollSeconds = 0.5;
 
 struct Bout {
   uint64_t rivalId = 0;
@@ -71,6 +72,18 @@ void ShowStrike(SandboxServer& server, const SandboxCreature& rival, const Bout&
   client->Send(cast);
 }
 
+// The role walks out whole, but only once it has left the fight's map: the result is seen beside the health that the
+// fight left, so that a defeat is never shown at full health.
+void HealOnLeaving(SandboxServer& server, uint32_t mapId) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role) return;
+  if (role->info.mapId() == mapId) {
+    server.Later(kLeavePollSeconds, [&server, mapId] { HealOnLeaving(server, mapId); });
+    return;
+  }
+  SandboxWorld::Of(server).SetPlayerHealth(std::max(role->Attribute(P_MAX_HP), 1u));
+}
+
 void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const SandboxWorld::Creature rival = world.Find(bout->rivalId);
@@ -97,8 +110,8 @@ void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
   const bool won = rivalLeft == 0 || (roleLeft > 1 && static_cast<double>(roleLeft) / static_cast<double>(roleWhole) >
                                                           static_cast<double>(rivalLeft) /
                                                               static_cast<double>(std::max(rival->maxHealth, 1ul)));
-  world.SetPlayerHealth(static_cast<uint32_t>(roleWhole));
   bout->ended(won);
+  HealOnLeaving(server, role->info.mapId());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace kelm {
 namespace {
 
-constexpr uint32_t kDungeonRun = 350100011;  // the Old Fort
+constexpr uint32_t kDungeonRun = 350100011;  // the Fort Cellars
 
 uint32_t Now() { return static_cast<uint32_t>(Clock::UtcNow().UnixSeconds()); }
 

@@ -68,6 +68,9 @@ bool Fights(const Actor& npc) {
 RelationType BetweenPlayers(const Ref<Actor>& me, const Ref<Actor>& other, RelationType byCamp) {
   const Row<MapMapConfig>& map = SceneMgr::Inst().mapConfig;
   if (!map) return RelationType::Ignore;
+  // In the ring and in a duel the two are there to fight each other, whatever their levels and modes.
+  const InstanceMgr& instance = InstanceMgr::Inst();
+  if (me->IsMain() && (instance.IsArenaInstance() || instance.IsCompeteInstance())) return E;
   if (map->mapPk == 0 || !me->IsMain() || !isOpenPk(me) || !isOpenPk(other)) return F;
   if (UITeamMgr::Inst().isTeamMember(other)) return F;
   if (GameData::Inst().m_redPlayerData->Find(other->GetActorId())) return E;

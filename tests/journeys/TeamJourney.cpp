@@ -105,7 +105,7 @@ JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {
   player.Settle();
   EXPECT_EQ(teams.Count(), 3);
   player.Tap("Dungeons");
-  player.Tap("Old Fort");
+  player.Tap("Fort Cellars");
   server.Expect<CWQueryOtherTeamReq>();
   server.Settle();
   player.Settle();
@@ -155,7 +155,7 @@ JOURNEY(TeamTrip, TeamMatchedForATarget) {
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be matched"));
 
   player.Tap("Dungeons");
-  player.Tap("Old Fort");
+  player.Tap("Fort Cellars");
   server.Mute<WCAutoMatchReq>();
   player.Tap("StartMatching");
   server.Expect<WCAutoMatchReq>();

@@ -22,7 +22,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// The sandbox's targets, in the order of their teamnumber: no target, all teams, the dungeons (the Old Fort, its
+// The sandbox's targets, in the order of their teamnumber: no target, all teams, the dungeons (the Fort Cellars, its
 // hard form from level 30, any dungeon) and the field bosses (the Stone Troll). A new role is of level 1.
 constexpr int kNoTarget = 350100000;
 constexpr int kAllTeams = 350100001;
@@ -98,7 +98,7 @@ TEST_F(FindTeam, TheTreesAreSortedByNumberAndTheSettingsTreeLeavesOutAllTeams) {
   EXPECT_THAT(Ids(team.GetTeamObjectDataLib(0)->mList), ElementsAre(kNoTarget, kDungeons, kBosses));
   EXPECT_THAT(Ids(team.GetSubLib(2, 1)->ShowRangeLevelData()),
               ElementsAre(kNoTarget, kAllTeams, kDungeons, kOldFort, kAnyDungeon, kBosses))
-      << "the hard Old Fort is above the player's level";
+      << "the hard Fort Cellars is above the player's level";
   EXPECT_EQ(team.GetSubLib(9, 1)->GetItemCount(), 0);
   EXPECT_TRUE(UITeamMgr::isHaveTeamObject(kOldFort));
   EXPECT_FALSE(UITeamMgr::isHaveTeamObject(kNoTarget)) << "category 0 is no target to match";
@@ -112,7 +112,7 @@ TEST_F(FindTeam, TheTreesAreSortedByNumberAndTheSettingsTreeLeavesOutAllTeams) {
               ElementsAre(350100030, kNoTarget, kAllTeams, kDungeons, 350100040, kBosses));
 }
 
-// The level takes the hard Old Fort out of the list, so the preselected target is found by its id, not by its
+// The level takes the hard Fort Cellars out of the list, so the preselected target is found by its id, not by its
 // place in the whole tree, which would be one further on.
 TEST_F(FindTeam, APreselectedTargetIsChosenWhereTheLevelLeavesIt) {
   const Ref<BindFindTeamData> find = Open(kAnyDungeon);
@@ -340,7 +340,7 @@ TEST_F(FindTeam, AFullTeamShowsAllFiveMembersInsideItsRow) {
 
 }  // namespace
 
-// For the Old Fort the sandbox has three teams looking for members.
+// For the Fort Cellars the sandbox has three teams looking for members.
 SWEEP_WINDOW(FindTeam) {
   const auto param = New<FindTeamIwinParam>();
   param->teamObjId = kOldFort;

@@ -167,7 +167,7 @@ TEST_F(WithATeam, TheLeaderSeesHisToolsTheTargetAndAnInviteButtonOnEachFreePlace
 
 // The helper's gift is offered for a dungeon whose lowest level lies 20 or more below the player's.
 TEST_F(WithATeam, TheHelpersGiftShowsForADungeonWellBelowThePlayer) {
-  constexpr int kNoTarget = 350100000, kOldFort = 350100011, kOldFortHard = 350100012;  // only Old Fort has a dungeon
+  constexpr int kNoTarget = 350100000, kOldFort = 350100011, kOldFortHard = 350100012;  // only the Fort Cellars have a dungeon
   struct Case {
     uint32_t level;
     int target;
@@ -407,7 +407,7 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
   EXPECT_EQ(panel->ShownRange(), std::pair(20, 40)) << "the team's own range on the team's own target";
 
   // Another target proposes five levels either side of the player, who is at level 1: the low end stops at 1.
-  player.Tap("Dungeons").Tap("Old Fort");
+  player.Tap("Dungeons").Tap("Fort Cellars");
   EXPECT_EQ(panel->ShownRange(), std::pair(1, 6));
   player.Shot("team-target-panel");
 
@@ -432,7 +432,7 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
   server.Reply(WCTeamSettingRsp());
   player.Settle();
   EXPECT_FALSE(panel->IsShown());
-  EXPECT_TRUE(player.Sees("Old Fort"));
+  EXPECT_TRUE(player.Sees("Fort Cellars"));
   EXPECT_TRUE(player.Sees("Levels 30 to 50"));
 }
 
@@ -475,13 +475,13 @@ TEST_F(WithATeam, AnotherTargetsLevelsStandAroundThePlayerUpToTheTargetsTop) {
     world.SetPlayerAttribute(PlayerAttr::P_LEVEL, level);
     server.Settle();
     RunFrames(2);
-    player.Tap("Old Fort");
+    player.Tap("Fort Cellars");
     EXPECT_EQ(panel->ShownRange(), range) << "a hero of level " << level;
   }
   for (const char* picker : {"Lowest", "Highest"}) {
     const List<Any>& levels =
         player.Find("SetTargetPanel")->FindInTree(picker)->GetComponent<ScrollSelItemContainer>()->m_ItemDatas;
-    ASSERT_EQ(levels.Count(), 100) << picker << " lists the Old Fort's levels, 1 to 100";
+    ASSERT_EQ(levels.Count(), 100) << picker << " lists the Fort Cellars' levels, 1 to 100";
     const auto top = As<int>(levels[99]);
     ASSERT_TRUE(top);
     EXPECT_EQ(*top, 100) << picker;
@@ -514,18 +514,18 @@ TEST_F(WithATeam, AnyDungeonStaysTheTeamsTargetThroughTheServersAnswers) {
 
 TEST_F(WithATeam, ACategoryOpenedOnAnEarlierVisitOpensAtTheFirstTap) {
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target").Tap("Dungeons");
-  EXPECT_TRUE(player.Sees("Old Fort"));
+  EXPECT_TRUE(player.Sees("Fort Cellars"));
   player.Tap("SetTargetPanel/Close").Tap("Set target");
-  EXPECT_FALSE(player.Sees("Old Fort")) << "the team has no target, so no category is open";
+  EXPECT_FALSE(player.Sees("Fort Cellars")) << "the team has no target, so no category is open";
   player.Tap("Dungeons");
-  EXPECT_TRUE(player.Sees("Old Fort"));
+  EXPECT_TRUE(player.Sees("Fort Cellars"));
 }
 
 TEST_F(WithATeam, TheTargetLineCountsTheEntriesOfTheTargetsInstance) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
   const Ref<Node> entries = player.Find("TeamInfo")->FindInTree("Entries");
   EXPECT_FALSE(entries->IsActiveSelf()) << "no target, no instance";
-  UITeamMgr::Inst().RequestTeamSetting(1, 100, 350100011);  // the Old Fort, whose cellars are an instance
+  UITeamMgr::Inst().RequestTeamSetting(1, 100, 350100011);  // the Fort Cellars, an instance
   server.Settle();
   player.Settle();
   EXPECT_TRUE(entries->IsActiveSelf());
@@ -567,7 +567,7 @@ TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
   const CGChatMsgReq line = server.Expect<CGChatMsgReq>();
   EXPECT_EQ(line.chatType(), static_cast<CHAT_TYPE>(ChannelType::Group));
   EXPECT_THAT(line.chatContent()[0].describes(),
-              HasSubstr(Format("A team for the Old Fort, levels 3 to 6 /ev8,{0}/eve/ul[26c55e]",
+              HasSubstr(Format("A team for the Fort Cellars, levels 3 to 6 /ev8,{0}/eve/ul[26c55e]",
                                GameData::playerProperty()->id)));
   player.Tap("Recruit");
   const std::vector<std::string> rows = player.Texts();
@@ -1155,7 +1155,7 @@ TEST_F(WithoutATeam, AnUnfoldedInvitationListsWhoInvitesAndToWhat) {
   player.Open(WinID::RecvRoomInvite);
   const Ref<Node> window = player.Window<InstanceRoomRecvInviteUI>(WinID::RecvRoomInvite)->GetNode();
   EXPECT_THAT(TextsOfOpenRows(window),
-              testing::IsSupersetOf({"Tomas Reed", "Magician", "14", "930", "Old Fort", "Refuse (29)"}))
+              testing::IsSupersetOf({"Tomas Reed", "Magician", "14", "930", "Fort Cellars", "Refuse (29)"}))
       << "the older team invitation lies open";
   EXPECT_THAT(TextsOfOpenRows(window), testing::Not(Contains(testing::AnyOf("Password", "None"))))
       << "only a room has a password";
@@ -1176,7 +1176,7 @@ TEST_F(WithoutATeam, AnUnfoldedInvitationListsWhoInvitesAndToWhat) {
   for (const auto& label : foldOf("Tomas Reed")->Parent()->GetComponentsInChildren<sp2dUILabel>())
     folded.push_back(label->GetText());
   EXPECT_THAT(folded, Contains("Tomas Reed"));
-  EXPECT_THAT(folded, testing::Not(testing::Contains(testing::AnyOf("930", "Old Fort"))))
+  EXPECT_THAT(folded, testing::Not(testing::Contains(testing::AnyOf("930", "Fort Cellars"))))
       << "the details wait for the unfolding";
   player.Tap(foldOf("Ada Brook"));
   player.Settle();

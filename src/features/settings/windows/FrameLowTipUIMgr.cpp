@@ -29,7 +29,8 @@ constexpr int kConstDivisor = 130100228;
 constexpr int kConstPlayersLimit = 130100229;
 constexpr int kMsgTip = 100780;
 constexpr int kMsgCheckBox = 100781;
-constexpr int kMsgOptimizeCountdown = 100837;
+constexpr int kMsgOptimize = 100837;
+constexpr int kMsgLaterCountdown = 100869;
 constexpr int kMsgFewerPlayers = 100779;
 constexpr int kMsgOthersEffects = 100778;
 constexpr int kMsgLevel0 = 100777;
@@ -64,13 +65,14 @@ int LevelMessage(int level) {
 }  // namespace
 
 COMPONENT(FrameLowTipUIMgr, IWin,
-          FIELDS(m_tipContent, m_cancelBtn, m_sureBtn, m_optimizeBtn, m_optimizeBtnTxt, m_checkBox, m_checkBoxTxt),
+          FIELDS(m_tipContent, m_cancelBtn, m_sureBtn, m_optimizeBtn, m_optimizeBtnTxt, m_cancelBtnTxt, m_checkBox,
+                 m_checkBoxTxt),
           HANDLERS(OnTipBtn));
 
 void FrameLowTipUIMgr::TryOpen() {
   if (noFrameLowTipThisLogin) return;
   const SceneMgr& scenes = SceneMgr::Inst();
-  if (laterOnMapLoadedAt == scenes.sceneLoadFinishTime) return;
+  if (answeredOnMapLoadedAt == scenes.sceneLoadFinishTime) return;
   if (scenes.isInLoginScene() || scenes.IsLoading()) return;
   UIMgr& windows = UIMgr::Inst();
   if (windows.GetWinShow(WinID::Instance) || scenes.IsDuplicate()) return;
@@ -89,7 +91,8 @@ bool FrameLowTipUIMgr::Init() {
   m_sureBtn->clicked += {this, &FrameLowTipUIMgr::OnSureBtn};
   m_optimizeBtn->clicked += {this, &FrameLowTipUIMgr::OnOptimizeBtn};
   m_cancelBtn->clicked += {this, &FrameLowTipUIMgr::OnCancelBtn};
-  optimizeBtnInitTxt = Utility::getMsgContentFromId(kMsgOptimizeCountdown);
+  cancelBtnInitTxt = Utility::getMsgContentFromId(kMsgLaterCountdown);
+  m_optimizeBtnTxt->SetText(Utility::getMsgContentFromId(kMsgOptimize));
   numberLimited = ConfigMgr::GetConstantConstantCfg(kConstPlayersLimit)->constantdata;
   numberDivisor = ConfigMgr::GetConstantConstantCfg(kConstDivisor)->constantdata;
   m_tipContent->SetText(Utility::getMsgContentFromId(kMsgTip));
@@ -129,23 +132,29 @@ void FrameLowTipUIMgr::Tick() {
   if (!PlayerIsBusy() && !UIMgr::Inst().isHaveUIOpened()) Count();
 }
 
+// Silence is no consent: a tip left unanswered, perhaps under a dialog or in the thick of a fight that the player
+// had no eye to spare from, closes as Later does and changes nothing.
 void FrameLowTipUIMgr::Count() {
   if (lifeTime < 0) {
     GameTimer::Inst().FreeTimer(m_timer);
-    if (UIMgr::Inst().GetWinShow(WinID::FrameLowTip)) UIMgr::Inst().Close(WinID::FrameLowTip);
-    ProgressOptimize();
+    Answered();
     return;
   }
   const std::string seconds = UIUtility::HandlerQuilityTxt(kCountdownQuality, ToText(lifeTime) + "s");
-  m_optimizeBtnTxt->SetText(Utility::getContentFromString(optimizeBtnInitTxt, seconds));
+  m_cancelBtnTxt->SetText(Utility::getContentFromString(cancelBtnInitTxt, seconds));
   --lifeTime;
+}
+
+void FrameLowTipUIMgr::Answered() {
+  answeredOnMapLoadedAt = SceneMgr::Inst().sceneLoadFinishTime;
+  if (UIMgr::Inst().GetWinShow(WinID::FrameLowTip)) UIMgr::Inst().Close(WinID::FrameLowTip);
+  ChangeGraphicQualityGuideMgr::Inst().ClearData();
 }
 
 // The buttons.
 
 void FrameLowTipUIMgr::OnSureBtn() {
-  UIMgr::Inst().Close(WinID::FrameLowTip);
-  ChangeGraphicQualityGuideMgr::Inst().ClearData();
+  Answered();
   Settings().guidePerformanceSetting = true;
   const auto param = New<SystemSettingParam>();
   param->type = SystemSettingParam::kGraphicPage;
@@ -154,16 +163,11 @@ void FrameLowTipUIMgr::OnSureBtn() {
 
 void FrameLowTipUIMgr::OnOptimizeBtn() {
   Settings().guideSystemSettingOptimize = true;
-  UIMgr::Inst().Close(WinID::FrameLowTip);
-  ChangeGraphicQualityGuideMgr::Inst().ClearData();
+  Answered();
   ProgressOptimize();
 }
 
-void FrameLowTipUIMgr::OnCancelBtn() {
-  laterOnMapLoadedAt = SceneMgr::Inst().sceneLoadFinishTime;
-  UIMgr::Inst().Close(WinID::FrameLowTip);
-  ChangeGraphicQualityGuideMgr::Inst().ClearData();
-}
+void FrameLowTipUIMgr::OnCancelBtn() { Answered(); }
 
 void FrameLowTipUIMgr::OnTipBtn() { noFrameLowTipThisLogin = m_checkBox->IsOn(); }
 

@@ -1,7 +1,7 @@
-// The tip that offers lower graphics after a long run of slow frames, never while the player fights. Its optimise
-// button counts ten seconds down, standing still through a fight and while a window stands over the world; untouched,
-// the tip closes itself and takes one step down the ladder of optimisations. Once the player says Later, it does not
-// ask again on that map.
+// The tip that offers lower graphics after a long run of slow frames, never while the player fights. Only a tap on
+// Optimise takes a step down the ladder of optimisations: its Later button counts ten seconds down, standing still
+// through a fight and while a window stands over the world, and an unanswered tip closes as Later does, changing
+// nothing. Once it has been answered, by a tap or by silence, it does not ask again on that map.
 #pragma once
 
 #include <string>
@@ -34,9 +34,9 @@ class FrameLowTipUIMgr : public IWin {
 
   // Set by the check box; lasts until the program ends.
   static inline bool noFrameLowTipThisLogin = false;
-  // When the map on which the player said Later had loaded. A game that stays slow would otherwise ask again six
-  // seconds later and, unanswered, optimise after all.
-  static inline double laterOnMapLoadedAt = -1;
+  // When the map on which the tip was last answered had loaded. A game that stays slow would otherwise ask again six
+  // seconds after every answer.
+  static inline double answeredOnMapLoadedAt = -1;
   static inline int numberLimited = 10;
   static inline int numberCurrent = 0;
   int numberDivisor = 2;
@@ -50,16 +50,19 @@ class FrameLowTipUIMgr : public IWin {
   void StartTimer(bool b, int time);
   void Tick();
   void Count();
+  // Closes the tip and clears its guide; the tip keeps away from this map.
+  void Answered();
 
   Ref<sp2dUILabel> m_tipContent;
   Ref<Button> m_cancelBtn;
   Ref<Button> m_sureBtn;
   Ref<Button> m_optimizeBtn;
   Ref<sp2dUILabel> m_optimizeBtnTxt;
+  Ref<sp2dUILabel> m_cancelBtnTxt;
   Ref<Toggle> m_checkBox;
   Ref<sp2dUILabel> m_checkBoxTxt;
 
-  std::string optimizeBtnInitTxt;
+  std::string cancelBtnInitTxt;
   Ref<TimeUnit> m_timer;
   int lifeTime = 0;
 };

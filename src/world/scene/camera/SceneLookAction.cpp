@@ -171,6 +171,10 @@ bool SceneLookAction::ClickActor(const Ref<Actor>& actor, bool act) {
   if (!actor->GetProperty()) return false;
   const auto monster = As<MonsterProperty>(actor->GetProperty());
   if (monster && (actor->IsDead() || monster->config()->isNotChoose == 1)) return false;
+  // A second click acts on the creature that the first selected, however long the player took to see its ring: on a
+  // busy machine the ring alone may take longer to show than a double click lasts.
+  const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
+  if (player && player->CurrentSelectedActorId == actor->GetActorId()) act = true;
   if (act) {
     MainTrackerMgr::Inst().clearSelectData(true);
     actor->Selected(true);

@@ -74,7 +74,7 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_FALSE(Shown());
   check->Measure(0.25f);
   ASSERT_TRUE(Shown());
-  player.Tap("Later");
+  player.Tap("CancelBtn");
   // Later is an answer for this map: a game that stays slow does not bring the tip back to count down and optimise
   // after all. Another map may ask again.
   for (int frame = 0; frame < 60; ++frame) check->Measure(0.25f);
@@ -106,7 +106,8 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_LT(SubtreeBounds(*rect, window).Max().x, SubtreeBounds(*otherRect, window).Min().x);
   EXPECT_TRUE(player.Sees("Or choose them yourself"));
   EXPECT_TRUE(player.Sees("Lower the graphics at once"));
-  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Later 10s")));
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains("Optimise"));
   player.Shot("frame-low-tip");
   // The frame and the words lie in front of the tip's own window, not hidden behind it.
   const float windowZ = window.Position().z;
@@ -114,7 +115,7 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
     EXPECT_LT(player.Find(part)->Position().z, windowZ) << part;
 
   // The guide holds the tip back until it is cleared.
-  player.Tap("Later");
+  player.Tap("CancelBtn");
   EXPECT_FALSE(Guide().isGuiding);
   EXPECT_FALSE(player.Find("SureBtn/GuideRect"));
 }
@@ -157,8 +158,8 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   FrameLowTipUIMgr::numberLimited = drawn - 1;
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
-  player.Tap("Later");
-  FrameLowTipUIMgr::laterOnMapLoadedAt = -1;  // as if on another map
+  player.Tap("CancelBtn");
+  FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
 
   Settings().graphicQuality = 1;
   NewGuideManager::Instance().IsRun = true;
@@ -178,32 +179,34 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
 
   FrameLowTipUIMgr::TryOpen();
   ASSERT_TRUE(Shown());
-  player.Tap("m_checkBox").Tap("Later");
+  player.Tap("m_checkBox").Tap("CancelBtn");
   FrameLowTipUIMgr::TryOpen();
   EXPECT_FALSE(Shown());
 }
 
-TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
+// Silence is no answer: untouched, the tip counts Later down and closes as Later does, changing nothing, and the game
+// that stays slow does not bring it back on this map.
+TEST_F(FrameLowTip, UntouchedItClosesAsLaterAndChangesNothing) {
+  Settings().graphicQuality = 3;
   FrameLowTipUIMgr::TryOpen();
   ASSERT_TRUE(Shown());
   // Slow frames are why it opens: its first picture already reads the countdown, not a blank button.
-  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Later 10s")));
   RunSeconds(10.5f);
   EXPECT_TRUE(Shown());
-  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 0s")));
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Later 0s")));
   RunSeconds(1);
   EXPECT_FALSE(Shown());
-  EXPECT_TRUE(Settings().hideOtherSkillState);
-  EXPECT_TRUE(Settings().hideOtherBuffState);
-  EXPECT_EQ(player.Alert(), "Other players' skill and buff effects are hidden.");
+  EXPECT_FALSE(Settings().hideOtherSkillState);
+  EXPECT_FALSE(Settings().hideOtherBuffState);
+  EXPECT_EQ(Settings().graphicQuality, 3);
+  EXPECT_EQ(player.Alert(), "");
   EXPECT_FALSE(Settings().guidePerformanceSetting);
   EXPECT_FALSE(Settings().guideSystemSettingOptimize);
-  EXPECT_TRUE(Guide().isGuiding);
+  EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
   FrameLowTipUIMgr::TryOpen();
-  EXPECT_FALSE(Shown());
-  // Closing the settings window clears the guide, and the tip may come again.
-  player.Open(WinID::SystemSetting).Close(WinID::SystemSetting);
-  EXPECT_FALSE(Guide().isGuiding);
+  EXPECT_FALSE(Shown()) << "it asked again on the same map";
+  FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
 }
@@ -229,8 +232,8 @@ TEST_F(FrameLowTip, ItsButtonsStandInFrontOfTheNotices) {
 }
 
 // In a fight, while a plot plays its scene, or while the player reads a window over the world (the chat that a tap
-// on its strip opened), the tip does not ask, and an open one does not answer itself: its countdown stands still
-// until the moment is over, and goes on from there.
+// on its strip opened), the tip does not ask, and an open one does not go: its countdown stands still until the
+// moment is over, and goes on from there.
 TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskNorToCountDown) {
   struct Moment {
     const char* what;
@@ -243,8 +246,7 @@ TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskNorToCountDown) {
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.what);
-    Settings().hideOtherSkillState = false;
-    Settings().hideOtherBuffState = false;
+    FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
     moment.set(true);
     FrameLowTipUIMgr::TryOpen();
     EXPECT_FALSE(Shown());
@@ -255,14 +257,11 @@ TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskNorToCountDown) {
     moment.set(true);
     RunSeconds(20);
     EXPECT_TRUE(Shown());
-    EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 7s")));
-    EXPECT_FALSE(Settings().hideOtherSkillState);
+    EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Later 7s")));
     moment.set(false);
     RunSeconds(9);
     EXPECT_FALSE(Shown());
-    EXPECT_TRUE(Settings().hideOtherSkillState) << "untouched afterwards, it answers as before";
-    // The answer leaves the quality guide running, which keeps the tip away until the settings are seen.
-    player.Open(WinID::SystemSetting).Close(WinID::SystemSetting);
+    EXPECT_FALSE(Settings().hideOtherSkillState) << "untouched afterwards, it changed something";
   }
 }
 
@@ -276,6 +275,7 @@ TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
   EXPECT_TRUE(Settings().guidePerformanceSetting);
   player.Close(WinID::SystemSetting);
 
+  FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
   FrameLowTipUIMgr::TryOpen();
   ASSERT_EQ(Guide().guideEffects.Count(), 1);
   EXPECT_EQ(Guide().guideEffects[0]->guideData->id, ChangeGraphicQualityGuideMgr::optimizeSettingGuide);
@@ -283,6 +283,9 @@ TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
   EXPECT_FALSE(Shown()) << "the answer closes the tip";
   EXPECT_TRUE(Settings().guideSystemSettingOptimize);
   EXPECT_TRUE(Settings().hideOtherSkillState);
+  // Each answer is one for this map: the tip does not come back to ask for the next step a minute later.
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
 
   Guide().StartGuide();
   EXPECT_FALSE(Guide().isGuiding);
@@ -294,7 +297,7 @@ TEST_F(FrameLowTip, TheLadderGoesFromPlayersToLevelsToEffects) {
   settings.graphicQuality = 3;
   ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100228, .constantdata = 4});  // Read as the tip is made.
   FrameLowTipUIMgr::TryOpen();
-  player.Tap("Later");
+  player.Tap("CancelBtn");
   FrameLowTipUIMgr::numberCurrent = 30;
   EXPECT_EQ(Step(), "Players drawn nearby: from 100 to 25.");
   EXPECT_EQ(settings.sameScreenNumber, 25);
@@ -339,7 +342,7 @@ TEST_F(FrameLowTip, LaterOverTheChatChangesNothing) {
   ASSERT_TRUE(player.Shows(WinID::Chat));
   RunSeconds(12);
   ASSERT_TRUE(Shown()) << "the chat holds the countdown";
-  player.Tap("Later");
+  player.Tap("CancelBtn");
   EXPECT_FALSE(Shown());
   player.Close(WinID::Chat);
   RunSeconds(12);
@@ -356,7 +359,7 @@ TEST_F(FrameLowTip, NotAgainAndLaterChangeNothing) {
   ASSERT_TRUE(Shown());
   player.Tap("Not again until I restart");
   EXPECT_TRUE(FrameLowTipUIMgr::noFrameLowTipThisLogin) << "the words tick the box";
-  player.Tap("Later");
+  player.Tap("CancelBtn");
   RunSeconds(12);
   EXPECT_EQ(Settings().graphicQuality, 3);
   EXPECT_FALSE(Settings().hideOtherSkillState);
