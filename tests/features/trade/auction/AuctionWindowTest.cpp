@@ -720,19 +720,34 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   panel->PriceAddEvent();
   EXPECT_EQ(panel->FinalPrice, 100u);
   panel->Init(petals, 40, 20, 80, 32);
-  // A typed price is the server's to judge.
+  // A typed price keeps to the bounds: past the highest the digits stop, below the lowest it rises as the pad closes.
   player.Tap("PriceDiamondField").Tap("KeyClear");
   Beside();
   EXPECT_EQ(panel->FinalPrice, 0u);
   player.Tap("BtnShelves");
   EXPECT_EQ(player.Alert(), "Set a price first.");
   player.Tap("PriceDiamondField").Tap("Key9").Tap("Key9");
+  EXPECT_EQ(player.Alert(), "That is the highest price allowed.");
+  EXPECT_EQ(panel->FinalPrice, 80u);
+  EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "4") << "the fee of the price that stands";
   Beside();
+  player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key5");
+  Beside();
+  EXPECT_EQ(player.Alert(), "That is the lowest price allowed.");
+  EXPECT_EQ(panel->FinalPrice, 20u);
+  // A refusal says why, and leaves the panel as it was.
+  const Ptr<SandboxRole> own = server.State<Accounts>().playing;
+  ProtoBuf::ItemProtoInfo other;
+  other.set_item_id(8400001);
+  other.set_item_num(1);
+  for (int i = 0; i < SandboxAuction::kMostOnSale; ++i)
+    SandboxAuction::Of(server).ListForRole(server, own, other, 9, 2);
   player.Tap("BtnShelves");
   server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
   server.Settle();
-  EXPECT_THAT(player.Alert(), HasSubstr("cannot be put on sale"));
-  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
+  EXPECT_EQ(player.Alert(), "You have as many listings on sale as you may.");
+  EXPECT_TRUE(panel->IsActiveSelf());
+  EXPECT_EQ(panel->FinalPrice, 20u);
 
   AuctionSellView::MySellNum = AuctionSellView::kMostOnSale;
   ChooseForSale(kMoonpetalPlace);
