@@ -23,8 +23,10 @@ struct SandboxRequest;
 
 struct SandboxRole {
   static constexpr int kTown = 100001;
-  // The fight value of a role that wears nothing.
+  // The fight value of a role that wears nothing and has spent no attribute points.
   static constexpr uint32_t kBareFightPower = 120;
+  // What a spent attribute point adds to it, wherever the point went.
+  static constexpr uint32_t kPowerPerPoint = 4;
 
   // A new role, in the town's square.
   SandboxRole(uint64_t id, const std::string& name, int profession, int sex);

@@ -51,10 +51,15 @@ class SandboxAuction {
   // How long a role's listing at a fair price waits for a bot.
   static constexpr double kBotBuysAfter = 90;
   static constexpr uint32_t kTaxPercent = 5;
+  // What a diamond is worth in coins at the house: a silver piece.
+  static constexpr uint64_t kCopperPerDiamond = 100;
 
   // Stocked with the bots' goods on first use.
   static SandboxAuction& Of(SandboxServer& server);
 
+  // The worth of one piece in coins: ten times what the shop pays, a tenth more for each refining level.
+  static uint64_t WorthInCopper(uint32_t itemId, uint32_t refineLevel);
+  // The rule of a sale, which is in diamonds: the worth in coins at the house's rate, never below one diamond.
   static SandboxPriceRule RuleOf(uint32_t itemId, uint32_t refineLevel);
   // What the seller keeps of a sale: the total less the tax, rounded in the house's favour.
   static uint64_t Proceeds(uint64_t total);
@@ -64,9 +69,10 @@ class SandboxAuction {
   // A role's own, which a bot buys kBotBuysAfter later.
   SandboxListing& ListForRole(SandboxServer& server, const Ptr<SandboxRole>& role, const ItemProtoInfo& item,
                               uint64_t price, uint32_t moneyType);
-  // A bot buys it now, and pays its seller; false when it is no longer on sale.
+  // A bot buys it now, pays its seller and tells it by letter what sold and for how much; false when it is no longer
+  // on sale.
   bool BotBuys(SandboxServer& server, uint64_t globalId);
-  // As the bots buy by themselves: only a listing whose piece costs no more than the house suggests.
+  // As the bots buy by themselves: only a listing whose piece costs no more than the house suggests in its money.
   bool BuyIfFair(SandboxServer& server, uint64_t globalId);
   static bool IsFair(const SandboxListing& listing);
   // Gives the playing role back what of its own has run out of time.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "config/lookups/FightPower.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "core/utility/Attributes.h"
@@ -19,6 +20,8 @@ KEEP_RECORD(SandboxBag, &SandboxBag::items, &SandboxBag::worn, &SandboxBag::expa
 namespace {
 
 constexpr int kEquipLabel = 4;
+// The kinds of spent attribute points, the one spent on Power first.
+constexpr int kSpentKinds = 6;
 constexpr int kGodPiece = 2;            // an equipment row's `gold`
 constexpr int64_t kNeverEnds = -10000;  // an item's `end_tick`
 
@@ -204,6 +207,21 @@ void SandboxBag::Take(SandboxServer& server, uint32_t itemId, int count) {
     count -= taken;
     Put(server, stack);
   }
+}
+
+uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
+  // A piece is worth what its tip says: its attributes by the table's rule, for the profession of the piece.
+  int worth = 0;
+  for (const auto& [slot, piece] : worn) {
+    const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(piece.item_id()));
+    worth += Utility::GetComat(piece.baseattr(), row ? row->profession : Utility::kAnyProfession);
+  }
+  uint32_t points = 0;
+  for (int index = 0; index < kSpentKinds; ++index) {
+    points += role.Attribute(static_cast<PlayerAttr>(static_cast<int>(PlayerAttr::P_ATTR_POINT_POWER) + index));
+  }
+  return SandboxRole::kBareFightPower + static_cast<uint32_t>(std::max(worth, 0)) +
+         points * SandboxRole::kPowerPerPoint;
 }
 
 }  // namespace kelm

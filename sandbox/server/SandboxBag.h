@@ -14,6 +14,7 @@
 namespace kelm {
 
 class SandboxServer;
+struct SandboxRole;
 
 class SandboxBag {
  public:
@@ -48,6 +49,10 @@ class SandboxBag {
   int Held(uint32_t itemId) const;
   // Takes pieces from the stacks of an item, first place first; the caller has counted them.
   void Take(SandboxServer& server, uint32_t itemId, int count);
+  // The one rule for the fight power of the role that owns this bag: the bare role's, what the attributes of each
+  // worn piece are worth, and each attribute point that the role has spent. Whatever changes one of them sets the
+  // role's fight power from this again, so that better gear or more points never lower it.
+  uint32_t FightPower(const SandboxRole& role) const;
 
   std::map<int, ItemProtoInfo> items;  // by place, from 1
   std::map<int, ItemProtoInfo> worn;   // by slot

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Map.h"
 #include "config/tables/Pkmode.h"
@@ -9,9 +10,12 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/activities/windows/ActivityParam.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Enums.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -138,6 +142,32 @@ TEST_F(PlayerPanel, ThePkSignWearsTheChosenModesPicture) {
   EXPECT_EQ(sign->SpriteName(), "pk_mode_guild");
   choose(9);
   EXPECT_EQ(sign->SpriteName(), "pk_mode_guild");
+}
+
+// The fight power follows one rule for points and gear together: each adds what it is worth, neither undoes the
+// other, and the corner shows every change at once.
+TEST_F(PlayerPanel, PointsAndGearEachAddToTheFightPowerAndTheCornerFollowsAtOnce) {
+  constexpr int kMilitiaSword = 190101001;
+  const auto power = [] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER); };
+  const auto shown = [&] { return player.Find("fight")->GetComponent<TextMesh>()->GetText(); };
+  const uint32_t bare = power();
+  List<Attr> agility;
+  agility.Emplace().set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_ATTR_POINT_AGILITY));
+  agility[0].set_Attrvalue(3);
+  GameData::Inst().RequestAttriPoint(3, agility);
+  server.Settle();
+  const uint32_t withPoints = power();
+  EXPECT_GT(withPoints, bare);
+  EXPECT_EQ(shown(), ToText(withPoints));
+
+  const auto sword = As<EquipItem>(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All));
+  ASSERT_TRUE(sword);
+  const int worth = sword->score();
+  EXPECT_GT(worth, 0);
+  BagMgr::Inst().RequestPlayerDress(sword->gid, ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  EXPECT_EQ(power(), withPoints + static_cast<uint32_t>(worth)) << "the points still count beside the sword";
+  EXPECT_EQ(shown(), ToText(power()));
 }
 
 }  // namespace

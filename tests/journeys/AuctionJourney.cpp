@@ -38,6 +38,8 @@ constexpr int kOrePlace = 5;
 
 class AuctionTrip : public InWorld {
  protected:
+  AuctionTrip() { AuctionPages::DearerAtTheShop({180102001, 180102002}); }
+
   void Beside() { AuctionPages::Beside(player); }
   Ref<AuctionHouseUI> Window() { return player.Window<AuctionHouseUI>(WinID::AuctionHouse); }
   Ref<AuctionBuyView> Buying() { return Window()->BuyViewInst; }

@@ -146,7 +146,7 @@ JOURNEY(FinnsErrands, TaskRiddleAnsweredAtFinn) {
   TalkTo(kFinn);
   // Finn has more than one errand: his list names each with its kind.
   const auto riddle = TaskMgr::Inst().GetTask(static_cast<int>(kRiddle));
-  player.Tap(riddle->mainTracker->typeName + "  Finn's Riddle");
+  player.Tap(riddle->mainTracker->typeName + " Finn's Riddle");
   ASSERT_TRUE(player.Sees("What do wolves fear most?"));
   player.Shot("journey/task-dialogue-5-riddle");
   const ChoiceData& question = *TaskMgr::Inst().dynamic.choice;

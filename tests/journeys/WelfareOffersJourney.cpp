@@ -113,13 +113,17 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "a new day";
   EXPECT_EQ(welfare.GetLegendTip(), -1);
   EXPECT_FALSE(ShownNode("UILegendEquip/RemindLater/Ticked"));
-  // A top-up of something else leaves the sale's window shut.
+  // Closed without the tick, it still opens by itself only once that day, as after a restart; its icon opens it.
   player.Close(WinID::LegendEquip);
+  Gm("legend", {"1"});
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "once a day";
+  // A top-up of something else leaves the sale's window shut.
   ChargeMgr::Inst().ReqCharge(690301001);
   server.Settle();
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::LegendEquip));
-  Gm("legend", {"1"});
+  welfare.ShowLegendView();
+  player.Settle();
   ASSERT_TRUE(player.Shows(WinID::LegendEquip));
 
   // 5. Bought and taken: the sale is over, its window closes and its icon goes.

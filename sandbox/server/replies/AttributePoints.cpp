@@ -25,8 +25,6 @@ using enum PlayerAttr;
 
 constexpr uint32_t kResetScroll = 180104035;
 constexpr int kBaseCount = 6;
-// What a point is worth in fight power, wherever it goes.
-constexpr uint32_t kPowerPerPoint = 4;
 constexpr int kScale = 10000;
 
 PlayerAttr Spent(int index) { return static_cast<PlayerAttr>(static_cast<int>(P_ATTR_POINT_POWER) + index); }
@@ -61,6 +59,9 @@ class Changes {
       break;
     }
   }
+
+  // The fight power by its one rule, from the points as they now stand.
+  void SetFightPower(SandboxServer& server) { Set(P_FIGHT_POWER, SandboxBag::Of(server).FightPower(m_role)); }
 
   void Send(SandboxPeer& client) const {
     if (m_changed.empty()) return;
@@ -126,7 +127,7 @@ ANSWER_TO(CLIENT_TO_LOGIC_PLAYER_ATRR_POINT, AttrPoint) {
     changes.MoveBase(index, entry.Attrvalue());
   }
   changes.Add(P_ATTR_POINT, -static_cast<int64_t>(sum));
-  changes.Add(P_FIGHT_POWER, static_cast<int64_t>(sum * kPowerPerPoint));
+  changes.SetFightPower(server);
   changes.Send(client);
   reply.set_result(ERetCode::RET_SUCCESS);
   client.Send(reply);
@@ -150,7 +151,7 @@ ANSWER_TO(CLIENT_TO_LOGIC_PLAYER_ATRR_CLEAR_POINT, AttrPoint) {
     changes.Set(Spent(index), 0);
   }
   changes.Add(P_ATTR_POINT, static_cast<int64_t>(spent));
-  changes.Add(P_FIGHT_POWER, -static_cast<int64_t>(spent * kPowerPerPoint));
+  changes.SetFightPower(server);
   changes.Send(client);
   reply.set_result(ERetCode::RET_SUCCESS);
   client.Send(reply);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
@@ -13,6 +15,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxMail.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -35,6 +38,7 @@ constexpr uint32_t kOre = 180102001;
 constexpr uint32_t kMoonpetal = 180102002;
 constexpr uint32_t kWeaponPosition = 1;
 constexpr int kForbidden = 1;
+constexpr uint32_t kSystemLetter = 3;
 
 // Where a listing is found: its own filter type and that of its main category.
 struct Place {
@@ -126,6 +130,26 @@ ItemProtoInfo Stack(uint32_t id, int count) {
   item.set_item_id(id);
   item.set_item_num(count);
   return item;
+}
+
+// A piece as its sale letter names it: "Copper Ring", or "7 Moonpetal" for more than one.
+std::string Named(const ItemProtoInfo& item) {
+  std::string name = "piece";
+  if (const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(item.item_id()))) name = row->name;
+  if (const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(item.item_id()))) name = row->name;
+  return item.item_num() > 1 ? Format("{0} {1}", item.item_num(), name) : name;
+}
+
+// An amount as a letter says it: diamonds, or gold, silver and copper without the units that are nothing.
+std::string Money(uint64_t amount, uint32_t moneyType) {
+  if (moneyType != SandboxAuction::kGold) return Format(amount == 1 ? "{0} diamond" : "{0} diamonds", amount);
+  std::string coins;
+  const std::pair<uint64_t, const char*> units[] = {
+      {amount / 10000, "gold"}, {amount / 100 % 100, "silver"}, {amount % 100, "copper"}};
+  for (const auto& [count, unit] : units) {
+    if (count != 0) coins += Format("{0}{1} {2}", coins.empty() ? "" : " ", count, unit);
+  }
+  return coins.empty() ? "0 copper" : coins;
 }
 
 uint64_t Viewer(SandboxServer& server) { return SandboxWorld::Of(server).PlayerId(); }
@@ -429,13 +453,16 @@ SandboxAuction& SandboxAuction::Of(SandboxServer& server) {
   return auction;
 }
 
-// The suggestion is ten times the shop's price, a tenth more for each refining level, in diamonds.
-SandboxPriceRule SandboxAuction::RuleOf(uint32_t itemId, uint32_t refineLevel) {
+uint64_t SandboxAuction::WorthInCopper(uint32_t itemId, uint32_t refineLevel) {
   int shopPrice = 0;
   if (const auto item = ConfigMgr::GetItemItemCfg(static_cast<int>(itemId))) shopPrice = item->sellPrice;
   if (const auto piece = ConfigMgr::GetEquipEquipCfg(static_cast<int>(itemId))) shopPrice = piece->sellPrice;
-  const uint64_t base = static_cast<uint64_t>(std::max(shopPrice, 1)) * 10 * (10 + std::min(refineLevel, 100u)) / 10;
-  const auto price = static_cast<uint32_t>(std::min<uint64_t>(base, UINT32_MAX / 2));
+  return static_cast<uint64_t>(std::max(shopPrice, 1)) * 10 * (10 + std::min(refineLevel, 100u)) / 10;
+}
+
+SandboxPriceRule SandboxAuction::RuleOf(uint32_t itemId, uint32_t refineLevel) {
+  const uint64_t diamonds = (WorthInCopper(itemId, refineLevel) + kCopperPerDiamond - 1) / kCopperPerDiamond;
+  const auto price = static_cast<uint32_t>(std::clamp<uint64_t>(diamonds, 1, UINT32_MAX / 2));
   return {.sellPrice = price, .minPrice = std::max(price / 2, 1u), .maxPrice = price * 2, .fixPrice = price * 4 / 5};
 }
 
@@ -480,6 +507,7 @@ bool SandboxAuction::BuyIfFair(SandboxServer& server, uint64_t globalId) {
 
 bool SandboxAuction::IsFair(const SandboxListing& listing) {
   const uint32_t refineLevel = static_cast<uint32_t>(std::max(listing.item.refinelv(), 0));
+  if (listing.moneyType == kGold) return listing.price <= WorthInCopper(listing.item.item_id(), refineLevel);
   return listing.price <= RuleOf(listing.item.item_id(), refineLevel).sellPrice;
 }
 
@@ -491,10 +519,23 @@ bool SandboxAuction::BotBuys(SandboxServer& server, uint64_t globalId) {
   const ProtoBuf::PlayerAttr purse = PurseOf(listing.moneyType);
   const Ptr<SandboxRole> seller = listing.seller;
   const uint64_t paid = std::min<uint64_t>(seller->Attribute(purse) + Proceeds(total), UINT32_MAX);
-  if (server.State<Accounts>().playing == seller) {
+  const bool playing = server.State<Accounts>().playing == seller;
+  if (playing) {
     SandboxWorld::Of(server).SetPlayerAttribute(purse, static_cast<uint32_t>(paid));
   } else {
     seller->SetAttribute(purse, static_cast<uint32_t>(paid));
+  }
+  SandboxLetter letter;
+  letter.head.set_type(kSystemLetter);
+  letter.head.set_createTime(static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()));
+  letter.head.mutable_topic().set_str("Sold at the auction house");
+  letter.content.set_str(Format("Your {0} sold for {1}. After the house's {2}% you received {3}.", Named(listing.item),
+                                Money(total, listing.moneyType), kTaxPercent,
+                                Money(Proceeds(total), listing.moneyType)));
+  if (playing) {
+    SandboxMail::Of(server).Deliver(server, letter);
+  } else {
+    seller->State<SandboxMail>().Deliver(server, letter, false);
   }
   listings.erase(found);
   return true;

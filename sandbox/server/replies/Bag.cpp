@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "config/tables/Attribute.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
-#include "core/utility/Attributes.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
@@ -190,17 +188,9 @@ ANSWER(PackageCoolReq) {
   client.Send(reply);
 }
 
-// The role's fight value: the bare role's, and what each worn piece's attributes are worth.
+// The role's fight power after a change of what it wears.
 void SendFightPower(SandboxServer& server) {
-  double worth = 0;
-  for (const auto& [slot, piece] : SandboxBag::Of(server).worn) {
-    for (const Attr& attribute : piece.baseattr()) {
-      const int row = Utility::GetAttrIdByConfigId(static_cast<int>(attribute.AttrNum()));
-      if (const auto config = ConfigMgr::GetAttributeAttributeCfg(row))
-        worth += attribute.Attrvalue() * config->powerAmend;
-    }
-  }
-  const auto power = SandboxRole::kBareFightPower + static_cast<uint32_t>(std::max(worth, 0.0));
+  const uint32_t power = SandboxBag::Of(server).FightPower(server.State<Accounts>().Playing());
   SandboxWorld& world = SandboxWorld::Of(server);
   if (world.PlayerAttribute(PlayerAttr::P_FIGHT_POWER) != power)
     world.SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);

@@ -104,8 +104,10 @@ std::string ChatItem::GetRichText() const {
   return WithEmoji(WithLinks(text, linkInfos, false));
 }
 
-std::string ChatItem::GetSendText() const {
-  return GetSizeText() + (text.empty() ? std::string() : WithEmoji(WithLinks(text, linkInfos, true)));
+std::string ChatItem::GetSendText() const { return GetSizeText() + GetSentRichText(); }
+
+std::string ChatItem::GetSentRichText() const {
+  return text.empty() ? std::string() : WithEmoji(WithLinks(text, linkInfos, true));
 }
 
 std::string ChatItem::EscapeTyped(std::string_view typed) { return ReplaceAll(typed, "/", "|sprit"); }

@@ -33,6 +33,8 @@ class ChatItem : public Object {
   // What a message being written goes out as: the size prefix and the rich text, in which a slash that was typed
   // stays a slash and starts no markup.
   std::string GetSendText() const;
+  // The rich text of a message being written, as its receivers get it: `GetSendText` without the size prefix.
+  std::string GetSentRichText() const;
   // A typed text as rich text that shows it as it stands.
   static std::string EscapeTyped(std::string_view typed);
   // `content` without the span from the first `participleStart` to the end of the first `participleEnd`.

@@ -192,6 +192,8 @@ class WelfareData : public ISingleton<WelfareData> {
   int GetLegendTip() const;
   void SaveLegendTip();
   void RemoveLegendTip();
+  // The day of the year on which the sale's window last opened by itself, or -1.
+  int GetLegendShownDay() const;
 
   // --- The month card and prices.
   Row<RechargeRechargeConfig> MonthConfig() const;

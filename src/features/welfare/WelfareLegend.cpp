@@ -89,10 +89,13 @@ void WelfareData::OnLegendInfo(const ProtoBuf::PlayerTopEquipSellInfoRsp& reply)
   } else {
     ShowLegendIcon(left, LegendInfoLoginRequest);
   }
+  const int today = GameData::Inst().CurDateTime().DayOfYear();
   if (RefreshLegendView) {
     RefreshLegendView();
-  } else if (GetLegendTip() != GameData::Inst().CurDateTime().DayOfYear()) {
+  } else if (GetLegendTip() != today && GetLegendShownDay() != today) {
+    // The sale announces itself once a day: every entry and every new band would put it over the game again.
     RemoveLegendTip();
+    Preferences::SetInt(Format("{0}LegendShown", GameData::playerProperty()->id), today);
     OpenLegendView();
   }
   LegendInfoLoginRequest = false;
@@ -159,6 +162,9 @@ void WelfareData::SaveLegendTip() {
   Preferences::SetInt(GetLegendTipKey(), GameData::Inst().CurDateTime().DayOfYear());
 }
 void WelfareData::RemoveLegendTip() { Preferences::Delete(GetLegendTipKey()); }
+int WelfareData::GetLegendShownDay() const {
+  return Preferences::GetInt(Format("{0}LegendShown", GameData::playerProperty()->id), -1);
+}
 
 // --- The month card and prices.
 

@@ -75,6 +75,11 @@ void Main_PlayerInfo::OnShown() {
   m_buffs.ShowAllOf(GameData::player());
   // The record is blank until a role has entered the world.
   if (GameData::playerProperty()->id != 0) ShowPlayerInfo(GameData::playerProperty());
+  ShowFightPower();
+}
+
+// The player's own, whichever record changed: gear and points change it while the panel shows.
+void Main_PlayerInfo::ShowFightPower() {
   fight->SetText(ToText(GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER)));
 }
 
@@ -114,6 +119,7 @@ void Main_PlayerInfo::ShowPkMode() {
 void Main_PlayerInfo::PlayerInfoUpdate(const Any& property) {
   m_StateSprite->SetActive(IsPkOpen() && !ActivityMgr::Inst().IsInCampWarScene());
   if (const auto record = As<PlayerProperty>(property)) ShowPlayerInfo(record);
+  ShowFightPower();
 }
 
 void Main_PlayerInfo::PkModeUpdate(const Any& notice) {

@@ -35,6 +35,7 @@ class Main_PlayerInfo : public Component {
   void OnTeamUpdate(const Any& unused);
   void BuffUpdateEvent(const Any& change);
   void ShowPkMode();
+  void ShowFightPower();
 
   Ref<Sprite> m_HeadIconSprite;
   Ref<Sprite> m_StateSprite;

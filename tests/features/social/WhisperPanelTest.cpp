@@ -14,6 +14,8 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -74,6 +76,22 @@ TEST_F(WhisperPanel, AWhisperIsShownAtOnceSentToTheContactAndTheBotAnswers) {
   }
   EXPECT_GE(badges, 2);
   player.Shot("whispers");
+}
+
+// Slashes start the markup's tags, so a typed one goes out escaped, and the sender's own line shows it as typed.
+TEST_F(WhisperPanel, AWhisperKeepsItsSlashesOnTheWireAndOnScreen) {
+  OpenOnAda();
+  const std::string typed = "path a/b and 1/2 <b>x</b>";
+  player.Type("WhisperInput", typed).Tap("WhisperSend");
+  EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent()[0].describes(),
+              testing::EndsWith("path a|spritb and 1|sprit2 <b>x<|spritb>"));
+  // What the line draws: the labels that its rich text is laid out into.
+  std::string drawn;
+  for (const Ref<RichText>& rich : Scene::FindComponents<RichText>()) {
+    if (!rich->GetNode()->IsActiveInHierarchy() || rich->GetText().find("path") == std::string::npos) continue;
+    for (const auto& label : rich->GetNode()->GetComponentsInChildren<sp2dUILabel>()) drawn += label->GetText();
+  }
+  EXPECT_EQ(drawn, typed);
 }
 
 // A recent contact, no friend, is whispered to as a friend is.

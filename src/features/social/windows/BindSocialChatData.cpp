@@ -80,9 +80,14 @@ bool BindSocialChatData::SendItemClick() {
   item->senderID = GameData::Inst().m_playerProperty->id;
   item->actorID = actorID;
   input->SetText("");
-  contact->library()->AddItem(item);
+  // The conversation files the whisper as its receiver gets it: rich text in which a typed slash stays a slash.
+  // The typed text itself would show through the markup, which takes a bare slash for the start of a tag.
+  const auto filed = New<ChatItem>(*item);
+  filed->text = item->GetSentRichText();
+  filed->linkInfos.Clear();
+  contact->library()->AddItem(filed);
   RefreshData(contact);
-  item->size = prefSizeText->GetItemSize(item);
+  filed->size = item->size = prefSizeText->GetItemSize(filed);
   auto& chat = ChatMgr::Inst();
   chat.RequestSendMessage(item);
   chat.SetLastChatInfo(item);

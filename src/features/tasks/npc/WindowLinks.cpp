@@ -392,6 +392,11 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
     }
     case 158: {
       if (!Unlocked(kCampFunction)) return true;
+      // Before the player has joined a camp there is no camp page to show, only the choice of one.
+      if (CampMgr::Inst().CampID() == 0) {
+        CampMgr::Inst().ShowWindow(WinID::CampSelect, nullptr);
+        return true;
+      }
       const auto param = Param<WinCampParam>();
       param->page = 1;
       CampMgr::Inst().ShowWindow(WinID::Camp, param);

@@ -120,10 +120,13 @@ void AuctionSellView::AuctionDataHandler(const Any& payload) {
   const Ptr<NetData> data = As<NetData>(payload);
   if (!data) return;
   switch (data->DataType) {
-    case NetDataType::SellResult:
-      AlertMgr::Inst().ShowSrvRtnErrorMsg(Cast<ProtoBuf::AuctioneerSaleItemRsp>(data->Data)->retCode());
+    case NetDataType::SellResult: {
+      const int code = Cast<ProtoBuf::AuctioneerSaleItemRsp>(data->Data)->retCode();
+      AlertMgr::Inst().ShowSrvRtnErrorMsg(code);
+      if (code == 0 && ShelvesPanel) ShelvesPanel->Hide();
       QueryData();
       break;
+    }
     case NetDataType::OffShelvesResult:
       AlertMgr::Inst().ShowSrvRtnErrorMsg(Cast<ProtoBuf::AuctioneerSoldOutRsp>(data->Data)->retCode());
       QueryData();

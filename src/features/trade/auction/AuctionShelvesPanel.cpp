@@ -208,7 +208,8 @@ void AuctionShelvesPanel::PriceSilverEvent() {
 }
 
 void AuctionShelvesPanel::PriceDiamondEvent() {
-  NumPanel->Show(LPriceDiamond, {this, &AuctionShelvesPanel::PriceDiamondChange}, nullptr);
+  NumPanel->Show(LPriceDiamond, {this, &AuctionShelvesPanel::PriceDiamondChange},
+                 {this, &AuctionShelvesPanel::PriceDiamondDone});
 }
 
 void AuctionShelvesPanel::PriceGoldChange() {
@@ -221,9 +222,21 @@ void AuctionShelvesPanel::PriceSilverChange() {
   NumPrice();
 }
 
+// A typed price keeps to the house's bounds: the highest stops the digits at once, since more of them only raise it;
+// the lowest is applied when the keypad closes, so that a price can be typed from its first digit. An empty price
+// stays empty, and the sale asks for one.
 void AuctionShelvesPanel::PriceDiamondChange() {
-  PriceDiamond = AuctionHouseData::TextToUInt64(LPriceDiamond->GetText());
+  const uint64_t typed = AuctionHouseData::TextToUInt64(LPriceDiamond->GetText());
+  PriceDiamond = std::min(typed, UpLimit);
   NumPrice();
+  if (typed > UpLimit) AlertMgr::Inst().ShowMsg(kMsgAtTop);
+}
+
+void AuctionShelvesPanel::PriceDiamondDone() {
+  if (PriceDiamond == 0 || PriceDiamond >= DownLimit) return;
+  PriceDiamond = DownLimit;
+  NumPrice();
+  AlertMgr::Inst().ShowMsg(kMsgAtBottom);
 }
 
 uint64_t AuctionShelvesPanel::Stack() const {
@@ -271,8 +284,8 @@ void AuctionShelvesPanel::ShelvesEvent() {
     return;
   }
   if (Num == 0) return;
+  // The panel stays until the house answers: a refusal then says why over what was chosen, which is kept.
   SendShelvesItem();
-  Hide();
 }
 
 void AuctionShelvesPanel::SendShelvesItem() {

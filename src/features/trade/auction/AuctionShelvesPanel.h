@@ -60,6 +60,7 @@ class AuctionShelvesPanel : public Component {
   void PriceGoldChange();
   void PriceSilverChange();
   void PriceDiamondChange();
+  void PriceDiamondDone();
   void SendShelvesItem();
 
   uint64_t Total() const;

@@ -431,10 +431,10 @@ TEST_F(NpcTaskDialog, TheListNamesEachTaskBesideTheSignOfItsStateAndATappedOneTa
   }
   using Cell = std::tuple<std::string, std::string, std::string>;
   EXPECT_THAT(cells,
-              testing::ElementsAre(Cell{"[Errand]  Bread for Edda", "renwu_tanh", ""},
-                                   Cell{"[Errand]  Pelts from the Meadow beyond the Ford", "renwu_wenh1", ""},
-                                   Cell{"[Errand]  A Word Delivered", "renwu_wenh", ""}, Cell{"", "", "The stall"}));
-  player.Tap("[Errand]  Bread for Edda");
+              testing::ElementsAre(Cell{"[Errand] Bread for Edda", "renwu_tanh", ""},
+                                   Cell{"[Errand] Pelts from the Meadow beyond the Ford", "renwu_wenh1", ""},
+                                   Cell{"[Errand] A Word Delivered", "renwu_wenh", ""}, Cell{"", "", "The stall"}));
+  player.Tap("[Errand] Bread for Edda");
   EXPECT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("The baker owes me a loaf.")) << "the task's accept lines";
   NpcLogic::Inst().GetNPCmultData().Clear();
@@ -504,7 +504,7 @@ TEST_F(NpcTaskDialog, ADoneTaskTappedInTheListIntoAFullBagSaysSo) {
   done->config->m_sub.Add(ore);
   ShowEddasList({done});
   ASSERT_TRUE(player.Shows(WinID::NPC));
-  player.Tap("[Errand]  A Word Delivered");
+  player.Tap("[Errand] A Word Delivered");
   EXPECT_EQ(player.Alert(), "Your bag is full.");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0);
@@ -517,7 +517,7 @@ TEST_F(NpcTaskDialog, ATaskTappedInTheListThatIsAnotherNpcsEndsTheTalk) {
   done->config->name = "A Word for Rowan";
   ShowEddasList({done});
   ASSERT_TRUE(player.Shows(WinID::NPC));
-  player.Tap("[Errand]  A Word for Rowan");
+  player.Tap("[Errand] A Word for Rowan");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_TRUE(Logged("对话类型未处理930016"));
   NpcLogic::Inst().GetNPCmultData().Clear();

@@ -165,7 +165,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {155, {Does::Asks, {}}},  // the welfare opens at the first level and asks for its pages
       {156, opens("PlagueActivity")},
       {157, opens("NPCShop")},
-      {158, opens("Camp")},
+      {158, opens("CampSelect")},  // with no camp yet
       {159, opens("Social")},
       {160, opens("Task")},
       {161, opens("Instance")},
@@ -859,11 +859,15 @@ TEST_F(LinkTest, TheCampLinksFollowWhetherThePlayerHasACamp) {
   server.Settle();
   CampMgr::Inst().SetCampID();
   EXPECT_THAT(Window(193).windows, testing::Contains("CampSelect"));
+  const Outcome key = Window(158);
+  EXPECT_THAT(key.windows, testing::Contains("CampSelect"));
+  EXPECT_THAT(key.windows, testing::Not(testing::Contains("Camp")));
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
   server.Settle();
   CampMgr::Inst().SetCampID();
   EXPECT_THAT(Window(165).windows, testing::Contains("CampFightInfo"));
   EXPECT_THAT(Window(193).windows, testing::Contains("Camp"));
+  EXPECT_THAT(Window(158).windows, testing::Contains("Camp"));
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
   server.Settle();
   CampMgr::Inst().SetCampID();

@@ -1,7 +1,10 @@
 // What the auction's tests and journeys read and do alike: the goods rows in view, and closing the keypad.
 #pragma once
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Item.h"
 #include "features/trade/auction/AuctionBuyGoodsItem.h"
+#include "sandbox/server/SandboxAuction.h"
 #include "tests/support/TestPlayer.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 
@@ -16,6 +19,16 @@ inline List<Ref<AuctionBuyGoodsItem>> Rows(TestPlayer& player, const Ref<ItemCon
   }
   rows.Sort([](const auto& a, const auto& b) { return a->m_Index < b->m_Index; });
   return rows;
+}
+
+// The house prices a sale by what the shop pays, a diamond for each silver piece of it. The shop pays coppers for the
+// goods of the starting bag; priced so many times dearer, each of them keeps a rule with room for its ladder's steps.
+inline void DearerAtTheShop(std::initializer_list<int> items) {
+  for (const int id : items) {
+    ItemItemConfig row = *ConfigMgr::GetItemItemCfg(id);
+    row.sellPrice *= static_cast<int>(SandboxAuction::kCopperPerDiamond);
+    ConfigMgr::Inst().ItemItem.Put(row);
+  }
 }
 
 // A tap beside the keypad closes it.

@@ -32,6 +32,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxMail.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/trade/auction/AuctionPages.h"
 #include "tests/support/InWorld.h"
@@ -51,12 +52,16 @@ using testing::HasSubstr;
 using Filter = ProtoBuf::AuctioneerFilterItemReq::FilterType;
 
 constexpr int kMoonpetalPlace = 6;  // seven of them in the sandbox's starting bag
+constexpr int kOreId = 180102001;
+constexpr int kMoonpetalId = 180102002;
 constexpr int kJerkin = 190104002;  // not in a warrior's starting bag
 
 SWEEP_WINDOW(AuctionHouse) { return nullptr; }
 
 class AuctionWindow : public InWorld {
  protected:
+  AuctionWindow() { AuctionPages::DearerAtTheShop({kOreId, kMoonpetalId}); }
+
   void Beside() { AuctionPages::Beside(player); }
   Ref<AuctionHouseUI> Window() { return player.Window<AuctionHouseUI>(WinID::AuctionHouse); }
   Ref<AuctionBuyView> Buying() { return Window()->BuyViewInst; }
@@ -715,19 +720,34 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   panel->PriceAddEvent();
   EXPECT_EQ(panel->FinalPrice, 100u);
   panel->Init(petals, 40, 20, 80, 32);
-  // A typed price is the server's to judge.
+  // A typed price keeps to the bounds: past the highest the digits stop, below the lowest it rises as the pad closes.
   player.Tap("PriceDiamondField").Tap("KeyClear");
   Beside();
   EXPECT_EQ(panel->FinalPrice, 0u);
   player.Tap("BtnShelves");
   EXPECT_EQ(player.Alert(), "Set a price first.");
   player.Tap("PriceDiamondField").Tap("Key9").Tap("Key9");
+  EXPECT_EQ(player.Alert(), "That is the highest price allowed.");
+  EXPECT_EQ(panel->FinalPrice, 80u);
+  EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "4") << "the fee of the price that stands";
   Beside();
+  player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key5");
+  Beside();
+  EXPECT_EQ(player.Alert(), "That is the lowest price allowed.");
+  EXPECT_EQ(panel->FinalPrice, 20u);
+  // A refusal says why, and leaves the panel as it was.
+  const Ptr<SandboxRole> own = server.State<Accounts>().playing;
+  ProtoBuf::ItemProtoInfo other;
+  other.set_item_id(8400001);
+  other.set_item_num(1);
+  for (int i = 0; i < SandboxAuction::kMostOnSale; ++i)
+    SandboxAuction::Of(server).ListForRole(server, own, other, 9, 2);
   player.Tap("BtnShelves");
   server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
   server.Settle();
-  EXPECT_THAT(player.Alert(), HasSubstr("cannot be put on sale"));
-  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
+  EXPECT_EQ(player.Alert(), "You have as many listings on sale as you may.");
+  EXPECT_TRUE(panel->IsActiveSelf());
+  EXPECT_EQ(panel->FinalPrice, 20u);
 
   AuctionSellView::MySellNum = AuctionSellView::kMostOnSale;
   ChooseForSale(kMoonpetalPlace);
@@ -746,13 +766,40 @@ TEST_F(AuctionWindow, ABotBuysTheListingAfterAWhileAndPaysLessTheTax) {
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
   LetTimePass(SandboxAuction::kBotBuysAfter + 1);
   server.Settle();
-  // 7 at 40 is 280, less 5%.
+  // 7 at 40 is 280, less 5%; a letter says what sold and for how much.
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 10u + 266);
   EXPECT_EQ(Window()->LDiamond->GetText(), "276");
+  const auto& letters = SandboxMail::Of(server).letters;
+  ASSERT_FALSE(letters.empty());
+  const SandboxLetter& sold = letters.rbegin()->second;
+  EXPECT_EQ(sold.head.topic().str(), "Sold at the auction house");
+  EXPECT_EQ(sold.content.str(),
+            "Your 7 Moonpetal sold for 280 diamonds. After the house's 5% you received 266 diamonds.");
   player.Tap("Buy goods").Tap("Sell goods");
   server.Settle();
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
   EXPECT_THAT(Tabs(), testing::ElementsAre("off", "on"));
+}
+
+// The house prices by what the shop pays, a diamond for each silver piece of it and never less than one diamond: a
+// ring that the shop buys for 35 copper is suggested at 4 diamonds, and a cheap draught at one.
+TEST_F(AuctionWindow, ASaleIsPricedInDiamondsAtWhatThePieceIsWorthInCoins) {
+  struct Case {
+    uint32_t item, refine;
+    SandboxPriceRule rule;
+  };
+  const Case cases[] = {
+      {190101003, 0, {.sellPrice = 4, .minPrice = 2, .maxPrice = 8, .fixPrice = 3}},     // Copper Ring, 35 copper
+      {193401003, 0, {.sellPrice = 16, .minPrice = 8, .maxPrice = 32, .fixPrice = 12}},  // Circlet of Renown, 160
+      {190101003, 10, {.sellPrice = 7, .minPrice = 3, .maxPrice = 14, .fixPrice = 5}},   // refined ten times
+      {180101001, 0, {.sellPrice = 1, .minPrice = 1, .maxPrice = 2, .fixPrice = 0}},     // Healing Draught, 5
+  };
+  for (const Case& c : cases) {
+    const SandboxPriceRule rule = SandboxAuction::RuleOf(c.item, c.refine);
+    EXPECT_EQ(std::tuple(rule.sellPrice, rule.minPrice, rule.maxPrice, rule.fixPrice),
+              std::tuple(c.rule.sellPrice, c.rule.minPrice, c.rule.maxPrice, c.rule.fixPrice))
+        << c.item << " refined " << c.refine;
+  }
 }
 
 // The bots pay what the house suggests and no more: a dearer listing waits for a real buyer.

@@ -25,7 +25,7 @@ void UInpcBtnItem::BindData(const Any& data) {
   if (!entry) return;
   if (const auto task = entry->task()) {
     m_taskName->GetNode()->SetActive(true);
-    m_taskName->SetText(task->mainTracker->typeName + "  " + entry->text);
+    m_taskName->SetText(task->mainTracker->typeName + " " + entry->text);
     m_taskIcon->GetNode()->SetActive(true);
     m_taskIcon->SetSprite(TaskTypeInfo::GetTaskSign(task->status()));
   } else {
