@@ -505,6 +505,9 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   player.Shot("crowd-limit");
   const List<Ref<Actor>> crowd = actors.GetActorList(Kind::REMOTEPLAYER);
   EXPECT_TRUE(crowd.Last()->resDisabled());
+  // A player left out is left out whole: no plate over an empty place.
+  EXPECT_FALSE(crowd.Last()->GetTopInfo()->visible());
+  EXPECT_TRUE(crowd.First()->GetTopInfo()->visible());
 
   // A team mate and a red name show beyond the limit.
   const auto mate = New<InstanceCharInfoItem>();
@@ -518,6 +521,15 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   EXPECT_FALSE(crowd.Last()->resDisabled());
   EXPECT_FALSE(crowd[crowd.Count() - 2]->resDisabled());
   EXPECT_EQ(actors.getPlayerModelCount(), 7);
+  EXPECT_TRUE(crowd.Last()->GetTopInfo()->visible());
+  // With none drawn, no plate stands for anybody but the team mate and the red name; an invisible player who
+  // shows again keeps his plate hidden while the limit leaves him out.
+  SettingData::Inst().sameScreenNumber = 0;
+  RunSeconds(1);
+  EXPECT_EQ(crowd.Where([](const Ref<Actor>& other) { return other->GetTopInfo()->visible(); }).Count(), 2);
+  crowd.First()->ToInvisible();
+  crowd.First()->ToVisible();
+  EXPECT_FALSE(crowd.First()->GetTopInfo()->visible());
   UITeamMgr::Inst().TeamInfoLib()->ClearAll();
   GameData::Inst().m_redPlayerData->Clear();
 }
