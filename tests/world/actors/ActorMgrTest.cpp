@@ -1,5 +1,7 @@
 #include "world/actors/ActorMgr.h"
 
+#include <set>
+
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
@@ -548,6 +550,26 @@ TEST_F(Actors, TheLimitOnModelsIsAppliedEveryThreeTenthsOfASecond) {
   EXPECT_EQ(actors.getPlayerModelCount(), 5) << "not before the next pass";
   RunSeconds(0.1f);
   EXPECT_EQ(actors.getPlayerModelCount(), 3);
+}
+
+// The people whom the story sends the player to can be told apart by their figures, not only by their plates: the
+// wayfinder, the gatekeeper, the arena's master, the smith and the hunter, and the Guildhold's five.
+TEST_F(Actors, TheStorysPeopleWearFiguresOfTheirOwn) {
+  const int people[] = {140100004, 140100005, 240150190, 140100003, 140100006,
+                        240189902, 240189931, 240189932, 240189903, 240189905};
+  List<uint64_t> added;
+  float side = -4;
+  for (const int id : people) added.Add(world.AddNpc(id, Ahead(3) + Vec3(0, 0, side += 0.8f))->id);
+  std::set<std::string> figures;
+  for (const uint64_t id : added) {
+    Await("the figure", [&] {
+      const Ref<Actor> npc = actors.FindActor(id);
+      return npc && npc->loadTransform() && npc->GetAnimator();
+    });
+    figures.insert(actors.FindActor(id)->loadPath());
+  }
+  EXPECT_EQ(figures.size(), std::size(people));
+  player.Shot("story-people");
 }
 
 TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
