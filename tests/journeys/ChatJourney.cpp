@@ -83,7 +83,7 @@ JOURNEY(ChatTrip, ChatStripWindowSendingAndAnswers) {
   server.Push(reward);
   Gain(kHealingDraught, 2);
   EXPECT_TRUE(player.Sees("Welcome to Kelm, Aldric.")) << "a new role is greeted as one";
-  EXPECT_TRUE(player.Sees("Gained 【Healing Draught】x2"));
+  EXPECT_TRUE(player.Sees("Gained Healing Draught ×2"));
   EXPECT_TRUE(chat.SystemLibrary()->mList.Exists(
       [](const Ptr<ChatItem>& line) { return Contains(line->text, "【Healing Draught】[-]/ulex2"); }));
   player.Shot("chat_strip");
