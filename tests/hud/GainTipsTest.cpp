@@ -161,7 +161,7 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
   const List<Ptr<ChatItem>>& lines = ChatMgr::Inst().SystemLibrary()->mList;
   ASSERT_FALSE(lines.IsEmpty());
   EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("/ev0,180101001/eve"));
-  EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("x5"));
+  EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("×5"));
 }
 
 // The longest name in the bag still ends within the screen, on the narrow ones too.
@@ -198,7 +198,7 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   plain.set_baseExp(120);
   plain.set_otherExp(0);
   server.Push(plain);
-  EXPECT_TRUE(RunUntil([&] { return Shows("A+120"); }, 1));
+  EXPECT_TRUE(RunUntil([&] { return Shows("+120 XP"); }, 1));
 
   NoticeShowExpRsp extra;
   extra.set_baseExp(4'000'000'000u);
@@ -206,7 +206,7 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   extra.set_expType(1);
   server.Push(extra);
   // The sum wraps at 32 bits.
-  EXPECT_TRUE(RunUntil([&] { return Shows("A+" + ToText(static_cast<int>(4'500'000'000ull))); }, 1));
+  EXPECT_TRUE(RunUntil([&] { return Shows("+" + ToText(static_cast<int>(4'500'000'000ull)) + " XP"); }, 1));
 
   NoticeShowAttrRsp attributes;
   attributes.set_source(NoticeShowAttrRsp::enSource::enSource_MISSION);
@@ -220,7 +220,7 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   // These go to the chat alone.
   RunFrames(5);
   EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
-  EXPECT_THAT(Lines(), Not(Contains("A+0")));
+  EXPECT_THAT(Lines(), Not(Contains("+0 XP")));
 }
 
 // The server's word of gold and of drops goes to the chat box alone; a drop of no known item is only logged.
@@ -282,7 +282,7 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
     return shown;
   };
   ASSERT_TRUE(RunUntil([&] { return texts().size() == 3; }, 1)) << ::testing::PrintToString(texts());
-  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained Healing Draught ×5", "A+120", "Gained 30 copper"));
+  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained Healing Draught ×5", "+120 XP", "Gained 30 copper"));
   EXPECT_TRUE(GainTipsMgr::Inst().GetGainTipsLibrary()->mList.IsEmpty());
   // The item's and the experience's lines fade out before they go.
   float itemAlpha = 1, expAlpha = 1;
@@ -295,7 +295,7 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
           itemAlpha = std::min(itemAlpha, label->GetColor().a);
         }
         for (const Ref<TextMesh>& mesh : window->GetNode()->GetComponentsInChildren<TextMesh>()) {
-          if (!mesh->IsShown() || mesh->GetText() != "A+120") continue;
+          if (!mesh->IsShown() || mesh->GetText() != "+120 XP") continue;
           any = true;
           expAlpha = std::min(expAlpha, mesh->GetColor().a);
         }
