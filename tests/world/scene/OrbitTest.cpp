@@ -146,14 +146,15 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   const Ref<Node> wall = Wall({0, 0, -6.5f}, {10, 10, 1});
   RunSeconds(1);
   EXPECT_NEAR(Range(), 5, 0.01);
-  // Nearer than the nearest distance, the camera rises over the player until it has room for that distance, and
-  // stands clear of the wall rather than in it or in the player.
-  for (const auto [face, pitch] : {std::pair{2.5f, 0.f}, {1.5f, 50.f}, {0.5f, 80.f}}) {
+  // Nearer than the nearest distance, the camera rises over the player until it has room for its distance, up to a
+  // few metres, or failing that for the nearest distance: it stands clear of the wall, in front of it or over it,
+  // rather than in it or in the player.
+  for (const auto [face, range, pitch] : {std::tuple{2.5f, 2.f, 0.f}, {1.5f, 15.f, 75.f}, {0.5f, 2.f, 80.f}}) {
     wall->SetLocalZ(-face - 0.5f);
     RunSeconds(1);
-    EXPECT_NEAR(Range(), 2, 0.01) << "a wall " << face << " back";
+    EXPECT_NEAR(Range(), range, 0.01) << "a wall " << face << " back";
     EXPECT_NEAR(Pitch(), pitch, 0.01) << "a wall " << face << " back";
-    EXPECT_LT(std::abs(camera->Position().z), face) << "the camera is in the wall";
+    EXPECT_TRUE(camera->Position().z > -face || camera->Position().y > 5) << "the camera is in the wall";
   }
   // Under a low roof there is no room above either: it stops short of the wall.
   const Ref<Node> roof = Wall({0, 1.5f, 0}, {10, 1, 10});

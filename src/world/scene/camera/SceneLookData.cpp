@@ -25,6 +25,7 @@ constexpr float kLeastDistance = 0.3f;
 // until it finds room for the nearest distance; only where even that finds none does it stop short of the wall.
 constexpr float kLiftStep = 5;
 constexpr float kSteepestLift = 80;
+constexpr float kAmpleDistance = 6;
 constexpr float kPinchThreshold = 0.01f;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
@@ -238,13 +239,20 @@ void SceneLookData::StepRotation(float timeAdd) {
 float SceneLookData::LiftOverWall(Vec3 focus) const {
   const Vec3 turned = looker->LocalEuler();
   const float pitch = Signed(turned.x);
-  const auto roomy = [&](float x) {
+  const auto roomy = [&](float x, float room) {
     const Vec3 direction = -(FromEuler(x, turned.y, 0) * kForward);
-    return !Physics::Raycast({focus, direction}, minDistance + kCloseWallClearance, hitLayer);
+    return !Physics::Raycast({focus, direction}, room, hitLayer);
   };
-  if (roomy(pitch)) return 0;
-  for (float x = std::floor(pitch / kLiftStep) * kLiftStep + kLiftStep; x <= kSteepestLift; x += kLiftStep) {
-    if (roomy(x)) return x - pitch;
+  const float least = minDistance + kCloseWallClearance;
+  if (roomy(pitch, least)) return 0;
+  // The lowest pitch that leaves room for the wanted distance, up to a few metres; else the lowest that leaves room
+  // for the nearest one.
+  const float first = std::floor(pitch / kLiftStep) * kLiftStep + kLiftStep;
+  const float ample = std::min(_distance, kAmpleDistance) + kWallClearance;
+  for (const float room : {std::max(ample, least), least}) {
+    for (float x = first; x <= kSteepestLift; x += kLiftStep) {
+      if (roomy(x, room)) return x - pitch;
+    }
   }
   return 0;
 }
