@@ -39,10 +39,11 @@ constexpr float kIconInterval = 0.3f;
 
 enum Sound { kLevelSound = 1, kGoldSound, kDiamondSound };
 
-// "【name】" in the colour of its quality, then the count.
+// The name in the colour of its quality, then the count where there is more than one.
 std::string ItemText(int quality, const std::string& name, int count) {
-  const std::string item = UIUtility::HandlerQuilityTxt(quality, "【" + name + "】");
-  return Utility::changeEnterString(Utility::getMsgContentFromId(kMsgItemGained, Format("{0}x{1}", item, count)));
+  const std::string item = UIUtility::HandlerQuilityTxt(quality, name);
+  const std::string gained = count == 1 ? item : Format("{0} ×{1}", item, count);
+  return Utility::changeEnterString(Utility::getMsgContentFromId(kMsgItemGained, gained));
 }
 
 // The amount of a rise, as the notices count it.
@@ -57,7 +58,7 @@ Ptr<GainTipsItem> Notice(GainTipsType type, int num, std::string name) {
 }
 
 std::string AttrGain(int rise, ProtoBuf::PlayerAttr attribute) {
-  return Utility::getMsgContentFromId(kMsgGained, ToText(rise) + UIUtility::GetAttrNameById(attribute));
+  return Utility::getMsgContentFromId(kMsgGained, ToText(rise) + " " + UIUtility::GetAttrNameById(attribute));
 }
 
 }  // namespace

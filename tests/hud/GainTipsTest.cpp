@@ -132,12 +132,12 @@ TEST_F(GainTips, ARiseOfAWatchedAttributeIsALineOfItsOwn) {
     SCOPED_TRACE(static_cast<int>(attribute));
     const uint32_t held = World().PlayerAttribute(attribute);
     World().SetPlayerAttribute(attribute, held + 7);
-    const std::string notice = "Gained 7" + UIUtility::GetAttrNameById(attribute);
+    const std::string notice = "Gained 7 " + UIUtility::GetAttrNameById(attribute);
     EXPECT_TRUE(RunUntil([&] { return Shows(notice); }, 1)) << ::testing::PrintToString(Lines());
     RunSeconds(2.5f);
     // The next rise counts from there.
     World().SetPlayerAttribute(attribute, held + 10);
-    EXPECT_TRUE(RunUntil([&] { return Shows("Gained 3" + UIUtility::GetAttrNameById(attribute)); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return Shows("Gained 3 " + UIUtility::GetAttrNameById(attribute)); }, 1));
     RunSeconds(2.5f);
     World().SetPlayerAttribute(attribute, held);
     RunFrames(10);
@@ -150,7 +150,7 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
   potion.set_item_id(180101001);
   potion.set_item_num(5);
   SandboxBag::Of(server).Gain(server, potion);
-  ASSERT_TRUE(RunUntil([] { return Shows("Gained 【Healing Draught】x5"); }, 2)) << ::testing::PrintToString(Lines());
+  ASSERT_TRUE(RunUntil([] { return Shows("Gained Healing Draught ×5"); }, 2)) << ::testing::PrintToString(Lines());
   bool withIcon = false;
   for (const Ref<GainItemBaseUI>& line : UIprefab::root()->GetComponentsInChildren<GainItemBaseUI>()) {
     const Ref<Sprite> icon = line->GetNode()->FindInTree("icon")->GetComponent<Sprite>();
@@ -161,7 +161,7 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
   const List<Ptr<ChatItem>>& lines = ChatMgr::Inst().SystemLibrary()->mList;
   ASSERT_FALSE(lines.IsEmpty());
   EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("/ev0,180101001/eve"));
-  EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("x5"));
+  EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("×5"));
 }
 
 // The longest name in the bag still ends within the screen, on the narrow ones too.
@@ -173,7 +173,7 @@ TEST_F(GainTips, ALongLineStaysOnTheScreen) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     OffScreen screen(size.x, size.y);
     SandboxBag::Of(server).Gain(server, roses);
-    ASSERT_TRUE(RunUntil([] { return Shows("Gained 【Nine Hundred Ninety-nine Roses】x99"); }, 2))
+    ASSERT_TRUE(RunUntil([] { return Shows("Gained Nine Hundred Ninety-nine Roses ×99"); }, 2))
         << ::testing::PrintToString(Lines());
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
     player.Shot("gains-long-" + std::to_string(int(size.x)));
@@ -182,7 +182,7 @@ TEST_F(GainTips, ALongLineStaysOnTheScreen) {
 }
 
 TEST_F(GainTips, OnlyARefreshOfTheGuildRightsCountsTheContribution) {
-  const std::string gained = "Gained 40" + UIUtility::GetAttrNameById(PlayerAttr::P_UNION_CONTRI);
+  const std::string gained = "Gained 40 " + UIUtility::GetAttrNameById(PlayerAttr::P_UNION_CONTRI);
   GameData::playerProperty()->canUseContri += 40;
   const auto other = New<GuildData::GuildUIEvent>();
   other->EventType = static_cast<GuildData::GuildUIEventType>(3);
@@ -198,7 +198,7 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   plain.set_baseExp(120);
   plain.set_otherExp(0);
   server.Push(plain);
-  EXPECT_TRUE(RunUntil([&] { return Shows("A+120"); }, 1));
+  EXPECT_TRUE(RunUntil([&] { return Shows("+120 XP"); }, 1));
 
   NoticeShowExpRsp extra;
   extra.set_baseExp(4'000'000'000u);
@@ -206,7 +206,7 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   extra.set_expType(1);
   server.Push(extra);
   // The sum wraps at 32 bits.
-  EXPECT_TRUE(RunUntil([&] { return Shows("A+" + ToText(static_cast<int>(4'500'000'000ull))); }, 1));
+  EXPECT_TRUE(RunUntil([&] { return Shows("+" + ToText(static_cast<int>(4'500'000'000ull)) + " XP"); }, 1));
 
   NoticeShowAttrRsp attributes;
   attributes.set_source(NoticeShowAttrRsp::enSource::enSource_MISSION);
@@ -220,7 +220,7 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   // These go to the chat alone.
   RunFrames(5);
   EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
-  EXPECT_THAT(Lines(), Not(Contains("A+0")));
+  EXPECT_THAT(Lines(), Not(Contains("+0 XP")));
 }
 
 // The server's word of gold and of drops goes to the chat box alone; a drop of no known item is only logged.
@@ -245,7 +245,7 @@ TEST_F(GainTips, TheServersGoldAndDropsGoToTheChatBox) {
   server.Push(attributes);
   RunFrames(5);
   const std::vector<std::string> shown = player.Texts();
-  for (const char* line : {"Gained 70 copper", "Gained 【Militia Sword】x1", "Gained 【Healing Draught】x3"}) {
+  for (const char* line : {"Gained 70 copper", "Gained Militia Sword", "Gained Healing Draught ×3"}) {
     EXPECT_THAT(shown, Contains(line));
   }
   EXPECT_THAT(shown, Not(Contains(HasSubstr("Gained 5"))));
@@ -266,7 +266,7 @@ void PostGain(GainTipsType type, int num, const std::string& name) {
 
 TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
   player.Open(WinID::GainTips);
-  PostGain(GainTipsType::Item, 5, "Gained 【Healing Draught】x5");
+  PostGain(GainTipsType::Item, 5, "Gained Healing Draught ×5");
   PostGain(GainTipsType::Exp, 120, "");
   PostGain(GainTipsType::Gold, 30, "");
   const Ref<GainTipsUI> window = player.Window<GainTipsUI>(WinID::GainTips);
@@ -282,7 +282,7 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
     return shown;
   };
   ASSERT_TRUE(RunUntil([&] { return texts().size() == 3; }, 1)) << ::testing::PrintToString(texts());
-  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained 【Healing Draught】x5", "A+120", "Gained 30 copper"));
+  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained Healing Draught ×5", "+120 XP", "Gained 30 copper"));
   EXPECT_TRUE(GainTipsMgr::Inst().GetGainTipsLibrary()->mList.IsEmpty());
   // The item's and the experience's lines fade out before they go.
   float itemAlpha = 1, expAlpha = 1;
@@ -290,12 +290,12 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
       [&] {
         bool any = false;
         for (const Ref<sp2dUILabel>& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
-          if (!label->IsShown() || label->GetText() != "Gained 【Healing Draught】x5") continue;
+          if (!label->IsShown() || label->GetText() != "Gained Healing Draught ×5") continue;
           any = true;
           itemAlpha = std::min(itemAlpha, label->GetColor().a);
         }
         for (const Ref<TextMesh>& mesh : window->GetNode()->GetComponentsInChildren<TextMesh>()) {
-          if (!mesh->IsShown() || mesh->GetText() != "A+120") continue;
+          if (!mesh->IsShown() || mesh->GetText() != "+120 XP") continue;
           any = true;
           expAlpha = std::min(expAlpha, mesh->GetColor().a);
         }
@@ -424,7 +424,7 @@ TEST_F(GainTips, EachKindOfRiseHasItsSound) {
 
 // The sweep would otherwise photograph the window with nothing to float.
 SWEEP_WINDOW(GainTips) {
-  PostGain(GainTipsType::Item, 5, "Gained 【Healing Draught】x5");
+  PostGain(GainTipsType::Item, 5, "Gained Healing Draught ×5");
   PostGain(GainTipsType::Exp, 120, "");
   return nullptr;
 }

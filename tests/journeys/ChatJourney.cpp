@@ -83,9 +83,9 @@ JOURNEY(ChatTrip, ChatStripWindowSendingAndAnswers) {
   server.Push(reward);
   Gain(kHealingDraught, 2);
   EXPECT_TRUE(player.Sees("Welcome to Kelm, Aldric.")) << "a new role is greeted as one";
-  EXPECT_TRUE(player.Sees("Gained 【Healing Draught】x2"));
+  EXPECT_TRUE(player.Sees("Gained Healing Draught ×2"));
   EXPECT_TRUE(chat.SystemLibrary()->mList.Exists(
-      [](const Ptr<ChatItem>& line) { return Contains(line->text, "【Healing Draught】[-]/ulex2"); }));
+      [](const Ptr<ChatItem>& line) { return Contains(line->text, "【Healing Draught】[-]/ule ×2"); }));
   player.Shot("chat_strip");
 
   // 2. The strip opens the window on World, which slides in; a sent line comes back on the right, and a bot answers.

@@ -45,7 +45,7 @@ TEST_F(Growing, EachKillGivesExperienceAndEnoughOfItALevel) {
   EXPECT_EQ(Seen(P_EXP), kBoarExperience);
   EXPECT_EQ(Seen(P_LEVEL), 1u);
   // The experience overlay's font draws "A" as its sign.
-  Await("the notice of the gain", [&] { return player.Sees("A+25"); });
+  Await("the notice of the gain", [&] { return player.Sees("+25 XP"); });
 
   const uint32_t maxHealth = Seen(P_MAX_HP);
   for (int kill = 1; kill < 5; ++kill) KillABoar();

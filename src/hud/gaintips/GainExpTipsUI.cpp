@@ -18,7 +18,7 @@ bool GainExpTipsUI::HasQueued() const { return !_listString.IsEmpty(); }
 
 void GainExpTipsUI::ClearQueue() { _listString.Clear(); }
 
-void GainExpTipsUI::ShowNext(int index) { _labels[index]->SetText("A+" + _listString.RemoveAt(0)); }
+void GainExpTipsUI::ShowNext(int index) { _labels[index]->SetText("+" + _listString.RemoveAt(0) + " XP"); }
 
 void GainExpTipsUI::Empty(int index) { _labels[index]->SetText({}); }
 

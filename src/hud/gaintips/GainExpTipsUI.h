@@ -1,4 +1,4 @@
-// The experience gain overlay's script: "A+" and the amount, on a text mesh per slot.
+// The experience gain overlay's script: "+", the amount and "XP", on a text mesh per slot.
 #pragma once
 
 #include <string>

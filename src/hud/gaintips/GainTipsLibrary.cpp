@@ -36,8 +36,8 @@ Ptr<ChatItem> ChatLine(GainTipsItem& item) {
     const auto equipment = As<EquipItem>(item.bagItem);
     const std::string link = equipment ? ChatMgr::Inst().EquipItemClickedLink(equipment)
                                        : ChatMgr::Inst().ItemClickedLink(item.bagItem->id());
-    line->text = Utility::changeEnterString(
-        Utility::getMsgContentFromId(kMsgItemGained, Format("{0}x{1}", link, item.bagItemNum)));
+    const std::string gained = item.bagItemNum == 1 ? link : Format("{0} ×{1}", link, item.bagItemNum);
+    line->text = Utility::changeEnterString(Utility::getMsgContentFromId(kMsgItemGained, gained));
   } else {
     line->text = item.Text();
   }

@@ -64,7 +64,7 @@ void GainTipsShowUI::BindData(GainTipsItem& notice) {
       mDamageTween->SetData(GoldKeys());
       break;
     case GainTipsType::Exp:
-      expNum->SetText("A+" + ToText(notice.num));
+      expNum->SetText("+" + ToText(notice.num) + " XP");
       gold->SetActive(false);
       item->SetActive(false);
       damageTextObj = expNum;

@@ -131,7 +131,7 @@ List<Any> CurMapUI::ShowLeftGuideList(int index) {
       listed.Add(record->id);
       const Ptr<NavListItemData> entry = entries.NewItemToEnd();
       const bool titled = !npc->npcTitle.empty();
-      entry->name = titled && !npc->npcName.empty() ? npc->npcTitle + "-" + npc->npcName
+      entry->name = titled && !npc->npcName.empty() ? npc->npcTitle + " " + npc->npcName
                     : titled                        ? npc->npcTitle
                                                     : npc->npcName;
       entry->v = sjo::asVector3(record->near);

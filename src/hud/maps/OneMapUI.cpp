@@ -183,12 +183,15 @@ void OneMapUI::OutShowRes() {
 // Zooming moves the marks apart or together, and the labels keep a size of their own: each shown label takes the
 // first place around its mark that keeps clear of those placed before it. The scroll area reports its first layout
 // as the window opens, so this runs before the first picture too.
+// The names of places and creatures first: a person's name gives way to them, and the People list names everybody.
 void OneMapUI::KeepNamesApart() {
   List<Bounds> placed;
-  for (int i = 0; i < resList.Count(); ++i) {
-    const Ref<ResItemUI> cell = m_ResContainer->CellAt<ResItemUI>(i);
-    if (!cell) continue;
-    if (const std::optional<Bounds> box = cell->PlaceName(placed)) placed.Add(*box);
+  for (const bool people : {false, true}) {
+    for (int i = 0; i < resList.Count(); ++i) {
+      const Ref<ResItemUI> cell = m_ResContainer->CellAt<ResItemUI>(i);
+      if (!cell || (resList[i].crossType == enumMapFindCrossType::NPC) != people) continue;
+      if (const std::optional<Bounds> box = cell->PlaceName(placed)) placed.Add(*box);
+    }
   }
 }
 

@@ -104,7 +104,11 @@ std::optional<Bounds> ResItemUI::PlaceName(const List<Bounds>& placed) {
       bestClearance = clear;
     }
   }
-  // Crowded on every side: where it is least crowded.
+  // A person's name crowded on every side is left out; any other goes where it is least crowded.
+  if (info->crossType == enumMapFindCrossType::NPC) {
+    label->SetActive(false);
+    return std::nullopt;
+  }
   label->SetLocalPosition(NameOffset(info->crossType, nameDrop, *best, halfWidth, z));
   return m_NameTxt->WorldBounds();
 }

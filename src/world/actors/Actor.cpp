@@ -243,9 +243,10 @@ void Actor::UpdateProperty() {
 void Actor::_updateTopVisible() {
   if (m_showtype != enumActorShowType::SceneMap) return;
   const SettingData& settings = SettingData::Inst();
-  // A plate must not give away somebody invisible.
+  // A plate must not give away somebody invisible, nor stand over the empty place of a player that the limit on
+  // players drawn leaves out.
   if (m_enumSceneType == enumSceneSpriteType::REMOTEPLAYER) {
-    m_topInfo->set_visible(settings.showTopNameOtherPlayer && isSkillVisible);
+    m_topInfo->set_visible(settings.showTopNameOtherPlayer && isSkillVisible && !resDisabled());
   } else if (m_enumSceneType == enumSceneSpriteType::MONSTER) {
     m_topInfo->set_visible(settings.showTopNameMonster && isSkillVisible);
   }

@@ -45,7 +45,10 @@ void Actor::BreakInvisible() {
   ShowPlateUnlessPet();
 }
 
-void Actor::ShowPlateUnlessPet() { m_topInfo->set_visible(m_enumSceneType != enumSceneSpriteType::PET); }
+// Nor over the place of a player whose model the limit on players drawn leaves out.
+void Actor::ShowPlateUnlessPet() {
+  m_topInfo->set_visible(m_enumSceneType != enumSceneSpriteType::PET && !resDisabled());
+}
 
 // Riding.
 

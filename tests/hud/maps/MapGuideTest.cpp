@@ -83,35 +83,41 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   AddNpc(140109002, "Umbra", 2, 0);
   AddNpc(140109003, "Ferry", 0, 1);
   GameData::playerProperty()->set_campID(1);
-  const std::vector<std::string> keepers = {"Taskmaster-Hale", "Union Steward-Ysolde", "Day Warden-Corin",
-                                            "Bounty Keeper-Greta", "Herald of Events-Tamsin"};
-  const std::vector<std::string> traders = {"Trade Master-Wendel", "Saltworks Society-Bertrand",
-                                            "Weavers' Society-Ilsa", "Potion Seller-Perrin"};
-  std::vector<std::string> expected = {"Ferry", "Grocer-Marta", "Smith-Bram"};
+  const std::vector<std::string> keepers = {"Taskmaster Hale",        "Union Steward Ysolde", "Day Warden Corin",
+                                            "Bounty Keeper Greta",    "Matchmaker Aveline",   "Room Keeper Wren Ashby",
+                                            "Herald of Events Tamsin"};
+  const std::vector<std::string> traders = {"Trade Master Wendel", "Saltworks Society Bertrand",
+                                            "Weavers' Society Ilsa", "Potion Seller Perrin"};
+  // The story's people are listed with the rest.
+  std::vector<std::string> expected = {"Wayfinder Edda",   "Herbalist Wren", "Ferry",
+                                       "Elder Rowan",      "Grocer Marta",   "Smith Bram",
+                                       "Gatekeeper Osric", "Herbalist Wenna"};
   expected.insert(expected.end(), keepers.begin(), keepers.end());
-  const std::vector<std::string> dawn = {"Leader of the Dawn-Aurelian", "Dawn Administrator-Cassia",
-                                         "War Herald-Brannoc"};
+  const std::vector<std::string> dawn = {"Leader of the Dawn Aurelian", "Dawn Administrator Cassia",
+                                         "War Herald Brannoc"};
   std::vector<std::string> ofTheDawn = expected;
   ofTheDawn.insert(ofTheDawn.end(), dawn.begin(), dawn.end());
   ofTheDawn.insert(ofTheDawn.end(), traders.begin(), traders.end());
+  ofTheDawn.push_back("Arena Master Garrick");
   ofTheDawn.push_back("Sola");
   EXPECT_THAT(Guide(), ElementsAreArray(ofTheDawn));
   // A player of the other camp sees its people and none of the first camp's.
   GameData::playerProperty()->set_campID(2);
   const std::vector<std::string> ofTheDusk = Guide();
   EXPECT_THAT(ofTheDusk, testing::IsSupersetOf(std::vector<std::string>{
-                             "Leader of the Dusk-Morwen", "Dusk Administrator-Dorran", "Umbra", "Ferry"}));
-  for (const char* other : {"Sola", "Leader of the Dawn-Aurelian", "Dawn Administrator-Cassia"}) {
+                             "Leader of the Dusk Morwen", "Dusk Administrator Dorran", "Umbra", "Ferry"}));
+  for (const char* other : {"Sola", "Leader of the Dawn Aurelian", "Dawn Administrator Cassia"}) {
     EXPECT_THAT(ofTheDusk, testing::Not(testing::Contains(std::string(other))));
   }
   // Without a camp, both camps' people are listed.
   GameData::playerProperty()->set_campID(0);
   // The gods' statues stand in the square for all to see, and are left out.
-  const std::vector<std::string> both = {"Leader of the Dawn-Aurelian", "Leader of the Dusk-Morwen",
-                                         "Dawn Administrator-Cassia", "Dusk Administrator-Dorran",
-                                         "War Herald-Brannoc"};
+  const std::vector<std::string> both = {"Leader of the Dawn Aurelian", "Leader of the Dusk Morwen",
+                                         "Dawn Administrator Cassia", "Dusk Administrator Dorran",
+                                         "War Herald Brannoc"};
   expected.insert(expected.end(), both.begin(), both.end());
   expected.insert(expected.end(), traders.begin(), traders.end());
+  expected.push_back("Arena Master Garrick");
   expected.push_back("Sola");
   expected.push_back("Umbra");
   EXPECT_THAT(Guide(), ElementsAreArray(expected));
@@ -122,7 +128,7 @@ TEST_F(MapGuide, AnNpcWithoutANameIsListedByItsTitle) {
   AddNpc(140109004, "", 0, 0);
   ConfigMgr::GetNpcNpcCfg(140109004)->npcTitle = "Lamplighter";
   EXPECT_THAT(Guide(), testing::Contains("Lamplighter"));
-  EXPECT_THAT(Guide(), testing::Not(testing::Contains("Lamplighter-")));
+  EXPECT_THAT(Guide(), testing::Not(testing::Contains("Lamplighter ")));
 }
 
 TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
@@ -132,7 +138,7 @@ TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
   MapScreens::TapWorldMap(100002);
   const Ref<CurMapUI> page = player.Window<MapUI>(WinID::MapUI)->CurMap();
   EXPECT_THAT(page->BtnList(), ElementsAre(SHOWTYPE::NPC, SHOWTYPE::MONSTER));
-  EXPECT_TRUE(player.Sees("Hunter-Finn"));
+  EXPECT_TRUE(player.Sees("Hunter Finn"));
   EXPECT_FALSE(player.Sees("Wild Boar(Lv 2)"));
   player.Tap("Creatures");
   EXPECT_TRUE(player.Sees("Wild Boar(Lv 2)"));
@@ -147,7 +153,7 @@ TEST_F(MapGuide, ACreatureLeadsToTheMapThatListsIt) {
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100001);
   // The vale's only group is open from the start.
   MapScreens::TapWorldMap(100002);
-  player.Tap("Wild Boar(Lv 2)");
+  player.Tap("Creatures").Tap("Wild Boar(Lv 2)");
   EXPECT_EQ(player.Alert(), "Walk to Wild Boar(Lv 2)?");
   player.Tap("OK");
   EXPECT_FALSE(player.Shows(WinID::MapUI));
@@ -165,15 +171,15 @@ TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpcAndIsTheOneHighlighted) {
     return on;
   };
   player.Open(WinID::MapUI);
-  EXPECT_TRUE(highlighted("Grocer-Marta"));
-  player.Tap("Smith-Bram");
+  EXPECT_TRUE(highlighted("Wayfinder Edda"));
+  player.Tap("Smith Bram");
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
   EXPECT_TRUE(player.Shows(WinID::MapUI));
-  EXPECT_TRUE(highlighted("Smith-Bram"));
-  EXPECT_FALSE(highlighted("Grocer-Marta"));
-  player.Tap("Grocer-Marta");
-  EXPECT_TRUE(highlighted("Grocer-Marta"));
-  EXPECT_FALSE(highlighted("Smith-Bram"));
+  EXPECT_TRUE(highlighted("Smith Bram"));
+  EXPECT_FALSE(highlighted("Wayfinder Edda"));
+  player.Tap("Grocer Marta");
+  EXPECT_TRUE(highlighted("Grocer Marta"));
+  EXPECT_FALSE(highlighted("Smith Bram"));
 }
 
 TEST_F(MapGuide, AWorldCellOpensAMapWithoutBornPointsAndNotThePlayersOwn) {

@@ -3,8 +3,10 @@
 #include <set>
 
 #include "config/tables/Map.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/guild/escort/EscortMgr.h"
@@ -14,6 +16,7 @@
 #include "hud/maps/ResItemUI.h"
 #include "hud/minimap/MapParam.h"
 #include "tests/hud/maps/MapScreens.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Walking.h"
@@ -61,10 +64,11 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
   ASSERT_TRUE(view);
   EXPECT_THAT(Names(view->ShownPoints()),
-              ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta", "Tamsin", "Aurelian", "Morwen", "Cassia",
-                          "Dorran", "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Boarwood Vale", "Guildhold",
+              ElementsAre("Rowan", "Marta", "Bram", "Edda", "Osric", "Wenna", "Wren", "Hale", "Ysolde", "Corin",
+                          "Greta", "Aveline", "Wren Ashby", "Tamsin", "Aurelian", "Morwen", "Cassia", "Dorran",
+                          "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Garrick", "Boarwood Vale", "Guildhold",
                           "Market Square", "The Keep", "Mill Farm"));
-  EXPECT_TRUE(player.Sees("Grocer-Marta"));
+  EXPECT_TRUE(player.Sees("Grocer Marta"));
   EXPECT_TRUE(player.Sees("Kelmford"));
   // Each point wears its own icon.
   std::multiset<std::string> icons, shownIcons;
@@ -154,27 +158,49 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
     }
     return -1;
   };
-  EXPECT_EQ(view->ShownPoints()[0].Name, "Marta");
+  EXPECT_EQ(view->ShownPoints()[0].Name, "Rowan");
   EXPECT_FALSE(labelShown(0));
   ASSERT_GE(pointOf("Boarwood Vale"), 0);
   EXPECT_TRUE(labelShown(pointOf("Boarwood Vale")));
   // The town's row keeps its areas' names for the closer zooms, where they have room.
   ASSERT_GE(pointOf("Market Square"), 0);
   EXPECT_FALSE(labelShown(pointOf("Market Square")));
-  const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
-  EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
+  const Ref<BaseItem> first = view->Points()->getBaseItem(0);
+  EXPECT_LT(Distance(Vec2(first->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
             0.01f);
+}
+
+// The wheel zooms the map under the pointer, and over the people beside it scrolls their list.
+TEST_F(MapWindow, TheWheelOverThePeopleScrollsThemAndZoomsOnlyTheMap) {
+  player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_EQ(view->CurScale(), 2);
+  const Ref<Node> people = Scene::FindNode("Entries");
+  const Ref<ScrollArea> list = people->GetComponentInChildren<ScrollArea>();
+  ASSERT_TRUE(list);
+  ASSERT_GT(list->ContentLength(), list->VisibleAreaLength()) << "the people outnumber the list's room";
+  const float top = list->Value();
+  MoveMouseTo(ScreenPointOf(*people));
+  Input::Post(WheelEvent{-1});
+  RunSeconds(0.5f);
+  EXPECT_NE(list->Value(), top);
+  EXPECT_EQ(view->CurScale(), 2);
+
+  MoveMouseTo(ScreenPointOf(*Scene::FindNode("ZoomView")));
+  Input::Post(WheelEvent{-1});
+  RunSeconds(0.5f);
+  EXPECT_LT(view->CurScale(), 2);
 }
 
 // The guide's button is there to open the guide: while the guide is open, it lies under it.
 TEST_F(MapWindow, TheGuideButtonIsReachableOnlyWhileTheGuideIsClosed) {
   player.Open(WinID::MapUI);
-  Await("the guide", [&] { return player.Sees("Grocer-Marta"); });
+  Await("the guide", [&] { return player.Sees("Grocer Marta"); });
   EXPECT_FALSE(player.CanTap("ShowGuide"));
   player.Tap("HideGuide");
-  EXPECT_FALSE(player.Sees("Grocer-Marta"));
+  EXPECT_FALSE(player.Sees("Grocer Marta"));
   player.Tap("ShowGuide");
-  Await("the guide again", [&] { return player.Sees("Grocer-Marta"); });
+  Await("the guide again", [&] { return player.Sees("Grocer Marta"); });
   EXPECT_FALSE(player.CanTap("ShowGuide"));
 }
 
@@ -182,13 +208,13 @@ TEST_F(MapWindow, TheGuideButtonIsReachableOnlyWhileTheGuideIsClosed) {
 TEST_F(MapWindow, AMapWithoutPeopleKeepsNoneOfTheLastMapsGuide) {
   constexpr int kRefuge = 210107001;
   player.Open(WinID::MapUI);
-  Await("the guide", [&] { return player.Sees("Grocer-Marta"); });
+  Await("the guide", [&] { return player.Sees("Grocer Marta"); });
   player.Close(WinID::MapUI);
   const auto refuge = New<MapParam>();
   refuge->sceneid = kRefuge;
   player.Open(WinID::MapUI, refuge);
   Await("the Refuge's map", [&] { return player.Sees("Refuge"); });
-  EXPECT_FALSE(player.Sees("Grocer-Marta"));
+  EXPECT_FALSE(player.Sees("Grocer Marta"));
 }
 
 // Labels closer than about a line's height read as one: "Marta Bram" over "Market Square". The wheel and the fingers

@@ -178,7 +178,7 @@ TEST_F(Alerts, AReturnCodeIsShownAsItsRowSays) {
   EXPECT_THAT(answers, ElementsAre(AlertReturnType::OK));
 }
 
-TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesThreeSeconds) {
+TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesLongEnoughToBeRead) {
   for (const auto& [bytes, width] : {std::pair{10, 200}, {30, 340}, {100, 840}}) {
     alerts.Show(AlertType::MSG, std::string(bytes, 'i'));
     const auto background = player.Find("damageSpriteObj")->GetComponent<Sprite>();
@@ -191,10 +191,18 @@ TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesThreeSeconds) {
     EXPECT_EQ(text->Alpha(), 1);
   }
   UIMgr::Inst().ExitAllAlert();
-  RunSeconds(2.1f);
-  EXPECT_TRUE(player.Shows(WinID::Msg));
-  RunSeconds(0.4f);
-  EXPECT_FALSE(player.Shows(WinID::Msg));
+  // A short one is seen whole for two seconds of its three; a long one, as a rule for a name, longer, to be read.
+  const std::string rule = "A guild's name has 4 to 14 letters or digits, and no spaces or marks such as . / [ ].";
+  for (const auto& [message, life] : {std::pair<std::string, float>{"Not yet.", 3}, {rule, 5.25f}}) {
+    alerts.Show(AlertType::MSG, message);
+    const auto background = player.Find("damageSpriteObj")->GetComponent<Sprite>();
+    RunSeconds(life - 0.65f);
+    EXPECT_EQ(background->Alpha(), 1) << message;
+    RunSeconds(0.4f);
+    EXPECT_TRUE(player.Shows(WinID::Msg)) << message;
+    RunSeconds(0.35f);
+    EXPECT_FALSE(player.Shows(WinID::Msg)) << message;
+  }
 }
 
 // A refusal that comes with a slow frame, as the first one that loads the message, is still seen: one frame carries

@@ -1,5 +1,7 @@
 #include "world/actors/ActorMgr.h"
 
+#include <set>
+
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
@@ -505,6 +507,9 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   player.Shot("crowd-limit");
   const List<Ref<Actor>> crowd = actors.GetActorList(Kind::REMOTEPLAYER);
   EXPECT_TRUE(crowd.Last()->resDisabled());
+  // A player left out is left out whole: no plate over an empty place.
+  EXPECT_FALSE(crowd.Last()->GetTopInfo()->visible());
+  EXPECT_TRUE(crowd.First()->GetTopInfo()->visible());
 
   // A team mate and a red name show beyond the limit.
   const auto mate = New<InstanceCharInfoItem>();
@@ -518,6 +523,15 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   EXPECT_FALSE(crowd.Last()->resDisabled());
   EXPECT_FALSE(crowd[crowd.Count() - 2]->resDisabled());
   EXPECT_EQ(actors.getPlayerModelCount(), 7);
+  EXPECT_TRUE(crowd.Last()->GetTopInfo()->visible());
+  // With none drawn, no plate stands for anybody but the team mate and the red name; an invisible player who
+  // shows again keeps his plate hidden while the limit leaves him out.
+  SettingData::Inst().sameScreenNumber = 0;
+  RunSeconds(1);
+  EXPECT_EQ(crowd.Where([](const Ref<Actor>& other) { return other->GetTopInfo()->visible(); }).Count(), 2);
+  crowd.First()->ToInvisible();
+  crowd.First()->ToVisible();
+  EXPECT_FALSE(crowd.First()->GetTopInfo()->visible());
   UITeamMgr::Inst().TeamInfoLib()->ClearAll();
   GameData::Inst().m_redPlayerData->Clear();
 }
@@ -536,6 +550,26 @@ TEST_F(Actors, TheLimitOnModelsIsAppliedEveryThreeTenthsOfASecond) {
   EXPECT_EQ(actors.getPlayerModelCount(), 5) << "not before the next pass";
   RunSeconds(0.1f);
   EXPECT_EQ(actors.getPlayerModelCount(), 3);
+}
+
+// The people whom the story sends the player to can be told apart by their figures, not only by their plates: the
+// wayfinder, the gatekeeper, the arena's master, the smith and the hunter, and the Guildhold's five.
+TEST_F(Actors, TheStorysPeopleWearFiguresOfTheirOwn) {
+  const int people[] = {140100004, 140100005, 240150190, 140100003, 140100006,
+                        240189902, 240189931, 240189932, 240189903, 240189905};
+  List<uint64_t> added;
+  float side = -4;
+  for (const int id : people) added.Add(world.AddNpc(id, Ahead(3) + Vec3(0, 0, side += 0.8f))->id);
+  std::set<std::string> figures;
+  for (const uint64_t id : added) {
+    Await("the figure", [&] {
+      const Ref<Actor> npc = actors.FindActor(id);
+      return npc && npc->loadTransform() && npc->GetAnimator();
+    });
+    figures.insert(actors.FindActor(id)->loadPath());
+  }
+  EXPECT_EQ(figures.size(), std::size(people));
+  player.Shot("story-people");
 }
 
 TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {

@@ -146,13 +146,25 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   const Ref<Node> wall = Wall({0, 0, -6.5f}, {10, 10, 1});
   RunSeconds(1);
   EXPECT_NEAR(Range(), 5, 0.01);
-  // Nearer than the nearest distance, the camera stops short of the wall rather than standing in it or beyond it.
-  for (const auto [face, range] : {std::pair{2.5f, 2.f}, {1.5f, 1.25f}, {0.5f, 0.3f}}) {
+  // Nearer than the nearest distance, the camera rises over the player until it has room for its distance, up to a
+  // few metres, or failing that for the nearest distance: it stands clear of the wall, in front of it or over it,
+  // rather than in it or in the player.
+  for (const auto [face, range, pitch] : {std::tuple{2.5f, 2.f, 0.f}, {1.5f, 15.f, 75.f}, {0.5f, 2.f, 80.f}}) {
     wall->SetLocalZ(-face - 0.5f);
     RunSeconds(1);
     EXPECT_NEAR(Range(), range, 0.01) << "a wall " << face << " back";
-    EXPECT_LT(Range(), face) << "the camera is in the wall";
+    EXPECT_NEAR(Pitch(), pitch, 0.01) << "a wall " << face << " back";
+    EXPECT_TRUE(camera->Position().z > -face || camera->Position().y > 5) << "the camera is in the wall";
   }
+  // Under a low roof there is no room above either: it stops short of the wall.
+  const Ref<Node> roof = Wall({0, 1.5f, 0}, {10, 1, 10});
+  for (const auto [face, range] : {std::pair{1.5f, 1.25f}, {0.5f, 0.3f}}) {
+    wall->SetLocalZ(-face - 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(Range(), range, 0.01) << "a wall " << face << " back under a roof";
+    EXPECT_NEAR(Pitch(), 0, 0.01) << "a wall " << face << " back under a roof";
+  }
+  roof->Destroy();
 
   wall->SetLocal({0, -1, -15}, kNoRotation, {10, 1, 9});  // A roof just below, from 10.5 back.
   RunFrames();
@@ -168,6 +180,15 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   RunFrames();
   orbit->validateNow();
   EXPECT_NEAR(Range(), 3, 0.01);
+
+  // Lifted over a wall close behind, it comes back down to the player's own pitch and distance once clear of it.
+  wall->SetLocalZ(-1);
+  RunSeconds(1);
+  ASSERT_GT(Pitch(), 45);
+  wall->SetLocalZ(-30);
+  RunSeconds(3);
+  EXPECT_NEAR(Pitch(), 0, 0.01);
+  EXPECT_NEAR(Range(), 15, 0.01);
 }
 
 // It swings behind the target after a pause, unless a drag turns it in the meantime.

@@ -19,7 +19,14 @@ COMPONENT(AlertMsgUi, IWin, FIELDS(txtMesh), OPTIONAL(damageSpriteObj, damageLab
 
 namespace {
 
+// A message lives three seconds, and a long one, such as a rule for a name, longer: time enough to read it. It is
+// wholly seen from the end of its fade-in to the start of its fade-out.
 constexpr float kLifeSeconds = 3;
+constexpr float kLongestLifeSeconds = 8;
+constexpr float kReadingSeconds = 1;
+constexpr float kSecondsPerByte = 0.05f;
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kFadeOutSeconds = 0.6f;
 // A message ages by the real time of each frame, but by no more than this in one: a slow frame, such as the one that
 // first loads it, must not carry it past its fade unseen.
 constexpr float kLongestStep = Clock::kMaxDeltaTime;
@@ -37,13 +44,13 @@ float BackgroundWidth(size_t bytes) {
 // refusal often comes with, of its holder, and on the login screen the buttons of its forms.
 constexpr WinID kKeptClear[] = {WinID::InstanceResult, WinID::VoiceOver};
 
-float AlphaAfter(float seconds) {
-  constexpr float kFrameSeconds = 0.033f;
-  constexpr float kOpaqueFrom = 15;
-  constexpr float kOpaqueUntil = 30;
-  constexpr float kGone = 48;
-  const float frame = seconds / kFrameSeconds;
-  return Clamp01(std::min(frame / kOpaqueFrom, (kGone - frame) / (kGone - kOpaqueUntil)));
+float AlphaAfter(float seconds, float life) {
+  return Clamp01(std::min(seconds / kFadeInSeconds, (life - seconds) / kFadeOutSeconds));
+}
+
+float LifeOf(std::string_view text) {
+  return std::clamp(kReadingSeconds + kSecondsPerByte * static_cast<float>(text.size()), kLifeSeconds,
+                    kLongestLifeSeconds);
 }
 
 }  // namespace
@@ -62,6 +69,7 @@ void AlertMsgUi::Register() { Restart(); }
 void AlertMsgUi::Show(std::string_view content) {
   SetActive(true);
   txtMesh->SetText(Utility::changeEnterString(content));
+  m_life = LifeOf(txtMesh->GetText());
   if (const auto background = As<SlicedSprite>(damageSpriteObj)) {
     background->SetDimensions({BackgroundWidth(txtMesh->GetText().size()), background->Dimensions().y});
   }
@@ -111,13 +119,13 @@ void AlertMsgUi::KeepClear() {
 
 void AlertMsgUi::Update() {
   m_age += std::min(Clock::UnscaledDeltaTime(), kLongestStep);
-  if (m_age >= kLifeSeconds) return Hide();
+  if (m_age >= m_life) return Hide();
   Fade();
 }
 
 void AlertMsgUi::Fade() {
   KeepClear();
-  const float alpha = AlphaAfter(static_cast<float>(m_age));
+  const float alpha = AlphaAfter(static_cast<float>(m_age), m_life);
   if (damageLabelObj) damageLabelObj->SetAlpha(alpha);
   if (damageSpriteObj) damageSpriteObj->SetAlpha(alpha);
 }

@@ -37,6 +37,7 @@ class AlertMsgUi : public IWin {
   Ref<sp2dUILabel> damageLabelObj;
 
   double m_age = 0;   // seconds shown, as its frames count them; a double, so that 90 frames of 1/30 s make 3 s
+  float m_life = 3;   // seconds, by the length of its text
   float m_homeY = 0;  // where its template puts it
 };
 

@@ -25,7 +25,15 @@ void TouchScale::LateUpdate() {
   } else {
     m_lastSpread.reset();
   }
-  if (Input::Wheel() != 0) Touch(Sign(Input::Wheel()) * kPixelsPerNotch, Input::MousePosition());
+  if (Input::Wheel() != 0 && !WheelTakenElsewhere())
+    Touch(Sign(Input::Wheel()) * kPixelsPerNotch, Input::MousePosition());
+}
+
+// Over a list beside the box that scrolls by the wheel, the wheel scrolls that list and does not zoom.
+bool TouchScale::WheelTakenElsewhere() const {
+  Ref<Button> under = InputManager::ButtonAt(Input::MousePosition());
+  while (under && !under->wheeled.HasListeners()) under = under->ParentButton();
+  return under && !(m_box && under->GetNode()->IsWithin(m_box->GetNode()));
 }
 
 // Two fingers that hold no other control, and at least one of them in the box.

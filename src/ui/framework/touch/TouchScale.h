@@ -26,6 +26,7 @@ class TouchScale : public Component {
   void OnShown() override;
   void LateUpdate() override;
   bool IsPinching() const;
+  bool WheelTakenElsewhere() const;
 
   std::optional<float> m_lastSpread;
 };

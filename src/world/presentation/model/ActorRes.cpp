@@ -60,6 +60,8 @@ void ActorRes::UpdateData(bool updateTop) {
 void ActorRes::SetModelVisible(bool visible) {
   _modelv = visible;
   eeRender.reset();
+  // A player left out by the limit on players drawn loses the plate too.
+  if (IsOtherPlayerOnMap()) mpOwner._updateTopVisible();
   if (!visible) {
     HideBody();
   } else if (Facade().resBody != mpOwner.loadPath()) {

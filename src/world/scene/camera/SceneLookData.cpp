@@ -21,6 +21,11 @@ constexpr float kWallClearance = 1;
 // focus than the least distance.
 constexpr float kCloseWallClearance = 0.25f;
 constexpr float kLeastDistance = 0.3f;
+// With a wall close behind, the camera rises over the player, in steps of this many degrees up to the steepest pitch,
+// until it finds room for the nearest distance; only where even that finds none does it stop short of the wall.
+constexpr float kLiftStep = 5;
+constexpr float kSteepestLift = 80;
+constexpr float kAmpleDistance = 6;
 constexpr float kPinchThreshold = 0.01f;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
@@ -203,6 +208,7 @@ void SceneLookData::execFollow(bool useHit, float timeAdd) {
 
   _targetpos = Lerp(_targetpos, target->Position(), Clock::DeltaTime() * ratioTween_targetpos + timeAdd);
   const Vec3 focus = _targetpos + kUp * targetY;
+  Lift(useHit ? LiftOverWall(focus) : 0, timeAdd);
   const Vec3 direction = -looker->Forward();
   _distanceTween.TryStartTween(useHit ? FreeDistance(focus, direction) : _distance, kFineThreshold);
   looker->SetPosition(focus + direction * StepDistance(timeAdd));
@@ -228,6 +234,36 @@ void SceneLookData::StepRotation(float timeAdd) {
   }
   const Vec3 angles = _rotate2.tween(Clock::DeltaTime() * ratioTween_use + timeAdd);
   looker->SetLocalEuler({angles.x, angles.y, looker->LocalEuler().z});
+}
+
+float SceneLookData::LiftOverWall(Vec3 focus) const {
+  const Vec3 turned = looker->LocalEuler();
+  const float pitch = Signed(turned.x);
+  const auto roomy = [&](float x, float room) {
+    const Vec3 direction = -(FromEuler(x, turned.y, 0) * kForward);
+    return !Physics::Raycast({focus, direction}, room, hitLayer);
+  };
+  const float least = minDistance + kCloseWallClearance;
+  if (roomy(pitch, least)) return 0;
+  // The lowest pitch that leaves room for the wanted distance, up to a few metres; else the lowest that leaves room
+  // for the nearest one.
+  const float first = std::floor(pitch / kLiftStep) * kLiftStep + kLiftStep;
+  const float ample = std::min(_distance, kAmpleDistance) + kWallClearance;
+  for (const float room : {std::max(ample, least), least}) {
+    for (float x = first; x <= kSteepestLift; x += kLiftStep) {
+      if (roomy(x, room)) return x - pitch;
+    }
+  }
+  return 0;
+}
+
+void SceneLookData::Lift(float wanted, float timeAdd) {
+  _lift.TryStartTween(wanted, kFineThreshold);
+  if (timeAdd > 1) _lift.Set(_lift.res());
+  const float lift = _lift.tween(Clock::DeltaTime() + timeAdd, ratioDis_in);
+  if (lift == 0) return;
+  const Vec3 turned = looker->LocalEuler();
+  looker->SetLocalEuler({Signed(turned.x) + lift, turned.y, turned.z});
 }
 
 float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {

@@ -119,10 +119,16 @@ class SceneLookData : public Component {
   void execFollow(bool useHit, float timeAdd);
   void ChooseYaw();
   void StepRotation(float timeAdd);
+  // The pitch to add so that a wall close behind leaves the camera its nearest distance; 0 where none is needed or
+  // none helps.
+  float LiftOverWall(Vec3 focus) const;
+  // Eases the added pitch towards `wanted`, and turns the camera by it.
+  void Lift(float wanted, float timeAdd);
   float FreeDistance(Vec3 focus, Vec3 direction) const;
   float StepDistance(float timeAdd);
 
   tween_float _distanceTween;
+  tween_float _lift;  // Degrees of pitch added over a wall close behind.
   TweenRotation _rotate2;
   double ratioTweenFollowTime = 0;  // The real time at which auto-follow begins; 0 is off.
   bool ratioDis_do = false;         // The next step jumps to the distance.
