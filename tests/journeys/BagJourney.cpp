@@ -91,7 +91,7 @@ class BagTrip : public InWorld {
     });
     EXPECT_LT(nearest, 3) << "the icon reaches the bag button";
     // The notice names what was picked up, not the stack that it joined; it may show only after the icon has landed.
-    Await("the notice of the gain", [&] { return player.Sees("Moonpetal") && player.Sees("x2"); });
+    Await("the notice of the gain", [&] { return player.Sees("Moonpetal ×2"); });
     Await("the drop to come into the bag", [&] { return bag.GetBagItemCount(kMoonpetal) == before + 2; });
   }
 
