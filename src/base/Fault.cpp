@@ -66,8 +66,8 @@ struct LikeLines {
   uint64_t repeats = 0;
 };
 
-// A flood often writes a few lines in turn (one bad frame that two layers each complain of), so a run holds the last
-// few kinds of line, and a line of any of them goes on with it.
+// A flood often writes a few errors in turn (one bad frame that two layers each complain of), so a run holds the last
+// few kinds of line, and an error of any of them goes on with it.
 constexpr size_t kKindsOfARun = 4;
 
 struct LogState {
@@ -134,8 +134,11 @@ QuickRun* OwnQuickRun() {
 }
 
 // Which kind of the run has this level and kind, if one has.
+// An error goes on with any kind of the run. Warnings and information, which only a developer has written, tell a
+// story line by line that the lines between repeats belong to, so they go on only with the kind just before.
 std::optional<size_t> FindKind(const LogState& state, LogLevel level, std::string_view kind) {
-  for (size_t i = 0; i < state.kinds.size(); ++i) {
+  const size_t oldest = level == LogLevel::Error || state.kinds.empty() ? 0 : state.kinds.size() - 1;
+  for (size_t i = oldest; i < state.kinds.size(); ++i) {
     if (state.kinds[i].level == level && state.kinds[i].kind == kind) return i;
   }
   return std::nullopt;

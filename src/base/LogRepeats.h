@@ -1,6 +1,7 @@
 // Lines like those just written are counted, not written. A line is like another when it has the same level and kind;
-// a line given no kind is its own kind, its text. A run holds the last few kinds of line that came, so that a flood
-// of lines in turn is counted too. Before the next line that is written in full, or when the log is flushed, each
+// a line given no kind is its own kind, its text. A run holds the last few kinds of line that came, and an error like
+// any of them goes on with it, so that a flood of errors in turn is counted too; a warning or information goes on only
+// with the kind just before it. Before the next line that is written in full, or when the log is flushed, each
 // kind's count follows as a line of its own: "... and 4,312 more like it" right after its line, or else naming the
 // line it is like ("... and 4,312 more like "no row 7""), so that a flood costs neither time nor disk.
 #pragma once

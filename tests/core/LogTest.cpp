@@ -106,9 +106,9 @@ TEST(LogTest, CountsARunOfLikeLinesInsteadOfWritingThem) {
   TakeErrors();
 }
 
-// A flood of a few lines in turn (one bad frame that two layers each complain of) is counted too, kind by kind. A count
-// that does not follow its own line names the line it is like; a kind that has fallen out of the last few is written
-// in full again.
+// A flood of a few errors in turn (one bad frame that two layers each complain of) is counted too, kind by kind. A
+// count that does not follow its own line names the line it is like; a kind that has fallen out of the last few is
+// written in full again.
 TEST(LogTest, ARunOfAFewLinesInTurnIsCounted) {
   std::vector<std::string> lines;
   const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -130,6 +130,20 @@ TEST(LogTest, ARunOfAFewLinesInTurnIsCounted) {
                                  countOf(100, a), countOf(100, b), "row 200 is missing", "... and 7 more like it",
                                  countOf(799, a), countOf(799, b), "the gate is shut", "the door is shut", a));
   for (const std::string& line : lines) EXPECT_EQ(IsRepeatCount(line), line.starts_with("...")) << line;
+
+  // Information that a developer asked for tells a story line by line: only a line like the one just before is counted.
+  lines.clear();
+  GlobalSettings::logLevel = 3;
+  for (int time = 0; time < 3; ++time) {
+    Log::Info("the gate {0} opens", 7);
+    Log::Info("the gate {0} shuts", 7);
+    Log::Info("the gate {0} shuts", 7);
+  }
+  FlushLog();
+  const std::string opens = "the gate 7 opens";
+  const std::string shuts = "the gate 7 shuts";
+  const std::string counted = "... and 1 more like it";
+  EXPECT_THAT(lines, ElementsAre(opens, shuts, counted, opens, shuts, counted, opens, shuts, counted));
   EXPECT_FALSE(IsRepeatCount("... and 3 more like \""));
   EXPECT_FALSE(IsRepeatCount("... and many more like it"));
   TakeErrors();

@@ -1,5 +1,6 @@
 // The connection is lost at each point of the way in. The player gets back in, or gets one alert and a way on.
 #include "app/Game.h"
+#include "base/LogRepeats.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "login/LogicProcessor.h"
@@ -33,7 +34,9 @@ void PrintTo(const Case& tested, std::ostream* out) { *out << Format("{0}_{1}", 
 class JourneyReconnect : public LoggingIn {
  protected:
   ~JourneyReconnect() override {
+    // A count stands for more of the lines above it, which are checked themselves.
     for (const std::string& line : TakeErrors()) {
+      if (IsRepeatCount(line)) continue;
       EXPECT_THAT(line, testing::ContainsRegex("DisConnect with Server|socket send error|dont Get Player EquipData"));
     }
   }
