@@ -53,6 +53,16 @@ TEST_F(AutoLoginTest, UnattendedARefusedRoleNameEndsTheRun) {
                                                                 testing::HasSubstr("refused the role"))));
 }
 
+// A refusal before the run is none of its business.
+TEST_F(AutoLoginTest, UnattendedAnEarlierRefusalDoesNotEndTheRun) {
+  Role();
+  LoginMgr::Inst().refusedEntry = 110;
+  Start({.account = kAccount, .enter = true, .quitInWorld = true, .unattended = true});
+  ASSERT_TRUE(RunUntil(Application::IsQuitRequested));
+  EXPECT_EQ(Application::ExitCode(), EXIT_SUCCESS);
+  EXPECT_TRUE(IsInWorld());
+}
+
 TEST_F(AutoLoginTest, AttendedARefusedRoleNameWaitsForThePlayer) {
   Start({.account = "a<b>", .enter = true, .quitInWorld = true});
   ASSERT_TRUE(RunUntil([] { return LoginMgr::Inst().refusedEntry != 0; }));
@@ -70,6 +80,8 @@ class UnattendedStart : public ClientTest {
     ASSERT_TRUE(RunUntilReally(Application::IsQuitRequested));
     EXPECT_NE(Application::ExitCode(), EXIT_SUCCESS);
     EXPECT_TRUE(Logged("Nobody is there to answer, so the run ends: the start-up asks: " + question));
+    RunFrames(3);
+    EXPECT_TRUE(LoginMgr::Inst().sname.empty()) << "a run that has ended takes no further step";
   }
 };
 
