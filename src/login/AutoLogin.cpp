@@ -27,8 +27,7 @@ bool IsInWorld() {
          GameNetWork::Inst().GetLogicServerConnection().IsConnected();
 }
 
-// What waits for a player's answer, if anything does: a question of the start-up, a dialog, or a role that the
-// server refused, whose name only a player could change.
+// What waits for a player's answer, if anything does: a question of the start-up or a dialog.
 std::optional<std::string> Question() {
   if (DynUpdate::msInst && DynUpdate::msInst->dlAlertUI) {
     if (const auto question = DynUpdate::msInst->dlAlertUI->Question()) return "the start-up asks: " + *question;
@@ -37,18 +36,22 @@ std::optional<std::string> Question() {
     const Ref<RichText> text = UIMgr::Inst().GetWin(WinID::Alert)->GetNode()->GetComponentInChildren<RichText>();
     return "a dialog asks: " + (text ? text->GetText() : std::string());
   }
-  if (const int code = LoginMgr::Inst().refusedEntry) return fmt::format("the server refused the role, code {0}", code);
   return std::nullopt;
 }
 
-// Waits until `done`. False if, in a run that nobody attends, a question came first: the run then ends.
+void EndUnanswered(const std::string& question) {
+  Log::Error("Nobody is there to answer, so the run ends: {0}", question);
+  Application::Quit(EXIT_FAILURE);
+}
+
+// Waits until `done`. In a run that nobody attends, a question that comes first ends the run, and `answerable` then
+// turns false.
 Routine Await(std::function<bool()> done, bool unattended, bool& answerable) {
   std::optional<std::string> question;
   co_await WaitUntil([&] { return done() || (unattended && (question = Question())); });
   if (!question) co_return;
   answerable = false;
-  Log::Error("Nobody is there to answer, so the run ends: {0}", *question);
-  Application::Quit(EXIT_FAILURE);
+  EndUnanswered(*question);
 }
 
 }  // namespace
@@ -75,8 +78,14 @@ Routine AutoLogin::Run(AutoLogin steps) {
     login.RequestCreateRole(steps.account, static_cast<int>(RoleVocation::Warrior), kMale);
   }
 
-  co_await Await(IsInWorld, steps.unattended, answerable);
-  if (answerable && steps.quitInWorld) Application::Quit(EXIT_SUCCESS);
+  // A role that the server refused waits for a player to choose it anew.
+  co_await Await([&login] { return IsInWorld() || login.refusedEntry != 0; }, steps.unattended, answerable);
+  if (!answerable) co_return;
+  if (const int code = login.refusedEntry) {
+    if (steps.unattended) EndUnanswered(fmt::format("the server refused the role, code {0}", code));
+    co_return;
+  }
+  if (steps.quitInWorld) Application::Quit(EXIT_SUCCESS);
 }
 
 }  // namespace kelm

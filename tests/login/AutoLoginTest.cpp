@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "login/AutoLogin.h"
 #include "login/LoginMgr.h"
+#include "protocol/Login.h"
 #include "resources/ABResMgr.h"
 #include "sandbox/server/ResourceService.h"
 #include "tests/support/ClientTest.h"
@@ -53,6 +54,39 @@ TEST_F(AutoLoginTest, UnattendedARefusedRoleNameEndsTheRun) {
                                                                 testing::HasSubstr("refused the role"))));
 }
 
+// A refusal before the run is none of its business.
+TEST_F(AutoLoginTest, UnattendedAnEarlierRefusalDoesNotEndTheRun) {
+  Role();
+  LoginMgr::Inst().refusedEntry = 110;
+  Start({.account = kAccount, .enter = true, .quitInWorld = true, .unattended = true});
+  ASSERT_TRUE(RunUntil(Application::IsQuitRequested));
+  EXPECT_EQ(Application::ExitCode(), EXIT_SUCCESS);
+  EXPECT_TRUE(IsInWorld());
+}
+
+TEST_F(AutoLoginTest, UnattendedAnEarlierRefusalDoesNotEndTheCreationOfARole) {
+  LoginMgr::Inst().refusedEntry = 110;
+  Start({.account = "latecomer", .enter = true, .quitInWorld = true, .unattended = true});
+  ASSERT_TRUE(RunUntil(Application::IsQuitRequested));
+  EXPECT_EQ(Application::ExitCode(), EXIT_SUCCESS);
+  EXPECT_EQ(server.State<Accounts>().Named("latecomer")->roles.Count(), 1);
+}
+
+// An entry that the server refuses ends an unattended run as a refused creation does.
+TEST_F(AutoLoginTest, UnattendedARefusedEntryEndsTheRun) {
+  Role();
+  server.Mute<EnterGame>();
+  Start({.account = kAccount, .enter = true, .quitInWorld = true, .unattended = true});
+  ASSERT_TRUE(RunUntil([] { return LoginMgr::Inst().mRoleId != 0; }));
+  CenterToClientEnterRsp refusal;
+  refusal.set_result(static_cast<int>(ERetCode::RET_LOGIN_CHARACTER_NOT_EXITS));
+  server.Push(refusal);
+  ASSERT_TRUE(RunUntil(Application::IsQuitRequested));
+  EXPECT_NE(Application::ExitCode(), EXIT_SUCCESS);
+  EXPECT_TRUE(Logged("refused the role"));
+  TakeErrors();
+}
+
 TEST_F(AutoLoginTest, AttendedARefusedRoleNameWaitsForThePlayer) {
   Start({.account = "a<b>", .enter = true, .quitInWorld = true});
   ASSERT_TRUE(RunUntil([] { return LoginMgr::Inst().refusedEntry != 0; }));
@@ -70,6 +104,8 @@ class UnattendedStart : public ClientTest {
     ASSERT_TRUE(RunUntilReally(Application::IsQuitRequested));
     EXPECT_NE(Application::ExitCode(), EXIT_SUCCESS);
     EXPECT_TRUE(Logged("Nobody is there to answer, so the run ends: the start-up asks: " + question));
+    RunFrames(3);
+    EXPECT_TRUE(LoginMgr::Inst().sname.empty()) << "a run that has ended takes no further step";
   }
 };
 

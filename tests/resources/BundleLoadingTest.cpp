@@ -153,6 +153,7 @@ TEST_F(BundleLoading, WhatCannotBeReadIsAFailure) {
   Put("Ruin.scene", "<node");
   Put("Cut.txt", "a text long enough to be cut short");
   Put("Hollow.txt", "h");
+  Put("Gone.txt", "g");
   Ready();
   Files::WriteAtomically(package / "damaged", "KBND");
   EXPECT_EQ(Load("User").error, read_ab_failed);
@@ -165,6 +166,9 @@ TEST_F(BundleLoading, WhatCannotBeReadIsAFailure) {
   EXPECT_TRUE(Logged("cut"));
   EXPECT_EQ(Load("Hollow").error, read_ab_failed);
   EXPECT_TRUE(Logged("hollow"));
+  std::filesystem::remove(package / "gone");
+  EXPECT_EQ(Load("Gone").error, read_ab_failed);
+  EXPECT_TRUE(Logged("gone: cannot read"));
   EXPECT_EQ(Load("Broken").error, read_ab_failed);
   EXPECT_TRUE(Logged(" LoadAssetAsync failed: asset=assets/rootres/broken.xml"));
   EXPECT_EQ(Load("Ruin", true).error, read_ab_failed);

@@ -352,7 +352,8 @@ TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
 
     const Loaded loaded = Load("Text");
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(testing::AllOf(testing::HasSubstr("bundle text is damaged"),
+                ElementsAre(testing::AllOf(testing::HasSubstr(tested.cached ? "The cached bundle text is damaged"
+                                                                            : "The shipped bundle text is damaged"),
                                            testing::HasSubstr(tested.served ? "fetched again" : "not used"))));
     if (!tested.served) {
       EXPECT_EQ(loaded.error, read_ab_failed);
@@ -385,6 +386,26 @@ TEST_F(Downloads, ABundleOfTheFirstPackageThatIsNotItsDigestIsFetchedAgain) {
   EXPECT_EQ(LoadText("Wanted"), contents);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("bundle wanted is damaged")));
   EXPECT_THAT(TakeDownloads(), ElementsAre(wanted.md5 + ".zip"));
+}
+
+// What was checked as it came is not read again for its digest in that run: a change that keeps the file's size and
+// time would take a second reading to notice, and none is made.
+TEST_F(Downloads, ABundleCheckedAsItCameIsNotCheckedAgainWhenItIsRead) {
+  Install();
+  const ab_infile wanted = Put("Wanted.txt", kLongText);
+  Publish();
+  ASSERT_EQ(Start(), none);
+  TakeDownloads();
+  const fs::path file = CachePath(wanted);
+  const auto time = fs::last_write_time(file);
+  std::string bytes = Files::ReadText(file);
+  bytes[bytes.size() - 2] = 'y';
+  Files::WriteAtomically(file, bytes);
+  fs::last_write_time(file, time);
+  const std::string read = LoadText("Wanted");
+  EXPECT_EQ(read.size(), kLongText.size());
+  EXPECT_NE(read, kLongText);
+  EXPECT_THAT(TakeDownloads(), IsEmpty());
 }
 
 TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {

@@ -14,6 +14,7 @@
 #include "config/tables/Npc.h"
 #include "resources/AbRecord.h"
 #include "resources/download/AFUnzipThreads.h"
+#include "resources/storage/DigestCheck.h"
 #include "resources/storage/JniStreamReader.h"
 #include "resources/storage/MappedFile.h"
 #include "resources/storage/ResFiles.h"
@@ -153,6 +154,22 @@ TEST(VersionList, AStoredValueIsARecordOnlyOfItsOwnClass) {
   EXPECT_THROW(list.AsRecord("ABResMgr+ab_infile"), Fault);
   EXPECT_THROW(Nrbf::Value{int32_t{7}}.AsRecord("ABResMgr+ab_vlist"), Fault);
   EXPECT_THROW(Nrbf::Value{}.AsRecord("ABResMgr+ab_vlist"), Fault);
+}
+
+// A file is checked once in a run: a sound one is not read again for its digest, unless it is replaced or cut.
+TEST(DigestCheck, TrustsAFileOnceUntilItChanges) {
+  const std::string path = (ScratchFolder() / "bundle").string();
+  Files::WriteAtomically(path, "sound bytes");
+  const std::string sound = Md5("sound bytes");
+  EXPECT_THROW(DigestCheck::Require(path, AsBytes("other bytes"), sound), DamagedBundle);
+  DigestCheck::Require(path, AsBytes("sound bytes"), sound);
+  EXPECT_NO_THROW(DigestCheck::Require(path, AsBytes("other bytes"), sound));
+
+  Files::WriteAtomically(path, "sound bytes, longer");
+  EXPECT_THROW(DigestCheck::Require(path, AsBytes("sound bytes, longer"), sound), DamagedBundle);
+  // What was checked as it was written needs no second look.
+  DigestCheck::Vouch(path, Md5("sound bytes, longer"));
+  EXPECT_NO_THROW(DigestCheck::Require(path, AsBytes("other bytes, longer"), Md5("sound bytes, longer")));
 }
 
 TEST(Zip, HasOneUndatedEntryAndNoticesDamage) {

@@ -1,6 +1,7 @@
 #include "resources/bundles/ShippedBundles.h"
 
 #include "resources/ABResMgr.h"
+#include "resources/Background.h"
 #include "resources/bundles/Bundle.h"
 
 namespace kelm {
@@ -25,7 +26,19 @@ ShippedBundles::ShippedBundles(std::string_view asset) {
   };
   const auto package = ReadPackageList()->todict();
   for (const auto& [_, file] : package) {
-    if (file.keep_inmemory_forevery || file.assets.Exists(isWanted)) Open(file, package);
+    if (file.keep_inmemory_forevery || file.assets.Exists(isWanted)) Add(file, package);
+  }
+  // Each is checked against its digest as it is read, so they are read side by side.
+  std::vector<Background<Ptr<Bundle>>> readings;
+  readings.reserve(m_open.Count());
+  for (const auto& [_, record] : m_open) readings.emplace_back(true, record->Reader());
+  auto reading = readings.begin();
+  for (const auto& [name, record] : m_open) {
+    try {
+      record->Open((reading++)->Take());
+    } catch (const std::exception& error) {
+      Fail("The game's file {} cannot be read: {}", name, error.what());
+    }
   }
 }
 
@@ -42,18 +55,13 @@ void ShippedBundles::ForgetOutdatedAssets() const {
   }
 }
 
-void ShippedBundles::Open(const ab_infile& file, const Dict<std::string, ab_infile>& package) {
+void ShippedBundles::Add(const ab_infile& file, const Dict<std::string, ab_infile>& package) {
   const auto record = New<ab_rt>();
   if (!m_open.TryAdd(file.name, record)) return;
   record->name = file.name;
   record->md5 = file.md5;
-  try {
-    record->Open(record->Reader()());
-  } catch (const std::exception& error) {
-    Fail("The game's file {} cannot be read: {}", file.name, error.what());
-  }
   for (const std::string& name : file.deps) {
-    if (const ab_infile* dependency = package.Find(name)) Open(*dependency, package);
+    if (const ab_infile* dependency = package.Find(name)) Add(*dependency, package);
   }
 }
 

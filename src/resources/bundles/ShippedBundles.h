@@ -16,7 +16,8 @@ class ShippedBundles : public Object {
   void ForgetOutdatedAssets() const;
 
  private:
-  void Open(const ab_infile& file, const Dict<std::string, ab_infile>& package);
+  // The bundle and those that it depends on, to be opened.
+  void Add(const ab_infile& file, const Dict<std::string, ab_infile>& package);
 
   BundlesByName m_open;
 };
