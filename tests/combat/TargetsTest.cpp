@@ -169,6 +169,23 @@ TEST_F(Targets, PlayersAreEnemiesByMapLevelAndMode) {
     EXPECT_EQ(GameHelper::Relation(Me(), other), test.relation) << mine.pkModeId << " against camp " << test.camp;
     EXPECT_EQ(GameHelper::Relation(Me(), Me()), Friendly) << "whatever the mode, the player is its own friend";
   }
+
+  // In the ring and in a duel the rival is there to be fought, in peace, below the level of player killing and on a
+  // map without it; in another instance the rules above hold.
+  mine.pkModeId = static_cast<uint32_t>(PkMode::Peace);
+  mine.SetAttr(PlayerAttr::P_LEVEL, 5);
+  theirs.SetAttr(PlayerAttr::P_LEVEL, 5);
+  theirs.set_campID(1);
+  const Row<MapMapConfig> field = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 7400199, .mapInitScript = "DuplicateScene"});
+  constexpr int kBout = 7400299;
+  for (const auto& [type, relation] : {std::pair{3, Enemy}, {5, Enemy}, {1, Friendly}}) {
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kBout, .duplicateType = type});
+    InstanceMgr::Inst().curInstanceId = kBout;
+    EXPECT_EQ(GameHelper::Relation(Me(), other), relation) << "an instance of type " << type;
+  }
+  InstanceMgr::Inst().curInstanceId = 0;
+  SceneMgr::Inst().mapConfig = field;
 }
 
 // Monsters and NPCs go by the camps' table, from either side; an NPC that does not fight is the player's friend, and

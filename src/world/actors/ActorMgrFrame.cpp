@@ -164,7 +164,9 @@ bool ActorMgr::UpdateNPCactionMenu() {
   _actionnpc = nullptr;
   if (!nearNPC) return false;
   const Ptr<NPCProperty> record = nearNPC->GetProperty<NPCProperty>();
-  if (nearNPC->_dis_player > record->_dis_near_pos || !canTalkNPC(record) || !HasBusiness(record->configId))
+  // One of the other camp will not talk to the player: offering its talk would only end in that refusal.
+  if (nearNPC->_dis_player > record->_dis_near_pos || !canTalkNPC(record) ||
+      !_campOK(static_cast<int>(record->campID()), camp) || !HasBusiness(record->configId))
     return false;
   _actionnpc = nearNPC;
   const uint64_t id = nearNPC->GetActorId();

@@ -167,7 +167,8 @@ TEST_F(WithATeam, TheLeaderSeesHisToolsTheTargetAndAnInviteButtonOnEachFreePlace
 
 // The helper's gift is offered for a dungeon whose lowest level lies 20 or more below the player's.
 TEST_F(WithATeam, TheHelpersGiftShowsForADungeonWellBelowThePlayer) {
-  constexpr int kNoTarget = 350100000, kOldFort = 350100011, kOldFortHard = 350100012;  // only the Fort Cellars have a dungeon
+  constexpr int kNoTarget = 350100000, kOldFort = 350100011,
+                kOldFortHard = 350100012;  // only the cellars have a dungeon
   struct Case {
     uint32_t level;
     int target;

@@ -670,8 +670,8 @@ TEST_F(Actors, OfTwoNpcsAsNearAsEachOtherTheFirstIsTalkedTo) {
   EXPECT_EQ(actors.GetPlayerMain()->CurrentSelectedActorId, npcs[0]->GetActorId());
 }
 
-// Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
-// nor from afar.
+// Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild or
+// of the other camp, who would not talk, nor from afar.
 TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   constexpr int kEdda = 140100004;
   const auto creature = world.AddNpc(kEdda, Ahead(1));
@@ -689,6 +689,12 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
   edda->GetProperty()->set_unionID(0);
   EXPECT_TRUE(actors.UpdateNPCactionMenu());
+  // Of the dusk, beside a player of the dawn; of the dawn, or of none, she talks.
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_CAMP_ID, 1);
+  for (const auto& [camp, talks] : {std::pair{2, false}, {1, true}, {0, true}}) {
+    ConfigMgr::GetNpcNpcCfg(kEdda)->npcCamp = camp;
+    EXPECT_EQ(actors.UpdateNPCactionMenu(), talks) << camp;
+  }
   edda->SetPosition(Ahead(12));
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";

@@ -743,7 +743,8 @@ TEST_F(NpcDialog, AnNpcOfTheOtherCampWillNotTalk) {
   Await("the camps' leaders", [&] { return Npc(kAurelian) && Npc(kMorwen); });
   const Row<NpcNpcConfig> dusk = ConfigMgr::GetNpcNpcCfg(kMorwen);
   ASSERT_TRUE(dusk);
-  for (const auto& [fights, says] : {std::pair{1, ""}, std::pair{0, "They will not talk to you."}}) {
+  for (const auto& [fights, says] :
+       {std::pair{1, ""}, std::pair{0, "They keep to their own camp, and will not talk to you."}}) {
     SCOPED_TRACE(fights);
     dusk->npcFightType = fights;
     NpcLogic::Inst().SelectedNpc(Npc(kMorwen), true);
