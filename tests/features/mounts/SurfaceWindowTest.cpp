@@ -414,6 +414,19 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   ASSERT_TRUE(figure);
   EXPECT_NE(figure->GetProperty()->resBody, "Model/player/archer") << "the figure is the player's own again";
 
+  // As the sandbox's tables give it, the mall's own source of the Festival dress names where it is got, and Get goes
+  // there: to the mall's fashions.
+  player.Tap("Festival dress");
+  ASSERT_TRUE(Shown(page->BGet));
+  EXPECT_EQ(page->LGet->GetText(), "Sold in the mall");
+  player.Tap(page->BGet->GetNode());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Mall));
+  player.Close(WinID::Mall);
+  server.Settle();
+  player.Settle();
+  player.Tap("Hunter's garb");
+
   // A fashion that the mall's wardrobe sells and the player lacks: both ways to buy it show its price.
   for (const int id : {7600111, 7600112}) {
     ItemItemConfig item = *ConfigMgr::GetItemItemCfg(id);

@@ -105,6 +105,19 @@ TEST_F(SharedWidgets, ASlotShowsWhatItsItemHasAndForgetsTheLastOne) {
   slot->BindData(New<LockedBagItem>());
   EXPECT_TRUE(TextsOf(slot).empty());
   EXPECT_FALSE(slot->iconObj->IsActiveSelf());
+
+  // Coins are counted in copper, and shown on the largest coin that counts them exactly.
+  slot->numAddTxt.clear();
+  for (const auto& [copper, coin, count] : {std::tuple{500, "coin_silver", "5"},
+                                            {5000, "coin_silver", "50"},
+                                            {20000, "coin_gold", "2"},
+                                            {1234, "coin_copper", "1234"}}) {
+    const auto coins = New<SampleItem>("Gold", copper);
+    coins->ID = 180111002;
+    slot->BindData(coins);
+    EXPECT_EQ(slot->iconObj->SpriteName(), coin) << copper;
+    EXPECT_EQ(slot->numObj->GetText(), count) << copper;
+  }
 }
 
 TEST_F(SharedWidgets, CurrenciesAreSplitGroupedAndColouredWhenShort) {

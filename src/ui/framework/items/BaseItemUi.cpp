@@ -24,6 +24,23 @@ constexpr std::string_view kBindMarkSprite = "beibao_suoding";
 constexpr float kBindMarkScale = 0.3f;
 constexpr float kBindMarkOffset = -34;
 
+// Coins are one item, counted in copper: its cell shows the largest coin that counts the amount exactly, so that 500
+// copper reads 5 on a silver coin, never 500 on a gold one.
+constexpr int kCoinItem = 180111002;
+constexpr int kCopperInSilver = static_cast<int>(UIUtility::kCopperInSilver);
+constexpr int kCopperInGold = static_cast<int>(UIUtility::kCopperInGold);
+
+struct CoinFace {
+  std::string_view icon;
+  int count;
+};
+
+CoinFace FaceOf(int copper) {
+  if (copper != 0 && copper % kCopperInGold == 0) return {"coin_gold", copper / kCopperInGold};
+  if (copper != 0 && copper % kCopperInSilver == 0) return {"coin_silver", copper / kCopperInSilver};
+  return {"coin_copper", copper};
+}
+
 bool IsTradeGood(const Ptr<BagItem>& item) {
   const auto common = As<BagCommonItem>(item);
   return common && common->itemConfig()->functionType == TradeRoadMgr::ItemType;
@@ -65,7 +82,7 @@ void BaseItemUi::ShowItem() {
   if (nameObj) nameObj->SetText(UIUtility::HandlerQuilityTxt(mItem->Quality(), mItem->name()));
   if (numObj) ShowCount();
   if (descObj) descObj->SetText(UIUtility::changeEnterString(mItem->desc()));
-  if (iconObj) UIUtility::SetItemIcon(iconObj, mItem->icon());
+  if (iconObj) UIUtility::SetItemIcon(iconObj, mItem->id() == kCoinItem ? FaceOf(mItem->num).icon : mItem->icon());
   if (qualityObj) UIUtility::SetCommonIcon(qualityObj, UIUtility::GetQuilityBorder(mItem->Quality()));
   if (vocationObj) {
     const int vocation = mItem->Vocation();
@@ -76,8 +93,9 @@ void BaseItemUi::ShowItem() {
 }
 
 void BaseItemUi::ShowCount() {
-  numObj->SetActive(isOneNumShow || mItem->num > 1);
-  std::string count = std::to_string(mItem->num);
+  const int num = mItem->id() == kCoinItem ? FaceOf(mItem->num).count : mItem->num;
+  numObj->SetActive(isOneNumShow || num > 1);
+  std::string count = std::to_string(num);
   if (isNumShowRed && mItem->num < 1) count = UIUtility::setTextColor(count, TextType::NoCondition);
   numObj->SetText(numAddTxt + count);
 }
