@@ -297,6 +297,29 @@ TEST_F(InWorld, TheNoticesStandClearOfATipsPanelAndGoBackAsItCloses) {
   Screen::Resize(1280, 720);
 }
 
+// A skill that is not ready, refused while an achievement shows over the quick-use row: the refusal finds a place
+// of its own, and leaves the slots that it speaks of in sight.
+TEST_F(InWorld, ARefusalUnderAnAchievementLeavesTheQuickSlotsInSight) {
+  OpenEveryFunction(server);
+  for (const auto& [width, height] : {std::pair{854, 480}, {1280, 720}}) {
+    Screen::Resize(width, height);
+    RunFrames(2);
+    UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Boar Slayer", true);
+    AlertMgr::Inst().Show(AlertType::MSG, "That skill is not ready yet.");
+    RunSeconds(0.7f);
+    const Ref<Node> message = player.Find("damageSpriteObj");
+    for (const char* row : {"Potions", "AchievementTip"}) {
+      const Ref<Node> part = Scene::FindNode(row);
+      ASSERT_TRUE(part && part->IsActiveInHierarchy()) << row;
+      EXPECT_FALSE(LiesOver(*message, *part)) << "the refusal lies over " << row << " at " << width << "x" << height;
+    }
+    player.Shot(Format("centre-refusal-{0}x{1}", width, height));
+    UIMgr::Inst().ExitAllAlert();
+    RunSeconds(4);
+  }
+  Screen::Resize(1280, 720);
+}
+
 // A hero who gains a level on the square while fighting by herself, finishes an achievement with it, is offered a
 // better piece and an item to use, and gains experience, money and an item all at once: each of them is read on its
 // own, at every screen size. The badge of the fight gives the notices its row, and comes back once they have gone.

@@ -135,7 +135,7 @@ JOURNEY(CampTrip, CampChosenByHandAfterADestinyDraw) {
   // The ranks' medals, and another player's row offers its menu.
   const auto rows = Camp()->camp->container;
   ASSERT_GE(CampMgr::Inst().LevelLibrary()->GetItemCount(), 10);
-  player.Tap("Fight force");
+  player.Tap("Fight power");
   server.Settle();
   player.Settle();
   EXPECT_EQ(CampMgr::Inst().CampRank(), CampRankType::FightForce);

@@ -53,8 +53,8 @@ void EmblemBaseItemTipsUI::BindData(const Ptr<BagItem>& bagitem) {
   const auto row = emblem->emblemConfig();
   emblemType->SetText(row ? EmblemMgr::Inst().GetEmblemTypeStrById(static_cast<EmblemType>(row->attrType)) : "");
   std::string power;
-  if (base != 0) power += PowerText(kTextBase) + ToText(base);
-  if (total != base) power += PowerText(kTextExtra) + ToText(total - base);
+  if (base != 0) power += PowerText(kTextBase) + " " + ToText(base);
+  if (total != base) power += PowerText(kTextExtra) + " " + ToText(total - base);
   m_Synthesize->SetText(power);
   List<std::string> lines;
   for (const ProtoBuf::Attr& attribute : emblem->EmblemBaseAttr()) lines.Add(AttributeLine(attribute));

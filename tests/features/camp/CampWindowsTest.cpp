@@ -166,7 +166,7 @@ TEST_F(CampWindows, TheShownPagesTabIsMarked) {
   const auto marked = [&](int tab) { return tabs[tab]->GetNode()->FindChild("On")->IsActiveSelf(); };
   EXPECT_TRUE(marked(0));
   EXPECT_FALSE(marked(1));
-  player.Tap("Honor");
+  player.Tap("Honour");
   EXPECT_TRUE(camp->honor->IsActiveSelf());
   EXPECT_TRUE(marked(1));
   EXPECT_FALSE(marked(0));
@@ -312,10 +312,10 @@ TEST_F(CampWindows, TheChosenTabAsksNothingAndTheOwnRowTakesItsRankFromTheList) 
   player.Tap("Level");
   server.Settle();
   EXPECT_EQ(server.Unexpected<Camp_RankInfoReq>(), 0);
-  player.Tap("Fight force");
+  player.Tap("Fight power");
   EXPECT_EQ(server.Expect<Camp_RankInfoReq>().rank_type(), 2);
   server.Settle();
-  player.Tap("Fight force");
+  player.Tap("Fight power");
   server.Settle();
   EXPECT_EQ(server.Unexpected<Camp_RankInfoReq>(), 0);
 
@@ -442,7 +442,7 @@ TEST_F(CampWindows, EachTabAsksForItsRankingAndARowShowsItsFigures) {
     int type;
     Ref<Sprite> plain, chosen;
   };
-  const Tab tabs[] = {{"Fight force", 2, page->fightForcebg, page->fightForceSelbg},
+  const Tab tabs[] = {{"Fight power", 2, page->fightForcebg, page->fightForceSelbg},
                       {"Offices", 3, page->officerbg, page->officerSelbg},
                       {"Peerages", 4, page->peeragebg, page->peerageSelbg},
                       {"Level", 1, page->levelbg, page->levelSelbg}};

@@ -110,8 +110,8 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   const Ptr<BagItem> loose = BagMgr::Inst().NewBagItemFromId(282001002, 1, ItemBindType::NoBind);
   show(loose);
   const auto emblem = Cast<BagCommonItem>(loose);
-  EXPECT_TRUE(player.Sees("Base:" + std::to_string(emblem->base_comat())));
-  EXPECT_TRUE(player.Sees("/Refining:" + std::to_string(emblem->total_comat() - emblem->base_comat())));
+  EXPECT_TRUE(player.Sees("Base " + std::to_string(emblem->base_comat())));
+  EXPECT_TRUE(player.Sees(", refining " + std::to_string(emblem->total_comat() - emblem->base_comat())));
   EXPECT_TRUE(player.Sees("Attack+12"));
   EXPECT_FALSE(player.Sees("In the suit"));
   EXPECT_EQ(head()->mItem, loose);

@@ -619,9 +619,9 @@ TEST_F(EquipTips, TheHeaderSplitsTheFightValueByWhatGivesIt) {
   ProtoBuf::ItemProtoInfo withGem = Record(kMace, static_cast<int>(nextGid++));
   for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) withGem.inlay().Add(gem);
   const std::pair<Ptr<EquipItem>, std::string> cases[] = {
-      {Carry(kBlade), "Base:120/Refining:120"},
-      {Carry(kIronSword, refined), "Base:132/Refining:132"},
-      {Carry(kMace, withGem), "Base:120/Refining:120/Gems:36"},
+      {Carry(kBlade), "Base 120, refining 120"},
+      {Carry(kIronSword, refined), "Base 132, refining 132"},
+      {Carry(kMace, withGem), "Base 120, refining 120, gems 36"},
   };
   for (const auto& [piece, split] : cases) {
     SCOPED_TRACE(split);

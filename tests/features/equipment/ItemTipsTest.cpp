@@ -47,6 +47,7 @@ constexpr int kRareFlux = 181501007;  // four
 constexpr int kCake = 181501009;      // used at once
 constexpr int kGemOfMight = 181501005;
 constexpr int kLuckyScroll = 180104010;
+constexpr int kHorn = 180109004;  // described, with no words of its use
 constexpr uint32_t kFirstFreeGid = 90;
 
 ProtoBuf::ItemMarkPos Place(uint32_t map, float x, float z) {
@@ -114,6 +115,18 @@ TEST_F(ItemTips, OffersTheButtonsOfItsKindOrOnlyTheCallers) {
     operations->opList = c.given;
     const auto tip = Show(Carry(c.id), operations);
     EXPECT_THAT(tip->opParam()->opList, UnorderedElementsAreArray(c.expected));
+    TipsMgr::Inst().Close();
+  }
+}
+
+// An item that words its use shows that; one that has only a description, as the horn or the flux, shows the
+// description.
+TEST_F(ItemTips, DescribesAnItemByItsUseOrElseByItsDescription) {
+  for (const auto& [id, text] : {std::pair{kHorn, "Carries one message to everybody on the server."},
+                                 {kFlux, "Wanted by every smith."},
+                                 {kGemOfMight, "Set it into a piece of equipment."}}) {
+    Show(Carry(id));
+    EXPECT_TRUE(player.Sees(text)) << id;
     TipsMgr::Inst().Close();
   }
 }

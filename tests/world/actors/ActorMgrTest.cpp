@@ -524,6 +524,11 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   EXPECT_FALSE(crowd[crowd.Count() - 2]->resDisabled());
   EXPECT_EQ(actors.getPlayerModelCount(), 7);
   EXPECT_TRUE(crowd.Last()->GetTopInfo()->visible());
+  // A drawn player who turns invisible loses his plate, and has it again once seen.
+  crowd.Last()->ToInvisible();
+  EXPECT_FALSE(crowd.Last()->GetTopInfo()->visible());
+  crowd.Last()->ToVisible();
+  EXPECT_TRUE(crowd.Last()->GetTopInfo()->visible());
   // With none drawn, no plate stands for anybody but the team mate and the red name; an invisible player who
   // shows again keeps his plate hidden while the limit leaves him out.
   SettingData::Inst().sameScreenNumber = 0;
@@ -553,7 +558,8 @@ TEST_F(Actors, TheLimitOnModelsIsAppliedEveryThreeTenthsOfASecond) {
 }
 
 // The people whom the story sends the player to can be told apart by their figures, not only by their plates: the
-// wayfinder, the gatekeeper, the arena's master, the smith and the hunter, and the Guildhold's five.
+// wayfinder, the gatekeeper, the arena's master, the smith and the hunter, and the Guildhold's five. (The wayfinder
+// shares the guards' figure with the taskmaster, each in clothes of their own.)
 TEST_F(Actors, TheStorysPeopleWearFiguresOfTheirOwn) {
   const int people[] = {140100004, 140100005, 240150190, 140100003, 140100006,
                         240189902, 240189931, 240189932, 240189903, 240189905};

@@ -13,6 +13,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -131,13 +132,16 @@ std::vector<Shown> DrawnGateNames() {
     const Bounds box = name->LocalBounds();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
+    bool inFront = true;
     for (const Vec2& corner :
          {Vec2(box.Min()), Vec2(box.Max()), Vec2(box.Min().x, box.Max().y), Vec2(box.Max().x, box.Min().y)}) {
-      const Vec2 point = Vec2(camera->WorldToViewportPoint(sign->ToWorld(Vec3(corner, 0)))) * screen;
-      low = glm::min(low, point);
-      high = glm::max(high, point);
+      const Vec3 point = camera->WorldToViewportPoint(sign->ToWorld(Vec3(corner, 0)));
+      inFront = inFront && point.z > 0;
+      low = glm::min(low, Vec2(point) * screen);
+      high = glm::max(high, Vec2(point) * screen);
     }
-    shown.push_back({name->GetText(), Rect::FromMinMax(low, high)});
+    // Behind the camera it is not drawn.
+    if (inFront) shown.push_back({name->GetText(), Rect::FromMinMax(low, high)});
   }
   return shown;
 }
@@ -210,6 +214,29 @@ TEST_F(InWorld, FromWhereANewHeroArrivesTheNamesOnTheSquareStandApart) {
     }
     Screen::Resize(1280, 720);
   }
+}
+
+// While a photograph is framed no name is drawn, the hero's own included, until the photograph is put away.
+TEST_F(InWorld, NoNameIsDrawnOverAPhotograph) {
+  constexpr float kPlatesSettled = 3;
+  RunSeconds(kPlatesSettled);
+  const auto people = SandboxPeople::Of(server).InTown();
+  ASSERT_FALSE(DrawnPlates(people).empty());
+  const Ref<PlayerTopInfo> own = GameData::player()->GetTopInfo()->view();
+  const auto ownDrawn = [&] {
+    const auto fade = own->GetComponent<AlphaGroup>();
+    return !fade || fade->Alpha() > 0;
+  };
+  player.Open(WinID::Share);
+  RunFrames(3);
+  EXPECT_THAT(DrawnPlates(people), testing::IsEmpty());
+  EXPECT_THAT(DrawnGateNames(), testing::IsEmpty());
+  EXPECT_FALSE(ownDrawn());
+  player.Shot("labels-photograph");
+  player.Close(WinID::Share);
+  RunFrames(3);
+  EXPECT_FALSE(DrawnPlates(people).empty());
+  EXPECT_TRUE(ownDrawn());
 }
 
 // From the square's northern and eastern edges, looking across it, the names of the people on its far side do not

@@ -99,9 +99,9 @@ void CommomInfosUI::ShowSynthesize(const Ptr<EquipItem>& item) {
   const int refine = item->GetComat(false, true, false);
   const int inlay = item->GetComat(false, false, true);
   std::string text;
-  if (base != 0) text += Text(ConfigMgr::GetUiTipspowerCfg(kPowerBase)) + std::to_string(base);
-  if (refine != 0) text += Text(ConfigMgr::GetUiTipspowerCfg(kPowerRefine)) + std::to_string(refine);
-  if (inlay != 0) text += Text(ConfigMgr::GetUiTipspowerCfg(kPowerInlay)) + std::to_string(inlay);
+  if (base != 0) text += Text(ConfigMgr::GetUiTipspowerCfg(kPowerBase)) + " " + std::to_string(base);
+  if (refine != 0) text += Text(ConfigMgr::GetUiTipspowerCfg(kPowerRefine)) + " " + std::to_string(refine);
+  if (inlay != 0) text += Text(ConfigMgr::GetUiTipspowerCfg(kPowerInlay)) + " " + std::to_string(inlay);
   m_Synthesize->SetText(text);
 }
 

@@ -319,7 +319,8 @@ void ItemTipsUI::ShowTreasureMap() {
 void ItemTipsUI::ShowFunctionText() {
   const ItemItemConfig& row = *itemData;
   if (row.functionType != kFnPotion) {
-    funcTxt->SetText(Utility::changeEnterString(row.descFunction));
+    // An item whose row words no use of its own is described by its plain description, not left blank.
+    funcTxt->SetText(Utility::changeEnterString(row.descFunction.empty() ? row.desc : row.descFunction));
     return;
   }
   if (bagItem->remainHPMP_value != 0) {

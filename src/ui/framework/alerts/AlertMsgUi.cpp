@@ -43,6 +43,7 @@ float BackgroundWidth(size_t bytes) {
 // narration's band. The notices of that column are asked of their manager, the change of the fight power, which a
 // refusal often comes with, of its holder, and on the login screen the buttons of its forms.
 constexpr WinID kKeptClear[] = {WinID::InstanceResult, WinID::VoiceOver};
+constexpr const char* kSlotRows[] = {"Potions", "RandomScroll", "Treasure"};
 
 float AlphaAfter(float seconds, float life) {
   return Clamp01(std::min(seconds / kFadeInSeconds, (life - seconds) / kFadeOutSeconds));
@@ -70,6 +71,12 @@ void AlertMsgUi::Show(std::string_view content) {
   SetActive(true);
   txtMesh->SetText(Utility::changeEnterString(content));
   m_life = LifeOf(txtMesh->GetText());
+  m_slotRows.Clear();
+  if (const Ref<IWin> main = UIMgr::Inst().GetWin(WinID::Main)) {
+    for (const char* row : kSlotRows) {
+      if (const Ref<Node> found = main->GetNode()->FindInTree(row)) m_slotRows.Add(found);
+    }
+  }
   if (const auto background = As<SlicedSprite>(damageSpriteObj)) {
     background->SetDimensions({BackgroundWidth(txtMesh->GetText().size()), background->Dimensions().y});
   }
@@ -105,6 +112,10 @@ void AlertMsgUi::KeepClear() {
     }
   }
   if (const Ref<Node> power = UIprefab::root()->FindChild(UIprefab::fightPowerHolder)) add(*power);
+  // The quick-use row over the chat: a refusal of a potion or a skill must not hide the slots it speaks of.
+  for (const Ref<Node>& row : m_slotRows) {
+    if (row && row->IsActiveInHierarchy()) add(*row);
+  }
   // The login screen's forms stand where a message would, and a refusal of what was typed must leave them seen.
   if (const Ref<IWin> login = UIMgr::Inst().GetWin(WinID::UILogin); login && login->GetNode()->IsActiveInHierarchy()) {
     for (const Ref<Button>& button : login->GetNode()->GetComponentsInChildren<Button>()) {

@@ -35,6 +35,7 @@ class AlertMsgUi : public IWin {
   Ref<sp2dUILabel> txtMesh;
   Ref<Sprite> damageSpriteObj;  // These two fade.
   Ref<sp2dUILabel> damageLabelObj;
+  List<Ref<Node>> m_slotRows;  // of the main screen, found as the message shows
 
   double m_age = 0;   // seconds shown, as its frames count them; a double, so that 90 frames of 1/30 s make 3 s
   float m_life = 3;   // seconds, by the length of its text

@@ -12,6 +12,7 @@
 #include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/DepthMask.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -141,7 +142,11 @@ void ArrangeAll() {
   if (!camera) return;
   const Viewpoint view(*camera);
   const Vec2 screen(Screen::Size());
-  const std::vector<Rect> interface = InterfaceCover();
+  std::vector<Rect> interface = InterfaceCover();
+  // A photograph is of the scene: while one is framed, no name is drawn over it.
+  const bool framing = UIMgr::Inst().GetWinShow(WinID::Share);
+  constexpr float kFar = 1e6f;
+  if (framing) interface.push_back(Rect{-kFar, -kFar, 2 * kFar, 2 * kFar});
   ArrangeGateNames(*camera, screen, interface);
   const Ref<Player> hero = GameData::player();
   const PlayerTopInfo* own = hero && hero->GetTopInfo() ? hero->GetTopInfo()->view().Get() : nullptr;
@@ -155,7 +160,7 @@ void ArrangeAll() {
                                          ? Covered(*camera, node, rest, screen)
                                          : std::nullopt;
     if (!rect) {
-      Show(*plate, rest, true);
+      Show(*plate, rest, !framing);
       continue;
     }
     const Vec3 origin = camera->WorldToViewportPoint(rest);

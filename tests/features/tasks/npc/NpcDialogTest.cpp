@@ -161,25 +161,25 @@ std::set<std::tuple<int, int, int>> ColoursOf(const Node& figure) {
   return colours;
 }
 
-// Edda and Osric share a figure, and each wears clothes of their own: in the town, and as the talk window shows them,
+// Edda and Hale share a figure, and each wears clothes of their own: in the town, and as the talk window shows them,
 // whether the one talked to is at hand or only named by a line, and one after the other. The skin, and the bones that
 // move the body, stay the model's; a creature of that figure, named next, wears the model's own clothes.
 TEST_F(NpcDialog, PeopleWhoShareAFigureWearClothesOfTheirOwnInTheTownAndInTheTalk) {
-  constexpr int kOsric = 140100005;
+  constexpr int kHale = 240150101;
   constexpr int kGuildSoldier = 150110103;
   const Ref<Actor> edda = Npc(kEdda);
-  const Ref<Actor> osric = Npc(kOsric);
-  ASSERT_TRUE(edda && osric);
-  ASSERT_EQ(edda->GetProperty()->resBody, osric->GetProperty()->resBody);
-  ASSERT_TRUE(RunUntil([&] { return edda->loadGameObject() && osric->loadGameObject(); }));
+  const Ref<Actor> hale = Npc(kHale);
+  ASSERT_TRUE(edda && hale);
+  ASSERT_EQ(edda->GetProperty()->resBody, hale->GetProperty()->resBody);
+  ASSERT_TRUE(RunUntil([&] { return edda->loadGameObject() && hale->loadGameObject(); }));
   const auto eddas = ColoursOf(*edda->loadGameObject());
-  const auto osrics = ColoursOf(*osric->loadGameObject());
+  const auto hales = ColoursOf(*hale->loadGameObject());
   const auto models = ColoursOf(*Assets::Load<Model>(edda->GetProperty()->resBody)->Instantiate());
-  EXPECT_NE(eddas, osrics);
+  EXPECT_NE(eddas, hales);
   EXPECT_NE(eddas, models);
   constexpr std::tuple kSkin{240, 195, 160};
   ASSERT_TRUE(models.contains(kSkin));
-  EXPECT_TRUE(eddas.contains(kSkin) && osrics.contains(kSkin)) << "the skin stays";
+  EXPECT_TRUE(eddas.contains(kSkin) && hales.contains(kSkin)) << "the skin stays";
   EXPECT_TRUE(std::ranges::any_of(BodyColours::Clothes(), [&](Color32 cloth) {
     return eddas.contains({cloth.r, cloth.g, cloth.b}) && !models.contains({cloth.r, cloth.g, cloth.b});
   })) << "the brightest of the new clothes is one of the eight as it stands";
@@ -195,11 +195,11 @@ TEST_F(NpcDialog, PeopleWhoShareAFigureWearClothesOfTheirOwnInTheTownAndInTheTal
     }
     return std::set<std::tuple<int, int, int>>{};
   };
-  Talk({Line(kEdda, "The vale road is safe by day."), Line(kOsric, "By day."), Line(kGuildSoldier, "Halt.")});
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(kHale, "By day."), Line(kGuildSoldier, "Halt.")});
   ASSERT_TRUE(RunUntil([&] { return !shown().empty(); }));
   EXPECT_EQ(shown(), eddas) << "named by a line";
   player.Tap("Bar");
-  EXPECT_TRUE(RunUntil([&] { return shown() == osrics; })) << "the next speaker, of the same figure";
+  EXPECT_TRUE(RunUntil([&] { return shown() == hales; })) << "the next speaker, of the same figure";
   player.Tap("Bar");
   EXPECT_TRUE(RunUntil([&] { return shown() == models; })) << "a creature of that figure";
   player.Close(WinID::NPC);
