@@ -73,15 +73,21 @@ void ShowStrike(SandboxServer& server, const SandboxCreature& rival, const Bout&
 }
 
 // The role walks out whole, but only once it has left the fight's map: the result is seen beside the health that the
-// fight left, so that a defeat is never shown at full health.
-void HealOnLeaving(SandboxServer& server, uint32_t mapId) {
-  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+// fight left, so that a defeat is never shown at full health. A role whose player has gone, from the line or to
+// another role, is made whole at once, and the watch ends with it.
+void HealOnLeaving(SandboxServer& server, const Ptr<SandboxRole>& role, uint32_t mapId) {
   if (!role) return;
-  if (role->info.mapId() == mapId) {
-    server.Later(kLeavePollSeconds, [&server, mapId] { HealOnLeaving(server, mapId); });
+  const uint32_t whole = std::max(role->Attribute(P_MAX_HP), 1u);
+  const Ptr<SandboxPeer> line = server.Peer();
+  if (server.State<Accounts>().playing != role || !line || !line->IsOpen()) {
+    role->SetAttribute(PlayerAttr::P_HP, whole);
     return;
   }
-  SandboxWorld::Of(server).SetPlayerHealth(std::max(role->Attribute(P_MAX_HP), 1u));
+  if (role->info.mapId() == mapId) {
+    server.Later(kLeavePollSeconds, [&server, role, mapId] { HealOnLeaving(server, role, mapId); });
+    return;
+  }
+  SandboxWorld::Of(server).SetPlayerHealth(whole);
 }
 
 void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
@@ -111,7 +117,7 @@ void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
                                                           static_cast<double>(rivalLeft) /
                                                               static_cast<double>(std::max(rival->maxHealth, 1ul)));
   bout->ended(won);
-  HealOnLeaving(server, role->info.mapId());
+  HealOnLeaving(server, role, role->info.mapId());
 }
 
 }  // namespace

@@ -596,6 +596,10 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   LetTimePass(0.1f);
   EXPECT_THAT(panel->LTime->GetText(), testing::MatchesRegex(R"(\[00FF00\]00:09:[0-9][0-9]\[-\])"));
   const Ptr<InstanceData> dungeon = InstanceMgr::Inst().CurInstanceData();
+  // The server's clock counts whole seconds: the readings below begin just after one has turned, so that none turns
+  // between setting the end and reading the panel.
+  const uint32_t second = GameData::Inst().CurTime();
+  ASSERT_TRUE(RunUntil([&] { return GameData::Inst().CurTime() != second; }));
   dungeon->CloudEndTime = GameData::Inst().CurTime() + 60;
   LetTimePass(0.1f);
   EXPECT_EQ(panel->LTime->GetText(), "[00FF00]00:01:00[-]");

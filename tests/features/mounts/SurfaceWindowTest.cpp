@@ -436,7 +436,10 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   player.Tap("Festival dress");
   EXPECT_TRUE(Shown(page->BPresent) && Shown(page->BBuy));
   const auto self = GameData::playerProperty();
-  EXPECT_EQ(figure->GetProperty()->resBody,
+  // The window made its figure again when it came back from the mall.
+  const auto dressed = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
+  ASSERT_TRUE(dressed);
+  EXPECT_EQ(dressed->GetProperty()->resBody,
             ActorStatic::FashionModel(*ConfigMgr::GetEquipFashionCfg(static_cast<int>(page->CurrentFashionId)),
                                       self->prof() - 1, self->sex()))
       << "the figure tries it on";
