@@ -158,8 +158,15 @@ TEST_F(Logins, EachRequestActsForTheRoleOfItsOwnConnection) {
   ASSERT_TRUE(ann.Gets(kBagUpdate)) << "what the server sends unasked goes to the connection of the role that plays";
   ASSERT_EQ(Gate(bob, LogIn("bob")), 0);
   ASSERT_EQ(Enter(bob, second->info.playerId()), 0);
+  // Bob's login connection is open too, and newer: what is sent unasked still goes to his game connection.
+  BareLine bobsLogin(server, NET_CONNECT_LOGIN_SERVER);
+  ClientLoginReq login;
+  login.set_sdkString("bob");
+  bobsLogin.Send(login);
+  ASSERT_TRUE(bobsLogin.Await<ClientLoginRsp>());
   GiveScroll();
   ASSERT_TRUE(bob.Gets(kBagUpdate));
+  EXPECT_FALSE(bobsLogin.Gets(kBagUpdate));
 
   ChangeNameReq rename;
   rename.set_type(ChangeNameReq::ChangeNameType::ChangeNameType_Player);
@@ -172,6 +179,33 @@ TEST_F(Logins, EachRequestActsForTheRoleOfItsOwnConnection) {
   EXPECT_EQ(second->info.playername(), "Bob");
   EXPECT_TRUE(ann.Gets(kBagUpdate)) << "the scroll is gone from Ann's bag";
   EXPECT_FALSE(bob.Gets(kBagUpdate));
+}
+
+// The queue and the limit of roles are the account's own.
+TEST_F(Logins, TheQueueMovesAndTheRolesStopAtFour) {
+  BareLine waiting(server, NET_CONNECT_GAME_SERVER);
+  waiting.Send([&] {
+    ClientLoginGateReq request;
+    const Ticket ticket = LogIn("queue");
+    request.set_uid(ticket.uid);
+    request.set_token(ticket.token);
+    return request;
+  }());
+  const auto place = waiting.Await<ServerToClientQueue_RSP>();
+  ASSERT_TRUE(place);
+  waiting.Send(ClientQueueIndexReq());
+  const auto next = waiting.Await<ServerToClientQueue_RSP>();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->nNum(), place->nNum() - 1);
+
+  const Ptr<SandboxAccount> full = accounts.Named("full");
+  for (const char* name : {"One", "Two", "Three", "Four"}) accounts.AddRole(*full, name, 1, 1);
+  BareLine line(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(line, LogIn("full")), 0);
+  Create(line, "Five");
+  const auto made = line.Await<ClientCreateCharacterResponse>();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->result(), static_cast<int>(RET_LOGIN_CHARACTER_NUM_LIMIT));
 }
 
 // A stranger's failed gate is the stranger's own: the player it names still enters.
