@@ -203,6 +203,7 @@ TEST(WorldFile, ARowThatDoesNotReadIsKeptApartAndNotWrittenOver) {
     const Ptr<SandboxRole> role = accounts.AddRole(*accounts.Named("ada"), "Ada", 1, 1);
     roleId = role->info.playerId();
     role->State<RolePurse>().coins = 40;
+    accounts.AddRole(*accounts.Named("ada"), "Adela", 1, 1)->State<RolePurse>().coins = 60;
     server.State<BusyMirror>().saves = 3;
     file.Save(server);
   }
@@ -222,7 +223,7 @@ TEST(WorldFile, ARowThatDoesNotReadIsKeptApartAndNotWrittenOver) {
     EXPECT_TRUE(
         Logged("the world file's Accounts of 0 does not read (the kept bytes end early); its bytes are kept in "
                "the file's table set_aside, and it starts afresh"));
-    EXPECT_TRUE(Logged("the world file's rows of roles that no account holds (1) are kept in its table set_aside"));
+    EXPECT_TRUE(Logged("the world file's rows of roles that no account holds (2) are kept in its table set_aside"));
     EXPECT_EQ(server.State<BusyMirror>().saves, 3u) << "the rows that read are read";
     // A new account's role, which takes the old role's id, and its purse are saved.
     Accounts& accounts = server.State<Accounts>();
@@ -232,7 +233,8 @@ TEST(WorldFile, ARowThatDoesNotReadIsKeptApartAndNotWrittenOver) {
     file.Save(server);
   }
   const auto aside = RowsOf(path, "set_aside");
-  EXPECT_EQ(aside.size(), 2u);
+  EXPECT_EQ(aside.size(), 3u);
+  EXPECT_EQ(aside.at({roleId + 1, "RolePurse"}), before.at({roleId + 1, "RolePurse"}));
   EXPECT_EQ(aside.at({0, "Accounts"}), "\x01\x02\x03\x04\x05");
   EXPECT_EQ(aside.at({roleId, "RolePurse"}), before.at({roleId, "RolePurse"}));
   EXPECT_NE(RowsOf(path, "kept").at({roleId, "RolePurse"}), before.at({roleId, "RolePurse"}));
@@ -242,7 +244,8 @@ TEST(WorldFile, ARowThatDoesNotReadIsKeptApartAndNotWrittenOver) {
   WorldFile(path, false).Load(reopened);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   EXPECT_EQ(reopened.State<Accounts>().AllRoles().size(), 1);
-  EXPECT_EQ(RowsOf(path, "set_aside").size(), 2u);
+  EXPECT_EQ(RowsOf(path, "set_aside").size(), 3u);
+  EXPECT_FALSE(RowsOf(path, "kept").contains({roleId + 1, "RolePurse"})) << "the role that no account holds";
 }
 
 // One sandbox at a time keeps its world in a folder: another is refused while the first has the file open.
@@ -262,7 +265,7 @@ TEST(WorldFile, OneSandboxAtATimeKeepsItsWorldInAFolder) {
 }
 
 // A world that cannot be written is refused at the start, saying so, and left as it was: in a folder mounted for
-// reading only, or a file that the sandbox's user may only read.
+// reading only, a file that the sandbox's user may only read, or a folder whose lock that user may not take.
 TEST(WorldFile, AWorldThatCannotBeWrittenIsRefusedAndLeftAsItWas) {
   const std::filesystem::path folder = ScratchFolder() / "world";
   const std::filesystem::path path = folder / WorldFile::kName;
@@ -301,14 +304,20 @@ TEST(WorldFile, AWorldThatCannotBeWrittenIsRefusedAndLeftAsItWas) {
                                  std::filesystem::perm_options::add);
     ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
-    const pid_t child = fork();
-    if (child == 0) {
-      const bool becameNobody = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-      _exit(!becameNobody ? kCannotIsolate : refused("world.sqlite cannot be written") ? 0 : 3);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: not refused for its file";
+    const auto asNobody = [&](const char* why) {
+      const pid_t child = fork();
+      if (child == 0) {
+        const bool becameNobody = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+        _exit(!becameNobody ? kCannotIsolate : refused(why) ? 0 : 3);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      return WEXITSTATUS(status);
+    };
+    EXPECT_EQ(asNobody("world.sqlite cannot be written"), 0) << "3: not refused for its file";
+    // Nor may it take a lock that another user keeps to themselves.
+    std::filesystem::permissions(path.string() + ".lock", std::filesystem::perms::owner_read);
+    EXPECT_EQ(asNobody("cannot be locked: Permission denied"), 0) << "3: not refused for its lock";
   }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged")) << "it is not taken for damaged";
