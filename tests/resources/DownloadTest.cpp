@@ -388,6 +388,20 @@ TEST_F(Downloads, ABundleOfTheFirstPackageThatIsNotItsDigestIsFetchedAgain) {
   EXPECT_THAT(TakeDownloads(), ElementsAre(wanted.md5 + ".zip"));
 }
 
+// A package that can only be read through an address, as a phone's is, is checked all the same.
+TEST_F(Downloads, ABundleOfAPackageReadThroughAnAddressIsChecked) {
+  Application::SetPackageFolder("file://" + package.string());
+  ASSERT_TRUE(ResLocations::romdir().starts_with("file://"));
+  const std::string contents = "addressed " + kLongText;
+  const ab_infile text = Put("Text.txt", contents);
+  Install();
+  const std::string file = (package / text.name).string();
+  Files::WriteAtomically(file, Files::ReadText(file).substr(0, contents.size()));
+  ASSERT_EQ(Start(), none);
+  EXPECT_EQ(LoadText("Text"), contents);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The shipped bundle text is damaged")));
+}
+
 // What was checked as it came is not read again for its digest in that run: a change that keeps the file's size and
 // time would take a second reading to notice, and none is made.
 TEST_F(Downloads, ABundleCheckedAsItCameIsNotCheckedAgainWhenItIsRead) {
