@@ -414,19 +414,6 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   ASSERT_TRUE(figure);
   EXPECT_NE(figure->GetProperty()->resBody, "Model/player/archer") << "the figure is the player's own again";
 
-  // As the sandbox's tables give it, the mall's own source of the Festival dress names where it is got, and Get goes
-  // there: to the mall's fashions.
-  player.Tap("Festival dress");
-  ASSERT_TRUE(Shown(page->BGet));
-  EXPECT_EQ(page->LGet->GetText(), "Sold in the mall");
-  player.Tap(page->BGet->GetNode());
-  player.Settle();
-  EXPECT_TRUE(player.Shows(WinID::Mall));
-  player.Close(WinID::Mall);
-  server.Settle();
-  player.Settle();
-  player.Tap("Hunter's garb");
-
   // A fashion that the mall's wardrobe sells and the player lacks: both ways to buy it show its price.
   for (const int id : {7600111, 7600112}) {
     ItemItemConfig item = *ConfigMgr::GetItemItemCfg(id);
@@ -490,6 +477,18 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(Shown(page->BGet)) << "a weapon fashion not owned";
   EXPECT_TRUE(page->LGetPath->GetNode()->IsActiveSelf() && page->LGet->GetNode()->IsActiveSelf())
       << "with where it is got";
+}
+
+// As the sandbox's tables give it, the Festival dress names the mall as where it is got, and Get goes there.
+TEST_F(SurfaceWindow, AFashionThatTheMallSellsNamesItAndGetOpensTheMallsFashions) {
+  const auto page = OpenOn(1)->FashionView;
+  player.Tap("Festival dress");
+  ASSERT_TRUE(Shown(page->BGet));
+  EXPECT_EQ(page->LGet->GetText(), "Sold in the mall");
+  player.Tap(page->BGet->GetNode());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Mall));
+  EXPECT_TRUE(player.Sees("Festival Robe"));
 }
 
 // A class with no weapon fashions sees an empty weapon tab, which keeps nothing of the clothes chosen before.

@@ -809,6 +809,7 @@ TEST_F(AuctionWindow, ABotPassesOverAListingDearerThanTheHouseSuggests) {
   ChooseForSale(kMoonpetalPlace);
   player.Tap("BtnMax");
   player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key8").Tap("Key0");
+  EXPECT_EQ(player.Alert(), "") << "the highest price itself is allowed";
   Beside();
   player.Tap("BtnShelves");
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerSaleItemReq>().price(), 80u);
