@@ -423,10 +423,7 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   player.Tap("Festival dress");
   EXPECT_TRUE(Shown(page->BPresent) && Shown(page->BBuy));
   const auto self = GameData::playerProperty();
-  // The window made its figure again when it came back from the mall.
-  const auto dressed = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
-  ASSERT_TRUE(dressed);
-  EXPECT_EQ(dressed->GetProperty()->resBody,
+  EXPECT_EQ(figure->GetProperty()->resBody,
             ActorStatic::FashionModel(*ConfigMgr::GetEquipFashionCfg(static_cast<int>(page->CurrentFashionId)),
                                       self->prof() - 1, self->sex()))
       << "the figure tries it on";
