@@ -158,6 +158,14 @@ TEST_F(ChatLines, ALibraryOfLongLinesKeepsTheNewestWithinItsBytes) {
   library.AddItem(next);
   EXPECT_EQ(library.GetItemCount(), 1);
   EXPECT_EQ(library.GetItemAtIndex(0), next);
+
+  ChatLibrary full;
+  for (const size_t bytes : {ChatLibrary::kMostBytes / 2, ChatLibrary::kMostBytes / 2}) {
+    const auto half = New<ChatItem>();
+    half->text = std::string(bytes, 'h');
+    full.AddItem(half);
+  }
+  EXPECT_EQ(full.GetItemCount(), 2) << "texts of just the bound's bytes all stay";
 }
 
 }  // namespace
