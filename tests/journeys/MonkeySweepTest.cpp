@@ -197,7 +197,12 @@ class MonkeySweep : public InWorld {
     Await("the login screen after logging out", IsAtLoginScene);
     m_map = kTown;
     EnterWorld();
+    ForgetRequests();
   }
+
+  // The test server keeps every request for a test to look at; this one looks at none, and over a long play they
+  // would be counted against the client.
+  void ForgetRequests() { server.ForgetRequests(); }
 
   // Random places seldom hit a button, so half the taps aim at one of those shown, wherever it is.
   void TapAButton() {
@@ -221,6 +226,7 @@ class MonkeySweep : public InWorld {
     m_map = m_map == kTown ? kField : kTown;
     world.Transfer(m_map, m_map == kTown ? kTownSquare : kClearing);
     Await("the map after a transfer", IsInWorld);
+    ForgetRequests();
   }
 
   // A cut shows at the next send.
@@ -238,10 +244,11 @@ class MonkeySweep : public InWorld {
       if (player.CanTap("OK")) player.Tap("OK");
       if (player.CanTap("Retry")) player.Tap("Retry");
     }
-    if (IsInWorld()) return;
+    if (IsInWorld()) return ForgetRequests();
     Await("the login screen", IsAtLoginScene);
     m_map = kTown;
     EnterWorld();
+    ForgetRequests();
   }
 
   // What a dropped line makes the client say is expected, and so are the missing templates of two windows of features

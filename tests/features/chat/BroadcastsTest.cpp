@@ -388,6 +388,20 @@ class Fireworks : public Broadcasts {
   }
 };
 
+// A server that floods the overlays faster than they show fills none of their queues past its bound.
+TEST_F(Fireworks, AFloodOfShoutsTeamLinesAndFireworksQueuesNoMoreThanItsBound) {
+  constexpr int kFlood = 200;
+  for (int i = 0; i < kFlood; ++i) {
+    HornMgr::Inst().OpenHornWinByAdd(Line("Ada Brook", "shout " + std::to_string(i)));
+    BarrageMgr::Inst().OpenBarrageWinByAdd(Line("Tomas Reed", "line " + std::to_string(i)));
+    FireworkMgr::Inst().AddFireWorkByOther(Notice("Ada Brook", 1));
+  }
+  EXPECT_EQ(HornMgr::Inst().HornInfoLibrary()->GetItemCount(), HornMgr::kMostQueued);
+  EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), BarrageMgr::kMostQueued);
+  EXPECT_EQ(FireworkMgr::Inst().FireworkInfoLib()->GetItemCount(), FireworkMgr::kMostQueued);
+  EXPECT_THAT(HornMgr::Inst().GetCurrentHornInfo()->text, HasSubstr("shout 0")) << "the first to come shows first";
+}
+
 TEST_F(Fireworks, AnAnnouncedFireworkScrollsPlaysItsEffectAndGoesIntoTheChat) {
   List<std::string> effects;
   GameEvent::Inst().AddEventListener(enumGameEvent::Firework, [&effects](const Any& notice) {

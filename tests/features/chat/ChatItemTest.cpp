@@ -130,5 +130,43 @@ TEST_F(ChatLines, AFullLibraryDropsBackToOneBelowItsCap) {
   EXPECT_EQ(library.GetChatItemByRoomID(""), library.GetItemAtIndex(0)) << "no room matches the first without one";
 }
 
+TEST_F(ChatLines, ALibraryOfLongLinesKeepsTheNewestWithinItsBytes) {
+  ChatLibrary library;
+  const auto texts = [&] {
+    size_t bytes = 0;
+    for (int i = 0; i < library.GetItemCount(); ++i) bytes += library.GetItemAtIndex(i)->text.size();
+    return bytes;
+  };
+  const std::string longest(40000, 'w');
+  for (int i = 0; i < ChatLibrary::kMaxChatData; ++i) {
+    const auto item = New<ChatItem>();
+    item->id = i;
+    item->text = longest;
+    library.AddItem(item);
+  }
+  EXPECT_LE(texts(), ChatLibrary::kMostBytes);
+  EXPECT_GT(texts() + longest.size(), ChatLibrary::kMostBytes) << "no more went than had to";
+  EXPECT_EQ(library.GetItemAtIndex(library.GetItemCount() - 1)->id, ChatLibrary::kMaxChatData - 1);
+
+  const auto huge = New<ChatItem>();
+  huge->rumorParam.Add(std::string(ChatLibrary::kMostBytes + 1, 'x'));
+  library.AddItem(huge);
+  EXPECT_EQ(library.GetItemCount(), 1) << "the newest stays, however long";
+  EXPECT_EQ(library.GetItemAtIndex(0), huge);
+  const auto next = New<ChatItem>();
+  next->text = "hello";
+  library.AddItem(next);
+  EXPECT_EQ(library.GetItemCount(), 1);
+  EXPECT_EQ(library.GetItemAtIndex(0), next);
+
+  ChatLibrary full;
+  for (const size_t bytes : {ChatLibrary::kMostBytes / 2, ChatLibrary::kMostBytes / 2}) {
+    const auto half = New<ChatItem>();
+    half->text = std::string(bytes, 'h');
+    full.AddItem(half);
+  }
+  EXPECT_EQ(full.GetItemCount(), 2) << "texts of just the bound's bytes all stay";
+}
+
 }  // namespace
 }  // namespace kelm

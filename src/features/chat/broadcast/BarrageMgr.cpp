@@ -1,5 +1,6 @@
 #include "features/chat/broadcast/BarrageMgr.h"
 
+#include "core/Log.h"
 #include "engine/scene/Clock.h"
 #include "ui/framework/UIMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -34,7 +35,12 @@ void BarrageMgr::RemoveCurrentBarrage() {
   if (BarrageInfoLibrary()->GetItemCount() > 0) BarrageInfoLibrary()->mList.RemoveAt(0);
 }
 
-void BarrageMgr::AddBarrageItem(const Ptr<ChatItem>& item) { BarrageInfoLibrary()->AddItem(item); }
+void BarrageMgr::AddBarrageItem(const Ptr<ChatItem>& item) {
+  if (BarrageInfoLibrary()->GetItemCount() >= kMostQueued) {
+    return Log::Warning("The barrage queue is full; a line is dropped");
+  }
+  BarrageInfoLibrary()->AddItem(item);
+}
 
 Ptr<BarrageLibrary> BarrageMgr::BarrageInfoLibrary() {
   if (!barrageInfoLibrary) barrageInfoLibrary = New<BarrageLibrary>();

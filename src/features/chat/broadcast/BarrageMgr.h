@@ -13,6 +13,9 @@ class BarrageLibrary : public BaseCacheLibrary<ChatItem> {};
 
 class BarrageMgr : public ISingleton<BarrageMgr>, public IModule {
  public:
+  // Lines fly four at a time and take seconds to cross: a full queue drops the newcomer.
+  static constexpr int kMostQueued = 64;
+
   // Not ticked by the frame: the barrage opens at each message, whatever the scene.
   void Update() override;
 

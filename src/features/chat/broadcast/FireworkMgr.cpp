@@ -1,5 +1,6 @@
 #include "features/chat/broadcast/FireworkMgr.h"
 
+#include "core/Log.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "features/bag/BagMgr.h"
@@ -53,7 +54,11 @@ void FireworkMgr::AddFireWorkByOther(const CGOperateClientNotify& notice) {
 }
 
 void FireworkMgr::OpenFirewokWinByAdd(const Ptr<FireworkItem>& item) {
-  FireworkInfoLib()->AddItem(item);
+  if (FireworkInfoLib()->GetItemCount() >= kMostQueued) {
+    Log::Warning("The firework queue is full; one is dropped");
+  } else {
+    FireworkInfoLib()->AddItem(item);
+  }
   OpenFireworkWin();
 }
 

@@ -24,6 +24,9 @@ class FireworkLibrary : public BaseCacheLibrary<FireworkItem> {};
 
 class FireworkMgr : public ISingleton<FireworkMgr>, public IModule {
  public:
+  // Each firework plays for seconds: a full queue drops the newcomer, though its line still goes into the chat.
+  static constexpr int kMostQueued = 64;
+
   enum class FireworkRetnType { ShowFirework, CloseFirework };
   // The argument of the Firework event; for ShowFirework `obj` is the effect's path.
   struct FireworkRetnObj : Object {

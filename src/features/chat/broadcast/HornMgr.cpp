@@ -1,5 +1,6 @@
 #include "features/chat/broadcast/HornMgr.h"
 
+#include "core/Log.h"
 #include "engine/scene/Clock.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -32,7 +33,11 @@ void HornMgr::OpenHornWinByAdd(const Ptr<ChatItem>& item) {
   OpenHornWin();
 }
 
-void HornMgr::AddHornItem(const Ptr<ChatItem>& item) { HornInfoLibrary()->AddItem(item); }
+void HornMgr::AddHornItem(const Ptr<ChatItem>& item) {
+  if (HornInfoLibrary()->GetItemCount() >= kMostQueued)
+    return Log::Warning("The horn queue is full; a shout is dropped");
+  HornInfoLibrary()->AddItem(item);
+}
 
 Ptr<ChatItem> HornMgr::GetCurrentHornInfo() const {
   return hornInfoLibrary ? hornInfoLibrary->GetItemAtIndex(0) : nullptr;

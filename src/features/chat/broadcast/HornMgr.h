@@ -14,6 +14,9 @@ class HornLibrary : public BaseCacheLibrary<ChatItem> {};
 
 class HornMgr : public ISingleton<HornMgr>, public IModule {
  public:
+  // Each shout shows for seconds, and shouts may come faster than that: a full queue drops the newcomer.
+  static constexpr int kMostQueued = 64;
+
   // Once a second while a scene is ready: the box opens for shouts that came during a load.
   void Update() override;
 
