@@ -446,7 +446,7 @@ TEST_F(InstanceWindow, TheGuideListsEveryInstanceWalkedIntoAndLeadsToItsGate) {
   EXPECT_TRUE(player.Sees("Boarwood Barrow"));
   ASSERT_TRUE(player.Sees("Old Quarry"));
   player.Tap("Old Quarry");
-  EXPECT_TRUE(player.Sees("The quarry's gate is in the field, past the standing stones."));
+  EXPECT_TRUE(player.Sees("A gate by the standing stones."));
   player.Tap("Go there");
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the quarry's gate in the field";
 }
