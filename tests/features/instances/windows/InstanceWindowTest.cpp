@@ -442,7 +442,16 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
 TEST_F(InstanceWindow, TheGuideListsEveryInstanceWalkedIntoAndLeadsToItsGate) {
   const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(1);
   ASSERT_GT(groups->GetItemCount(), 1) << "the barrow's group and the quarry's";
+  const auto cards = [] {
+    return Scene::FindComponents<InstanceGuideItemUI>()
+        .Where([](const Ref<InstanceGuideItemUI>& card) { return card->IsShown() && card->mItem; })
+        .Count();
+  };
   player.Open(WinID::Guide);
+  const int listed = cards();
+  player.Close(WinID::Guide);
+  player.Open(WinID::Guide);
+  EXPECT_EQ(cards(), listed) << "each instance once, however often the guide opens";
   EXPECT_TRUE(player.Sees("Boarwood Barrow"));
   ASSERT_TRUE(player.Sees("Old Quarry"));
   player.Tap("Old Quarry");
