@@ -34,6 +34,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SJO.h"
@@ -189,6 +190,18 @@ JOURNEY(InTheBarrow, InstanceSettingsGoUnderAWindowWithTheMainScreen) {
   EXPECT_FALSE(player.Sees("Settings")) << "and its Settings with it";
   UIMgr::Inst().Close(WinID::Package);
   Await("the instance's screen again", [&] { return player.CanTap("Settings") && player.Sees("Instance"); });
+}
+
+// The miner whom the barrow asks the player to free is no one to strike: neither a tap nor Auto may pick him.
+JOURNEY(InTheBarrow, TheMinerToFreeIsNoTarget) {
+  WalkIntoTheBarrow();
+  const auto miner = world.All(SandboxWorld::Kind::Monster).Find([](const auto& m) { return m->configId == kMiner; });
+  ASSERT_TRUE(miner);
+  Await("the miner", [&] { return bool(ActorMgr::Inst().FindActor(miner->id)); });
+  const auto record = As<MonsterProperty>(ActorMgr::Inst().FindActor(miner->id)->GetProperty());
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(record->SelectAble());
+  EXPECT_FALSE(MonsterProperty::canAtk(record->config()));
 }
 
 JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {

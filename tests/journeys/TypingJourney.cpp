@@ -12,6 +12,7 @@
 #include "features/social/SocialMgr.h"
 #include "features/trade/shops/NpcMallUI.h"
 #include "features/trade/shops/NpcShopInfoDescriptionUI.h"
+#include "protocol/Chat.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Gestures.h"
@@ -104,6 +105,29 @@ JOURNEY(TownNpcs, TypingAShopCountOnTheKeyboard) {
   EXPECT_FALSE(panel->calculateUI->IsActiveSelf());
   EXPECT_EQ(panel->m_clickCount(), 1);
   EXPECT_FALSE(Input::IsTyping()) << "a closed keypad gives the keyboard back";
+}
+
+// Return in the chat's field or in a whisper sends the line, as the Send button does.
+JOURNEY(InWorld, ReturnSendsTheChatLineAndTheWhisper) {
+  player.Open(WinID::Chat);
+  LetTimePass(0.5f);
+  player.Tap("World").Tap("Input");
+  TypeOnKeyboard("anyone for the barrow");
+  player.Press(Key::Return);
+  const auto world = server.Expect<ProtoBuf::CGChatMsgReq>();
+  EXPECT_THAT(world.chatContent()[0].describes(), testing::HasSubstr("anyone for the barrow"));
+  player.Close(WinID::Chat);
+
+  const uint64_t ada = SandboxPeople::Of(server).Get("Ada Brook").id;
+  SocialMgr::Inst().RelationInfoRequest(SocialGroupType::Friend);
+  server.Settle();
+  SocialMgr::Inst().OpenSocial(SocialMgr::Inst().FriendLibrary()->GetItemById(ada));
+  Await("the conversation with Ada", [&] { return player.CanTap("WhisperInput"); });
+  player.Tap("WhisperInput");
+  TypeOnKeyboard("see you there");
+  player.Press(Key::Return);
+  const auto whisper = server.Expect<ProtoBuf::CGChatMsgReq>();
+  EXPECT_THAT(whisper.chatContent()[0].describes(), testing::HasSubstr("see you there"));
 }
 
 // The speech bubbles over the heads are legible, the player's own as well as the others'.

@@ -270,5 +270,18 @@ TEST_F(DressPanel, TheBonusesHeldNowLoseTheirCaptionWhenThePiecesComeOff) {
   EXPECT_FALSE(player.Sees("Level 1 set: 4 pieces"));
 }
 
+// The pop-up closes with the bag: a bag closed by Escape with it open shows it again at the first tap, with its rows.
+TEST_F(DressPanel, ThePopupClosesWithTheBagAndTheFirstTapAfterOpensItAgain) {
+  ASSERT_TRUE(player.Sees("Novice set"));
+  player.Press(Key::Escape);
+  ASSERT_FALSE(player.Shows(WinID::Bag));
+  player.Tap("Bag");
+  Await("the bag's list", [&] { return player.CanTap("SetBonuses"); });
+  EXPECT_FALSE(player.Sees("Novice set")) << "the pop-up stayed open behind the closed bag";
+  player.Tap("SetBonuses");
+  EXPECT_TRUE(player.Sees("No set bonus yet"));
+  EXPECT_TRUE(player.Sees("Novice set"));
+}
+
 }  // namespace
 }  // namespace kelm

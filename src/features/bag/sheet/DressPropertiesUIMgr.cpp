@@ -36,6 +36,8 @@ void DressPropertiesUIMgr::OnCreated() {
   ShowCurrentAttributes();
 }
 
+void DressPropertiesUIMgr::OnHidden() { m_showPanel->SetActive(false); }
+
 void DressPropertiesUIMgr::Update() { m_btnEffect->SetActive(DressPropertiesChanged); }
 
 Vec2 DressPropertiesUIMgr::Measure(const Ptr<DressPropertiesDataItem>& row) {

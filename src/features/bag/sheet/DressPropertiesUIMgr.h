@@ -33,6 +33,8 @@ class DressPropertiesUIMgr : public Component {
 
  private:
   void OnCreated() override;
+  // The pop-up closes with the bag, so that the button opens it again when the bag comes back.
+  void OnHidden() override;
   void Update() override;
   Vec2 Measure(const Ptr<DressPropertiesDataItem>& row);
 

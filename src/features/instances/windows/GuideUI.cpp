@@ -64,6 +64,7 @@ void GuideUI::closeBtn_OnClick() { UIMgr::Inst().Close(WinID::Guide); }
 
 void InstanceGuideUI::OnShown() { ShowInstanceGroup(); }
 
+// Every walked-into instance, group after group: a second group's instances would otherwise be listed nowhere.
 void InstanceGuideUI::ShowInstanceGroup() {
   const auto groups =
       InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(static_cast<int>(EnterType::NormalInstance));
@@ -71,7 +72,12 @@ void InstanceGuideUI::ShowInstanceGroup() {
     Log::Error("No Instance EnterType.NormalInstance");
     return;
   }
-  Show(groups->GetItemAtIndex(0)->instanceLib());
+  if (!walkedInto) walkedInto = New<InstanceLibrary>();
+  walkedInto->ClearAll();
+  for (const auto& group : groups->mList) {
+    for (const auto& instance : group->instanceLib()->mList) walkedInto->AddItem(instance);
+  }
+  Show(walkedInto);
 }
 
 void InstanceGuideUI::Show(const Ptr<InstanceLibrary>& instances) {

@@ -65,6 +65,8 @@ class InstanceGuideUI : public Component {
 
  private:
   void OnShown() override;
+
+  Ptr<InstanceLibrary> walkedInto;  // the instances of every walked-into group
 };
 
 class InstanceGuideItemUI : public BaseItem {

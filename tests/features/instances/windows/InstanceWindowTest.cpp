@@ -437,6 +437,29 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   EXPECT_EQ(slotsTaken(), before) << "the first boss's figure is gone";
 }
 
+// The guide lists the instances of every group walked into, not the first group's alone, and each leads to its own
+// gate.
+TEST_F(InstanceWindow, TheGuideListsEveryInstanceWalkedIntoAndLeadsToItsGate) {
+  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(1);
+  ASSERT_GT(groups->GetItemCount(), 1) << "the barrow's group and the quarry's";
+  const auto cards = [] {
+    return Scene::FindComponents<InstanceGuideItemUI>()
+        .Where([](const Ref<InstanceGuideItemUI>& card) { return card->IsShown() && card->mItem; })
+        .Count();
+  };
+  player.Open(WinID::Guide);
+  const int listed = cards();
+  player.Close(WinID::Guide);
+  player.Open(WinID::Guide);
+  EXPECT_EQ(cards(), listed) << "each instance once, however often the guide opens";
+  EXPECT_TRUE(player.Sees("Boarwood Barrow"));
+  ASSERT_TRUE(player.Sees("Old Quarry"));
+  player.Tap("Old Quarry");
+  EXPECT_TRUE(player.Sees("A gate by the standing stones."));
+  player.Tap("Go there");
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the quarry's gate in the field";
+}
+
 // The guide's cards grey the picture of an instance that is not open yet and say when it opens.
 TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
   constexpr int kDeeper = 7399201;
