@@ -27,6 +27,7 @@
 #include "login/wwwLoad.h"
 #include "net/GameNetWork.h"
 #include "sandbox/server/LoginSite.h"
+#include "tests/support/BareLine.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/NetTest.h"
 #include "tests/support/Pictures.h"
@@ -399,6 +400,27 @@ TEST_F(Login, AKickIsExplainedAndNeverReconnected) {
   player.Tap("OK");
   Await("the login scene", IsAtLoginScene);
   EnterWorld();
+}
+
+// The sandbox's own word that the account has logged in elsewhere: the first client is told why, goes back to the login
+// scene and does not reconnect, and the account plays on where it logged in last.
+TEST_F(Login, ASecondLoginElsewhereEndsThisOne) {
+  EnterWorld();
+  BareLine elsewhere(server, NetConnectType::NET_CONNECT_GAME_SERVER);
+  ClientLoginGateReq gate;
+  gate.set_uid(Account().uid);
+  gate.set_token(Account().token);
+  elsewhere.Send(gate);
+  ASSERT_TRUE(elsewhere.Gets(ClientLoginGateRsp::kReply));
+  AwaitAlert("another device");
+  LetTimePass(45);
+  EXPECT_EQ(server.Unexpected<ClientReConnectReq>(), 0);
+  EnterGame entry;
+  entry.set_charId(Role().info.playerId());
+  elsewhere.Send(entry);
+  EXPECT_TRUE(elsewhere.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_PLAYERINFO));
+  player.Tap("OK");
+  Await("the login scene", IsAtLoginScene);
 }
 
 // A kick ends its session for good, not the next one: back at the login scene, the publisher's sign-in shows that it

@@ -3,14 +3,17 @@
 #include "sandbox/server/HttpServer.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "tests/support/HeapUse.h"
 
@@ -21,7 +24,29 @@ using namespace std::chrono_literals;
 
 constexpr char kBinary[] = "application/octet-stream";
 
-TEST(HttpServer, ABodyOverTheLimitOrOfNoStatedLengthIsRefused) {
+// A connection to the server's port, or -1.
+int Connect(uint16_t port) {
+  const int line = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return line;
+  close(line);
+  return -1;
+}
+
+// The status line that answers a request's head alone, its body never sent.
+std::string AnswerToTheHead(uint16_t port, const std::string& head) {
+  const int line = Connect(port);
+  send(line, head.data(), head.size(), 0);
+  const timeval patience{.tv_sec = 4, .tv_usec = 0};
+  setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  char answer[64] = {};
+  const ssize_t count = recv(line, answer, sizeof answer - 1, 0);
+  close(line);
+  const std::string text(answer, std::max<ssize_t>(count, 0));
+  return text.substr(0, text.find('\r'));
+}
+
+TEST(HttpServer, ABodyOverTheLimitOrOfNoStatedLengthIsRefusedUnread) {
   HttpServer http;
   std::atomic<int> handled = 0;
   http.Route("/ncf", [&](const HttpRequest&) {
@@ -29,29 +54,21 @@ TEST(HttpServer, ABodyOverTheLimitOrOfNoStatedLengthIsRefused) {
     return HttpReply{"ok"};
   });
   httplib::Client client(http.Url());
-  const std::string most(HttpServer::kMostBodyBytes, 'x');
+  const auto most = client.Post("/ncf", std::string(HttpServer::kMostBodyBytes, 'x'), kBinary);
+  ASSERT_TRUE(most);
+  EXPECT_EQ(most->status, 200);
+  const std::string head = "POST /ncf HTTP/1.1\r\nHost: x\r\n";
   const struct {
-    std::string body;
-    int status;
-  } cases[] = {{most, 200}, {most + "x", 413}};
-  for (const auto& c : cases) {
-    const auto reply = client.Post("/ncf", c.body, kBinary);
-    ASSERT_TRUE(reply) << c.body.size();
-    EXPECT_EQ(reply->status, c.status) << c.body.size();
-  }
-  const auto chunked = client.Post(
-      "/ncf",
-      [](size_t, httplib::DataSink& sink) {
-        sink.write("x", 1);
-        sink.done();
-        return true;
-      },
-      kBinary);
-  ASSERT_TRUE(chunked);
-  EXPECT_EQ(chunked->status, 411);
-  const auto put = client.Put("/ncf", "x", kBinary);
-  ASSERT_TRUE(put);
-  EXPECT_EQ(put->status, 405);
+    std::string head;
+    const char* answer;
+  } cases[] = {
+      {fmt::format("{}Content-Length: {}\r\n\r\n", head, HttpServer::kMostBodyBytes + 1),
+       "HTTP/1.1 413 Payload Too Large"},
+      {head + "Content-Length: 99999999999\r\n\r\n", "HTTP/1.1 413 Payload Too Large"},
+      {head + "Transfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411 Length Required"},
+      {"PUT /ncf HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 405 Method Not Allowed"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AnswerToTheHead(http.Port(), c.head), c.answer) << c.head;
   EXPECT_EQ(handled, 1);
 }
 
@@ -63,14 +80,16 @@ TEST(HttpServer, WhatARequestCarriedIsLetGoOnceItIsAnswered) {
   ASSERT_TRUE(client.Post("/ncf", body, kBinary));
   const int64_t before = BytesInUse();
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(client.Post("/ncf", body, kBinary));
-  EXPECT_LT(BytesInUse(), before + static_cast<int64_t>(HttpServer::kMostBodyBytes));
+  // The thread that answered last may still be letting its request go.
+  const auto given = [&] { return BytesInUse() < before + static_cast<int64_t>(HttpServer::kMostBodyBytes); };
+  for (int tries = 0; tries < 100 && !given(); ++tries) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(given()) << BytesInUse() - before << " bytes more than before";
 }
 
 // A connection that has sent part of a request, and then nothing.
 int Stalled(uint16_t port) {
-  const int line = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  if (connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "cannot connect";
+  const int line = Connect(port);
+  if (line < 0) ADD_FAILURE() << "cannot connect";
   constexpr std::string_view kPart = "GET /sandbox/current.ncf HTTP/1.1\r\nHost: x\r\n";
   send(line, kPart.data(), kPart.size(), 0);
   return line;

@@ -1,12 +1,11 @@
 // The game server answers each connection for the account that logged in on it, and for no other: a stranger's
 // connection, another account's, or a login that a newer one has replaced.
-#include "net/transport/Encryption.h"
-#include "net/transport/IpAddress.h"
 #include "protocol/Bag.h"
 #include "protocol/Combat.h"
 #include "protocol/Login.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BareLine.h"
 #include "tests/support/NetTest.h"
 #include "tests/support/Tables.h"
 
@@ -18,82 +17,6 @@ using enum NetConnectType;
 
 constexpr uint32_t kRenameScroll = 8400001;
 constexpr ServerToClientCmd kBagUpdate = PackageUpdateRet::kReply;
-
-// A client as bare as a stranger's: it sends what it likes to one port, and keeps what comes back.
-class Line {
- public:
-  Line(const SandboxServer& server, NetConnectType port)
-      : m_socket(Socket::BeginConnect(*IpAddress::Parse(SandboxServer::kHost), server.Port(port))) {
-    if (!RunUntil([&] { return m_socket.IsWritable(); }) || !m_socket.FinishConnect()) Fail("cannot connect");
-  }
-
-  template <class T>
-  void Send(const T& request) {
-    NetPack header;
-    header.SetCmd(static_cast<uint16_t>(T::kRequest));
-    const std::string body = request.Encode();
-    header.SetLength(NetPack::kSize + body.size());
-    std::string frame;
-    header.AppendTo(frame);
-    frame += body;
-    Encryption::encryption(frame);
-    m_socket.Send(frame);
-  }
-
-  // The next reply of this kind, once it has come; nothing if it does not come within a second.
-  template <class T>
-  std::optional<T> Await() {
-    std::optional<std::string> body;
-    if (!RunUntil([&] { return (body = Take(T::kReply)).has_value(); }, 1)) return std::nullopt;
-    return Decode<T>(*body);
-  }
-  // Whether a reply of this kind comes within a second, whatever it holds.
-  bool Gets(ServerToClientCmd command) {
-    return RunUntil([&] { return Take(command).has_value(); }, 1);
-  }
-  bool IsClosed() {
-    Read();
-    return !m_socket.IsOpen();
-  }
-
- private:
-  std::optional<std::string> Take(ServerToClientCmd command) {
-    Read();
-    const auto found = std::ranges::find(m_frames, command, &Frame::command);
-    if (found == m_frames.end()) return std::nullopt;
-    std::string body = std::move(found->body);
-    m_frames.erase(found);
-    return body;
-  }
-
-  void Read() {
-    char space[65536];
-    while (m_socket.IsOpen()) {
-      const std::optional<int> count = m_socket.Receive(space);
-      if (!count) break;
-      if (*count == 0) m_socket = Socket();
-      Encryption::encryption(std::span(space).first(*count));
-      m_received.append(space, *count);
-    }
-    while (m_received.size() >= NetPack::kSize) {
-      const NetPack header = NetPack::ReadFrom(m_received);
-      if (m_received.size() < header.GetLength()) break;
-      // A compressed body (the role's information) is only counted.
-      const std::string body = header.IsCompressed() ? "" : m_received.substr(NetPack::kSize, header.GetLength() - 8);
-      m_frames.push_back({static_cast<ServerToClientCmd>(header.GetCmd()), body});
-      m_received.erase(0, header.GetLength());
-    }
-  }
-
-  struct Frame {
-    ServerToClientCmd command;
-    std::string body;
-  };
-
-  Socket m_socket;
-  std::string m_received;
-  std::vector<Frame> m_frames;
-};
 
 class Logins : public NetTest {
  protected:
@@ -107,7 +30,7 @@ class Logins : public NetTest {
 
   // As the login server answers the account.
   Ticket LogIn(const std::string& account) {
-    Line login(server, NET_CONNECT_LOGIN_SERVER);
+    BareLine login(server, NET_CONNECT_LOGIN_SERVER);
     ClientLoginReq request;
     request.set_sdkString(account);
     login.Send(request);
@@ -117,7 +40,7 @@ class Logins : public NetTest {
   }
 
   // The code that the game server's gate answers.
-  static std::optional<int> Gate(Line& line, const Ticket& ticket) {
+  static std::optional<int> Gate(BareLine& line, const Ticket& ticket) {
     ClientLoginGateReq request;
     request.set_uid(ticket.uid);
     request.set_token(ticket.token);
@@ -127,7 +50,7 @@ class Logins : public NetTest {
     return reply ? std::optional(reply->ret()) : std::nullopt;
   }
 
-  static void Create(Line& line, const std::string& name) {
+  static void Create(BareLine& line, const std::string& name) {
     ClientCreateCharacterReq request;
     request.set_name(name);
     request.set_prof(1);
@@ -136,7 +59,7 @@ class Logins : public NetTest {
   }
 
   // Whether the role's information came back; otherwise the code of the refusal, or nothing at all.
-  static std::optional<int> Enter(Line& line, uint64_t role) {
+  static std::optional<int> Enter(BareLine& line, uint64_t role) {
     EnterGame request;
     request.set_charId(role);
     line.Send(request);
@@ -145,7 +68,7 @@ class Logins : public NetTest {
     return refusal ? std::optional(refusal->result()) : std::nullopt;
   }
 
-  static int Delete(Line& line, uint64_t role) {
+  static int Delete(BareLine& line, uint64_t role) {
     ClientDelCharacterReq request;
     request.set_charid(role);
     line.Send(request);
@@ -162,7 +85,7 @@ class Logins : public NetTest {
     SandboxBag::Of(server).Gain(server, scroll);
   }
 
-  static bool IsToldReplaced(Line& line) {
+  static bool IsToldReplaced(BareLine& line) {
     const auto notice = line.Await<NotifyLogoutGame>();
     return notice && notice->flag() == LOGOUT_FLAG::LOGOUT_FLAG_REPLACE;
   }
@@ -174,14 +97,14 @@ class Logins : public NetTest {
 TEST_F(Logins, NoConnectionReachesTheRolesOfAnotherAccount) {
   const Ptr<SandboxRole> victims = accounts.AddRole(*accounts.Named("victim"), "Victim", 1, 1);
   const Ticket victim = LogIn("victim");
-  Line own(server, NET_CONNECT_GAME_SERVER);
+  BareLine own(server, NET_CONNECT_GAME_SERVER);
   ASSERT_EQ(Gate(own, victim), 0);
 
-  Line stranger(server, NET_CONNECT_GAME_SERVER);
+  BareLine stranger(server, NET_CONNECT_GAME_SERVER);
   EXPECT_EQ(Enter(stranger, victims->info.playerId()), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
   EXPECT_EQ(Delete(stranger, victims->info.playerId()), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
 
-  Line mallory(server, NET_CONNECT_GAME_SERVER);
+  BareLine mallory(server, NET_CONNECT_GAME_SERVER);
   ASSERT_EQ(Gate(mallory, LogIn("mallory")), 0);
   ASSERT_EQ(Gate(own, victim), 0);  // the victim passed the gate last
   EXPECT_EQ(Enter(mallory, victims->info.playerId()), static_cast<int>(RET_LOGIN_CHARACTER_NOT_ACCOUNT));
@@ -198,12 +121,12 @@ TEST_F(Logins, NoConnectionReachesTheRolesOfAnotherAccount) {
 // Before a login, the way in is refused with a code, and the rest of the game is not answered at all.
 TEST_F(Logins, AConnectionThatHasNotLoggedInIsRefused) {
   const Ptr<SandboxRole> victims = accounts.AddRole(*accounts.Named("victim"), "Victim", 1, 1);
-  Line own(server, NET_CONNECT_GAME_SERVER);
+  BareLine own(server, NET_CONNECT_GAME_SERVER);
   ASSERT_EQ(Gate(own, LogIn("victim")), 0);
   ASSERT_EQ(Enter(own, victims->info.playerId()), 0);
   GiveScroll();
 
-  Line stranger(server, NET_CONNECT_GAME_SERVER);
+  BareLine stranger(server, NET_CONNECT_GAME_SERVER);
   stranger.Send(ClientQueueIndexReq());
   const auto queue = stranger.Await<ClientLoginGateRsp>();
   ASSERT_TRUE(queue);
@@ -227,16 +150,23 @@ TEST_F(Logins, AConnectionThatHasNotLoggedInIsRefused) {
 TEST_F(Logins, EachRequestActsForTheRoleOfItsOwnConnection) {
   const Ptr<SandboxRole> first = accounts.AddRole(*accounts.Named("ann"), "Ann", 1, 1);
   const Ptr<SandboxRole> second = accounts.AddRole(*accounts.Named("bob"), "Bob", 1, 1);
-  Line ann(server, NET_CONNECT_GAME_SERVER);
-  Line bob(server, NET_CONNECT_GAME_SERVER);
+  BareLine ann(server, NET_CONNECT_GAME_SERVER);
+  BareLine bob(server, NET_CONNECT_GAME_SERVER);
   ASSERT_EQ(Gate(ann, LogIn("ann")), 0);
   ASSERT_EQ(Enter(ann, first->info.playerId()), 0);
   GiveScroll();
   ASSERT_TRUE(ann.Gets(kBagUpdate)) << "what the server sends unasked goes to the connection of the role that plays";
   ASSERT_EQ(Gate(bob, LogIn("bob")), 0);
   ASSERT_EQ(Enter(bob, second->info.playerId()), 0);
+  // Bob's login connection is open too, and newer: what is sent unasked still goes to his game connection.
+  BareLine bobsLogin(server, NET_CONNECT_LOGIN_SERVER);
+  ClientLoginReq login;
+  login.set_sdkString("bob");
+  bobsLogin.Send(login);
+  ASSERT_TRUE(bobsLogin.Await<ClientLoginRsp>());
   GiveScroll();
   ASSERT_TRUE(bob.Gets(kBagUpdate));
+  EXPECT_FALSE(bobsLogin.Gets(kBagUpdate));
 
   ChangeNameReq rename;
   rename.set_type(ChangeNameReq::ChangeNameType::ChangeNameType_Player);
@@ -251,14 +181,41 @@ TEST_F(Logins, EachRequestActsForTheRoleOfItsOwnConnection) {
   EXPECT_FALSE(bob.Gets(kBagUpdate));
 }
 
+// The queue and the limit of roles are the account's own.
+TEST_F(Logins, TheQueueMovesAndTheRolesStopAtFour) {
+  BareLine waiting(server, NET_CONNECT_GAME_SERVER);
+  waiting.Send([&] {
+    ClientLoginGateReq request;
+    const Ticket ticket = LogIn("queue");
+    request.set_uid(ticket.uid);
+    request.set_token(ticket.token);
+    return request;
+  }());
+  const auto place = waiting.Await<ServerToClientQueue_RSP>();
+  ASSERT_TRUE(place);
+  waiting.Send(ClientQueueIndexReq());
+  const auto next = waiting.Await<ServerToClientQueue_RSP>();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->nNum(), place->nNum() - 1);
+
+  const Ptr<SandboxAccount> full = accounts.Named("full");
+  for (const char* name : {"One", "Two", "Three", "Four"}) accounts.AddRole(*full, name, 1, 1);
+  BareLine line(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(line, LogIn("full")), 0);
+  Create(line, "Five");
+  const auto made = line.Await<ClientCreateCharacterResponse>();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->result(), static_cast<int>(RET_LOGIN_CHARACTER_NUM_LIMIT));
+}
+
 // A stranger's failed gate is the stranger's own: the player it names still enters.
 TEST_F(Logins, AWrongTokenElsewhereLeavesThePlayerIn) {
   const Ptr<SandboxRole> victims = accounts.AddRole(*accounts.Named("victim"), "Victim", 1, 1);
   const Ticket victim = LogIn("victim");
-  Line own(server, NET_CONNECT_GAME_SERVER);
+  BareLine own(server, NET_CONNECT_GAME_SERVER);
   ASSERT_EQ(Gate(own, victim), 0);
 
-  Line stranger(server, NET_CONNECT_GAME_SERVER);
+  BareLine stranger(server, NET_CONNECT_GAME_SERVER);
   EXPECT_EQ(Gate(stranger, {victim.uid, "wrong", 0}), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
   EXPECT_EQ(Enter(own, victims->info.playerId()), 0);
 }
@@ -267,11 +224,11 @@ TEST_F(Logins, AWrongTokenElsewhereLeavesThePlayerIn) {
 // Two at the same moment end the same way: one role in the world, and the other client told.
 TEST_F(Logins, ASecondLoginReplacesTheFirst) {
   const Ptr<SandboxRole> role = accounts.AddRole(*accounts.Named("twin"), "Twin", 1, 1);
-  Line first(server, NET_CONNECT_GAME_SERVER);
+  BareLine first(server, NET_CONNECT_GAME_SERVER);
   ASSERT_EQ(Gate(first, LogIn("twin")), 0);
   ASSERT_EQ(Enter(first, role->info.playerId()), 0);
 
-  Line second(server, NET_CONNECT_GAME_SERVER);
+  BareLine second(server, NET_CONNECT_GAME_SERVER);
   ASSERT_EQ(Gate(second, LogIn("twin")), 0);
   EXPECT_TRUE(IsToldReplaced(first));
   EXPECT_TRUE(RunUntil([&] { return first.IsClosed(); }, 1));
@@ -282,8 +239,8 @@ TEST_F(Logins, OfTwoLoginsAtOnceOneEntersAndTheOtherIsTold) {
   // Each client logs in, passes the gate and makes its role: the one in the logins' order, the other interleaved.
   for (const bool interleaved : {false, true}) {
     const std::string name = interleaved ? "twins" : "pair";
-    Line a(server, NET_CONNECT_GAME_SERVER);
-    Line b(server, NET_CONNECT_GAME_SERVER);
+    BareLine a(server, NET_CONNECT_GAME_SERVER);
+    BareLine b(server, NET_CONNECT_GAME_SERVER);
     const Ticket ticketA = LogIn(name);
     std::optional<int> gateA;
     if (!interleaved) gateA = Gate(a, ticketA);
