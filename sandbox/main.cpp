@@ -90,10 +90,11 @@ void Serve(const Options& options) {
   AccountService::Serve(http);
   VoiceRelay::Serve(http);
   SandboxStore::Serve(http, server);
-  // On the standard output, and in the log, so that a log file says where its run listened.
-  const auto say = [](const std::string& line) {
+  // On the standard output, and in the log file, so that it says where its run listened. Without one the log is the
+  // standard error, and the terminal would show each line twice.
+  const auto say = [&options](const std::string& line) {
     fmt::print("{}\n", line);
-    WriteLog(LogLevel::Info, line);
+    if (!options.log.empty()) WriteLog(LogLevel::Info, line);
   };
   say(fmt::format("Listening on {}: login {}, zone {}, game {}; web at {}", SandboxServer::kHost,
                   server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),

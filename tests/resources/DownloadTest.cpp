@@ -366,6 +366,25 @@ TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
   }
 }
 
+// A damaged copy in the cache is dropped where nothing can fetch it again, so that from the next start the good copy
+// that the package holds is read in its place.
+TEST_F(Downloads, ADamagedCopyInTheCacheGivesWayToThePackagesOwn) {
+  const ab_infile text = Put("Text.txt", kLongText);
+  Publish();
+  store.WritePackage(release, ResourceService::kCurrent, ContentStore::Install::Full, "", package);
+  const std::string shipped = Files::ReadText(package / text.name);
+  fs::create_directories(fs::path(CachePath(text)).parent_path());
+  Files::WriteAtomically(CachePath(text), shipped.substr(0, shipped.size() / 2));
+  ASSERT_EQ(Start(), none);
+
+  EXPECT_EQ(Load("Text").error, read_ab_failed);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The cached bundle text is damaged")));
+  ASSERT_EQ(Start(), none);
+  const Loaded loaded = Load("Text");
+  ASSERT_EQ(loaded.error, none);
+  EXPECT_EQ(Cast<TextAsset>(loaded.result.obj)->text, kLongText);
+}
+
 TEST_F(Downloads, ABundleOfTheFirstPackageThatIsNotItsDigestIsFetchedAgain) {
   const std::string contents = "first package " + kLongText;
   const ab_infile wanted = Put("Wanted.txt", contents);

@@ -33,16 +33,17 @@ int Connect(uint16_t port) {
   return -1;
 }
 
-// The status line that answers a request's head alone, its body never sent.
+// The status line that answers a request's head, sent with what follows it on the line, once the server has ended
+// the connection or let it idle.
 std::string AnswerToTheHead(uint16_t port, const std::string& head) {
   const int line = Connect(port);
   send(line, head.data(), head.size(), 0);
   const timeval patience{.tv_sec = 4, .tv_usec = 0};
   setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  char answer[64] = {};
-  const ssize_t count = recv(line, answer, sizeof answer - 1, 0);
+  std::string text;
+  char answer[4096];
+  for (ssize_t count; (count = recv(line, answer, sizeof answer, 0)) > 0;) text.append(answer, count);
   close(line);
-  const std::string text(answer, std::max<ssize_t>(count, 0));
   return text.substr(0, text.find('\r'));
 }
 
@@ -68,7 +69,9 @@ TEST(HttpServer, ABodyOverTheLimitOrOfNoStatedLengthIsRefusedUnread) {
       {head + "Transfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411 Length Required"},
       {"PUT /ncf HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 405 Method Not Allowed"},
   };
-  for (const auto& c : cases) EXPECT_EQ(AnswerToTheHead(http.Port(), c.head), c.answer) << c.head;
+  // Where the refused body would be comes a request of its own, which the server must not take as the next one.
+  const std::string smuggled = "GET /ncf HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (const auto& c : cases) EXPECT_EQ(AnswerToTheHead(http.Port(), c.head + smuggled), c.answer) << c.head;
   EXPECT_EQ(handled, 1);
 }
 

@@ -136,6 +136,18 @@ TEST_F(Logins, AConnectionThatHasNotLoggedInIsRefused) {
   ASSERT_TRUE(made);
   EXPECT_EQ(made->result(), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
   EXPECT_FALSE(accounts.IsNameTaken("Stranger"));
+  // Nor may it delete an account or take a deletion back: it is told so, and is not told that it did.
+  ClientToCenterDeleteAccountReq deleteAccount;
+  deleteAccount.set_state(ClientToCenterDeleteAccountReq::enDeleteState::enDeleteState_Yes);
+  stranger.Send(deleteAccount);
+  const auto deletion = stranger.Await<CenterToClientDeleteAccountRsp>();
+  ASSERT_TRUE(deletion);
+  EXPECT_EQ(deletion->result(), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+  BareLine strangerAtLogin(server, NET_CONNECT_LOGIN_SERVER);
+  strangerAtLogin.Send(ClientToLoginDeleteAccountCancleReq());
+  const auto cancel = strangerAtLogin.Await<LoginToClientDeleteAccountCancleRsp>();
+  ASSERT_TRUE(cancel);
+  EXPECT_EQ(cancel->result(), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
 
   // A rename acts on the role that plays: the stranger's would have renamed the victim's.
   ChangeNameReq rename;

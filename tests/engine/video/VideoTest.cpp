@@ -264,6 +264,25 @@ TEST_F(VideoTest, AFilmOfFramesBeyond4096PixelsIsNamedAsBroken) {
   }
 }
 
+// A picture must lie within its frame: one that reaches a pixel past it, on either side, is refused with the film's
+// headers, and no frame is read beyond its rows.
+TEST_F(VideoTest, AFilmWhosePictureReachesPastItsFrameIsNamedAsBroken) {
+  constexpr size_t kPictureLeft = 20;
+  constexpr size_t kPictureBottom = 21;
+  for (const size_t field : {kPictureLeft, kPictureBottom}) {
+    std::vector<uint8_t> film = Sunrise();
+    ogg_page first{.header = film.data(), .header_len = 27 + film[26], .body = film.data() + 27 + film[26]};
+    first.body_len = 42;
+    ASSERT_EQ(first.body[field], 0) << "the picture fills its frame";
+    first.body[field] = 1;
+    ogg_page_checksum_set(&first);
+    const std::string name = fmt::format("Video/overhang{}", field);
+    Ptr<Texture> picture;
+    Load(name, film)->Show(0, picture);
+    EXPECT_TRUE(Logged(name + ".ogv")) << name;
+  }
+}
+
 // A film whose first key frame does not decode has no picture until a later frame makes one: it shows black, and
 // reads nothing of a picture that the decoder never made.
 TEST_F(VideoTest, AFilmWhoseFirstFrameDoesNotDecodeShowsBlack) {
