@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "base/Format.h"
@@ -484,6 +485,16 @@ class RepliesSweep : public LoggingIn {
     const List<ServerToClientCmd> commands = HandledCommands();
     ASSERT_FALSE(commands.IsEmpty()) << "the handler table is empty";
     std::vector<std::string> resident;
+    // What a body fills is bounded by its size, so a long run holds little more than a short one. The window manager
+    // keeps one of each window that has opened, whatever the bodies, so a long run opens the share's windows once
+    // before it measures. The sanitizers keep what is freed for a while, so they are not measured.
+    const bool measured = Rounds() > 1 && !kSanitized;
+    if (measured && m_place == Place::World) {
+      for (const auto windows : {std::span<const WinID>(kOpenWindows), std::span<const WinID>(kTaskWindows),
+                                 std::span<const WinID>(kInstanceWindows)}) {
+        for (const WinID window : windows) ShowWindow(window);
+      }
+    }
     const double startMegabytes = ResidentMegabytes();
     for (int i = m_share; i < commands.Count(); i += kShares) {
       if (static_cast<int>(resident.size()) < 10 * i / commands.Count())
@@ -753,11 +764,7 @@ class RepliesSweep : public LoggingIn {
     }
     const double endMegabytes = ResidentMegabytes();
     resident.push_back(ToText(endMegabytes, "F0"));
-    // What a body fills is bounded by its size, so a long run holds little more than a short one. One round is too
-    // short to tell, and the sanitizers keep what is freed for a while.
-    if (Rounds() > 1 && !kSanitized) {
-      EXPECT_LT(endMegabytes - startMegabytes, kMostGrowthMegabytes) << "from " << startMegabytes << " MB";
-    }
+    if (measured) EXPECT_LT(endMegabytes - startMegabytes, kMostGrowthMegabytes) << "from " << startMegabytes << " MB";
     RecordProperty("bodies", m_fed);
     RecordProperty("resident", Join(resident, " "));
     std::printf("fed %s bodies; resident MB at each tenth: %s\n", Format("{0:N0}", m_fed.load()).c_str(),

@@ -126,11 +126,9 @@ void FrameLowTipUIMgr::StartTimer(bool b, int time) {
   m_timer = GameTimer::Inst().CreateTimer({this, &FrameLowTipUIMgr::Tick}, 1, 1);
 }
 
-// The countdown stands still while the player fights or watches a plot, or reads a window that stands over the world
-// (the chat, the bag), which would not let the tip open either; it goes on from where it was afterwards.
-void FrameLowTipUIMgr::Tick() {
-  if (!PlayerIsBusy() && !UIMgr::Inst().isHaveUIOpened()) Count();
-}
+// The countdown goes on whatever the player does: its end changes nothing, and a count that stood still under a
+// dialog or through a fight would look like a game that has hung.
+void FrameLowTipUIMgr::Tick() { Count(); }
 
 // Silence is no consent: a tip left unanswered, perhaps under a dialog or in the thick of a fight that the player
 // had no eye to spare from, closes as Later does and changes nothing.

@@ -234,7 +234,9 @@ TEST_F(FrameLowTip, ItsButtonsStandInFrontOfTheNotices) {
 // In a fight, while a plot plays its scene, or while the player reads a window over the world (the chat that a tap
 // on its strip opened), the tip does not ask, and an open one does not go: its countdown stands still until the
 // moment is over, and goes on from there.
-TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskNorToCountDown) {
+// A fight, a plot or a window over the world is no moment to ask; once asked, the count goes on through them, and its
+// end closes the tip as Later does, changing nothing.
+TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskAndTheCountGoesOnThroughThem) {
   struct Moment {
     const char* what;
     std::function<void(bool)> set;
@@ -255,12 +257,11 @@ TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskNorToCountDown) {
     ASSERT_TRUE(Shown());
     RunSeconds(3.5f);
     moment.set(true);
-    RunSeconds(20);
-    EXPECT_TRUE(Shown());
-    EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Later 7s")));
-    moment.set(false);
+    RunSeconds(2);
+    EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Later 5s"))) << "the count goes on";
     RunSeconds(9);
     EXPECT_FALSE(Shown());
+    moment.set(false);
     EXPECT_FALSE(Settings().hideOtherSkillState) << "untouched afterwards, it changed something";
   }
 }
@@ -340,8 +341,8 @@ TEST_F(FrameLowTip, LaterOverTheChatChangesNothing) {
   RunSeconds(4.5f);
   player.Tap("Lines/Open");
   ASSERT_TRUE(player.Shows(WinID::Chat));
-  RunSeconds(12);
-  ASSERT_TRUE(Shown()) << "the chat holds the countdown";
+  RunSeconds(2);
+  ASSERT_TRUE(Shown()) << "it still counts";
   player.Tap("CancelBtn");
   EXPECT_FALSE(Shown());
   player.Close(WinID::Chat);
