@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "features/chat/ChatItem.h"
@@ -148,16 +150,26 @@ TEST_F(ChatLines, ALibraryOfLongLinesKeepsTheNewestWithinItsBytes) {
   EXPECT_GT(texts() + longest.size(), ChatLibrary::kMostBytes) << "no more went than had to";
   EXPECT_EQ(library.GetItemAtIndex(library.GetItemCount() - 1)->id, ChatLibrary::kMaxChatData - 1);
 
-  const auto huge = New<ChatItem>();
-  huge->rumorParam.Add(std::string(ChatLibrary::kMostBytes + 1, 'x'));
-  library.AddItem(huge);
-  EXPECT_EQ(library.GetItemCount(), 1) << "the newest stays, however long";
-  EXPECT_EQ(library.GetItemAtIndex(0), huge);
-  const auto next = New<ChatItem>();
-  next->text = "hello";
-  library.AddItem(next);
-  EXPECT_EQ(library.GetItemCount(), 1);
-  EXPECT_EQ(library.GetItemAtIndex(0), next);
+  // Whichever of its sender's texts is long, the newest line stays, alone; the next one puts it out.
+  const std::function<void(ChatItem&, std::string)> fills[] = {
+      [](ChatItem& item, std::string text) { item.voiceText = std::move(text); },
+      [](ChatItem& item, std::string text) { item.name = std::move(text); },
+      [](ChatItem& item, std::string text) { item.roomID = std::move(text); },
+      [](ChatItem& item, std::string text) { item.rumorParam.Add(std::move(text)); },
+      [](ChatItem& item, std::string text) { item.playerParm.Add(std::move(text)); },
+  };
+  for (const auto& fill : fills) {
+    const auto huge = New<ChatItem>();
+    fill(*huge, std::string(ChatLibrary::kMostBytes + 1, 'x'));
+    library.AddItem(huge);
+    EXPECT_EQ(library.GetItemCount(), 1) << "the newest stays, however long";
+    EXPECT_EQ(library.GetItemAtIndex(0), huge);
+    const auto next = New<ChatItem>();
+    next->text = "hello";
+    library.AddItem(next);
+    EXPECT_EQ(library.GetItemCount(), 1);
+    EXPECT_EQ(library.GetItemAtIndex(0), next);
+  }
 
   ChatLibrary full;
   for (const size_t bytes : {ChatLibrary::kMostBytes / 2, ChatLibrary::kMostBytes / 2}) {
