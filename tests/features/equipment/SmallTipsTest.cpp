@@ -12,6 +12,7 @@
 #include "features/equipment/tips/VoucherItemTipsUI.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "protocol/Bag.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
@@ -68,6 +69,25 @@ TEST_F(QuickUse, OffersTheTaskFirstThenEachItemOnceAsItsKindAsks) {
   EXPECT_FALSE(UseItemTipsUI::SetUseItem(181599999, 77, 1));
   UseItemTipsUI::addUseItem(181599999);
   EXPECT_FALSE(UseItemTipsUI::IsVisible());
+}
+
+// Draughts that come with a story's step, a letter or a gift go to the quick potions, and bring no offer to use
+// them; a bread roll still does.
+TEST_F(QuickUse, AGainedDraughtBringsNoOfferAndABreadRollDoes) {
+  const auto gain = [&](int id) {
+    ProtoBuf::ItemProtoInfo stack;
+    stack.set_item_id(id);
+    stack.set_item_num(2);
+    SandboxBag::Of(server).Gain(server, stack);
+    server.Settle();
+    player.Settle();
+  };
+  for (const int draught : {180101001, 180101002}) {
+    gain(draught);
+    EXPECT_FALSE(UseItemTipsUI::IsVisible()) << draught;
+  }
+  gain(kRoll);
+  EXPECT_TRUE(UseItemTipsUI::IsVisible());
 }
 
 // The back key takes the offer off the screen with the dialogs.
