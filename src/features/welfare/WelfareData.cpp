@@ -271,8 +271,8 @@ std::string WelfareData::GetOperateTimeDes(int id) const {
   const OperateTime* time = operateTimeDict.Find(id);
   if (!time) return {};
   if (time->open_time == 0 || time->end_time == 0) return Utility::getMsgContentFromId(kMsgNoTimeLimit);
-  return Format("{0} to {1}", GetDateTimeStr(static_cast<int64_t>(time->open_time)),
-                GetDateTimeStr(static_cast<int64_t>(time->end_time)));
+  return GetDateTimeStr(static_cast<int64_t>(time->open_time)) + std::string(kPeriodJoin) +
+         GetDateTimeStr(static_cast<int64_t>(time->end_time));
 }
 
 namespace {
@@ -303,7 +303,7 @@ std::string EndText(std::string_view text) {
 }  // namespace
 
 std::string WelfareData::PeriodText(std::string_view start, std::string_view end) {
-  return Format("{0} to {1}", EndText(start), EndText(end));
+  return EndText(start) + std::string(kPeriodJoin) + EndText(end);
 }
 
 std::string WelfareData::GetDateTimeStr(int64_t seconds) const {

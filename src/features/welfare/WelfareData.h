@@ -72,6 +72,7 @@ class WelfareData : public ISingleton<WelfareData> {
   // A period's two ends, each written year/month/day/hour, as the player reads them: "15 May 2024, 13:00 to 1 January
   // 2031, 00:00". An end that is not such a text is shown as written.
   static std::string PeriodText(std::string_view start, std::string_view end);
+  static constexpr std::string_view kPeriodJoin = " to ";  // between a period's two ends
 
   // --- Red points.
   void ReFreshNotify(NotifyType type);

@@ -834,7 +834,7 @@ TEST_F(Controls, AFieldOfSeveralLinesWrapsItsTextAndFollowsTheCaretDown) {
   EXPECT_THAT(shown().back(), testing::EndsWith("dog"));
   EXPECT_THAT(shown().front(), testing::Not(testing::StartsWith("the quick")));
   EXPECT_EQ(input->GetText(), "the quick brown fox jumps over the lazy dog");
-  const float lineHeight = input->inputLabel->FontSize();
+  const float lineHeight = input->inputLabel->FontSize() + input->inputLabel->Layout().spacing.y;
   EXPECT_NEAR(input->caret->LocalPosition().y, -2.5f * lineHeight, 0.01f);
   EXPECT_NEAR(input->caret->LocalPosition().x, input->inputLabel->Layout().Measure(shown().back()).x, 0.01f);
   Strike(Key::Home);
