@@ -69,8 +69,8 @@ JOURNEY(Festival, FestivalLanternOpenedItsDayClaimedLanternsExchangedAndTheBarga
   ASSERT_TRUE(player.Shows(WinID::Festival));
   EXPECT_EQ(player.Window<UIFestival>(WinID::Festival)->CurId, 1);
   EXPECT_THAT(player.Texts(WinID::Festival),
-              IsSupersetOf({"2024/05/01/00~2024/05/16/00", "Log in on each day of the festival.", "Festival greetings",
-                            "Lantern bargain", "Ghost hunt", "Day 1"}));
+              IsSupersetOf({"1 May 2024, 00:00 to 16 May 2024, 00:00", "Log in on each day of the festival.",
+                            "Festival greetings", "Lantern bargain", "Ghost hunt", "Day 1"}));
   EXPECT_TRUE(player.Find("efx_festival_lantern")) << "the opening effect";
   player.Shot("journey/festival-1-greetings");
   player.Tap("UIFestival/Close");

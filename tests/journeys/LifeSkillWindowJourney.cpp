@@ -209,7 +209,7 @@ JOURNEY(LifeSkillWindowTrip, LifeSkillWindowForgesAHelmFromItsScrollAndFiltersTh
   EXPECT_THAT(Text(forge, "Product/Name"), testing::MatchesRegex(R"(\[[0-9a-f]{6}\]Iron Helm\[-\])"))
       << "in its quality's colour";
   EXPECT_EQ(Text(forge, "Product/Level"), "Apprentice · Helm");
-  EXPECT_EQ(Text(forge->itemInfo->attriContainer->getBaseItem(0)->GetNode(), "Text"), "Stamina：10 - 19");
+  EXPECT_EQ(Text(forge->itemInfo->attriContainer->getBaseItem(0)->GetNode(), "Text"), "Stamina: 10 to 19");
   EXPECT_THAT(Text(forge->needContainer->getBaseItem(0)->GetNode(), "Count"), HasSubstr("/2"));
   EXPECT_EQ(forge->foringContainer->m_ItemDatas.Count(), 2) << "ingots and straps can both be made here";
   EXPECT_FALSE(forge->addObj->IsActiveSelf()) << "this reel takes no special material";

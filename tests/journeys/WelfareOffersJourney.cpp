@@ -162,7 +162,7 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   // 2. The news: four notices, the first chosen, which has only its picture; a festival's shows its times.
   EXPECT_FALSE(ShownNode("UIAdvanceNotice/Shown/Title"));
   player.Tap("notice1");
-  EXPECT_THAT(player.Texts(WinID::AdvanceNotice), Contains("2024/05/01/00-2024/05/16/00"));
+  EXPECT_THAT(player.Texts(WinID::AdvanceNotice), Contains("1 May 2024, 00:00 to 16 May 2024, 00:00"));
   EXPECT_TRUE(ShownNode("notice3"));
   RunSeconds(1);  // the picture comes
   player.Shot("journey/offers-6-news");

@@ -1,7 +1,9 @@
 #include "features/welfare/WelfareData.h"
 
+#include <array>
 #include <utility>
 
+#include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
@@ -269,12 +271,43 @@ std::string WelfareData::GetOperateTimeDes(int id) const {
   const OperateTime* time = operateTimeDict.Find(id);
   if (!time) return {};
   if (time->open_time == 0 || time->end_time == 0) return Utility::getMsgContentFromId(kMsgNoTimeLimit);
-  return Format("{0}-{1}", GetDateTimeStr(static_cast<int64_t>(time->open_time)),
-                GetDateTimeStr(static_cast<int64_t>(time->end_time)));
+  return GetDateTimeStr(static_cast<int64_t>(time->open_time)) + std::string(kPeriodJoin) +
+         GetDateTimeStr(static_cast<int64_t>(time->end_time));
+}
+
+namespace {
+
+std::string DateText(const DateTime& time) {
+  static constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
+  return Format("{0} {1} {2}, {3:D2}:{4:D2}", time.Day(), kMonths[static_cast<size_t>(time.Month() - 1)], time.Year(),
+                time.Hour(), time.Minute());
+}
+
+std::string EndText(std::string_view text) {
+  const auto parts = Split(text, '/');
+  if (parts.size() == 4) {
+    const auto year = ParseInt(Trim(parts[0]));
+    const auto month = ParseInt(Trim(parts[1]));
+    const auto day = ParseInt(Trim(parts[2]));
+    const auto hour = ParseInt(Trim(parts[3]));
+    if (year && month && day && hour && *month >= 1 && *month <= 12 && *day >= 1 &&
+        *day <= DateTime::DaysInMonth(*year, *month) && *hour >= 0 && *hour < 24) {
+      return DateText(DateTime(*year, *month, *day, *hour));
+    }
+  }
+  return std::string(text);
+}
+
+}  // namespace
+
+std::string WelfareData::PeriodText(std::string_view start, std::string_view end) {
+  return EndText(start) + std::string(kPeriodJoin) + EndText(end);
 }
 
 std::string WelfareData::GetDateTimeStr(int64_t seconds) const {
-  return Utility::getDateTimeFromTime(static_cast<uint32_t>(seconds)).ToString("yyyy/MM/dd/HH:mm");
+  return DateText(Utility::getDateTimeFromTime(static_cast<uint32_t>(seconds)));
 }
 
 std::string WelfareData::ParseTime(const std::string& text) const {

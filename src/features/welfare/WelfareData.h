@@ -69,6 +69,10 @@ class WelfareData : public ISingleton<WelfareData> {
   std::string GetOperateTimeDes(int id) const;
   std::string GetDateTimeStr(int64_t seconds) const;
   std::string ParseTime(const std::string& text) const;
+  // A period's two ends, each written year/month/day/hour, as the player reads them: "15 May 2024, 13:00 to 1 January
+  // 2031, 00:00". An end that is not such a text is shown as written.
+  static std::string PeriodText(std::string_view start, std::string_view end);
+  static constexpr std::string_view kPeriodJoin = " to ";  // between a period's two ends
 
   // --- Red points.
   void ReFreshNotify(NotifyType type);

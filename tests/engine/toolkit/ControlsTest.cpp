@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -817,6 +818,29 @@ TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   Strike(Key::Home);
   EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("[ff00"));
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+}
+
+// A field of several lines wraps its text at its width and shows the lines around the caret, the caret on its line.
+TEST_F(Controls, AFieldOfSeveralLinesWrapsItsTextAndFollowsTheCaretDown) {
+  Show("<input id='body' size='144 100' lines='3'/>");
+  const auto input = Get<TextInput>("body");
+  TapAt(At("body"));
+  TypeText("the quick brown fox jumps over the lazy dog");
+  const auto shown = [&] { return Split(input->inputLabel->GetText(), '\n'); };
+  ASSERT_EQ(shown().size(), 3U) << input->inputLabel->GetText();
+  for (const std::string& line : shown()) {
+    EXPECT_LE(input->inputLabel->Layout().Measure(line).x, input->fieldWidth) << line;
+  }
+  EXPECT_THAT(shown().back(), testing::EndsWith("dog"));
+  EXPECT_THAT(shown().front(), testing::Not(testing::StartsWith("the quick")));
+  EXPECT_EQ(input->GetText(), "the quick brown fox jumps over the lazy dog");
+  const float lineHeight = input->inputLabel->FontSize() + input->inputLabel->Layout().spacing.y;
+  EXPECT_NEAR(input->caret->LocalPosition().y, -2.5f * lineHeight, 0.01f);
+  EXPECT_NEAR(input->caret->LocalPosition().x, input->inputLabel->Layout().Measure(shown().back()).x, 0.01f);
+  Strike(Key::Home);
+  EXPECT_THAT(shown().front(), testing::StartsWith("the quick"));
+  EXPECT_NEAR(input->caret->LocalPosition().y, -0.5f * lineHeight, 0.01f);
+  EXPECT_NEAR(input->caret->LocalPosition().x, 0, 0.01f);
 }
 
 // A text exactly as wide as the field shows whole; one letter more scrolls. Without the keyboard the field shows the

@@ -99,7 +99,7 @@ TEST_F(GuildTotems, TheRingsIdsFollowTheProfessionsBlock) {
   Lit(0, 0);
   EXPECT_EQ(totems.NextTotemId(), 1);
   EXPECT_EQ(totems.NextUpgradId(), 1);
-  EXPECT_THAT(Lines(), ElementsAre("Strength:0[2ab46e] + 2[-]"));
+  EXPECT_THAT(Lines(), ElementsAre("Strength: 0[2ab46e] (next +2)[-]"));
   GameData::playerProperty()->SetAttr(PlayerAttr::P_PROF, 2);
   Lit(1, 3);
   EXPECT_EQ(totems.NextTotemId(), 76);
@@ -111,7 +111,7 @@ TEST_F(GuildTotems, TheLinesSumEveryLitPointAndLevelAndShowTheNextGain) {
   Lit(1, 3);
   const std::vector<std::string> once = Lines();
   // Points 1-15 and the first upgrade; point 16 gives magic attack.
-  EXPECT_THAT(once, ElementsAre("Strength:15", "Agility:10", "Vigour:23", "Magic attack:12[2ab46e] + 8[-]"));
+  EXPECT_THAT(once, ElementsAre("Strength: 15", "Agility: 10", "Vigour: 23", "Magic attack: 12[2ab46e] (next +8)[-]"));
   Lit(1, 3);
   EXPECT_EQ(Lines(), once);
   // A lit point moves the gain into its total before the next point's gain shows.
@@ -120,19 +120,21 @@ TEST_F(GuildTotems, TheLinesSumEveryLitPointAndLevelAndShowTheNextGain) {
   totems.OnTotemLight(ServerToClientTuTenLightRsp());
   EXPECT_FALSE(upgraded);
   EXPECT_EQ(totems.PowerIndex, 4U);
-  EXPECT_THAT(Lines(), ElementsAre("Strength:15[2ab46e] + 4[-]", "Agility:10", "Vigour:23", "Magic attack:20"));
+  EXPECT_THAT(Lines(),
+              ElementsAre("Strength: 15[2ab46e] (next +4)[-]", "Agility: 10", "Vigour: 23", "Magic attack: 20"));
 }
 
 TEST_F(GuildTotems, AFullRingShowsTheUpgradesGainAndAnUpgradeStartsTheNextLevel) {
   Lit(0, 12);
   EXPECT_TRUE(totems.IsFullLight());
-  EXPECT_THAT(Lines(),
-              ElementsAre("Strength:6[2ab46e] + 5[-]", "Agility:6", "Vigour:9[2ab46e] + 8[-]", "Magic attack:12"));
+  EXPECT_THAT(Lines(), ElementsAre("Strength: 6[2ab46e] (next +5)[-]", "Agility: 6", "Vigour: 9[2ab46e] (next +8)[-]",
+                                   "Magic attack: 12"));
   totems.OnTotemUpgrade(ServerToClientTuTenLevelUpRsp());
   EXPECT_EQ(totems.PowerLevel, 1U);
   EXPECT_EQ(totems.PowerIndex, 0U);
   EXPECT_EQ(totems.NextTotemId(), 13);
-  EXPECT_THAT(Lines(), ElementsAre("Strength:11[2ab46e] + 4[-]", "Agility:6", "Vigour:17", "Magic attack:12"));
+  EXPECT_THAT(Lines(),
+              ElementsAre("Strength: 11[2ab46e] (next +4)[-]", "Agility: 6", "Vigour: 17", "Magic attack: 12"));
 }
 
 TEST_F(GuildTotems, ARefusedLightOrUpgradeChangesNothing) {
@@ -154,7 +156,7 @@ TEST_F(GuildTotems, AServerLevelPastTheTablesSumsNoMoreThanTheProfessionsBlock) 
   Lit(4000000000U, 4000000000U);
   // Neither sum runs past the block, and no other profession's row shows as the next gain.
   EXPECT_EQ(Lines(), top);
-  EXPECT_EQ(top[0], "Strength:165");
+  EXPECT_EQ(top[0], "Strength: 165");
 }
 
 // The profession's last point and last level still show their gain; past the last level nothing is to come.
@@ -164,8 +166,8 @@ TEST_F(GuildTotems, TheLastStepsOfTheBlockShowTheirGainAndTheTopLevelNone) {
     bool next;
     const char* gain;  // the line that shows the next step's gain
   };
-  for (const Case& test : {Case{4, 11, true, "Magic attack:160[2ab46e] + 20[-]"},
-                           Case{4, 12, true, "Strength:140[2ab46e] + 25[-]"}, Case{5, 0, false, ""}}) {
+  for (const Case& test : {Case{4, 11, true, "Magic attack: 160[2ab46e] (next +20)[-]"},
+                           Case{4, 12, true, "Strength: 140[2ab46e] (next +25)[-]"}, Case{5, 0, false, ""}}) {
     Lit(test.level, test.index);
     EXPECT_EQ(totems.HasNextStep(), test.next) << test.level << " " << test.index;
     const auto lines = Lines();

@@ -485,7 +485,7 @@ TEST_F(GuildWindow, TheWayToTheGuildholdIsTakenInTheMidstOfTheAutomaticFight) {
       << "the Guildhold";
 }
 
-TEST_F(GuildWindow, TheNoticeEditorCountsWideLettersThriceAndWakesOnlyForANewText) {
+TEST_F(GuildWindow, TheNoticeEditorCountsWideLettersThriceShowsTheRoomUsedAndWakesOnlyForANewText) {
   ShowHall(6000, 1);
   player.Tap("Edit");
   ASSERT_TRUE(Hall()->GEditNoticePanel->IsActiveSelf());
@@ -498,10 +498,14 @@ TEST_F(GuildWindow, TheNoticeEditorCountsWideLettersThriceAndWakesOnlyForANewTex
   player.Type("TINotice", "Fords kept");
   EXPECT_TRUE(save->IsClickable());
   EXPECT_FALSE(grey());
+  // The room used is shown under the field, so a full field says why it takes no more.
+  EXPECT_EQ(Hall()->LNoticeRoom->GetText(), "10/120");
+  EXPECT_TRUE(Hall()->LNoticeRoom->IsShown());
   std::string wide;
   for (int i = 0; i < 50; ++i) wide += "\u00e9";
   player.Type("TINotice", wide);
   EXPECT_EQ(Hall()->TINotice->GetText(), wide.substr(0, 40 * 2));  // 40 letters of two bytes
+  EXPECT_EQ(Hall()->LNoticeRoom->GetText(), "120/120");
   // A word that may not be written is refused, and nothing is sent.
   server.ForgetRequests();
   player.Type("TINotice", "Our badword notice");

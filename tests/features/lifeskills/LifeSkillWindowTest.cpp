@@ -344,7 +344,7 @@ TEST_F(LifeSkillWindows, TheSpecialMaterialStrengthensTheRanges) {
   ASSERT_EQ(ranges.Count(), 1);
   EXPECT_EQ(ranges.First()->attriMinValue, 15);  // 14 × 1.1
   EXPECT_EQ(ranges.First()->attriMaxValue, 24);  // 22 × 1.1 = 24.2
-  EXPECT_EQ(Text(forge->itemInfo->attriContainer->getBaseItem(0)->GetNode(), "Text"), "Stamina：[2ab46e]15 - 24[-]");
+  EXPECT_EQ(Text(forge->itemInfo->attriContainer->getBaseItem(0)->GetNode(), "Text"), "Stamina: [2ab46e]15 to 24[-]");
   EXPECT_EQ(forge->itemInfo->item->mItem->id(), 190160012) << "the fine reel makes the fine helm";
   EXPECT_EQ(forge->specialBagItem->mItem->id(), static_cast<int>(kFlux));
   player.Shot("lifeskill-window-forge-special");
@@ -1214,7 +1214,7 @@ TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
   const auto clickable = [&] { return details->button->IsClickable(); };
   EXPECT_FALSE(clickable());
   player.Tap("ReelSlot");
-  EXPECT_EQ(player.Alert(), "You hold no reel for this recipe.");
+  EXPECT_EQ(player.Alert(), "You hold no pattern for this recipe.");
   EXPECT_FALSE(details->reelObj->IsActiveSelf());
   Give(kHelmReel, 1);
   Give(180160002, 2);

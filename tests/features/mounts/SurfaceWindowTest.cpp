@@ -207,8 +207,8 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_EQ(feed->m_expTxt->GetText(), "50/100");
   EXPECT_FLOAT_EQ(feed->m_expSpr->Dimensions().x, feed->m_expBg->Dimensions().x / 2);
   EXPECT_TRUE(feed->m_feedPanel->IsActiveSelf());
-  EXPECT_EQ(page->m_curLevel->GetText(), "1Lv");
-  EXPECT_EQ(page->m_nextLevel->GetText(), "2Lv");
+  EXPECT_EQ(page->m_curLevel->GetText(), "Lv 1");
+  EXPECT_EQ(page->m_nextLevel->GetText(), "Lv 2");
   EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Speed:100"));
   EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Speed:200"));
   EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 2 * 25 + 120) << "room for the two lines of the next level";
@@ -320,7 +320,7 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   EXPECT_TRUE(grey->m_stateUnlock->IsActiveSelf());
   EXPECT_FALSE(grey->m_stateLock->IsActiveSelf());
   EXPECT_TRUE(grey->m_level->GetNode()->IsActiveSelf());
-  EXPECT_EQ(grey->m_level->GetText(), "2Lv");
+  EXPECT_EQ(grey->m_level->GetText(), "Lv 2");
   EXPECT_TRUE(black->m_stateLock->IsActiveSelf());
   EXPECT_FALSE(black->m_level->GetNode()->IsActiveSelf());
   // The last mount ridden is marked; a locked mount's icon is grey.

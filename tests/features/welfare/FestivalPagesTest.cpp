@@ -351,9 +351,9 @@ TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   periods[0].set_operate_id(4242);
   periods[0].set_status(2);
   Show(kRushBuy);
-  EXPECT_THAT(Texts(), Contains("On sale now: 2024/05/10/00~2024/05/15/18"));
-  EXPECT_THAT(Texts(), Contains("Coming: 2024/05/15/18~2024/05/16/00"));
-  EXPECT_EQ(Text("period700150001/Ended"), "Ended: 2024/05/01/00~2024/05/10/00");
+  EXPECT_THAT(Texts(), Contains("On sale now: 10 May 2024, 00:00 to 15 May 2024, 18:00"));
+  EXPECT_THAT(Texts(), Contains("Coming: 15 May 2024, 18:00 to 16 May 2024, 00:00"));
+  EXPECT_EQ(Text("period700150001/Ended"), "Ended: 1 May 2024, 00:00 to 10 May 2024, 00:00");
   ExpectShown({{"period700150002/OnSale", true}, {"period700150002/Ended", false}, {"period700150002/Coming", false}});
   player.Shot("festival/market");
   // 100 at 85 per cent: 85, and 15 % off.

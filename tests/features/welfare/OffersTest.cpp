@@ -374,10 +374,10 @@ TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
     std::string time;
     const char* text;
   } notices[] = {
-      {"notice1", "notice_lantern_banner", "lantern", "notice_lantern_title", "2024/05/01/00-2024/05/16/00",
+      {"notice1", "notice_lantern_banner", "lantern", "notice_lantern_title", "1 May 2024, 00:00 to 16 May 2024, 00:00",
        "Lanterns in every street"},
-      {"notice2", "notice_harvest_banner", "harvest", "notice_harvest_title", "2024/05/15/13-2031/01/01/00",
-       "The harvest is in."},
+      {"notice2", "notice_harvest_banner", "harvest", "notice_harvest_title",
+       "15 May 2024, 13:00 to 1 January 2031, 00:00", "The harvest is in."},
       {"notice3", "notice_topups_banner", "topups", "notice_topups_title", welfare.GetOperateTimeDes(690101008),
        "Rewards for all that you top up"},
       {"notice4", "notice_welcome_banner", "welcome", "notice_topups_title", "", "Maintenance tonight."},

@@ -1390,9 +1390,9 @@ TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
   server.Push(times);
   Choose(kPower);
   const std::string time = welfare.GetOperateTimeDes(kPower);
-  ASSERT_NE(time.find('-'), std::string::npos);
+  ASSERT_THAT(time, HasSubstr(" to 16 May 2024, "));
   EXPECT_EQ(Text("PowerRank/LDes"),
-            "The ten strongest are rewarded when the ranking closes. " + time.substr(time.find('-') + 1));
+            "The ten strongest are rewarded when the ranking closes. " + time.substr(time.find(" to ") + 4));
 }
 
 ProtoBuf::RankingListRechargeData Ranked(uint64_t id, const std::string& name, uint32_t money) {

@@ -3,6 +3,8 @@
 // against the sandbox. The tests' clock starts on 2024-05-15 at noon.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Box.h"
 #include "config/tables/Login.h"
@@ -154,8 +156,17 @@ TEST_F(Welfare, TimeWindowsIncludeTheirBoundsAndAPageWithoutOneIsNotInTime) {
 
   EXPECT_EQ(welfare.GetOperateTimeDes(kTopUps), "No time limit");
   EXPECT_EQ(welfare.GetOperateTimeDes(kOnline), "");  // no entry: no text, and no fault
-  EXPECT_THAT(welfare.GetOperateTimeDes(kWheel), HasSubstr("2024/05/15/"));
+  EXPECT_THAT(welfare.GetOperateTimeDes(kWheel), HasSubstr("15 May 2024, "));
   EXPECT_EQ(welfare.ParseTime("2019/03/05/08"), "2019/03/05 08:00");
+  // A period written year/month/day/hour reads as dates; an end that is no such date is left as written.
+  for (const auto& [start, end, read] :
+       {std::tuple{"2024/05/15/13", "2031/01/01/00", "15 May 2024, 13:00 to 1 January 2031, 00:00"},
+        std::tuple{"2024/12/31/23", "2024/2/29/0", "31 December 2024, 23:00 to 29 February 2024, 00:00"},
+        std::tuple{"2024/13/01/00", "2023/02/29/00", "2024/13/01/00 to 2023/02/29/00"},
+        std::tuple{"2024/05/15/24", "2024/05/x/10", "2024/05/15/24 to 2024/05/x/10"},
+        std::tuple{"", "2024/05/15", " to 2024/05/15"}}) {
+    EXPECT_EQ(WelfareData::PeriodText(start, end), read) << start << " " << end;
+  }
 
   // A push that is not the whole list adds to it; a whole one starts again.
   ProtoBuf::PushOperateActTimeLists more;

@@ -1,5 +1,8 @@
 #include "engine/toolkit/controls/TextInput.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/Text.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -70,7 +73,8 @@ std::string OneLine(std::string_view text) {
 }  // namespace
 
 COMPONENT(TextInput, Component,
-          FIELDS(m_text, m_password, maxLength, wideUnits, fieldWidth, change, submit, selectionButton, inputLabel),
+          FIELDS(m_text, m_password, maxLength, wideUnits, fieldWidth, lines, change, submit, selectionButton,
+                 inputLabel),
           OPTIONAL(prompt, caret, focusState, selection));
 
 Ref<TextInput> TextInput::Focused() { return focused; }
@@ -84,6 +88,8 @@ void TextInput::SetText(std::string_view text) {
   m_firstShown = 0;
   Show();
 }
+
+int TextInput::Units() const { return UnitsOf(m_text, wideUnits); }
 
 void TextInput::SetPassword(bool password) {
   m_password = password;
@@ -282,10 +288,46 @@ std::string TextInput::ScrollToCaret() {
   return line.substr(start, end - start);
 }
 
+// The lines that the text breaks into at the field's width, the caret's among those shown.
+std::string TextInput::WrapToCaret() {
+  const std::string text = std::string(m_text).insert(m_caret, m_composition);
+  const size_t caretPlace = m_caret + m_composition.size();
+  TextLayout layout = inputLabel->Layout();
+  layout.lineWidth = fieldWidth;
+  std::vector<size_t> starts{0};
+  for (size_t from = 0; from < text.size();) {
+    size_t taken = layout.BytesForLine(std::string_view(text).substr(from), true);
+    if (taken == 0) taken = CharacterAfter(text, from) - from;
+    from += taken;
+    if (from < text.size()) starts.push_back(from);
+  }
+  const auto ends = [&](size_t line) { return line + 1 < starts.size() ? starts[line + 1] : text.size(); };
+  size_t caretLine = 0;
+  while (caretLine + 1 < starts.size() && starts[caretLine + 1] <= caretPlace) ++caretLine;
+  const size_t shown = static_cast<size_t>(lines);
+  if (!HasFocus()) caretLine = 0;
+  m_firstLine = std::clamp(m_firstLine, caretLine + 1 > shown ? caretLine + 1 - shown : 0, caretLine);
+  std::string result;
+  for (size_t line = m_firstLine; line < std::min(starts.size(), m_firstLine + shown); ++line) {
+    if (!result.empty()) result += '\n';
+    std::string piece = text.substr(starts[line], ends(line) - starts[line]);
+    while (!piece.empty() && piece.back() == ' ' && line + 1 < starts.size()) piece.pop_back();
+    result += piece;
+  }
+  if (caret && HasFocus()) {
+    const float lineHeight = inputLabel->FontSize() + layout.spacing.y;
+    caret->SetLocalPosition({WidthOf(text.substr(starts[caretLine], caretPlace - starts[caretLine])),
+                             -lineHeight * (static_cast<float>(caretLine - m_firstLine) + 0.5f),
+                             caret->LocalPosition().z});
+  }
+  return result;
+}
+
 void TextInput::Show() {
   if (!inputLabel) return;
   inputLabel->SetMarkup(false);
-  inputLabel->SetText(Displayed(ScrollToCaret()));
+  if (lines > 1) inputLabel->SetAnchor(Anchor::UpperLeft);
+  inputLabel->SetText(Displayed(lines > 1 ? WrapToCaret() : ScrollToCaret()));
   if (prompt) prompt->SetActive(m_text.empty() && m_composition.empty());
   if (focusState) focusState->SetActive(HasFocus());
   if (caret) caret->SetActive(HasFocus());

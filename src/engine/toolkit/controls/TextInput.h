@@ -21,6 +21,8 @@ class TextInput : public Component {
   static Ref<TextInput> Focused();
 
   const std::string& GetText() const { return m_text; }
+  // The text's length as maxLength counts it.
+  int Units() const;
   // Cuts to the limit, puts the caret at the end if the text differs, and announces nothing.
   void SetText(std::string_view text);
   // Ctrl+A selects the whole text, which what is typed or pasted then replaces. Moving the caret lets it go.
@@ -42,6 +44,7 @@ class TextInput : public Component {
   // as one.
   int wideUnits = 0;
   float fieldWidth = 200;  // a longer text scrolls with the caret
+  int lines = 1;           // more than one: the text wraps at fieldWidth, and that many lines show
   Ref<Button> selectionButton;
   Ref<TextMesh> inputLabel;  // anchored at its left
   Ref<TextMesh> prompt;      // optional: shown while there is no text
@@ -70,6 +73,7 @@ class TextInput : public Component {
   float WidthOf(std::string_view text) const;
   float WidthUpTo(size_t place) const;
   std::string ScrollToCaret();
+  std::string WrapToCaret();
   void Show();
 
   std::string m_text;
@@ -78,6 +82,7 @@ class TextInput : public Component {
   std::string m_composition;
   size_t m_caret = 0;  // these two count bytes of the text
   size_t m_firstShown = 0;
+  size_t m_firstLine = 0;  // the first line shown of a wrapping field
   double m_caretMovedAt = 0;
 };
 

@@ -123,8 +123,8 @@ int64_t GuildTotemMgr::NextUpgradId() const {
 
 void GuildTotemMgr::SetAttStr(AttIncrease& line) {
   const auto attribute = ConfigMgr::GetAttributeAttributeCfg(line.attID);
-  line.desc = Format("{0}:{1}", attribute ? attribute->name : std::string(), line.val);
-  if (line.nextVal != 0) line.desc += UIUtility::HandlerFontColor(kPendingColour, Format(" + {0}", line.nextVal));
+  line.desc = Format("{0}: {1}", attribute ? attribute->name : std::string(), line.val);
+  if (line.nextVal != 0) line.desc += UIUtility::HandlerFontColor(kPendingColour, Format(" (next +{0})", line.nextVal));
 }
 
 void GuildTotemMgr::SetAtt(int id, int val, int newVal) {

@@ -38,8 +38,8 @@ COMPONENT(GuildHall, Component,
                  LGuildNO, LGuildLevel, LGuildPower, LGuildMemberNum, LGuildNotice, BGuildBadge, PGuildCapital,
                  PWarnBar, LGuildCapital, LWarn, LWarnValue, WarnFlag, LHallLevel, LCoffersLevel, LEscortLevel,
                  LShopLevel, LWarehouseLevel, LAltarLevel, LCollegeLevel, LMagicdoorLevel, LGuildCost, BEditNotice,
-                 GEditNoticePanel, TINotice, BConfirm, BLevelUp, BSet, BChangeName, RedPointActivity, RedPointWelfare,
-                 RedPointApply, VOperatePanel, BFriend, BFriendUnavailable),
+                 GEditNoticePanel, TINotice, LNoticeRoom, BConfirm, BLevelUp, BSet, BChangeName, RedPointActivity,
+                 RedPointWelfare, RedPointApply, VOperatePanel, BFriend, BFriendUnavailable),
           HANDLERS(GuildInfoEvent, GuildManageEvent, MemberListEvent, BackEvent, UpgradeEvent, SetupEvent,
                    ChangeNameEvent, ChangeBadgeEvent, GuildActivityEvent, GuildWelfareEvent, OnClickTotem,
                    LookMemberEvent, MessageMemberEvent, FriendEvent, HideOperatePanel, ShowEditNoticePanel,
@@ -297,6 +297,8 @@ void GuildHall::checkBConfirmState(const std::string& text) {
   const bool changed = !text.empty() && text != tempNoticeStr;
   BConfirm->SetClickable(changed);
   UIUtility::SetSpriteGray(SpriteOf(BConfirm), !changed);
+  // The field takes nothing past its room, so the count says why a letter did not come.
+  LNoticeRoom->SetText(Format("{0}/{1}", TINotice->Units(), TINotice->maxLength));
 }
 
 void GuildHall::ConfirmNoticeEvent() {

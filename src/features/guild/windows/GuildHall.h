@@ -69,6 +69,7 @@ class GuildHall : public Component {
   Ref<sp2dUILabel> LGuildPower;
   Ref<sp2dUILabel> LGuildMemberNum;
   Ref<sp2dUILabel> LGuildNotice;
+  Ref<sp2dUILabel> LNoticeRoom;  // how much of the notice's room is used
   Ref<GuildBadge> BGuildBadge;
   Ref<ProgressBar> PGuildCapital;
   Ref<ProgressBar> PWarnBar;

@@ -266,8 +266,8 @@ void LifeSkillForingAttributeUI::BindData(const Any& data) {
   const auto range = As<LifeSkillForingAttribute>(data);
   if (!range) return;
   const auto row = ConfigMgr::GetAttributeAttributeCfg(range->attriID);
-  const std::string values = Format("{0} - {1}", range->attriMinValue, range->attriMaxValue);
-  attribute->SetText((row ? row->name : "") + "：" +
+  const std::string values = Format("{0} to {1}", range->attriMinValue, range->attriMaxValue);
+  attribute->SetText((row ? row->name : "") + ": " +
                      (range->addAttri ? UIUtility::HandlerFontColor(kFontGreen, values) : values));
 }
 

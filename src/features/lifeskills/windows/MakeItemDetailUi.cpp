@@ -35,7 +35,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgAdditiveOff = 100613;  // the make button's caption; the next id is its caption with the additive
-constexpr int kMsgNoReel = 100621;       // "You have no reel for this."
+constexpr int kMsgNoReel = 100621;       // "You hold no pattern for this recipe."
 constexpr int kReelRecipe = 1;
 constexpr int kCountDigitsLimit = 1000;  // a count from here on is the largest
 constexpr float kEffectTime = 2;

@@ -1,5 +1,6 @@
 #include "features/mounts/windows/RideListUIItem.h"
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Attribute.h"
@@ -71,7 +72,7 @@ void RideListUIItem::DrawNameAndLevel() {
   m_name->SetText(UIUtility::HandlerQuilityTxt(max, rdata->cfg->mountName));
   if (rdata->unlockState != 1) return;
   const bool top = rdata->level == RideMgr::Inst().RideMaxLevelById(rdata->id);
-  m_level->SetText(top ? std::string("Max Lv") : ToText(rdata->level) + "Lv");
+  m_level->SetText(top ? std::string("Max Lv") : Format("Lv {0}", rdata->level));
 }
 
 void RideListUIItem::SetSelected() {

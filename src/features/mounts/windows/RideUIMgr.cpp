@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Attribute.h"
@@ -241,8 +242,8 @@ void RideUIMgr::ShowFeedPanel() {
   m_curAttrList->SetText(JoinLines(current));
   if (level < mounts.RideMaxLevelById(id)) {
     const List<std::string> next = mounts.GetItemRideAttrInfo(id, level + 1);
-    m_curLevel->SetText(ToText(level) + "Lv");
-    m_nextLevel->SetText(ToText(level + 1) + "Lv");
+    m_curLevel->SetText(Format("Lv {0}", level));
+    m_nextLevel->SetText(Format("Lv {0}", level + 1));
     m_nextAttrList->SetText(JoinLines(next));
     rideFeedPanel->InitView(selectedRideInfo);
     go_attr_left->SetLocalX(0);

@@ -7,6 +7,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/welfare/FestivalMgr.h"
+#include "features/welfare/WelfareData.h"
 #include "features/welfare/operate/OperatePages.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -49,7 +50,7 @@ void FestivalRushBuyItem::BindData(const Any& data, int index) {
   if (!period) return;
   GetNode()->SetName(Format("period{0}", period->operate_id()));
   const auto row = ConfigMgr::GetFestivalMuban_promotionCfg(static_cast<int>(period->operate_id()));
-  const std::string span = row ? Format("{0}~{1}", row->promotionTimeA, row->promotionTimeB) : std::string();
+  const std::string span = row ? WelfareData::PeriodText(row->promotionTimeA, row->promotionTimeB) : std::string();
   for (const Ref<sp2dUILabel>& title : {LTitleTime0, LTitleTime1, LTitleTime2}) title->SetActive(false);
   const auto show = [&span](const Ref<sp2dUILabel>& label, const std::string& pattern) {
     label->SetText(OperatePages::Fill(pattern, span));

@@ -8,6 +8,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/welfare/FestivalMgr.h"
+#include "features/welfare/WelfareData.h"
 #include "protocol/Festivals.h"
 #include "ui/framework/SBasePanel.h"
 #include "ui/framework/UIMgr.h"
@@ -151,7 +152,7 @@ void UIFestival::ShowPanel(int kind) {
 
 void UIFestival::SetTitleDes(int templateId) {
   const auto festival = ConfigMgr::GetFestivalFestivalCfg(festivalId);
-  LTitle->SetText(festival ? Format("{0}~{1}", festival->timeA, festival->timeB) : std::string());
+  LTitle->SetText(festival ? WelfareData::PeriodText(festival->timeA, festival->timeB) : std::string());
   const auto page = ConfigMgr::GetFestivalTemplateCfg(templateId);
   LDes->SetText(page ? page->MiaoShu : std::string());
 }

@@ -84,7 +84,7 @@ void UIAdvanceNotice::ListEvent(int index, const Any& data) {
     LTime->SetText("");
   } else if (row->huoDongType == kFestivalNotice) {
     const auto festival = ConfigMgr::GetFestivalFestivalCfg(row->huoDongId);
-    LTime->SetText(festival ? Format("{0}-{1}", festival->timeA, festival->timeB) : std::string());
+    LTime->SetText(festival ? WelfareData::PeriodText(festival->timeA, festival->timeB) : std::string());
   } else if (row->huoDongType == kOperateNotice) {
     LTime->SetText(WelfareData::Instance().GetOperateTimeDes(row->huoDongId));
   }

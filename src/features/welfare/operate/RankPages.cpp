@@ -51,10 +51,11 @@ void RankRewardPanel::Initialize() { OperatePages::KeepText(LRankStr, LRank); }
 
 void RankRewardPanel::InitComponent() {
   const int page = PageId();
-  // The time text reads "start-end"; without the dash no end is known.
+  // The time text reads "start to end"; without the join no end is known.
   const std::string time = Welfare().GetOperateTimeDes(page);
-  const size_t dash = time.find('-');
-  const std::string end = dash == std::string::npos ? std::string() : time.substr(dash + 1);
+  const size_t join = time.find(WelfareData::kPeriodJoin);
+  const std::string end =
+      join == std::string::npos ? std::string() : time.substr(join + WelfareData::kPeriodJoin.size());
   const auto row = ConfigMgr::GetOperateHuodongCfg(page);
   LDes->SetText(OperatePages::Fill(row ? row->miaoSu : std::string(), end));
   const std::optional<int64_t> place = Place();
