@@ -189,7 +189,14 @@ TEST_F(MapWindow, TheWheelOverThePeopleScrollsThemAndZoomsOnlyTheMap) {
   MoveMouseTo(ScreenPointOf(*Scene::FindNode("ZoomView")));
   Input::Post(WheelEvent{-1});
   RunSeconds(0.5f);
-  EXPECT_LT(view->CurScale(), 2);
+  const float zoomed = view->CurScale();
+  EXPECT_LT(zoomed, 2);
+
+  // A plain button beside the map scrolls nothing: the wheel over it still zooms.
+  MoveMouseTo(ScreenPointOf(*Scene::FindNode("HideGuide")));
+  Input::Post(WheelEvent{-1});
+  RunSeconds(0.5f);
+  EXPECT_LT(view->CurScale(), zoomed);
 }
 
 // The guide's button is there to open the guide: while the guide is open, it lies under it.
