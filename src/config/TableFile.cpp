@@ -6,13 +6,23 @@
 #include "resources/ResMgr.h"
 
 namespace kelm {
+namespace {
+
+// A file that is there but cannot be read or fetched is named, with the reason, by the bundles' own line.
+bool SaidWhyBelow(errcode error) {
+  return error == errcode::read_ab_failed || error == errcode::load_file_failed ||
+         error == errcode::md5_verify_failed || error == errcode::save_file_failed;
+}
+
+}  // namespace
 
 void RequestTableFile(ABType kind, const std::string& path, std::function<void(std::optional<std::string_view>)> done) {
   ResMgr::Inst().Load(kind, path, [done = std::move(done)](const std::string& loadedPath, Any resource) {
     const Ptr<TextAsset> file = As<TextAsset>(resource);
+    const Ptr<LoadParams> request = ResMgr::Inst().getLoadData(loadedPath);
     ResMgr::Inst().UnLoad(loadedPath, resource);
     if (!file) {
-      Log::Error("The table file {0} is missing", loadedPath);
+      if (!request || !SaidWhyBelow(request->error)) Log::Error("The table file {0} is missing", loadedPath);
       ConfigMgr::Inst().NoteUnreadFile();
     }
     done(file ? std::optional<std::string_view>(file->text) : std::nullopt);

@@ -192,7 +192,8 @@ class ABResMgr : public Component, public ResLocations, public ResFiles {
   Routine RunLoad(std::string assetName, t_loadprg report, bool additive, Ptr<download_listener> dl);
   Routine MakeRoomForScene(bool additive);
   Routine DownloadMissing(Load& load);
-  Routine OpenBundles(Load& load);
+  // `waitsForFetch` where a damaged bundle is fetched again before the load gives up.
+  Routine OpenBundles(Load& load, bool waitsForFetch);
   Routine Decode(Load& load, bool inBackground);
   Routine EnterScene(Load& load);
   Routine DeliverAsset(Load& load, Turn& turn);

@@ -4,6 +4,7 @@
 #include "base/Math.h"
 #include "engine/scene/Node.h"
 #include "resources/ABType.h"
+#include "resources/ResError.h"
 #include "resources/bundles/BundleRecord.h"
 
 namespace kelm {
@@ -60,8 +61,9 @@ class LoadParams : public Object {
   uint32_t loadId = 0;
   float loadTime = 0;  // When the load began, in real time.
   kelm::hres hres;
-  bool isUnKnown = false;  // The placeholder came instead.
-  int c_count = 0;         // Copies made.
+  bool isUnKnown = false;         // The placeholder came instead.
+  errcode error = errcode::none;  // Why nothing came, once finished.
+  int c_count = 0;                // Copies made.
 
  private:
   void Deliver(const ResListenerCallBack& listener);

@@ -248,6 +248,7 @@ void ResMgr::_load(const Ptr<LoadParams>& request) {
 void ResMgr::OnLoaded(LoadParams& request, const hres& result, errcode error) {
   if (request.state == LoadParams::LOAD) {
     if (!result.obj && error == errcode::usr_abort_download) request.reLoadStatus = 1;
+    request.error = error;
     if (Contains(request.path, kResidentMark)) {
       ABResMgr::inst->lock_res(result);
       request.ismem = true;

@@ -206,11 +206,13 @@ TEST_F(ClientTest, ACutTableFileIsFetchedAgain) {
   FinishStartUp();
   EXPECT_TRUE(ConfigMgr::Inst().IsWhole());
   EXPECT_GT(ConfigMgr::Inst().MapMap.RowCount(), 0);
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre(testing::HasSubstr("bundle bundles/config/txt/configmgr.bundle is damaged")));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                testing::HasSubstr("bundle bundles/config/txt/configmgr.bundle is damaged"),
+                                testing::HasSubstr("it was fetched again"))));
 }
 
-// Where it cannot be fetched, the start-up stops with an alert rather than go on with tables missing.
+// Where it cannot be fetched, the start-up stops with an alert rather than go on with tables missing. One line says
+// what was damaged and why it could not be fetched.
 TEST_F(ClientTest, ATableFileThatCannotBeReadStopsTheStartUp) {
   UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
   http.Inject(CutShippedBundle("bundles/config/txt/configmgr.bundle"), HttpFault::NotFound);
@@ -219,9 +221,9 @@ TEST_F(ClientTest, ATableFileThatCannotBeReadStopsTheStartUp) {
   ASSERT_TRUE(RunUntilReally([&] { return player.Sees("A file of the game cannot be read."); }));
   RunFrames(10);
   EXPECT_FALSE(Game::Instance->isStartedUp);
-  EXPECT_TRUE(Logged("bundle bundles/config/txt/configmgr.bundle is damaged"));
-  EXPECT_TRUE(Logged("The table file Config/txt/configMgr is missing"));
-  TakeErrors();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                testing::HasSubstr("The shipped bundle bundles/config/txt/configmgr.bundle is damaged"),
+                                testing::HasSubstr("it cannot be fetched again"), testing::HasSubstr("HTTP"))));
 }
 
 // Without its start screen the game cannot show a window of its own, so the launch fails with words for the player.

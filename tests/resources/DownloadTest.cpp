@@ -313,7 +313,7 @@ TEST_F(Downloads, TwoNamesForTheSameBytesDoNotSpoilEachOther) {
 }
 
 // A bundle whose bytes are not those of its digest is never used: one line says so, and it is fetched again from the
-// service, or refused where there is none.
+// service, or refused where there is none or the service has lost it.
 TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
   const auto cut = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
   const auto flip = [](std::string bytes) {
@@ -325,12 +325,14 @@ TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
     bool cached;
     bool served;
     std::function<std::string(std::string)> damage;
+    bool lost = false;
   };
   const Case cases[] = {
       {"cut in the cache", true, true, cut},
       {"flipped in the cache", true, true, flip},
       {"flipped in the package", false, true, flip},
       {"cut in the package, with no service", false, false, cut},
+      {"cut in the package, and lost by the service", false, true, cut, true},
   };
   for (const Case& tested : cases) {
     SCOPED_TRACE(tested.name);
@@ -350,11 +352,20 @@ TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
     ASSERT_EQ(Start(), none);
     TakeDownloads();
 
+    if (tested.lost) http.Inject(text.md5, HttpFault::NotFound);
     const Loaded loaded = Load("Text");
+    http.ClearFaults();
+    const char* outcome = tested.lost     ? "it cannot be fetched again"
+                          : tested.served ? "it was fetched again"
+                                          : "not used";
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(testing::AllOf(testing::HasSubstr(tested.cached ? "The cached bundle text is damaged"
                                                                             : "The shipped bundle text is damaged"),
-                                           testing::HasSubstr(tested.served ? "fetched again" : "not used"))));
+                                           testing::HasSubstr(outcome))));
+    if (tested.lost) {
+      EXPECT_EQ(loaded.error, load_file_failed);
+      continue;
+    }
     if (!tested.served) {
       EXPECT_EQ(loaded.error, read_ab_failed);
       continue;

@@ -52,6 +52,9 @@ struct ab_rt {
   ab_restype restype = ab_restype::none;
   bool node_incached = false;
   Ptr<file_wwwloader> loader;  // While it downloads.
+  // While bytes of it that were refused as damaged are fetched again: the line that says so, which the download ends
+  // with its outcome, so that the damage and the fetch are one line.
+  std::string damage;
   std::string md5;
   uint8_t prority = 0;
   bool keep_inmemory_forevery = false;

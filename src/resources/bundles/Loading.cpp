@@ -19,21 +19,32 @@ constexpr float kDecodingBegins = 0.7f;
 
 using Opening = Background<Ptr<Bundle>>;
 
-// A bundle whose bytes are not those of its digest is fetched again if a service answered the version check.
-bool OpenRead(ab_rt& record, Opening& opening, bool served) {
+// A bundle whose bytes are not those of its digest is fetched again if a service answered the version check. Where
+// the load waits for that fetch, the line waits too, and the fetch ends it with its outcome.
+bool OpenRead(ab_rt& record, Opening& opening, bool served, bool waits) {
   try {
     record.Open(opening.Take());
     return true;
   } catch (const DamagedBundle& damage) {
-    const bool again = served;
     const char* where = record.dt == dirtype::rom ? "shipped" : "cached";
-    Log::Error("The {0} bundle {1} is damaged: {2}; {3}", where, record.name, damage.what(),
-               again ? "it is fetched again" : "it is not used");
-    if (again) record.dt = dirtype::url;
+    std::string line = Format("The {0} bundle {1} is damaged: {2}", where, record.name, damage.what());
+    if (served) record.dt = dirtype::url;
+    if (served && waits) {
+      record.damage = std::move(line);
+    } else {
+      Log::Error("{0}; {1}", line, served ? "it is fetched again" : "it is not used");
+    }
   } catch (...) {
     LogCurrentException(record.name);
   }
   return false;
+}
+
+// Damaged bundles that a load gives up on before their fetch has ended.
+void TellUnfetched(const BundleRecords& records) {
+  for (const Ptr<ab_rt>& record : records) {
+    if (!record->damage.empty()) Log::Error("{0}; it was not fetched again", std::exchange(record->damage, {}));
+  }
 }
 
 }  // namespace
@@ -168,16 +179,22 @@ Routine ABResMgr::RunLoad(std::string assetName, t_loadprg report, bool additive
   // A second round fetches what the first found damaged.
   for (int round = 1;; ++round) {
     co_await DownloadMissing(load);
-    if (load.error != errcode::none) co_return load.Complete(load.error);
+    if (load.error != errcode::none) {
+      TellUnfetched(load.loadList);
+      co_return load.Complete(load.error);
+    }
     load.Report(kOpeningBegins);
 
     co_await turn.Take();
     lock_ab(load.record);
-    co_await OpenBundles(load);
+    co_await OpenBundles(load, round == 1);
     if (load.error == errcode::none) break;
     unlock_ab(load.record);
     turn.Release();
-    if (round > 1 || ab_rt::BytesToDownload(load.loadList) == 0) co_return load.Complete(load.error);
+    if (round > 1 || ab_rt::BytesToDownload(load.loadList) == 0) {
+      TellUnfetched(load.loadList);
+      co_return load.Complete(load.error);
+    }
     // Mending what was there asks the player nothing, and needs no tables: it may be the tables that are mended.
     load.listener = null_dl;
     load.error = errcode::none;
@@ -207,7 +224,7 @@ Routine ABResMgr::DownloadMissing(Load& load) {
 }
 
 // All of them are read at once, so that a load does not take a frame for each.
-Routine ABResMgr::OpenBundles(Load& load) {
+Routine ABResMgr::OpenBundles(Load& load, bool waitsForFetch) {
   if (cpucount == 1) use_async_load = false;
   const int count = load.loadList.Count();
   std::vector<std::optional<Opening>> openings(count);
@@ -218,7 +235,7 @@ Routine ABResMgr::OpenBundles(Load& load) {
   for (int i = 0; i < count; ++i) {
     if (openings[i]) {
       co_await openings[i]->Finish();
-      if (!OpenRead(*load.loadList[i], *openings[i], static_cast<bool>(r_ncf))) {
+      if (!OpenRead(*load.loadList[i], *openings[i], static_cast<bool>(r_ncf), waitsForFetch)) {
         load.error = errcode::read_ab_failed;
         co_return;
       }

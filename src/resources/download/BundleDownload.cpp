@@ -18,15 +18,24 @@ void EnsureLoader(ab_rt& record) {
   if (record.loader || record.dt != dirtype::url) return;
   record.loader = New<file_wwwloader>(record.getfullpath(), ResLocations::abfpath_inram(record), record.md5,
                                       record.size, kAttempts);
+  record.loader->quiet = !record.damage.empty();
   ABDownloadThread::Add(record.loader);
 }
 
-// Nothing while the bundle is on its way. A finished loader is detached.
-std::optional<errcode> TakeResult(ab_rt& record) {
+// Nothing while the bundle is on its way. A finished loader is detached. A bundle that is fetched again because its
+// bytes were damaged ends the line that says so, and its failure is then logged there alone.
+std::optional<errcode> TakeResult(ab_rt& record, bool& told) {
+  told = false;
   if (record.dt != dirtype::url) return errcode::none;
   if (!record.loader->isDone) return std::nullopt;
-  const errcode result = std::exchange(record.loader, nullptr)->berror;
+  const Ptr<file_wwwloader> loader = std::exchange(record.loader, nullptr);
+  const errcode result = loader->berror;
   if (result == errcode::none) record.dt = dirtype::ram;
+  if (!record.damage.empty()) {
+    Log::Error("{0}; {1}", std::exchange(record.damage, {}),
+               result == errcode::none ? "it was fetched again" : "it cannot be fetched again: " + loader->failure);
+    told = true;
+  }
   return result;
 }
 
@@ -64,9 +73,10 @@ Routine BundleDownload::Transfer() {
     for (Ptr<ab_rt>& slot : loaders) {
       // A slot that comes free is filled in the same frame.
       while (Fill(slot)) {
-        const std::optional<errcode> result = TakeResult(*slot);
+        bool told = false;
+        const std::optional<errcode> result = TakeResult(*slot, told);
         if (!result) break;
-        co_await Settle(std::exchange(slot, nullptr), *result);
+        co_await Settle(std::exchange(slot, nullptr), *result, told);
         if (error != errcode::none) co_return;
       }
     }
@@ -85,8 +95,8 @@ bool BundleDownload::Fill(Ptr<ab_rt>& slot) {
   return static_cast<bool>(slot);
 }
 
-// Sets `error` if the download is to stop here.
-Routine BundleDownload::Settle(Ptr<ab_rt> record, errcode result) {
+// Sets `error` if the download is to stop here. `told` if the bundle's failure has been logged already.
+Routine BundleDownload::Settle(Ptr<ab_rt> record, errcode result, bool told) {
   if (result == errcode::none) {
     loaded_total += record->size;
     co_await WaitOutPause();
@@ -103,7 +113,7 @@ Routine BundleDownload::Settle(Ptr<ab_rt> record, errcode result) {
     }
   }
   error = result;
-  Log::Error("download ab failed:={0}", record->name);
+  if (!told) Log::Error("download ab failed:={0}", record->name);
 }
 
 Routine BundleDownload::WaitOutPause() {

@@ -18,7 +18,7 @@ class BundleDownload {
  private:
   Routine Transfer();
   bool Fill(Ptr<ab_rt>& slot);
-  Routine Settle(Ptr<ab_rt> record, errcode result);
+  Routine Settle(Ptr<ab_rt> record, errcode result, bool told);
   Routine WaitOutPause();
   bool IsAborted() const;
   void ReportProgress();

@@ -49,7 +49,8 @@ void file_wwwloader::update(HttpPump& pump) {
     CheckAttempt();
   } catch (const std::exception& error) {
     const bool writeFailed = m_attempt && dynamic_cast<const WriteError*>(&error);
-    if (!writeFailed) LogCurrentException("bundle download");
+    failure = error.what();
+    if (!writeFailed && !quiet) LogCurrentException("bundle download");
     EndAttempt(writeFailed ? errcode::save_file_failed : errcode::load_file_failed);
   }
 }
@@ -65,7 +66,10 @@ void file_wwwloader::CheckAttempt() {
   const HttpStream::State state = m_attempt->stream.Poll();
   if (state == HttpStream::State::Running) return;
   if (state != HttpStream::State::Ended) m_attempt->stream.ThrowFailure();
-  if (m_attempt->digest.Finish() != filemd5) return EndAttempt(errcode::md5_verify_failed);
+  if (m_attempt->digest.Finish() != filemd5) {
+    failure = "the bytes that came are not those of its digest";
+    return EndAttempt(errcode::md5_verify_failed);
+  }
   ResFiles::fmove(targetfile_tmp, targetfile);
   DigestCheck::Vouch(targetfile, filemd5);
   m_attempt.reset();

@@ -27,9 +27,12 @@ class file_wwwloader {
   bool IsTransferring() const { return m_attempt != nullptr; }
 
   const std::string targetfile;
+  // Set before the worker has it: the attempts' failures are not logged, only kept in `failure` for whoever asked.
+  bool quiet = false;
   std::atomic<bool> isDone = false;
   std::atomic<errcode> berror = errcode::none;  // Once done.
   std::atomic<float> progress = 0;              // Of the running attempt.
+  std::string failure;                          // Why the last attempt failed; to be read once done.
 
  private:
   struct Attempt;
