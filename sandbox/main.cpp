@@ -6,7 +6,6 @@
 
 #include "base/Fault.h"
 #include "core/GlobalSettings.h"
-#include "core/LogFile.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/AccountService.h"
@@ -14,6 +13,7 @@
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxGuides.h"
+#include "sandbox/server/SandboxLog.h"
 #include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxStore.h"
@@ -69,7 +69,7 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--cut-after", options.faults.cutAfter, "Reset each connection once it has been sent this many bytes");
 }
 
-void Serve(const Options& options) {
+void Serve(const Options& options, const SandboxLog& log) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
 
   SandboxServer server(options.ports);
@@ -90,19 +90,12 @@ void Serve(const Options& options) {
   AccountService::Serve(http);
   VoiceRelay::Serve(http);
   SandboxStore::Serve(http, server);
-  // On the standard output, and in the log file, so that it says where its run listened. Without one the log is the
-  // standard error, and the terminal would show each line twice.
-  const auto say = [&options](const std::string& line) {
-    fmt::print("{}\n", line);
-    if (!options.log.empty()) WriteLog(LogLevel::Info, line);
-  };
-  say(fmt::format("Listening on {}: login {}, zone {}, game {}; web at {}", SandboxServer::kHost,
-                  server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
-                  server.Port(NET_CONNECT_GAME_SERVER), http.Url()));
-  say(fmt::format("Payments wait for a confirmation at {}/store", http.Url()));
-  say(options.data.empty() ? std::string("The world lasts while the sandbox runs")
-                           : fmt::format("The world is kept in {}", options.data));
-  std::fflush(stdout);
+  log.Say(fmt::format("Listening on {}: login {}, zone {}, game {}; web at {}", SandboxServer::kHost,
+                      server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
+                      server.Port(NET_CONNECT_GAME_SERVER), http.Url()));
+  log.Say(fmt::format("Payments wait for a confirmation at {}/store", http.Url()));
+  log.Say(options.data.empty() ? std::string("The world lasts while the sandbox runs")
+                               : fmt::format("The world is kept in {}", options.data));
 
   // The dates move with the pumps, so that they go on from wherever the game master's clock verb has set them.
   auto pumpedAt = std::chrono::steady_clock::now();
@@ -124,11 +117,6 @@ int main(int argc, char** argv) {
   kelm::Options options;
   kelm::Describe(cli, options);
   CLI11_PARSE(cli, argc, argv);
-  std::optional<kelm::LogFile> log;
-  if (!options.log.empty()) {
-    log.emplace(options.log);
-    // Where the file could not be made, the lines go on to the standard error.
-    if (std::filesystem::exists(options.log)) kelm::SetLogPrinting(false);
-  }
-  return kelm::Guarded("the sandbox cannot run", [&] { kelm::Serve(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const kelm::SandboxLog log(options.log);
+  return kelm::Guarded("the sandbox cannot run", [&] { kelm::Serve(options, log); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
