@@ -23,6 +23,7 @@ constexpr glm::ivec2 kSmallestWindow{320, 180};
 // Atomic, since loading asks from its workers whether there is a screen to draw on.
 std::atomic<HostWindow*> current = nullptr;
 int openedCount = 0;
+HostWindow::ErrorShower errorShower;  // in the desktop's place
 
 [[noreturn]] void Refuse(std::string_view problem, std::string_view detail) {
   throw std::runtime_error(std::string(problem) + " (" + std::string(detail) +
@@ -239,8 +240,11 @@ std::string HostWindow::Clipboard() const {
 void HostWindow::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 void HostWindow::ShowError(const std::string& title, const std::string& text) {
+  if (errorShower) return errorShower(title, text);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), m_native->window.get());
 }
+
+void HostWindow::SetErrorShower(ErrorShower shower) { errorShower = std::move(shower); }
 
 }  // namespace kelm
 

@@ -2,6 +2,7 @@
 // Application notices. Game code uses Screen; only the outer loop and tests that draw open a HostWindow.
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ class HostWindow {
   // A message of the desktop's own that waits for the player to close it: for when the program cannot even show
   // its own windows.
   void ShowError(const std::string& title, const std::string& text);
+  using ErrorShower = std::function<void(const std::string& title, const std::string& text)>;
+  // Takes the place of the desktop's message; nothing puts the desktop's back.
+  static void SetErrorShower(ErrorShower shower);
 
  private:
   struct Native;
