@@ -85,6 +85,17 @@ class Logins : public NetTest {
     SandboxBag::Of(server).Gain(server, scroll);
   }
 
+  // The code of the reconnection's answer; 0 has the role's information come after it.
+  static std::optional<int> Reconnect(BareLine& line, const Ticket& ticket, uint64_t role) {
+    ClientReConnectReq request;
+    request.set_uid(ticket.uid);
+    request.set_cid(role);
+    request.set_token(ticket.token);
+    line.Send(request);
+    const auto reply = line.Await<CenterToClientReconnctResultRsp>();
+    return reply ? std::optional(reply->result()) : std::nullopt;
+  }
+
   static bool IsToldReplaced(BareLine& line) {
     const auto notice = line.Await<NotifyLogoutGame>();
     return notice && notice->flag() == LOGOUT_FLAG::LOGOUT_FLAG_REPLACE;
@@ -230,6 +241,35 @@ TEST_F(Logins, AWrongTokenElsewhereLeavesThePlayerIn) {
   BareLine stranger(server, NET_CONNECT_GAME_SERVER);
   EXPECT_EQ(Gate(stranger, {victim.uid, "wrong", 0}), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
   EXPECT_EQ(Enter(own, victims->info.playerId()), 0);
+}
+
+// A role marked for deletion comes back into the world by no way, the reconnection's included, until the mark is
+// taken back.
+TEST_F(Logins, ARoleMarkedForDeletionNeitherEntersNorReconnects) {
+  const Ptr<SandboxRole> role = accounts.AddRole(*accounts.Named("ann"), "Ann", 1, 1);
+  const uint64_t id = role->info.playerId();
+  const Ticket ticket = LogIn("ann");
+  BareLine first(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(first, ticket), 0);
+  ASSERT_EQ(Enter(first, id), 0);
+  ASSERT_EQ(Delete(first, id), 0);
+
+  const int marked = static_cast<int>(RET_LOGIN_HAS_DELETE_CHAR);
+  BareLine cut(server, NET_CONNECT_GAME_SERVER);
+  EXPECT_EQ(Reconnect(cut, ticket, id), marked);
+  EXPECT_FALSE(cut.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_PLAYERINFO));
+  EXPECT_FALSE(first.Gets(NotifyLogoutGame::kReply)) << "a refused reconnection replaces no login";
+  EXPECT_EQ(Enter(first, id), marked);
+
+  first.Send([&] {
+    ClientDelCharacterCancelReq cancel;
+    cancel.set_charid(id);
+    return cancel;
+  }());
+  ASSERT_TRUE(first.Await<ClientDelCharacterCancelRsp>());
+  BareLine back(server, NET_CONNECT_GAME_SERVER);
+  EXPECT_EQ(Reconnect(back, ticket, id), 0);
+  EXPECT_TRUE(back.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_PLAYERINFO));
 }
 
 // A second login of an account replaces the first, which is told and closed; its requests are no longer answered.

@@ -101,6 +101,9 @@ ERetCode FindOwnRole(SandboxServer& server, const SandboxPeer& client, uint64_t 
   return ofAnother ? RET_LOGIN_CHARACTER_NOT_ACCOUNT : RET_LOGIN_CHARACTER_NOT_EXITS;
 }
 
+// A role marked for deletion stays out of the world until the mark is taken back, whichever way it asks to come in.
+ERetCode MayEnter(const SandboxRole& role) { return role.deletedAt == 0 ? RET_SUCCESS : RET_LOGIN_HAS_DELETE_CHAR; }
+
 template <class Reply>
 Reply MarkDeleted(SandboxServer& server, const SandboxPeer& client, uint64_t roleId, uint64_t time) {
   Ptr<SandboxRole> role;
@@ -181,14 +184,14 @@ ANSWER(ClientDelCharacterCancelReq) {
 ANSWER(EnterGame) {
   Ptr<SandboxRole> role;
   ERetCode found = FindOwnRole(server, client, request.charId(), role);
-  if (role && role->deletedAt == 0) {
+  if (role) found = MayEnter(*role);
+  if (found == RET_SUCCESS) {
     server.State<Accounts>().Enter(client, role);
     SandboxInstances& instances = SandboxInstances::Of(server);
     instances.ReturnOnEntry(server);
     SendPlayer(client, *role);
     return instances.BeginTrialOnEntry(server);
   }
-  if (role) found = RET_LOGIN_HAS_DELETE_CHAR;
   CenterToClientEnterRsp refusal;
   refusal.set_result(Code(found));
   client.Send(refusal);
@@ -199,10 +202,11 @@ ANSWER(ClientReConnectReq) {
   Accounts& accounts = server.State<Accounts>();
   const Ptr<SandboxAccount> account = accounts.Check(request.uid(), request.token());
   const Ptr<SandboxRole> role = account ? account->FindRole(request.cid()) : nullptr;
+  const ERetCode result = role ? MayEnter(*role) : RET_LOGIN_ILLEGAL_REQUEST;
   CenterToClientReconnctResultRsp reply;
-  reply.set_result(Code(role ? RET_SUCCESS : RET_LOGIN_ILLEGAL_REQUEST));
+  reply.set_result(Code(result));
   client.Send(reply);
-  if (!role) return;
+  if (result != RET_SUCCESS) return;
   for (const Ptr<SandboxPeer>& earlier : accounts.LogIn(client, account)) TellReplaced(*earlier);
   accounts.Enter(client, role);
   SendPlayer(client, *role);
