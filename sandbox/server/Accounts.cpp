@@ -240,6 +240,12 @@ bool Accounts::Admit(const SandboxRequest& request) {
   return false;
 }
 
+bool Accounts::IsInWorld(const SandboxRole& role) const {
+  return m_sessions.Exists([&](const Session& session) {
+    return session.role.Get() == &role && session.connection && session.connection->IsOpen();
+  });
+}
+
 bool Accounts::SpeaksForPlaying(const SandboxPeer& connection) const {
   if (!playing) return true;
   const Ptr<SandboxAccount> account = AccountOn(connection);

@@ -113,13 +113,15 @@ class Accounts {
   // connection, whose scripts check its login themselves; every other request only to one that has entered a role,
   // which is then the role that plays.
   bool Admit(const SandboxRequest& request);
+  // Whether the role has entered the world on a connection that is still open.
+  bool IsInWorld(const SandboxRole& role) const;
   // Whether the connection speaks for the account of the role that plays. Where no role plays, any connection does.
   bool SpeaksForPlaying(const SandboxPeer& connection) const;
 
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }
 
-  // The role whose request is being answered, or that asked last.
+  // The role whose request is being answered, or for which a step of the server's agenda acts, or that asked last.
   Ptr<SandboxRole> playing;
 
  private:

@@ -54,13 +54,24 @@ bool SandboxServer::Answer(const SandboxRequest& request) {
 }
 
 void SandboxServer::Later(double seconds, std::function<void()> step) {
-  m_agenda.emplace(m_now + seconds, std::move(step));
+  const Accounts* accounts = Existing<Accounts>();
+  Ptr<SandboxRole> role = m_stepping ? *m_stepping : accounts ? accounts->playing : nullptr;
+  m_agenda.emplace(m_now + seconds, Step{std::move(step), std::move(role)});
 }
 
 void SandboxServer::Transmit(double seconds) {
   m_now += seconds;
   while (!m_agenda.empty() && m_agenda.begin()->first < m_now) {
-    Guarded("sandbox", m_agenda.extract(m_agenda.begin()).mapped());
+    Step step = std::move(m_agenda.extract(m_agenda.begin()).mapped());
+    Accounts* accounts = Existing<Accounts>();
+    const bool actsForItsRole = accounts && step.role && accounts->IsInWorld(*step.role);
+    const Ptr<SandboxRole> asked = accounts ? accounts->playing : nullptr;
+    if (actsForItsRole) accounts->playing = step.role;
+    m_stepping = step.role;
+    Guarded("sandbox", step.act);
+    m_stepping.reset();
+    // The role that asked last is the one that plays between requests.
+    if (actsForItsRole) accounts->playing = asked;
     SaveWorld();
   }
   for (const auto& peer : m_peers) peer->Transmit(seconds);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 
 #include "base/List.h"
@@ -32,6 +33,7 @@ struct SandboxRequest {
 };
 
 class WorldFile;
+struct SandboxRole;
 
 class SandboxServer {
  public:
@@ -57,7 +59,9 @@ class SandboxServer {
   // Seconds since the start of the world, which a kept world carries on from.
   double Now() const { return m_now; }
   void ResumeClock(double now) { m_now = now; }
-  // For what a script does of its own accord.
+  // For what a script does of its own accord. The step acts for the role that plays as it is set (see Accounts.h),
+  // and goes to that role's connection, whoever has asked since, for as long as that role is in the world; then, or
+  // where none played, for whichever role plays when it comes. A step that a step sets acts for the same role.
   void Later(double seconds, std::function<void()> step);
 
   uint16_t Port(NetConnectType port) const;
@@ -91,7 +95,12 @@ class SandboxServer {
   std::map<NetConnectType, LoopbackListener> m_listeners;
   List<Ptr<SandboxPeer>> m_peers;
   std::map<std::type_index, std::shared_ptr<void>> m_states;
-  std::multimap<double, std::function<void()>> m_agenda;
+  struct Step {
+    std::function<void()> act;
+    Ptr<SandboxRole> role;  // for whom, or nothing
+  };
+  std::multimap<double, Step> m_agenda;
+  std::optional<Ptr<SandboxRole>> m_stepping;  // the role of the step that runs, while one does
   double m_now = 0;
   std::unique_ptr<WorldFile> m_file;
 };

@@ -204,6 +204,48 @@ TEST_F(Logins, EachRequestActsForTheRoleOfItsOwnConnection) {
   EXPECT_FALSE(bob.Gets(kBagUpdate));
 }
 
+// A step that the server takes later acts for the role that asked for it, and reaches that role's connection, though
+// another account has asked since; once that role has left the world, it acts for the one that plays.
+TEST_F(Logins, AStepForLaterActsForTheRoleThatSetIt) {
+  const Ptr<SandboxRole> first = accounts.AddRole(*accounts.Named("ann"), "Ann", 1, 1);
+  const Ptr<SandboxRole> second = accounts.AddRole(*accounts.Named("bob"), "Bob", 1, 1);
+  auto ann = std::make_unique<BareLine>(server, NET_CONNECT_GAME_SERVER);
+  BareLine bob(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(*ann, LogIn("ann")), 0);
+  ASSERT_EQ(Enter(*ann, first->info.playerId()), 0);
+
+  struct Acted {
+    Ptr<SandboxRole> role;
+    Ptr<SandboxRole> reached;  // the role of the connection that was reached
+  };
+  std::vector<Acted> acted;
+  const auto step = [&] {
+    const Ptr<SandboxPeer> peer = server.Peer();
+    acted.push_back({accounts.playing, peer ? accounts.RoleOn(*peer) : nullptr});
+  };
+  server.Later(1, step);
+  server.Later(1, [&] { server.Later(1, step); });
+  ASSERT_EQ(Gate(bob, LogIn("bob")), 0);
+  ASSERT_EQ(Enter(bob, second->info.playerId()), 0);
+  RunSeconds(2.5f);
+  ASSERT_EQ(acted.size(), 2u);
+  for (const Acted& each : acted) {
+    EXPECT_EQ(each.role, first);
+    EXPECT_EQ(each.reached, first);
+  }
+  EXPECT_EQ(accounts.playing, second) << "between requests, the role that asked last plays";
+
+  acted.clear();
+  ASSERT_EQ(Enter(*ann, first->info.playerId()), 0);
+  server.Later(1, step);
+  ann.reset();
+  ASSERT_EQ(Enter(bob, second->info.playerId()), 0);
+  RunSeconds(1.5f);
+  ASSERT_EQ(acted.size(), 1u);
+  EXPECT_EQ(acted[0].role, second);
+  EXPECT_EQ(acted[0].reached, second);
+}
+
 // The queue and the limit of roles are the account's own.
 TEST_F(Logins, TheQueueMovesAndTheRolesStopAtFour) {
   BareLine waiting(server, NET_CONNECT_GAME_SERVER);
