@@ -17,6 +17,11 @@ bool SaidWhyBelow(errcode error) {
 }  // namespace
 
 void RequestTableFile(ABType kind, const std::string& path, std::function<void(std::optional<std::string_view>)> done) {
+  // A file that could not be had is asked for anew, so that a retry can fetch what the last attempt could not.
+  const Ptr<LoadParams> earlier = ResMgr::Inst().getLoadData(path);
+  if (earlier && earlier->state == LoadParams::EXECEND && earlier->error != errcode::none) {
+    ResMgr::Inst().remLoadData(earlier);
+  }
   ResMgr::Inst().Load(kind, path, [done = std::move(done)](const std::string& loadedPath, Any resource) {
     const Ptr<TextAsset> file = As<TextAsset>(resource);
     const Ptr<LoadParams> request = ResMgr::Inst().getLoadData(loadedPath);

@@ -224,6 +224,12 @@ TEST_F(ClientTest, ATableFileThatCannotBeReadStopsTheStartUp) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
                                 testing::HasSubstr("The shipped bundle bundles/config/txt/configmgr.bundle is damaged"),
                                 testing::HasSubstr("it cannot be fetched again"), testing::HasSubstr("HTTP"))));
+
+  // Once the service has it again, the retry fetches it and the start-up goes on.
+  http.ClearFaults();
+  player.Tap("Retry");
+  FinishStartUp();
+  EXPECT_TRUE(ConfigMgr::Inst().IsWhole());
 }
 
 // Without its start screen the game cannot show a window of its own, so the launch fails with words for the player.
