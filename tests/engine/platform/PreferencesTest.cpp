@@ -97,13 +97,14 @@ TEST(Preferences, OnlyAChangeIsWritten) {
 
 // A file written by hand may hold whole numbers, fractions and texts; anything else in it is passed over.
 TEST(Preferences, ReadNumbersAndTextsAndPassOverTheRest) {
-  std::ofstream(File())
-      << R"({"level": 3, "volume": 0.5, "name": "Brannoc", "muted": true, "list": [1], "none": null})";
+  std::ofstream(File()) << R"({"level": 3, "volume": 0.5, "name": "Brannoc", "muted": true, "list": [1], "none": null,)"
+                        << R"( "size": 2, "size": {"wide": 1}, "mode": 1, "mode": [1]})";
   EXPECT_EQ(Preferences::GetInt("level"), 3);
   EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
   EXPECT_EQ(Preferences::GetFloat("level", 7), 7) << "a whole number is no fraction";
   EXPECT_EQ(Preferences::GetString("name"), "Brannoc");
-  for (const char* key : {"muted", "list", "none"}) EXPECT_FALSE(Preferences::Has(key)) << key;
+  // A name given again for something that is not kept forgets what it held before.
+  for (const char* key : {"muted", "list", "none", "size", "mode"}) EXPECT_FALSE(Preferences::Has(key)) << key;
 }
 
 // A failed save says so, and the change stays to be saved when the file can be written again.
