@@ -122,6 +122,8 @@ WorldFile::WorldFile(const std::filesystem::path& path, bool fresh)
   Open(path);
   // A damaged file is put aside, not written over, so that what it holds may still be mended by hand.
   if (!IsWhole(m_database.get())) {
+    // Closed as it is: a checkpoint would write the journal into the damaged file and delete it.
+    sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_database.reset();
     static constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
     const std::filesystem::path aside = Files::SetAside(path, kCompanions);

@@ -37,6 +37,21 @@ void MakeDatabase(const std::filesystem::path& path, int rows) {
   sqlite3_close(database);
 }
 
+// What the database keeps beside a damaged file goes aside with it, so that nothing of it is read into the new world.
+TEST(WorldFile, ADamagedFilesJournalGoesAsideWithIt) {
+  const std::filesystem::path folder = ScratchFolder();
+  const std::filesystem::path world = folder / WorldFile::kName;
+  Files::WriteAtomically(world, std::string(5000, 'x'));
+  const std::string journal(3000, 'j');
+  Files::WriteAtomically(folder / "world.sqlite-wal", journal);
+  EXPECT_NO_THROW(WorldFile(world, false));
+  EXPECT_TRUE(Logged("is damaged; it was renamed world.sqlite.damaged and the world starts afresh"));
+  EXPECT_EQ(Files::ReadText(folder / "world.sqlite.damaged-wal"), journal);
+  EXPECT_NO_THROW(WorldFile(world, false));
+  EXPECT_NE(Files::TryReadText(folder / "world.sqlite-wal"), journal) << "the new world has a journal of its own";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 // A world file that is no database, or one cut short or scrawled on, is put aside whole and the world starts afresh in
 // a new one; one damaged later is put aside beside it, never over it.
 TEST(WorldFile, ADamagedFileIsPutAsideAndTheWorldStartsAfresh) {
