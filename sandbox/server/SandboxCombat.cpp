@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Skill.h"
+#include "core/utility/Formulas.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxActivities.h"
@@ -27,6 +28,7 @@ using Number = DigPerfor::Type;
 constexpr int kBite = 290000901;
 constexpr int kStamp = 290000902;
 constexpr int kBasicAttack = 1;  // A skillType.
+constexpr int kCostsMana = 1;    // A cost kind.
 constexpr int kFirstHelpfulType = 4;
 
 // Buff effects.
@@ -86,13 +88,28 @@ Vec3 SandboxCombat::PositionOf(uint64_t id) const {
 
 // Hits.
 
+uint32_t SandboxCombat::LevelOf(int skillId) const {
+  const List<SkillCell>& known = m_server->State<Accounts>().Playing().info.skills();
+  const SkillCell cell = known.Find([&](const SkillCell& cell) { return std::cmp_equal(cell.skillId(), skillId); });
+  return std::max(cell.skillLev(), 1u);
+}
+
+void SandboxCombat::RoleCasts(int skillId) {
+  const auto skill = ConfigMgr::GetSkillSkillCfg(skillId);
+  if (!skill || skill->cost != kCostsMana) return;
+  const auto level = static_cast<int>(LevelOf(skillId));
+  const uint32_t cost = ParseUInt(Utility::GetSkillDescription(skill->costValue, {level})).value_or(0);
+  const uint32_t mana = World().PlayerAttribute(PlayerAttr::P_MP);
+  if (cost == 0 || mana == 0) return;
+  World().SetPlayerAttribute(PlayerAttr::P_MP, mana - std::min(mana, cost));
+  Recover();
+}
+
 void SandboxCombat::RoleHits(int skillId, const List<uint64_t>& targets) {
   const auto skill = ConfigMgr::GetSkillSkillCfg(skillId);
   if (!skill) return;
-  const List<SkillCell>& known = m_server->State<Accounts>().Playing().info.skills();
-  const SkillCell cell = known.Find([&](const SkillCell& cell) { return std::cmp_equal(cell.skillId(), skillId); });
   const uint32_t base = skill->skillType == kBasicAttack ? kBasicDamage : kSkillDamage;
-  Land(World().PlayerId(), skillId, targets, base + kDamagePerLevel * std::max(cell.skillLev(), 1u));
+  Land(World().PlayerId(), skillId, targets, base + kDamagePerLevel * LevelOf(skillId));
 }
 
 void SandboxCombat::Cast(const Creature& caster, int skillId, uint64_t targetId) {
@@ -293,13 +310,24 @@ void SandboxCombat::Recover() {
   m_recovering = true;
   m_server->Later(kRecoverSeconds, [this] {
     m_recovering = false;
-    const uint32_t health = World().PlayerAttribute(PlayerAttr::P_HP);
-    const uint32_t most = World().PlayerAttribute(PlayerAttr::P_MAX_HP);
-    const uint32_t step = World().PlayerAttribute(PlayerAttr::P_RESTORE_HP);
+    SandboxWorld& world = World();
+    const uint32_t health = world.PlayerAttribute(PlayerAttr::P_HP);
     // The dead wait for their relive.
-    if (health == 0 || health >= most || step == 0) return;
-    if (m_bouts.IsEmpty()) World().SetPlayerHealth(std::min(health + step, most));
-    Recover();
+    if (health == 0) return;
+    // What is still short of its most after this step; nothing comes back in a fight.
+    const auto stillShort = [&](PlayerAttr current, PlayerAttr most, PlayerAttr step, auto set) {
+      const uint32_t now = world.PlayerAttribute(current);
+      const uint32_t full = world.PlayerAttribute(most);
+      const uint32_t gain = world.PlayerAttribute(step);
+      if (now >= full || gain == 0) return false;
+      if (m_bouts.IsEmpty()) set(std::min(now + gain, full));
+      return true;
+    };
+    const bool healthShort = stillShort(PlayerAttr::P_HP, PlayerAttr::P_MAX_HP, PlayerAttr::P_RESTORE_HP,
+                                        [&](uint32_t value) { world.SetPlayerHealth(value); });
+    const bool manaShort = stillShort(PlayerAttr::P_MP, PlayerAttr::P_MAX_MP, PlayerAttr::P_RESTORE_MP,
+                                      [&](uint32_t value) { world.SetPlayerAttribute(PlayerAttr::P_MP, value); });
+    if (healthShort || manaShort) Recover();
   });
 }
 

@@ -21,6 +21,8 @@ class SandboxCombat {
 
   static SandboxCombat& Of(SandboxServer& server);
 
+  // The role casts a skill, which costs the mana its row asks at the level the role knows it.
+  void RoleCasts(int skillId);
   // One hit of the role's skill.
   void RoleHits(int skillId, const List<uint64_t>& targets);
   // A monster or another player casts, and hits its target a moment later.
@@ -45,8 +47,10 @@ class SandboxCombat {
   void Act(const Creature& monster);
   void EndBout(const Creature& monster);
   void SendFightState(bool inCombat);
-  // Out of a fight the role's health comes back, a little every few seconds, until it is full.
+  // Out of a fight the role's health and mana come back, a little every few seconds, until they are full.
   void Recover();
+  // The level at which the role knows the skill, at least 1.
+  uint32_t LevelOf(int skillId) const;
 
   uint64_t HealthOf(uint64_t id) const;
   Vec3 PositionOf(uint64_t id) const;

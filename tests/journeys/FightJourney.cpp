@@ -118,6 +118,7 @@ void InTheField::LeapAtAWolf() {
   const Vec3 prey = wolf->GetPosition();
   server.ForgetRequests();
 
+  const uint32_t mana = GameData::playerProperty()->GetAttr(PlayerAttr::P_MP);
   const Vec2 button = ScreenPointOf(*player.Find("Skill4"));
   MouseDownAt(button);
   MoveMouseTo(button + Vec2(0, 90), 20);
@@ -127,6 +128,8 @@ void InTheField::LeapAtAWolf() {
 
   const UseSkillReq cast = server.Expect<UseSkillReq>();
   EXPECT_EQ(cast.skillId(), kEarthshaker);
+  Await("the mana that the leap costs",
+        [mana] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) < mana; });
   EXPECT_LT(Length(Flat(ToVec3(cast.targetPos()) - prey)), 3.5f);
   Await("the wolf's stun", [&] { return wolf->HasBuffEffect(BuffMgr::dizzy); });
   PhotographNumbers("fight-5-leap");

@@ -1,3 +1,4 @@
+#include "combat/skills/SkillMgr.h"
 #include "config/tables/Equip.h"
 #include "protocol/Attributes.h"
 #include "protocol/Login.h"
@@ -118,6 +119,27 @@ TEST_F(InWorld, HealthComesBackOutOfAFight) {
   RunSeconds(6);
   EXPECT_GT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), bitten) << "the client sees it come back";
   EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) == full; }, 120));
+}
+
+// A skill that costs mana takes what its row asks at the role's level, which the client sees, and the mana comes back
+// out of a fight; a plain strike costs nothing.
+TEST_F(InWorld, ASkillSpendsManaThatComesBackOutOfAFight) {
+  constexpr int kCleave = 290000120;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const uint32_t full = world.PlayerAttribute(PlayerAttr::P_MAX_MP);
+  ASSERT_EQ(world.PlayerAttribute(PlayerAttr::P_MP), full);
+  SandboxCombat& combat = SandboxCombat::Of(server);
+  combat.RoleCasts(kStrike);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MP), full);
+  const auto cost = static_cast<uint32_t>(SkillMgr::Inst().GetSkillCost(kCleave, 1));
+  ASSERT_GT(cost, 0u);
+  combat.RoleCasts(kCleave);
+  combat.RoleCasts(kCleave);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MP), full - 2 * cost);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_MP), full - 2 * cost) << "the client's bar follows";
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == full; }, 60));
 }
 
 // The barrow is open from the first level, so a newcomer's plain strikes fell its king before the king fells the

@@ -5,10 +5,12 @@
 namespace kelm {
 namespace {
 
-// Every cast is allowed, and ends any walk. What it does is settled hit by hit.
+// Every cast is allowed, and ends any walk; the role's costs its mana. What it does is settled hit by hit.
 ANSWER(UseSkillReq) {
   SandboxWorld& world = SandboxWorld::Of(server);
-  if (request.cid() == world.PlayerId()) world.PlayerReports(ToVec3(request.currentPos()));
+  if (request.cid() != world.PlayerId()) return;
+  world.PlayerReports(ToVec3(request.currentPos()));
+  SandboxCombat::Of(server).RoleCasts(static_cast<int>(request.skillId()));
 }
 
 ANSWER(SyncSkillTargetList) {
