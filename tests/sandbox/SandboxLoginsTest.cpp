@@ -274,6 +274,8 @@ TEST_F(Logins, APaymentConfirmedLaterGoesToTheRoleThatOrdered) {
   EXPECT_GT(first->Attribute(PlayerAttr::P_DIAMOND), annHad);
   EXPECT_EQ(second->Attribute(PlayerAttr::P_DIAMOND), bobHad);
   EXPECT_EQ(accounts.playing, second);
+  // Paid once: the order waits no more.
+  EXPECT_TRUE(store.waiting.empty());
 }
 
 // The queue and the limit of roles are the account's own.
