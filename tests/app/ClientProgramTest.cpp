@@ -1,8 +1,13 @@
 // The client as a program: what a run that cannot start says, where, and how it ends.
 #include "app/ClientProgram.h"
 
+#include "base/Format.h"
+#include "core/GlobalSettings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HostWindow.h"
+#include "engine/scene/FrameLoop.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/Resources.h"
 #include "tests/support/VirtualDesktop.h"
 
 namespace kelm {
@@ -11,6 +16,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
+
+// A run that waits for what never comes ends with this after a minute.
+constexpr int kTimedOut = 99;
+std::chrono::steady_clock::time_point deadline;
+void QuitAtTheDeadline() {
+  if (std::chrono::steady_clock::now() > deadline) Application::Quit(kTimedOut);
+}
 
 class ClientProgramTest : public ClientTest {
  protected:
@@ -58,6 +70,35 @@ TEST_F(ClientProgramTest, OnTheDesktopAGameThatCannotLaunchSaysWhyInAMessage) {
   const std::string why = m_emptyPackage + " holds no content";
   EXPECT_THAT(TakeErrors(), ElementsAre("Kelm cannot run: " + why));
   EXPECT_THAT(shown, ElementsAre(Pair("Kelm cannot start", why + ".\n\nPlease install the game again.")));
+}
+
+// Told where to log in, the program logs in and enters by itself, and ends with success once in the world.
+TEST_F(ClientProgramTest, ARunThatEntersTheWorldEndsWithSuccess) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  GlobalSettings::chosenLoginPort = 1;  // only the option's port leads anywhere
+  const std::string loginServer =
+      Format("{0}:{1}", SandboxServer::kHost, server.Port(NetConnectType::NET_CONNECT_LOGIN_SERVER));
+  const std::string package = (ScratchFolder() / "installed").string();
+  deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  FrameLoop::At(FramePhase::EndOfFrame) += &QuitAtTheDeadline;
+  EXPECT_EQ(Run({"--headless", "--package", package, "--login-server", loginServer, "--account", "ann", "--enter",
+                 "--quit-in-world"}),
+            EXIT_SUCCESS);
+  EXPECT_EQ(GlobalSettings::chosenLoginHost, SandboxServer::kHost);
+}
+
+// A login server that is not a host and a port is refused before anything starts.
+TEST_F(ClientProgramTest, ALoginServerMustBeAHostAndAPort) {
+  for (const char* address : {"127.0.0.1", ":17001", "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:65536", "127.0.0.1:x"}) {
+    SCOPED_TRACE(address);
+    GlobalSettings::chosenLoginHost = "unchanged";
+    EXPECT_NE(Run({"--headless", "--package", m_emptyPackage, "--login-server", address}), EXIT_SUCCESS);
+    EXPECT_EQ(GlobalSettings::chosenLoginHost, "unchanged");
+  }
+  EXPECT_EQ(Run({"--headless", "--package", m_emptyPackage, "--login-server", "example.org:65535"}), EXIT_FAILURE);
+  EXPECT_EQ(GlobalSettings::chosenLoginHost, "example.org");
+  EXPECT_EQ(GlobalSettings::chosenLoginPort, 65535);
+  TakeErrors();
 }
 
 }  // namespace
