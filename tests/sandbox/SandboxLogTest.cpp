@@ -42,11 +42,13 @@ class Captured {
     Restore();
     std::fclose(m_file);
   }
+  // What has reached the descriptor: a line still in the stream's buffer is not there, as a reader of a pipe would
+  // not see it either.
   std::string Text() {
-    Restore();
     std::string text;
     std::rewind(m_file);
     for (int c; (c = std::fgetc(m_file)) != EOF;) text += static_cast<char>(c);
+    Restore();
     return text;
   }
 
