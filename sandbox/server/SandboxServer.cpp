@@ -59,19 +59,26 @@ void SandboxServer::Later(double seconds, std::function<void()> step) {
   m_agenda.emplace(m_now + seconds, Step{std::move(step), std::move(role)});
 }
 
+void SandboxServer::ActFor(const Ptr<SandboxRole>& role, const std::function<void()>& act) {
+  Accounts* accounts = Existing<Accounts>();
+  if (!accounts || !role || !accounts->IsInWorld(*role)) return act();
+  const Ptr<SandboxRole> asked = std::exchange(accounts->playing, role);
+  // The role that asked last is the one that plays between requests.
+  struct GiveBack {
+    Accounts& accounts;
+    const Ptr<SandboxRole>& asked;
+    ~GiveBack() { accounts.playing = asked; }
+  } giveBack{*accounts, asked};
+  act();
+}
+
 void SandboxServer::Transmit(double seconds) {
   m_now += seconds;
   while (!m_agenda.empty() && m_agenda.begin()->first < m_now) {
     Step step = std::move(m_agenda.extract(m_agenda.begin()).mapped());
-    Accounts* accounts = Existing<Accounts>();
-    const bool actsForItsRole = accounts && step.role && accounts->IsInWorld(*step.role);
-    const Ptr<SandboxRole> asked = accounts ? accounts->playing : nullptr;
-    if (actsForItsRole) accounts->playing = step.role;
     m_stepping = step.role;
-    Guarded("sandbox", step.act);
+    ActFor(step.role, [&] { Guarded("sandbox", step.act); });
     m_stepping.reset();
-    // The role that asked last is the one that plays between requests.
-    if (actsForItsRole) accounts->playing = asked;
     SaveWorld();
   }
   for (const auto& peer : m_peers) peer->Transmit(seconds);

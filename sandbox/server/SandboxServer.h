@@ -63,6 +63,8 @@ class SandboxServer {
   // and goes to that role's connection, whoever has asked since, for as long as that role is in the world; then, or
   // where none played, for whichever role plays when it comes. A step that a step sets acts for the same role.
   void Later(double seconds, std::function<void()> step);
+  // Runs `act` for that role, and towards its connection, where it is in the world; otherwise for the role that plays.
+  void ActFor(const Ptr<SandboxRole>& role, const std::function<void()>& act);
 
   uint16_t Port(NetConnectType port) const;
   SandboxPorts Ports() const;

@@ -28,7 +28,7 @@ struct SandboxStore {
 
   // Serves the confirmation page, and has the sandbox pay what is confirmed there. From then on orders wait.
   static void Serve(HttpServer& http, SandboxServer& server);
-  // Pays an order that waits, for the role that is playing it.
+  // Pays an order that waits, for the role that ordered it while that role is in the world.
   static void Pay(SandboxServer& server, uint32_t orderId);
   // What other features do when a package is paid for: the top-up pages count it and tell the client.
   using Listener = void (*)(SandboxServer& server, const RechargeRechargeConfig& product);

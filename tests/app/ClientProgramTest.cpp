@@ -1,8 +1,14 @@
 // The client as a program: what a run that cannot start says, where, and how it ends.
 #include "app/ClientProgram.h"
 
+#include "base/Files.h"
+#include "base/Format.h"
+#include "core/GlobalSettings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HostWindow.h"
+#include "engine/scene/FrameLoop.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/Resources.h"
 #include "tests/support/VirtualDesktop.h"
 
 namespace kelm {
@@ -11,6 +17,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
+
+// A run that waits for what never comes ends with this after a minute.
+constexpr int kTimedOut = 99;
+std::chrono::steady_clock::time_point deadline;
+void QuitAtTheDeadline() {
+  if (std::chrono::steady_clock::now() > deadline) Application::Quit(kTimedOut);
+}
 
 class ClientProgramTest : public ClientTest {
  protected:
@@ -58,6 +71,56 @@ TEST_F(ClientProgramTest, OnTheDesktopAGameThatCannotLaunchSaysWhyInAMessage) {
   const std::string why = m_emptyPackage + " holds no content";
   EXPECT_THAT(TakeErrors(), ElementsAre("Kelm cannot run: " + why));
   EXPECT_THAT(shown, ElementsAre(Pair("Kelm cannot start", why + ".\n\nPlease install the game again.")));
+}
+
+// Told where to log in, the program logs in and enters by itself, and ends with success once in the world. Headless,
+// a question that only a player could answer (here the refusal of a role named after the account) ends it with a
+// failure and a line, instead of waiting for ever. One run a process: the game outlasts its run.
+class EnteringByItself : public ClientProgramTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EnteringByItself, AHeadlessRunEndsOnceInTheWorldOrAtAQuestion) {
+  UsePackage(BuildFolder() / "content" / "package", ResourceService::UrlList(http.Url()));
+  const std::string loginServer =
+      Format("{0}:{1}", SandboxServer::kHost, server.Port(NetConnectType::NET_CONNECT_LOGIN_SERVER));
+  const std::string package = (ScratchFolder() / "installed").string();
+  GlobalSettings::chosenLoginPort = 1;  // only the option's port leads anywhere
+  deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  FrameLoop::At(FramePhase::EndOfFrame) += &QuitAtTheDeadline;
+  const bool refused = std::string_view(GetParam()) == "a<b>";
+  EXPECT_EQ(Run({"--headless", "--package", package, "--login-server", loginServer, "--account", GetParam(), "--enter",
+                 "--quit-in-world"}),
+            refused ? EXIT_FAILURE : EXIT_SUCCESS);
+  EXPECT_EQ(GlobalSettings::chosenLoginHost, SandboxServer::kHost);
+  if (refused) EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nobody is there to answer, so the run ends")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientProgram, EnteringByItself, testing::Values("ann", "a<b>"),
+                         [](const auto& account) { return account.index == 0 ? "AsANewRole" : "AsARefusedName"; });
+
+// The writable folders, and the log with them, go where --home or --data says.
+TEST_F(ClientProgramTest, TheRunKeepsItsFilesWhereItIsTold) {
+  for (const char* option : {"--home", "--data"}) {
+    SCOPED_TRACE(option);
+    const std::filesystem::path home = ScratchFolder() / (std::string("given") + option);
+    EXPECT_EQ(Run({"--headless", option, home.string(), "--package", m_emptyPackage}), EXIT_FAILURE);
+    EXPECT_THAT(Application::DataFolder(), testing::StartsWith(home.string()));
+    EXPECT_THAT(Files::ReadText(Application::DataFolder() + "/kelm.log"), HasSubstr("Kelm cannot run"));
+    TakeErrors();
+  }
+}
+
+// A login server that is not a host and a port is refused before anything starts.
+TEST_F(ClientProgramTest, ALoginServerMustBeAHostAndAPort) {
+  for (const char* address : {"127.0.0.1", ":17001", "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:65536", "127.0.0.1:x"}) {
+    SCOPED_TRACE(address);
+    GlobalSettings::chosenLoginHost = "unchanged";
+    EXPECT_NE(Run({"--headless", "--package", m_emptyPackage, "--login-server", address}), EXIT_SUCCESS);
+    EXPECT_EQ(GlobalSettings::chosenLoginHost, "unchanged");
+  }
+  EXPECT_EQ(Run({"--headless", "--package", m_emptyPackage, "--login-server", "example.org:65535"}), EXIT_FAILURE);
+  EXPECT_EQ(GlobalSettings::chosenLoginHost, "example.org");
+  EXPECT_EQ(GlobalSettings::chosenLoginPort, 65535);
+  TakeErrors();
 }
 
 }  // namespace

@@ -325,14 +325,15 @@ TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
     bool cached;
     bool served;
     std::function<std::string(std::string)> damage;
-    bool lost = false;
+    std::optional<HttpFault> refetched;  // what the service does when it is asked for the bundle again
   };
   const Case cases[] = {
       {"cut in the cache", true, true, cut},
       {"flipped in the cache", true, true, flip},
       {"flipped in the package", false, true, flip},
       {"cut in the package, with no service", false, false, cut},
-      {"cut in the package, and lost by the service", false, true, cut, true},
+      {"cut in the package, and lost by the service", false, true, cut, HttpFault::NotFound},
+      {"cut in the package, and the service sends other bytes", false, true, cut, HttpFault::WrongBytes},
   };
   for (const Case& tested : cases) {
     SCOPED_TRACE(tested.name);
@@ -352,18 +353,18 @@ TEST_F(Downloads, ABundleThatIsNotItsDigestIsFetchedAgainOrRefused) {
     ASSERT_EQ(Start(), none);
     TakeDownloads();
 
-    if (tested.lost) http.Inject(text.md5, HttpFault::NotFound);
+    if (tested.refetched) http.Inject(text.md5, *tested.refetched);
     const Loaded loaded = Load("Text");
     http.ClearFaults();
-    const char* outcome = tested.lost     ? "it cannot be fetched again"
-                          : tested.served ? "it was fetched again"
-                                          : "not used";
+    const char* outcome = tested.refetched ? "it cannot be fetched again"
+                          : tested.served  ? "it was fetched again"
+                                           : "not used";
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(testing::AllOf(testing::HasSubstr(tested.cached ? "The cached bundle text is damaged"
                                                                             : "The shipped bundle text is damaged"),
                                            testing::HasSubstr(outcome))));
-    if (tested.lost) {
-      EXPECT_EQ(loaded.error, load_file_failed);
+    if (tested.refetched) {
+      EXPECT_NE(loaded.error, none);
       continue;
     }
     if (!tested.served) {

@@ -30,33 +30,38 @@ void ClaimTooMuch(const SandboxServer& server, uint32_t length) {
   RunFrames(2);
 }
 
-// What the standard error is given while it lives.
-class StandardError {
+// What the standard output or error is given while it lives.
+class Captured {
  public:
-  StandardError() : m_file(std::tmpfile()), m_saved(dup(STDERR_FILENO)) {
-    std::fflush(stderr);
-    dup2(fileno(m_file), STDERR_FILENO);
+  explicit Captured(std::FILE* stream)
+      : m_stream(stream), m_number(fileno(stream)), m_file(std::tmpfile()), m_saved(dup(m_number)) {
+    std::fflush(m_stream);
+    dup2(fileno(m_file), m_number);
   }
-  ~StandardError() {
+  ~Captured() {
     Restore();
     std::fclose(m_file);
   }
+  // What has reached the descriptor: a line still in the stream's buffer is not there, as a reader of a pipe would
+  // not see it either.
   std::string Text() {
-    Restore();
     std::string text;
     std::rewind(m_file);
     for (int c; (c = std::fgetc(m_file)) != EOF;) text += static_cast<char>(c);
+    Restore();
     return text;
   }
 
  private:
   void Restore() {
     if (m_saved < 0) return;
-    std::fflush(stderr);
-    dup2(m_saved, STDERR_FILENO);
+    std::fflush(m_stream);
+    dup2(m_saved, m_number);
     close(m_saved);
     m_saved = -1;
   }
+  std::FILE* m_stream;
+  int m_number;
   std::FILE* m_file;
   int m_saved;
 };
@@ -67,13 +72,15 @@ TEST_F(NetTest, TheSandboxsLogFileKeepsWithinItsBoundWithOneOlderFile) {
   Files::WriteAtomically(older, "error: of the run before\n");
   constexpr uint64_t kBound = 2048;
   constexpr int kClaims = 120;  // some 6 KB of lines, each of its own kind
-  StandardError standardError;
+  Captured standardError(stderr);
+  Captured standardOutput(stdout);
   {
     const SandboxLog log(path, kBound);
     log.Say("Listening on the test's ports");
     for (int claim = 0; claim < kClaims; ++claim) ClaimTooMuch(server, MAX_NET_PACK_LENGTH + 1 + claim);
   }
   const std::string printed = standardError.Text();
+  EXPECT_THAT(standardOutput.Text(), testing::HasSubstr("Listening on the test's ports\n"));
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_EQ(errors.size(), kClaims);
   EXPECT_THAT(errors.back(), testing::HasSubstr(std::to_string(MAX_NET_PACK_LENGTH + kClaims)));
@@ -89,14 +96,16 @@ TEST_F(NetTest, TheSandboxsLogFileKeepsWithinItsBoundWithOneOlderFile) {
   EXPECT_THAT(printed, testing::Not(testing::HasSubstr("claims to be")));
 }
 
-// Without a file, the standard error has the lines, and the lines of the start are not written twice.
+// Without a file, the standard error has the lines, and the lines of the start are on the standard output alone.
 TEST_F(NetTest, WithoutAFileTheSandboxsLogIsTheStandardError) {
-  StandardError standardError;
+  Captured standardError(stderr);
+  Captured standardOutput(stdout);
   {
     const SandboxLog log("");
     log.Say("Listening on the test's ports");
     ClaimTooMuch(server, MAX_NET_PACK_LENGTH + 1);
   }
+  EXPECT_THAT(standardOutput.Text(), testing::HasSubstr("Listening on the test's ports\n"));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("claims to be")));
   const std::string printed = standardError.Text();
   EXPECT_THAT(printed, testing::HasSubstr("claims to be"));

@@ -3,8 +3,10 @@
 #include "protocol/Bag.h"
 #include "protocol/Combat.h"
 #include "protocol/Login.h"
+#include "protocol/Trade.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxStore.h"
 #include "tests/support/BareLine.h"
 #include "tests/support/NetTest.h"
 #include "tests/support/Tables.h"
@@ -244,6 +246,36 @@ TEST_F(Logins, AStepForLaterActsForTheRoleThatSetIt) {
   ASSERT_EQ(acted.size(), 1u);
   EXPECT_EQ(acted[0].role, second);
   EXPECT_EQ(acted[0].reached, second);
+}
+
+// A payment confirmed later is for the role that ordered it, though another account has asked since.
+TEST_F(Logins, APaymentConfirmedLaterGoesToTheRoleThatOrdered) {
+  const Ptr<SandboxRole> first = accounts.AddRole(*accounts.Named("ann"), "Ann", 1, 1);
+  const Ptr<SandboxRole> second = accounts.AddRole(*accounts.Named("bob"), "Bob", 1, 1);
+  BareLine ann(server, NET_CONNECT_GAME_SERVER);
+  BareLine bob(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(ann, LogIn("ann")), 0);
+  ASSERT_EQ(Enter(ann, first->info.playerId()), 0);
+  SandboxStore& store = server.State<SandboxStore>();
+  store.confirmAtOnce = false;
+  ProtoBuf::GamePayOrderReq order;
+  order.set_productId("kelm.diamonds.60");
+  ann.Send(order);
+  const auto ordered = ann.Await<ProtoBuf::GamePayOrderRsp>();
+  ASSERT_TRUE(ordered && ordered->retCode() == 0);
+  ASSERT_EQ(Gate(bob, LogIn("bob")), 0);
+  ASSERT_EQ(Enter(bob, second->info.playerId()), 0);
+
+  const uint32_t annHad = first->Attribute(PlayerAttr::P_DIAMOND);
+  const uint32_t bobHad = second->Attribute(PlayerAttr::P_DIAMOND);
+  SandboxStore::Pay(server, store.waiting.at(0).id);
+  EXPECT_TRUE(ann.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK));
+  EXPECT_FALSE(bob.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK));
+  EXPECT_GT(first->Attribute(PlayerAttr::P_DIAMOND), annHad);
+  EXPECT_EQ(second->Attribute(PlayerAttr::P_DIAMOND), bobHad);
+  EXPECT_EQ(accounts.playing, second);
+  // Paid once: the order waits no more.
+  EXPECT_TRUE(store.waiting.empty());
 }
 
 // The queue and the limit of roles are the account's own.

@@ -232,12 +232,10 @@ void SandboxStore::Serve(HttpServer& http, SandboxServer& server) {
   server.Later(kDeskSeconds, [&server] { Tend(server); });
 }
 
-void SandboxStore::Pay(SandboxServer& server, uint32_t orderId) {
-  SandboxStore& store = server.State<SandboxStore>();
-  const auto found = std::ranges::find(store.waiting, orderId, &Order::id);
-  if (found == store.waiting.end()) return;
-  const Order order = *found;
-  store.waiting.erase(found);
+namespace {
+
+// What an order brings the role that plays, if it is the role that ordered.
+void Credit(SandboxServer& server, const SandboxStore::Order& order) {
   const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
   const auto product = ConfigMgrEx::GetChannelConfig(order.product);
   const Ptr<SandboxPeer> client = server.Peer();
@@ -265,7 +263,21 @@ void SandboxStore::Pay(SandboxServer& server, uint32_t orderId) {
       client->Send(finished);
     }
   }
-  for (const Listener listener : PaidListeners()) listener(server, *product);
+  for (const SandboxStore::Listener listener : SandboxStore::PaidListeners()) listener(server, *product);
+}
+
+}  // namespace
+
+void SandboxStore::Pay(SandboxServer& server, uint32_t orderId) {
+  SandboxStore& store = server.State<SandboxStore>();
+  const auto found = std::ranges::find(store.waiting, orderId, &Order::id);
+  if (found == store.waiting.end()) return;
+  const Order order = *found;
+  store.waiting.erase(found);
+  // For the role that ordered, whoever has asked since.
+  const Ptr<SandboxRole> buyer = server.State<Accounts>().AllRoles().Find(
+      [&](const Ptr<SandboxRole>& role) { return role->info.playerId() == order.roleId; });
+  server.ActFor(buyer, [&] { Credit(server, order); });
 }
 
 KEEP_ROLE_STATE(SandboxPurchases, &SandboxPurchases::bought, &SandboxPurchases::recharged,

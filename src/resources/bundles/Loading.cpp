@@ -178,11 +178,9 @@ Routine ABResMgr::RunLoad(std::string assetName, t_loadprg report, bool additive
   Turn turn(*this, &ABResMgr::ab_ioing);
   // A second round fetches what the first found damaged.
   for (int round = 1;; ++round) {
+    // A damaged bundle's fetch, the only one of the second round, ends its line itself.
     co_await DownloadMissing(load);
-    if (load.error != errcode::none) {
-      TellUnfetched(load.loadList);
-      co_return load.Complete(load.error);
-    }
+    if (load.error != errcode::none) co_return load.Complete(load.error);
     load.Report(kOpeningBegins);
 
     co_await turn.Take();
