@@ -509,11 +509,13 @@ ANSWER(PlayerGetSevenDaySignInfoReq) { client.Send(SevenDaySignIn(server)); }
 ANSWER(PlayerGetOnlineGiftInfoReq) { client.Send(OnlineGifts(server)); }
 ANSWER(PlayerGetAccumulationSignReq) { client.Send(SignInDays(server)); }
 
-ANSWER(PlayerGetLevelGiftInfoReq) {
+ProtoBuf::PlayerGetLevelGiftInfoRep LevelGifts(SandboxServer& server) {
   ProtoBuf::PlayerGetLevelGiftInfoRep reply;
   FillByNumber(reply.mutable_act_info(), kLevelGifts, Level(server), Taken(RoleOf(server)));
-  client.Send(reply);
+  return reply;
 }
+
+ANSWER(PlayerGetLevelGiftInfoReq) { client.Send(LevelGifts(server)); }
 
 ANSWER(PlayerGetAccumulationCostInfoReq) {
   SandboxWelfarePages& role = RoleOf(server);
@@ -814,6 +816,27 @@ ANSWER(PlayerFetchActOrderReq) {
 
 // --- Entering, and the day's turn.
 
+struct WelfarePagesClock {
+  bool ticking = false;
+  int64_t toldDay = -1;
+  int levelGiftsReady = 0;  // as last told, so that a level that earns one is told too
+};
+
+int LevelGiftsReady(SandboxServer& server) {
+  const auto gifts = LevelGifts(server);
+  int ready = 0;
+  for (const ProtoBuf::WelfareItemInfo& gift : gifts.act_info().item_info()) {
+    if (gift.is_finish() && !gift.is_receive_reward()) ++ready;
+  }
+  return ready;
+}
+
+void TellLevelGift(SandboxPeer& client) {
+  ProtoBuf::NotifyPlayerOperateActFinish notice;
+  notice.set_act_id(PageId(kLevelGifts));
+  client.Send(notice);
+}
+
 // Tells the client of the pages that have a reward to take.
 void PushReady(SandboxServer& server, SandboxPeer& client) {
   SandboxWelfarePages& role = RoleOf(server);
@@ -834,18 +857,20 @@ void PushReady(SandboxServer& server, SandboxPeer& client) {
     notice.set_act_id(id);
     client.Send(notice);
   }
+  WelfarePagesClock& clock = server.State<WelfarePagesClock>();
+  clock.levelGiftsReady = LevelGiftsReady(server);
+  if (clock.levelGiftsReady > 0) TellLevelGift(client);
 }
-
-struct WelfarePagesClock {
-  bool ticking = false;
-  int64_t toldDay = -1;
-};
 
 void Tick(SandboxServer& server) {
   server.Later(kTickSeconds, [&server] { Tick(server); });
   WelfarePagesClock& clock = server.State<WelfarePagesClock>();
   const Ptr<SandboxPeer> client = server.Peer();
-  if (!IsPlaying(server) || !client || clock.toldDay == Today()) return;
+  if (!IsPlaying(server) || !client) return;
+  const int levelGifts = LevelGiftsReady(server);
+  if (levelGifts > clock.levelGiftsReady) TellLevelGift(*client);
+  clock.levelGiftsReady = levelGifts;
+  if (clock.toldDay == Today()) return;
   clock.toldDay = Today();
   SandboxWelfarePages& role = RoleOf(server);
   TurnVowDay(role);

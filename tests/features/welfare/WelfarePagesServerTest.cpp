@@ -24,6 +24,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -357,24 +358,24 @@ TEST_F(WelfarePagesServer, TheEventsSignInSignsTheNextOfSevenDaysOneADay) {
   EXPECT_EQ(Judge(kSignInDays, 8), kTaken);
 }
 
-// The level gifts' rows: the earned first, the taken last, each taken once from its level.
+// The level gifts' rows: the earned first, each part by its level, the taken last, each taken once from its level.
 TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   Level(10);
   OpenTab(kLevelGifts);
-  EXPECT_EQ(Text("item0/Level"), "10");
-  EXPECT_EQ(Text("item1/Level"), "2");
+  EXPECT_EQ(Text("item0/Level"), "2");
+  EXPECT_EQ(Text("item1/Level"), "10");
   EXPECT_EQ(Text("item2/Level"), "20");
-  EXPECT_TRUE(Takes("item0/Claim"));
+  EXPECT_TRUE(Takes("item1/Claim"));
   EXPECT_FALSE(Takes("item2/Claim"));
-  EXPECT_FALSE(Shown("item0/Taken"));
-  player.Tap("item0/Claim");
+  EXPECT_FALSE(Shown("item1/Taken"));
+  player.Tap("item1/Claim");
   Settle();
   EXPECT_EQ(Text("item0/Level"), "2");
   EXPECT_EQ(Text("item2/Level"), "10") << "taken, last";
   EXPECT_TRUE(Shown("item2/Taken"));
   EXPECT_FALSE(Shown("item2/Claim"));
-  EXPECT_EQ(Judge(kLevelGifts, 690204001), kTaken);
-  EXPECT_EQ(Judge(kLevelGifts, 690204002), kNotReady) << "level 20";
+  EXPECT_EQ(Judge(kLevelGifts, 690204002), kTaken);
+  EXPECT_EQ(Judge(kLevelGifts, 690204003), kNotReady) << "level 20";
   EXPECT_EQ(Judge(kLevelGifts, 690205003), kNotReady) << "a row of another page";
   player.Shot("welfare-level-gifts");
 
@@ -384,7 +385,38 @@ TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "the month's reward for twenty-nine days and a gift";
   Gm("signday", {"30"});
   EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "a new month";
+  EXPECT_EQ(Judge(kLevelGifts, 690204002), kTaken);
+}
+
+// The taken row goes last and the next moves up under the finger: the second tap of a double tap claims nothing.
+TEST_F(WelfarePagesServer, ADoubleTapOnALevelGiftTakesThatOneAlone) {
+  Level(20);
+  OpenTab(kLevelGifts);
+  const Vec2 claim = ScreenPointOf(*player.Find("item0/Claim"));
+  TapAt(claim);
+  Settle();
+  ASSERT_EQ(Text("item0/Level"), "10") << "the rows moved before the second tap";
+  TapAt(claim);
+  Settle();
   EXPECT_EQ(Judge(kLevelGifts, 690204001), kTaken);
+  EXPECT_EQ(Judge(kLevelGifts, 690204002), 0u) << "still there to take";
+}
+
+// A level that earns a gift puts a point on its page, as entering the world with one waiting does.
+TEST_F(WelfarePagesServer, AnEarnedLevelGiftPutsAPointOnItsPage) {
+  welfare.WelfarePointDict.Set(kLevelGifts, false);
+  Level(2);
+  RunSeconds(2);
+  Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kLevelGifts]);
+  welfare.WelfarePointDict.Set(kLevelGifts, false);
+  RunSeconds(2);
+  Settle();
+  EXPECT_FALSE(welfare.WelfarePointDict[kLevelGifts]) << "told once";
+  Level(10);
+  RunSeconds(2);
+  Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kLevelGifts]) << "another gift";
 }
 
 // The spending rewards count what the pages took in diamonds: a repair and the experience back.

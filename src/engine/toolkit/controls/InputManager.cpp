@@ -19,9 +19,9 @@ constexpr float kDoubleTapDistance = 24;
 
 List<Ptr<Press>> presses;
 
-// Where and when a click last took its spending or closing button out of sight, as a window that closes on its answer
-// does.
-// The second tap of that double tap would land on whatever the closing uncovered, which nobody chose.
+// Where and when a click last spent, or took its closing button out of sight, as a window that closes on its answer
+// does. The second tap of that double tap would land on whatever the closing uncovered or the answer put there, which
+// nobody chose.
 struct SpentTap {
   Vec2 position;
   double at;
@@ -76,7 +76,11 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
   if (phase == TouchPhase::Ended) {
     const Ref<Button> target = press->Target();
     const bool guarded = target && (target->spends || target->closes);
-    if (press->End() && guarded && !(target && target->IsShown())) spentTap = SpentTap{position, Clock::UnscaledTime()};
+    // A spending click guards its place even while its button stays: an answer may yet put another button there, as
+    // a list does that rebuilds its rows and moves the next one up under the finger.
+    if (press->End() && guarded && (target->spends || !target->IsShown())) {
+      spentTap = SpentTap{position, Clock::UnscaledTime()};
+    }
   } else {
     press->Cancel();
   }
