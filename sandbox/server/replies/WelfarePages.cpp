@@ -32,9 +32,24 @@
 
 namespace kelm {
 
-// The lottery's recent wins, which every role sees.
+// The lottery's recent wins, which every role sees: at first those of the server's other players.
 struct SandboxLotteryWins {
-  List<ProtoBuf::PointTurnPlayerInfo> wins;  // the newest first
+  static List<ProtoBuf::PointTurnPlayerInfo> OthersLuck() {
+    List<ProtoBuf::PointTurnPlayerInfo> wins;
+    const auto add = [&wins](std::string_view name, uint32_t item, uint32_t count, uint32_t diamonds) {
+      ProtoBuf::PointTurnPlayerInfo& win = wins.Emplace();
+      win.set_name(std::string(name));
+      win.set_item_id(item);
+      win.set_item_num(count);
+      win.set_bind_diamond(diamonds);
+    };
+    add("Ada Brook", 0, 0, 20);
+    add("Oskar Vane", 180101001, 3, 0);
+    add("Ada Brook", 180101002, 2, 0);
+    return wins;
+  }
+
+  List<ProtoBuf::PointTurnPlayerInfo> wins = OthersLuck();  // the newest first
 };
 
 namespace {

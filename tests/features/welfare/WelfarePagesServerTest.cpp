@@ -26,6 +26,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -505,6 +506,38 @@ TEST_F(WelfarePagesServer, AGrowthFundIsBoughtOnlyByItsPressAndPaysEachLevelOnce
 }
 
 // Draws come of the points; the wheel's marked places put bound diamonds in a pool that is collected from level 2.
+// The wheel's rewards are read upright, at rest and while it turns; the page says the draws once, and the collect
+// level only while the player is below it.
+TEST_F(WelfarePagesServer, TheLotterysRewardsStandUprightAndItsWordsSayEachThingOnce) {
+  Level(1);
+  Gm("lotterypoints", {"100"});
+  OpenTab(kLottery);
+  const auto texts = player.Texts(WinID::Welfare);
+  EXPECT_EQ(std::ranges::count(texts, std::string("Draws: 1")), 1);
+  EXPECT_THAT(texts, Contains("Collect from level 2"));
+  const auto upright = [&] {
+    const auto slots = player.Find("Cells")->GetComponentsInChildren<BaseItemUi>();
+    EXPECT_EQ(slots.Count(), 12);
+    for (const auto& slot : slots) {
+      const Vec3 up = slot->GetNode()->Rotation() * Vec3(0, 1, 0);
+      if (up.y < 0.999f) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(upright()) << "at rest";
+  player.Tap("Draw");
+  Settle();
+  RunSeconds(2);
+  EXPECT_TRUE(upright()) << "turning";
+  RunSeconds(4);
+  EXPECT_TRUE(upright()) << "where it stopped";
+  player.Close(WinID::Msg);
+  Level(2);
+  Reopen(kLottery);
+  EXPECT_THAT(player.Texts(WinID::Welfare), Not(Contains("Collect from level 2")));
+  EXPECT_TRUE(player.Sees("Bound diamonds won: 0")) << "the reason for a grey Collect";
+}
+
 TEST_F(WelfarePagesServer, TheLotterysMarkedPlacesFillAPoolThatIsCollectedFromItsLevel) {
   OpenTab(kLottery);
   EXPECT_THAT(player.Texts(WinID::Welfare), Contains("Draws: 0"));

@@ -75,10 +75,11 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
   presses.Remove(press);
   if (phase == TouchPhase::Ended) {
     const Ref<Button> target = press->Target();
-    const bool guarded = target && (target->spends || target->closes);
+    const bool spends = target && target->spends;
+    const bool closes = target && target->closes;
     // A spending click guards its place even while its button stays: an answer may yet put another button there, as
-    // a list does that rebuilds its rows and moves the next one up under the finger.
-    if (press->End() && guarded && (target->spends || !target->IsShown())) {
+    // a list does that rebuilds its rows and moves the next one up under the finger. The click may destroy it.
+    if (press->End() && (spends || (closes && !(target && target->IsShown())))) {
       spentTap = SpentTap{position, Clock::UnscaledTime()};
     }
   } else {
