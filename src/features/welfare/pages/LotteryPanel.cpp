@@ -97,7 +97,7 @@ void LotteryInfoItem::BindData(const Any& data, int index) {
   if (win->item_id() != 0) {
     prize = item ? UIUtility::HandlerQuilityTxt(item->itemQuality, item->name) : std::string();
   } else {
-    prize = Format("[FFC45E]{0}[-]{1}", win->bind_diamond(), Utility::getMsgContentFromId(kMsgBindDiamonds));
+    prize = Format("[FFC45E]{0}[-] {1}", win->bind_diamond(), Utility::getMsgContentFromId(kMsgBindDiamonds));
   }
   LInfo->SetText(Format(LInfoStr, Gold(win->name()), prize));
 }
