@@ -690,7 +690,8 @@ ANSWER(CdkeyReq) {
   ProtoBuf::CdKeyRsp reply;
   reply.set_cid(request.cid());
   if (Trim(request.cdkey()) != kGiftCode) {
-    reply.set_retcode(Code(ERetCode::RET_ACTIVITY_NOT_EXISTS));
+    // A code that names no gift: its own refusal, which no page's "not yet" could be taken for.
+    reply.set_retcode(Code(ERetCode::RET_DATA_ERROR));
   } else if (!role.codesUsed.insert(kGiftCode).second) {
     reply.set_retcode(Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD));
   } else {

@@ -604,6 +604,7 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
     player.Tap("Redeem");
     Settle();
     EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101003), before + gained) << "good once";
+    if (gained == 0) EXPECT_EQ(player.Alert(), "No gift has that code.");
   }
 
   // For coin: too little is refused; enough is taken once a day. The next day, for diamonds.
