@@ -64,6 +64,7 @@ JOURNEY(Events, WelfareEventsWheelTopUpMonthCardAndPackages) {
                          ->FindInTree("Turntable")
                          ->GetComponent<TurntablePanel>();
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   Settled();
   ASSERT_TRUE(wheel->Animating());
   RunSeconds(0.2f);
@@ -77,6 +78,7 @@ JOURNEY(Events, WelfareEventsWheelTopUpMonthCardAndPackages) {
   // With the skip ticked, the dialog comes at once.
   player.Tap("SkipAnimation");
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   Settled();
   EXPECT_FALSE(wheel->Animating());
   EXPECT_TRUE(player.Find("WheelDialog"));

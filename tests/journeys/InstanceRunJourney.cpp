@@ -25,6 +25,7 @@
 #include "protocol/Character.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -84,8 +85,15 @@ class InTheBarrow : public LoggingIn {
     ASSERT_TRUE(MapFindCross::Inst().StartMap(mapId, point, enumCallModule::None, MapFindCross::kWalk, 0));
   }
 
+  // The gate asks before the map changes.
+  void SayYesAtTheGate() {
+    Await("the gate's question", [&] { return player.Alert() == "Enter Boarwood Barrow alone?"; });
+    player.Tap("OK");
+  }
+
   void WalkIntoTheBarrow() {
     WalkTo(kField, kFortGate);
+    SayYesAtTheGate();
     Await("the barrow", [] { return MapId() == kBarrowMap && IsInWorld(); });
     Await("the instance's banner", [&] { return player.Sees("Instance"); });
   }
@@ -105,7 +113,19 @@ class InTheBarrow : public LoggingIn {
 };
 
 JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
+  // The walk stops at the gate, which asks; no stays outside, and the gate asks again at the next step through it.
   WalkTo(kField, kFortGate);
+  Await("the gate's question", [&] { return player.Alert() == "Enter Boarwood Barrow alone?"; });
+  const Vec3 asked = Me()->GetPosition();
+  RunSeconds(1);
+  EXPECT_LT(glm::distance(Me()->GetPosition(), asked), 0.05f) << "the walk goes no further";
+  player.Tap("Cancel");
+  RunSeconds(1);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  EXPECT_EQ(MapId(), kField);
+  Jump(kOnTheRoad);
+  Jump(kFortGate);
+  SayYesAtTheGate();
   Await("the enter request", [&] { return server.Unexpected<Duplicate_EnterReq>() > 0; });
   EXPECT_TRUE(IsBusy()) << "the busy indicator waits for the answer";
   Await("the barrow", [] { return MapId() == kBarrowMap && IsInWorld(); });
@@ -308,11 +328,11 @@ JOURNEY(InTheBarrow, InstanceDeathCountsDownAndAGoldReliveClosesTheWindow) {
   WalkIntoTheBarrow();
   SandboxInstances::Of(server).KillPlayer(server);
   Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
-  EXPECT_TRUE(player.Sees("Free relive in 5 s"));
+  EXPECT_TRUE(player.Sees("Back to the start in 5 s"));
   EXPECT_TRUE(player.Sees("1")) << "two relives, the first death counted";
   player.Shot("instance_relive");
   RunSeconds(2);
-  EXPECT_TRUE(player.Sees("Free relive in 3 s"));
+  EXPECT_TRUE(player.Sees("Back to the start in 3 s"));
   const uint64_t gold = GameData::playerProperty()->GetAttr64(ProtoBuf::PlayerAttr::P_GOLD);
   player.Tap("Relive here");
   EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_inplace);
@@ -330,6 +350,31 @@ JOURNEY(InTheBarrow, InstanceDeathCountsDownAndAGoldReliveClosesTheWindow) {
   RunSeconds(6);
   EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_free);
   Await("the free relive", [] { return !Me()->IsDead(); });
+}
+
+// A paid relive gets the player up where the player fell; the free one at the barrow's start, away from the foe.
+JOURNEY(InTheBarrow, InstanceFreeReliveIsAtTheStartAndAPaidOneWhereThePlayerFell) {
+  WalkIntoTheBarrow();
+  const Vec3 start = PackedContent::ReadMap(kBarrowMap).births[0].points.First();
+  const auto awayFrom = [](Vec3 place) {
+    const Vec3 here = Me()->GetPosition();
+    return glm::distance(Vec2(here.x, here.z), Vec2(place.x, place.z));
+  };
+  RunSeconds(2);
+  Jump(start + Vec3(4, 0, 4));
+  const Vec3 fell = Me()->GetPosition();
+  SandboxInstances::Of(server).KillPlayer(server);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  player.Tap("Relive here");
+  Await("the relive", [&] { return !Me()->IsDead(); });
+  RunSeconds(1);
+  EXPECT_LT(awayFrom(fell), 0.5f);
+
+  SandboxInstances::Of(server).KillPlayer(server);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  player.Tap("Back to the start");
+  Await("the relive", [&] { return !Me()->IsDead(); });
+  Await("the start", [&] { return awayFrom(start) < 0.5f; });
 }
 
 JOURNEY(InTheBarrow, InstanceClearedShowsTheResultAndLeavesAtZero) {
@@ -566,6 +611,7 @@ JOURNEY(InTheBarrow, InstanceEntriesRefreshAtTheRefreshHourAndNotBefore) {
   // None left: the server refuses, and the player stays in the field.
   Jump(kOnTheRoad);
   Jump(kFortGate);
+  SayYesAtTheGate();
   Await("the refusal", [&] { return player.Alert() == "No entries are left today."; });
   EXPECT_FALSE(IsBusy());
   EXPECT_EQ(MapId(), kField);

@@ -12,6 +12,7 @@
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -58,7 +59,8 @@ ANSWER(Duplicate_AnimationReq) {
   client.Send(reply);
 }
 
-// A paid relive is refused once the deaths reach the instance's relives, as the window counts them.
+// A paid relive is refused once the deaths reach the instance's relives, as the window counts them. The free one
+// gets the role up at the instance's start, away from the foe that felled it.
 ANSWER(Duplicate_ReliveReq) {
   SandboxInstances& instances = SandboxInstances::Of(server);
   SandboxWorld& world = SandboxWorld::Of(server);
@@ -91,6 +93,10 @@ ANSWER(Duplicate_ReliveReq) {
   reply.set_retcode(0);
   client.Send(reply);
   world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
+  if (static_cast<int>(request.reliveType()) != kReliveInPlace) {
+    const PackedContent::Map map = PackedContent::ReadMap(row->sceneResource);
+    if (!map.births.IsEmpty()) world.Transfer(row->sceneResource, map.births[0].points.First());
+  }
 }
 
 // The leader's invitation of the team: the sandbox's team has no other players, so the leader's own acceptance is the

@@ -32,9 +32,24 @@
 
 namespace kelm {
 
-// The lottery's recent wins, which every role sees.
+// The lottery's recent wins, which every role sees: at first those of the server's other players.
 struct SandboxLotteryWins {
-  List<ProtoBuf::PointTurnPlayerInfo> wins;  // the newest first
+  static List<ProtoBuf::PointTurnPlayerInfo> OthersLuck() {
+    List<ProtoBuf::PointTurnPlayerInfo> wins;
+    const auto add = [&wins](std::string_view name, uint32_t item, uint32_t count, uint32_t diamonds) {
+      ProtoBuf::PointTurnPlayerInfo& win = wins.Emplace();
+      win.set_name(std::string(name));
+      win.set_item_id(item);
+      win.set_item_num(count);
+      win.set_bind_diamond(diamonds);
+    };
+    add("Ada Brook", 0, 0, 20);
+    add("Oskar Vane", 180101001, 3, 0);
+    add("Ada Brook", 180101002, 2, 0);
+    return wins;
+  }
+
+  List<ProtoBuf::PointTurnPlayerInfo> wins = OthersLuck();  // the newest first
 };
 
 namespace {
@@ -509,11 +524,13 @@ ANSWER(PlayerGetSevenDaySignInfoReq) { client.Send(SevenDaySignIn(server)); }
 ANSWER(PlayerGetOnlineGiftInfoReq) { client.Send(OnlineGifts(server)); }
 ANSWER(PlayerGetAccumulationSignReq) { client.Send(SignInDays(server)); }
 
-ANSWER(PlayerGetLevelGiftInfoReq) {
+ProtoBuf::PlayerGetLevelGiftInfoRep LevelGifts(SandboxServer& server) {
   ProtoBuf::PlayerGetLevelGiftInfoRep reply;
   FillByNumber(reply.mutable_act_info(), kLevelGifts, Level(server), Taken(RoleOf(server)));
-  client.Send(reply);
+  return reply;
 }
+
+ANSWER(PlayerGetLevelGiftInfoReq) { client.Send(LevelGifts(server)); }
 
 ANSWER(PlayerGetAccumulationCostInfoReq) {
   SandboxWelfarePages& role = RoleOf(server);
@@ -673,7 +690,8 @@ ANSWER(CdkeyReq) {
   ProtoBuf::CdKeyRsp reply;
   reply.set_cid(request.cid());
   if (Trim(request.cdkey()) != kGiftCode) {
-    reply.set_retcode(Code(ERetCode::RET_ACTIVITY_NOT_EXISTS));
+    // A code that names no gift: its own refusal, which no page's "not yet" could be taken for.
+    reply.set_retcode(Code(ERetCode::RET_DATA_ERROR));
   } else if (!role.codesUsed.insert(kGiftCode).second) {
     reply.set_retcode(Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD));
   } else {
@@ -814,6 +832,27 @@ ANSWER(PlayerFetchActOrderReq) {
 
 // --- Entering, and the day's turn.
 
+struct WelfarePagesClock {
+  bool ticking = false;
+  int64_t toldDay = -1;
+  int levelGiftsReady = 0;  // as last told, so that a level that earns one is told too
+};
+
+int LevelGiftsReady(SandboxServer& server) {
+  const auto gifts = LevelGifts(server);
+  int ready = 0;
+  for (const ProtoBuf::WelfareItemInfo& gift : gifts.act_info().item_info()) {
+    if (gift.is_finish() && !gift.is_receive_reward()) ++ready;
+  }
+  return ready;
+}
+
+void TellLevelGift(SandboxPeer& client) {
+  ProtoBuf::NotifyPlayerOperateActFinish notice;
+  notice.set_act_id(PageId(kLevelGifts));
+  client.Send(notice);
+}
+
 // Tells the client of the pages that have a reward to take.
 void PushReady(SandboxServer& server, SandboxPeer& client) {
   SandboxWelfarePages& role = RoleOf(server);
@@ -834,18 +873,20 @@ void PushReady(SandboxServer& server, SandboxPeer& client) {
     notice.set_act_id(id);
     client.Send(notice);
   }
+  WelfarePagesClock& clock = server.State<WelfarePagesClock>();
+  clock.levelGiftsReady = LevelGiftsReady(server);
+  if (clock.levelGiftsReady > 0) TellLevelGift(client);
 }
-
-struct WelfarePagesClock {
-  bool ticking = false;
-  int64_t toldDay = -1;
-};
 
 void Tick(SandboxServer& server) {
   server.Later(kTickSeconds, [&server] { Tick(server); });
   WelfarePagesClock& clock = server.State<WelfarePagesClock>();
   const Ptr<SandboxPeer> client = server.Peer();
-  if (!IsPlaying(server) || !client || clock.toldDay == Today()) return;
+  if (!IsPlaying(server) || !client) return;
+  const int levelGifts = LevelGiftsReady(server);
+  if (levelGifts > clock.levelGiftsReady) TellLevelGift(*client);
+  clock.levelGiftsReady = levelGifts;
+  if (clock.toldDay == Today()) return;
   clock.toldDay = Today();
   SandboxWelfarePages& role = RoleOf(server);
   TurnVowDay(role);

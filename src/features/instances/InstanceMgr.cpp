@@ -339,7 +339,16 @@ void InstanceMgr::EnterInstanceFromArea(int instanceId, int areaId) {
       return;
     }
   }
-  send();
+  if (areaId == 0) return send();
+  // A walk that crosses the gate, the player's own or the tracker's on its way elsewhere, is no choice to go in: the
+  // map changes only on a yes.
+  PlayerAction::Stop_mapfind(true, true);
+  AlertMgr::Inst().Show(
+      AlertType::CANCELANDOK, kMsgEnterAlone,
+      [send](AlertReturnType answer) {
+        if (answer == AlertReturnType::OK) send();
+      },
+      row ? row->duplicateName : std::string());
 }
 
 void InstanceMgr::InitArea() {

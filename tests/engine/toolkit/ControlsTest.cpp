@@ -306,6 +306,25 @@ TEST_F(Controls, OnlyAClickThatHidesASpendingButtonSwallowsTheNextTapThere) {
   EXPECT_EQ(TakeEvents(), "under.down under.up under.click under.release ");
 }
 
+// A spending button that stays, and that an answer then replaces by another in the same place (a list that rebuilds
+// its rows): the second tap of the double tap reaches neither.
+TEST_F(Controls, ASpendingClickSwallowsTheNextTapThereWhateverComesThere) {
+  Show("<hit id='under' size='200'/> <hit id='next' size='100'/> <hit id='pay' size='100'/>");
+  Watch("under");
+  Watch("next");
+  const Ref<Button> pay = Get<Button>("pay");
+  pay->spends = true;
+  root->FindInTree("next")->SetActive(false);
+  TapAt(At("pay"));
+  pay->GetNode()->SetActive(false);
+  root->FindInTree("next")->SetActive(true);
+  TapAt(At("next"));
+  EXPECT_EQ(TakeEvents(), "");
+  RunSeconds(1);
+  TapAt(At("next"));
+  EXPECT_EQ(TakeEvents(), "next.down next.up next.click next.release ");
+}
+
 // The second tap of a double tap lands near the first, not on the same pixel, and soon after it.
 TEST_F(Controls, TheTapSwallowedAfterASpendingClickIsOneSoonAndNear) {
   Show("<hit id='under' size='200'/> <hit id='pay' size='100'/>");

@@ -373,20 +373,25 @@ TEST_F(Instances, ADoorWithoutATeamAsksHowToGoIn) {
   EXPECT_EQ(player.Alert(), "Opens at level 99.");
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 
-  // Groups of types 2, 31 and 64 are for teams; another type goes in without a question.
+  // Groups of types 2, 31 and 64 are for teams. Another type asks as well, since the walk that crossed its door may
+  // have been on its way elsewhere; Cancel keeps the player out.
   for (const int type : {2, 31, 64, 1}) {
     Tables().DuplicateGroup.Put(
         {.id = kTeamGroup, .name = "Two Halls", .groupType = type, .uiEnterType = 1, .groupTimes = -1});
     instances.EnterInstanceFromArea(7299212, 5);
-    if (type != 1) {
-      EXPECT_EQ(player.Alert(), "Enter Near Hall alone?") << type;
-      EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "not before the answer";
-      player.Tap("OK");
-    }
+    EXPECT_EQ(player.Alert(), "Enter Near Hall alone?") << type;
+    EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "not before the answer";
+    player.Tap("OK");
     const auto alone = server.Expect<Duplicate_EnterReq>();
     EXPECT_EQ(alone.duplicate_id(), 7299212u);
     EXPECT_EQ(alone.area_id(), 5u);
   }
+  instances.EnterInstanceFromArea(7299212, 5);
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  // The instance window's own Enter was the choice already.
+  instances.EnterInstanceFromArea(7299212, 0);
+  EXPECT_EQ(server.Expect<Duplicate_EnterReq>().area_id(), 0u);
   Tables().DuplicateGroup.Put(
       {.id = kTeamGroup, .name = "Two Halls", .groupType = 2, .uiEnterType = 1, .groupTimes = -1});
 

@@ -127,9 +127,9 @@ TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {
   server.Mute<Duplicate_ReliveReq>();  // the answers are the test's
   Died(0);
   player.Settle();
-  EXPECT_TRUE(player.Sees("Free relive in 5 s"));
+  EXPECT_TRUE(player.Sees("Back to the start in 5 s"));
   RunSeconds(4.1f);
-  EXPECT_TRUE(player.Sees("Free relive in 1 s"));
+  EXPECT_TRUE(player.Sees("Back to the start in 1 s"));
   EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
   RunSeconds(1.1f);
   EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_free);

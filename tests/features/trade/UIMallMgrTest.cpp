@@ -231,6 +231,7 @@ TEST_F(MallManager, TheWelfareMallEntryFollowsTheBandsThroughLevelUps) {
   gainLevel("10");
   ASSERT_EQ(mall.GetCurWelfaremallList().Count(), 1);
   EXPECT_TRUE(player.Sees("Sale")) << "the second band has stock";
+  EXPECT_FALSE(mall.GetCurWelfaremallList()[0]->levelLimit()) << "and its offer may be bought in the band";
   for (const auto& offer : mall.GetCurWelfaremallList()) offer->amount = 0;
   const auto news = New<UIMallMgr::MallRetnObj>();
   news->m_Type = Kind::refreshByMallType;

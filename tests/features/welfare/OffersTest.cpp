@@ -698,16 +698,17 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   EXPECT_EQ(welfare.GetLegendTip(), -1);
   EXPECT_FALSE(ShownNode("UILegendEquip/RemindLater/Ticked"));
 
-  // The band's eight pieces for the warrior, his own weapon and no other calling's, shown as the tables make them,
-  // without counts.
-  std::vector<int> pieces;
+  // The band's eight pieces for the warrior, his own weapon and jewels and no other calling's, shown as the tables
+  // make them, with the counts that the package holds.
+  std::vector<std::pair<int, int>> pieces;
   for (const Ref<BaseItemUi>& slot : player.Find("UILegendEquip/Rewards")->GetComponentsInChildren<BaseItemUi>()) {
     ASSERT_TRUE(slot->mItem);
-    EXPECT_EQ(slot->mItem->num, 0);
-    pieces.push_back(slot->mItem->ID);
+    pieces.emplace_back(slot->mItem->ID, slot->mItem->num);
   }
-  EXPECT_THAT(pieces,
-              ElementsAre(190201001, 180101001, 180101002, 180101003, 180102001, 180102002, 180109001, 180103001));
+  EXPECT_THAT(pieces, ElementsAre(std::pair{190201001, 1}, std::pair{193401001, 1}, std::pair{193401002, 1},
+                                  std::pair{180101001, 20}, std::pair{180101002, 20}, std::pair{180101003, 5},
+                                  std::pair{180102003, 2}, std::pair{180109001, 1}));
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), testing::IsSupersetOf({"Legend package", "20"}));
 
   // Taken, after a package to buy or one to take, the window keeps its taken caption on a grey button that takes no
   // press; paid for and not yet taken, the button takes.

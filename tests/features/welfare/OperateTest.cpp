@@ -50,10 +50,13 @@
 namespace kelm {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::StartsWith;
 
 constexpr int kWheel = 690101001;
 constexpr int kMonthCard = 690101010;
@@ -343,7 +346,14 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
     const int id = Holds("Slot" + std::to_string(i)).first;
     before[id] = BagMgr::Inst().GetBagItemCount(id);
   }
+  // The diamonds go on a yes.
   player.Tap("SpinOnce");
+  EXPECT_THAT(player.Alert(), AllOf(StartsWith("Pay 20"), EndsWith("for a spin of the wheel?")));
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 0);
+  EXPECT_EQ(Diamonds(), 1000u);
+  player.Tap("SpinOnce");
+  player.Tap("Pay");
   EXPECT_FALSE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
   server.Settle();
   player.Settle();
@@ -370,6 +380,7 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   // Again from the dialog: the next run starts where the pointer stopped.
   server.ForgetRequests();
   player.Tap("AgainOnce");
+  player.Tap("Pay");
   server.Settle();
   EXPECT_FALSE(Shown("WheelDialog"));
   EXPECT_TRUE(panel->Animating());
@@ -384,6 +395,7 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
 
 TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterTheLast) {
   player.Tap("SpinFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   EXPECT_TRUE(Shown("Results"));
@@ -416,6 +428,7 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
 
   // Another five start with no results shown, and fill all five again.
   player.Tap("SpinFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   EXPECT_EQ(ShownCells("Results"), 0) << "the last run's results are cleared";
@@ -429,11 +442,13 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   EXPECT_FALSE(Shown("Results"));
   // Five again from the dialog: it goes while the wheel runs.
   player.Tap("SpinFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
   RunSeconds(1.1f);
   player.Tap("AgainFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   EXPECT_FALSE(Shown("WheelDialog"));
@@ -444,6 +459,7 @@ TEST_F(Wheel, WithTheSkipFiveSpinsShowTheirDialogAtOnceAndThePointerStays) {
   player.Tap("SkipAnimation");
   EXPECT_TRUE(Shown("SkipAnimation/Tick"));
   player.Tap("SpinFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   EXPECT_FALSE(panel->Animating());
@@ -454,6 +470,7 @@ TEST_F(Wheel, WithTheSkipFiveSpinsShowTheirDialogAtOnceAndThePointerStays) {
 
 TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
   player.Tap("SpinFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   RunSeconds(1.6f);
@@ -473,6 +490,7 @@ TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
 
   // The spins left unplayed are not the next draw's: a single spin then stops on its own slot.
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
@@ -505,6 +523,7 @@ TEST_F(Wheel, FiveSpinsOfThreeSlotsGiveThoseThreeAlsoWhenLeftHalfWay) {
 // Leaving in the second before the dialog, or with the dialog open, brings neither back; nor does a slot stay lit.
 TEST_F(Wheel, LeavingBeforeOrWithTheDialogLeavesTheWheelAtRest) {
   player.Tap("SpinFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
@@ -517,6 +536,7 @@ TEST_F(Wheel, LeavingBeforeOrWithTheDialogLeavesTheWheelAtRest) {
   EXPECT_TRUE(Shown("SpinFive"));
 
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   RunSeconds(3);
@@ -582,6 +602,7 @@ TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
   // Exactly the price spins, and the buttons wait for the answer.
   SetDiamonds(20);
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   EXPECT_EQ(Diamonds(), 0u);
@@ -592,6 +613,7 @@ TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
   server.ForgetRequests();
   server.Mute<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>();
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 1);
   EXPECT_TRUE(Shown("Block"));
   // The server refuses: the buttons are free again.
@@ -643,6 +665,7 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   EXPECT_FALSE(Part("Side")->FindChild("Point")->IsActiveSelf());
 
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
@@ -673,6 +696,7 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   // Skipped: a single spin's dialog at once, with its prize.
   player.Tap("SkipAnimation");
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   ASSERT_TRUE(Shown("WheelDialog"));
@@ -686,6 +710,7 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
 
   // Five, skipped: the dialog's bonus is the five spins' box, and its button spins five again.
   player.Tap("SpinFive");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   ASSERT_TRUE(Shown("WheelDialog"));
@@ -698,6 +723,7 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   }
   server.ForgetRequests();
   player.Tap("AgainFive");
+  player.Tap("Pay");
   EXPECT_TRUE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
   server.Settle();
   player.Settle();
@@ -710,6 +736,7 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
 // Leaving a single spin that still runs gives its prize at once; a reconnection frees the buttons.
 TEST_F(Wheel, LeavingASingleSpinGivesItsPrizeAndAReconnectionFreesTheButtons) {
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
@@ -726,6 +753,7 @@ TEST_F(Wheel, LeavingASingleSpinGivesItsPrizeAndAReconnectionFreesTheButtons) {
   EXPECT_FALSE(Shown("Block"));
 
   player.Tap("SpinOnce");
+  player.Tap("Pay");
   EXPECT_TRUE(Shown("Block"));
   GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
   player.Settle();

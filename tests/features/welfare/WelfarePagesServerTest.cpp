@@ -24,7 +24,9 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -357,24 +359,24 @@ TEST_F(WelfarePagesServer, TheEventsSignInSignsTheNextOfSevenDaysOneADay) {
   EXPECT_EQ(Judge(kSignInDays, 8), kTaken);
 }
 
-// The level gifts' rows: the earned first, the taken last, each taken once from its level.
+// The level gifts' rows: the earned first, each part by its level, the taken last, each taken once from its level.
 TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   Level(10);
   OpenTab(kLevelGifts);
-  EXPECT_EQ(Text("item0/Level"), "10");
-  EXPECT_EQ(Text("item1/Level"), "2");
+  EXPECT_EQ(Text("item0/Level"), "2");
+  EXPECT_EQ(Text("item1/Level"), "10");
   EXPECT_EQ(Text("item2/Level"), "20");
-  EXPECT_TRUE(Takes("item0/Claim"));
+  EXPECT_TRUE(Takes("item1/Claim"));
   EXPECT_FALSE(Takes("item2/Claim"));
-  EXPECT_FALSE(Shown("item0/Taken"));
-  player.Tap("item0/Claim");
+  EXPECT_FALSE(Shown("item1/Taken"));
+  player.Tap("item1/Claim");
   Settle();
   EXPECT_EQ(Text("item0/Level"), "2");
   EXPECT_EQ(Text("item2/Level"), "10") << "taken, last";
   EXPECT_TRUE(Shown("item2/Taken"));
   EXPECT_FALSE(Shown("item2/Claim"));
-  EXPECT_EQ(Judge(kLevelGifts, 690204001), kTaken);
-  EXPECT_EQ(Judge(kLevelGifts, 690204002), kNotReady) << "level 20";
+  EXPECT_EQ(Judge(kLevelGifts, 690204002), kTaken);
+  EXPECT_EQ(Judge(kLevelGifts, 690204003), kNotReady) << "level 20";
   EXPECT_EQ(Judge(kLevelGifts, 690205003), kNotReady) << "a row of another page";
   player.Shot("welfare-level-gifts");
 
@@ -384,7 +386,38 @@ TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "the month's reward for twenty-nine days and a gift";
   Gm("signday", {"30"});
   EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "a new month";
+  EXPECT_EQ(Judge(kLevelGifts, 690204002), kTaken);
+}
+
+// The taken row goes last and the next moves up under the finger: the second tap of a double tap claims nothing.
+TEST_F(WelfarePagesServer, ADoubleTapOnALevelGiftTakesThatOneAlone) {
+  Level(20);
+  OpenTab(kLevelGifts);
+  const Vec2 claim = ScreenPointOf(*player.Find("item0/Claim"));
+  TapAt(claim);
+  Settle();
+  ASSERT_EQ(Text("item0/Level"), "10") << "the rows moved before the second tap";
+  TapAt(claim);
+  Settle();
   EXPECT_EQ(Judge(kLevelGifts, 690204001), kTaken);
+  EXPECT_EQ(Judge(kLevelGifts, 690204002), 0u) << "still there to take";
+}
+
+// A level that earns a gift puts a point on its page, as entering the world with one waiting does.
+TEST_F(WelfarePagesServer, AnEarnedLevelGiftPutsAPointOnItsPage) {
+  welfare.WelfarePointDict.Set(kLevelGifts, false);
+  Level(2);
+  RunSeconds(2);
+  Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kLevelGifts]);
+  welfare.WelfarePointDict.Set(kLevelGifts, false);
+  RunSeconds(2);
+  Settle();
+  EXPECT_FALSE(welfare.WelfarePointDict[kLevelGifts]) << "told once";
+  Level(10);
+  RunSeconds(2);
+  Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kLevelGifts]) << "another gift";
 }
 
 // The spending rewards count what the pages took in diamonds: a repair and the experience back.
@@ -473,6 +506,38 @@ TEST_F(WelfarePagesServer, AGrowthFundIsBoughtOnlyByItsPressAndPaysEachLevelOnce
 }
 
 // Draws come of the points; the wheel's marked places put bound diamonds in a pool that is collected from level 2.
+// The wheel's rewards are read upright, at rest and while it turns; the page says the draws once, and the collect
+// level only while the player is below it.
+TEST_F(WelfarePagesServer, TheLotterysRewardsStandUprightAndItsWordsSayEachThingOnce) {
+  Level(1);
+  Gm("lotterypoints", {"100"});
+  OpenTab(kLottery);
+  const auto texts = player.Texts(WinID::Welfare);
+  EXPECT_EQ(std::ranges::count(texts, std::string("Draws: 1")), 1);
+  EXPECT_THAT(texts, Contains("Collect from level 2"));
+  const auto upright = [&] {
+    const auto slots = player.Find("Cells")->GetComponentsInChildren<BaseItemUi>();
+    EXPECT_EQ(slots.Count(), 12);
+    for (const auto& slot : slots) {
+      const Vec3 up = slot->GetNode()->Rotation() * Vec3(0, 1, 0);
+      if (up.y < 0.999f) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(upright()) << "at rest";
+  player.Tap("Draw");
+  Settle();
+  RunSeconds(2);
+  EXPECT_TRUE(upright()) << "turning";
+  RunSeconds(4);
+  EXPECT_TRUE(upright()) << "where it stopped";
+  player.Close(WinID::Msg);
+  Level(2);
+  Reopen(kLottery);
+  EXPECT_THAT(player.Texts(WinID::Welfare), Not(Contains("Collect from level 2")));
+  EXPECT_TRUE(player.Sees("Bound diamonds won: 0")) << "the reason for a grey Collect";
+}
+
 TEST_F(WelfarePagesServer, TheLotterysMarkedPlacesFillAPoolThatIsCollectedFromItsLevel) {
   OpenTab(kLottery);
   EXPECT_THAT(player.Texts(WinID::Welfare), Contains("Draws: 0"));
@@ -539,6 +604,7 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
     player.Tap("Redeem");
     Settle();
     EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101003), before + gained) << "good once";
+    if (gained == 0) EXPECT_EQ(player.Alert(), "No gift has that code.");
   }
 
   // For coin: too little is refused; enough is taken once a day. The next day, for diamonds.

@@ -621,7 +621,7 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   server.Push(wins);
   server.Settle();
   player.Settle();
-  EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Brenna won Healing Draught", "Cade won 20Bound diamonds"}));
+  EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Brenna won Healing Draught", "Cade won 20 Bound diamonds"}));
 
   // Place 11: eight turns and the middle of its sector; it rests there for the next spin.
   ProtoBuf::PlayerPointTurnChouJiangRep result;

@@ -19,9 +19,9 @@ constexpr float kDoubleTapDistance = 24;
 
 List<Ptr<Press>> presses;
 
-// Where and when a click last took its spending or closing button out of sight, as a window that closes on its answer
-// does.
-// The second tap of that double tap would land on whatever the closing uncovered, which nobody chose.
+// Where and when a click last spent, or took its closing button out of sight, as a window that closes on its answer
+// does. The second tap of that double tap would land on whatever the closing uncovered or the answer put there, which
+// nobody chose.
 struct SpentTap {
   Vec2 position;
   double at;
@@ -75,8 +75,13 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
   presses.Remove(press);
   if (phase == TouchPhase::Ended) {
     const Ref<Button> target = press->Target();
-    const bool guarded = target && (target->spends || target->closes);
-    if (press->End() && guarded && !(target && target->IsShown())) spentTap = SpentTap{position, Clock::UnscaledTime()};
+    const bool spends = target && target->spends;
+    const bool closes = target && target->closes;
+    // A spending click guards its place even while its button stays: an answer may yet put another button there, as
+    // a list does that rebuilds its rows and moves the next one up under the finger. The click may destroy it.
+    if (press->End() && (spends || (closes && !(target && target->IsShown())))) {
+      spentTap = SpentTap{position, Clock::UnscaledTime()};
+    }
   } else {
     press->Cancel();
   }

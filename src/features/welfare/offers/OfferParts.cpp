@@ -15,7 +15,7 @@
 
 namespace kelm {
 
-void OfferParts::ShowBox(int boxId, const List<Ref<BaseItemUi>>& slots, bool withCounts) {
+void OfferParts::ShowBox(int boxId, const List<Ref<BaseItemUi>>& slots, bool fromRows) {
   const auto player = GameData::playerProperty();
   const auto box = ConfigMgrEx::GetBoxSonEx(boxId, player->prof(), player->sex(), player->level());
   for (int i = 0; i < slots.Count(); ++i) {
@@ -24,9 +24,12 @@ void OfferParts::ShowBox(int boxId, const List<Ref<BaseItemUi>>& slots, bool wit
     Ptr<BagItem> item;
     if (box && i < box->item.Count()) {
       const int id = WelfarePages::FirstOf(box->item[i].id);
-      // A display-only item comes filled from its row, equipment with its configured attributes.
-      item = withCounts ? WelfarePages::ShownItem(id, WelfarePages::FirstOf(box->item[i].minNum))
-                        : BagMgr::Inst().NewBagItemFromId(id, 0, ItemBindType::OutBind);
+      // A display-only item comes filled from its row, equipment with its configured attributes; either way the
+      // slot says how many the box holds.
+      const int count = WelfarePages::FirstOf(box->item[i].minNum);
+      item =
+          fromRows ? BagMgr::Inst().NewBagItemFromId(id, 0, ItemBindType::OutBind) : WelfarePages::ShownItem(id, count);
+      if (item && fromRows) item->num = count;
     }
     slot->GetNode()->SetActive(static_cast<bool>(item));
     if (item) slot->BindData(item);

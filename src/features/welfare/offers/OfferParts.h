@@ -16,9 +16,9 @@ class sp2dUILabel;
 
 namespace OfferParts {
 
-// Slot i shows entry i of the box as this player would get it; a slot past the box's entries hides. With counts the
-// slot shows the entry's count, otherwise the item alone, read from its rows.
-void ShowBox(int boxId, const List<Ref<BaseItemUi>>& slots, bool withCounts);
+// Slot i shows entry i of the box as this player would get it, with its count; a slot past the box's entries hides.
+// From its rows, equipment shows its configured attributes.
+void ShowBox(int boxId, const List<Ref<BaseItemUi>>& slots, bool fromRows);
 // The picture and name of an offer: the first reward of its box, equipment or an item; nothing for an empty box.
 void ShowFirstReward(int boxId, const Ref<Sprite>& picture, const Ref<sp2dUILabel>& name);
 // The button takes the reward with its take caption once the offer is paid for, and starts the payment with its buy

@@ -101,7 +101,7 @@ void FirstRechargeStep1::InitComponent() {
   ConditionId = static_cast<int>(gift->item_id());
   const auto row = ConfigMgr::GetOperateJiangliCfg(ConditionId);
   const int box = row ? row->jiangLi : 0;
-  OfferParts::ShowBox(box, Items, true);
+  OfferParts::ShowBox(box, Items, false);
   OfferParts::ShowFirstReward(box, ImgCenter, NameCenter);
   OfferParts::WireButton(BGet, LBuy, LGet, gift->is_finish(), {this, &FirstRechargeStep1::BuyEvent},
                          {this, &FirstRechargeStep1::GetEvent});
@@ -126,7 +126,7 @@ void FirstRechargeStep2::InitComponent() {
   if (!gift) return;
   ConditionId = static_cast<int>(gift->item_id());
   const auto row = ConfigMgr::GetOperateJiangliCfg(ConditionId);
-  OfferParts::ShowBox(row ? row->jiangLi : 0, Items, true);
+  OfferParts::ShowBox(row ? row->jiangLi : 0, Items, false);
   const int64_t needed = row ? row->upNu : 0;
   const int64_t have = welfare.FirstRechargeData->act_info().accumulation_recharge();
   LNum->SetText(welfare.ConvertPrice(static_cast<int>(needed)));

@@ -59,7 +59,7 @@ void UILegendEquip::InitView() {
   const auto row = Package();
   LBuy->SetText(OperatePages::Fill(LBuyStr, welfare.GetPurchasePrice(row ? row->rechargeId : 0)));
   if (row) UIUtility::SetCommonIcon(LevelImg, Format("xszj_{0}", row->downNu), false);
-  OfferParts::ShowBox(row ? row->jiangLi : 0, Items, false);
+  OfferParts::ShowBox(row ? row->jiangLi : 0, Items, true);
 
   UIUtility::SetPressable(BGet, false);
   BGet->clicked -= {this, &UILegendEquip::BuyEvent};

@@ -53,6 +53,8 @@ constexpr int kFewestSteps = 5;
 constexpr int kBlinks = 6;
 constexpr int kSpinsOfFive = 5;
 constexpr float kDialogDelay = 1;
+constexpr int kMsgPayForOne = 101170;
+constexpr int kMsgPayForFive = 101171;
 
 WelfareData& Welfare() { return WelfareData::Instance(); }
 
@@ -272,12 +274,21 @@ void TurntablePanel::ItemHighLight(int slot) {
 void TurntablePanel::SingleEvent() { Spin(false); }
 void TurntablePanel::MultipleEvent() { Spin(true); }
 
+// Diamonds are spent on a yes, as the mall asks before it takes them.
 void TurntablePanel::Spin(bool five) {
-  if (OperatePages::Diamonds() < static_cast<uint64_t>(std::max(five ? mMultipleNum : mSingleNum, 0))) {
+  const int price = std::max(five ? mMultipleNum : mSingleNum, 0);
+  if (OperatePages::Diamonds() < static_cast<uint64_t>(price)) {
     return AlertMgr::Inst().ShowMoneyNoEnough(RichTextSpecialIcon::Diamond);
   }
-  Block->SetActive(true);
-  Welfare().OperateTurntableReq(five);
+  const Ref<TurntablePanel> self = this;
+  AlertMgr::Inst().Show(
+      AlertType::CANCELPAY, five ? kMsgPayForFive : kMsgPayForOne,
+      [self, five](AlertReturnType answer) {
+        if (answer != AlertReturnType::PAY || !self) return;
+        self->Block->SetActive(true);
+        Welfare().OperateTurntableReq(five);
+      },
+      price, UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
 }
 
 void TurntablePanel::NoAniEvent() {

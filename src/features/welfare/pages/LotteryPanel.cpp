@@ -78,6 +78,13 @@ void LotteryTurnItem::Init(int index, int itemId, int count, bool highlighted) {
 
 void LotteryTurnItem::Update() { GetNode()->SetLocalScale(mVone); }
 
+// The wheel turns its cells, but a reward's picture and count are read upright, at rest and while it spins: after
+// the frame's turn.
+void LotteryTurnItem::LateUpdate() {
+  const Ref<Node> slot = BItem->GetNode();
+  if (const Ref<Node> place = slot->Parent()) slot->SetLocalRotation(Inverse(place->Rotation()));
+}
+
 // --- A recent win.
 
 void LotteryInfoItem::BindData(const Any& data, int index) {
@@ -90,7 +97,7 @@ void LotteryInfoItem::BindData(const Any& data, int index) {
   if (win->item_id() != 0) {
     prize = item ? UIUtility::HandlerQuilityTxt(item->itemQuality, item->name) : std::string();
   } else {
-    prize = Format("[FFC45E]{0}[-]{1}", win->bind_diamond(), Utility::getMsgContentFromId(kMsgBindDiamonds));
+    prize = Format("[FFC45E]{0}[-] {1}", win->bind_diamond(), Utility::getMsgContentFromId(kMsgBindDiamonds));
   }
   LInfo->SetText(Format(LInfoStr, Gold(win->name()), prize));
 }
@@ -163,8 +170,10 @@ void LotteryPanel::InitInfo() {
 
   BGet->clicked -= {this, &LotteryPanel::GetEvent};
   const auto self = GameData::playerProperty();
-  const bool collect =
-      self && static_cast<int>(self->level()) >= ConfigMgrEx::GetConstant(kCollectLevel) && diamonds != 0;
+  const bool ofTheLevel = self && static_cast<int>(self->level()) >= ConfigMgrEx::GetConstant(kCollectLevel);
+  // The level is the reason for a grey Collect only below it; above, an empty pool is.
+  LGetLevel->GetNode()->SetActive(!ofTheLevel);
+  const bool collect = ofTheLevel && diamonds != 0;
   UIUtility::SetPressable(BGet, collect);
   if (collect) BGet->clicked += {this, &LotteryPanel::GetEvent};
 

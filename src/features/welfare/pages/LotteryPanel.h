@@ -22,6 +22,7 @@ class LotteryTurnItem : public Component {
   // A wheel's cell; one whose item the tables lack hides.
   void Init(int index, int itemId, int count, bool highlighted);
   void Update() override;
+  void LateUpdate() override;
 
  private:
   Ref<Node> HL;

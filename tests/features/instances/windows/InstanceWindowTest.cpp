@@ -1234,8 +1234,11 @@ TEST_F(InstanceWindow, TheGuidesWayToTheBarrowLeadsInByTheFortGate) {
   player.Settle();
   player.Open(WinID::Guide);
   player.Tap("Go there");
-  // Through the town's gate to the vale, then along its road to the fort: longer than the usual wait.
-  ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }, 60))
+  // Through the town's gate to the vale, then along its road to the fort: longer than the usual wait. The gate asks.
+  ASSERT_TRUE(RunUntil([&] { return player.Alert() == "Enter Boarwood Barrow alone?"; }, 60))
+      << "not at the barrow's gate; on screen: " << Join(player.Texts(), " | ");
+  player.Tap("OK");
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }))
       << "not in the barrow; on screen: " << Join(player.Texts(), " | ");
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, 7200201);
 }
