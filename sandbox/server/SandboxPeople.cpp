@@ -29,13 +29,13 @@ struct Entry {
 };
 
 // Three stand near the town's birth place, in view of a new role. Lina Holt wears the festival dress, so that she
-// does not look like every new Assassin.
+// does not look like every new Assassin, and so does Oskar Vane, whom a new Priest meets in the arena.
 constexpr Entry kRoster[] = {
     {"Ada Brook", 1, 2, 32, 1, 5400, true, "Riverwatch", 0, true, {3, 0, 0}, false},
     {"Tomas Reed", 2, 1, 28, 2, 4300, true, "", 0, true, {-3, 0, 4}, false},
     {"Lina Holt", 3, 2, 41, 1, 8800, true, "Riverwatch", 0, true, {2, 0, -4}, true, 7600201},
     {"Mara Quill", 4, 2, 19, 2, 2100, false, "", 3 * 3600, false, {}, false},
-    {"Oskar Vane", 5, 1, 55, 1, 15200, true, "Iron Oath", 0, false, {}, false},
+    {"Oskar Vane", 5, 1, 55, 1, 15200, true, "Iron Oath", 0, false, {}, false, 7600201},
     {"Ivy Marsh", 1, 2, 23, 0, 2900, false, "", 2 * 86400, false, {}, false},
     {"Ben Alder", 2, 1, 37, 2, 6100, true, "Iron Oath", 0, false, {}, false},
     {"Nora Pike", 3, 2, 12, 0, 900, false, "", 9 * 86400, false, {}, false},

@@ -1007,6 +1007,14 @@ TEST_F(AutoFight, AMapChangeKeepsOnlyTheIntelligentFight) {
   RunSeconds(2);
   EXPECT_EQ(AutoFightSetMgr::Inst().fightedTime, fought + 2);
 
+  // One switched on in a dungeon ends as the player leaves it.
+  constexpr int kBarrow = 7200101;
+  goTo(kBarrow);
+  fight.AutoFightIntelligence(0);
+  goTo(kField);
+  EXPECT_FALSE(fight.InIntelligenceFight()) << "left the dungeon";
+
+  fight.AutoFightIntelligence(0);
   ConfigMgr::GetMapMapCfg(kTown)->mapType = 8;
   goTo(kTown);
   EXPECT_FALSE(Me()->AutoFight());

@@ -96,6 +96,10 @@ JOURNEY(ArenaTrip, InstanceArenaWindow) {
     ASSERT_TRUE(person) << card->id;
     EXPECT_EQ(card->name, person->name);
     EXPECT_EQ(card->level, static_cast<int>(person->level));
+    // And dressed as the world shows them, in their own weapon and clothes.
+    ASSERT_TRUE(card->facade);
+    EXPECT_EQ(card->facade->fashion_id(), person->Look().fashion_id()) << person->name;
+    EXPECT_EQ(card->facade->weapon_id(), person->Look().weapon_id()) << person->name;
   }
   EXPECT_GT(people, 0);
   // The bottom rank earns nothing.

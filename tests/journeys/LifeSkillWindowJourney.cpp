@@ -99,7 +99,7 @@ JOURNEY(LifeSkillWindowTrip, LifeSkillWindowShowsANewRoleItsHerbsAndLeadsWhereTh
   Choose(collect->GetNode(), "LevelDrop", collect->buttonContainer, 1);
   EXPECT_FALSE(collect->buttonBg->IsActiveSelf()) << "the drop-down closed";
   EXPECT_THAT(ListedItems(collect), testing::ElementsAre(kFrostleaf));
-  EXPECT_EQ(Text(collect->container->getBaseItem(0)->GetNode(), "Lock"), "[fc5858]Herbalism level 2[-]");
+  EXPECT_EQ(Text(collect->container->getBaseItem(0)->GetNode(), "Lock"), "Frostleaf\n[fc5858]Herbalism level 2[-]");
   Tap(collect->GetNode(), "LevelDrop/Head");
   EXPECT_EQ(collect->buttonBgSprite->Dimensions().y, 3 * 42) << "42 a line for three levels";
   player.Shot("lifeskill-window-collect-levels");

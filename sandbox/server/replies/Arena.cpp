@@ -85,7 +85,7 @@ ArenaRankInfo InfoOf(SandboxServer& server, const Fighter& fighter) {
     info.set_fight(person->fightPower);
     info.set_sex(static_cast<uint32_t>(person->sex));
     info.set_prof(static_cast<uint32_t>(person->profession));
-    info.set_facade({});
+    info.set_facade(person->Look());
   }
   return info;
 }

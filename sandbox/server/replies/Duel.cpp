@@ -39,7 +39,7 @@ ArenaRankInfo CardOf(const SandboxPerson& person) {
   card.set_fight(person.fightPower);
   card.set_sex(static_cast<uint32_t>(person.sex));
   card.set_prof(static_cast<uint32_t>(person.profession));
-  card.set_facade({});
+  card.set_facade(person.Look());
   return card;
 }
 

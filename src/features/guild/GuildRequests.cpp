@@ -204,8 +204,9 @@ void GuildData::UnionJoinRsp(const Union_JoinRsp& reply) {
       }
     }
     Dispatch(GuildUIEventType::ReFreshGuildList);
+    // Only an application is told: a guild that took the player at once shows him in its hall.
+    AlertMgr::Inst().ShowMsg(kMsgApplied);
   }
-  AlertMgr::Inst().ShowMsg(kMsgApplied);
   TaskMgr::Inst().guildChange();
 }
 

@@ -23,6 +23,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgMailboxFull = 100813;
+constexpr int kMsgSent = 100887;
 
 // A read mail's head says so with this status.
 constexpr uint32_t kStatusRead = 2;
@@ -222,6 +223,8 @@ void MailMgr::ResponseMailInfo(const ProtoBuf::WCAskMailRsp& reply) {
 
 void MailMgr::ResponseSendMail(const ProtoBuf::WCSendMailRsp&) {
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_MailSendClear_Event);
+  // The form empties either way, so the sender is told that the letter went.
+  AlertMgr::Inst().ShowMsg(kMsgSent);
 }
 
 void MailMgr::ResponseDelMail(const ProtoBuf::WCDeleteMailRsp& reply) {

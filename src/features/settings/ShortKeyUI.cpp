@@ -7,6 +7,7 @@
 #include "features/bag/windows/WinBagParam.h"
 #include "features/guides/Unlocks.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -32,6 +33,7 @@ constexpr int kCharacterLink = 129;
 constexpr int kMaterialsLink = 132;
 constexpr int kForgeLink = 138;
 constexpr int kMapLink = 213;
+constexpr int kTeamLink = 217;
 constexpr int kMsgNotInInstance = 101006;
 
 // The function that a window link belongs to, or 0.
@@ -40,6 +42,12 @@ int FunctionOfLink(int link) {
     if (row->linkUi.Contains(link)) return row->functionId;
   }
   return 0;
+}
+
+// The window that a key shows. Without a team the team's key shows the choice to make or find one, as the main
+// screen's team tab does, rather than make a team unasked as the team's link does.
+WinID WindowOf(const sk_item& row) {
+  return row.linkid == kTeamLink && !UITeamMgr::Inst().isHaveTeam ? WinID::Team : row.win;
 }
 
 // The window that the link opens, with its parameter, for the windows that are built. Their links go the way that
@@ -59,6 +67,9 @@ bool OpenBuiltWindow(const sk_item& row) {
     case kForgeLink:
     case kMapLink:
       break;
+    case kTeamLink:
+      if (UITeamMgr::Inst().isHaveTeam) return false;
+      break;
     default:
       return false;
   }
@@ -68,7 +79,7 @@ bool OpenBuiltWindow(const sk_item& row) {
     AlertMgr::Inst().ShowMsg(kMsgNotInInstance);
     return true;
   }
-  UIMgr::Inst().Open(row.win, param);
+  UIMgr::Inst().Open(WindowOf(row), param);
   return true;
 }
 
@@ -91,9 +102,10 @@ void ShortKeyUI::Update() {
   const SceneMgr& scenes = SceneMgr::Inst();
   if (!found || !scenes.IsLoadComplete() || !scenes.mapConfig) return;
   UIMgr& windows = UIMgr::Inst();
-  if (!windows.canShortKey(found->win)) return;
-  if (windows.GetWinShow(found->win)) {
-    windows.Close(found->win);
+  const WinID win = WindowOf(*found);
+  if (!windows.canShortKey(win)) return;
+  if (windows.GetWinShow(win)) {
+    windows.Close(win);
   } else if (!OpenBuiltWindow(*found)) {
     NpcMultiFunction::openUI(found->linkid);
   }

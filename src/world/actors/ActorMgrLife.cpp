@@ -111,7 +111,10 @@ void ActorMgr::LoadSceneFinished() {
   const Row<MapMapConfig> map = SceneMgr::Inst().mapConfig;
   Pk = map->mapPk != 0;
   const bool mapEndsIt = std::ranges::count(kMapTypesThatEndAutoFight, map->mapType) != 0;
-  if (mapEndsIt || !m_pPlayerMain->InIntelligenceFight) m_pPlayerMain->set_AutoFight(false);
+  // A fight switched on in a dungeon stays there: leaving it, the player would otherwise fight on in the open,
+  // held to a fight point that lies in the dungeon, while the story waits for him.
+  const bool leftDungeon = SceneMgr::Inst().LastSceneIsDuplicate() && !SceneMgr::Inst().IsDuplicate();
+  if (mapEndsIt || leftDungeon || !m_pPlayerMain->InIntelligenceFight) m_pPlayerMain->set_AutoFight(false);
 }
 
 }  // namespace kelm

@@ -40,15 +40,15 @@ TEST_F(FightPower, ARiseCountsUpGreenThenHoldsAndHides) {
   ASSERT_TRUE(RunUntil([&] { return Shown(); }));
   EXPECT_EQ(Before(), "1000");
   EXPECT_EQ(PopUp()->after->GetColor(), Color::FromBytes(78, 255, 203, 255));
-  LetTimePass(1);
-  // Halfway through the two seconds of counting, halfway up.
-  EXPECT_NEAR(ParseInt(After()).value_or(0), 1100, 3);
+  LetTimePass(0.25f);
+  // Halfway through the half second of counting, halfway up: a count a player could take for the end is over soon.
+  EXPECT_NEAR(ParseInt(After()).value_or(0), 1100, 20) << "within a frame";
   Photograph("fight-power");
-  LetTimePass(1.25f);
+  LetTimePass(0.4f);
   EXPECT_EQ(After(), "1200");
+  LetTimePass(2);
+  EXPECT_TRUE(Shown()) << "it holds the new value, the sheet's, for two and a half seconds";
   LetTimePass(0.5f);
-  EXPECT_TRUE(Shown()) << "it holds the new value for a second";
-  LetTimePass(0.75f);
   EXPECT_FALSE(Shown());
 }
 

@@ -292,6 +292,23 @@ TEST_F(Plot, TheSkipEndsThePlotAtOnceAndTellsWhichEnded) {
   EXPECT_EQ(Figures("1"), 0) << "Wenna is gone";
 }
 
+// A walk to a place that the player set out on (the crafts' Go there) goes on after a plot that broke it off; the
+// errand's walking is the automatic run's to take up again.
+TEST_F(Plot, AWalkToAPlaceGoesOnAfterThePlot) {
+  const Vec3 goal = PlayerAt() + Vec3(6, 0, 0);
+  ASSERT_TRUE(MapFindCross::Inst().Start(0, goal, enumMapFindCrossType::MapPoint, 0, 0, false, enumCallModule::None,
+                                         MapFindCross::kWalk));
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  Plots().EnterPA(kFarm, "millfarm", true, 0, 0);
+  RunFrames(2);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "stopped for the plot";
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::PlotSkip); }, 10));
+  player.Tap("Skip");
+  ExpectGivenBack();
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "on the way again";
+  EXPECT_TRUE(RunUntil([&] { return Length(Flat(PlayerAt() - goal)) < 1.5f; }, 10));
+}
+
 TEST_F(Plot, FiguresAndBubblesGoWithThePlotAndAWalkWithNowhereToGoEnds) {
   PlotStepDB bubble = Step(EPlotStepType::ENTITYMESSAGE, 0.2f);
   bubble.set_EntityInstId(1);

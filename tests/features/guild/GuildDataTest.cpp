@@ -338,6 +338,15 @@ TEST_F(GuildModel, AJoinMarksTheGuildsAppliedToOrAsksForTheHallAndEmptiesTheInvi
   EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
 }
 
+// A guild that takes newcomers at once answers with the hall, and the player is no applicant.
+TEST_F(GuildModel, AJoinAtOnceSaysNothingOfAnApplication) {
+  Union_JoinRsp joined;
+  joined.set_join_union_id(9);
+  guilds.UnionJoinRsp(joined);
+  server.Expect<Union_HallReq>();
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("application")));
+}
+
 TEST_F(GuildModel, AnApplicationBeforeAnyListMarksNothingAndIsStillTold) {
   Union_JoinRsp applied;
   applied.union_id() = {5};

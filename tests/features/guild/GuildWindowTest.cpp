@@ -158,6 +158,7 @@ TEST_F(GuildWindow, TheHallsButtonsFollowTheRightsOfThePost) {
     EXPECT_EQ(Hall()->BChangeName->IsShown(), test.rename) << test.duty;
     EXPECT_TRUE(Hall()->BEditNotice->IsShown());
     EXPECT_EQ(Hall()->BEditNotice->IsClickable(), test.notice) << test.duty;
+    EXPECT_EQ(Hall()->BEditNotice->GetNode()->GetComponent<Sprite>()->IsGrey(), !test.notice) << test.duty;
   }
   // A promotion that the server tells while the hall is open shows the new buttons at once.
   Union_SyncInfoRsp sync;

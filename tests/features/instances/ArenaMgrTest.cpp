@@ -74,7 +74,8 @@ TEST_F(Arena, OpponentsComeFromTheReplyOrTheRobotTableAndARefreshReplacesThemAll
   EXPECT_EQ(player->fightforce, 4321) << "the card's power";
   EXPECT_EQ(player->sex, 2);
   EXPECT_EQ(player->vocation, 3);
-  EXPECT_FALSE(player->facade);
+  ASSERT_TRUE(player->facade) << "a rival with no look of his own is no figure of the player";
+  EXPECT_EQ(player->facade->clothes_id(), 0u) << "his calling's own clothes";
   const Ptr<ArenaItem> robot = arena.Lib()->mList[1];
   EXPECT_EQ(robot->name, "Training dummy");
   EXPECT_EQ(robot->level, 12);

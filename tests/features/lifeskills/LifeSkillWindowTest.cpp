@@ -711,7 +711,7 @@ TEST_F(LifeSkillWindows, TheGatheringTabMarksItsTypeAndClosesItsDropDown) {
     EXPECT_EQ(cell->FindChild("Icon")->GetComponent<Sprite>()->SpriteName(), types[index].second);
     EXPECT_EQ(cell->FindChild("Chosen")->IsActiveSelf(), index == kMining - 1) << index;
   }
-  EXPECT_EQ(Text(collect->container->getBaseItem(0)->GetNode(), "Lock"), "[2ab46e]Mining[-]");
+  EXPECT_EQ(Text(collect->container->getBaseItem(0)->GetNode(), "Lock"), "Iron Ore\n[2ab46e]Mining[-]");
   EXPECT_EQ(Text(collect, "Header/Name"), "Mining");
   EXPECT_EQ(collect->detailsInfo->pic->SpriteName(), LifeSkillUIConst::GetPicName(1, kMining));
   Tap(collect->GetNode(), "LevelDrop/Head");

@@ -744,6 +744,7 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   EXPECT_EQ(page->title->GetText(), "") << "a sent letter clears the page";
   EXPECT_EQ(page->sender->GetText(), "");
   EXPECT_EQ(page->content->GetText(), "");
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains("Your letter is on its way.")) << "and says so";
 }
 
 TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
+#include "protocol/Team.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -125,6 +126,13 @@ TEST_F(WindowKeys, TheKeysOfBuiltWindowsOpenThem) {
   EXPECT_TRUE(player.Shows(WinID::Task));
   player.Press(KeyOf('6'));
   EXPECT_FALSE(player.Shows(WinID::Task));
+
+  // The team's key with no team shows the choice to make or find one, and makes none unasked.
+  player.Press(KeyOf('7'));
+  EXPECT_TRUE(player.Shows(WinID::Team));
+  EXPECT_EQ(server.Unexpected<CWCreateTeamReq>(), 0);
+  player.Press(KeyOf('7'));
+  EXPECT_FALSE(player.Shows(WinID::Team));
 
   // In an instance only the bag and the map open by their keys.
   const Row<MapMapConfig> town = SceneMgr::Inst().mapConfig;

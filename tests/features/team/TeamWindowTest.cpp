@@ -537,7 +537,7 @@ TEST_F(WithATeam, TheTargetLineCountsTheEntriesOfTheTargetsInstance) {
 TEST_F(WithATeam, MatchingAndTheTargetAreRefusedWhereTheyCannotBe) {
   constexpr uint32_t kOldFort = 350100011;
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Start matching");
-  EXPECT_THAT(player.Alert(), HasSubstr("There is no team to match for that."));
+  EXPECT_THAT(player.Alert(), HasSubstr("Choose a target to match for first."));
   EXPECT_EQ(server.Unexpected<WCAutoMatchReq>(), 0) << "no target cannot be matched";
 
   UITeamMgr::Inst().RequestTeamSetting(1, 100, kOldFort);

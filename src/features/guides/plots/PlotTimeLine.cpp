@@ -19,6 +19,7 @@
 #include "world/presentation/SpriteL.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -34,6 +35,12 @@ constexpr int kSilencedMusic = 1;
 
 void PlotTimeLine::OnStarted() {
   m_started = true;
+  // A walk to a place that the player set out on goes on after the plot, which would otherwise leave him wherever
+  // it happened to start, short of where he was going.
+  const MapFindCross& route = MapFindCross::Inst();
+  if (PlayerAction::Has(PlayerAction::enum_mapfind) && route.type == enumMapFindCrossType::MapPoint) {
+    m_brokenWalk = BrokenWalk{route.targetMapId, route.targetPoint};
+  }
   PlayerAction::Stop_mapfind(true, true);
   if (Bgm == kSilencedMusic) AudioMgr::Inst().PauseBgAudio();
   ++s_running;
@@ -124,6 +131,10 @@ void PlotTimeLine::Dispose() {
   }
   GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, ID);
   if (Bgm == kSilencedMusic) AudioMgr::Inst().ResumeBgAudio();
+  if (m_brokenWalk) {
+    MapFindCross::Inst().Start(m_brokenWalk->map, m_brokenWalk->point, enumMapFindCrossType::MapPoint, 0, 0, false,
+                               enumCallModule::None, MapFindCross::kWalk);
+  }
 }
 
 // A plot whose node goes by other means (a log-out clears the scene) gives the screen back all the same.

@@ -3,10 +3,12 @@
 // removes all it made and gives the screen back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/Dict.h"
 #include "base/List.h"
+#include "base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace ProtoBuf {
@@ -71,6 +73,11 @@ class PlotTimeLine : public Component {
   Ptr<ProtoBuf::PlotStepDBList> m_steps;  // the steps hold on to theirs
   List<Ptr<SpriteL>> m_replaced;
   List<Ptr<SpriteL>> m_bubbles;
+  struct BrokenWalk {
+    int map = 0;
+    Vec3 point;
+  };
+  std::optional<BrokenWalk> m_brokenWalk;  // the walk to a place that the plot broke off
   bool m_started = false;
   bool m_opened = false;
   bool m_disposed = false;

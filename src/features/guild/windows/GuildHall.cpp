@@ -145,7 +145,8 @@ void GuildHall::Jurisdiction() {
   const GuildData& guilds = Guilds();
   BLevelUp->SetActive(guilds.Has(J::buildingUpgrade));
   BSet->SetActive(guilds.Has(J::joinCondition));
-  BEditNotice->SetClickable(guilds.Has(J::announcementEditing));
+  // Shown to every member, but greyed for one who may not write the notice, so that it reads as no button to press.
+  UIUtility::SetPressable(BEditNotice, guilds.Has(J::announcementEditing));
   BChangeName->SetActive(guilds.Has(J::changeBadge));
 }
 

@@ -273,7 +273,8 @@ void ArenaMgr::SetNetData(const List<ArenaRankInfo>& entries) {
     card->type = entry.type();
     card->rank = static_cast<int>(entry.rankId());
     if (card->IsPlayer()) {
-      if (entry.has_facade()) card->facade = New<CharFacadeProto>(entry.facade());
+      // A rival who sent no look wears his calling's own clothes: a card without one would show the player's figure.
+      card->facade = entry.has_facade() ? New<CharFacadeProto>(entry.facade()) : New<CharFacadeProto>();
       card->level = static_cast<int>(entry.lv());
       card->name = entry.dstName();
       card->fightforce = static_cast<int>(entry.fight());

@@ -3,6 +3,7 @@
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Avocation.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Ui.h"
 #include "core/utility/Texts.h"
@@ -66,7 +67,9 @@ void LifeSkillBaseItem::BindData(const Any& data) {
   const auto item = As<LifeSkillBaseItemData>(data);
   if (item) {
     itemInfo->BindData(BagMgr::Inst().NewBagItemAndNumFromId(item->itemID, ItemBindType::OutBind));
-    lockedName->SetText(LifeSkillLockText(*item));
+    // Every card of a page names the same skill, so each names what it gathers above it.
+    const auto row = ConfigMgr::GetItemItemCfg(item->itemID);
+    lockedName->SetText((row ? row->name + "\n" : "") + LifeSkillLockText(*item));
   }
   BaseItem::BindData(data);
 }

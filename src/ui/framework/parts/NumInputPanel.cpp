@@ -87,12 +87,23 @@ void NumInputPanel::TakeKeyboard(bool taken) {
   const auto onScreen = [&](Vec3 point) {
     return camera ? Vec2(camera->WorldToScreenPoint(pad.ToWorld(point))) : Vec2(0);
   };
-  const Vec2 lowerLeft = onScreen(bounds.center - bounds.size / 2.0f);
-  Input::StartTyping(lowerLeft, onScreen(bounds.center + bounds.size / 2.0f) - lowerLeft);
+  m_keysLow = onScreen(bounds.center - bounds.size / 2.0f);
+  m_keysHigh = onScreen(bounds.center + bounds.size / 2.0f);
+  Input::StartTyping(m_keysLow, m_keysHigh - m_keysLow);
+}
+
+bool NumInputPanel::OnKeys(Vec2 point) const {
+  return point.x >= m_keysLow.x && point.y >= m_keysLow.y && point.x <= m_keysHigh.x && point.y <= m_keysHigh.y;
 }
 
 void NumInputPanel::ReadKeyboard() {
   const Ref<NumInputPanel> self = this;
+  // A press beside the keys closes the keypad and goes on to what it fell on, so that a tap on a button beside it
+  // is not spent on closing it.
+  bool beside = Input::MouseDown() && !OnKeys(Input::MousePosition());
+  for (const TouchPoint& touch : Input::Touches())
+    beside |= touch.phase == TouchPhase::Began && !OnKeys(touch.position);
+  if (beside) return Hide();
   for (const Keystroke& stroke : Input::Keystrokes()) {
     if (!self || !m_hasKeyboard) return;
     if (stroke.text.size() == 1 && stroke.text[0] >= '0' && stroke.text[0] <= '9') {

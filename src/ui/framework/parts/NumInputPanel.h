@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace kelm {
@@ -42,11 +43,14 @@ class NumInputPanel : public Component {
   void OnHidden() override;
   void TakeKeyboard(bool taken);
   void ReadKeyboard();
+  bool OnKeys(Vec2 point) const;
 
   Ref<sp2dUILabel> _controlLabel;
   Action _changeAction;
   Action _HideAction;
   bool m_hasKeyboard = false;
+  Vec2 m_keysLow{0};  // where the keys stand on the screen, while the keypad has the keyboard
+  Vec2 m_keysHigh{0};
 };
 
 }  // namespace kelm

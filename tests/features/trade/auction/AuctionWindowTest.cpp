@@ -601,8 +601,9 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "294");
   player.Tap("BtnNum").TapAt(beside);
   EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "42");
-  player.Tap("BtnNum").Tap("Key6").TapAt(beside);
+  player.Tap("BtnNum").Tap("Key6");
   player.Shot("auction-shelve");
+  // With the keypad still up, one tap on the button beside it both closes the keypad and lists the goods.
   player.Tap("BtnShelves");
   const auto sale = server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
   EXPECT_EQ(sale.index(), kMoonpetalPlace);
