@@ -11,6 +11,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/Toggle.h"
@@ -446,6 +447,33 @@ TEST_F(Tracker, ANewTeamTurnsTheTrackerToItsTab) {
 }
 
 // The sandbox opens the teams to every role, so the tab shows the team's content, which counts nobody yet.
+// The backing behind the quests is as tall as their rows, up to the tracker's room; the team's page fills that room.
+TEST_F(Tracker, TheBackingIsAsTallAsTheQuestsItHolds) {
+  const auto backing = [this] {
+    const Ref<Node> back = player.Find("Tracker/Backing");
+    return SubtreeBounds(*back).size.y;
+  };
+  const auto cells = [this] {
+    float low = 1e6f;
+    float high = -1e6f;
+    for (const Ref<BaseItem>& cell :
+         player.Find("Tracker/m_ContentTask")->GetComponent<ListItemContainer>()->GetAllShow()) {
+      const Bounds box = SubtreeBounds(*cell->GetNode());
+      low = std::min(low, box.Min().y);
+      high = std::max(high, box.Max().y);
+    }
+    return high - low;
+  };
+  Track({Entry(1, 1)});
+  EXPECT_NEAR(backing(), cells(), 8) << "one quest of one line";
+  player.Shot("tracker-one-quest");
+  Track({Entry(1, 3), Entry(2, 2)});
+  EXPECT_NEAR(backing(), 184, 1) << "two quests fill the room";
+  player.Tap("TeamTab");
+  ClaimTeamWindow();
+  EXPECT_NEAR(backing(), 184, 1) << "the team's page";
+}
+
 TEST_F(Tracker, TheTeamTabIsOpenAndTheCountIsEmptyWithoutATeam) {
   player.Tap("TeamTab");
   ClaimTeamWindow();
