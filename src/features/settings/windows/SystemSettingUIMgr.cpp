@@ -1,7 +1,5 @@
 #include "features/settings/windows/SystemSettingUIMgr.h"
 
-#include <algorithm>
-
 #include "engine/platform/Application.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -15,6 +13,7 @@
 namespace kelm {
 namespace {
 
+constexpr float kFirstTabX = -254;
 constexpr float kTabStep = 143;
 
 }  // namespace
@@ -26,10 +25,7 @@ COMPONENT(SystemSettingUIMgr, IWin,
 bool SystemSettingUIMgr::Init() {
   btns[kOthers]->SetActive(false);
   btns[kOperation]->SetActive(false);
-  // The tabs that remain stand side by side in the middle of the window.
-  const int shown =
-      static_cast<int>(std::ranges::count_if(btns, [](const Ref<Node>& tab) { return tab->IsActiveSelf(); }));
-  float x = -kTabStep * static_cast<float>(shown - 1) / 2;
+  float x = kFirstTabX;
   for (const Ref<Node>& tab : btns) {
     if (!tab->IsActiveSelf()) continue;
     tab->SetLocalX(x);
