@@ -33,6 +33,7 @@
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/screen/FullScreen.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 
 namespace kelm {
@@ -352,6 +353,9 @@ TEST_F(InWorld, ALevelGainedWithEverythingThatComesWithItLiesOverNothingElse) {
       {"the better equipment", shown("ChangeEquip")},    {"the item to use", shown("UIuseItem")},
       {"the experience gained", shown("GainExpTipsUI")}, {"the items gained", shown("GainItemTipsUI")}};
   for (const auto& [name, node] : parts) ASSERT_TRUE(node) << name << " is not shown";
+  // The prompt names the piece that it offers, beside its picture.
+  EXPECT_THAT(Scene::FindNode("PieceName")->GetComponent<sp2dUILabel>()->GetText(),
+              testing::HasSubstr("Healing Draught"));
   const Ref<Node> main = player.Window<IWin>(WinID::Main)->GetNode();
   for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}, {1680, 720}, {1024, 600}}) {
     Screen::Resize(width, height);

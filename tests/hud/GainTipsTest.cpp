@@ -154,7 +154,19 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
   bool withIcon = false;
   for (const Ref<GainItemBaseUI>& line : UIprefab::root()->GetComponentsInChildren<GainItemBaseUI>()) {
     const Ref<Sprite> icon = line->GetNode()->FindInTree("icon")->GetComponent<Sprite>();
-    withIcon |= icon->IsShown() && icon->SpriteName() == "potion_hp";
+    if (!icon->IsShown() || icon->SpriteName() != "potion_hp") continue;
+    withIcon = true;
+    // A band behind the line, as long as its words and its icon, keeps it readable over the rows of a window.
+    const Ref<Node> band = line->GetNode()->FindInTree("Band");
+    ASSERT_TRUE(band && band->IsActiveInHierarchy());
+    const Bounds behind = band->GetComponent<Sprite>()->WorldBounds();
+    const Bounds picture = icon->WorldBounds();
+    const Ref<sp2dUILabel> words = line->GetNode()->FindInTree("txt")->GetComponent<sp2dUILabel>();
+    const float wordsWidth = words->PrintedSize().x * words->GetNode()->WorldScale().x;
+    EXPECT_GE(behind.Max().x, picture.Max().x);
+    EXPECT_LE(behind.Min().x, picture.Min().x - wordsWidth);
+    EXPECT_LT(behind.size.x, picture.size.x + wordsWidth + 40) << "no longer than the line";
+    EXPECT_GT(behind.center.z, picture.center.z) << "behind the line";
   }
   EXPECT_TRUE(withIcon);
   // The chat box's line names the item by a link to it.

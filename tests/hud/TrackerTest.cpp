@@ -11,6 +11,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/Toggle.h"
@@ -175,10 +176,10 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   EXPECT_EQ(CellOf(2)->GetNode()->FindInTree("m_map")->GetComponent<sp2dUILabel>()->GetText(), "");
   const Ref<MainTaskItemInfo> three = CellOf(1);
   ASSERT_TRUE(three);
-  EXPECT_FLOAT_EQ(three->getHeight(), 148);
+  EXPECT_FLOAT_EQ(three->getHeight(), 134);
   const Ref<Node> highlight = three->GetNode()->FindChild("m_update");
-  EXPECT_FLOAT_EQ(highlight->LocalPosition().y, -74);
-  EXPECT_FLOAT_EQ(highlight->LocalScale().y, 148 * 2.34f / 96);
+  EXPECT_FLOAT_EQ(highlight->LocalPosition().y, -67);
+  EXPECT_FLOAT_EQ(highlight->LocalScale().y, 134 * 2.34f / 96);
   EXPECT_TRUE(player.Sees("Line 3"));
   EXPECT_TRUE(player.Sees("2/3"));
 
@@ -195,7 +196,7 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   MainTrackerMgr::Inst().resData[0]->trackerbar.RemoveAt(2);
   BindTaskAndTeamData::updateTrackerData(1);
   RunFrames(2);
-  EXPECT_FLOAT_EQ(CellOf(1)->getHeight(), 122);
+  EXPECT_FLOAT_EQ(CellOf(1)->getHeight(), 110);
 }
 
 TEST_F(Tracker, TheLightFollowsTheSelectionAfterThreeFrames) {
@@ -446,6 +447,49 @@ TEST_F(Tracker, ANewTeamTurnsTheTrackerToItsTab) {
 }
 
 // The sandbox opens the teams to every role, so the tab shows the team's content, which counts nobody yet.
+// The backing behind the quests is as tall as their rows, up to the tracker's room; the team's page fills that room.
+TEST_F(Tracker, TheBackingIsAsTallAsTheQuestsItHolds) {
+  const auto backing = [this] {
+    const Ref<Node> back = player.Find("Tracker/Backing");
+    return SubtreeBounds(*back).size.y;
+  };
+  const auto cells = [this] {
+    float low = 1e6f;
+    float high = -1e6f;
+    for (const Ref<BaseItem>& cell :
+         player.Find("Tracker/m_ContentTask")->GetComponent<ListItemContainer>()->GetAllShow()) {
+      const Bounds box = SubtreeBounds(*cell->GetNode());
+      low = std::min(low, box.Min().y);
+      high = std::max(high, box.Max().y);
+    }
+    return high - low;
+  };
+  Track({Entry(1, 1)});
+  EXPECT_NEAR(backing(), cells(), 8) << "one quest of one line";
+  player.Shot("tracker-one-quest");
+  Track({Entry(1, 3), Entry(2, 2)});
+  EXPECT_NEAR(backing(), 184, 1) << "two quests fill the room";
+  player.Tap("TeamTab");
+  ClaimTeamWindow();
+  EXPECT_NEAR(backing(), 184, 1) << "the team's page";
+}
+
+// Two entries of one line each, the second chosen, are both shown whole: neither is cut at the list's edges.
+TEST_F(Tracker, TwoEntriesOfOneLineFitWhole) {
+  MainTrackerMgr::selectId(2);
+  Track({Entry(1, 1), Entry(2, 1)});
+  const Ref<Node> list = player.Find("Tracker/m_ContentTask");
+  // The list hangs from its top left corner, and is 180 high.
+  const float top = list->Position().y;
+  for (const int id : {1, 2}) {
+    const Ref<MainTaskItemInfo> cell = CellOf(id);
+    ASSERT_TRUE(cell) << id;
+    const Bounds box = cell->GetNode()->GetComponentInChildren<Sprite>()->WorldBounds();
+    EXPECT_LE(box.Max().y, top + 0.5f) << "entry " << id << " reaches above the list";
+    EXPECT_GE(box.Min().y, top - 180.5f) << "entry " << id << " reaches below the list";
+  }
+}
+
 TEST_F(Tracker, TheTeamTabIsOpenAndTheCountIsEmptyWithoutATeam) {
   player.Tap("TeamTab");
   ClaimTeamWindow();

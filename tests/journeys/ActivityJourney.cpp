@@ -39,8 +39,9 @@ class Activity : public InWorld {
 JOURNEY(Activity, ActivityDailyPointsBoxesAndCalendar) {
   Gm("deed", {"650201101", "4"});
 
-  // 1. The Daily button opens the window on the daily tab: each deed's completions and points, the bar and its boxes.
-  player.Tap("Daily");
+  // 1. The Activities button opens the window on the daily tab: each deed's completions and points, the bar and its
+  // boxes.
+  player.Tap("Activities");
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::Activity));
   EXPECT_THAT(player.Texts(WinID::Activity),

@@ -250,6 +250,13 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_THAT(player.Alert(), HasSubstr("Your cart sets out"));
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
+  // The tracker says where the cart goes.
+  {
+    MainTrackerMgr& trackers = MainTrackerMgr::Inst();
+    const Ptr<MainTrackerData> run = trackers.getThird(trackers.trackerDict.GetOr(kOwnTracker, 0));
+    ASSERT_TRUE(run);
+    EXPECT_THAT(run->trackerbar, testing::Contains(HasSubstr("Reach Guildhold")));
+  }
   ASSERT_TRUE(Cart());
   EXPECT_TRUE(Cart()->isOwnEscort());
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 0u);

@@ -305,6 +305,25 @@ TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {
   Await("the way back", [&] { return std::abs(distance() - home) < 0.01f; });
 }
 
+// In the close-up for the name the hero turns to face the camera, so that what he holds stands beside his face: the
+// magician's staff does not cross it.
+TEST_F(RoleWindows, InTheCloseUpTheHeroFacesTheCamera) {
+  ReachRoleView();
+  player.Tap("Magician");
+  GoToTheNameStep();
+  RunSeconds(3);
+  const Ref<Node> camera = CreateRoleCamera::get()->uCamera;
+  const Ref<Actor> hero = As<Actor>(Scene::FindComponents<RotateActor>().First()->actor());
+  ASSERT_TRUE(hero);
+  const Vec3 facing = hero->GetTransform()->Forward();
+  const Vec3 toCamera = camera->Position() - hero->GetTransform()->Position();
+  const float turn =
+      std::acos(glm::dot(glm::normalize(Vec2(facing.x, facing.z)), glm::normalize(Vec2(toCamera.x, toCamera.z)))) /
+      kDegToRad;
+  EXPECT_LT(turn, 12) << "degrees between where he faces and the camera";
+  player.Shot("login-name-close-up");
+}
+
 // The close-up follows its curve: at half its time it is an eighth of the way in. The way back is straight, and
 // halfway out at half its time.
 TEST_F(RoleWindows, TheCloseUpSetsOffSlowlyAndTheWayBackGoesEvenly) {

@@ -12,12 +12,22 @@
 
 namespace kelm {
 
-COMPONENT(GainItemBaseUI, Component, FIELDS(txt, table, icon));
+COMPONENT(GainItemBaseUI, Component, FIELDS(txt, table, icon, band));
+
+namespace {
+
+// The band reaches this far before the line's words; it ends with the line, which keeps clear of the buttons beside it.
+constexpr float kBandMargin = 8;
+// Between the text and the icon, as the line's table places them.
+constexpr float kIconGap = 3;
+
+}  // namespace
 
 void GainItemBaseUI::BindData(const GainItemBaseInfo* info) {
   if (!info) {
     txt->SetText({});
     icon->GetNode()->SetActive(false);
+    band->GetNode()->SetActive(false);
     return;
   }
   txt->SetText(info->text);
@@ -35,11 +45,17 @@ void GainItemBaseUI::BindData(const GainItemBaseInfo* info) {
   }
   table->Reposition();
   table->repositionNow();
+  // As long as what the line says, shrunk or not, with its icon.
+  const bool withIcon = icon->GetNode()->IsActiveSelf();
+  const float width = txt->PrintedSize().x + (withIcon ? kIconGap + icon->Dimensions().x : 0) + kBandMargin;
+  band->GetNode()->SetActive(true);
+  band->SetDimensions({width, band->Dimensions().y});
 }
 
 void GainItemBaseUI::SetAlpha(float alpha) {
   txt->SetAlpha(alpha);
   icon->SetAlpha(alpha);
+  band->SetAlpha(alpha);
 }
 
 }  // namespace kelm

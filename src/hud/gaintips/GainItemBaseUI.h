@@ -28,6 +28,7 @@ class GainItemBaseUI : public Component {
   Ref<sp2dUILabel> txt;
   Ref<UITable> table;
   Ref<Sprite> icon;
+  Ref<Sprite> band;  // behind the line, so that it reads over whatever lies under it
 };
 
 }  // namespace kelm

@@ -52,6 +52,11 @@ constexpr int kMsgTeamInInvite = 100548;
 constexpr int kMsgNoTeamHere = 100561;
 constexpr int kMaxMembers = 5;
 constexpr int kCellWidth = 200;
+// The backing's height when it holds the team's page, and the most that the quests' rows fill; the list's gap, and
+// the backing's margin above and below the rows.
+constexpr float kBackingHeight = 184;
+constexpr float kRowGap = 4;
+constexpr float kBackingMargin = 2;
 // The light shows again this many frames after it was placed.
 constexpr int kLightDelay = 3;
 
@@ -228,6 +233,23 @@ void BindTaskAndTeamData::ShowList(bool showindex) {
     m_ContentTeam->SetActive(false);
     clickIndex = kTaskTab;
   }
+  FitBacking();
+}
+
+// The quests' backing is as tall as their rows, up to the room that the tracker has, so that one quest is not a tall
+// box with one line in it; the team's page fills it.
+void BindTaskAndTeamData::FitBacking() {
+  const Ref<Sprite> backing = m_bg->GetComponent<Sprite>();
+  if (!backing) return;
+  float height = kBackingHeight;
+  if (m_Tabs->SelectedIndex() != kTeamTab) {
+    float rows = 2 * kBackingMargin - kRowGap;
+    for (const Ptr<MainTrackerData>& entry : MainTrackerMgr::Inst().resData) {
+      rows += MainTaskItemInfo::GetHeightV(entry->trackerbar.Count()) + kRowGap;
+    }
+    height = std::clamp(rows, MainTaskItemInfo::GetHeightV(0), kBackingHeight);
+  }
+  backing->SetDimensions({backing->Dimensions().x, height});
 }
 
 Vec2 BindTaskAndTeamData::GetSizeDel(const Ref<sp2dUIGridView>&, int row, int) {
@@ -241,6 +263,7 @@ void BindTaskAndTeamData::UpdateTeamInfo() {
   m_cur = m_ContentTeam;
   if (m_Tabs->SelectedIndex() != kTeamTab) m_Tabs->SetSelectedIndex(kTeamTab);
   clickIndex = kTeamTab;
+  FitBacking();
 }
 
 void BindTaskAndTeamData::UpdateTeamInfoCallback(const Any& change) {

@@ -61,6 +61,7 @@ class BindTaskAndTeamData : public Component {
   void HandlerLeftSwitch();
   void UpdateShowContent();
   void ShowList(bool showindex);
+  void FitBacking();
   void UpdateTeamInfo();
   void UpdateTeamInfoCallback(const Any& change);
   void ShowTaskOrTeamWindow(const Any& request);

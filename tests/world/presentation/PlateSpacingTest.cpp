@@ -27,11 +27,11 @@ TEST(PlateSpacing, AFartherPlateRisesOverTheNearerOrGivesWay) {
        {},
        {{.lift = 10 + kGap}, {}}},
       {"a third rises over both, in turn",
-       {{kNear, 5}, {{100, 100, 80, 20}, 7}, {{120, 95, 80, 20}, 8}},
+       {{kNear, 5}, {{100, 100, 80, 20}, 7}, {{120, 105, 80, 20}, 8}},
        {},
-       {{}, {.lift = 20 + kGap}, {.lift = 45 + 2 * kGap}}},
+       {{}, {.lift = 20 + kGap}, {.lift = 35 + 2 * kGap}}},
       {"one that rises three times its height stays",
-       {{{100, 100, 80, 53}, 5}, {{100, 95, 80, 20}, 9}},
+       {{{100, 100, 80, 55 - kGap}, 5}, {{100, 95, 80, 20}, 9}},
        {},
        {{}, {.lift = 60}}},
       {"one that would rise more than three times its height gives way",
@@ -60,6 +60,16 @@ TEST(PlateSpacing, AFartherPlateRisesOverTheNearerOrGivesWay) {
       EXPECT_EQ(placed[i].shown, c.expected[i].shown) << c.what << ", plate " << i;
     }
   }
+}
+
+// The lines of one plate lie a few pixels apart; two people's plates, one risen over the other, stand clearly farther
+// apart, so that a title and a name are not read as one person's.
+TEST(PlateSpacing, ARisenPlateStandsClearlyApartFromTheOneBelow) {
+  const std::vector<Resting> plates{{kNear, 5}, {{100, 105, 80, 20}, 9}};
+  const std::vector<Placed> placed = PlateSpacing::Place(plates, {});
+  ASSERT_TRUE(placed[1].shown);
+  const float gap = plates[1].onScreen.y + placed[1].lift - kNear.Max().y;
+  EXPECT_GE(gap, 8);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -237,6 +238,32 @@ TEST_F(InWorld, NoNameIsDrawnOverAPhotograph) {
   RunFrames(3);
   EXPECT_FALSE(DrawnPlates(people).empty());
   EXPECT_TRUE(ownDrawn());
+}
+
+// Beyond the reach of names a person's plate is not drawn at all: where a new hero is born, the people on the square's
+// far side are too far for their names, and none of them has bars drawn over the crowd with no name.
+TEST_F(InWorld, BeyondTheReachOfNamesNoBarIsDrawnAlone) {
+  constexpr float kPlatesSettled = 3;
+  RunSeconds(kPlatesSettled);
+  const Viewpoint view(*SceneCameraMgr::Inst().camera());
+  auto people = ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC);
+  for (const Ref<Actor>& other : ActorMgr::Inst().GetActorList(enumSceneSpriteType::REMOTEPLAYER)) people.Add(other);
+  size_t beyond = 0;
+  for (const Ref<Actor>& person : people) {
+    if (!person->GetTopInfo() || !person->GetTopInfo()->view()) continue;
+    const Ref<PlayerTopInfo> plate = person->GetTopInfo()->view();
+    const Ref<sp2dUILabel> name = plate->nameObj;
+    if (!name->GetNode()->IsActiveInHierarchy() || name->GetText().empty()) continue;
+    const Node& bar = plate->hpProgressBar->OwnNode();
+    if (view.Sees(name->WorldBounds(), name->GetNode()->GetLayer()) ||
+        !view.Sees({bar.Position(), Vec3(0.1f)}, bar.GetLayer())) {
+      continue;
+    }
+    ++beyond;
+    const auto fade = plate->GetComponent<AlphaGroup>();
+    EXPECT_TRUE(fade && fade->Alpha() == 0) << name->GetText() << "'s bars, with no name over them";
+  }
+  EXPECT_GT(beyond, 0u) << "people in sight beyond the reach of names";
 }
 
 // From the square's northern and eastern edges, looking across it, the names of the people on its far side do not

@@ -29,6 +29,12 @@ constexpr char kPointsTemplate[] = "UI/Prefab/AttributePoints/UIAttributePoints"
 
 std::string Spaced(const auto& value) { return " " + ToText(value); }
 
+// A fact that the player has not got yet (no title, camp, guild or spouse) says so with a dash, not a blank.
+std::string Fact(std::string_view value) {
+  const bool none = value.find_first_not_of(' ') == std::string_view::npos;
+  return none ? " —" : " " + std::string(value);
+}
+
 // A share of a bar; nothing of nothing is an empty bar.
 float Share(uint32_t part, uint32_t whole) {
   return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
@@ -112,19 +118,19 @@ void PlayerBaseAttrsUI::ShowInfo() {
   m_ProfTxt->SetText(" " + UIUtility::GetProfName(self.GetAttr(P_PROF)));
   const int title = static_cast<int>(self.GetAttr(P_USE_TITLE));
   const auto& titles = TitleMgr::Inst();
-  m_TitleTxt->SetText(titles.GetTitleConfig(title) ? " " + titles.GetTitleName(title, m_PlayerProperty, false) : "");
+  m_TitleTxt->SetText(Fact(titles.GetTitleConfig(title) ? titles.GetTitleName(title, m_PlayerProperty, false) : ""));
   const auto& camps = CampMgr::Inst();
-  m_CampTxt->SetText(" " + camps.GetCampName(camps.GetCampConfigByCampType(self.campID())));
-  m_RankTxt->SetText(" " + camps.GetOfficerName(self.GetAttr(P_OFFICIAL)));
-  m_PeerageTxt->SetText(" " + camps.GetPeerageName(self.GetAttr(P_KNIGHT)));
+  m_CampTxt->SetText(Fact(camps.GetCampName(camps.GetCampConfigByCampType(self.campID()))));
+  m_RankTxt->SetText(Fact(camps.GetOfficerName(self.GetAttr(P_OFFICIAL))));
+  m_PeerageTxt->SetText(Fact(camps.GetPeerageName(self.GetAttr(P_KNIGHT))));
   m_MilitaryTxt->SetText(Spaced(self.GetAttr(P_CAMP_SCORE)));
   m_PrestigeTxt->SetText(Spaced(self.GetAttr(P_CAMP_PRESTIGE)));
   ShowBar(m_HpBar, m_HpValue, self.GetAttr(P_HP), self.GetAttr(P_MAX_HP));
   ShowBar(m_MpBar, m_MpValue, self.GetAttr(P_MP), self.GetAttr(P_MAX_MP));
   const uint32_t levelExp = static_cast<uint32_t>(UIUtility::GetCurLevelFullExp(self.level()));
   ShowBar(m_ExpBar, m_ExpValue, self.GetAttr(P_EXP), levelExp);
-  if (m_UnionTxt) m_UnionTxt->SetText(" " + self.unionName);
-  if (lover) lover->SetText(self.spauseName);
+  if (m_UnionTxt) m_UnionTxt->SetText(Fact(self.unionName));
+  if (lover) lover->SetText(Fact(self.spauseName));
 }
 
 void PlayerBaseAttrsUI::ShowBtnsGo() {

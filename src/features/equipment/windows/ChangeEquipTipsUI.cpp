@@ -2,16 +2,19 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/BaseItem.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 
-COMPONENT(ChangeEquipTipsUI, Component, FIELDS(obj, item), HANDLERS(WearClicked, Close));
+COMPONENT(ChangeEquipTipsUI, Component, FIELDS(obj, item, pieceName), HANDLERS(WearClicked, Close));
 
 void ChangeEquipTipsUI::OnShown() {
   WhileShown& shown = WhileShown::Of(this);
@@ -26,7 +29,9 @@ void ChangeEquipTipsUI::BindData(const Any&) { Show(BagOperateDataMgr::Inst().Ge
 void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
   currentItem = piece;
   obj->SetActive(piece != nullptr);
-  if (piece) item->BindData(piece);
+  if (!piece) return;
+  item->BindData(piece);
+  pieceName->SetText(UIUtility::HandlerQuilityTxt(piece->Quality(), piece->name()));
 }
 
 int ChangeEquipTipsUI::Level() {

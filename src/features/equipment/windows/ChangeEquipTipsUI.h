@@ -11,6 +11,7 @@ namespace kelm {
 
 class BagItem;
 class BaseItem;
+class sp2dUILabel;
 
 class ChangeEquipTipsUI : public Component {
  public:
@@ -33,6 +34,7 @@ class ChangeEquipTipsUI : public Component {
  private:
   Ref<Node> obj;
   Ref<BaseItem> item;  // the slot
+  Ref<sp2dUILabel> pieceName;
   Ptr<BagItem> currentItem;
   int level = 0;
 };

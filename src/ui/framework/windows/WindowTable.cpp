@@ -128,7 +128,8 @@ constexpr Entry kWindows[] = {
     {WinID::VoucherTips, "ItemTips/UIVoucherItemTips", kAboveModels | kSparesPopups},
     {WinID::ActivityTips, "Tips/ActivityTips", kReopens},
     {WinID::PlotSkip, "Main/UIPlotSkip", kPopsUp},
-    {WinID::BossUI, "Instance/InstanceBossUI", kReopens | kSparesPopups},
+    // Opened from the main screen's boss banner it would lie under the main screen's buttons; it hides them instead.
+    {WinID::BossUI, "Instance/InstanceBossUI", kHidesMain | kReopens | kSparesPopups},
     {WinID::RoseGiftWin, "Chat/UIRoseGift"},
     {WinID::GiftMallTips, "Mall/TipsGiftMall", kAboveModels},
     {WinID::PayQRCode, "PayQRCode", kSparesPopups},

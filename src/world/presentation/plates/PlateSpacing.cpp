@@ -156,11 +156,14 @@ void ArrangeAll() {
     Node& node = plate->OwnNode();
     // At rest a plate stands at the origin of its parent.
     const Vec3 rest = node.Parent() ? node.Parent()->Position() : node.Position();
-    const std::optional<Rect> rect = view.Sees(plate->nameObj->WorldBounds(), plate->nameObj->OwnNode().GetLayer())
-                                         ? Covered(*camera, node, rest, screen)
-                                         : std::nullopt;
+    const Node& name = plate->nameObj->OwnNode();
+    const bool nameSeen = view.Sees(plate->nameObj->WorldBounds(), name.GetLayer());
+    const std::optional<Rect> rect = nameSeen ? Covered(*camera, node, rest, screen) : std::nullopt;
     if (!rect) {
-      Show(*plate, rest, !framing);
+      // A name too far to be drawn takes its bars with it: a bar alone over the crowd belongs to nobody. A plate that
+      // shows no name, such as a monster's, keeps its bars.
+      const bool named = name.IsActiveInHierarchy() && !plate->nameObj->GetText().empty();
+      Show(*plate, rest, !framing && !(named && !nameSeen));
       continue;
     }
     const Vec3 origin = camera->WorldToViewportPoint(rest);

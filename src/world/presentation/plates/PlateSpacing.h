@@ -25,8 +25,9 @@ struct Placed {
 
 // A plate rises at most this many times its own height before it gives way.
 inline constexpr float kMostLift = 3;
-// Between a plate and the one that it rises over.
-inline constexpr float kGap = 2;
+// Between a plate and the one that it rises over: enough that the two read as two people's, and not as the lines of
+// one plate.
+inline constexpr float kGap = 10;
 
 // In the order of `plates`. The player's own plate keeps its place, and so does the nearest of the others; each farther
 // one rises over those already placed that it would cover. What the interface's pictures cover is hidden, and takes

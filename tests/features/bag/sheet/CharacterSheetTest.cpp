@@ -180,7 +180,7 @@ TEST_F(CharacterSheet, EachFactShowsItsOwnValue) {
   };
   for (const Fact& fact : facts) EXPECT_EQ(valueOf(fact.name), fact.shown) << fact.name;
   EXPECT_EQ(valueOf("Guild"), " Ford Wardens");
-  EXPECT_EQ(valueOf("Spouse"), "Ada Vale");
+  EXPECT_EQ(valueOf("Spouse"), " Ada Vale");
   EXPECT_EQ(player.Find("m_RemainderPointNum")->GetComponent<sp2dUILabel>()->GetText(), " 48");
   // The second level takes 300 experience.
   EXPECT_THAT(player.Texts(WinID::Bag), Contains(" 75/300"));
@@ -189,11 +189,19 @@ TEST_F(CharacterSheet, EachFactShowsItsOwnValue) {
   EXPECT_FLOAT_EQ(bars[0]->Value(), 0.2f) << "health";
   EXPECT_FLOAT_EQ(bars[2]->Value(), 0.25f) << "experience";
 
-  // A change shows at once; an untitled player shows no title.
+  // A change shows at once. What the player has not got says so with a dash: no title, camp, rank, peerage, guild
+  // or spouse.
   World().SetPlayerAttribute(PlayerAttr::P_USE_TITLE, 0);
   World().SetPlayerAttribute(PlayerAttr::P_CAMP_PRESTIGE, 52);
+  World().SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  World().SetPlayerAttribute(PlayerAttr::P_OFFICIAL, 0);
+  World().SetPlayerAttribute(PlayerAttr::P_KNIGHT, 0);
+  self->unionName.clear();
+  self->spauseName.clear();
   server.Settle();
-  EXPECT_EQ(valueOf("Title"), "");
+  for (const char* fact : {"Title", "Camp", "Rank", "Peerage", "Guild", "Spouse"}) {
+    EXPECT_EQ(valueOf(fact), " —") << fact;
+  }
   EXPECT_EQ(valueOf("Prestige"), " 52");
 }
 

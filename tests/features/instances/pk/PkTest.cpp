@@ -195,23 +195,40 @@ TEST_F(InTheVale, AnotherModeWithinTenSecondsIsRefusedHere) {
 TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) {
   player.Open(WinID::Pk);
   player.Shot("pk-window");
+  // However many are offered, the tabs shown stand in the middle of the window.
+  const auto offCentre = [this] {
+    const Ref<PkMainUI> window = player.Window<PkMainUI>(WinID::Pk);
+    float low = 1e6f;
+    float high = -1e6f;
+    for (const Ref<Toggle>& tab : player.Find("Modes")->GetComponentsInChildren<Toggle>()) {
+      low = std::min(low, tab->GetNode()->Position().x);
+      high = std::max(high, tab->GetNode()->Position().x);
+    }
+    return (low + high) / 2 - window->OwnNode().Position().x;
+  };
   // Without a camp there is peace and no camp mode.
   EXPECT_FALSE(player.CanTap("Camp"));
   EXPECT_TRUE(player.CanTap("Peace"));
+  EXPECT_NEAR(offCentre(), 0, 1);
   player.Tap("Confirm");
   EXPECT_TRUE(player.Shows(WinID::Pk));
   player.Tap("Guild");
   EXPECT_THAT(player.Alert(), HasSubstr("Join a guild first"));
   EXPECT_EQ(player.Window<PkMainUI>(WinID::Pk)->ShownMode(), PkMode::Peace);
   EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
-  // In a camp, the camp's mode takes the place of peace.
+  // In a camp, the camp's mode takes the place of peace; but peace, still in force from before the camp, keeps its
+  // tab marked.
   player.Close(WinID::Pk);
   GameData::playerProperty()->set_campID(1);
   player.Open(WinID::Pk);
-  EXPECT_TRUE(player.CanTap("Camp"));
-  EXPECT_FALSE(player.CanTap("Peace"));
-  // Each opening marks the tab of the mode in force, the first tab's as well as any other's.
   const auto marked = [this](std::string_view tab) { return player.Find(tab)->GetComponentInParent<Toggle>()->IsOn(); };
+  EXPECT_TRUE(player.CanTap("Camp"));
+  ASSERT_TRUE(player.CanTap("Peace"));
+  EXPECT_TRUE(marked("Peace"));
+  EXPECT_TRUE(player.Sees("Peace: you attack nobody"));
+  EXPECT_NEAR(offCentre(), 0, 1);
+  // Each opening marks the tab of the mode in force, the first tab's as well as any other's; peace, once left, is
+  // not offered again.
   UIPkMgr& pk = UIPkMgr::Inst();
   for (const auto& [mode, tab, other] : {std::tuple{PkMode::Kill, "Kill", "Camp"}, {PkMode::Camp, "Camp", "Kill"}}) {
     player.Close(WinID::Pk);
@@ -222,6 +239,8 @@ TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) 
     player.Open(WinID::Pk);
     EXPECT_TRUE(marked(tab)) << tab;
     EXPECT_FALSE(marked(other)) << tab;
+    EXPECT_FALSE(player.CanTap("Peace")) << tab;
+    EXPECT_NEAR(offCentre(), 0, 1) << tab;
   }
   GameData::playerProperty()->set_campID(0);
 }

@@ -13,6 +13,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
@@ -644,6 +645,11 @@ TEST_F(InstanceWindow, TheNoticeOpensTheWatchedBossAtTheSizeOfItsRow) {
     player.Tap("Notice");
     EXPECT_TRUE(player.Shows(WinID::BossUI));
     RunFrames(2);
+    // It hides the main screen's buttons rather than lying under them, and its close button is on its title bar.
+    EXPECT_FALSE(player.CanTap("Mall"));
+    const Bounds bar = player.Find("BossFrame")->RequireChild("TitleBar")->GetComponent<Graphic>()->WorldBounds();
+    const float closeAt = player.Find("BossClose")->Position().y;
+    EXPECT_TRUE(closeAt > bar.Min().y && closeAt < bar.Max().y) << "the close button is not on the title bar";
     const auto cell = Scene::FindComponents<InstanceBossModelItemUI>().Find(
         [](const Ref<InstanceBossModelItemUI>& cell) { return cell->IsShown() && cell->modelIndex >= 0; });
     const float size =

@@ -87,8 +87,11 @@ TEST_F(SettingsWindow, OpensOnTheBasicOrTheGraphicPageWithTwoTabs) {
   ASSERT_TRUE(player.Shows(WinID::SystemSetting));
   EXPECT_TRUE(player.Sees("Voice messages"));
   EXPECT_FALSE(player.Sees("View distance"));
-  EXPECT_EQ(player.Find("BasicTab")->LocalPosition().x, -254);
-  EXPECT_EQ(player.Find("GraphicsTab")->LocalPosition().x, -111);
+  // The two tabs stand side by side in the middle of the window.
+  const float basic = player.Find("BasicTab")->Position().x;
+  const float graphics = player.Find("GraphicsTab")->Position().x;
+  EXPECT_GT(graphics - basic, 136) << "apart";
+  EXPECT_NEAR((basic + graphics) / 2, player.Window<IWin>(WinID::SystemSetting)->GetNode()->Position().x, 1);
   EXPECT_FALSE(player.CanTap("KeysTab"));
   EXPECT_FALSE(player.CanTap("OthersTab"));
 

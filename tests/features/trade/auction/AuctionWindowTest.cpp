@@ -36,6 +36,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/trade/auction/AuctionPages.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
@@ -153,6 +154,19 @@ TEST_F(AuctionWindow, TheMarketButtonOpensTheBuySideOnEveryCategoryWithThePurse)
   EXPECT_EQ(Rows(Buying()->GoodsList).Count(), SandboxAuction::kPageSize);
   EXPECT_EQ(Buying()->TxtPage->GetText(), "1/5");
   player.Shot("auction-buy");
+}
+
+// The sell side's headings stand between the bag and the window's right edge, as far from the edge as the window's
+// padding.
+TEST_F(AuctionWindow, TheSellSideKeepsClearOfTheBagAndTheWindowsEdge) {
+  OpenSellSide();
+  // The title's bar is as wide as the window.
+  const Rect window = Drawn(*Window()->GetNode()->RequireChild("TitleBar"));
+  const Rect bag = Drawn(*Selling()->GetNode()->RequireChild("BagContainer"));
+  ASSERT_GT(bag.width, 0) << "the bag is shown";
+  const Rect heads = Drawn(*Selling()->GetNode()->RequireChild("Heads"));
+  EXPECT_LE(heads.Max().x, window.Max().x - 20) << "\"Price of one\" runs into the window's right edge";
+  EXPECT_GE(heads.Min().x, bag.Max().x) << "the headings lie over the bag";
 }
 
 // The sandbox files each of its listings under its own kind and that kind's category: the potions apart by what

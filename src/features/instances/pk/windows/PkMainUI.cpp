@@ -10,6 +10,7 @@
 #include "features/instances/pk/windows/PkRuleUI.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/layout/UIGrid.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Controls.h"
 #include "world/actors/GameData.h"
@@ -76,9 +77,15 @@ void PkMainUI::SetModuleType(PkMode mode) {
   if (mode == m_mode) return;
   const Ptr<PlayerProperty> property = GameData::playerProperty();
   const List<Ref<Toggle>> buttons = group->Toggles();
+  // Peace is for those without a camp, the camp's mode for those in one; but the mode in force keeps its tab, so
+  // that a player who joined a camp in peace sees which mode is marked.
   const bool hasCamp = property->campID() != 0;
-  if (buttons.Count() > kPeaceButton) buttons[kPeaceButton]->GetNode()->SetActive(!hasCamp);
-  if (buttons.Count() > kCampButton) buttons[kCampButton]->GetNode()->SetActive(hasCamp);
+  const PkMode inForce = CurrentMode();
+  if (buttons.Count() > kPeaceButton) {
+    buttons[kPeaceButton]->GetNode()->SetActive(!hasCamp || inForce == PkMode::Peace);
+  }
+  if (buttons.Count() > kCampButton) buttons[kCampButton]->GetNode()->SetActive(hasCamp || inForce == PkMode::Camp);
+  if (const auto row = group->GetComponent<UIGrid>()) row->Reposition();
   if (mode == PkMode::Union && property->unionID() == 0) {
     if (m_index >= 0) group->SetSelectedIndex(m_index);
     AlertMgr::Inst().ShowMsg(kMsgNoGuild);
