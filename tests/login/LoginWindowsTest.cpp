@@ -182,7 +182,12 @@ TEST_F(LoginWindows, EscapeOnTheRegistrationGoesBackToTheLoginPanel) {
 
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   player.Type("Account", "   ").Tap("Log in");
-  player.Tap("New account").Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
+  EXPECT_EQ(player.Alert(), "Type an account name first.");
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  player.Tap("New account").Type("Account", "").Tap("Register");
+  EXPECT_EQ(player.Alert(), "Type an account name first.") << "the registration asks for it too";
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  player.Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
   EXPECT_TRUE(LoginMgr::Inst().SrvChg());
   player.Tap("localBtn").Tap("Sandbox");
 

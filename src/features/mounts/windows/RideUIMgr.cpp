@@ -176,10 +176,8 @@ void RideUIMgr::SelRide(int, const Any& data) {
 std::string RideUIMgr::SetRideAttribute() const {
   List<std::string> lines;
   for (const auto& entry : selectedRideInfo->cfg->attribute) {
-    const auto attribute = ConfigMgr::GetAttributeAttributeCfg(entry.type);
-    if (!attribute) continue;
-    const std::string value = entry.type == 42 ? ToText(entry.value / 100) + "%" : ToText(entry.value);
-    lines.Add(attribute->name + "[48e127]+" + value + "[-]");
+    if (!ConfigMgr::GetAttributeAttributeCfg(entry.type)) continue;
+    lines.Add(RideMgr::BonusText(entry.type, entry.value));
   }
   return JoinLines(lines);
 }
