@@ -249,7 +249,7 @@ TEST_F(LoginWindows, TheAccountPanelsAskForNoPassword) {
 // The server panel stands beside the account panel from the start; before a login it has no server to enter, no
 // list to choose from and no login to end: it says so, and offers no "Log out".
 TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
-  EXPECT_TRUE(player.Sees("Log in to choose a server"));
+  EXPECT_TRUE(player.Sees("Log in first"));
   EXPECT_FALSE(player.Sees("No server yet"));
   EXPECT_FALSE(player.CanTap("Log out"));
   const auto playLooksGrey = [&] { return player.Find("m_enterBtn")->GetComponent<Sprite>()->IsGrey(); };
@@ -269,7 +269,8 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   ReachServerPanel();
   EXPECT_FALSE(player.CanTap("Use an account")) << "the login's own panel gives way to the server's";
   EXPECT_FALSE(player.CanTap("Log in"));
-  EXPECT_FALSE(player.Sees("Log in to choose a server"));
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  EXPECT_FALSE(player.Sees("Log in first")) << "the label that asks for a login";
   EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Kelmford");
   EXPECT_EQ(player.Find("m_arenaName")->GetComponent<sp2dUILabel>()->GetText(), ToText(LoginSite::kMainServer));
   EXPECT_FALSE(playLooksGrey());
@@ -513,7 +514,7 @@ TEST_F(LoginWindows, TheServerPanelsNewsAndLogOutLeadWhereTheySay) {
   Await("the login panel", [&] { return player.CanTap("Log in"); });
   // The server panel beside it forgets the account's servers with its login.
   EXPECT_FALSE(player.CanTap("Log out"));
-  EXPECT_TRUE(player.Sees("Log in to choose a server"));
+  EXPECT_TRUE(player.Sees("Log in first"));
   EXPECT_TRUE(player.Find("m_enterBtn")->GetComponent<Sprite>()->IsGrey());
 }
 
