@@ -165,7 +165,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   EXPECT_EQ(page->m_compoundButton->LocalPosition().x, -276);
   ASSERT_TRUE(Shown(page->m_getButton));
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -110);
-  EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes(0/1)");
+  EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes (0/1)");
   EXPECT_TRUE(page->m_lockDesc->IsActiveSelf()) << "a locked mount says how it is unlocked";
   // Too few pieces say so and send nothing.
   player.Tap("Compose");
@@ -190,7 +190,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   player.Tap("Grey Palfrey").Tap("Black Charger");
   EXPECT_TRUE(Shown(page->m_unlockButton));
   EXPECT_FALSE(Shown(page->m_getButton));
-  EXPECT_EQ(page->m_unlockCond->GetText(), "A Black Charger card(1/1)");
+  EXPECT_EQ(page->m_unlockCond->GetText(), "A Black Charger card (1/1)");
   // From a locked mount to an owned one, the block says what it gives, not how it is unlocked.
   Push(Horse(kGrey, 1, 0));
   player.Tap("Grey Palfrey");

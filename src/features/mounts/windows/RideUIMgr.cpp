@@ -260,7 +260,7 @@ void RideUIMgr::ShowlockState(int slot) {
   const MountMountConfig& mount = *selectedRideInfo->cfg;
   m_lockDesc->SetActive(true);
   const List<Ptr<BagItem>> cards = RideMgr::Inst().GetRideUnlockCardsInBag(selectedRideInfo->id);
-  m_unlockCond->SetText(mount.itemNote + (cards.IsEmpty() ? "(0/1)" : "(1/1)"));
+  m_unlockCond->SetText(mount.itemNote + (cards.IsEmpty() ? " (0/1)" : " (1/1)"));
   m_getPath->SetText(Utility::changeEnterString(mount.source));
   if (cards.IsEmpty()) {
     SetButtonPosition(slot, m_getButton->GetNode());
