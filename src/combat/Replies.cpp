@@ -43,7 +43,7 @@ ON_REPLY(OnCreatureUpdateState, CreatureUpdateState) {
 
 ON_REPLY(LOGIC_TO_CLIENT_SKILL_STOP_USE, BroadcastUseSkillStop) {
   const Ref<Actor> actor = ActorMgr::Inst().FindActor(reply.userCid());
-  if (!actor) return Log::Warning("rece attackuse no actor ID:{0}", reply.userCid());
+  if (!actor) return Log::Warning("An attack by actor {0}, who is not here", reply.userCid());
   actor->m_attackuse = static_cast<int>(reply.stopStep());
 }
 

@@ -56,7 +56,7 @@ void CVSReader::ParseLine(std::string_view line, std::string_view fileName) {
   if (width == m_columnCount) {
     for (int i = 0; i < width; ++i) m_cells.push_back(TrimView(TakeUntil(line, m_split)));
   } else if (width > 1) {
-    Log::Error("当前行或者第一行有回车或者警号lineText error or firstline error fileName= {0},id={1}", fileName,
+    Log::Error("A line of {0} has another number of cells than its first line (id {1})", fileName,
                TakeUntil(line, m_split));
   }
 }

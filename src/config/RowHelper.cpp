@@ -15,7 +15,7 @@ std::string_view RowHelper::Read() {
 int RowHelper::ReadInt() {
   const std::string_view cell = Read();
   const std::optional<int> value = ParseInt(cell);
-  if (!value && !cell.empty()) Log::Warning("强转int数据有误={0}=", cell);
+  if (!value && !cell.empty()) Log::Warning("Not a whole number: \"{0}\"", cell);
   return value.value_or(0);
 }
 

@@ -87,7 +87,7 @@ void CtrolMove::OnCreated() { _cm = this; }
 void CtrolMove::OnStarted() {
   m_Camera = InterfaceRoot::GetCamera();
   if (!m_Camera) {
-    Log::Error("当前未找到渲染层级为UI的Camera组件");
+    Log::Error("No camera draws the interface layer");
     return;
   }
   m_BgItem->down += {this, &CtrolMove::OnBgDown};

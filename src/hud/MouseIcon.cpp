@@ -61,7 +61,7 @@ Ptr<Texture> MouseIcon::ReadLocalPicture() {
   const auto file = Files::TryReadText(Application::PackageFolder() + "/res/cursor.png");
   if (!file) return nullptr;
   const Ptr<Texture> picture = Texture::TryDecode(std::vector<uint8_t>(file->begin(), file->end()));
-  if (!picture) Log::Warning("Texture存在但生成Texture失败");
+  if (!picture) Log::Warning("The cursor picture could not be made from its texture");
   return picture;
 }
 

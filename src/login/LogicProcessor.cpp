@@ -67,7 +67,7 @@ void LogicProcessor::OnConnectedLogicServer(Connection&, bool success) {
     return LoginMgr::Inst().ConnnectError(true);
   }
   Log::Info("Connect GameServer Success...");
-  Log::Warning("Login Logic Server...");
+  Log::Info("Logging in at the logic server");
   m_lastSendPingTime = Clock::RealTime();
   m_lastRecvPingTime = m_lastSendPingTime;
   isOutTime = false;

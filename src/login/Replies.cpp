@@ -111,7 +111,7 @@ ON_REPLY(OnLoginGateServerResult, ClientLoginGateRsp) {
     Log::Info("Login Logic Fail With Error Code({0})!", reply.ret());
     return Log::Info("Please ReLogin...");
   }
-  Log::Info("Login Logic Success!");
+  Log::Info("Logged in at the logic server");
   LoginMgr::Inst().ResponseAccount(reply);
 }
 

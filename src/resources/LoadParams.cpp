@@ -58,7 +58,7 @@ int LoadParams::count() const {
 bool LoadParams::canRem() const { return cbQue.IsEmpty() && count() == 0 && c_count == pools.Count(); }
 
 void LoadParams::SetLoadData(const kelm::hres& result, const Ref<Node>& placeholder) {
-  if (state == EXECEND) return Log::Error("数据已经加载完毕{0},为何还在调用{1}?", path, NameOf(data));
+  if (state == EXECEND) return Log::Error("{0} is loaded, yet {1} is still called", path, NameOf(data));
   res_unlockold();
   hres = result;
   if (_lock) res_lock();
@@ -120,7 +120,7 @@ void LoadParams::UnLoad(const Any& obj, const Ref<Node>& parent) {
   } else if (state != EXECEND) {
     copy->Destroy();
   } else {
-    Log::Error("源{0}与卸载{1}=的对象不一致+{2}", NameOf(data), copy->Name(), static_cast<int>(state));
+    Log::Error("Unloading {1}, which is not {0} ({2})", NameOf(data), copy->Name(), static_cast<int>(state));
   }
 }
 

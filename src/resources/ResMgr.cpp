@@ -89,7 +89,7 @@ void ResMgr::UnLoad(const std::string& path, Ref<Node>& obj) {
   UnLoad(path, returned);
 }
 
-void ResMgr::UnLoad(ABType, Any&) { Log::Error("新版已不兼容!!!请改用ResMgr.UnLoad(string path, ref Object obj)"); }
+void ResMgr::UnLoad(ABType, Any&) { Log::Error("Unloading by type is gone: unload by path"); }
 
 void ResMgr::SetPriority(const std::string& path) { SetPriority(getLoadData(path)); }
 

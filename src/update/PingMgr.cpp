@@ -24,14 +24,14 @@ Routine PingMgr::Probe() {
   const EchoProbe echo(GetCurrentNormalIP());
   for (int poll = 0; poll < kPolls && !echo.IsDone(); ++poll) co_await WaitSeconds(kPollSeconds);
   if (!echo.IsDone()) {
-    Log::Info("连接失败 : {0}", echo.Milliseconds());
+    Log::Info("No connection: {0}", echo.Milliseconds());
     m_PingResServerState = PingState::CanNotConnectServer;
     co_return m_pingRetn(false);
   }
   co_await WaitFrame();
   m_PingResServerState = PingState::PingOK;
   m_pingRetn(true);
-  Log::Info("连接成功");
+  Log::Info("Connected");
 }
 
 }  // namespace kelm

@@ -905,8 +905,8 @@ TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
       {"", kBoar, false, true, "Killed by Wild Boar; going back."},
       {"Brann", 0, false, true, "Killed by the player Brann; going back."},
       {"", kElder, false, true, "Struck down by ElderRowan; going back."},
-      {"", kBoar, true, false, "Killed by Wild Boar（A charm kept your belongings safe）"},
-      {"", kBoar, false, false, "Killed by Wild Boar（lost Iron Sword ×2）"},
+      {"", kBoar, true, false, "Killed by Wild Boar (A charm kept your belongings safe)"},
+      {"", kBoar, false, false, "Killed by Wild Boar (lost Iron Sword ×2)"},
   };
   log.StartAutoFight();
   for (const auto& [killer, configId, charm, away, line] : cases) {

@@ -21,8 +21,8 @@ TEST(Quests, ConditionsKeepTheirPlaceInTheCellWhenOneIsMalformed) {
   EXPECT_THAT(Numbers(*list[0]), ElementsAre(101, 7, 0, -1, 0, 0, 0));
   EXPECT_THAT(Numbers(*list[1]), ElementsAre(1, 0, 3, -1, 0, 0, 2));
   EXPECT_THAT(Numbers(*list[2]), ElementsAre(1, 2, 3, 4, 5, 6, 4));
-  EXPECT_THAT(TakeErrors(), ElementsAre("comcond解析出错,id=9oops=", "comcond解析出错,id=92=x=",
-                                        "comcond 9解析：条件长度不能超过6个1=2=3=4=5=6=7"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Task 9: bad comcond \"oops\"", "Task 9: bad comcond \"2=x\"",
+                                        "Task 9: comcond has more than six conditions: 1=2=3=4=5=6=7"));
 }
 
 TEST(Quests, CompletingParsesListsAndLinksChaptersAndSpeakers) {

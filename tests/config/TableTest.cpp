@@ -20,7 +20,8 @@ TEST(CVSReader, SkipsTheHeaderTrimsCellsAndDropsLinesOfAnotherWidth) {
   ASSERT_EQ(reader.GetRowCount(), 2);
   EXPECT_THAT(reader.GetRow(0), ElementsAre("1", "two words", ""));
   EXPECT_THAT(reader.GetRow(1), ElementsAre("4", "x", "y"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fileName= T.txt,id= 2"), HasSubstr("fileName= T.txt,id=3")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("of T.txt has another number of cells than its first line (id  2)"),
+                                        HasSubstr("of T.txt has another number of cells than its first line (id 3)")));
   EXPECT_EQ(reader.GetString(0, 3), "");
   EXPECT_EQ(reader.GetString(-1, 0), "");
   EXPECT_EQ(reader.FindRowIndex("x", 1), 1);
@@ -48,7 +49,7 @@ TEST(Table, NumbersAreStrict) {
 
   // A quest row warns of it.
   ConfigMgr::Inst().Task.ReadFile("a\nb\nc\n2,zz,0,3,Next,0,71,,0,yes,0,,0,,,,,,,0,,0,,1,5,,0\n");
-  EXPECT_THAT(warned, testing::ElementsAre("强转int数据有误=zz="));
+  EXPECT_THAT(warned, testing::ElementsAre("Not a whole number: \"zz\""));
 }
 
 TEST(Table, TextIsUnescapedButRawTextIsNot) {

@@ -52,7 +52,7 @@ TEST(GameEventTest, AListenerIsKnownByObjectAndMethodAndEndsWithItsObject) {
   bus.DispatchEvent(kEvent, 5);
   EXPECT_EQ(twice.sum, 5);
   EXPECT_EQ(hidden.sum, 0);
-  EXPECT_THAT(warned, testing::ElementsAre(testing::HasSubstr("Repeat AddEventListener")));
+  EXPECT_THAT(warned, testing::ElementsAre(testing::HasSubstr("was added twice")));
 }
 
 TEST(EventDispatchTest, OnceListenersComeFirstAndMaySignUpAgain) {

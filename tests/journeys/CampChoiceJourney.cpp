@@ -254,7 +254,7 @@ JOURNEY(CampMember, CampHonorPageAndDividend) {
   const int draughts = BagMgr::Inst().GetBagItemCount(kDraught);
   player.Tap("Dividend");
   EXPECT_FALSE(CampMgr::Inst().HasShowBonus());  // seen, though not yet taken
-  EXPECT_TRUE(player.Sees("5,000"));
+  EXPECT_TRUE(player.Sees("50 silver"));
   EXPECT_TRUE(player.Sees("Your dividend as Baronet:"));
   player.Shot("camp-honor-dividend");
   player.Tap("Take");
@@ -282,7 +282,7 @@ JOURNEY(CampMember, CampShopSellsForCampCoinUntilSoldOut) {
   ASSERT_TRUE(player.Shows(WinID::CampShop));
   EXPECT_EQ(Shop()->group->SelectedIndex(), 2);
   EXPECT_TRUE(player.Sees("Camp Ration"));
-  EXPECT_TRUE(player.Sees("1,200,000"));
+  EXPECT_TRUE(player.Sees("1,200"));
   EXPECT_FALSE(player.Sees("Troll Broth"));  // closed
   EXPECT_TRUE(player.Sees("Refreshes in"));
   player.Shot("camp-shop");
@@ -302,6 +302,10 @@ JOURNEY(CampMember, CampShopSellsForCampCoinUntilSoldOut) {
   EXPECT_TRUE(panel->showDataList[index]->soldOut);
   EXPECT_EQ(cell->button->GetText(), "Sold out");
   EXPECT_EQ(panel->coinNum->GetText(), "250");  // the holding after the purchase
+  player.Tap(cell->GetNode());
+  player.Settle();
+  ASSERT_TRUE(player.Sees("You have")) << "the offer's panel";
+  EXPECT_FALSE(player.CanTap("Top up")) << "camp coin is earned, not bought";
   player.Shot("camp-shop-sold-out");
 
   // Another tab chooses none of its offers until one is tapped: what was chosen in this one is forgotten.

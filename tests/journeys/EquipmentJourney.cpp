@@ -87,7 +87,7 @@ JOURNEY(InWorld, Equipment) {
   EXPECT_EQ(shown->id(), kIronSword);
   EXPECT_EQ(shown->comat(), sword->comat());
   EXPECT_FALSE(EquipItem::StringToEquipItem(link.substr(0, link.find(';'))));
-  EXPECT_TRUE(Logged("解析错误"));
+  EXPECT_TRUE(Logged("cannot be read"));
 }
 
 }  // namespace

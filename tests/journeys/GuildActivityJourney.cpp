@@ -210,13 +210,13 @@ JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
   ToTheGuildhold();
   SpeakTo(kHerald);
   Act("The lost city");
-  EXPECT_TRUE(player.Sees("领取奖励"));
-  EXPECT_TRUE(player.Sees("兑换称谓"));
+  EXPECT_TRUE(player.Sees("Claim the rewards"));
+  EXPECT_TRUE(player.Sees("Take a title"));
   player.Shot("journey/guild-lost-city-4-herald");
-  Act("领取奖励");
+  Act("Claim the rewards");
   EXPECT_TRUE(player.Sees("Aldric, you scored 650 in the last battle of the lost city. Your reward: a king's chest."));
   player.Shot("journey/guild-lost-city-5-reward");
-  Act("确认领取");
+  Act("Claim");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(player.Alert(), "Done.");
   EXPECT_TRUE(GuildActivity::Inst().ActivityLostCityAwardsData->is_get());
@@ -224,11 +224,11 @@ JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
   // Collected: the herald offers the titles and the board.
   SpeakTo(kHerald);
   Act("The lost city");
-  EXPECT_FALSE(player.Sees("领取奖励"));
-  Act("兑换称谓");
+  EXPECT_FALSE(player.Sees("Claim the rewards"));
+  Act("Take a title");
   player.Shot("journey/guild-lost-city-6-titles");
   server.ForgetRequests();
-  Act("<遗失城·小兵>");
+  Act("<Lost City Private>");
   EXPECT_EQ(server.Expect<ActivityLostCityGetAwards>().exchangeId(), 171200006u);
 }
 

@@ -211,7 +211,7 @@ JOURNEY(PracticeTrip, LifeSkillPracticeTrainsItsPagesWithTheirRefusalsAndTheShor
   ASSERT_TRUE(common->IsActiveInHierarchy());
   EXPECT_EQ(Practice()->container->m_ItemDatas.Count(), 2);
   EXPECT_EQ(Practice()->CurrentType(), kMight);
-  EXPECT_EQ(Text(common, "Fields/Name"), "【Might】");
+  EXPECT_EQ(Text(common, "Fields/Name"), "Might");
   EXPECT_EQ(Text(common, "Fields/Levels/Level"), "Lv 0");
   EXPECT_EQ(Text(common, "Fields/Levels/MaxLevel"), "Lv 2");
   EXPECT_EQ(Text(common, "Fields/College"), "College level 0");

@@ -83,7 +83,7 @@ JOURNEY(MallTrip, MallBuyAtADiscountUpToTheLimit) {
   player.Tap("Mall");
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::Mall));
-  for (const char* shown : {"Sales", "Fashion", "Town Crier's Horn", "17", "8.5/10 price", "Timed", "9"}) {
+  for (const char* shown : {"Sales", "Fashion", "Town Crier's Horn", "17", "Pay 8.5 tenths", "Timed", "9"}) {
     EXPECT_TRUE(player.Sees(shown)) << shown;
   }
   // Nothing is sold out yet, and an offer without a limit never is, though the server counts nothing left of it.

@@ -31,7 +31,7 @@ JOURNEY(InWorld, MallMountsPreviewBuyAndOfferTheCardAgainOnExpiry) {
   server.Settle();
   const Ref<MallRideUI> page = player.Window<MallMainUI>(WinID::Mall)->ride;
   ASSERT_TRUE(page->GetNode()->IsActiveInHierarchy());
-  for (const char* shown : {"Grey Palfrey", "Black Charger", "Salt Pony", "Bay Courser", "Speed+5%", "60"}) {
+  for (const char* shown : {"Grey Palfrey", "Black Charger", "Salt Pony", "Bay Courser", "Riding speed +5%", "60"}) {
     EXPECT_TRUE(player.Sees(shown)) << shown;
   }
   ASSERT_TRUE(page->actor);

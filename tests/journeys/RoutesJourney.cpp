@@ -67,7 +67,7 @@ TEST_F(Routes, WhatIsPlacedNowhereIsRefused) {
   ASSERT_TRUE(router.StartNpc(kMerchant, kByFoot, 0));
   ASSERT_TRUE(ActorMgr::Inst().GetPlayerMain()->IsMove());
   EXPECT_FALSE(router.StartArea(4711, kByFoot, 0));
-  EXPECT_TRUE(Logged("areaid:4711"));
+  EXPECT_TRUE(Logged("The map places no area 4711"));
   EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->IsMove());
   EXPECT_FALSE(router.StartNpc(4711, kByFoot, 0));
   EXPECT_FALSE(IsRouting());

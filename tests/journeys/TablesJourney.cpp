@@ -146,7 +146,7 @@ TEST(TableLoading, FaultyTextFilesAreReportedAndTheRestStillLoads) {
   EXPECT_TRUE(Logged("asset not founded"));
   EXPECT_TRUE(Logged("The table file Config/txt/Item_item is missing"));
   EXPECT_TRUE(Logged("not valid UTF-8, fileName= Config/txt/Msg_msg.txt"));
-  EXPECT_TRUE(Logged("firstline error fileName= Config/txt/Msg_msg.txt,id=2"));
+  EXPECT_TRUE(Logged("A line of Config/txt/Msg_msg.txt has another number of cells than its first line (id 2)"));
   EXPECT_TRUE(Logged("look here MsgMsg Contain same key id = 1"));
   EXPECT_EQ(ConfigMgr::GetMsgMsgCfg(1)->content, "first");
   EXPECT_EQ(ConfigMgr::GetMsgMsgCfg(3)->content, "bro\uFFFDken");

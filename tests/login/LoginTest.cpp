@@ -120,7 +120,7 @@ TEST_F(Login, LeavesNoSecretInTheLogOrThePreferences) {
   for (const auto& file : std::filesystem::recursive_directory_iterator(Application::ConfigFolder())) {
     if (file.is_regular_file()) written += Files::ReadText(file);
   }
-  EXPECT_THAT(written, testing::AllOf(HasSubstr("Login Logic Success!"), HasSubstr("loginpref")));
+  EXPECT_THAT(written, testing::AllOf(HasSubstr("Logged in at the logic server"), HasSubstr("loginpref")));
   EXPECT_THAT(written, testing::AllOf(Not(HasSubstr("hunter2")), Not(HasSubstr(Account().token))));
 }
 

@@ -182,7 +182,12 @@ TEST_F(LoginWindows, EscapeOnTheRegistrationGoesBackToTheLoginPanel) {
 
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   player.Type("Account", "   ").Tap("Log in");
-  player.Tap("New account").Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
+  EXPECT_EQ(player.Alert(), "Type an account name first.");
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  player.Tap("New account").Type("Account", "").Tap("Register");
+  EXPECT_EQ(player.Alert(), "Type an account name first.") << "the registration asks for it too";
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  player.Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
   EXPECT_TRUE(LoginMgr::Inst().SrvChg());
   player.Tap("localBtn").Tap("Sandbox");
 
@@ -238,12 +243,14 @@ TEST_F(LoginWindows, TheAccountPanelsAskForNoPassword) {
   player.Tap("New account");
   EXPECT_FALSE(player.CanTap("Password"));
   EXPECT_TRUE(player.Sees("No password is needed"));
+  EXPECT_FALSE(player.Sees("I accept the terms")) << "no agreement to terms that cannot be read";
 }
 
 // The server panel stands beside the account panel from the start; before a login it has no server to enter, no
 // list to choose from and no login to end: it says so, and offers no "Log out".
 TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
-  EXPECT_TRUE(player.Sees("No server yet"));
+  EXPECT_TRUE(player.Sees("Log in first"));
+  EXPECT_FALSE(player.Sees("No server yet"));
   EXPECT_FALSE(player.CanTap("Log out"));
   const auto playLooksGrey = [&] { return player.Find("m_enterBtn")->GetComponent<Sprite>()->IsGrey(); };
   EXPECT_TRUE(playLooksGrey());
@@ -262,7 +269,8 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   ReachServerPanel();
   EXPECT_FALSE(player.CanTap("Use an account")) << "the login's own panel gives way to the server's";
   EXPECT_FALSE(player.CanTap("Log in"));
-  EXPECT_FALSE(player.Sees("No server yet"));
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  EXPECT_FALSE(player.Sees("Log in first")) << "the label that asks for a login";
   EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Kelmford");
   EXPECT_EQ(player.Find("m_arenaName")->GetComponent<sp2dUILabel>()->GetText(), ToText(LoginSite::kMainServer));
   EXPECT_FALSE(playLooksGrey());
@@ -325,6 +333,26 @@ TEST_F(LoggingIn, TheNewsShowsTheChosenAnnouncement) {
   EXPECT_FALSE(player.Sees("The town"));
   EXPECT_EQ(player.Find("Things to try")->Parent()->Name(), "selObj");
   EXPECT_EQ(player.Find("Welcome to Kelmford")->Parent()->Name(), "unSelObj");
+}
+
+// "NEW" marks an announcement not yet read: once it has been shown, the next showing, and the next start, leave it off.
+TEST_F(LoggingIn, AnAnnouncementReadIsNoLongerNew) {
+  Await("the news", [&] { return player.Sees("Its gates are open"); });
+  const auto badgeOf = [&](std::string_view title) {
+    const Ref<Node> badge = player.Find(title)->Parent()->Parent()->FindChild("stateObj");
+    return badge && badge->IsActiveSelf() ? badge->GetComponent<Sprite>()->SpriteName() : "";
+  };
+  EXPECT_EQ(badgeOf("Welcome to Kelmford"), "denglu_you1") << "new at its first showing";
+  player.Tap("Close");
+  player.Tap("News");
+  Await("the news again", [&] { return player.Sees("Its gates are open"); });
+  EXPECT_EQ(badgeOf("Welcome to Kelmford"), "");
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::Reload();
+  player.Tap("Close");
+  player.Tap("News");
+  Await("the news after a start", [&] { return player.Sees("Its gates are open"); });
+  EXPECT_EQ(badgeOf("Welcome to Kelmford"), "");
 }
 
 // Escape closes the login screen's panels one by one, and only then asks to quit.
@@ -486,7 +514,7 @@ TEST_F(LoginWindows, TheServerPanelsNewsAndLogOutLeadWhereTheySay) {
   Await("the login panel", [&] { return player.CanTap("Log in"); });
   // The server panel beside it forgets the account's servers with its login.
   EXPECT_FALSE(player.CanTap("Log out"));
-  EXPECT_TRUE(player.Sees("No server yet"));
+  EXPECT_TRUE(player.Sees("Log in first"));
   EXPECT_TRUE(player.Find("m_enterBtn")->GetComponent<Sprite>()->IsGrey());
 }
 

@@ -121,7 +121,7 @@ TEST_F(LoggingIn, TheDesktopLauncherHandsItsTokenToTheLogin) {
   desktop.Init();
   EXPECT_EQ(GlobalSettings::platformType, 2) << "no launcher, no channel of its own";
   desktop.Login(0);
-  EXPECT_EQ(player.Alert(), "请使用Kivrane登录器登录");
+  EXPECT_EQ(player.Alert(), "Please log in through the Kivrane launcher.");
   EXPECT_EQ(server.Unexpected<ClientLoginReq>(), 0);
   player.Tap("OK");
   EXPECT_TRUE(Application::IsQuitRequested());

@@ -2,6 +2,8 @@
 // map and the spot it went in from.
 #include <cmath>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Attributes.h"
@@ -46,6 +48,33 @@ class LeavingAnInstance : public LoggingIn {
 TEST_F(LeavingAnInstance, FromTheGuildholdComesBackToTheGuildhold) { GoInAndOutFrom(kGuildhold, {20, 0, 18}); }
 
 TEST_F(LeavingAnInstance, FromTheTownComesBackToTheTown) { GoInAndOutFrom(kTown, {60, 0, 52}); }
+
+// A dungeon opens on a place of its own, named as it is, not on the barrow's hollow; the quarry is walked into.
+TEST_F(LeavingAnInstance, EachDungeonHasAPlaceOfItsOwn) {
+  constexpr int kBarrowMap = 7200101;
+  const struct {
+    int instance;
+    const char* place;
+  } dungeons[] = {{7200202, "Fort Cellars"}, {7300202, "Sunken Crypt"},    {7300203, "Dragon Roost"},
+                  {7300204, "Old Quarry"},   {150271001, "The Old Mill"},  {150271002, "The Old Mill"},
+                  {150110011, "The Plague"}, {7200801, "The Cloud Train"}, {7300201, "Hollow Mine"}};
+  for (const auto& dungeon : dungeons) {
+    const auto row = ConfigMgr::GetDuplicateDuplicateCfg(dungeon.instance);
+    ASSERT_TRUE(row) << dungeon.instance;
+    EXPECT_NE(row->sceneResource, kBarrowMap) << dungeon.place;
+    const auto map = ConfigMgr::GetMapMapCfg(row->sceneResource);
+    ASSERT_TRUE(map) << dungeon.place;
+    EXPECT_EQ(map->mapName, dungeon.place);
+  }
+
+  Role().SetAttribute(PlayerAttr::P_LEVEL, 10);
+  EnterWorld();
+  InstanceMgr::Inst().RequestEnterInstance(7300204, 0, 0);
+  server.Expect<Duplicate_EnterReq>();
+  Await("the quarry", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+  EXPECT_EQ(SceneMgr::Inst().mapConfig->mapName, "Old Quarry");
+  player.Shot("instance-old-quarry");
+}
 
 }  // namespace
 }  // namespace kelm

@@ -111,7 +111,7 @@ std::string LossText(const AutofightInfoParam& death) {
     for (const auto& drop : death.drops)
       losses += getMsgContentFromId(kMsgLostItem, ItemName(drop.itemid), drop.itemnum);
   }
-  return losses.empty() ? "" : "（" + losses + "）";
+  return losses.empty() ? "" : " (" + losses + ")";
 }
 
 std::string SaleText(const AutofightInfoParam& sale) {

@@ -16,7 +16,7 @@ struct NpcDlgMsg {
   void set_npc(const Row<NpcNpcConfig>& npc);
 
   std::string msg;
-  std::string name = "游戏精灵";
+  std::string name = "Guide sprite";
   int configId = 0;  // of the speaker
   int configType = 0;
 };

@@ -19,7 +19,7 @@ std::vector<std::string> Items(std::string_view cell) {
 }
 
 void ReportBadItem(std::string_view column, int id, std::string_view item) {
-  Log::Error("{0}解析出错,id={1}{2}=", column, id, item);
+  Log::Error("Task {1}: bad {0} \"{2}\"", column, id, item);
 }
 
 List<Ptr<TaskMsg>> Dialogue(std::string_view cell, int id, std::string_view column) {
@@ -80,7 +80,8 @@ bool TaskDataConfig::parseComplex2(std::string_view text, TaskComplex& condition
                                    std::string_view column) {
   const std::vector<std::string> parts = Split(text, '=');
   if (parts.size() < 2) return false;
-  if (parts.size() > kComplexFields.size()) Log::Error("{0} {1}解析：条件长度不能超过6个{2}", column, id, text);
+  if (parts.size() > kComplexFields.size())
+    Log::Error("Task {1}: {0} has more than six conditions: {2}", column, id, text);
   TaskComplex parsed = condition;
   for (size_t i = 0; i < std::min(parts.size(), kComplexFields.size()); ++i) {
     const std::optional<int> value = parts[i].empty() ? 0 : ParseInt(parts[i]);

@@ -7,7 +7,7 @@ namespace kelm {
 void ListenerTable::Add(int event, GameEventCallBack listener) {
   List<GameEventCallBack>& listeners = m_newestFirst.GetOrAdd(event);
   if (listeners.Contains(listener)) {
-    Log::Warning("Repeat AddEventListener: {0}", event);
+    Log::Warning("A listener of {0} was added twice", event);
     return;
   }
   listeners.RemoveIf([](const GameEventCallBack& old) { return !old; });

@@ -64,7 +64,7 @@ bool ChoiceData::isYes(const ChoiceDataItem& item) const { return item.index == 
 bool ChoiceData::getChoices(int id, int answerId, ChoiceData& target) {
   const Row<AnswerAnswerConfig> row = ConfigMgr::GetAnswerAnswerCfg(answerId);
   if (!row) {
-    if (answerId != 0) Log::Error("不存在答题配置id:{0}", answerId);
+    if (answerId != 0) Log::Error("No answer row {0}", answerId);
     return false;
   }
   return getChoices(id, row, target);
@@ -110,12 +110,12 @@ void ChoiceData::_addChoiceItem(ChoiceData& target, List<Ptr<ChoiceDataItem>>& l
     if (choiceId == 0) continue;
     const Row<ChoiceChoiceConfig> choice = ConfigMgr::GetChoiceChoiceCfg(choiceId);
     if (!choice) {
-      Log::Error("添加了一个不存在的choice配置choiceid:{0}", choiceId);
+      Log::Error("No choice row {0}", choiceId);
       continue;
     }
     const Row<TaskDataConfig> next = ConfigMgr::Inst().Task.GetData(choice->nexttask);
     if (!next) {
-      Log::Error("添加了一个不存在的task配置taskid:{0}", choice->nexttask);
+      Log::Error("No task row {0}", choice->nexttask);
       continue;
     }
     if (next->campID() != 0 && next->campID() != camp) continue;
@@ -124,7 +124,7 @@ void ChoiceData::_addChoiceItem(ChoiceData& target, List<Ptr<ChoiceDataItem>>& l
     target.onAdd(*item);
     list.Add(item);
   }
-  if (list.IsEmpty()) Log::Error("分支任务{0}可供选择的项目长度为0，检查自身与任务选项阵营", target.id);
+  if (list.IsEmpty()) Log::Error("Branching task {0} has no choice for this role: check the choices' camps", target.id);
 }
 
 }  // namespace kelm

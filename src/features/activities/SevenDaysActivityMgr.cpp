@@ -146,7 +146,8 @@ bool SevenDaysActivityMgr::Merge(const ProtoBuf::Goals7DaysInfo& info) {
   const auto target = Lib().GetItemByID(static_cast<int>(info.target_id()));
   const auto goal = target ? target->GoalOf(static_cast<int>(info.goal_id())) : nullptr;
   if (!goal) {
-    Log::Error("七日活动前后端配置不一致：targetID:{0},子节点id:{1}", info.target_id(), info.goal_id());
+    Log::Error("The seven days' goals differ from the server's: target {0}, goal {1}", info.target_id(),
+               info.goal_id());
     return false;
   }
   goal->currentParam = static_cast<int>(info.complete_value());

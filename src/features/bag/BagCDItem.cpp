@@ -30,7 +30,7 @@ int64_t BagCDItem::GetMSecs() const {
   if (id > kGroupKeyMax) {
     const auto row = ConfigMgr::GetItemItemCfg(id);
     if (!row) {
-      Log::Error("Dont contain itemid = {0}", id);
+      Log::Error("No item {0}", id);
       return 0;
     }
     return row->coolingTime;

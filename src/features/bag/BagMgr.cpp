@@ -706,7 +706,7 @@ void BagMgr::RequestSellOne(uint32_t gid, int num) {
 
 void BagMgr::RequestSellOneKey(const List<Ptr<BagItem>>& itemList) {
   if (itemList.IsEmpty()) {
-    Log::Error("RequestSellOneKey 不能为空");
+    Log::Error("Nothing to sell at once");
     return;
   }
   List<ProtoBuf::ItemSellProto> sales;

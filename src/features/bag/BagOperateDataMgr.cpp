@@ -315,7 +315,7 @@ void BagOperateDataMgr::EnterAreaAddTips() {
     const std::optional<int> kind = parts.size() >= 2 ? ParseInt(Trim(parts[0])) : std::nullopt;
     const std::optional<int> value = parts.size() >= 2 ? ParseInt(Trim(parts[1])) : std::nullopt;
     if (!kind || !value) {
-      Log::Error("物品{0}额外条件配置错误", common->id());
+      Log::Error("Item {0} has bad extra conditions", common->id());
       continue;
     }
     if (*kind == kOnMap && SceneMgr::Inst().m_sceneID == *value) {

@@ -347,10 +347,10 @@ void CampMgr::CampElectionWin() {
   if (campID == 0) return alerts.Show(AlertType::MSG, kMsgNoCamp);
   if (Attribute(PlayerAttr::P_LEVEL) < kLevelToStand) return alerts.Show(AlertType::MSG, kMsgLevelTooLow);
   if (Attribute(PlayerAttr::P_OFFICIAL) > officerLimit) {
-    return alerts.Show(AlertType::MSG, "官职最低为" + GetOfficerName(officerLimit) + "！");
+    return alerts.Show(AlertType::MSG, "That needs the post of " + GetOfficerName(officerLimit) + " or higher.");
   }
   if (Attribute(PlayerAttr::P_KNIGHT) < peerageLeast) {
-    return alerts.Show(AlertType::MSG, "爵位最低为" + GetPeerageName(peerageLeast) + "！");
+    return alerts.Show(AlertType::MSG, "That needs the peerage of " + GetPeerageName(peerageLeast) + " or higher.");
   }
   UIMgr::Inst().Open(WinID::CampElecton);
 }

@@ -89,7 +89,7 @@ void ChatItem::SetSizeValue() {
   const auto width = parts.size() >= 2 ? ParseInt(parts[0]) : std::nullopt;
   const auto height = parts.size() >= 2 ? ParseInt(parts[1]) : std::nullopt;
   if (!width || !height) {
-    Log::Error("数据错误{0}", prefix);
+    Log::Error("Bad chat data {0}", prefix);
     return;
   }
   // The size comes from another player's client, and sizes this row in every list: an impossible one is dropped, so

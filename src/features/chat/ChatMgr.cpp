@@ -48,7 +48,7 @@ constexpr int kCooldownSlots = static_cast<int>(ChannelType::Count);
 constexpr float kNeverSent = -100;
 constexpr float kBubbleDistance = 30;
 constexpr float kBubbleSeconds = 5;
-constexpr const char* kRumorError = "传闻数据发生错误ID：{0}";
+constexpr const char* kRumorError = "Bad rumour {0}";
 
 // The channel under which a received line is filed.
 ChannelType Received(ChannelType channel) {

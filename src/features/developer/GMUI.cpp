@@ -92,7 +92,7 @@ bool GMUI::RunLocally(const std::string& line) {
     const auto& marks = login.allLastData;
     m_Hint->SetText(index < marks.size() ? std::to_string(marks[index]) : beyond(marks.size()));
   } else if (parts[0] == "ShowAllCanGetTask") {
-    m_Hint->SetText(std::string("可接状态更改:") + (TaskMgr::FlipShowAllCanGetTask() ? "true" : "false"));
+    m_Hint->SetText(std::string("Every task shown as open: ") + (TaskMgr::FlipShowAllCanGetTask() ? "true" : "false"));
   } else if (parts[0] == "GameDebug") {
     const Ref<GameDebug> tuning = GameDebug::Attach();
     const List<std::string> values(Split(parts.GetOr(1), ','));

@@ -437,7 +437,7 @@ List<Ptr<EmblemSuit>> EmblemMgr::GetRecommendList() {
       const Ptr<EmblemTypeID> kind = ConfigItemDict().GetOr(sub);
       const auto first = kind && !kind->emblemIDList.IsEmpty() ? EmblemRow(kind->emblemIDList.First()) : nullptr;
       if (!first) {
-        Log::Error("配置错误:{0}", sub);
+        Log::Error("Bad emblem row {0}", sub);
         continue;
       }
       const auto item = New<EmblemItemData>();
@@ -496,7 +496,7 @@ bool EmblemMgr::VerifySuitInfo(const EmblemZuheConfig& config) {
     const Ptr<EmblemTypeID> kind = ConfigItemDict().GetOr(sub);
     const auto first = kind && !kind->emblemIDList.IsEmpty() ? EmblemRow(kind->emblemIDList.First()) : nullptr;
     if (!first) {
-      Log::Error("0组合表配错了：{0}第{1}列", config.suitType, i);
+      Log::Error("Emblem set {0} is bad in column {1}", config.suitType, i);
       continue;
     }
     ++needed.GetOrAdd(TypeOf(first->attrType));
@@ -507,7 +507,7 @@ bool EmblemMgr::VerifySuitInfo(const EmblemZuheConfig& config) {
     const int need = needed.GetOr(TypeOf(type));
     if (need == 0) {
       // The suit tables give every suit some of each kind; one that needs none is told, quietly.
-      Log::Warning("配置错了{0}", config.suitType);
+      Log::Warning("Bad emblem set {0}", config.suitType);
       continue;
     }
     if (need > open.GetOr(TypeOf(type))) return true;

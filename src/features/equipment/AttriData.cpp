@@ -18,12 +18,12 @@ Row<AttributeAttributeConfig> RowOf(const AttriData& row) {
 int EquipAttriCmp::operator()(const Ptr<AttriData>& a, const Ptr<AttriData>& b) const {
   const auto first = RowOf(*a);
   if (!first) {
-    Log::Error("属性配置错误:{0}", a->type);
+    Log::Error("Bad attribute {0}", a->type);
     return 0;
   }
   const auto second = RowOf(*b);
   if (!second) {
-    Log::Error("属性配置错误:{0}", b->type);
+    Log::Error("Bad attribute {0}", b->type);
     return 0;
   }
   return Utility::SortAttribute(first, second);

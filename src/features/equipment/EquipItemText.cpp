@@ -146,7 +146,7 @@ Ptr<EquipItem> EquipItem::StringToEquipItem(std::string_view text) {
   try {
     return Rebuild(Split(text, ','));
   } catch (const std::exception&) {
-    Log::Error("{0}解析错误！", text);
+    Log::Error("\"{0}\" cannot be read", text);
     return nullptr;
   }
 }

@@ -25,7 +25,7 @@ constexpr int kBracer = 7;
 constexpr int kMaterialNumbers = 6;
 constexpr int kGoldNumbers = 5;
 constexpr int kConstStrengthenCap = 130100025;
-constexpr char kBadRatio[] = "赶紧喷策划去，精炼系数字段配置错了 ratio=";
+constexpr char kBadRatio[] = "Bad refining ratio: ";
 
 float Number(const std::vector<std::string>& numbers, size_t index) { return Utility::ToFloat(numbers[index]); }
 

@@ -72,7 +72,7 @@ bool GuideData::mustTrigger() {
     case kFrontProfessionItem: {
       const int index = Profession() - 1;
       if (index >= 0 && index < _frontArgs.Count()) return BagMgr::Inst().GetBagItemCount(_frontArgs[index]) > 0;
-      Log::Error("{0}新手引导,参数长度小于职业索引{1}", index, config->id);
+      Log::Error("Guide {1}: argument {0} has fewer entries than there are classes", index, config->id);
       return false;
     }
     default:

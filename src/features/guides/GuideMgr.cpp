@@ -100,7 +100,7 @@ Ptr<GuideData> GuideMgr::doStep(const Ptr<GuideData>& step) {
 void GuideMgr::_onSave(int group) {
   if (group == kUnsavedGroup) return;
   if (group < 1 || group > kLastGroupWithBit) {
-    Log::Error("添加了一个不合格的类型{0}(1-64)", group);
+    Log::Error("Guide group {0} is outside 1 to 64", group);
     return;
   }
   if (_ss.has(_v(group))) return;

@@ -197,7 +197,7 @@ Routine NewGuideManager::FindTarget(Ptr<Running> running, bool logMissing, bool 
     Ref<Node> found = Scene::FindNode(path);
     while (logMissing ? !Usable(found) : !found) {
       if (logMissing && ++retries == kRetriesBeforeLog) {
-        Log::Error("找不到{0} 引导{1}", path, row.id);
+        Log::Error("No {0} for guide {1}", path, row.id);
         retries = kLoggedOnce;
       }
       co_await WaitFrame();
@@ -232,7 +232,7 @@ Routine NewGuideManager::GuideProcess(Ptr<GuideData> step) {
       if (!running->target) co_await FindTarget(running, true, false);
       if (Usable(running->target) && GetGuideBounds(running->target)) break;
       if (++retries == kRetriesBeforeLog) {
-        Log::Error("{0}的mesh为null 引导{1}", running->step->getStandArgs().value_or(""), row.id);
+        Log::Error("{0} has no mesh, for guide {1}", running->step->getStandArgs().value_or(""), row.id);
         retries = kLoggedOnce;
       }
       co_await WaitFrame();

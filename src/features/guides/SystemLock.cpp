@@ -40,7 +40,7 @@ void SystemLock::sys_item::init(int functionId) {
   config = ConfigMgr::GetFunctionunlockFunctionUnlockCfg(functionId);
   if (!config) {
     // Open at every level. Many functions have no row, so this is no fault of its own.
-    Log::Warning("Functionunlock Dont contain id={0}", functionId);
+    Log::Info("Function {0} has no unlock row, so it is open at every level", functionId);
     return;
   }
   level = config->unlockLevel;

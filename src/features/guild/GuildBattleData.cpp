@@ -13,16 +13,16 @@ constexpr uint32_t kDialogLeftSeconds = 10799;
 
 GuildBattleData::GuildBattleData() {
   using T = EDialogItemType;
-  DialogItemTextDict.Set(T::reward, "领取奖励");
-  DialogItemTextDict.Set(T::appellation, "兑换称谓");
-  DialogItemTextDict.Set(T::rank, "积分榜");
-  DialogItemTextDict.Set(T::confirm, "确认领取");
-  DialogItemTextDict.Set(T::back, "返回");
-  DialogItemTextDict.Set(T::appellation1, "<遗失城·小兵>");
-  DialogItemTextDict.Set(T::appellation2, "<遗失城·游侠>");
-  DialogItemTextDict.Set(T::appellation3, "<遗失城·禁卫>");
-  DialogItemTextDict.Set(T::appellation4, "<遗失城·王者>");
-  DialogItemTextDict.Set(T::appellation5, "<遗失城·战神>");
+  DialogItemTextDict.Set(T::reward, "Claim the rewards");
+  DialogItemTextDict.Set(T::appellation, "Take a title");
+  DialogItemTextDict.Set(T::rank, "Points table");
+  DialogItemTextDict.Set(T::confirm, "Claim");
+  DialogItemTextDict.Set(T::back, "Back");
+  DialogItemTextDict.Set(T::appellation1, "<Lost City Private>");
+  DialogItemTextDict.Set(T::appellation2, "<Lost City Ranger>");
+  DialogItemTextDict.Set(T::appellation3, "<Lost City Guard>");
+  DialogItemTextDict.Set(T::appellation4, "<Lost City King>");
+  DialogItemTextDict.Set(T::appellation5, "<Lost City War Lord>");
 }
 
 GuildBattleData& GuildBattleData::Instance() { return Inst(); }

@@ -66,7 +66,7 @@ int InstanceItem::OpenLevel() const {
   const auto taskId = ParseInt(Trim(tasks[race - 1]));
   const auto task = taskId ? ConfigMgr::Inst().Task.GetData(*taskId) : nullptr;
   if (!task) {
-    Log::Error("不包含任务{0}", row->unlockTask);
+    Log::Error("No unlocking task {0}", row->unlockTask);
     return 0;
   }
   return task->lv();

@@ -461,7 +461,7 @@ void InstanceMgr::InstanceInfoRetn(const Duplicate_InfoRsp& reply) {
   for (const auto& group : reply.group()) m_instanceGroupLibrary->NewItemToEnd()->InitNetData(group);
   for (const int id : reply.open_list()) {
     if (m_instanceLibrary->GetItemById(id)) {
-      Log::Error("存在open_list中在info列表的id =={0}", id);
+      Log::Error("Instance {0} is both open and listed", id);
       continue;
     }
     m_instanceLibrary->NewItemToEnd()->InitToNew(id, true);
@@ -496,7 +496,7 @@ void InstanceMgr::InstanceInfoUpdate(const Duplicate_UpdateRsp& reply) {
   }
   for (const int id : reply.open_list()) {
     if (m_instanceLibrary->GetItemById(id)) {
-      Log::Error("InstanceInfoUpdate存在open_list中在info列表的id =={0}", id);
+      Log::Error("An update lists instance {0} as both open and listed", id);
       continue;
     }
     m_instanceLibrary->NewItemToEnd()->InitToNew(id, true);
@@ -621,7 +621,7 @@ void InstanceMgr::InstanceMonsterStateRetn(const Duplicate_MonsStateRsp& reply) 
 
 void InstanceMgr::InstanceTowerHpRetn(const Duplicate_TowerHpRsp& reply) {
   m_instanceData->towerHp = reply.hp();
-  Log::Warning("InstanceTowerHpRetn hp{0}", reply.hp());
+  Log::Warning("The tower's health is {0}", reply.hp());
   Raise(InstanceRetnType::SceneInfo);
 }
 

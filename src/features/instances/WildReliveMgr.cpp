@@ -47,7 +47,7 @@ constexpr int kMsgChatLostItem = 100641;
 
 // Maps of this type keep no record of deaths in the chat or the log.
 constexpr int kUnloggedMapType = 8;
-constexpr char kSeparator[] = "，";
+constexpr char kSeparator[] = ", ";
 // Where the relive window puts the seconds.
 constexpr char kSecondsPlace[] = "xxx";
 

@@ -85,7 +85,7 @@ void LifeSkillMgr::InitLifeSkill() {
     }
     for (const auto& reel : row->consumeReel) {
       if (reel.Id == 0) continue;
-      if (!resourceDict.GetOrAdd(reel.Id).TryAdd(row->jobList, row->id)) Log::Error("制造配置错误:{0}", row->id);
+      if (!resourceDict.GetOrAdd(reel.Id).TryAdd(row->jobList, row->id)) Log::Error("Bad making row {0}", row->id);
     }
     if (row->sonType == kMakingSonType) {
       if (const auto entry = AtLevel(makeSkillConfig.Find(row->type), row->creatList)) {

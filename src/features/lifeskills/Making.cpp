@@ -105,12 +105,12 @@ void LifeSkillMgr::ActiveFormulaResponse(const Deputy_ActiveFormulaRsp& reply) {
   const int id = static_cast<int>(reply.formula_id());
   AddFormulaList(id);
   const auto formula = ConfigMgr::GetAvocationComposeCfg(id);
-  if (!formula) return Log::Error("找不到物品{0}配置", id);
+  if (!formula) return Log::Error("No item row {0}", id);
   if (const auto product = ConfigMgr::GetItemItemCfg(formula->linkId)) {
     AlertMgr::Inst().Show(AlertType::MSG,
                           Utility::changeEnterString(Utility::getMsgContentFromId(kMsgLearned, product->name)));
   } else {
-    Log::Error("找不到物品{0}配置", formula->linkId);
+    Log::Error("No item row {0}", formula->linkId);
   }
 }
 

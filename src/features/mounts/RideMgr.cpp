@@ -1,7 +1,9 @@
 #include "features/mounts/RideMgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Attribute.h"
@@ -166,9 +168,20 @@ List<std::string> RideMgr::GetItemRideAttrInfo(int rideid, int level) {
   if (!row) return lines;
   for (const auto& entry : row->useattr) {
     const auto attribute = ConfigMgr::GetAttributeAttributeCfg(entry.id);
-    lines.Add((attribute ? attribute->name : std::string()) + ":" + ToText(entry.value));
+    lines.Add(BonusText(entry.id, entry.value));
   }
   return lines;
+}
+
+std::string RideMgr::BonusText(int attributeId, int value) {
+  const auto attribute = ConfigMgr::GetAttributeAttributeCfg(attributeId);
+  const std::string name = attribute ? attribute->name : std::string();
+  if (!attribute || attribute->percent != 1) return Format("{0} +{1}", name, value);
+  const int hundredths = std::abs(value % 100);
+  std::string percent = ToText(value / 100);
+  if (hundredths != 0)
+    percent += hundredths % 10 == 0 ? Format(".{0}", hundredths / 10) : Format(".{0:D2}", hundredths);
+  return Format("{0} +{1}%", name, percent);
 }
 
 std::string RideMgr::GetLeftTimeHM(uint32_t unlockTime, int lifeTime) {

@@ -62,6 +62,8 @@ class RideMgr : public ISingleton<RideMgr>, public IModule {
   Row<MountUpgradeConfig> GetItemConfig(int rideid, int level);
   int RideMaxLevelById(int rideid);
   List<std::string> GetItemRideAttrInfo(int rideid, int level);
+  // "Riding speed +1.5%", "Attack +5": a bonus, whose value is in hundredths where its attribute is a percentage.
+  static std::string BonusText(int attributeId, int value);
   // What is left of a timed unlock, in days, hours and minutes.
   static std::string GetLeftTimeHM(uint32_t unlockTime, int lifeTime);
   // The offer of that item among those listed by the first mall page of group 8; 0 for none.

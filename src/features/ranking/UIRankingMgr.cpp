@@ -104,7 +104,7 @@ Ptr<RankingPageLabelInfoItem> UIRankingMgr::GetChildLabel(ProtoBuf::enRankingLis
       if (auto child = father->childPageLabelLib->GetItemByID(id)) return child;
     }
   }
-  Log::Error("排行榜配置表数据异常");
+  Log::Error("The rankings' table is not as expected");
   return New<RankingPageLabelInfoItem>();
 }
 

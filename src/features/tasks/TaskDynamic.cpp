@@ -169,16 +169,16 @@ Ptr<TaskItemData> TaskDynamic::GetTaskItemData(int taskid, int dynamicid, int te
   } else {
     Row<TaskdynamicTaskConfig> category = ConfigMgr::GetTaskdynamicTaskCfg(taskid);
     if (!category) {
-      Log::Error("{0}不存在的TaskdynamicTaskConfig对象，id:{1}猜测：原task表删除了对应的任务id{0}", taskid, dynamicid);
+      Log::Error("Task {0}: no dynamic task row {1}; was the task taken out of the table?", taskid, dynamicid);
       category = initDynamic(taskid);
     }
     Row<TaskcontentTextConfig> text = ConfigMgr::GetTaskcontentTextCfg(textid);
     if (!text) {
-      Log::Error("不存在的TaskcontentTextConfig对象，id:{0} {1}", textid, category->taskID);
+      Log::Error("No task text row {0} for task {1}", textid, category->taskID);
       text = initTextConfig(textid);
     }
     task->progressData = TaskMgr::Inst().dynamic.datas.GetOr(category->taskType, nullptr);
-    if (!task->progressData) Log::Error("不存在的taskType对象，id:{0}", category->taskType);
+    if (!task->progressData) Log::Error("No task kind {0}", category->taskType);
     task->dynamic = category;
     task->config = initConfig(taskid, category->taskType, *text, category->showType, 0);
     task->configChapter = initChapter(*category, text->chapter);

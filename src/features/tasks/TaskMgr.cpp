@@ -166,7 +166,7 @@ Ptr<TaskItemData> TaskMgr::pbExec(int taskId, int dynamicId, int textId, const L
         VorskSDKManager::Inst().track().NormalTrack("CompleteQuest");
         break;
       default:
-        Log::Error("任务还有状态逻辑未处理{0}", status);
+        Log::Error("A task state not handled: {0}", status);
         break;
     }
     MainTrackerMgr::Inst().SetUpdateState(2);

@@ -135,7 +135,7 @@ bool TaskNet::SendTaskAnswer(const Ptr<ChoiceDataItem>& choice) {
 bool TaskNet::SendTaskSelect(const Ptr<ChoiceDataItem>& choice) {
   const Ptr<TaskItemData> task = choice->parent ? As<TaskItemData>(choice->parent->data) : nullptr;
   if (!task) {
-    Log::Error("任务选择对象没有存储任务对象{0}", choice->parent ? choice->parent->name : std::string());
+    Log::Error("A task choice with no task: {0}", choice->parent ? choice->parent->name : std::string());
     return false;
   }
   CGMissionSelReq request;
@@ -189,7 +189,7 @@ bool TaskNet::OpenPlane(uint32_t planeId, int duplicateMsgId) {
   if (planeId != 0) {
     const auto plane = ConfigMgr::GetPlanePlaneCfg(static_cast<int>(planeId));
     if (!plane) {
-      Log::Info("位面id={0}配置不存在", planeId);
+      Log::Info("No plane row {0}", planeId);
       return false;
     }
     if (plane->areaid != 0 && !GameData::isInArea(plane->areaid)) {

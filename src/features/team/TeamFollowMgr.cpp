@@ -186,7 +186,7 @@ bool TeamFollowMgr::IsTeamLeaderFollow() const {
 }
 
 void TeamFollowMgr::SetFollowState(uint64_t id, int state) {
-  Log::Warning(">>>FollowState cid ={0} state={1} count={2}", id, state, followLockList->Count());
+  Log::Warning("Following {0}: state {1}, {2} held", id, state, followLockList->Count());
   const bool leads = IsTeamLeaderFollow();
   const uint64_t self = OwnId();
   if (id == self) {
@@ -377,7 +377,8 @@ void TeamFollowMgr::SendSceneChange(int tId, TransferType type, Vec3 point) {
   for (const uint64_t id : followLockList->cidList()) request.cid().Add(id);
   request.set_transinfo(SceneMgr::GetTransSceneReq(tId, type, point));
   GameNetWork::Inst().SendDataToLogicServer(request);
-  Log::Info("发送了队伍传送地图的请求 {0} {1:D} ({2}, {3}, {4})", tId, type, point.x, point.y, point.z);
+  Log::Info("Asked for the team to be carried by {0}, kind {1:D}, to ({2}, {3}, {4})", tId, type, point.x, point.y,
+            point.z);
   SendAllStop();
 }
 

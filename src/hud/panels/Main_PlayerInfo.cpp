@@ -87,7 +87,7 @@ void Main_PlayerInfo::OnHidden() { m_buffs.Clear(); }
 
 void Main_PlayerInfo::ShowPlayerInfo(const Ptr<PlayerProperty>& property) {
   if (!property->config()) {
-    Log::Error("无当前职业和性别对应的角色的出生配置!");
+    Log::Error("No birth row for the hero's class and sex");
     return;
   }
   if (!IsPkOpen()) {

@@ -27,7 +27,7 @@ List<TimeSpan> TimesOf(const NoticeNoticeConfig& row) {
     if (moment && !IsBlank(text)) {
       times.Add(moment->TimeOfDay());
     } else {
-      Log::Error("活动表配错了");
+      Log::Error("The activities' table is not as expected");
     }
   }
   return times;

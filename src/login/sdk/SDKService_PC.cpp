@@ -30,7 +30,8 @@ void SDKService_PC::Init() {
 void SDKService_PC::Login(int) {
   const auto token = LauncherToken();
   if (!token)
-    return AlertMgr::Inst().Show(AlertType::OK, "错误", "请使用Kivrane登录器登录", [] { Application::Quit(); });
+    return AlertMgr::Inst().Show(AlertType::OK, "Error", "Please log in through the Kivrane launcher.",
+                                 [] { Application::Quit(); });
   GlobalSettings::LoginDetailInfo = New<LoginRet>("", "", *token, "", Json::Object({{"token", *token}}).Text());
   LoginProcessor::Inst().Login();
 }

@@ -1,9 +1,11 @@
 #include "login/windows/LoginNoticeUI.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Login.h"
 #include "core/utility/Texts.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
@@ -17,6 +19,21 @@ namespace kelm {
 namespace {
 
 constexpr float kBottomMargin = 10;
+constexpr int kNewMark = 1;                // "NEW": it says nothing once the announcement has been read
+constexpr char kReadKey[] = "noticeread";  // the ids of the announcements read, joined by ","
+
+bool WasRead(int announcementId) {
+  for (const std::string& id : Split(Preferences::GetString(kReadKey), ',')) {
+    if (ParseInt(id) == announcementId) return true;
+  }
+  return false;
+}
+
+void MarkRead(int announcementId) {
+  if (WasRead(announcementId)) return;
+  const std::string read = Preferences::GetString(kReadKey);
+  Preferences::SetString(kReadKey, read.empty() ? ToText(announcementId) : Format("{0},{1}", read, announcementId));
+}
 
 List<Row<LoginAnnouncementConfig>> Announcements() {
   List<Row<LoginAnnouncementConfig>> rows;
@@ -48,6 +65,8 @@ void LoginNoticeUI::Close() {
 
 void LoginNoticeUI::SelIndexRes(int, const Any& entry) {
   const Ptr<LoginAnnouncementConfig> announcement = Cast<LoginAnnouncementConfig>(entry);
+  // Read now, it is no longer new at the next showing.
+  MarkRead(announcement->announcementId);
   titleObj->SetText(Utility::changeEnterString(announcement->title));
   timeObj->SetText(Utility::changeEnterString(announcement->time));
 
@@ -67,8 +86,10 @@ void NoticeListItemUI::BindData(const Any& data) {
   BaseItem::BindData(data);
   const Ptr<LoginAnnouncementConfig> announcement = Data<LoginAnnouncementConfig>();
   typeObj->SetSprite(Format("denglu_jiaob{0}", announcement->type));
-  stateObj->SetActive(announcement->mark != 0);
-  if (announcement->mark != 0) stateObj->SetSprite(Format("denglu_you{0}", announcement->mark));
+  const bool marked =
+      announcement->mark != 0 && !(announcement->mark == kNewMark && WasRead(announcement->announcementId));
+  stateObj->SetActive(marked);
+  if (marked) stateObj->SetSprite(Format("denglu_you{0}", announcement->mark));
 
   const std::string title = Utility::changeEnterString(announcement->title);
   titleObj->SetText(title);

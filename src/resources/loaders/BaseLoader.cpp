@@ -47,7 +47,7 @@ void BaseLoader::LoadCallBack(const std::string& path, const Any& obj) {
   }
   _isLoading = false;
   if (m_obj_load) {
-    Log::Error("已经加载的对象正常情况下应该已经被清空了。{0}", path);
+    Log::Error("{0} was loaded and should have been cleared", path);
     ReleaseSource();
   }
   if (m_obj_load) Log::Error("BaseLoader source must be null{0}", path);

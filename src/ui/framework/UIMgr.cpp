@@ -209,7 +209,7 @@ void UIMgr::ExitState(WinID winid) {
   if (IsExtentState(winid)) return;
   const Ref<IWin> window = GetWin(winid);
   if (!window) {
-    Log::Warning("GetWin error winid ={0}", winid);
+    Log::Warning("Window {0} is not open, so there is nothing to leave", winid);
     return;
   }
   window->Close();

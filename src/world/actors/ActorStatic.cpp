@@ -99,13 +99,13 @@ int IndexOfName(const Table& names, std::string_view name, std::string_view fall
 
 std::string BornModel(uint32_t prof, uint32_t sex, std::string RoleBornConfig::* column) {
   if (const Row<RoleBornConfig> born = ConfigMgrEx::GetBornConfig(prof, sex)) return (*born).*column;
-  Log::Error("传入了在配置表中不存在的数据prof={0},sex={1}", prof, sex);
+  Log::Error("No row for class {0} and sex {1}", prof, sex);
   return {};
 }
 
 std::string EquipmentModel(uint32_t id, uint32_t sex) {
   if (const auto row = ConfigMgr::GetEquipEquipCfg(id)) return sex == kMale ? row->displayModelM : row->displayModelW;
-  Log::Error("装备不存在id:{0}", id);
+  Log::Error("No equipment {0}", id);
   return {};
 }
 
@@ -178,7 +178,7 @@ void ActorStatic::GetFashion(uint32_t id, uint32_t prof, uint32_t sex, FacadePro
   if (const Row<EquipFashionConfig> row = ConfigMgr::GetEquipFashionCfg(id)) {
     slot.res = FashionModel(*row, prof - 1, sex);
   } else {
-    Log::Error("时装不存在id:{0}", id);
+    Log::Error("No fashion {0}", id);
   }
 }
 
@@ -197,7 +197,7 @@ void ActorStatic::GetRide(uint32_t id, uint32_t, uint32_t, FacadePropItem& slot)
     slot.value = row->deviation / kThousandths;
     return;
   }
-  if (id != 0) Log::Error("坐骑数据不对id不存在:{0}", id);
+  if (id != 0) Log::Error("No mount {0}", id);
   slot.set(id, "", "");
   slot.value = 0;
 }

@@ -38,7 +38,7 @@ Any MonsterProperty::getConfig() const { return Ptr<MonsterMonsterConfig>(config
 
 void MonsterProperty::SetConfigId(int rowId) {
   set_config(ConfigMgr::GetMonsterMonsterCfg(rowId));
-  if (!config()) Log::Error("传入了一个空的monster配置ID{0}", rowId);
+  if (!config()) Log::Error("No monster row {0}", rowId);
 }
 
 bool MonsterProperty::OnSetConfig(const Row<MonsterMonsterConfig>& row) {

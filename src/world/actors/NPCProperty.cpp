@@ -21,7 +21,7 @@ Any NPCProperty::getConfig() const { return Ptr<NpcNpcConfig>(config()); }
 
 void NPCProperty::SetConfigId(int rowId) {
   set_config(ConfigMgr::GetNpcNpcCfg(rowId));
-  if (!config()) Log::Error("传入了一个空的NPC配置ID{0}", rowId);
+  if (!config()) Log::Error("No NPC row {0}", rowId);
 }
 
 bool NPCProperty::OnSetConfig(const Row<NpcNpcConfig>& row) {

@@ -202,7 +202,7 @@ void SetPlayerClientInfo(const PlayerClientInfo& info, PlayerProperty& record, S
   LoginMgr& login = LoginMgr::Inst();
   const bool isReconnection = login.IsReConnected;
   if (isReconnection) ModuleList::ReConnect();
-  if (info.playerId() == 0) Log::Error("主玩家的id竟然为0！@！！！！");
+  if (info.playerId() == 0) Log::Error("The own hero came with id 0");
   LogicProcessor::Inst().cid = info.playerId();
 
   // A reconnection goes on with the same role; any other entry starts from nothing, so that no piece, attribute or

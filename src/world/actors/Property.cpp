@@ -100,7 +100,7 @@ uint32_t Property::GetAttr(AttrKey key) const { return static_cast<uint32_t>(Get
 
 uint64_t Property::GetAttr64(AttrKey key) const {
   if (key.number >= 0 && key.number < kAttrCount) return m_attr[key.number];
-  Log::Error("属性获取索引失败{0}", key.number);
+  Log::Error("No attribute index {0}", key.number);
   return 0;
 }
 
@@ -162,7 +162,7 @@ uint32_t Property::sex() const {
 uint32_t Property::sexIndex() const {
   const uint32_t own = sex();
   if (own == kMale || own == kFemale) return own - kMale;
-  Log::Error("取到的性别={0}不合法，修改为合法值", own);
+  Log::Error("Sex {0} is not valid and is taken as a valid one", own);
   return 0;
 }
 

@@ -29,7 +29,7 @@ int RoleProperty::walkAudioInterval() const {
 bool RoleProperty::BindBornRow(std::string_view logPrefix) {
   set_config(ConfigMgrEx::GetBornConfig(static_cast<int>(prof()), static_cast<int>(sex())));
   if (config()) return true;
-  Log::Error("{0}无当前职业{1}和性别{2}对应的角色的出生配置!", logPrefix, prof(), sex());
+  Log::Error("{0}: no birth row for class {1} and sex {2}", logPrefix, prof(), sex());
   return false;
 }
 

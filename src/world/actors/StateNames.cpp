@@ -29,7 +29,7 @@ void StateNames::SetControl(const Ptr<AnimatorController>& controller) {
     m_Names.Add(name);
     m_StateNames.GetOrAdd(TypeOf(name)).Add(name);
   }
-  if (!HasData()) Log::Error("有动画控制器，但是却没有动画数据!!!!");
+  if (!HasData()) Log::Error("An animation controller without animation data");
 }
 
 void StateNames::Reset() {

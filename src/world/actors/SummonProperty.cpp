@@ -10,7 +10,7 @@ Any SummonProperty::getConfig() const { return Ptr<SkillSummonConfig>(config());
 
 void SummonProperty::SetConfigId(int rowId) {
   set_config(ConfigMgr::GetSkillSummonCfg(rowId));
-  if (!config()) Log::Error("传入了一个空的summon配置ID{0}", rowId);
+  if (!config()) Log::Error("No summon row {0}", rowId);
 }
 
 bool SummonProperty::OnSetConfig(const Row<SkillSummonConfig>& row) {

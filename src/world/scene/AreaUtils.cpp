@@ -40,7 +40,7 @@ bool AreaUtils::isInArea(const Ptr<PlacedArea>& area, Vec3 point) {
 
   if (record.point.size() <= Corners().size()) {
     const AreaAreaConfig& row = *area->conf;
-    Log::Error("area地编与区域配置数据不匹配 {0} {1} {2} {3}", row.id, row.name, enumAreaType{row.shapeType},
+    Log::Error("The placed area does not match its row: {0} {1} {2} {3}", row.id, row.name, enumAreaType{row.shapeType},
                record.point.Count());
   }
   const auto [a, b, c, d] = CornersOf(*area);

@@ -49,7 +49,7 @@ void AddTo(Dict<int, Ptr<SJO<Config, Record>>>& index, const Row<Config>& row, c
 }
 
 void ReportStray(int mapId, std::string_view kind, int id) {
-  Log::Error("策划->地图{0}配置了一个不属于该场景的{1}数据{2}", mapId, kind, id);
+  Log::Error("Map {0} names {1} {2} of another scene", mapId, kind, id);
 }
 
 // Indexes the records whose rows name this map, and drops the others.
@@ -102,7 +102,7 @@ template <class Record>
 Ptr<Record> RecordAt(const List<Ptr<Record>>& records, std::string_view kind, int id, int index) {
   const Ptr<Record> record = records.GetOr(index);
   if (!record || record->id == id) return record;
-  Log::Info("WARN 添加的{0}{1}索引{2}与地编数据里对应的数据不一致！动态刷的？！", kind, id, index);
+  Log::Info("The {0} {1} added at {2} differs from the one the map places: was it spawned?", kind, id, index);
   return nullptr;
 }
 
@@ -152,18 +152,18 @@ void SceneJsonMgr::loadJsonComplete(const std::string& file, const Any& resource
 void SceneJsonMgr::AddFile(const std::string& file, const Any& resource) {
   const Ptr<TextAsset> asset = As<TextAsset>(resource);
   if (!asset) {
-    Log::Error("策划没配->地编数据还没有编辑或保存{0}", file);
+    Log::Error("No placements at {0}: the map was not edited or saved", file);
     return;
   }
   Ptr<SceneJsonItem> scene;
   try {
     scene = SceneJsonItem::Parse(asset->text);
   } catch (const std::exception&) {
-    Log::Error("策划->{0} json data error", file);
+    Log::Error("The placements at {0} cannot be read", file);
   }
   if (!scene) return;
   if (!scenes.TryAdd(scene->mapID, scene)) {
-    Log::Error("已经包含地编资源，地编id{0}", scene->mapID);
+    Log::Error("The placements of map {0} are already loaded", scene->mapID);
     return;
   }
   execSceneJsonDataItem(*scene);
@@ -213,7 +213,7 @@ void SceneJsonMgr::BindCollects(SceneJsonItem& scene) {
       return false;
     }
     if (row->type == kSkinningCollect) {
-      Log::Warning("策划->地图{0}配置了一个剥皮collect数据{1}", scene.mapID, record->id);
+      Log::Warning("Map {0} names a skinning gathering point {1}", scene.mapID, record->id);
       return false;
     }
     PadWithFirst(record->point, row->makeCount);
@@ -226,8 +226,7 @@ void SceneJsonMgr::BindThings(SceneJsonItem& scene) {
   scene.thing = scene.thing.Where([&](const Ptr<Jthing>& record) {
     const Row<ThingThingConfig> row = ConfigMgr::GetThingThingCfg(record->id);
     if (!row || row->belongToSceneID != scene.mapID) {
-      Log::Error("策划->地图{0}配置了一个不属于该场景的thing数据{1},{2}", scene.mapID, record->id,
-                 row ? row->name : "");
+      Log::Error("Map {0} names thing {1} of another scene, {2}", scene.mapID, record->id, row ? row->name : "");
       return false;
     }
     AddTo(thing, row, record);
@@ -239,7 +238,7 @@ void SceneJsonMgr::BindAudios(SceneJsonItem& scene) {
   scene.audio = scene.audio.Where([&](const Ptr<Jaudio>& record) {
     const Row<AudioUiConfig> row = ConfigMgr::GetAudioUiCfg(record->id);
     if (!row) {
-      Log::Error("策划->地图{0}配置了一个不存在的场景音效{1}", scene.mapID, record->id);
+      Log::Error("Map {0} names a sound {1} that does not exist", scene.mapID, record->id);
       return false;
     }
     AddTo(audios, row, record);
@@ -332,7 +331,7 @@ List<Ptr<PlacedThing>> SceneJsonMgr::GetListThing(int id) const { return thing.G
 List<Ptr<PlacedAudio>> SceneJsonMgr::GetListAudio(int id) const { return audios.GetOr(id); }
 
 Ptr<Jmonster> SceneJsonMgr::GetMonsterByNowSceneIndex(int id, const Ptr<SceneJsonItem>& scene, int index) const {
-  return scene ? RecordAt(scene->monster, "怪物", id, index) : nullptr;
+  return scene ? RecordAt(scene->monster, "monster", id, index) : nullptr;
 }
 
 Ptr<Jnpc> SceneJsonMgr::GetNpcByNowSceneIndex(int id, const Ptr<SceneJsonItem>& scene, int index) const {

@@ -131,7 +131,7 @@ void SceneMgr::EnterMap(const Row<MapMapConfig>& row) {
   m_curRunScene->SetName(Format("{0}_{1}", m_sceneID, row->mapName));
   needSendSuccess = true;
   downHeight = row->donwheight;
-  Log::Info("加载{0}", row->mapName);
+  Log::Info("Loading {0}", row->mapName);
 }
 
 void SceneMgr::EnterLoginScene() {
@@ -179,7 +179,7 @@ void SceneMgr::loadScript() {
     return;
   }
   if (added) added->DestroyComponent();
-  Log::Error("初始化脚本未能加上去!{0}", m_sceneID);
+  Log::Error("The start-up script of scene {0} was not added", m_sceneID);
 }
 
 void SceneMgr::onLoadComplete() {

@@ -147,7 +147,7 @@ bool SceneMgr::realChangeScene(int tId, TransferType type, Vec3 dspoint) {
     team.SendSceneChange(tId, type, dspoint);
   } else {
     GameNetWork::Inst().SendDataToLogicServer(GetTransSceneReq(tId, type, dspoint));
-    Log::Info("发送了传送地图的请求 {0} {1:D} ({2}, {3}, {4})", tId, type, dspoint.x, dspoint.y, dspoint.z);
+    Log::Info("Asked to be carried by {0}, kind {1:D}, to ({2}, {3}, {4})", tId, type, dspoint.x, dspoint.y, dspoint.z);
   }
   return true;
 }

@@ -66,7 +66,7 @@ TEST(ChoiceData, AMissingAnswerRowLeavesTheQuestionAsItWas) {
   ChoiceData question;
   question.name = "Before";
   EXPECT_FALSE(ChoiceData::getChoices(1, 9391, question));
-  EXPECT_TRUE(Logged("不存在答题配置id:9391"));
+  EXPECT_TRUE(Logged("No answer row 9391"));
   EXPECT_FALSE(ChoiceData::getChoices(1, 0, question)) << "and 0 fails without a word";
   EXPECT_EQ(question.name, "Before");
 }
@@ -124,8 +124,8 @@ TEST(ChoiceData, BranchesAreTheTasksChoicesForThePlayersCampInTheirOrder) {
   const Ptr<TaskComplex> nothing = Condition(1201, {9399});
   nothing->task = task;
   ChoiceData::getTaskCond(*nothing, branches);
-  EXPECT_TRUE(Logged("添加了一个不存在的choice配置choiceid:9399"));
-  EXPECT_TRUE(Logged("分支任务939001可供选择的项目长度为0"));
+  EXPECT_TRUE(Logged("No choice row 9399"));
+  EXPECT_TRUE(Logged("Branching task 939001 has no choice"));
 }
 
 // A role of a camp is offered the branches open to every camp and those of its own camp, not the other camp's.

@@ -272,8 +272,8 @@ TEST_F(SevenDays, NewsOfAGoalTheTablesLackIsLoggedAndTheRestStillApplies) {
   info.goals_list().Add(Goal(kFirstSteps, 77, 2));  // a list of goals without that goal
   info.goals_list().Add(Goal(kFirstSteps, kKillGoal, 2, 3));
   server.Push(info);
-  EXPECT_TRUE(Logged("targetID:999"));
-  EXPECT_TRUE(Logged("targetID:660100102"));
+  EXPECT_TRUE(Logged("target 999"));
+  EXPECT_TRUE(Logged("target 660100102"));
   EXPECT_EQ(GoalOf(kFirstSteps, kKillGoal)->completeType, SevenDaysCompleteType::Complete);
   EXPECT_EQ(heard->events, before + 1);
 
@@ -282,7 +282,7 @@ TEST_F(SevenDays, NewsOfAGoalTheTablesLackIsLoggedAndTheRestStillApplies) {
   lost.mutable_goals_info() = Goal(999, 5, 3);
   lost.set_progress(40);
   server.Push(lost);
-  EXPECT_TRUE(Logged("targetID:999"));
+  EXPECT_TRUE(Logged("target 999"));
   EXPECT_EQ(heard->events, before + 1);
   EXPECT_NE(goals.curProgress, 40);
 }
@@ -712,7 +712,7 @@ TEST_F(SevenDays, TheInstancePanelsWayThereClosesTheWindowOnceItFindsTheEntrance
   ASSERT_TRUE(Shown("InstancePanel"));
   EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Boarwood Barrow"));
   player.Tap("InstanceGo");
-  EXPECT_TRUE(Logged("Area没有id = 7209999"));
+  EXPECT_TRUE(Logged("names no area 7209999"));
   EXPECT_TRUE(player.Shows(WinID::SevenDays));
 
   ConfigMgr::Inst().DuplicateDuplicate.Put(barrow);

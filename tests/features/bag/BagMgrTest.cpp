@@ -417,7 +417,7 @@ TEST_F(InBag, ASaleNamesOnlyWhatTheBagStillHoldsAndARefusalChangesNothing) {
   Update({Record(kOre, 0, place), Record(kMoonpetal, 1, place)});
   bag.RequestSellOneKey({ore});
   bag.RequestSellOneKey({});
-  EXPECT_TRUE(Logged("RequestSellOneKey"));
+  EXPECT_TRUE(Logged("Nothing to sell at once"));
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "the ore's place holds a moonpetal now";
 

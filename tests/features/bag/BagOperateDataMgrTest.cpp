@@ -358,8 +358,8 @@ TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {
   Push({Record(kUnknown, 1, 30), Record(kUnknown + 1, 1, 31)});
   decisions.HandlerLibrarys(BagShowType::PlayerBag);
   decisions.EnterAreaAddTips();
-  EXPECT_TRUE(Logged("物品180199999额外条件配置错误"));
-  EXPECT_TRUE(Logged("物品180200000额外条件配置错误"));
+  EXPECT_TRUE(Logged("Item 180199999 has bad extra conditions"));
+  EXPECT_TRUE(Logged("Item 180200000 has bad extra conditions"));
 }
 
 TEST_F(BagDecisions, TheBatchSaleOffersEquipmentUpToQualityThreeAndOtherItemsUpToTwo) {

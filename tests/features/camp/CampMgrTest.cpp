@@ -162,12 +162,12 @@ TEST_F(CampRules, ACandidateNeedsACampLevelSixtyAnOfficeAndAPeerage) {
   Attribute(PlayerAttr::P_OFFICIAL, 7801006);
   EXPECT_FALSE(camps.VerifyCampain());
   camps.CampElectionWin();
-  EXPECT_THAT(player.Alert(), HasSubstr("官职最低为Templar Knight！"));
+  EXPECT_THAT(player.Alert(), HasSubstr("That needs the post of Templar Knight or higher."));
   Attribute(PlayerAttr::P_OFFICIAL, 0);  // no office at all
   Attribute(PlayerAttr::P_KNIGHT, 7802003);
   EXPECT_FALSE(camps.VerifyCampain());
   camps.CampElectionWin();
-  EXPECT_THAT(player.Alert(), HasSubstr("爵位最低为Baronet！"));
+  EXPECT_THAT(player.Alert(), HasSubstr("That needs the peerage of Baronet or higher."));
 }
 
 TEST_F(CampRules, PeeragesStepByIdWithinTheirCamp) {

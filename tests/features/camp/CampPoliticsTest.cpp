@@ -558,7 +558,7 @@ TEST(CampChangeCooldown, CountsServerSecondsAndNamesTheDaysLeftPlusOne) {
   }
   EXPECT_EQ(CampChangeDlgUI::GetTimeChange(-5), "00:00:00");
   EXPECT_EQ(CampChangeDlgUI::GetTimeChange(3725), "01:02:05");
-  EXPECT_EQ(CampChangeDlgUI::GetTimeChange(90061), "1天\n01:01:01");
+  EXPECT_EQ(CampChangeDlgUI::GetTimeChange(90061), "1 d\n01:01:01");
 }
 
 TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {

@@ -271,6 +271,21 @@ TEST_F(CampWindows, TheNoticeEditorOffersPublishingOnceItsCooldownRunsOut) {
   EXPECT_THAT(player.Texts(WinID::Camp), testing::Contains("20"));  // the diamonds that publishing costs
 }
 
+// A member with neither office nor peerage reads "None" for both, and the dividend says there is nothing to take.
+TEST_F(CampWindows, AMemberWithoutPeerageSeesNoneAndNoDividend) {
+  JoinDawn();
+  const auto param = New<WinCampParam>();
+  param->page = 1;
+  player.Open(WinID::Camp, param);
+  server.Settle();
+  const auto honor = player.Window<CampWinUI>(WinID::Camp)->camp->honor->GetComponent<CampHonorUI>();
+  EXPECT_EQ(honor->officer->GetText(), "None");
+  EXPECT_EQ(honor->peerage->GetText(), "None");
+  player.Tap("Dividend");
+  EXPECT_TRUE(honor->bonus->empty->IsActiveSelf());
+  EXPECT_FALSE(honor->bonus->reward->IsActiveSelf()) << "no coin and no Take for a dividend there is not";
+}
+
 // Twice in a row: as many cells as entries, none stale.
 TEST_F(CampWindows, TheDividendReusesItsCells) {
   JoinDawn();
@@ -286,7 +301,9 @@ TEST_F(CampWindows, TheDividendReusesItsCells) {
   bonus->BindData();
   EXPECT_EQ(bonus->currencyItems.Count(), 1);
   EXPECT_EQ(bonus->items.Count(), 2);
-  EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "5,000");
+  // Coins are counted in copper, and named in the coin they pay.
+  EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "50 silver");
+  EXPECT_EQ(bonus->currencyItems[0]->currencyIcon->SpriteName(), "coin_silver");
   EXPECT_FALSE(bonus->item->IsActiveSelf()) << "the templates stay hidden";
   EXPECT_FALSE(bonus->currencyItem->IsActiveSelf());
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_KNIGHT, 7802001);  // gold only
@@ -295,7 +312,7 @@ TEST_F(CampWindows, TheDividendReusesItsCells) {
   EXPECT_EQ(bonus->items.Count(), 2);
   EXPECT_FALSE(bonus->items[0]->IsActiveSelf());
   EXPECT_TRUE(bonus->currencyItems[0]->IsActiveSelf());
-  EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "500");
+  EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "5 silver");
   player.Tap(bonus->GetNode()->FindInTree("Close"));
   EXPECT_FALSE(bonus->IsActiveSelf());
   EXPECT_EQ(server.Unexpected<Camp_DividendReq>(), 0);

@@ -63,7 +63,7 @@ TEST_F(ChatLines, AReceivedPrefixIsCutOffAndOnlyABelievableSizeIsKept) {
 
   for (const std::string wire : {"a,b.text", "12.text", ",.text"}) {
     EXPECT_EQ(Received(wire)->text, wire) << "a prefix that is not two numbers leaves the line whole";
-    EXPECT_TRUE(Logged("数据错误")) << wire;
+    EXPECT_TRUE(Logged("Bad chat data")) << wire;
   }
 }
 

@@ -48,7 +48,7 @@ const HostileRow kChatRows[] = {
     {"a negative size", [] { return World("-4000,-1.small"); },
      [](const ChatItem& line) { EXPECT_EQ(line.size, Vec2(0, 0)); }},
     {"a prefix that is not numbers", [] { return World("999999999999,x.whole"); },
-     [](const ChatItem& line) { EXPECT_EQ(line.text, "999999999999,x.whole"); }, "数据错误"},
+     [](const ChatItem& line) { EXPECT_EQ(line.text, "999999999999,x.whole"); }, "Bad chat data"},
     {"no prefix at all", [] { return World("just words"); },
      [](const ChatItem& line) { EXPECT_EQ(line.text, "just words"); }},
     {"emoji codes that no table has", [] { return World("0,0.R&D &zzz &&&"); },
@@ -92,7 +92,7 @@ const HostileRow kWhisperRows[] = {
        EXPECT_EQ(line.text, "tall");
      }},
     {"a whisper whose prefix is not numbers", [] { return Whisper("999999999999,x.whole"); },
-     [](const ChatItem& line) { EXPECT_EQ(line.text, "999999999999,x.whole"); }, "数据错误"},
+     [](const ChatItem& line) { EXPECT_EQ(line.text, "999999999999,x.whole"); }, "Bad chat data"},
     {"a whisper of nonsense links and markup", [] { return Whisper("0,0./ev0,abc/eve/ul[zzzzzz]【X】[-]/ule /an/ig"); },
      [](const ChatItem& line) { EXPECT_THAT(line.text, testing::HasSubstr("【X】")); }},
     {"a whisperer's name of markup and great length",

@@ -75,7 +75,7 @@ TEST_F(MiniChat, TheStripShowsTheFourNewestLinesNewestFirst) {
   Say("five");
   EXPECT_THAT(Rows(), ElementsAre("five", "four", "three", "two"));
   EXPECT_THAT(OnScreen(), ElementsAre("two", "three", "four", "five")) << "a full one grows up from the bottom";
-  EXPECT_TRUE(player.Sees("Ada Brook：five"));
+  EXPECT_TRUE(player.Sees("Ada Brook: five"));
   player.Shot("minichat_newest");
 
   chat.RaiseRefresh(ChatMgr::ChatRefreshType::ChangeChannel, ChannelType::World);
@@ -113,7 +113,7 @@ TEST_F(MiniChat, OnlyAPlayersLineNamesItsSpeaker) {
     row->CustomizeListObject(line);
     const std::string shown = row->GetNode()->GetComponentInChildren<RichText>()->GetText();
     EXPECT_THAT(shown, testing::EndsWith("The gates close at dusk.")) << system;
-    EXPECT_EQ(shown.find("："), system ? std::string::npos : shown.find("Ada Brook") + 9) << shown;
+    EXPECT_EQ(shown.find(": "), system ? std::string::npos : shown.find("Ada Brook") + 9) << shown;
   }
 }
 

@@ -55,7 +55,7 @@ TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) 
 
   player.Type("m_Line", "ShowAllCanGetTask").Tap("Send");
   EXPECT_FALSE(TaskUIMgr::showAllCanGetTask);
-  EXPECT_TRUE(player.Sees("可接状态更改:false"));
+  EXPECT_TRUE(player.Sees("Every task shown as open: false"));
   player.Tap("Send");
   EXPECT_TRUE(TaskUIMgr::showAllCanGetTask);
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";

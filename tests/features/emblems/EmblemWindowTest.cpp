@@ -106,7 +106,7 @@ TEST_F(EmblemWindow, ASuitNamingAnUnknownKindIsLogged) {
   suit.needEmblemSubID[0] = 9999;
   ConfigMgr::Inst().EmblemZuhe.Put(suit);
   Open(Module::ComposeList);
-  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("ID:9999")));
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("No emblem 9999")));
 }
 
 // Each page names itself at the top of the window, in its own colours.

@@ -338,7 +338,7 @@ TEST_F(Equipment, AMissingAttributeRowIsLoggedAndSortsAsEqual) {
   EXPECT_EQ(rows.Count(), 2);
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_FALSE(errors.empty());
-  for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("属性配置错误:252"));
+  for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("Bad attribute 252"));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(ChatLink, WhatCannotBeReadGivesNothingAndIsLogged) {
         std::string("17,-190900001,0,,0,0,0,0,,,,,,,,1,0"), std::string("17,190900001,0,,0,0,0,0,,,,,-5,,,1,0"),
         std::string("17,190900001,0,,0,x,0,0,,,,,,,,1,0")}) {
     EXPECT_FALSE(EquipItem::StringToEquipItem(bad)) << bad;
-    EXPECT_TRUE(Logged(bad + "解析错误！")) << bad;
+    EXPECT_TRUE(Logged("\"" + bad + "\" cannot be read")) << bad;
   }
 }
 

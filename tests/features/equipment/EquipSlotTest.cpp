@@ -98,7 +98,8 @@ TEST_F(Slots, AMalformedMaterialTextIsLoggedAndCostsNothing) {
   EXPECT_EQ(slot->getStrengthenMaterialCountByRatio(), 0);
   EXPECT_EQ(slot->materialIndex(), 0);
   // Each of the three says the same, so the log tells it once and counts the others.
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("ratio=1,10,1001"), "... and 2 more like it"));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Bad refining ratio: 1,10,1001"), "... and 2 more like it"));
 }
 
 TEST_F(Slots, StrengthenRowsRiseWithTheLevelUntilTheCap) {

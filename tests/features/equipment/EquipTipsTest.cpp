@@ -482,7 +482,7 @@ TEST_F(EquipTips, TheRunePanelIsOnlyForWeaponsAndClothesAndNamesTheRune) {
   const Case cases[] = {
       {kRing, 0, false, false, ""},
       {kBlade, 0, true, false, "No rune is set."},
-      {kBlade, 181501005, true, true, "Gem of Might（Lv 3）"},
+      {kBlade, 181501005, true, true, "Gem of Might (Lv 3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

@@ -386,7 +386,7 @@ TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
   EXPECT_TRUE(player.Shows(WinID::ItemTips));
   row->otherRequest = "x";
   player.Tap("Use");
-  EXPECT_TRUE(Logged("额外条件配置错误"));
+  EXPECT_TRUE(Logged("has bad extra conditions"));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   row->otherRequest = "";
 }

@@ -177,7 +177,7 @@ TEST_F(GuideSteps, FrontConditionsTestTasksItemsAndTheProfessionsItem) {
   GuideBitemConfig noPiece = Step(9302, kLevel, "1");
   noPiece.fronttapy = 3;
   EXPECT_FALSE(Data(noPiece)->mustTrigger());
-  EXPECT_TRUE(Logged("新手引导,参数长度小于职业索引9302"));
+  EXPECT_TRUE(Logged("Guide 9302: argument"));
 }
 
 TEST_F(GuideSteps, FinishingAClosingStepSavesItsGroupOnceAndEndsTheChainWhenTheNextCannotStart) {
@@ -340,7 +340,7 @@ TEST_F(GuideSteps, TheFirstAndTheLastGroupOfTheWord) {
   const auto none = Guides().getGuide(kLevel, 11);
   ASSERT_TRUE(none);
   Guides().doStep(none);
-  EXPECT_TRUE(Logged("添加了一个不合格的类型0(1-64)"));
+  EXPECT_TRUE(Logged("Guide group 0 is outside 1 to 64"));
   server.Settle();
   EXPECT_EQ(server.Unexpected<GuidelinesSaveReq>(), 0);
   EXPECT_FALSE(Guides().hasFinish(0));
@@ -352,7 +352,7 @@ TEST_F(GuideSteps, GroupsWithoutABitAreNeverFinishedAndNeverSaved) {
   const auto past = Guides().getGuide(kLevel, 8);
   ASSERT_TRUE(past);
   Guides().doStep(past);
-  EXPECT_TRUE(Logged("添加了一个不合格的类型64(1-64)"));
+  EXPECT_TRUE(Logged("Guide group 64 is outside 1 to 64"));
   const auto unsaved = Guides().getGuide(kLevel, 9);
   ASSERT_TRUE(unsaved);
   Guides().doStep(unsaved);

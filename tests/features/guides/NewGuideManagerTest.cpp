@@ -753,7 +753,7 @@ TEST_F(GuideRunner, ATargetThatNeverComesIsLoggedOnceAndWaitedFor) {
   row.standargs = "Nowhere/ToBeFound";
   Start(row);
   RunFrames(300);
-  EXPECT_TRUE(Logged("找不到Nowhere/ToBeFound 引导9501"));
+  EXPECT_TRUE(Logged("No Nowhere/ToBeFound for guide 9501"));
   RunFrames(310);
   EXPECT_TRUE(Runner().IsRun);
   Runner().SkipGuide();
@@ -764,7 +764,7 @@ TEST_F(GuideRunner, ATargetThatNeverComesIsLoggedOnceAndWaitedFor) {
   Node::Create("Shapeless")->SetLayer(Layer::kUI);
   Start(row);
   RunFrames(300);
-  EXPECT_TRUE(Logged("Shapeless的mesh为null 引导9502"));
+  EXPECT_TRUE(Logged("Shapeless has no mesh, for guide 9502"));
   RunFrames(310);
   EXPECT_FALSE(BlockBox());
   EXPECT_TRUE(Runner().IsRun);

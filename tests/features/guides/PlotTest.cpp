@@ -851,11 +851,11 @@ TEST_F(Plot, MarkersWriteWhereTheyStandIntoTheirSteps) {
   RunFrames(1);
   EXPECT_LT(Distance(PlotStep::ToVec(walk.MovePoints()[0]), here + Vec3(1, 0, 2)), 0.001f);
   EXPECT_FALSE(walk.has_InitPoint());
-  EXPECT_EQ(label(), "ID:5,路径点:2");
+  EXPECT_EQ(label(), "ID:5, waypoint 2");
 
   walk.set_StepType(static_cast<uint32_t>(EPlotStepType::PLAYERMOVE));
   RunFrames(1);
-  EXPECT_EQ(label(), "玩家路径点:2");
+  EXPECT_EQ(label(), "Player's waypoint 2");
 
   PlotStepDB other = Step(EPlotStepType::PLOTDIALOG, 0);
   track->Data = &other;

@@ -882,18 +882,18 @@ class LostCityDialog : public GuildActivityWindows {
 TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTheScore) {
   Ref<UIGuildBattleDialog> dialog = Talk(0, 600, false);
   ASSERT_TRUE(dialog);
-  EXPECT_THAT(Entries(dialog), ElementsAre("领取奖励", "兑换称谓", "积分榜"));
+  EXPECT_THAT(Entries(dialog), ElementsAre("Claim the rewards", "Take a title", "Points table"));
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, -35);
   EXPECT_TRUE(dialog->Content1->IsShown());
   EXPECT_FALSE(dialog->Content2->IsShown());
   EXPECT_FALSE(dialog->Content3->IsShown());
-  player.Tap("领取奖励");
-  EXPECT_THAT(Entries(dialog), ElementsAre("确认领取"));
+  player.Tap("Claim the rewards");
+  EXPECT_THAT(Entries(dialog), ElementsAre("Claim"));
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, -155);
   EXPECT_EQ(dialog->Content2->GetText(),
             "Aldric, you scored 600 in the last battle of the lost city. Your reward: a king's chest.");
   EXPECT_FALSE(dialog->Content1->IsShown());
-  player.Tap("确认领取");
+  player.Tap("Claim");
   const ActivityLostCityGetAwards collect = server.Expect<ActivityLostCityGetAwards>();
   EXPECT_EQ(collect.operate(), 1u);
   EXPECT_EQ(collect.exchangeId(), 0u);
@@ -908,15 +908,15 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   for (const auto& [score, grade] :
        {std::pair{99u, "a soldier's purse"}, {100u, "a ranger's purse"}, {1000u, "the war god's hoard"}}) {
     dialog = Talk(0, score, false);
-    player.Tap("领取奖励");
+    player.Tap("Claim the rewards");
     EXPECT_THAT(dialog->Content2->GetText(), testing::HasSubstr(grade)) << score;
     player.Close(WinID::NPC);
   }
 
   // Collected: the titles and the board; the titles' page lists their prices, and back returns.
   dialog = Talk(0, 600, true);
-  EXPECT_THAT(Entries(dialog), ElementsAre("兑换称谓", "积分榜"));
-  player.Tap("兑换称谓");
+  EXPECT_THAT(Entries(dialog), ElementsAre("Take a title", "Points table"));
+  player.Tap("Take a title");
   EXPECT_EQ(Entries(dialog).size(), 6u);
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, 128);
   EXPECT_TRUE(dialog->Content3->IsShown());
@@ -924,13 +924,13 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   EXPECT_EQ(dialog->Content3->GetText(),
             "Aldric, your total score is 1800. The titles cost: the war god 10000, the king 6000, the guard 3000, the "
             "ranger 1500, the soldier 500.");
-  player.Tap("返回");
-  EXPECT_THAT(Entries(dialog), ElementsAre("兑换称谓", "积分榜"));
+  player.Tap("Back");
+  EXPECT_THAT(Entries(dialog), ElementsAre("Take a title", "Points table"));
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, -35);
   EXPECT_TRUE(dialog->Content1->IsShown());
   EXPECT_FALSE(dialog->Content3->IsShown());
-  player.Tap("兑换称谓");
-  player.Tap("<遗失城·游侠>");
+  player.Tap("Take a title");
+  player.Tap("<Lost City Ranger>");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   const ActivityLostCityGetAwards title = server.Expect<ActivityLostCityGetAwards>();
   EXPECT_EQ(title.operate(), 2u);
@@ -942,8 +942,8 @@ TEST_F(LostCityDialog, WhileTheBattleRunsOnlyTheBoardIsOffered) {
   ASSERT_TRUE(dialog);
   SetActivity(kLostCity, 1, 600);
   dialog->ShowDefault();
-  EXPECT_THAT(Entries(dialog), ElementsAre("积分榜"));
-  player.Tap("积分榜");
+  EXPECT_THAT(Entries(dialog), ElementsAre("Points table"));
+  player.Tap("Points table");
   server.Expect<ProtoBuf::ActivityLostCityInfoReq>();
   EXPECT_FALSE(player.Shows(WinID::NPC));
   server.Reply(Board("Aldric"));

@@ -106,7 +106,7 @@ TEST_F(Instances, OpeningWaitsForLevelPreviousWinAndTheRacesTask) {
   GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, 1);
   Tables().DuplicateDuplicate.Put({.duplicateID = 7299013, .levelLimit = 1, .unlockTask = "1,2"});
   EXPECT_EQ(instances.GetInstanceByID(7299013)->OpenLevel(), 0);
-  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("不包含任务1,2")));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No unlocking task 1,2")));
   // The task of the player's race, counted from 1, sets the level, told as the story's.
   for (const auto& [task, level] : {std::pair{930104, 30}, std::pair{930105, 40}}) {
     TaskDataConfig row;

@@ -270,6 +270,25 @@ TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
   }
 }
 
+// Leave on a floor that goes on asks first, and the floor's count-down waits for the answer rather than carrying the
+// player on to the next floor; the panel says the floor is cleared.
+TEST_F(InstanceWindows, LeavingAFloorThatGoesOnWaitsForTheAnswer) {
+  server.Mute<Duplicate_EnterReq>();
+  Entered(0, kSpireFloor1);
+  Result(0, kSpireFloor1);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Next floor"); }, 1));
+  EXPECT_TRUE(player.Sees("The floor is cleared."));
+  EXPECT_FALSE(player.Sees("The instance is cleared."));
+  RunSeconds(6);
+  player.Tap("Leave");
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  RunSeconds(5);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "no next floor while the question is open";
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Exit");
+  server.Expect<Duplicate_LeaveReq>();
+}
+
 // The win panel's leave button shows the spoils of an instance that shows them at its end; elsewhere it asks first.
 TEST_F(InstanceWindows, TheWinPanelsLeaveButtonShowsTheSpoilsOrAsksFirst) {
   server.Mute<Duplicate_DropReq>();

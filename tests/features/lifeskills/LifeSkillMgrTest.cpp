@@ -353,12 +353,12 @@ TEST_F(LifeSkills, AFormulaLearnedIsListedOnceAndNamesItsProduct) {
   reply.set_formula_id(999);
   skills.ActiveFormulaResponse(reply);
   EXPECT_TRUE(skills.FindFormula(999));
-  EXPECT_TRUE(Logged("找不到物品999配置"));
+  EXPECT_TRUE(Logged("No item row 999"));
   ConfigMgr::Inst().AvocationCompose.Put({.id = 998, .linkId = 123});
   reply.set_formula_id(998);
   skills.ActiveFormulaResponse(reply);
   EXPECT_TRUE(skills.FindFormula(998));
-  EXPECT_TRUE(Logged("找不到物品123配置"));
+  EXPECT_TRUE(Logged("No item row 123"));
   TakeErrors();
 
   // No table holds ten thousand formulas: a longer list is cut off there.
@@ -410,7 +410,7 @@ TEST_F(LifeSkills, TheViewsLeaveOutTaskResourcesAndKeepTheFirstFormulaOfAReel) {
   EXPECT_EQ(LifeSkillConfigMgr::VerifyItemInfoByID(555, level, type), LifeSkillConfigMgr::None);
   EXPECT_EQ(skills.ResourceDict()[180160004][1], kBlade) << "the reel's first formula stays";
   EXPECT_FALSE(skills.ResourceDict().Contains(0));
-  EXPECT_TRUE(Logged("制造配置错误:-2"));
+  EXPECT_TRUE(Logged("Bad making row -2"));
   EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(556), 0) << "cooking opens nothing from a material";
   EXPECT_EQ(skills.GetForingIDList(0, 1, 0).Last(), -2);
   TakeErrors();

@@ -210,7 +210,7 @@ TEST_F(PracticePanels, TheHighPageRefusesWithoutARecordAndBelowThePlayersLevel) 
   EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
   skills.GuildRefineInfos().Clear();
   player.Tap("Train");
-  EXPECT_TRUE(Logged("找不到对应的类型数据:15"));
+  EXPECT_TRUE(Logged("No making row of kind 15"));
   EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
 }
 
@@ -332,7 +332,7 @@ TEST_F(PracticePanels, APracticeTheCollegeDoesNotYetAllowShowsItsFirstLevel) {
   const auto panel = window->commonInfo;
   Set(kMight, 1, 0, 0);
   EXPECT_EQ(skills.GetFightMaxLevel(kMight), 0);
-  EXPECT_EQ(Text(panel, "Fields/Name"), "【Might】");
+  EXPECT_EQ(Text(panel, "Fields/Name"), "Might");
   EXPECT_EQ(Text(panel, "Fields/Levels/MaxLevel"), "Lv 0");
   player.Tap("Upgrade");
   EXPECT_EQ(player.Alert(), "The college allows level 0; the next level needs a college of level 1.");
@@ -444,7 +444,7 @@ TEST_F(PracticePanels, ThePiecesOfTheirOwnListTheSkillsAndShowWhatThePlayerHolds
   EXPECT_EQ(first->selItemName->GetText(), "Might");
   EXPECT_EQ(first->unselItemName->GetText(), "Might");
   // This list names no page, so no cell finds a record to show.
-  EXPECT_TRUE(Logged("找不到对应的类型数据:1精修分类0"));
+  EXPECT_TRUE(Logged("No making row of kind 1 and class 0"));
   TakeErrors();
   control->BindData(1);
   player.Settle();

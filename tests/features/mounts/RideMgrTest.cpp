@@ -197,7 +197,14 @@ TEST_F(MountRules, TheCardOfferIsLookedUpOnTheFirstMountCardPage) {
 TEST_F(MountRules, TheUpgradeTableIsReadPerMountAsAFreshReadWould) {
   EXPECT_EQ(mounts.RideMaxLevelById(kGrey), 3);
   EXPECT_EQ(mounts.RideMaxLevelById(12345), 0);
-  EXPECT_THAT(mounts.GetItemRideAttrInfo(kGrey, 2), ElementsAre("Speed:200", "Attack:5"));
+  EXPECT_THAT(mounts.GetItemRideAttrInfo(kGrey, 2), ElementsAre("Riding speed +2%", "Attack +5"));
+  // A percentage is kept in hundredths, and a part of a percent is not dropped.
+  for (const auto& [value, shown] : {std::pair{150, "Riding speed +1.5%"},
+                                     {80, "Riding speed +0.8%"},
+                                     {105, "Riding speed +1.05%"},
+                                     {500, "Riding speed +5%"}}) {
+    EXPECT_EQ(RideMgr::BonusText(90, value), shown) << value;
+  }
   EXPECT_TRUE(mounts.GetItemRideAttrInfo(kGrey, 9).IsEmpty());
   // A row added later is seen at once.
   ConfigMgr::Inst().MountUpgrade.Put({.id = 10, .level = 4, .mountid = kGrey, .totalexp = 700});

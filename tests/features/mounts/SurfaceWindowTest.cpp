@@ -165,7 +165,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   EXPECT_EQ(page->m_compoundButton->LocalPosition().x, -276);
   ASSERT_TRUE(Shown(page->m_getButton));
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -110);
-  EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes(0/1)");
+  EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes (0/1)");
   EXPECT_TRUE(page->m_lockDesc->IsActiveSelf()) << "a locked mount says how it is unlocked";
   // Too few pieces say so and send nothing.
   player.Tap("Compose");
@@ -174,7 +174,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
 
   // The bonuses, with the lock block 13 below them; a mount without bonuses has none.
   player.Tap("Grey Palfrey");
-  EXPECT_EQ(page->m_rideAttr->GetText(), "Speed[48e127]+500[-]");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +5%");
   EXPECT_EQ(page->m_getPath->GetText(), "Sold in the mall.");
   const Node& space = *page->m_lockDesc->Parent();
   EXPECT_NEAR(SubtreeBounds(*page->m_rideAttr->GetNode()->Parent(), space).Min().y -
@@ -190,7 +190,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   player.Tap("Grey Palfrey").Tap("Black Charger");
   EXPECT_TRUE(Shown(page->m_unlockButton));
   EXPECT_FALSE(Shown(page->m_getButton));
-  EXPECT_EQ(page->m_unlockCond->GetText(), "A Black Charger card(1/1)");
+  EXPECT_EQ(page->m_unlockCond->GetText(), "A Black Charger card (1/1)");
   // From a locked mount to an owned one, the block says what it gives, not how it is unlocked.
   Push(Horse(kGrey, 1, 0));
   player.Tap("Grey Palfrey");
@@ -209,8 +209,8 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_TRUE(feed->m_feedPanel->IsActiveSelf());
   EXPECT_EQ(page->m_curLevel->GetText(), "Lv 1");
   EXPECT_EQ(page->m_nextLevel->GetText(), "Lv 2");
-  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Speed:100"));
-  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Speed:200"));
+  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Riding speed +1%"));
+  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Riding speed +2%"));
   EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 2 * 25 + 120) << "room for the two lines of the next level";
   // Nothing chosen: feeding says so, and the slot opens the chooser.
   player.Tap("Feed");
@@ -884,9 +884,9 @@ TEST_F(SurfaceWindow, TheFashionPageUndressesAndItsCollectListMarksTheRowsReache
   const auto row = [&](int i) { return page->m_collectPreviewContainer->CellAt<FashionCollectListUIItem>(i); };
   ASSERT_TRUE(row(0) && row(1));
   EXPECT_EQ(row(0)->m_leftTxt->GetText(), "[fefefe]1 clothes[-]");
-  EXPECT_EQ(row(0)->m_rightTxt->GetText(), "[48e127]Defence+10[-]");
+  EXPECT_EQ(row(0)->m_rightTxt->GetText(), "[48e127]Defence +10[-]");
   EXPECT_EQ(row(1)->m_leftTxt->GetText(), "[999999]2 clothes[-]");
-  EXPECT_EQ(row(1)->m_rightTxt->GetText(), "[999999]Defence+10\nAttack+5[-]");
+  EXPECT_EQ(row(1)->m_rightTxt->GetText(), "[999999]Defence +10\nAttack +5[-]");
   player.TapAt({-520, 0});
   EXPECT_FALSE(page->m_collectPreviewWindow->IsActiveSelf());
   // The weapons' list counts weapons, of which none is owned.

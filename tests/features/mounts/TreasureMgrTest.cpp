@@ -226,7 +226,7 @@ TEST_F(TreasureRules, TheWorldPictureLightsTheMapOfTheTreasureNotThePlayers) {
   param->treasureID = kFieldArea;
   player.Open(WinID::Treasure, param);
   ASSERT_TRUE(player.Shows(WinID::Treasure));
-  EXPECT_TRUE(Logged("区域配置ID")) << "the field has no placed area of that id";
+  EXPECT_TRUE(Logged("The map places no area")) << "the field has no placed area of that id";
   const auto window = player.Window<TreasureUI>(WinID::Treasure);
   EXPECT_FALSE(window->treasure->GetNode()->IsActiveSelf()) << "a map's own window shows its area";
 
@@ -581,7 +581,7 @@ TEST_F(TreasureRules, BadCameraAnglesOfAnAreaAreLogged) {
   param->gid = map;
   player.Open(WinID::Treasure, param);
   ASSERT_TRUE(player.Shows(WinID::Treasure));
-  EXPECT_TRUE(Logged("区域表宝藏相机角度配置有误，区域ID:240100009"));
+  EXPECT_TRUE(Logged("Area 240100009 has a bad camera angle for its treasure"));
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(RankingRules, ThePagesFollowTheTablesAndOneFatherOpensAtATime) {
 
   const auto none = rankings.GetChildLabel(enRankingListType_enRankingListType_Max);
   EXPECT_EQ(none->id, 0);
-  EXPECT_TRUE(Logged("排行榜配置表数据异常"));
+  EXPECT_TRUE(Logged("The rankings' table is not as expected"));
   EXPECT_TRUE(rankings.MakeGroupListData(none)->mList.IsEmpty());
 }
 

@@ -786,10 +786,10 @@ TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   const auto lines = player.Find("giftLogList")->GetComponent<ListItemContainer>()->m_ItemDatas;
   ASSERT_EQ(lines.Count(), 1);
   EXPECT_EQ(As<SocialItem>(lines[0])->actorID, Id("Ada Brook"));
-  EXPECT_TRUE(player.Sees("Ada Brook在"));
+  EXPECT_TRUE(player.Sees("Ada Brook took the gift you gave at"));
   // The line says when, by the player's own clock.
   const std::string line = player.Find("giftLogList")->GetComponentInChildren<sp2dUILabel>()->GetText();
-  EXPECT_THAT(line, HasSubstr("在[-]" + Clock::Now().ToString("yyyy/MM/dd")));
+  EXPECT_THAT(line, HasSubstr("at[-] " + Clock::Now().ToString("yyyy/MM/dd")));
   player.Shot("social-gift-log");
   player.Tap("Log/Close");
   EXPECT_FALSE(player.Find("giftLogList"));

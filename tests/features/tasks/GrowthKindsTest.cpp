@@ -196,7 +196,7 @@ TEST_F(ConditionKinds, AQuestionLeadsToItsNpcOrSaysItsRowNamesNone) {
   const auto nobody = Condition(701, 9301, 1, 0);
   nobody->logic->Dotracker(*nobody);
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
-  EXPECT_EQ(player.Alert(), "配置错误没有npc，等策划解决");
+  EXPECT_EQ(player.Alert(), "Nobody has been set to ask this question yet.");
 }
 
 // A dungeon entered through an area leads the player to that area, and not once he stands in it; a dungeon without

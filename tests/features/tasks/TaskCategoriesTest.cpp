@@ -334,7 +334,7 @@ TEST_F(HeldCategories, ACategorysTaskIsNamedUnderTheChapterOfItsText) {
   const auto face = player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskRightSideHasGetTask>();
   ASSERT_TRUE(face);
   EXPECT_THAT(face->m_title_hasget->GetText(),
-              testing::StartsWith("[f0ebbc]《The Taskmaster's Round》Clear the Wallow[-]"));
+              testing::StartsWith("[f0ebbc]The Taskmaster's Round: Clear the Wallow[-]"));
 }
 
 // Handing in the day's last loop task walks the player back to the loop's keeper; one before the last does not.

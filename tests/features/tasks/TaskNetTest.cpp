@@ -239,7 +239,7 @@ TEST_F(TaskRequests, AnAnswerAndABranchGoToTheServer) {
   EXPECT_EQ(answer.answerIds()[0], 2u);
 
   EXPECT_FALSE(TaskNet::SendTaskSelect(choice)) << "the question carries no task";
-  EXPECT_TRUE(Logged("任务选择对象没有存储任务对象"));
+  EXPECT_TRUE(Logged("A task choice with no task"));
   question->data = Any(Task(920001, enumTaskStatus::HasGet));
   EXPECT_TRUE(TaskNet::SendTaskSelect(choice));
   const auto branch = server.Expect<CGMissionSelReq>();

@@ -101,7 +101,7 @@ TEST_F(MountPage, ListsEveryShownMountInShopOrderAndShowsTheChosenOne) {
   EXPECT_EQ(page->selectedRideInfo->id, kGreyPalfrey);
 
   // 550 hundredths of a percent show as 5.
-  EXPECT_EQ(page->m_rideAttr->GetText(), "Speed+5%");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +5%");
   EXPECT_TRUE(page->m_lockDesc->IsActiveSelf());
   EXPECT_EQ(page->m_getPath->GetText(), "Sold in the mall.");
   EXPECT_EQ(page->mallId, kGreyWeekOffer);
@@ -223,7 +223,7 @@ TEST_F(MountPage, AMountWhoseCardIsNotOnSaleShowsNoPriceAndSellsNothing) {
   EXPECT_EQ(item->getPath->GetText(), "Once sold in the mall.");
   Pick("Salt Pony");
   EXPECT_EQ(page->mallId, 0);
-  EXPECT_EQ(page->m_rideAttr->GetText(), "Speed+3%");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +3%");
   EXPECT_EQ(page->m_getPath->GetText(), "Once sold in the mall.");
   for (const auto& button : {page->m_buyButton, page->m_presentButtion, page->m_getButton}) {
     EXPECT_FALSE(button->GetNode()->IsActiveSelf());

@@ -522,8 +522,8 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   EXPECT_EQ(fashion->LNum1->GetText(), "255");
   EXPECT_TRUE(fashion->Num0->IsActiveSelf());
   EXPECT_TRUE(fashion->Num1->IsActiveSelf());
-  EXPECT_EQ(fashion->LPropertyName[0]->GetText(), "Attack" + UIUtility::HandlerQuilityTxt(2, "+20"));
-  EXPECT_EQ(fashion->LPropertyName[1]->GetText(), "Defence" + UIUtility::HandlerQuilityTxt(2, "+15"));
+  EXPECT_EQ(fashion->LPropertyName[0]->GetText(), "Attack " + UIUtility::HandlerQuilityTxt(2, "+20"));
+  EXPECT_EQ(fashion->LPropertyName[1]->GetText(), "Defence " + UIUtility::HandlerQuilityTxt(2, "+15"));
   EXPECT_EQ(fashion->LPropertyName[2]->GetText(), "");
 
   player.Tap("Give");

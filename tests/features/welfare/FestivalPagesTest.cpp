@@ -572,7 +572,7 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   const auto page = player.Find("Sell")->GetComponent<FestivalSell>();
   EXPECT_NE(page->ModelIndex(), -1);
   EXPECT_EQ(GameData::playerProperty()->f_fashion.id, ownFashion);
-  EXPECT_THAT(Texts(), Contains("Full price: 980 diamonds"));
+  EXPECT_THAT(Texts(), Contains("Full price: 300 diamonds"));
 
   // Counted down to its end, it is over without a word from the server.
   sale.set_open_time(Now() - 48 * 3600 + 3);
@@ -593,7 +593,7 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   Show(kSell);
   EXPECT_THAT(Texts(), Contains("The offer lasts 48 hours from its opening."));
   EXPECT_THAT(Texts(), Contains("20% off"));
-  EXPECT_THAT(Texts(), Contains("Price: 784 diamonds"));
+  EXPECT_THAT(Texts(), Contains("Price: 240 diamonds"));
   EXPECT_EQ(Text("Opened/Countdown"), "[FF0000]45:59:59[-]");
   EXPECT_TRUE(Clickable("Opened/Buy"));
   EXPECT_EQ(Text("Opened/Buy"), "Buy");

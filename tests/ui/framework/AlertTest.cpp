@@ -347,10 +347,10 @@ TEST_F(Alerts, TheBannerSaysWhoseLandTheAreaIs) {
     const char* words;
     const char* line;
   };
-  for (const Case& c : {Case{1, 1, "（Friendly land）", "Own"},
-                        {2, 1, "（Enemy land）", "Enemy"},
-                        {0, 1, "（Neutral land）", "Neutral"},
-                        {2, 0, "（Neutral land）", "Neutral"}}) {
+  for (const Case& c : {Case{1, 1, "(Friendly land)", "Own"},
+                        {2, 1, "(Enemy land)", "Enemy"},
+                        {0, 1, "(Neutral land)", "Neutral"},
+                        {2, 0, "(Neutral land)", "Neutral"}}) {
     SCOPED_TRACE(c.words);
     GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_CAMP_ID, static_cast<uint32_t>(c.ownCamp));
     CampMgr::Inst().SetCampID();
@@ -368,7 +368,7 @@ TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   AreaTipUIMgr::intoNewMap = true;
   EnterArea("Ford");
   player.Open(WinID::AreaTip);
-  EXPECT_THAT(player.Texts(), ElementsAre("Ford", "（Neutral land）"));
+  EXPECT_THAT(player.Texts(), ElementsAre("Ford", "(Neutral land)"));
   EXPECT_TRUE(player.Find("Neutral") && !player.Find("Own") && !player.Find("Enemy"))
       << "the neutral land's line alone";
   const auto background = player.Find("m_bgRight")->GetComponent<Sprite>();

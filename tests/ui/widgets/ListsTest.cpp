@@ -346,7 +346,7 @@ TEST_F(Lists, PageButtonsTurnOnePageAtATime) {
   for (int page = 6; page >= 0; --page) EXPECT_EQ(turn(list->leftBtn), page);
 
   list->ShowItems(Numbers(5));
-  EXPECT_TRUE(Logged("翻页类型"));
+  EXPECT_TRUE(Logged("A paged list needs whole pages"));
   EXPECT_FALSE(list->rightBtn->IsActiveSelf());
 }
 

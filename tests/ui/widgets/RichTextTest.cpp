@@ -121,7 +121,7 @@ TEST_F(RichTextTest, ALinkWithoutATypeIsReportedUnlessMuted) {
   Show("/evitem/eve/ullink/ule");
   const auto link = text->GetNode()->GetComponentInChildren<Button>();
   link->Click();
-  EXPECT_TRUE(Logged("参数错误item"));
+  EXPECT_TRUE(Logged("Bad link parameter item"));
   text->isNotSendMessage = true;
   link->Click();
 }

@@ -33,7 +33,8 @@ using testing::ElementsAre;
 using Monsters = StatesTest;
 
 TEST_F(Monsters, EveryClipPlaysThroughOnceAndLeadsOn) {
-  for (const char* model : {"Model/monster/boar", "Model/monster/wolf", "Model/monster/ironhide"}) {
+  for (const char* model :
+       {"Model/monster/boar", "Model/monster/rat", "Model/monster/wolf", "Model/monster/ironhide"}) {
     SCOPED_TRACE(model);
     const Ref<Actor> monster = AddMonster({.monsterResource = model});
     for (const enumActorState state : {ATTACK, ATTACK01, ATTACK_SKILL01, ATTACK_SKILL02, ATTACK_SKILL03, ATTACK_SKILL04,

@@ -43,7 +43,7 @@ TEST_F(Records, WideValuesWinAndNumbersOutOfRangeAreLogged) {
   EXPECT_EQ(record.GetAttr(P_EXP), 0u);
   EXPECT_EQ(record.GetAttr(1545), 3u);
   EXPECT_EQ(record.GetAttr(-1), 0u);
-  EXPECT_TRUE(Logged("属性获取索引失败-1"));
+  EXPECT_TRUE(Logged("No attribute index -1"));
 }
 
 TEST_F(Records, AnExplicitCampHoldsUntilTheReset) {
@@ -107,7 +107,7 @@ TEST_F(Records, AMissingRowWipesTheIdentity) {
   EXPECT_EQ(monster.name, "Wild Boar");
 
   monster.SetConfigId(7);
-  EXPECT_TRUE(Logged("monster配置ID7"));
+  EXPECT_TRUE(Logged("No monster row 7"));
   EXPECT_EQ(monster.id + monster.configId, 0u);
   EXPECT_EQ(monster.name + monster.resBody, "");
   EXPECT_FALSE(monster.SelectAble());

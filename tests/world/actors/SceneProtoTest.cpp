@@ -628,7 +628,7 @@ TEST_F(LivingWorld, AWalkToAGatheringPlaceEndsThere) {
 // A walk to a creature that is not in sight is refused, and says which.
 TEST_F(LivingWorld, AWalkToACreatureOutOfSightIsRefused) {
   EXPECT_FALSE(MapFindCross::Inst().StartActor(987654));
-  EXPECT_TRUE(Logged("Actor987654"));
+  EXPECT_TRUE(Logged("Actor 987654"));
 }
 
 // Towards a point beyond a transit area of this map, a way asked for by transit starts the transfer's count and does
@@ -806,7 +806,9 @@ TEST_F(LivingWorld, BadEntriesAreLoggedAndTheRestOfTheBatchAppears) {
   batch.pets().Emplace();
   Create(batch);
 
-  for (const char* line : {"creature 5002", "creature 6002", "id:7", "id:8", "id:9"}) EXPECT_TRUE(Logged(line));
+  for (const char* line :
+       {"creature 5002", "creature 6002", "monster of no row 7", "npc of no row 8", "summon of no row 9"})
+    EXPECT_TRUE(Logged(line));
   EXPECT_EQ(Present(REMOTEPLAYER) + Present(MONSTER) + Present(enumSceneSpriteType::NPC) + Present(SUMMON), 2);
   EXPECT_EQ(Find(5001)->GetProperty()->unionID(), 5u);
 }
@@ -1067,7 +1069,7 @@ TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
   stranger.set_mspeed(kNan);
   stranger.mutable_facade().set_fashion_id(1);
   Create(batch);
-  EXPECT_TRUE(Logged("RemotePlayerProperty无当前职业4000000000"));
+  EXPECT_TRUE(Logged("RemotePlayerProperty: no birth row for class 4000000000"));
   TakeErrors();
   RunSeconds(1);
 
@@ -1792,8 +1794,8 @@ TEST_F(LivingWorld, ADeathInTheOwnFightIsLoggedWithWhatItCost) {
     bool charm;
     const char* line;
   } cases[] = {
-      {true, "Killed by Wild Boar（A charm kept your belongings safe）"},
-      {false, "Killed by Wild Boar（lost Iron Sword ×2）"},
+      {true, "Killed by Wild Boar (A charm kept your belongings safe)"},
+      {false, "Killed by Wild Boar (lost Iron Sword ×2)"},
   };
   for (const auto& [charm, line] : cases) {
     SCOPED_TRACE(line);

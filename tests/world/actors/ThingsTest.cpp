@@ -405,7 +405,7 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   data.set_gold(0);
   data.mutable_item().set_item_id(7);
   EXPECT_FALSE(Lay(data)->VerifyPickUp());
-  EXPECT_TRUE(Logged("id:7"));
+  EXPECT_TRUE(Logged("No drop 7"));
 
   // A precious one glows by its quality and shows its plate; the glow of the last drop does not stay on the next. Its
   // name takes the colour of its quality.

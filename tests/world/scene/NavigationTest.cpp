@@ -70,7 +70,7 @@ TEST_F(Navigation, APathGoesRoundWallsAndFitsItsList) {
   const int polygons = std::as_const(*map->GetNavMesh()).getTile(0)->header->polyCount;
   map->m_objStacleDatas = {{{{.tileIndex = 0, .polyIndex = polygons}, {.tileIndex = 0, .polyIndex = 11}}}};
   map->SetDoorState(0, true);
-  EXPECT_TRUE(Logged("过期的对象"));
+  EXPECT_TRUE(Logged("stale polygon"));
   EXPECT_THAT(Plan({1, 0, 1}, {9, 0, 1}), testing::IsEmpty());
 }
 

@@ -55,7 +55,7 @@ TEST_F(Placements, DamagedFilesAreLoggedAndEmptyOnesAreNot) {
   for (const char* text : {"{", "[]", R"({"mapID":1.5})", R"({"mapID":3000000000})", R"({"npc":{}})",
                            R"({"npc":[null]})", R"({"born":[{"pos":["1"]}]})", R"({"area":[{"radius":1e300}]})"}) {
     Feed(text);
-    EXPECT_TRUE(Logged("file json data error")) << text;
+    EXPECT_TRUE(Logged("The placements at file cannot be read")) << text;
   }
   Feed(" ");
   Feed("null");
@@ -66,7 +66,7 @@ TEST_F(Placements, AStrayRecordIsDroppedAndShiftsTheServersIndices) {
   tables.MonsterMonster.Put({.monsterID = 1, .belongToSceneID = 7});
   tables.MonsterMonster.Put({.monsterID = 2, .belongToSceneID = 8});
   Feed(R"({"mapID":7,"monster":[{"id":2},{"id":1,"group":5},{"id":1,"group":6}]})");
-  EXPECT_TRUE(Logged("地图7配置了一个不属于该场景的monster数据2"));
+  EXPECT_TRUE(Logged("Map 7 names monster 2 of another scene"));
 
   const auto scene = placed.getScene(7);
   const auto second = placed.GetMonsterByNowSceneIndex(1, scene, 1);
@@ -77,7 +77,7 @@ TEST_F(Placements, AStrayRecordIsDroppedAndShiftsTheServersIndices) {
   EXPECT_FALSE(placed.GetMonsterByNowSceneIndex(1, scene, -1));
 
   Feed(R"({"mapID":7})");
-  EXPECT_TRUE(Logged("地编id7"));
+  EXPECT_TRUE(Logged("The placements of map 7 are already loaded"));
   EXPECT_EQ(placed.getScene(7), scene);
 }
 
@@ -88,8 +88,8 @@ TEST_F(Placements, AThingOfAnotherMapOrAnUnknownSoundIsDroppedAndTheMapsOwnKept)
   tables.ThingThing.Put({.id = 2, .belongToSceneID = 8});
   tables.AudioUi.Put({.id = 1});
   Feed(R"({"mapID":7,"thing":[{"id":2},{"id":1,"pos":[3,0,4]}],"audio":[{"id":3},{"id":1}]})");
-  EXPECT_TRUE(Logged("地图7配置了一个不属于该场景的thing数据2"));
-  EXPECT_TRUE(Logged("地图7配置了一个不存在的场景音效3"));
+  EXPECT_TRUE(Logged("Map 7 names thing 2 of another scene"));
+  EXPECT_TRUE(Logged("Map 7 names a sound 3 that does not exist"));
   const auto scene = placed.getScene(7);
   ASSERT_EQ(scene->thing.Count(), 1);
   EXPECT_EQ(scene->thing[0]->id, 1);
@@ -142,9 +142,9 @@ TEST_F(Placements, ShortRecordsArePaddedAndUnplacedRowsMadeUp) {
   });
   Feed(R"({"mapID":7,"collect":[{"id":2},{"id":3},{"id":1,"point":[[1.234,0,2]]}],"path":[{"id":1}]})");
   FlushLog();
-  EXPECT_TRUE(Logged("collect数据3"));
+  EXPECT_TRUE(Logged("Map 7 names collect 3 of another scene"));
   // A skinning place is found on a slain beast: the map's own record of one is a slip of its maker.
-  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("剥皮collect数据2")));
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("skinning gathering point 2")));
 
   EXPECT_EQ(placed.GetCollect(1)->data->point, (List<Jvector>{{1.234f, 0, 2}, {1.23f, 0, 2}, {1.23f, 0, 2}}));
   EXPECT_FALSE(placed.GetCollect(2));
@@ -173,8 +173,8 @@ TEST_F(Placements, AMissingFirstFileLosesOnlyItsOwnMap) {
     ABResMgr::use_ab = fromBundle;
     EXPECT_EQ(LoadAll(), 1);
     EXPECT_NE(sjo::asVector3(placed.GetBorn(220100001)->data->pos), sjo::vdef);
-    EXPECT_TRUE(Logged("还没有编辑或保存Config/json/999"));
-    EXPECT_TRUE(Logged("还没有编辑或保存Config/json/998"));
+    EXPECT_TRUE(Logged("No placements at Config/json/999"));
+    EXPECT_TRUE(Logged("No placements at Config/json/998"));
     TakeErrors();  // The rest of the town has no rows here.
   }
 }
@@ -243,10 +243,10 @@ TEST(Areas, EdgesBelongToThemAndHeightsDoNotCount) {
 
 TEST(Areas, MissingCornersAreLogged) {
   EXPECT_TRUE(AreaUtils::isInArea(Area(1, {{1, 0, 1}}), {50, 0, 50}));
-  EXPECT_TRUE(Logged("不匹配 1  Point 1"));
+  EXPECT_TRUE(Logged("does not match its row: 1  Point 1"));
   // A centre and three corners are still a corner short.
   AreaUtils::isInArea(Area(1, {{5, 0, 5}, {0, 0, 0}, {10, 0, 0}, {10, 0, 10}}), {5, 0, 5});
-  EXPECT_TRUE(Logged("不匹配 1  Point 4"));
+  EXPECT_TRUE(Logged("does not match its row: 1  Point 4"));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(SceneLoading, ItEndsWithoutSceneMeshAndScript) {
   ConfigMgr::Inst().MapMap.Put({.mapId = 7, .mapResources = "nowhere", .mapInitScript = "Camera"});
   Enter(7);
   EXPECT_TRUE(Logged("load navmesh fail"));
-  EXPECT_TRUE(Logged("初始化脚本未能加上去!7"));
+  EXPECT_TRUE(Logged("The start-up script of scene 7 was not added"));
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(">>>>>>>scene prog=")));
   server.Expect(kLoaded);
 }

@@ -60,7 +60,7 @@ void PlayerDetailAttrUI::Fill(const Ref<ItemContainer>& table, std::span<const P
 
 std::string PlayerDetailAttrUI::GetAttDesc(int attribute) const {
   const auto key = static_cast<ProtoBuf::PlayerAttr>(attribute);
-  std::string text = UIUtility::HandlerFontColor(kNameColour, UIUtility::GetAttrNameById(key)) + "： ";
+  std::string text = UIUtility::HandlerFontColor(kNameColour, UIUtility::GetAttrNameById(key)) + ": ";
   const auto row = ConfigMgr::GetAttributeAttributeCfg(attribute - kTableOffset);
   if (!row) return text;
   const uint32_t value = property->GetAttr(key);

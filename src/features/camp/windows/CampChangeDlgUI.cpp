@@ -58,7 +58,7 @@ std::string CampChangeDlgUI::GetTimeChange(int seconds) {
   const int days = seconds / static_cast<int>(kDay);
   const int rest = seconds % static_cast<int>(kDay);
   const std::string clock = Format("{0:D2}:{1:D2}:{2:D2}", rest / 3600, rest / 60 % 60, rest % 60);
-  return days > 0 ? Format("{0}天\n{1}", days, clock) : clock;
+  return days > 0 ? Format("{0} d\n{1}", days, clock) : clock;
 }
 
 void CampChangeDlgUI::UpdateShow(int) {}

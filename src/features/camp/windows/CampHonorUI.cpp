@@ -32,6 +32,8 @@ constexpr int kCampShopType = 3;
 constexpr const char* kBrightBanner = "UI/Texture/zhenying_guangmqz";
 constexpr const char* kDarkBanner = "UI/Texture/zhenying_heiaqz";
 
+constexpr const char* kNone = "None";
+
 std::string Grouped(int number) { return Format("{0:N0}", number); }
 
 void Toggle(const Ref<Node>& node) { node->SetActive(!node->IsActiveSelf()); }
@@ -144,7 +146,16 @@ void CampHonorHelper::CloseBtn() { SetActive(false); }
 
 // --- The dividend.
 
-void BaseCurrencyItemUi::BindData(int, int amount) { currencyNum->SetText(Grouped(amount)); }
+void BaseCurrencyItemUi::BindData(int currencyType, int amount) {
+  if (currencyType != static_cast<int>(CurrencyType::Gold)) return currencyNum->SetText(Grouped(amount));
+  // Coins are counted in copper: they are named in the coin they pay, beside the largest coin that counts them.
+  currencyNum->SetText(UIUtility::GetGoldName(amount));
+  if (!currencyIcon) return;
+  const auto copper = static_cast<int64_t>(amount);
+  const bool gold = copper != 0 && copper % static_cast<int64_t>(UIUtility::kCopperInGold) == 0;
+  const bool silver = copper != 0 && copper % static_cast<int64_t>(UIUtility::kCopperInSilver) == 0;
+  currencyIcon->SetSprite(gold ? "coin_gold" : silver ? "coin_silver" : "coin_copper");
+}
 
 void HonorBonusUI::Show(bool nothingToTake) {
   reward->SetActive(!nothingToTake);
@@ -155,7 +166,13 @@ void HonorBonusUI::Show(bool nothingToTake) {
 void HonorBonusUI::BindData() {
   CampMgr& camps = CampMgr::Inst();
   const auto peerage = ConfigMgr::GetCampKnighthoodCfg(camps.MyselfItem()->peerage);
-  if (!peerage) return;
+  if (!peerage) {
+    // Without a peerage there is no dividend to show, only the word that there is nothing to take.
+    emptyContentTxt->SetText(UIUtility::changeEnterString(Utility::getMsgContentFromId(kMsgDividendTaken)));
+    reward->SetActive(false);
+    empty->SetActive(true);
+    return;
+  }
   contentTxt->SetText(
       UIUtility::changeEnterString(Utility::getMsgContentFromId(kMsgDividendOf, peerage->knighthoodName)));
   emptyContentTxt->SetText(UIUtility::changeEnterString(Utility::getMsgContentFromId(kMsgDividendTaken)));
@@ -211,8 +228,11 @@ void CampHonorUI::BindData() {
   militaryHonor->SetText(Grouped(honor.militaryNum));
   militaryCoin->SetText(Grouped(honor.militaryCoin));
   polularity->SetText(Grouped(honor.popularity));
-  officer->SetText(camps.GetOfficerName());
-  peerage->SetText(camps.GetPeerageName());
+  // A member without an office or a peerage reads so, rather than a blank.
+  const std::string office = camps.GetOfficerName();
+  const std::string rank = camps.GetPeerageName();
+  officer->SetText(office.empty() ? kNone : office);
+  peerage->SetText(rank.empty() ? kNone : rank);
 }
 
 void CampHonorUI::MilitaryHonorHelpClick() { Toggle(militaryHonorHelp); }

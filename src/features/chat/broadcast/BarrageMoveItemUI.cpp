@@ -22,7 +22,7 @@ COMPONENT(BarrageMoveItemUI, Component, FIELDS(txt, head, barrage));
 
 float BarrageMoveItemUI::BindData(const Ptr<ChatItem>& item, int lane) {
   currentIndex = lane;
-  txt->SetText(UIUtility::HandlerQuilityTxt(2, item->name) + "：" + item->GetRichText());
+  txt->SetText(UIUtility::HandlerQuilityTxt(2, item->name) + ": " + item->GetRichText());
   UIUtility::SetCommonIcon(
       head, UIUtility::GetHeadStringByVocation(static_cast<RoleVocation>(item->vocation), item->sex, true));
   // The head and the text together, from the line's own origin: measured so, the next line of the lane starts just

@@ -74,7 +74,7 @@ void HornUI::AnimationEnd() {
   item = HornMgr::Inst().GetCurrentHornInfo();
   if (!item) return UIMgr::Inst().Close(WinID::Horn);
   HornMgr::Inst().RemoveCurrentHorn();
-  text->SetText(UIUtility::HandlerQuilityTxt(2, item->name + "：") + item->GetRichText());
+  text->SetText(UIUtility::HandlerQuilityTxt(2, item->name + ": ") + item->GetRichText());
   moveObj->SetLocalPosition(kZero);
 }
 

@@ -165,7 +165,7 @@ std::string RumorMgr::GetMapName(const std::string& stringID) const {
   const int id = ParseInt(stringID).value_or(0);
   const auto row = ConfigMgr::GetMapMapCfg(id);
   if (!row) {
-    Log::Error("找不到对应地图配置{0}", id);
+    Log::Error("No map row {0}", id);
     return {};
   }
   return row->mapName;

@@ -20,7 +20,7 @@ constexpr int kNameQuality = 2;
 constexpr float kTimeGap = 20;
 constexpr int kWidthPerSecond = 4;
 
-std::string Speaker(const ChatItem& line) { return UIUtility::HandlerQuilityTxt(kNameQuality, line.name + "："); }
+std::string Speaker(const ChatItem& line) { return UIUtility::HandlerQuilityTxt(kNameQuality, line.name + ": "); }
 
 }  // namespace
 

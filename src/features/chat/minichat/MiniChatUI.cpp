@@ -58,7 +58,7 @@ Vec2 MiniChatUI::TableItemSize(Ref<TableItemContainer>, int) {
 
 void MiniChatUI::OpenChatWindow() {
   if (UIStack::Inst().TopUIState() == UIMgr::getUIState(WinID::Chat)) {
-    Log::Warning("chat");
+    Log::Info("The chat is open already");
     return;
   }
   UIMgr::Inst().Open(WinID::Chat, New<IWinParam>());

@@ -248,7 +248,7 @@ void ChatItemData::CompeteItemCall(const Any& argument) {
   const auto challenger = ParseUInt64(parts.GetOr(0));
   const auto sentAt = ParseUInt(parts.GetOr(1));
   if (parts.Count() < 2 || !challenger || !sentAt) {
-    Log::Error("数据错误:{0}", click->param);
+    Log::Error("Bad chat data: {0}", click->param);
     return;
   }
   const uint32_t age = GameData::Inst().CurTime() - *sentAt;

@@ -49,7 +49,7 @@ void EmblemComposeItemUI::BindData(const Any& data, int index) {
     }
     const Ptr<EmblemTypeID> kind = emblems.ConfigItemDict().GetOr(sub);
     if (!kind || kind->emblemIDList.IsEmpty()) {
-      Log::Error("纹章组合找不到对应的ID:{0}", sub);
+      Log::Error("No emblem {0} for the set", sub);
       continue;
     }
     if (!slots) continue;

@@ -74,7 +74,7 @@ void BaseAttrInfo::BindData(const Any& data) {
   compareEquipItem = tipsUI ? tipsUI->GetCompareItem() : nullptr;
   const int id = Utility::GetAttrIdByConfigId(Utility::GetAttrIdById(row->type));
   const auto attribute = Utility::GetAttriConfigById(id);
-  if (!attribute) return Log::Error("id为{0}的属性在配置表中未找到！", id);
+  if (!attribute) return Log::Error("No attribute row {0}", id);
   m_AttrName->SetText(attribute->name);
   m_Value->SetText("+" + std::to_string(row->baseValue) + (attribute->percent == 1 ? "%" : ""));
   if (m_CompareValue) m_CompareValue->SetText("");

@@ -63,7 +63,7 @@ void DiamondInfo::BindData(const Any& data) {
   if (!flag) return SetBlankItem();
   GetNode()->SetActive(true);
   config = ConfigMgr::GetItemItemCfg(slotData->gemid);
-  if (!config) return Log::Error("在配置表中未找到id为{0}的宝石的信息!", slotData->gemid);
+  if (!config) return Log::Error("No gem row {0}", slotData->gemid);
   const int wearLevel = slotData->equipItem ? slotData->equipItem->equipConfig()->wearLevel : 0;
   const GemValue gem = ReadGem(*config, wearLevel);
   std::string value = " [3AC43B]+" + std::to_string(gem.value) + "[-]";
@@ -71,7 +71,7 @@ void DiamondInfo::BindData(const Any& data) {
   m_AttrValue->SetText(value);
   const auto name = UIUtility::GetAttrNameById(static_cast<PlayerAttr>(Utility::GetConfigIdByAttrId(gem.attribute)));
   m_DiamondName->SetText(
-      UIUtility::HandlerTipsColor(1, name + "（" + Utility::getMsgContentFromId(kMsgLevel, config->itemLevel) + "）"));
+      UIUtility::HandlerTipsColor(1, name + " (" + Utility::getMsgContentFromId(kMsgLevel, config->itemLevel) + ")"));
 }
 
 COMPONENT(EquipDetailsDiamondInfo, Component, FIELDS(diamond, diamondSprite, diamondUI, table, addInfo),

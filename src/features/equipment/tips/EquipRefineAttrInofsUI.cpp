@@ -39,7 +39,7 @@ void RefineAttrInfoUI::BindData(const Any& data) {
   GetNode()->SetActive(true);
   const int id = Utility::GetAttrIdByConfigId(Utility::GetAttrIdById(row->type));
   const auto attribute = Utility::GetAttriConfigById(id);
-  if (!attribute) return Log::Error("id为{0}的属性在配置表中未找到！", id);
+  if (!attribute) return Log::Error("No attribute row {0}", id);
   m_AttrName->SetText(attribute->name);
   m_Value->SetText(
       UIUtility::HandlerFontColor(UIUtility::kFontGreen, "+" + std::to_string(row->nowValue - row->baseValue)));

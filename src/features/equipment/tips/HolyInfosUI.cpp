@@ -46,7 +46,7 @@ void HolyInfosUI::ShowData() {
     return Handler();
   }
   UIUtility::SetItemIcon(m_HolyIcon, rune->icon);
-  m_HolyName->SetText(rune->name + "（" + Utility::getMsgContentFromId(kMsgLevel, rune->itemLevel) + "）");
+  m_HolyName->SetText(rune->name + " (" + Utility::getMsgContentFromId(kMsgLevel, rune->itemLevel) + ")");
 }
 
 }  // namespace kelm

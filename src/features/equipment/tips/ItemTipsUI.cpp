@@ -458,7 +458,7 @@ bool ItemTipsUI::PlaceAllows() {
   const auto kind = std::ssize(parts) >= 2 ? ParseInt(parts[0]) : std::nullopt;
   const auto id = std::ssize(parts) >= 2 ? ParseInt(parts[1]) : std::nullopt;
   if (!kind || !id) {
-    Log::Error("物品{0}额外条件配置错误", bagItem->id());
+    Log::Error("Item {0} has bad extra conditions", bagItem->id());
     return false;
   }
   if (*kind == 1) {
@@ -612,7 +612,7 @@ void ItemTipsUI::AcitivateEvent() {
   const ItemItemConfig& row = *itemData;
   if (row.functionType == kFnFormula) {
     const auto formula = ParseInt(row.functionValue);
-    if (!formula) return Log::Error("物品{0}功能参数配置错误", bagItem->id());
+    if (!formula) return Log::Error("Item {0} has a bad use", bagItem->id());
     auto& skills = LifeSkillMgr::Inst();
     if (skills.FindFormula(*formula)) return AlertMgr::Inst().ShowMsg(kMsgFormulaKnown);
     const auto recipe = ConfigMgr::GetAvocationComposeCfg(*formula);
@@ -641,7 +641,7 @@ void ItemTipsUI::StartTreasureEvent() {
     return AlertMgr::Inst().ShowMsg(kMsgLevelTooLow);
   }
   const auto area = ConfigMgr::GetAreaAreaCfg(bagItem->areaid);
-  if (!area) return Log::Error("区域ID找不到:{0}", bagItem->areaid);
+  if (!area) return Log::Error("No area {0}", bagItem->areaid);
   if (area->belongToSceneID == SceneMgr::Inst().m_sceneID) {
     TreasureMgr::Inst().TreasureActiveRequest(bagItem->gid);
   } else {

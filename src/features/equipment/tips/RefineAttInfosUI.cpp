@@ -36,7 +36,7 @@ void RefineAttrInfo::BindData(const Any& data) {
   // The extra attributes are the player's attribute numbers: their row is found the way every other list finds it.
   const auto attribute =
       ConfigMgr::GetAttributeAttributeCfg(Utility::GetAttrIdByConfigId(Utility::GetAttrIdById(row->type)));
-  if (!attribute) return Log::Error("id为{0}的属性在配置表中未找到！", row->type);
+  if (!attribute) return Log::Error("No attribute row {0}", row->type);
   m_AttrName->SetText(UIUtility::HandlerQuilityTxt(quality, attribute->name));
   m_AttrValue->SetText(UIUtility::HandlerQuilityTxt(quality, "+" + std::to_string(row->baseValue)));
   const int added = row->nowValue - row->baseValue;

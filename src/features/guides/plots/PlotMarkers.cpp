@@ -50,11 +50,11 @@ void TrackTF::Update() {
       break;
     case EPlotStepType::ENTITYMOVE:
       if (V3DB) Write(*V3DB, position);
-      label(Format("ID:{0},路径点:{1}", Data->EntityInstId(), Index));
+      label(Format("ID:{0}, waypoint {1}", Data->EntityInstId(), Index));
       break;
     case EPlotStepType::PLAYERMOVE:
       if (V3DB) Write(*V3DB, position);
-      label(Format("玩家路径点:{0}", Index));
+      label(Format("Player's waypoint {0}", Index));
       break;
     default:
       break;

@@ -22,7 +22,7 @@ class WaitScript : public Component {
   virtual void onInit();
   virtual int onUpdate();
 
-  std::string desc = "描述当前脚本的作用";
+  std::string desc = "What this script does";
   float waitTime = 0;
   float restTime = -1;
 

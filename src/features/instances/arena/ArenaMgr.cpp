@@ -203,7 +203,7 @@ void ArenaMgr::CompeteResult(const ProtoBuf::CompeteResult& notice) {
       AudioMgr::Inst().PlayAudioUI(kSoundDuelLost, kSoundDuelLost);
       break;
     default:
-      AlertMgr::Inst().Show(AlertType::MSG, "切磋结果参数错误");
+      AlertMgr::Inst().Show(AlertType::MSG, "The duel's result could not be read.");
       return;
   }
   ResMgr::Inst().Load(ABType::Prefab, kCompeteResultPanel, {this, &ArenaMgr::ShowCompeteResult});

@@ -85,7 +85,7 @@ void InstanceSceneDefendUI::Show(int type) {
   const auto row = CurrentRow();
   const std::vector<std::string> parts = row ? Split(row->duplicateConditionType, ',') : std::vector<std::string>();
   if (parts.size() < 2 || !ParseInt(Trim(parts[1]))) {
-    Log::Error("副本配置错误 id = {0}", InstanceMgr::Inst().curInstanceId);
+    Log::Error("Bad instance row {0}", InstanceMgr::Inst().curInstanceId);
   } else {
     const Ptr<InstanceData> data = Current();
     // An object of no health yet is shown whole rather than as a fraction of nothing.

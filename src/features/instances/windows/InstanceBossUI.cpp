@@ -104,7 +104,7 @@ void InstanceBossUI::SelIndexRes(int index) {
   const int id = bossIDList.GetOr(index);
   const auto monster = ConfigMgr::GetMonsterMonsterCfg(id);
   if (!monster) {
-    Log::Error("赶紧找策划啊，boss没有的怪物Id={0}", id);
+    Log::Error("No boss monster {0}", id);
     return;
   }
   const auto boss = WorldBossMgr::Inst().GetBInfoByMonsterid(id);
@@ -114,7 +114,7 @@ void InstanceBossUI::SelIndexRes(int index) {
 
   const auto ai = ConfigMgr::GetAiAiCfg(monster->specialAI);
   if (!ai) {
-    Log::Error("赶紧找策划啊，怪物没有的ai={0},monsterid={1}", monster->specialAI, monster->monsterID);
+    Log::Error("No AI {0} for monster {1}", monster->specialAI, monster->monsterID);
     return;
   }
   skillList.Clear();
@@ -208,7 +208,7 @@ void InstanceBossSkillItemUI::BindData(const Any& data) {
   const auto id = As<std::string>(data);
   const auto skill = id ? ConfigMgr::GetSkillSkillCfg(ParseInt(*id).value_or(0)) : nullptr;
   if (!skill) {
-    Log::Error("赶紧找策划啊，AI表配置了没有的技能Id={0}", id ? *id : std::string());
+    Log::Error("The AI names no skill {0}", id ? *id : std::string());
     return;
   }
   nameObj->SetText(skill->name);

@@ -32,16 +32,18 @@ bool ShowsEnd() {
   return row && row->isShowEnd == 1;
 }
 
-void AskToLeave(int message) {
-  AlertMgr::Inst().Show(AlertType::CANCELEXIT, message, [](AlertReturnType answer) {
-    if (answer == AlertReturnType::EXIT) InstanceMgr::Inst().RequestInstanceLeave();
+// `stay` runs when the player chooses to stay.
+void AskToLeave(int message, Delegate<void()> stay = {}) {
+  AlertMgr::Inst().Show(AlertType::CANCELEXIT, message, [stay](AlertReturnType answer) {
+    if (answer == AlertReturnType::EXIT) return InstanceMgr::Inst().RequestInstanceLeave();
+    if (stay) stay();
   });
 }
 
 }  // namespace
 
 COMPONENT(InstanceWinUI, Component, FIELDS(descObj, normalTitleObj, towerContinueTitleObj, closeBtn),
-          HANDLERS(closeBtn_OnClick));
+          OPTIONAL(clearedObj), HANDLERS(closeBtn_OnClick));
 COMPONENT(InstanceFailUI, Component, FIELDS(descObj));
 COMPONENT(InstanceResultUI, IWin, FIELDS(winObj, failObj, hurtObj),
           HANDLERS(bgBtn_OnClick, towerContinueBtn, hurtBtn_OnClick));
@@ -64,6 +66,7 @@ void InstanceWinUI::SetData(const Ptr<InstanceResultData>& data) {
   }
   towerContinueTitleObj->SetActive(goesOn);
   normalTitleObj->SetActive(!goesOn);
+  if (clearedObj) clearedObj->SetText(goesOn ? "The floor is cleared." : "The instance is cleared.");
 }
 
 void InstanceWinUI::TimeBegin() {
@@ -118,6 +121,10 @@ void InstanceWinUI::closeBtn_OnClick() {
     AskToLeave(kMsgLeaveArena);
   } else if (ShowsEnd() && instances.ResultData() && instances.ResultData()->iswin()) {
     UIMgr::Inst().Open(WinID::InstanceDrop);
+  } else if (towerContinueTitleObj->IsActiveSelf()) {
+    // The count-down would carry the player on to the next floor while the question is open: it waits for the answer.
+    CancelInvoke();
+    AskToLeave(kMsgLeaveInstance, {this, &InstanceWinUI::Reshow});
   } else {
     AskToLeave(kMsgLeaveInstance);
   }

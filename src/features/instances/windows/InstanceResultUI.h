@@ -30,6 +30,7 @@ class InstanceWinUI : public Component {
   Ref<Node> normalTitleObj;
   Ref<Node> towerContinueTitleObj;
   Ref<Button> closeBtn;
+  Ref<sp2dUILabel> clearedObj;
   Ptr<InstanceResultData> mData;
   Delegate<void()> timeRes;
   Delegate<void()> timeBeginRes;

@@ -8,10 +8,10 @@ namespace kelm {
 
 COMPONENT(ReliveUI, Component, FIELDS(m_ReliveCost, m_ReliveTimeTip), HANDLERS(ReliveClickEvent, LeaveFuBenClickEvent));
 
-void ReliveUI::SetReliveCost(std::string_view cost) { m_ReliveCost->SetText(Format("( 消耗{0}      )", cost)); }
+void ReliveUI::SetReliveCost(std::string_view cost) { m_ReliveCost->SetText(Format("( Costs {0}      )", cost)); }
 
 void ReliveUI::SetReliveTimeTip(int seconds) {
-  m_ReliveTimeTip->SetText(Format("你已经死亡，{0}秒后将在副本入口复活", seconds));
+  m_ReliveTimeTip->SetText(Format("You have died. In {0} s you come back at the instance's entrance.", seconds));
 }
 
 void ReliveUI::SetReliveActive(bool active) { GetNode()->SetActive(active); }

@@ -186,7 +186,7 @@ void WildReliveUIMgr::SetDeathInfo() {
     const int id = ConfigMgrEx::GetConstant(kConstProtectionItem);
     const auto row = ConfigMgr::GetItemItemCfg(id);
     const std::string name = Format("[46ffff]{0}[-]", row ? row->name : ToText(id));
-    tip = base + "，" + Utility::getMsgContentFromId(kMsgProtectionUsed, name);
+    tip = base + ", " + Utility::getMsgContentFromId(kMsgProtectionUsed, name);
     m_deathDrop->SetActive(false);
     return;
   }

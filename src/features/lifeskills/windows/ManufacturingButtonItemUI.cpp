@@ -34,7 +34,7 @@ void ManufacturingButtonItemUI::BindData(const Any& data) {
   if (m_mainType != kPractice) return;
   m_classify = button->isBase;
   const auto trained = LifeSkillMgr::Inst().GetGuildRefineInfo(m_sonType, m_classify);
-  if (!trained) return Log::Error("找不到对应的类型数据:{0}精修分类{1}", m_sonType, m_classify);
+  if (!trained) return Log::Error("No making row of kind {0} and class {1}", m_sonType, m_classify);
   if (currentLevel) currentLevel->SetText(Utility::getMsgContentFromId(kMsgLevel, trained->level));
 }
 

@@ -37,7 +37,7 @@ COMPONENT(ManufacturingFightInfo, Component,
                  goldNeed, otherNeed, goldown, otherown),
           OPTIONAL(m_ProficiencyBar), HANDLERS(OnClickExpalinBtn, OnClickCloseExpalinBtn));
 
-void ManufacturingFightInfo::NoRecord(int type) { Log::Error("找不到对应的类型数据:{0}", type); }
+void ManufacturingFightInfo::NoRecord(int type) { Log::Error("No making row of kind {0}", type); }
 
 Ptr<GuildRefinement> ManufacturingFightInfo::Record(int type, int page) {
   const auto record = LifeSkillMgr::Inst().GetGuildRefineInfo(type, page);
@@ -95,7 +95,7 @@ bool ManufacturingFightInfo::BindData(int type, int page) {
   }
   goldNeed->BindData(CurrencyType::Gold, static_cast<uint64_t>(std::max(row.CostMoney, 0)));
   otherNeed->BindData(CurrencyType::Guild, static_cast<uint64_t>(std::max(row.CostContribute, 0)));
-  makeName->SetText("【" + row.practiceName + "】");
+  makeName->SetText(row.practiceName);
   return true;
 }
 

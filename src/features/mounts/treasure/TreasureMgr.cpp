@@ -39,7 +39,7 @@ constexpr int kMsgDigInterrupted = 100719;
 constexpr int kCodeDigInterrupted = 1926;
 constexpr int kCodeDigRefused = 1928;
 constexpr float kInAreaMessageEvery = 10;
-constexpr char kNoPlacedArea[] = "地编数据中没有对应的区域配置ID:{0}";
+constexpr char kNoPlacedArea[] = "The map places no area {0}";
 
 void MoveUpdateNow() {
   if (const Ref<Player> player = GameData::player()) player->SetMoveUpdate(true, true);

@@ -103,9 +103,8 @@ void RideCollectListUIItem::BindData(const Any& data) {
   m_leftTxt->SetText((reached ? "[fefefe]" : "[999999]") + need + "[-]");
   std::string bonuses;
   for (const auto& entry : row->collect) {
-    const auto attribute = ConfigMgr::GetAttributeAttributeCfg(entry.Att);
     if (!bonuses.empty()) bonuses += "\n";
-    bonuses += (attribute ? attribute->name : std::string()) + "+" + ToText(entry.Count);
+    bonuses += RideMgr::BonusText(entry.Att, entry.Count);
   }
   m_rightTxt->SetText((reached ? "[48e127]" : "[999999]") + bonuses + "[-]");
 }

@@ -176,10 +176,8 @@ void RideUIMgr::SelRide(int, const Any& data) {
 std::string RideUIMgr::SetRideAttribute() const {
   List<std::string> lines;
   for (const auto& entry : selectedRideInfo->cfg->attribute) {
-    const auto attribute = ConfigMgr::GetAttributeAttributeCfg(entry.type);
-    if (!attribute) continue;
-    const std::string value = entry.type == 42 ? ToText(entry.value / 100) + "%" : ToText(entry.value);
-    lines.Add(attribute->name + "[48e127]+" + value + "[-]");
+    if (!ConfigMgr::GetAttributeAttributeCfg(entry.type)) continue;
+    lines.Add(RideMgr::BonusText(entry.type, entry.value));
   }
   return JoinLines(lines);
 }
@@ -262,7 +260,7 @@ void RideUIMgr::ShowlockState(int slot) {
   const MountMountConfig& mount = *selectedRideInfo->cfg;
   m_lockDesc->SetActive(true);
   const List<Ptr<BagItem>> cards = RideMgr::Inst().GetRideUnlockCardsInBag(selectedRideInfo->id);
-  m_unlockCond->SetText(mount.itemNote + (cards.IsEmpty() ? "(0/1)" : "(1/1)"));
+  m_unlockCond->SetText(mount.itemNote + (cards.IsEmpty() ? " (0/1)" : " (1/1)"));
   m_getPath->SetText(Utility::changeEnterString(mount.source));
   if (cards.IsEmpty()) {
     SetButtonPosition(slot, m_getButton->GetNode());

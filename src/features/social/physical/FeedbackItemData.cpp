@@ -17,8 +17,8 @@ void FeedbackItemData::BindData(const Any& data) {
     // In the device's zone, as the player reads a clock.
     const TimeSpan zone = Clock::Now() - Clock::UtcNow();
     m_showTime = (DateTime::FromUnixSeconds(m_receiveTime) + zone).ToString("yyyy/MM/dd HH:mm:ss");
-    m_log->SetText("[F0EBBC]玩家[-]" + m_friendName + "[F0EBBC]在[-]" + m_showTime +
-                   "[F0EBBC]领取了你的赠送的礼包，帮助你开启回馈礼包贡献出了一份力量[-]");
+    m_log->SetText(m_friendName + "[F0EBBC] took the gift you gave at[-] " + m_showTime +
+                   "[F0EBBC], and so helped to open your return gift.[-]");
   }
   BaseItem::BindData(data);
 }

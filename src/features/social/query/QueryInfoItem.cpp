@@ -64,7 +64,7 @@ QueryInfoItem::~QueryInfoItem() {
 
 void QueryInfoItem::InitNetData(const QueryCharacterDetailInfo* characterInfo, const QueryPetDetailInfo*) {
   if (!characterInfo) {
-    Log::Info("没有角色数据！！！");
+    Log::Info("No role data");
     return;
   }
   InitPlayerData(*characterInfo);

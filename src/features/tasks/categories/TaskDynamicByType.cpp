@@ -77,7 +77,7 @@ void TaskDynamicByType::baseInit() {
   if (_types.Count() > 0) return;
   tasktypeConfig = ConfigMgr::GetTasktypeTasktypeCfg(taskType);
   if (!tasktypeConfig) {
-    Log::Error("TaskType缺少类型数据id:{0}", taskType);
+    Log::Error("No task kind {0}", taskType);
     tasktypeConfig = nullptr;
   }
   for (const auto& row : ConfigMgr::Inst().TaskdynamicTask.configs()) {

@@ -55,7 +55,7 @@ Ref<SceneSprite> C_304_itemlocal::checkMapCreat(TaskComplex& tc, Ref<SceneSprite
   if (area->conf->belongToSceneID != SceneMgr::Inst().m_sceneID) return {};
   const auto row = ConfigMgr::GetThingCollectCfg(tc.param1_3);
   if (!row) {
-    Log::Error("任务采集物id{0}配置不存在", tc.param1_3);
+    Log::Error("No gathering row {0} for the task", tc.param1_3);
     return {};
   }
   const Ref<NormalThings> thing = ThingsResourceMgr::Inst().CreateNormalThings(0);

@@ -34,7 +34,7 @@ TASK_CONDITION(C_701_answer, 701);
 
 void C_701_answer::Dotracker(TaskComplex& tc) {
   if (tc.param1_3 == 0) {
-    AlertMgr::Inst().Show(AlertType::MSG, std::string_view("配置错误没有npc，等策划解决"));
+    AlertMgr::Inst().Show(AlertType::MSG, std::string_view("Nobody has been set to ask this question yet."));
     return;
   }
   MapFindCross::Inst().StartNpc(tc.param1_3, tc.fly(), mapDuplicateMsgid);

@@ -81,7 +81,7 @@ bool TaskEncounter::_execTypeItem(const TaskEncounterConfig& row) {
 
 Ptr<TaskEncounter::AdvenData> TaskEncounter::_get(int i) {
   if (i < now.Count()) return now[i];
-  if (i > now.Count()) Log::Error("TaskEncounter获取索引超出长度了{0}", i);
+  if (i > now.Count()) Log::Error("Encounter index {0} is out of range", i);
   return now.Add(New<AdvenData>());
 }
 

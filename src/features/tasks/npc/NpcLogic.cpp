@@ -141,7 +141,7 @@ void NpcLogic::ExecNPCmult(int npcId) {
     return;
   }
   if (!_actor) {
-    Log::Error("slectActor为空");
+    Log::Error("No actor is selected");
     return;
   }
   if (!(WindowShown() && UIStack::Inst().ContainUIState(WinID::NPC))) _actor->UpdateBubbleData();
@@ -149,7 +149,7 @@ void NpcLogic::ExecNPCmult(int npcId) {
 
 void NpcLogic::execTaskItem(const Ptr<TaskItemData>& t, bool clearnpc) {
   m_datas.Clear();
-  if (!t) Log::Error("不可传递空任务对象");
+  if (!t) Log::Error("No task was given");
   if (clearnpc) _actor = nullptr;
   OnAction(t, configId());
 }

@@ -465,7 +465,7 @@ int NpcMultiFunction::FindMonsterInList() {
     if (const auto row = ConfigMgr::GetMonsterMonsterCfg(id)) {
       rows.Add(row);
     } else {
-      Log::Error("多功能连接问题,怪物表有问题了 Monster id = {0}", id);
+      Log::Error("An NPC link names no monster {0}", id);
     }
   }
   const int scene = CurrentScene();
@@ -512,7 +512,7 @@ int NpcMultiFunction::FindMapID() {
   if (tmplist.Contains(scene)) return scene;
   for (const int id : tmplist) {
     if (!ConfigMgr::GetMapMapCfg(id)) {
-      Log::Error("多功能连接问题，地图表没有id = {0}", id);
+      Log::Error("An NPC link names no map {0}", id);
       continue;
     }
     if (SameMap(id, scene)) return id;
@@ -520,7 +520,7 @@ int NpcMultiFunction::FindMapID() {
   for (const int id : tmplist) {
     const auto map = ConfigMgr::GetMapMapCfg(id);
     if (!map) {
-      Log::Error("多功能连接问题，地图表没有id = {0}", id);
+      Log::Error("An NPC link names no map {0}", id);
       continue;
     }
     if (OwnSide(map->mapBias)) return map->mapId;
@@ -562,7 +562,7 @@ int NpcMultiFunction::GetAreaByDuplicate() {
   for (const int id : tmplist) {
     const auto dungeon = ConfigMgr::GetDuplicateDuplicateCfg(id);
     if (!dungeon) {
-      Log::Error("多功能连接问题，副本表没有id = {0}", id);
+      Log::Error("An NPC link names no instance {0}", id);
       continue;
     }
     Entries entries{id, {}};
@@ -571,7 +571,7 @@ int NpcMultiFunction::GetAreaByDuplicate() {
       if (const auto area = ConfigMgr::GetAreaAreaCfg(areaId)) {
         entries.areas.Add(area);
       } else {
-        Log::Error("多功能连接问题，Area没有id = {0},duplicateid ={1}", areaId, id);
+        Log::Error("An NPC link names no area {0}, for instance {1}", areaId, id);
       }
     }
     dungeons.Add(std::move(entries));
@@ -586,7 +586,7 @@ int NpcMultiFunction::GetAreaByDuplicate() {
     for (const auto& area : entries.areas) {
       const auto map = ConfigMgr::GetMapMapCfg(area->belongToSceneID);
       if (!map) {
-        Log::Error("多功能连接问题，没有Mapid = {0} ,areaid={1},duplicateid ={2}", area->belongToSceneID, area->id,
+        Log::Error("An NPC link names no map {0}, for area {1} and instance {2}", area->belongToSceneID, area->id,
                    entries.dungeon);
         continue;
       }
@@ -603,7 +603,7 @@ int NpcMultiFunction::FindArea(const std::string& param) {
   for (const int id : tmplist) {
     const auto area = ConfigMgr::GetAreaAreaCfg(id);
     if (!area) {
-      Log::Error("多功能连接问题，地图表没有id = {0}", id);
+      Log::Error("An NPC link names no map {0}", id);
       continue;
     }
     if (OwnSide(area->areaBias)) return area->id;

@@ -267,8 +267,7 @@ void MainTrackerMgr::UpdateTracker(int trackerid, int stageIndex, int targetInde
 }
 
 void MainTrackerMgr::RemoveTracker(int trackerid) {
-  Log::Warning("Remove1111 Trackerid = {0}", trackerid);
-  Log::Warning("Remove2222 Trackerid = {0}", trackerid);
+  Log::Info("Removing tracker {0}", trackerid);
   if (!trackerDict.Contains(trackerid)) return;
   RemoveThird(trackerDict[trackerid]);
   trackerDict.Remove(trackerid);

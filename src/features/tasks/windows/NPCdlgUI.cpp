@@ -615,9 +615,9 @@ void NPCdlgUI::ExecTask(const Ptr<TaskItemData>& task, enumNPCdlgType dtype, con
     default:
       NpcLogic::Inst().SetUI(false);
       if (dtype == enumNPCdlgType::none) {
-        Log::Error("对话类型未处理{0}", task->dynamicId);
+        Log::Error("A dialogue of a kind not handled, task {0}", task->dynamicId);
       } else {
-        Log::Error("对话类型未处理{0:D}", dtype);
+        Log::Error("A dialogue of a kind not handled, {0:D}", dtype);
       }
   }
 }

@@ -132,7 +132,7 @@ void TaskRightSideUILogic::UpdatePanel() {
   m_hasgetTaskRightPanel->GetNode()->SetActive(accepted);
   m_cangetTaskRightPanel->GetNode()->SetActive(!accepted);
 
-  const std::string chapter = task->configChapter ? "《" + task->configChapter->name + "》" : "";
+  const std::string chapter = task->configChapter ? task->configChapter->name : "";
   const std::string trackerMap = task->mainTracker ? task->mainTracker->map : "";
   const std::string map = trackerMap.empty() ? "" : "(" + trackerMap + ")";
 
@@ -144,7 +144,8 @@ void TaskRightSideUILogic::UpdatePanel() {
     face.m_mapName_canget->SetText(map);
   } else {
     TaskRightSideHasGetTask& face = *m_hasgetTaskRightPanel;
-    face.m_title_hasget->SetText("[f0ebbc]" + chapter + task->config->name + "[-] " + TaskTypeInfo::getCount(*task));
+    face.m_title_hasget->SetText("[f0ebbc]" + (chapter.empty() ? "" : chapter + ": ") + task->config->name + "[-] " +
+                                 TaskTypeInfo::getCount(*task));
     ShowLabel(face.m_taskDesc_hasget, Utility::changeEnterString(task->config->desc));
     face.m_mapName_hasget->SetText(map);
     const auto& tracker = task->mainTracker;

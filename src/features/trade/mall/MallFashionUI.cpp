@@ -149,8 +149,9 @@ void MallFashionUI::ListEvent(int, const Any& data) {
     if (!line) continue;
     const auto bonus = fashion->attribute.GetOr(i);
     const auto attribute = bonus.type >= 1 ? ConfigMgr::GetAttributeAttributeCfg(bonus.type) : nullptr;
-    line->SetText(attribute ? attribute->name + UIUtility::HandlerQuilityTxt(kBonusQuality, "+" + ToText(bonus.value))
-                            : "");
+    line->SetText(attribute
+                      ? attribute->name + " " + UIUtility::HandlerQuilityTxt(kBonusQuality, "+" + ToText(bonus.value))
+                      : "");
   }
   BPresent->GetNode()->SetActive(false);
   BBuy->GetNode()->SetActive(false);

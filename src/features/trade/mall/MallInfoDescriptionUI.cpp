@@ -68,7 +68,7 @@ int Capped(uint64_t count) { return static_cast<int>(std::min<uint64_t>(count, k
 
 COMPONENT(MallInfoDescriptionUI, Component, FIELDS(sName, moneyItem, curItem, calculate_num, refreshTime, calculateUI),
           OPTIONAL(otherCalculate_num, limitTime, limitCount, descriptionFunction, description, table, area,
-                   descriptionTextUI, descriptionSpriteUI, calculateItemS, main, gift),
+                   descriptionTextUI, descriptionSpriteUI, calculateItemS, main, gift, topUp),
           HANDLERS(OnclickBuy, OnclickGift, OnclickAdd, OnclickSub, OnclickMax, OpenCalculateUI, CloseCalculateUI,
                    Purchase));
 
@@ -162,6 +162,12 @@ void MallInfoDescriptionUI::SetDescription(const Ptr<MallInfoItem>& offer) {
   SetCurItem();
   ShowCount(clickCount);
   ShowCurMoney();
+  // A top-up is for the money that can be bought: it has no place beside a currency that is only earned.
+  if (topUp) {
+    const auto currency = static_cast<CurrencyType>(offer->moneyType());
+    topUp->GetNode()->SetActive(currency == CurrencyType::Gold || currency == CurrencyType::Diamond ||
+                                currency == CurrencyType::BindDiamond);
+  }
   if (gift) {
     UIUtility::SetUIItemState(gift, offer->moneyType() == static_cast<int>(CurrencyType::BindDiamond),
                               offer->moneyType() != static_cast<int>(CurrencyType::BindDiamond));

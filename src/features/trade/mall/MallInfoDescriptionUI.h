@@ -75,6 +75,7 @@ class MallInfoDescriptionUI : public Component {
   List<Ref<Button>> calculateItemS;
   Ref<Node> main;
   Ref<Button> gift;
+  Ref<Button> topUp;
 
   Ptr<MallInfoItem> m_mallData;
   // The mall id of the offer shown.

@@ -110,9 +110,7 @@ void MallRideUI::ShowSelectRideInfo() {
   std::string bonus;
   if (!mount.attribute.IsEmpty()) {
     const auto& first = mount.attribute.First();
-    if (const auto attribute = ConfigMgr::GetAttributeAttributeCfg(first.type)) {
-      bonus = attribute->name + "+" + ToText(first.value / 100) + "%";
-    }
+    if (ConfigMgr::GetAttributeAttributeCfg(first.type)) bonus = RideMgr::BonusText(first.type, first.value);
   }
   m_rideAttr->SetText(bonus);
   m_getButton->GetNode()->SetActive(false);

@@ -22,6 +22,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgAccountRule = 100005;
+constexpr int kMsgNoAccount = 100020;
 constexpr int kLongestAccount = 64;
 constexpr int kLoginPage = 0;
 constexpr int kRegisterPage = 1;
@@ -52,7 +53,11 @@ void LoginDetailUI::OnCreated() {
 void LoginDetailUI::OnShown() { btnGroup_OnChange(kLoginPage); }
 
 bool LoginDetailUI::AcceptAccount(std::string_view text) {
-  if (Trim(text).empty() || ContainCmd(text)) return false;
+  if (Trim(text).empty()) {
+    AlertMgr::Inst().ShowMsg(kMsgNoAccount);
+    return false;
+  }
+  if (ContainCmd(text)) return false;
   // An account is found again by its name as typed: a name that the keys could not give again, or that the field
   // would have cut, is refused with the rule rather than kept.
   if (Utf16Length(text) <= kLongestAccount && UIUtility::IsWritableName(text)) return true;

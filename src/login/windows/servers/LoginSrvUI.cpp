@@ -81,6 +81,8 @@ void LoginSrvUI::SetData() {
   m_srvName->SetText(m_srvdata ? m_srvdata->m_srvName : "");
   m_srvName->SetActive(m_srvdata != nullptr);
   noSrvName->SetActive(!m_srvdata);
+  // The servers, and the one played last, are the account's: before its login there is none to name.
+  noSrvName->SetText(IsLoggedIn() ? "No server yet" : "Log in first");
   // Without a server Play only asks for a login, so it looks as if it could do nothing else.
   UIUtility::SetObjState(m_enterBtn->GetNode(), !m_srvdata);
 }

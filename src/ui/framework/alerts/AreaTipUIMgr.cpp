@@ -38,7 +38,7 @@ constexpr float kFadeStepsPerSecond = 10;
 
 std::string BelongingWords(int belonging) {
   const auto row = ConfigMgr::GetMsgMsgCfg(kBelongings[belonging].wordsId);
-  return Format("（{0}）", row ? row->content : "");
+  return Format("({0})", row ? row->content : "");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void UIEffect::Create(const std::string& path, const Ref<Node>& tranParent, Vec3
 void UIEffect::EffectLoadCompleteCallBack(const std::string& path, const Any& resource) {
   Ref<Node> copy = As<Node>(resource);
   if (!copy) {
-    Log::Warning("efect {0} not existed", path);
+    Log::Warning("No effect {0}", path);
     return;
   }
   // The anchor is gone if its window was destroyed meanwhile.

@@ -46,7 +46,7 @@ void DbAnimator::buildData(bool chk) {
   FlatSkeleton::RegisterAtlas(aniname, altasText->text, *altas, GenerateMaterial(aniname + "_mat", altas, shader));
   _armatureComp = FlatSkeleton::Build(aniname, GetNode());
   if (!_armatureComp) {
-    Log::Error("动画创建失败{0}", aniname);
+    Log::Error("Animation {0} could not be made", aniname);
     return;
   }
   Utility::SetLayer(_armatureComp->GetNode(), Layer::kUI);

@@ -44,7 +44,7 @@ void ListItemContainer::OnCreated() {
 void ListItemContainer::Show() {
   const int perPage = maxPerLine * rowItemCount;
   if (!isAutoPlace && perPage != 0 && Remainder(m_ItemDatas.Count(), perPage) != 0) {
-    Log::Error("翻页类型的数据数量必须整数页的数据");
+    Log::Error("A paged list needs whole pages of entries");
   }
   isFirstClickEnter = true;
   ++shownTimes;

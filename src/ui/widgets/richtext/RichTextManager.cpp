@@ -25,7 +25,7 @@ void RichTextManager::OnLinkClicked(const Any& argument) {
   const size_t comma = click->param.find(',');
   const std::optional<int> type = ParseInt(click->param.substr(0, comma));
   if (!type || comma == std::string::npos) {
-    Log::Error("参数错误{0}", click->param);
+    Log::Error("Bad link parameter {0}", click->param);
     return;
   }
   click->param.erase(0, comma + 1);

@@ -154,13 +154,13 @@ void EscortActor::UpdateMarker(const GuildescortEscortConfig& row, float thousan
   const std::string_view marker = MarkerName(row);
   if (marker.empty()) return;
   m_marker = ShowEffect(marker, Effect::kUntilRemoved);
-  Log::Info("在镖车闪烁距离范围内");
+  Log::Info("Within the escort's blinking distance");
 }
 
 void EscortActor::RemoveEffect() {
   if (!m_marker) return;
   EffectMgr::Inst().RemoveEffect(std::exchange(m_marker, nullptr));
-  Log::Info("不在镖车闪烁距离范围内");
+  Log::Info("Beyond the escort's blinking distance");
 }
 
 void EscortActor::UpdateButton(const GuildescortEscortConfig& row, float thousandths) {

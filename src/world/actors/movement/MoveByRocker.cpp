@@ -169,8 +169,8 @@ void MoveByRocker::MoveRelayed(float deltaTime) {
   if (Clock::RealTime() > removeTime) {
     removeTime = kInfinity;
     m_actor->set_moveForwardState(Stop);
-    Log::Warning("{0}在2秒内没有更新移动数据，{1}自己停止了哦,fps:{2}", m_actor->GetActorId(), m_actor->GetActorName(),
-                 Stage::fps().fps);
+    Log::Warning("{0} ({1}) had no movement for 2 seconds and stopped by itself, at {2} frames a second",
+                 m_actor->GetActorId(), m_actor->GetActorName(), Stage::fps().fps);
   }
   if (!isOn) return CatchUp(deltaTime);
 

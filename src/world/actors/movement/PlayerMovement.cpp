@@ -278,7 +278,7 @@ int Player::autoRideUp() {
   if (_r != 0) return _r;
   const Row<ConstantConstantConfig> row = ConfigMgr::GetConstantConstantCfg(kConstAutoRideDelay);
   if (!row) {
-    Log::Warning("ConstantConstantCfg doesnot have autoRideData by id={0}", kConstAutoRideDelay);
+    Log::Warning("No constant {0} for the delay before riding", kConstAutoRideDelay);
     return kDefaultAutoRideDelay;
   }
   _r = row->constantdata;

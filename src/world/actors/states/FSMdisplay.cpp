@@ -46,7 +46,8 @@ void FSMdisplay::SetAnimatorData(const Ref<Animator>& animator) {
   m_animator = animator;
   m_states.Clear();
   if (!animator || !enabled) return;
-  if (!animator->Controller()) return Log::Info("Err=====>加载的动画{0}没有控制器", animator->OwnNode().Name());
+  if (!animator->Controller())
+    return Log::Info("The animation loaded for {0} has no controller", animator->OwnNode().Name());
   if (AnimatorScript::GetStates(animator, m_states)) animator->SetFloat(FSMDefine::AnimatorParaSpeed, 1);
   onchange(m_now, true);
   AnimatorScript::RenderNow(animator);

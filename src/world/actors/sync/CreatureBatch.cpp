@@ -43,7 +43,7 @@ void Place(Actor& actor, const auto& entry) {
 }
 
 void LogMissingRow(std::string_view kind, uint32_t rowId) {
-  Log::Error("{0}加{1} 没有对应的配置id:{2}", Utility::DateFormat(), kind, rowId);
+  Log::Error("{0}: adding a {1} of no row {2}", Utility::DateFormat(), kind, rowId);
 }
 
 void ResumeGathering(Actor& actor, CollectData::Type kind) {
@@ -113,7 +113,7 @@ void Create(const Batch::Player& entry) {
 void Create(const Batch::Monster& entry) {
   const uint64_t id = entry.monsterCid();
   const auto row = ConfigMgr::GetMonsterMonsterCfg(static_cast<int>(entry.monsterConfigId()));
-  if (!row) return LogMissingRow("怪物", entry.monsterConfigId());
+  if (!row) return LogMissingRow("monster", entry.monsterConfigId());
   if (!HasPlace(entry, id)) return;
 
   const bool isEscorted = row->parentType == kEscortCart || row->parentType == kCampEscort;

@@ -154,7 +154,7 @@ ON_REPLY(OnLoadMap, NotifyLoadMap) {
 }
 
 ON_REPLY(OnPlaneOpened, OpenPlaneRsp) {
-  if (reply.retcode() != 0) return Log::Info("位面进入失败{0}", reply.planeid());
+  if (reply.retcode() != 0) return Log::Info("Plane {0} was not entered", reply.planeid());
   GameData::playerProperty()->NetSetPlaneId(reply.planeid());
 }
 

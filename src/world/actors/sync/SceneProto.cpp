@@ -122,7 +122,7 @@ void SceneProto::synctargetPos(const Ref<Actor>& actor, Vec3 target) {
 
 void SceneProto::OneActorRockerMove(const ActorRockerMove& move, Ref<Actor> actor) {
   if (!actor) actor = FindCreature(move.cid());
-  if (!actor) return Log::Info("Rece 没有找到actor {0}", move.cid());
+  if (!actor) return Log::Info("A move of actor {0}, who is not here", move.cid());
   if (!IsForThisScene(move.sceneid())) return;
 
   const Vec3 reported = ToVec3(move.currentPos());

@@ -52,10 +52,10 @@ void DropThings::ReSet() {
 }
 
 void DropThings::SetNetDataThings(const CreaturesCreateData::Drop& drop) {
-  if (drop.gold() == 0 && !drop.has_item()) return Log::Error("掉落id不存在id:{0}", drop.dropCid());
+  if (drop.gold() == 0 && !drop.has_item()) return Log::Error("No drop {0}", drop.dropCid());
   const int itemId = drop.gold() != 0 ? ThingsResourceMgr::GoldID : static_cast<int>(drop.item().item_id());
   const std::optional<Look> look = LookOf(itemId);
-  if (!look) return Log::Error("掉落id不存在id:{0}", itemId);
+  if (!look) return Log::Error("No drop {0}", itemId);
 
   dropType = static_cast<DropType>(drop.dropType());
   dropTypeList = drop.typeval_lst();

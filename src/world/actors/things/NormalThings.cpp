@@ -30,7 +30,7 @@ void NormalThings::SetNetDataThings(int collectId, Vec3 position) {
   if (const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(collectId)) {
     SetNetDataThings(row, position);
   } else {
-    Log::Error("采集物id:{0}不存在", collectId);
+    Log::Error("No gathering row {0}", collectId);
   }
 }
 

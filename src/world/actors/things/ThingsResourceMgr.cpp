@@ -89,7 +89,7 @@ void ThingsResourceMgr::AddMonsterItem(const Ref<Actor>& actor) {
   if (!monster || !monster->config() || monster->config()->skinLink == 0) return;
   const int collectId = monster->config()->skinLink;
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(collectId);
-  if (!row) return Log::Error("采集物id:{0}不存在", collectId);
+  if (!row) return Log::Error("No gathering row {0}", collectId);
 
   // Under the monster's id, so that the two are removed together.
   const Ref<NormalThings> corpse = CreateNormalThings(monster->id);

@@ -108,7 +108,7 @@ Ref<Block> BlockMgr::CreateBlock(uint64_t id, int configId, const Jblock& placed
   root->AddChild(block);
   const Row<BlockBlockConfig> row = ConfigMgr::GetBlockBlockCfg(configId);
   if (!row) {
-    Log::Error("Block configid:{0}不存在", configId);
+    Log::Error("No block row {0}", configId);
     return nullptr;
   }
   block->SetBornState(IsOpen(configId));

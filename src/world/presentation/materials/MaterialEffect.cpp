@@ -11,7 +11,7 @@ namespace {
 // The materials of one call, as they come in.
 struct Gathering {
   void Take(const std::string& path, const Ptr<Material>& material) {
-    if (!material) return Log::Warning("efect {0} not existed", path);
+    if (!material) return Log::Warning("No effect {0}", path);
     materials.Add(material);
     if (--missing > 0) return;
     for (const Ref<Renderer>& renderer : renderers) {

@@ -35,7 +35,7 @@ class SharedMaterial : public Object {
     if (const Ptr<Material> loaded = As<Material>(resource)) {
       *material = *loaded;
     } else {
-      Log::Warning("efect {0} not existed", path);
+      Log::Warning("No effect {0}", path);
       m_requested = false;
     }
   }

@@ -127,9 +127,7 @@ void Map::SetDoorState(int i, bool isOpen) {
     const dtMeshTile* tile = GetNavMesh()->getTile(point.tileIndex);
     if (!tile->header) continue;
     if (point.polyIndex < 0 || point.polyIndex >= tile->header->polyCount) {
-      return Log::Error(
-          "过期的对象，请重新点击Environment:"
-          "ResetRecastMesh按钮重新生成，再进行区域编辑，保存场景前请先删除RecastPolyMeshList对象。");
+      return Log::Error("An obstacle points at a stale polygon: bake the navigation mesh again");
     }
     m_navMesh->setPolyFlags(m_navMesh->getPolyRefBase(tile) | point.polyIndex,
                             isOpen ? SAMPLE_POLYFLAGS_WALK : SAMPLE_POLYFLAGS_DISABLED);

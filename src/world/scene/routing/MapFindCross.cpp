@@ -166,7 +166,7 @@ bool MapFindCross::StartMap(int mapId, Vec3 point, enumCallModule module, int fl
 
 bool MapFindCross::StartMapBorn(int mapId, int fly, int checkduplicateMsgid) {
   const auto born = SceneJsonMgr::Inst().GetBorn(mapId, PlayerCamp());
-  if (!born) return RefuseUnplaced("地编数据中没有对应的出生点id:{0}", mapId);
+  if (!born) return RefuseUnplaced("The map places no birth point on map {0}", mapId);
   if (!transMap2(mapId, checkduplicateMsgid)) return false;
   StopAndSetData(fly, Kind::MapPoint, mapId, 0, sjo::asVector3(born->data->pos));
   return startFind(true);
@@ -174,7 +174,7 @@ bool MapFindCross::StartMapBorn(int mapId, int fly, int checkduplicateMsgid) {
 
 bool MapFindCross::StartTele(int teleId, int fly, int checkduplicateMsgid) {
   const auto teleporter = SceneJsonMgr::Inst().GetTele(teleId);
-  if (!teleporter) return RefuseUnplaced("地编数据中没有对应的传送点id:{0}", teleId);
+  if (!teleporter) return RefuseUnplaced("The map places no teleporter {0}", teleId);
   if (!transMap2(teleporter->conf->belongToSceneID, checkduplicateMsgid)) return false;
   StopAndSetData(fly, Kind::Tele, teleporter->conf->belongToSceneID, teleId, sjo::asVector3(teleporter->data->pos));
   return startFind(true);
@@ -220,7 +220,7 @@ bool MapFindCross::StartCollect(int configid, int fly) {
 
 bool MapFindCross::StartArea(int areaid, int fly, int checkduplicateMsgid) {
   const auto area = SceneJsonMgr::Inst().GetArea(areaid);
-  if (!area) return RefuseUnplaced("地编数据中没有对应的areaid:{0}", areaid);
+  if (!area) return RefuseUnplaced("The map places no area {0}", areaid);
   if (!transMap2(area->conf->belongToSceneID, checkduplicateMsgid)) return false;
   StopAndSetData(fly, Kind::Area, area->conf->belongToSceneID, areaid, sjo::asVector3(area->data->point.First()));
   return startFind(true);

@@ -213,7 +213,7 @@ bool M_actorid::start(MapFindCross& route) {
   }
   const auto actor = ActorMgr::Inst().FindActor(route.targetCid, true);
   if (!actor) {
-    Log::Error("视野内没有找到目标Actor{0}", route.targetCid);
+    Log::Error("Actor {0} is not in sight", route.targetCid);
     return false;
   }
   const float fightArea = AutoFightSetMgr::Inst().fightArea();
@@ -305,7 +305,7 @@ bool M_collect::start(MapFindCross& route) {
   }
   const auto placed = SceneJsonMgr::Inst().GetCollect(route.targetId);
   if (!placed) {
-    Log::Error("地编数据中没有对应的collect:{0}", route.targetId);
+    Log::Error("The map places no gathering point {0}", route.targetId);
     return false;
   }
   const List<Jvector>& points = placed->data->point;

@@ -132,7 +132,7 @@ SceneTeleport::Fired SceneTeleport::isNear(Vec3 v) {
     return Fired::ToMap;
   }
   if (toPos.IsEmpty()) {
-    Log::Error("无效传送点");
+    Log::Error("Not a valid teleporter");
     return Fired::No;
   }
   SceneMgr::Inst().TrySendToChange(toPos[Random::Range(0, toPos.Count())]);

@@ -14,7 +14,7 @@ void TeleArea::Gather() {
     if (const Ptr<PlacedArea> area = SceneJsonMgr::Inst().GetArea(row->id)) {
       ofMap.Add(area);
     } else {
-      Log::Error("地编中用于传送的区域不存在数据{0}", row->id);
+      Log::Error("The map places no teleporting area {0}", row->id);
     }
   }
 }

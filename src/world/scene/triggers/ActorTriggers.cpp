@@ -57,7 +57,7 @@ List<Ptr<TaskMsg>> ParseMsg(const std::string& text, Speakers speakers) {
     const List<std::string> parts(Split(piece, '='));
     if (parts.Count() < 2) {
       if (speakers == Speakers::Monsters)
-        Log::Error("0对话数据解析出错{0} {1}==结束{2}", piece, text, Utf16Length(text));
+        Log::Error("Bad dialogue piece {0} in \"{1}\", of length {2}", piece, text, Utf16Length(text));
       continue;
     }
     TaskMsg& line = *lines.Add(New<TaskMsg>());

@@ -103,19 +103,19 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   player.Tap("Details");
   EXPECT_FALSE(Shown("Base")) << "the details take the base attributes' place";
   // Movement speed is kept in thousandths, and a rate in hundredths of a per cent.
-  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength: 38"));
   const auto details = player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<PlayerDetailAttrUI>();
   // Each of the three tables lists its own attributes, the detailed and the special ones below the first.
   std::vector<std::string> listed;
   for (const auto& table : details->GetNode()->GetComponentsInChildren<ItemContainer>()) {
     for (const Any& line : table->m_ItemDatas) listed.push_back(As<std::string>(line).value_or(""));
   }
-  EXPECT_THAT(listed, Contains("[d0c79b]Speed[-]： 5.6"));
-  EXPECT_THAT(listed, Contains("[d0c79b]Hit rate[-]： 12.34%"));
-  EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_MSPEED)), "[d0c79b]Speed[-]： 5.6");
-  EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_PHYHITRATE)), "[d0c79b]Hit rate[-]： 12.34%");
+  EXPECT_THAT(listed, Contains("[d0c79b]Speed[-]: 5.6"));
+  EXPECT_THAT(listed, Contains("[d0c79b]Hit rate[-]: 12.34%"));
+  EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_MSPEED)), "[d0c79b]Speed[-]: 5.6");
+  EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_PHYHITRATE)), "[d0c79b]Hit rate[-]: 12.34%");
   // A number that the attribute table does not have shows its name alone.
-  EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_HP)), "[d0c79b][-]： ");
+  EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_HP)), "[d0c79b][-]: ");
   player.Shot("character-sheet-details");
 
   // Back on the basic page, the details are gone; they come back scrolled to their top.
@@ -123,7 +123,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   ASSERT_TRUE(lines);
   lines->SetValue(1);
   player.Tap("Basic");
-  EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
+  EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength: 38")));
   EXPECT_FALSE(details->GetNode()->IsActiveSelf());
   EXPECT_TRUE(Shown("Base"));
   player.Tap("Details");
@@ -134,7 +134,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   player.Close(WinID::Bag);
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo,
                                static_cast<int>(PlayerAttrControlUI::ModuleType::Detail)));
-  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength: 38"));
 }
 
 // Each line of the own sheet shows its own value, and the lines follow a change while the sheet is open.
@@ -239,7 +239,7 @@ TEST_F(CharacterSheet, TheDetailsFollowTheMainPlayerHandedToThemWhileShown) {
   details->InitData(GameData::playerProperty(), true);
   World().SetPlayerAttribute(PlayerAttr::P_POWER, 41);
   server.Settle();
-  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 41"));
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength: 41"));
 }
 
 // Refining is a guild's: without one the attributes stay, page and tab alike.

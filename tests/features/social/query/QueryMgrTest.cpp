@@ -291,28 +291,28 @@ TEST_F(Query, TheDetailsTabShowsEachFightingAttributeOfAPlayerOrARobot) {
     const char* line;
   };
   const Detail details[] = {
-      {&QueryCharacterDetailInfo::set_maxHp, &ArenaRobotConfig::maxHP, 4100, "Health： 4100"},
-      {&QueryCharacterDetailInfo::set_maxMp, &ArenaRobotConfig::maxMP, 4200, "Max mana： 4200"},
-      {&QueryCharacterDetailInfo::set_ap, &ArenaRobotConfig::ap, 4300, "Attack： 4300"},
-      {&QueryCharacterDetailInfo::set_dp, &ArenaRobotConfig::dp, 4400, "Defence： 4400"},
-      {&QueryCharacterDetailInfo::set_mat, &ArenaRobotConfig::mat, 4500, "Magic attack： 4500"},
-      {&QueryCharacterDetailInfo::set_mdp, &ArenaRobotConfig::mdp, 4600, "Magic defence： 4600"},
-      {&QueryCharacterDetailInfo::set_phyhit, &ArenaRobotConfig::phyHit, 4700, "Accuracy： 4700"},
-      {&QueryCharacterDetailInfo::set_phydodge, &ArenaRobotConfig::phyDodge, 4800, "Dodge： 4800"},
-      {&QueryCharacterDetailInfo::set_maghit, &ArenaRobotConfig::magHit, 4900, "Magic accuracy： 4900"},
-      {&QueryCharacterDetailInfo::set_magdodge, &ArenaRobotConfig::magDodge, 5000, "Magic dodge： 5000"},
-      {&QueryCharacterDetailInfo::set_phycrit, &ArenaRobotConfig::phyCrit, 5100, "Critical： 5100"},
-      {&QueryCharacterDetailInfo::set_phycritmul, &ArenaRobotConfig::phyCritMul, 5200, "Critical damage： 52%"},
-      {&QueryCharacterDetailInfo::set_magcrit, &ArenaRobotConfig::magCrit, 5300, "Magic critical： 5300"},
-      {&QueryCharacterDetailInfo::set_magcritmul, &ArenaRobotConfig::magCritMul, 5400, "Magic critical damage： 54%"},
-      {&QueryCharacterDetailInfo::set_phytoughness, &ArenaRobotConfig::phyToughness, 5500, "Toughness： 5500"},
-      {&QueryCharacterDetailInfo::set_magtoughness, &ArenaRobotConfig::magToughness, 5600, "Magic toughness： 5600"},
-      {&QueryCharacterDetailInfo::set_hprecover, nullptr, 5700, "Health regen： 5700"},
-      {&QueryCharacterDetailInfo::set_mprecover, nullptr, 5800, "Mana regen： 5800"},
-      {&QueryCharacterDetailInfo::set_phydamcheck, nullptr, 5900, "Damage bonus： 59%"},
-      {&QueryCharacterDetailInfo::set_magdamcheck, nullptr, 6000, "Magic damage bonus： 60%"},
-      {&QueryCharacterDetailInfo::set_phydefcheck, nullptr, 6100, "Damage reduction： 61%"},
-      {&QueryCharacterDetailInfo::set_magdefcheck, nullptr, 6200, "Magic damage reduction： 62%"},
+      {&QueryCharacterDetailInfo::set_maxHp, &ArenaRobotConfig::maxHP, 4100, "Health: 4100"},
+      {&QueryCharacterDetailInfo::set_maxMp, &ArenaRobotConfig::maxMP, 4200, "Max mana: 4200"},
+      {&QueryCharacterDetailInfo::set_ap, &ArenaRobotConfig::ap, 4300, "Attack: 4300"},
+      {&QueryCharacterDetailInfo::set_dp, &ArenaRobotConfig::dp, 4400, "Defence: 4400"},
+      {&QueryCharacterDetailInfo::set_mat, &ArenaRobotConfig::mat, 4500, "Magic attack: 4500"},
+      {&QueryCharacterDetailInfo::set_mdp, &ArenaRobotConfig::mdp, 4600, "Magic defence: 4600"},
+      {&QueryCharacterDetailInfo::set_phyhit, &ArenaRobotConfig::phyHit, 4700, "Accuracy: 4700"},
+      {&QueryCharacterDetailInfo::set_phydodge, &ArenaRobotConfig::phyDodge, 4800, "Dodge: 4800"},
+      {&QueryCharacterDetailInfo::set_maghit, &ArenaRobotConfig::magHit, 4900, "Magic accuracy: 4900"},
+      {&QueryCharacterDetailInfo::set_magdodge, &ArenaRobotConfig::magDodge, 5000, "Magic dodge: 5000"},
+      {&QueryCharacterDetailInfo::set_phycrit, &ArenaRobotConfig::phyCrit, 5100, "Critical: 5100"},
+      {&QueryCharacterDetailInfo::set_phycritmul, &ArenaRobotConfig::phyCritMul, 5200, "Critical damage: 52%"},
+      {&QueryCharacterDetailInfo::set_magcrit, &ArenaRobotConfig::magCrit, 5300, "Magic critical: 5300"},
+      {&QueryCharacterDetailInfo::set_magcritmul, &ArenaRobotConfig::magCritMul, 5400, "Magic critical damage: 54%"},
+      {&QueryCharacterDetailInfo::set_phytoughness, &ArenaRobotConfig::phyToughness, 5500, "Toughness: 5500"},
+      {&QueryCharacterDetailInfo::set_magtoughness, &ArenaRobotConfig::magToughness, 5600, "Magic toughness: 5600"},
+      {&QueryCharacterDetailInfo::set_hprecover, nullptr, 5700, "Health regen: 5700"},
+      {&QueryCharacterDetailInfo::set_mprecover, nullptr, 5800, "Mana regen: 5800"},
+      {&QueryCharacterDetailInfo::set_phydamcheck, nullptr, 5900, "Damage bonus: 59%"},
+      {&QueryCharacterDetailInfo::set_magdamcheck, nullptr, 6000, "Magic damage bonus: 60%"},
+      {&QueryCharacterDetailInfo::set_phydefcheck, nullptr, 6100, "Damage reduction: 61%"},
+      {&QueryCharacterDetailInfo::set_magdefcheck, nullptr, 6200, "Magic damage reduction: 62%"},
   };
   const auto param = New<QueryWinParam>();
   param->cid = kOther;
@@ -324,7 +324,7 @@ TEST_F(Query, TheDetailsTabShowsEachFightingAttributeOfAPlayerOrARobot) {
   player.Tap("Details");
   std::vector<std::string> texts = Scrolled();
   for (const Detail& d : details) EXPECT_THAT(texts, testing::Contains(d.line));
-  EXPECT_THAT(texts, testing::Contains("Speed： 2.5"));
+  EXPECT_THAT(texts, testing::Contains("Speed: 2.5"));
 
   ArenaRobotConfig robot{
       .arenaId = kRobot, .robotname = "Sparring Post", .robotProfession = 1, .sex = 1, .robotLv = 10};
@@ -339,7 +339,7 @@ TEST_F(Query, TheDetailsTabShowsEachFightingAttributeOfAPlayerOrARobot) {
   for (const Detail& d : details) {
     if (d.column) EXPECT_THAT(texts, testing::Contains(d.line)) << "the robot";
   }
-  EXPECT_THAT(texts, testing::Contains("Health regen： 0"));
+  EXPECT_THAT(texts, testing::Contains("Health regen: 0"));
 }
 
 }  // namespace

@@ -519,7 +519,7 @@ TEST_F(NpcTaskDialog, ATaskTappedInTheListThatIsAnotherNpcsEndsTheTalk) {
   ASSERT_TRUE(player.Shows(WinID::NPC));
   player.Tap("[Errand] A Word for Rowan");
   EXPECT_FALSE(player.Shows(WinID::NPC));
-  EXPECT_TRUE(Logged("对话类型未处理930016"));
+  EXPECT_TRUE(Logged("A dialogue of a kind not handled, task 930016"));
   NpcLogic::Inst().GetNPCmultData().Clear();
 }
 

@@ -502,11 +502,11 @@ TEST_F(FunctionLinkTest, ARouteWithNoTargetTellsTheDialogueAndLeavesThePlayerAlo
     EXPECT_EQ(outcome.close, false);
     EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
     EXPECT_EQ(outcome.alert(), "That led nowhere.") << "the row's own words";
-    EXPECT_TRUE(Logged("多功能连接问题，Area没有id = 949999,duplicateid =949001"));
+    EXPECT_TRUE(Logged("An NPC link names no area 949999, for instance 949001"));
   }
   // A map, a creature or a person that the row does not name: the table's fault is logged as well.
   const std::pair<int, std::string> unnamed[] = {
-      {6, "多功能连接问题，地图表没有id = 0"}, {8, "多功能连接问题,怪物表有问题了 Monster id = 0"}, {10, ""}};
+      {6, "An NPC link names no map 0"}, {8, "An NPC link names no monster 0"}, {10, ""}};
   for (const auto& [type, logged] : unnamed) {
     SCOPED_TRACE(type);
     const Outcome outcome = Link(type, "");
@@ -630,7 +630,7 @@ TEST_F(FunctionLinkTest, NpcsOfferTheirLinksByOrderAndNamesResolveAsTheLinksDo) 
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(4, "949002"), "The Mill Barrow") << "by its entry area";
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949003, .duplicateName = "The Lost Barrow"});
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(4, "949003"), "") << "a dungeon without an entry has no name here";
-  EXPECT_TRUE(Logged("多功能连接问题，Area没有id = 0,duplicateid =949003"));
+  EXPECT_TRUE(Logged("An NPC link names no area 0, for instance 949003"));
 }
 
 // Of several maps, a link takes the player's own scene, then a scene of the same map, then one of his side, and the

@@ -339,7 +339,7 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   const auto face = window->GetComponentInChildren<TaskRightSideHasGetTask>();
   ASSERT_TRUE(face);
   const auto y = [](const Ref<Node>& node) { return node->LocalPosition().y; };
-  EXPECT_EQ(face->m_title_hasget->GetText(), "[f0ebbc]《The Restless Vale》A Word with Edda[-] ");
+  EXPECT_EQ(face->m_title_hasget->GetText(), "[f0ebbc]The Restless Vale: A Word with Edda[-] ");
   EXPECT_EQ(face->m_taskDesc_hasget->GetText(), "Hear what troubles the town.");
   EXPECT_EQ(face->m_mapName_hasget->GetText(), "(Kelmford)");
   std::vector<std::string> targets;
@@ -392,7 +392,7 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   player.Tap("Acceptable");
   const auto offer = window->GetComponentInChildren<TaskRightSideCanGetTask>();
   ASSERT_TRUE(offer);
-  EXPECT_EQ(offer->m_title_canget->GetText(), "[f0ebbc]《The Notice Board》[-]");
+  EXPECT_EQ(offer->m_title_canget->GetText(), "[f0ebbc]The Notice Board[-]");
   EXPECT_EQ(offer->m_chapterDesc_canget->GetText(), "A notice in the square asks for someone to call on the elder.");
   EXPECT_TRUE(offer->m_chapterDesc_canget->GetNode()->IsActiveSelf());
   EXPECT_EQ(offer->m_mapName_canget->GetText(), "");

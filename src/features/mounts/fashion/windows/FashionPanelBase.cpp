@@ -13,6 +13,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/mounts/RideMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/BagFashionPanel.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
@@ -201,9 +202,8 @@ void FashionCollectListUIItem::BindData(const Any& data) {
   m_leftTxt->SetText((reached ? "[fefefe]" : "[999999]") + need + "[-]");
   std::string bonuses;
   for (const auto& entry : row->collect) {
-    const auto attribute = ConfigMgr::GetAttributeAttributeCfg(entry.Att);
     if (!bonuses.empty()) bonuses += "\n";
-    bonuses += (attribute ? attribute->name : std::string()) + "+" + ToText(entry.Count);
+    bonuses += RideMgr::BonusText(entry.Att, entry.Count);
   }
   m_rightTxt->SetText((reached ? "[48e127]" : "[999999]") + bonuses + "[-]");
 }

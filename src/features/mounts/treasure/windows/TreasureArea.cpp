@@ -58,7 +58,7 @@ void TreasureArea::UpdateCamera(int treasureID, const Ptr<BagItem>& gid) {
   if (treasureID == 0) return;
   const auto placed = SceneJsonMgr::Inst().GetArea(treasureID);
   if (!placed || !placed->data || placed->data->point.IsEmpty()) {
-    Log::Error("地编数据中没有对应的区域配置ID:{0}", TreasureMgr::Inst().TreasureID());
+    Log::Error("The map places no area {0}", TreasureMgr::Inst().TreasureID());
     return;
   }
   origin = sjo::asVector3(placed->data->point.First());
@@ -72,7 +72,7 @@ void TreasureArea::UpdateCamera(int treasureID, const Ptr<BagItem>& gid) {
     if (parts.size() >= 3 && angles[0] && angles[1] && angles[2]) {
       rotationVector3 = Vec3(*angles[0], *angles[1], *angles[2]);
     } else {
-      Log::Error("区域表宝藏相机角度配置有误，区域ID:{0}", treasureID);
+      Log::Error("Area {0} has a bad camera angle for its treasure", treasureID);
     }
   }
   SetCameraInfo();

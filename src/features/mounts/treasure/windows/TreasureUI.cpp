@@ -21,7 +21,7 @@
 namespace kelm {
 namespace {
 
-constexpr char kNoMapRow[] = "找不到对应的藏宝图ID:{0}";
+constexpr char kNoMapRow[] = "No treasure map {0}";
 
 }  // namespace
 

@@ -52,7 +52,7 @@ void NpcDlgDataItem::SetData(const Row<NpcNpcConfig>& npc, const std::string& tx
     setShow(txt.empty() ? " " : txt, {}, npc->npcID, false, nullptr);
   } else {
     setShow(txt, {}, 0, false, nullptr);
-    Log::Error("npc对话中，不应该为空的npc对象");
+    Log::Error("An NPC dialogue with no NPC");
   }
   GetNode()->SetActive(true);
 }
@@ -146,7 +146,7 @@ void NpcDlgDataItem::setShow(std::string msg, std::string name, int cid, bool ca
     offset = {static_cast<float>(own->dlgModelOffsetX()), static_cast<float>(own->dlgModelOffsetY())};
     scale = own->dlgModelScale();
   } else {
-    Log::Error("找不到有效数据{0}", cid);
+    Log::Error("No data for {0}", cid);
   }
 
   // Shown again, as it is now, whenever the window comes back.

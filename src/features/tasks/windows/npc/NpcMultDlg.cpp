@@ -22,7 +22,7 @@ void NpcMultDlg::UpdateShow() {
   if (entries.IsEmpty()) {
     // The goblin speaks its words alone to a player who does not lead guild mates.
     if (NpcLogic::Inst().enumDlgType() != enumNPCdlgType::GuildActivityGoblin)
-      Log::Error("这丫不科学。竟然把数量为0的任务也搞成多个任务了！{0:D}", NpcLogic::Inst().enumDlgType());
+      Log::Error("A list of several tasks with none in it, {0:D}", NpcLogic::Inst().enumDlgType());
   } else {
     m_btnContainer->BindData(entries);
     // The list grows upwards from its foot, by as many rows as it shows.
