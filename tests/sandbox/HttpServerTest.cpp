@@ -114,5 +114,29 @@ TEST(HttpServer, AGoodRequestIsAnsweredWhileAHundredOthersStall) {
   EXPECT_LT(waited, 2s);
 }
 
+// The server's end waits for the answers under way, which use what it holds.
+TEST(HttpServer, ItsEndWaitsForTheAnswersUnderWay) {
+  std::atomic<bool> begun = false;
+  std::atomic<bool> done = false;
+  std::thread asker;
+  {
+    HttpServer http;
+    http.Route("/", [&](const HttpRequest&) {
+      begun = true;
+      std::this_thread::sleep_for(300ms);
+      done = true;
+      return HttpReply{"ok"};
+    });
+    asker = std::thread([url = http.Url()] {
+      httplib::Client client(url);
+      client.set_read_timeout(4s);
+      client.Get("/");
+    });
+    while (!begun) std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_TRUE(done) << "the server ended before its answer";
+  asker.join();
+}
+
 }  // namespace
 }  // namespace kelm
