@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HostWindow.h"
 #include "engine/scene/FrameLoop.h"
+#include "login/sdk/ServiceSettings.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Resources.h"
 #include "tests/support/VirtualDesktop.h"
@@ -121,6 +122,29 @@ TEST_F(ClientProgramTest, ALoginServerMustBeAHostAndAPort) {
   EXPECT_EQ(GlobalSettings::chosenLoginHost, "example.org");
   EXPECT_EQ(GlobalSettings::chosenLoginPort, 65535);
   TakeErrors();
+}
+
+// Each option of the game's settings reaches the setting it names, before the run is under way.
+TEST_F(ClientProgramTest, EachOptionReachesItsSetting) {
+  const uint8_t scrambling = GlobalSettings::scramblingByte;
+  const int32_t channel = GlobalSettings::platformType;
+  const int level = GlobalSettings::logLevel;
+  const bool developer = GlobalSettings::ShowLoginChange;
+  const std::string voice = ServiceSettings::voiceService;
+  EXPECT_EQ(Run({"--headless", "--package", m_emptyPackage, "--scrambling-byte", "7", "--channel", "3", "--log-level",
+                 "2", "--developer", "--voice-service", "http://127.0.0.1:9"}),
+            EXIT_FAILURE);
+  TakeErrors();
+  EXPECT_EQ(GlobalSettings::scramblingByte, 7);
+  EXPECT_EQ(GlobalSettings::platformType, 3);
+  EXPECT_EQ(GlobalSettings::logLevel, 2);
+  EXPECT_TRUE(GlobalSettings::ShowLoginChange);
+  EXPECT_EQ(ServiceSettings::voiceService, "http://127.0.0.1:9");
+  GlobalSettings::scramblingByte = scrambling;
+  GlobalSettings::platformType = channel;
+  GlobalSettings::logLevel = level;
+  GlobalSettings::ShowLoginChange = developer;
+  ServiceSettings::voiceService = voice;
 }
 
 }  // namespace
