@@ -861,6 +861,7 @@ TEST_F(LinkTest, TheCampLinksFollowWhetherThePlayerHasACamp) {
   EXPECT_THAT(Window(193).windows, testing::Contains("CampSelect"));
   const Outcome key = Window(158);
   EXPECT_THAT(key.windows, testing::Contains("CampSelect"));
+  EXPECT_TRUE(key.answer) << "the choice of a camp is the link followed";
   EXPECT_THAT(key.windows, testing::Not(testing::Contains("Camp")));
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
   server.Settle();
