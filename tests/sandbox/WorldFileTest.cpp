@@ -44,9 +44,12 @@ TEST(WorldFile, ADamagedFilesJournalGoesAsideWithIt) {
   Files::WriteAtomically(world, std::string(5000, 'x'));
   const std::string journal(3000, 'j');
   Files::WriteAtomically(folder / "world.sqlite-wal", journal);
+  // A journal left from an earlier copy keeps its name taken, though the copy itself has gone.
+  Files::WriteAtomically(folder / "world.sqlite.damaged-wal", "earlier");
   EXPECT_NO_THROW(WorldFile(world, false));
-  EXPECT_TRUE(Logged("is damaged; it was renamed world.sqlite.damaged and the world starts afresh"));
-  EXPECT_EQ(Files::ReadText(folder / "world.sqlite.damaged-wal"), journal);
+  EXPECT_TRUE(Logged("is damaged; it was renamed world.sqlite.damaged.2 and the world starts afresh"));
+  EXPECT_EQ(Files::ReadText(folder / "world.sqlite.damaged.2-wal"), journal);
+  EXPECT_EQ(Files::ReadText(folder / "world.sqlite.damaged-wal"), "earlier");
   EXPECT_NO_THROW(WorldFile(world, false));
   EXPECT_NE(Files::TryReadText(folder / "world.sqlite-wal"), journal) << "the new world has a journal of its own";
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
