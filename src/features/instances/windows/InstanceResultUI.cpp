@@ -66,7 +66,7 @@ void InstanceWinUI::SetData(const Ptr<InstanceResultData>& data) {
   }
   towerContinueTitleObj->SetActive(goesOn);
   normalTitleObj->SetActive(!goesOn);
-  ;
+  if (clearedObj) clearedObj->SetText(goesOn ? "The floor is cleared." : "The instance is cleared.");
 }
 
 void InstanceWinUI::TimeBegin() {
