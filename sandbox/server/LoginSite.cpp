@@ -22,7 +22,7 @@ constexpr char kTexts[] =
 constexpr char kAnnouncements[] =
     "1#1#1#Welcome to Kelmford#Today#The town#Its gates are open to every traveller."
     "#The vale#Boars roam beyond the teleporter.\n"
-    "2#2#0#Things to try#Today#The queue#Log in as \"queue\" to wait for a place."
+    "2#2#2#Things to try#Today#The queue#Log in as \"queue\" to wait for a place."
     "#A refusal#Log in as \"banned\" to be turned away.\n";
 
 std::string Servers(uint16_t port) {

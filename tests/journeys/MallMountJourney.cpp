@@ -49,7 +49,7 @@ JOURNEY(InWorld, MallMountsPreviewBuyAndOfferTheCardAgainOnExpiry) {
 
   player.Tap("Grey Palfrey");
   player.Tap("Buy");
-  ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
+  ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey (seven days)"));
   player.Tap("Pay");
   server.Settle();
   // The card is used as it is bought: the mount is the player's, and the page says so.
@@ -71,7 +71,7 @@ JOURNEY(InWorld, MallMountsPreviewBuyAndOfferTheCardAgainOnExpiry) {
   player.Shot("quick-buy-tip");
 
   player.Tap("Buy");
-  ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
+  ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey (seven days)"));
   player.Tap("Pay");
   server.Settle();
   EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->unlockState, 1);

@@ -283,7 +283,7 @@ class NewPlayer : public LoggingIn {
     Answered();
     player.Tap("Grey Palfrey");
     player.Tap("Buy");
-    ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
+    ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey (seven days)"));
     const uint32_t diamonds = Attribute(PlayerAttr::P_DIAMOND);
     player.Tap("Pay");
     server.Expect<ProtoBuf::Mall_BuyReq>();

@@ -325,7 +325,7 @@ TEST_F(LoggingIn, TheNewsShowsTheChosenAnnouncement) {
   EXPECT_EQ(iconOf("Welcome to Kelmford", "typeObj"), "denglu_jiaob1");
   EXPECT_EQ(iconOf("Welcome to Kelmford", "stateObj"), "denglu_you1");
   EXPECT_EQ(iconOf("Things to try", "typeObj"), "denglu_jiaob2");
-  EXPECT_EQ(iconOf("Things to try", "stateObj"), "");
+  EXPECT_EQ(iconOf("Things to try", "stateObj"), "denglu_you2");
 
   player.Tap("Things to try");
   EXPECT_EQ(heading(), "Things to try");
@@ -343,10 +343,14 @@ TEST_F(LoggingIn, AnAnnouncementReadIsNoLongerNew) {
     return badge && badge->IsActiveSelf() ? badge->GetComponent<Sprite>()->SpriteName() : "";
   };
   EXPECT_EQ(badgeOf("Welcome to Kelmford"), "denglu_you1") << "new at its first showing";
+  // Another mark says something that reading does not change.
+  EXPECT_EQ(badgeOf("Things to try"), "denglu_you2");
+  player.Tap("Things to try");
   player.Tap("Close");
   player.Tap("News");
   Await("the news again", [&] { return player.Sees("Its gates are open"); });
   EXPECT_EQ(badgeOf("Welcome to Kelmford"), "");
+  EXPECT_EQ(badgeOf("Things to try"), "denglu_you2") << "still hot once read";
   ASSERT_TRUE(Preferences::Save());
   Preferences::Reload();
   player.Tap("Close");

@@ -283,6 +283,7 @@ TEST_F(CampWindows, AMemberWithoutPeerageSeesNoneAndNoDividend) {
   EXPECT_EQ(honor->peerage->GetText(), "None");
   player.Tap("Dividend");
   EXPECT_TRUE(honor->bonus->empty->IsActiveSelf());
+  EXPECT_EQ(honor->bonus->emptyContentTxt->GetText(), "Your peerage earns no dividend.");
   EXPECT_FALSE(honor->bonus->reward->IsActiveSelf()) << "no coin and no Take for a dividend there is not";
 }
 

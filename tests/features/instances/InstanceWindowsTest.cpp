@@ -6,6 +6,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -42,6 +43,10 @@ constexpr int kBarrow = 7200201;       // two relives, a revive time of 5 s, a r
 constexpr int kSpireFloor1 = 7200211;  // the tower's floors stay 8 s each
 constexpr int kSpireFloor2 = 7200212;
 constexpr int kSpireTop = 7200214;
+
+// A result counts whole seconds of the server's clock from the second it came in: the tests that read its count-down
+// let it come in just after a second begins, however long the start took.
+void StartOnAFreshSecond() { RunSeconds(static_cast<float>(1000 - ServerClock::CurMilliTime() % 1000) / 1000 + 0.01f); }
 
 void Result(int result, int instanceId = kBarrow) {
   Duplicate_ResultRsp reply;
@@ -207,6 +212,7 @@ TEST_F(InstanceWindows, TheCountDownsEndOnTheirSecond) {
   server.Mute<Duplicate_LeaveReq>();  // the run stays, for the next case
   for (const Case& c : {Case{0, 10, 15}, Case{1, 0, 10}}) {
     Entered();
+    StartOnAFreshSecond();
     Result(c.result);
     float elapsed = 0;
     const auto until = [&](float second, const std::function<bool()>& done) {
@@ -228,6 +234,7 @@ TEST_F(InstanceWindows, TheWinCountDownGoesOnWhenTheWindowIsShownAgain) {
   server.Mute<Duplicate_LeaveReq>();
   server.Mute<Duplicate_DropReq>();
   Entered();
+  StartOnAFreshSecond();
   Result(0);
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
   RunSeconds(3);

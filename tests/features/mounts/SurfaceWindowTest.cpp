@@ -276,7 +276,7 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   for (const int i : {0, 1}) {
     const auto cell = cards->m_listItemContainer->CellAt<UnlockCardUIItem>(i);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->m_name->GetText(), i == 0 ? "Grey Palfrey, seven days" : "Grey Palfrey");
+    EXPECT_EQ(cell->m_name->GetText(), i == 0 ? "Grey Palfrey (seven days)" : "Grey Palfrey");
     EXPECT_TRUE(cell->m_unbindWord->IsActiveSelf() && !cell->m_bindWord->IsActiveSelf()) << "not bound, " << i;
     EXPECT_EQ(cell->m_selectedIcon->IsActiveSelf(), i == 0) << "only the chosen card is marked, " << i;
     EXPECT_EQ(cell->m_unselectedIcon->IsActiveSelf(), i != 0) << i;

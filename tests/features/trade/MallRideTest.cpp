@@ -159,7 +159,7 @@ TEST_F(MountPage, OpeningOnACardChoosesTheMountThatItUnlocks) {
 TEST_F(MountPage, BuysTheFirstCardUnlessTheMountIsOwnedForGood) {
   OpenOn(0);
   player.Tap("Buy");
-  ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey, seven days"));
+  ASSERT_THAT(player.Alert(), HasSubstr("Grey Palfrey (seven days)"));
   player.Tap("Pay");
   const auto bought = server.Expect<Mall_BuyReq>();
   EXPECT_EQ(bought.mall_id(), static_cast<uint32_t>(kGreyWeekOffer));
@@ -268,7 +268,7 @@ TEST_F(QuickBuy, AnExpiredMallMountOffersItsFirstCard) {
   EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(HasSubstr("Your Grey Palfrey's time is up.")));
   ASSERT_TRUE(player.Shows(WinID::QuickToBuyTip));
   EXPECT_EQ(Tip()->m_tip->GetText(), "Grey Palfrey has run out. Buy it again now?");
-  EXPECT_EQ(Tip()->m_itemName->GetText(), "Grey Palfrey, seven days");
+  EXPECT_EQ(Tip()->m_itemName->GetText(), "Grey Palfrey (seven days)");
   EXPECT_EQ(Tip()->m_itemCostValue->GetText(), "60");
   EXPECT_EQ(Tip()->m_curOwnValue->GetText(), UIUtility::HandlerQuilityTxt(1, "1,000"));
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Camp.h"
+#include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kMsgDividendOf = 100831;
 constexpr int kMsgDividendTaken = 101009;
+constexpr int kErrorNoDividend = 1112;  // "Your peerage earns no dividend."
 constexpr int kCampShopType = 3;
 constexpr const char* kBrightBanner = "UI/Texture/zhenying_guangmqz";
 constexpr const char* kDarkBanner = "UI/Texture/zhenying_heiaqz";
@@ -167,8 +169,9 @@ void HonorBonusUI::BindData() {
   CampMgr& camps = CampMgr::Inst();
   const auto peerage = ConfigMgr::GetCampKnighthoodCfg(camps.MyselfItem()->peerage);
   if (!peerage) {
-    // Without a peerage there is no dividend to show, only the word that there is nothing to take.
-    emptyContentTxt->SetText(UIUtility::changeEnterString(Utility::getMsgContentFromId(kMsgDividendTaken)));
+    // Without a peerage there is no dividend to show, only the word that it earns none.
+    const auto none = ConfigMgr::GetMsgErrorCfg(kErrorNoDividend);
+    emptyContentTxt->SetText(none ? none->content : std::string());
     reward->SetActive(false);
     empty->SetActive(true);
     return;
