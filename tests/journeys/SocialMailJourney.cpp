@@ -139,10 +139,11 @@ JOURNEY(MailTrip, SocialMail) {
   EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "mail", {"trade"}), 0u);
   server.Settle();
   Select("Herbs for sale");
-  // An hour to answer, as it counts down from the moment the letter came.
-  EXPECT_TRUE(player.Sees("60:00 left to pay or refuse"));
+  // An hour to answer, as it counts down from the moment the letter came, in the second before at the latest.
+  const bool sameSecond = player.Sees("60:00 left to pay or refuse");
+  EXPECT_TRUE(sameSecond || player.Sees("59:59 left to pay or refuse"));
   LetTimePass(1);
-  EXPECT_TRUE(player.Sees("59:59 left to pay or refuse"));
+  EXPECT_TRUE(player.Sees(sameSecond ? "59:59 left to pay or refuse" : "59:58 left to pay or refuse"));
   player.Tap("Pay");
   EXPECT_THAT(player.Alert(), HasSubstr("pay the seller"));
   player.Tap("Cancel");
