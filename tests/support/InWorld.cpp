@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "base/Text.h"
+#include "core/time/ServerClock.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "features/tasks/windows/NPCdlgUI.h"
@@ -78,6 +79,9 @@ void LoggingIn::EnterWorld() {
   Await("the world", IsInWorld);
   server.Settle();
   player.Settle();
+  // Counts in whole seconds of the server's clock read alike however long the world took to load: a test begins just
+  // after a second does.
+  RunSeconds(static_cast<float>(1000 - ServerClock::CurMilliTime() % 1000) / 1000 + 0.01f);
 }
 
 void LoggingIn::EnterAgainAs(const SandboxRole& role) {
