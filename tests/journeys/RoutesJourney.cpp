@@ -47,8 +47,11 @@ JOURNEY(Routes, MapsAreCrossedOnFoot) {
   ASSERT_TRUE(router.StartMap(kField, insideTheYard, enumCallModule::None, kByFoot, 0));
   WalkUntil([] { return SceneMgr::Inst().m_sceneID == kField; });
   Await("the field", IsInWorld);
-  WalkUntil([] { return Here().z > 85; });
+  // The way passes the barrow's gate, which asks first; declined, the yard stays shut.
+  WalkUntil([&] { return Here().z > 85 || player.Alert() == "Enter Boarwood Barrow alone?"; });
+  if (player.Alert() == "Enter Boarwood Barrow alone?") player.Tap("Cancel");
   LetTimePass(3);
+  EXPECT_EQ(SceneMgr::Inst().m_sceneID, kField);
   EXPECT_LT(Here().z, 87) << "the yard's gate is shut";
   player.Shot("maps_at_the_barrier");
 }

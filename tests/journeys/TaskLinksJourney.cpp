@@ -227,6 +227,8 @@ class BarrowPath : public LoggingIn {
 
 JOURNEY(BarrowPath, TaskDungeonStepLeadsTheTrackerAndRunsByItself) {
   ASSERT_TRUE(MapFindCross::Inst().StartMap(kField, {98, 0, 82}, enumCallModule::None, MapFindCross::kWalk, 0));
+  Await("the gate's question", [&] { return player.Alert() == "Enter Boarwood Barrow alone?"; });
+  player.Tap("OK");
   Await("the barrow", [] { return MapId() == kBarrowMap && IsInWorld(); });
 
   // 1. The step's row comes first: the dungeon's name, the step's name and its count; the story's task below it.
