@@ -146,6 +146,8 @@ TEST(LogTest, ARunOfAFewLinesInTurnIsCounted) {
   EXPECT_THAT(lines, ElementsAre(opens, shuts, counted, opens, shuts, counted, opens, shuts, counted));
   EXPECT_FALSE(IsRepeatCount("... and 3 more like \""));
   EXPECT_FALSE(IsRepeatCount("... and many more like it"));
+  EXPECT_FALSE(IsRepeatCount("... and  more like it")) << "a count names its number";
+  EXPECT_FALSE(IsRepeatCount("... and 12")) << "and what there is more of";
   TakeErrors();
 }
 
