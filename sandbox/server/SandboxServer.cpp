@@ -47,8 +47,15 @@ List<SandboxRequest> SandboxServer::Receive() {
 
 bool SandboxServer::Answer(const SandboxRequest& request) {
   // A refused request has been dealt with: a test may not reply in its place.
-  if (!State<Accounts>().Admit(request)) return true;
+  Accounts& accounts = State<Accounts>();
+  const Ptr<SandboxRole> asked = accounts.playing;
+  if (!accounts.Admit(request)) return true;
+  // A connection that has entered no role is answered for nobody's: what follows an entry, once it is refused, must
+  // not bring it the role that asked last. That role plays again unless the connection has entered one meanwhile.
+  const bool roleless = request.peer && !accounts.RoleOn(*request.peer);
+  if (roleless) accounts.playing = nullptr;
   const bool answered = Script::Run(*this, request);
+  if (roleless && !accounts.RoleOn(*request.peer)) accounts.playing = asked;
   SaveWorld();
   return answered;
 }

@@ -171,6 +171,25 @@ TEST_F(Logins, AConnectionThatHasNotLoggedInIsRefused) {
   EXPECT_EQ(victims->info.playername(), "Victim");
 }
 
+// A refused entry brings nothing of the role that it named, though that role is in the world and asked last: neither
+// its welcome nor what it has unlocked.
+TEST_F(Logins, ARefusedEntryBringsNothingOfTheRole) {
+  const Ptr<SandboxRole> victims = accounts.AddRole(*accounts.Named("victim"), "Victim", 1, 1);
+  BareLine own(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(own, LogIn("victim")), 0);
+  ASSERT_EQ(Enter(own, victims->info.playerId()), 0);
+
+  BareLine stranger(server, NET_CONNECT_GAME_SERVER);
+  EXPECT_EQ(Enter(stranger, victims->info.playerId()), static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST));
+  EXPECT_FALSE(stranger.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_SYSTEMCHATMSGNOTIFY));
+
+  BareLine mallory(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(mallory, LogIn("mallory")), 0);
+  EXPECT_EQ(Enter(mallory, victims->info.playerId()), static_cast<int>(RET_LOGIN_CHARACTER_NOT_ACCOUNT));
+  EXPECT_FALSE(mallory.Gets(ServerToClientCmd::LOGIC_TO_CLIENT_FUNCTIONUNLOCK_NOTIFY));
+  EXPECT_EQ(accounts.playing.Get(), victims.Get());
+}
+
 // Of two accounts in the world, each request acts on the role of its own connection, whichever entered last.
 TEST_F(Logins, EachRequestActsForTheRoleOfItsOwnConnection) {
   const Ptr<SandboxRole> first = accounts.AddRole(*accounts.Named("ann"), "Ann", 1, 1);
