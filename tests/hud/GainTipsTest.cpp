@@ -167,6 +167,9 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
     EXPECT_LE(behind.Min().x, picture.Min().x - wordsWidth);
     EXPECT_LT(behind.size.x, picture.size.x + wordsWidth + 40) << "no longer than the line";
     EXPECT_GT(behind.center.z, picture.center.z) << "behind the line";
+    // It fades with the line.
+    ASSERT_TRUE(RunUntil([&] { return words->GetColor().a < 0.9f; }, 10)) << "the line fades";
+    EXPECT_FLOAT_EQ(band->GetComponent<Sprite>()->Alpha(), icon->Alpha());
   }
   EXPECT_TRUE(withIcon);
   // The chat box's line names the item by a link to it.

@@ -15,9 +15,8 @@ class sp2dUILabel;
 
 class MainTaskItemInfo : public BaseItem {
  public:
-  // Two entries of one line each fit the tracker's room, so that neither is cut.
-  static constexpr int kLineHeight = 24;
-  static constexpr int kBaseHeight = 62;
+  static constexpr int kLineHeight = 26;
+  static constexpr int kBaseHeight = 70;
   static constexpr int kMostConditions = 5;
 
   static float GetHeightV(int c);

@@ -264,6 +264,38 @@ TEST_F(InWorld, BeyondTheReachOfNamesNoBarIsDrawnAlone) {
     EXPECT_TRUE(fade && fade->Alpha() == 0) << name->GetText() << "'s bars, with no name over them";
   }
   EXPECT_GT(beyond, 0u) << "people in sight beyond the reach of names";
+
+  // A plate that shows no name, as a monster's does until it is chosen, keeps its bars, near and beyond the reach
+  // of names; a photograph being framed hides it too.
+  const auto reached = [&](const Ref<Actor>& person) {
+    const Ref<PlayerTopInfo> plate = person->GetTopInfo() ? person->GetTopInfo()->view() : nullptr;
+    return plate && view.Sees(plate->nameObj->WorldBounds(), plate->nameObj->GetNode()->GetLayer());
+  };
+  const auto inSight = [&](const Ref<Actor>& person) {
+    const Ref<PlayerTopInfo> plate = person->GetTopInfo() ? person->GetTopInfo()->view() : nullptr;
+    if (!plate) return false;
+    const Node& bar = plate->hpProgressBar->OwnNode();
+    return view.Sees({bar.Position(), Vec3(0.1f)}, bar.GetLayer());
+  };
+  const Ref<Actor> near = people.Find(reached);
+  const Ref<Actor> far = people.Find([&](const Ref<Actor>& person) { return inSight(person) && !reached(person); });
+  ASSERT_TRUE(near && far);
+  List<Ref<PlayerTopInfo>> unnamed;
+  for (const Ref<Actor>& person : {near, far}) {
+    unnamed.Add(person->GetTopInfo()->view());
+    person->GetTopInfo()->view()->nameObj->GetNode()->SetActive(false);
+  }
+  const auto drawn = [](const Ref<PlayerTopInfo>& plate) {
+    const auto fade = plate->GetComponent<AlphaGroup>();
+    return !fade || fade->Alpha() > 0;
+  };
+  RunFrames(2);
+  EXPECT_TRUE(drawn(unnamed[0])) << "the bars of a near plate without a name";
+  EXPECT_TRUE(drawn(unnamed[1])) << "the bars of a far plate without a name";
+  player.Open(WinID::Share);
+  RunFrames(2);
+  EXPECT_FALSE(drawn(unnamed[0])) << "over a photograph";
+  player.Close(WinID::Share);
 }
 
 // From the square's northern and eastern edges, looking across it, the names of the people on its far side do not

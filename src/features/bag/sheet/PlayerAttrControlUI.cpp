@@ -17,7 +17,8 @@
 namespace kelm {
 
 COMPONENT(PlayerAttrControlUI, Component, FIELDS(m_ButtonGroup, m_PlayerBaseInfo, m_PlayerDetialsInfo, m_actorAnchor),
-          OPTIONAL(rotateActor, fightValue, playerID), HANDLERS(OnclickBaseAttrs, OnclickDetailsAttrs));
+          OPTIONAL(rotateActor, fightValue, playerID, topMaskObj, bottomMaskObj),
+          HANDLERS(OnclickBaseAttrs, OnclickDetailsAttrs));
 
 constexpr float kModelScale = 1.8f;
 
@@ -89,8 +90,13 @@ void PlayerAttrControlUI::OnHidden() {
 void PlayerAttrControlUI::LoadActor() {
   if (!m_actorAnchor || !rotateActor || playerOnUI || !m_Property) return;
   playerOnUI = SheetModel::CreateFigure(m_Property);
-  modelIndex = SheetModel::Show(
-      playerOnUI, {.parent = m_actorAnchor, .modelScale = kModelScale, .rotationy = 180, .isShowPlatform = true});
+  // Cut off at the figure's frame, so that a tall hat does not reach the window's tabs.
+  modelIndex = SheetModel::Show(playerOnUI, {.parent = m_actorAnchor,
+                                             .modelScale = kModelScale,
+                                             .rotationy = 180,
+                                             .topRightMark = topMaskObj,
+                                             .bottomLeftMark = bottomMaskObj,
+                                             .isShowPlatform = true});
   SheetModel::OnPlatformLoaded(modelIndex, {this, &PlayerAttrControlUI::FindPlatform});
   rotateActor->set_actor(playerOnUI);
   FindPlatform();

@@ -42,6 +42,8 @@ class PlayerAttrControlUI : public Component {
   Ref<ToggleGroup> m_ButtonGroup;
   Ref<PlayerDetailAttrUI> m_PlayerDetialsInfo;
   Ref<Node> m_actorAnchor;
+  Ref<Node> topMaskObj;  // the corners of the figure's frame, beyond which it is cut off
+  Ref<Node> bottomMaskObj;
   Ref<RotateActor> rotateActor;
   Ref<sp2dUILabel> fightValue;
   Ref<sp2dUILabel> playerID;
