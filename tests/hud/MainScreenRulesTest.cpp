@@ -116,6 +116,9 @@ TEST_F(InWorld, AFailedTransferEndsTheWaitAndBoxCountsAreAnnounced) {
 
 // A refused transfer ends the path-finding that led to it, and leaves the task run alone.
 TEST_F(InWorld, ARefusedTransferEndsOnlyThePathFinding) {
+  // The bag holds the task run still, which would otherwise find no task to do and stop by itself.
+  player.Tap("Bag");
+  ASSERT_FALSE(UIMgr::Inst().IsCanMoveByUI());
   PlayerAction::Start_task();
   PlayerAction::Start_mapfind();
   TransSceneRsp refused;
