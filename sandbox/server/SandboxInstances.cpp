@@ -216,6 +216,8 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
             .boss = RunBoss(*row)};
   reply.set_retcode(0);
   reply.set_duplicate_id(instanceId);
+  // The first wave's monsters, which come after the wait: a count of 0 would read as a run with nothing to fight.
+  if (row->duplicateType != kGuildWarType) reply.set_mons_num(run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
   reply.set_dup_sec(kRunSeconds);
   reply.set_dup_flag(1);
   reply.set_relive_num(0);
@@ -274,6 +276,7 @@ void SandboxInstances::BeginTrialOnEntry(SandboxServer& server) {
     Duplicate_EnterRsp entered;
     entered.set_retcode(0);
     entered.set_duplicate_id(kTrial);
+    entered.set_mons_num(kRatsPerFloor);
     entered.set_dup_sec(kRunSeconds);
     entered.set_dup_flag(1);
     Send(server, entered);

@@ -131,6 +131,7 @@ JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
   Await("the barrow", [] { return MapId() == kBarrowMap && IsInWorld(); });
   EXPECT_FALSE(IsBusy());
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kBarrow);
+  EXPECT_GT(InstanceMgr::Inst().CurInstanceData()->leftMonster, 0) << "the first wave's monsters, before they come";
   Await("the instance's banner", [&] { return player.Sees("Instance"); });
   // Its goal: the king to defeat, against the clock.
   EXPECT_TRUE(player.Sees("Defeat the bosses"));

@@ -4,6 +4,7 @@
 
 #include "config/tables/Map.h"
 #include "features/guides/NewDuplicateSkip.h"
+#include "features/instances/InstanceData.h"
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
@@ -42,6 +43,8 @@ class ANewRole : public LoggingIn {
 
 JOURNEY(ANewRole, TrialPlayedToItsEndLeadsToTheTown) {
   EXPECT_EQ(MapId(), kBarrowMap);
+  Await("the trial's run", [] { return InstanceMgr::Inst().IsNewRoleInstance(); });
+  EXPECT_GT(InstanceMgr::Inst().CurInstanceData()->leftMonster, 0) << "the rats to come, before they come";
   player.Shot("journey/trial-1-question");
   SandboxInstances& instances = SandboxInstances::Of(server);
   player.Tap("Play it");

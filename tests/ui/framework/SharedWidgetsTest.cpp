@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/equipment/LockedBagItem.h"
@@ -480,6 +481,19 @@ TEST_F(SharedWidgets, TheKeypadLetsTheKeyboardGoHoweverItIsHidden) {
   pad->SetActive(false);
   RunFrames();
   EXPECT_FALSE(Input::IsTyping()) << "hidden with its window";
+
+  // A finger on a key leaves the keypad up; one that comes down beside it closes it.
+  keypad->Show(count, nullptr, nullptr);
+  RunFrames();
+  const Vec2 key = ScreenPointOf(*keypad->Nums[7]->GetNode());
+  Input::Post(TouchEvent{1, TouchPhase::Began, key});
+  Input::Post(TouchEvent{1, TouchPhase::Ended, key});
+  RunFrames(3);
+  EXPECT_TRUE(pad->IsActiveSelf()) << "a key was touched";
+  Input::Post(TouchEvent{1, TouchPhase::Began, key + Vec2(400, 0)});
+  Input::Post(TouchEvent{1, TouchPhase::Ended, key + Vec2(400, 0)});
+  RunFrames(3);
+  EXPECT_FALSE(pad->IsActiveSelf()) << "a touch beside it";
 }
 
 // Counts what a page does when it is shown.
