@@ -205,6 +205,7 @@ TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
 // challenge and a duel ten. The camp war's field has a layout of its own whatever its instance, and a newcomer's
 // instance shows none. Each place's layout gives way to the next one's, the cloud train's too.
 TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
+  BeginOnAFreshSecond();
   SceneMgr& scene = SceneMgr::Inst();
   const auto town = scene.mapConfig;
   const int townId = scene.m_sceneID;

@@ -79,8 +79,9 @@ void LoggingIn::EnterWorld() {
   Await("the world", IsInWorld);
   server.Settle();
   player.Settle();
-  // Counts in whole seconds of the server's clock read alike however long the world took to load: a test begins just
-  // after a second does.
+}
+
+void LoggingIn::BeginOnAFreshSecond() {
   RunSeconds(static_cast<float>(1000 - ServerClock::CurMilliTime() % 1000) / 1000 + 0.01f);
 }
 

@@ -44,6 +44,9 @@ class LoggingIn : public ClientTest {
   static bool IsBusy();
   // In long frames, for a test that sits out a time-out.
   static void LetTimePass(float seconds);
+  // Lets time pass until just after a second of the server's clock begins, so that counts in whole seconds read alike
+  // however long the world took to load.
+  static void BeginOnAFreshSecond();
   void Await(std::string_view what, const std::function<bool()>& done);
   // As the map's list of people sends the player: he walks up to the NPC and speaks to it. Returns once the NPC
   // window shows with all its panels, which the first opening loads.

@@ -179,6 +179,7 @@ TEST_F(GuildSupplies, BothHalvesShowTheirSumsTheirBestShareAndTheirTime) {
 }
 
 TEST_F(GuildSupplies, AGrabShowsTheNewBestShareAndTheCountdown) {
+  BeginOnAFreshSecond();
   Open(Envelopes({{1, 10, 3, 0, 600}}));
   player.Tap(Receive()->BGoldReceive->GetNode());
   server.Expect<Union_RobRedReq>();

@@ -130,6 +130,7 @@ class MailWindow : public InWorld {
 };
 
 TEST_F(MailWindow, OpensOnTheFirstMailAndMarksItRead) {
+  BeginOnAFreshSecond();
   Deliver({Head(1, kPlayer, "Market day", Now() - 3600, true), Head(2, kSystem, "Welcome", Now() - 60),
            Head(3, kPlayer, "A question", Now() - 600)});
   player.Open(WinID::Mail, New<WinMailParam>());
@@ -446,6 +447,7 @@ TEST_F(MailWindow, AFullBoxIsTrimmedToTheNewestHundred) {
 }
 
 TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
+  BeginOnAFreshSecond();
   MailHead trade = Head(7, kTrade, "Ore for sale", Now() - 3500);
   trade.set_has_attach(1);
   Deliver({trade});
@@ -472,6 +474,7 @@ TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
 
 // The count-down stops at nothing left; a trade letter older than its hour shows nothing left.
 TEST_F(MailWindow, ATradeMailsCountDownStopsAtNothingLeft) {
+  BeginOnAFreshSecond();
   for (const uint32_t age : {3598u, 4000u}) {
     SCOPED_TRACE(age);
     MailHead trade = Head(7, kTrade, "Ore for sale", Now() - age);

@@ -65,6 +65,8 @@ PandosEffectInfo Effect(uint32_t id, int remain) {
 class CompassWindow : public InWorld {
  protected:
   CompassWindow() {
+    // The effects' times are whole seconds from the moment they come.
+    BeginOnAFreshSecond();
     server.Settle();
     PandosInfoRsp info;
     info.set_item_id(180116042);

@@ -1137,6 +1137,7 @@ std::vector<std::string> TextsOfOpenRows(const Ref<Node>& window) {
 }
 
 TEST_F(WithoutATeam, AnUnfoldedInvitationListsWhoInvitesAndToWhat) {
+  BeginOnAFreshSecond();
   WCInviteJoinNotify team;
   team.mutable_inviterInfo().set_playerId(500002);
   team.mutable_inviterInfo().set_name("Tomas Reed");

@@ -313,6 +313,7 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
 
 // A call to the spouse holds the next back for a minute: sixty seconds on it is refused, a second later it goes.
 TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
+  BeginOnAFreshSecond();
   const SandboxPerson& lina = SandboxPeople::Of(server).Get("Lina Holt");
   SocialMgr::Inst().ApplyRelationRequest(lina.id, SocialGroupType::Friend, "");
   Await("Lina's friendship", [&] { return SocialMgr::Inst().FriendLibrary()->Contains(lina.id); });

@@ -250,7 +250,7 @@ TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
   EXPECT_THAT(texts, testing::Contains(" 777/" + std::to_string(UIUtility::GetCurLevelFullExp(41))))
       << "the experience against its level's";
   EXPECT_THAT(texts, testing::Contains(std::to_string(kOther))) << "the player's id";
-  EXPECT_THAT(texts, testing::Contains("Tomas Reed")) << "the spouse";
+  EXPECT_THAT(texts, testing::Contains(" Tomas Reed")) << "the spouse";
   EXPECT_THAT(texts, testing::Contains(" Riverwatch"));
   player.Shot("query");
 
