@@ -197,8 +197,21 @@ TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
   EXPECT_FALSE(player.CanTap("Delete"));
   EXPECT_TRUE(player.Find("delEffectObj")) << "the cell's mark of leaving";
   MarkDeleted(0, 125);
+  // The count goes on by the second, refreshed each second of the window's own: about ten seconds on, it shows
+  // between 01:53 and 01:56.
+  const auto shownSeconds = [&] {
+    for (const std::string& text : player.Texts()) {
+      if (int minutes = 0, seconds = 0;
+          std::sscanf(text.c_str(), "This hero will be gone in %d:%d", &minutes, &seconds) == 2) {
+        return 60 * minutes + seconds;
+      }
+    }
+    return -1;
+  };
   LetTimePass(10.5f);
-  EXPECT_TRUE(player.Sees("This hero will be gone in 01:54"));
+  const int left = shownSeconds();
+  EXPECT_GE(left, 113);
+  EXPECT_LE(left, 116);
 
   player.Tap("Keep this hero");
   EXPECT_EQ(server.Expect<ClientDelCharacterCancelReq>().charid(), id);

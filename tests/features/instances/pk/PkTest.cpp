@@ -471,7 +471,7 @@ TEST_F(InTheVale, APlayersKillIsToldInTheChatAndLoggedWithTheLostItems) {
   const WildReliveMgr& deaths = WildReliveMgr::Inst();
   EXPECT_EQ(deaths.deathDrops.Count(), 1);
   EXPECT_THAT(deaths.deathTip, HasSubstr("You were defeated by the player [ff0909]Lina Holt[-]."));
-  EXPECT_THAT(SystemLines().back(), HasSubstr("Killed by the player [46ffff]Lina Holt[-]，lost"));
+  EXPECT_THAT(SystemLines().back(), HasSubstr("Killed by the player [46ffff]Lina Holt[-], lost"));
   EXPECT_THAT(SystemLines().back(), HasSubstr("Healing Draught"));
   ASSERT_EQ(WildReliveMgr::Inst().DeathInfoList().Count(), 1);
   EXPECT_TRUE(deaths.ShowDeathTips);
@@ -480,7 +480,7 @@ TEST_F(InTheVale, APlayersKillIsToldInTheChatAndLoggedWithTheLostItems) {
   EXPECT_TRUE(player.Sees("You get up in 10 seconds."));
   EXPECT_TRUE(player.Sees("Lost"));
   player.Open(WinID::DeathInfo);
-  EXPECT_TRUE(player.Sees("Killed by the player Lina Holt，"));
+  EXPECT_TRUE(player.Sees("Killed by the player Lina Holt,"));
 
   // Nor is a fallen player asked into an instance.
   Duplicate_InviteNotify invitation;
