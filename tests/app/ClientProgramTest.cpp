@@ -131,8 +131,11 @@ TEST_F(ClientProgramTest, EachOptionReachesItsSetting) {
   const int level = GlobalSettings::logLevel;
   const bool developer = GlobalSettings::ShowLoginChange;
   const std::string voice = ServiceSettings::voiceService;
+  const std::string endpoint = GlobalSettings::logEndpoint;
+  const std::string uploads = ServiceSettings::logUploadHost;
   EXPECT_EQ(Run({"--headless", "--package", m_emptyPackage, "--scrambling-byte", "7", "--channel", "3", "--log-level",
-                 "2", "--developer", "--voice-service", "http://127.0.0.1:9"}),
+                 "2", "--developer", "--voice-service", "http://127.0.0.1:9", "--log-endpoint", "127.0.0.1:9",
+                 "--log-upload-host", "logs.invalid"}),
             EXIT_FAILURE);
   TakeErrors();
   EXPECT_EQ(GlobalSettings::scramblingByte, 7);
@@ -140,6 +143,10 @@ TEST_F(ClientProgramTest, EachOptionReachesItsSetting) {
   EXPECT_EQ(GlobalSettings::logLevel, 2);
   EXPECT_TRUE(GlobalSettings::ShowLoginChange);
   EXPECT_EQ(ServiceSettings::voiceService, "http://127.0.0.1:9");
+  EXPECT_EQ(GlobalSettings::logEndpoint, "127.0.0.1:9");
+  EXPECT_EQ(ServiceSettings::logUploadHost, "logs.invalid");
+  GlobalSettings::logEndpoint = endpoint;
+  ServiceSettings::logUploadHost = uploads;
   GlobalSettings::scramblingByte = scrambling;
   GlobalSettings::platformType = channel;
   GlobalSettings::logLevel = level;
