@@ -346,6 +346,7 @@ TEST_F(LoggingIn, AnAnnouncementReadIsNoLongerNew) {
   // Another mark says something that reading does not change.
   EXPECT_EQ(badgeOf("Things to try"), "denglu_you2");
   player.Tap("Things to try");
+  EXPECT_EQ(badgeOf("Welcome to Kelmford"), "") << "read and left";
   player.Tap("Close");
   player.Tap("News");
   Await("the news again", [&] { return player.Sees("Its gates are open"); });

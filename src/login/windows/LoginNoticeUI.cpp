@@ -86,10 +86,7 @@ void NoticeListItemUI::BindData(const Any& data) {
   BaseItem::BindData(data);
   const Ptr<LoginAnnouncementConfig> announcement = Data<LoginAnnouncementConfig>();
   typeObj->SetSprite(Format("denglu_jiaob{0}", announcement->type));
-  const bool marked =
-      announcement->mark != 0 && !(announcement->mark == kNewMark && WasRead(announcement->announcementId));
-  stateObj->SetActive(marked);
-  if (marked) stateObj->SetSprite(Format("denglu_you{0}", announcement->mark));
+  ShowMark();
 
   const std::string title = Utility::changeEnterString(announcement->title);
   titleObj->SetText(title);
@@ -103,7 +100,18 @@ void NoticeListItemUI::SetSelected() {
 
 void NoticeListItemUI::SetUnSelected() {
   ShowLook(false);
+  // Left after it was read, a new announcement is new no more.
+  ShowMark();
   BaseItem::SetUnSelected();
+}
+
+void NoticeListItemUI::ShowMark() {
+  const Ptr<LoginAnnouncementConfig> announcement = Data<LoginAnnouncementConfig>();
+  if (!announcement) return;
+  const bool marked =
+      announcement->mark != 0 && !(announcement->mark == kNewMark && WasRead(announcement->announcementId));
+  stateObj->SetActive(marked);
+  if (marked) stateObj->SetSprite(Format("denglu_you{0}", announcement->mark));
 }
 
 void NoticeListItemUI::ShowLook(bool selected) {

@@ -43,6 +43,7 @@ class NoticeListItemUI : public BaseItem {
 
  private:
   void ShowLook(bool selected);
+  void ShowMark();
 
   Ref<Sprite> typeObj;
   Ref<Sprite> stateObj;
