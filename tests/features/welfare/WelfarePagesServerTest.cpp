@@ -304,6 +304,24 @@ TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADa
   EXPECT_EQ(Judge(kOnline, 690202001), 0u);
 }
 
+// The page asks again as its count runs out, so that the gift just earned can be claimed without leaving it.
+TEST_F(WelfarePagesServer, TheOnlineGiftsClaimLightsWhenTheCountReachesZero) {
+  Claim(kDaily, 690210001);
+  const auto now = static_cast<uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+  OpenTab(kOnline);
+  Kept().onlineSince = now - 297;
+  Reopen(kOnline);
+  EXPECT_THAT(Text("CountDown"), StartsWith("00:00:0"));
+  EXPECT_FALSE(Takes("item0/Claim"));
+  RunSeconds(5);
+  Settle();
+  EXPECT_TRUE(Takes("item0/Claim"));
+  EXPECT_THAT(Text("CountDown"), StartsWith("00:09:")) << "to the quarter's gift";
+  player.Tap("item0/Claim");
+  Settle();
+  EXPECT_TRUE(Kept().onlineTaken.contains(690202001));
+}
+
 // The events window's sign-in: a press signs the next of seven days, one a day, however often the page was built.
 TEST_F(WelfarePagesServer, TheEventsSignInSignsTheNextOfSevenDaysOneADay) {
   constexpr int kSignInDays = 690102022;

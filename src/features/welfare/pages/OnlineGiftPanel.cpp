@@ -74,7 +74,10 @@ void OnlineGiftPanel::CountDownTime() {
   const WelfareData& welfare = WelfareData::Instance();
   realLeftTime = Utility::GetServerRealLeftSec(welfare.OnlineGiftLeftTime(), welfare.OnlineGiftInitTime());
   LTime->SetText(UIUtility::Clock(realLeftTime, true));
-  if (realLeftTime == 0) StopTimer();
+  if (realLeftTime != 0) return;
+  // The count ran out while the page was shown: the next gift is earned, and the server's answer lights its Claim.
+  if (mTicking) WelfareData::Instance().OnlineGiftInfoReq();
+  StopTimer();
 }
 
 void OnlineGiftPanel::StartTimer() {
