@@ -295,10 +295,13 @@ TEST_F(WelfarePagesTest, OnlineGiftsAreOrderedAndCountDownWithoutTheDays) {
   server.Push(reply);
   player.Settle();
   EXPECT_EQ(Text("CountDown"), "01:00:00");
+  // At zero the page asks again, and counts on to the gift that the answer names.
+  server.ForgetRequests();
   reply.mutable_act_info().set_remaining_time(1);
   server.Push(reply);
   RunSeconds(3);
-  EXPECT_EQ(Text("CountDown"), "00:00:00");
+  server.Expect<ProtoBuf::PlayerGetOnlineGiftInfoReq>();
+  EXPECT_THAT(Text("CountDown"), testing::StartsWith("00:04:"));
 }
 
 ProtoBuf::PlayerGetOnlineGiftInfoRep OnlineGifts(List<ProtoBuf::WelfareItemInfo> gifts, uint32_t left) {
