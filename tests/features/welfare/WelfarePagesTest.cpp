@@ -275,6 +275,7 @@ TEST_F(WelfarePagesTest, OnlineGiftsAreOrderedAndCountDownWithoutTheDays) {
   reply.mutable_act_info().item_info().Add(Item(690202001, false, false));
   reply.mutable_act_info().item_info().Add(Item(690202002, true, false));
   reply.mutable_act_info().set_remaining_time(3725);
+  welfare.PageChosen();  // as on the page chosen anew; while it stays chosen its rows keep their places
   server.Push(reply);
   player.Settle();
   EXPECT_EQ(Text("CountDown"), "01:02:05");

@@ -63,7 +63,7 @@ void OnlineGiftPanel::InitComponent() {
   LI->m_selIndexRes += {this, &OnlineGiftPanel::ListEvent};
   LI->selIndex = 0;
   const auto gifts = welfare.GetOnlineGiftData();
-  LI->BindData(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>());
+  LI->BindData(WelfarePages::InShownOrder(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>(), shownOrder));
   LI->Show();
   StopTimer();
   CountDownTime();
