@@ -53,6 +53,11 @@ struct SandboxRole {
     const auto found = m_states.find(typeid(T));
     return found == m_states.end() ? nullptr : static_cast<T*>(found->second.get());
   }
+  template <class T>
+  const T* Existing() const {
+    const auto found = m_states.find(typeid(T));
+    return found == m_states.end() ? nullptr : static_cast<const T*>(found->second.get());
+  }
 
   // What an entry or a reconnect sends. Scripts and tests change it at will: its map, its place, its skills.
   PlayerClientInfo info;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "config/lookups/FightPower.h"
+#include "config/tables/Emblem.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "core/utility/Attributes.h"
@@ -11,7 +12,9 @@
 #include "protocol/Bag.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxEmblems.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWorld.h"
 
 namespace kelm {
 
@@ -216,12 +219,30 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
     const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(piece.item_id()));
     worth += Utility::GetComat(piece.baseattr(), row ? row->profession : Utility::kAnyProfession);
   }
+  // The emblems count together, as the emblem window adds them up.
+  if (const auto* emblems = role.Existing<SandboxEmblems>()) {
+    List<ProtoBuf::Attr> inlaid;
+    for (const auto& [id, slot] : emblems->slots) {
+      if (const auto emblem = ConfigMgr::GetEmblemEmblemCfg(static_cast<int>(slot.itemId))) {
+        Utility::AddEmblemAttributes(inlaid, *emblem);
+      }
+    }
+    worth += Utility::GetComat(inlaid);
+  }
   uint32_t points = 0;
   for (int index = 0; index < kSpentKinds; ++index) {
     points += role.Attribute(static_cast<PlayerAttr>(static_cast<int>(PlayerAttr::P_ATTR_POINT_POWER) + index));
   }
   return SandboxRole::kBareFightPower + static_cast<uint32_t>(std::max(worth, 0)) +
          points * SandboxRole::kPowerPerPoint;
+}
+
+void SandboxBag::TellFightPower(SandboxServer& server) {
+  const uint32_t power = Of(server).FightPower(server.State<Accounts>().Playing());
+  SandboxWorld& world = SandboxWorld::Of(server);
+  if (world.PlayerAttribute(PlayerAttr::P_FIGHT_POWER) != power) {
+    world.SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);
+  }
 }
 
 }  // namespace kelm

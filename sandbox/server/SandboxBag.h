@@ -50,9 +50,12 @@ class SandboxBag {
   // Takes pieces from the stacks of an item, first place first; the caller has counted them.
   void Take(SandboxServer& server, uint32_t itemId, int count);
   // The one rule for the fight power of the role that owns this bag: the bare role's, what the attributes of each
-  // worn piece are worth, and each attribute point that the role has spent. Whatever changes one of them sets the
-  // role's fight power from this again, so that better gear or more points never lower it.
+  // worn piece are worth, what its inlaid emblems are worth, and each attribute point that the role has spent.
+  // Whatever changes one of them sets the role's fight power from this again, so that better gear, emblems or more
+  // points never lower it.
   uint32_t FightPower(const SandboxRole& role) const;
+  // Sets the playing role's fight power from that rule, which tells the client when it has changed.
+  static void TellFightPower(SandboxServer& server);
 
   std::map<int, ItemProtoInfo> items;  // by place, from 1
   std::map<int, ItemProtoInfo> worn;   // by slot

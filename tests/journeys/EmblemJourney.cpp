@@ -2,8 +2,6 @@
 // gold, a suit completed, a locked grade, emblems melted into essence by quality, and a rare one reset for diamonds.
 #include <gmock/gmock.h>
 
-#include "base/Format.h"
-#include "config/lookups/FightPower.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
 #include "features/emblems/windows/AnimationItemInst.h"
@@ -26,6 +24,7 @@
 #include "ui/framework/effects/UIEffect.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -87,6 +86,8 @@ class EmblemTrip : public LoggingIn {
     });
   }
   uint32_t Attribute(PlayerAttr attribute) { return SandboxWorld::Of(server).PlayerAttribute(attribute); }
+  // As the client holds it for the corner of the main screen and the sheet.
+  static uint32_t RolesPower() { return GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER); }
 
   Ref<EmblemUI> window;
 };
@@ -105,13 +106,15 @@ JOURNEY(EmblemTrip, EmblemInlaidStrengthenedAndWornAsASuitThenMeltedAndReset) {
   player.Shot("journeys/emblem-open");
 
   // An emblem inlaid: its slot shows it with the effect, the sums and the power rise, and the next slot is chosen.
+  // The window's power is the emblem's own, Attack 12 at 3 a point, and the role's fight power rises by as much.
+  const uint32_t bare = RolesPower();
   InlayFromTheList(Emblem(1, 1));
   ASSERT_TRUE(window->slotPanel()->effect);
   EXPECT_EQ(window->slotPanel()->effect->m_path, "efx290004");
   EXPECT_TRUE(player.Sees("Attack: 12"));
-  const int power = Utility::GetComat(EmblemMgr::Inst().GetCurAllInlayAttrData());
-  EXPECT_GT(power, 0);
-  EXPECT_TRUE(player.Sees(ToText(power)));
+  EXPECT_EQ(window->GetNode()->FindInTree("Total")->GetComponent<sp2dUILabel>()->GetText(), "36");
+  EXPECT_EQ(RolesPower(), bare + 36);
+  EXPECT_EQ(Attribute(PlayerAttr::P_FIGHT_POWER), bare + 36) << "as the rankings read it";
   EXPECT_EQ(window->selSlotID, 10102);
   EXPECT_TRUE(player.Sees("Fits: Defence"));
 
@@ -126,6 +129,7 @@ JOURNEY(EmblemTrip, EmblemInlaidStrengthenedAndWornAsASuitThenMeltedAndReset) {
   player.Settle();
   EXPECT_EQ(Attribute(PlayerAttr::P_GOLD), gold - 1000);
   EXPECT_TRUE(player.Sees("Attack  36"));
+  EXPECT_EQ(RolesPower(), bare + 72);
   EXPECT_TRUE(player.Find("efx150012"));
   player.Shot("journeys/emblem-strengthened");
   // Without the gold, the page says so and asks nothing.

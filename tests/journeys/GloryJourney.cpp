@@ -97,7 +97,7 @@ JOURNEY(Glory, AchievementsFinishedInTheWorldAreTakenAndOpenABoxAndFame) {
   OpenFromTheMainScreen();
   EXPECT_EQ(Window()->curIndex, 0);
   EXPECT_TRUE(player.Sees("First Steps"));
-  EXPECT_TRUE(player.Sees("0 / 20"));
+  EXPECT_TRUE(player.Sees("0, the next box at 20"));
   Photograph("glory-journey-list");
 
   // 2. Three boars slain: the achievement floats its tip, and the kind's dot lights.
@@ -118,14 +118,14 @@ JOURNEY(Glory, AchievementsFinishedInTheWorldAreTakenAndOpenABoxAndFame) {
   EXPECT_EQ(server.Expect<CGGetAchievementRewardReq>().achievementId(), 3200102u);
   server.Settle();
   player.Settle();
-  EXPECT_TRUE(player.Sees("20 / 20"));
+  EXPECT_TRUE(player.Sees("20, the next box at 20"));
   EXPECT_TRUE(Glows());
   EXPECT_EQ(Potions(), potions + 1);
   player.Tap("Take");
   EXPECT_EQ(server.Expect<CGGetAchievementRewardReq>().achievementId(), 3200101u);
   server.Settle();
   player.Settle();
-  EXPECT_TRUE(player.Sees("30 / 20"));
+  EXPECT_TRUE(player.Sees("30, the next box at 20"));
   EXPECT_TRUE(player.Sees("Taken"));
   // The achievement earns a title, whose tip floats in turn.
   Await("the new title's tip", [&] { return player.Sees("Boar Hunter"); });
@@ -135,7 +135,7 @@ JOURNEY(Glory, AchievementsFinishedInTheWorldAreTakenAndOpenABoxAndFame) {
   EXPECT_EQ(server.Expect<CGGetAchievementBoxRewardReq>().prizeId(), 3300101u);
   server.Settle();
   player.Settle();
-  EXPECT_TRUE(player.Sees("30 / 50"));
+  EXPECT_TRUE(player.Sees("30, the next box at 50"));
   EXPECT_FALSE(Glows());
   EXPECT_EQ(Potions(), potions + 2 + 1 + 3);
   Photograph("glory-journey-box");

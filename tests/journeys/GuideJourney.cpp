@@ -7,6 +7,7 @@
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
+#include "features/bag/BagMgr.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/guides/NewGuideManager.h"
@@ -185,12 +186,10 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
   RunSeconds(5);
   EXPECT_FALSE(player.Sees("Use it when your health runs low."));
 
-  // The last word needs a tap of its own, and ends the road with its group saved.
+  // That ends the road, with its group saved, and leaves the bag as it was.
   RunSeconds(0.3f);
-  ASSERT_TRUE(player.Sees("That is all for now. Tap these words, and press on, traveller."));
-  player.Shot("guide-last-word");
-  player.Tap("Block");
   EXPECT_FALSE(Runner().IsRun);
+  EXPECT_TRUE(player.Shows(WinID::Package));
   EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), "2");
   server.Settle();
   EXPECT_EQ(Role().info.strGuidelines(), "2");
@@ -202,6 +201,28 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
   EXPECT_TRUE(GuideMgr::Inst().hasFinish(1));
   EXPECT_FALSE(Runner().IsRun);
   EXPECT_FALSE(player.Sees("Your bag holds all that you find."));
+}
+
+// The draught's tip is framed by the guide, and its Use still works as it does elsewhere: at full health it says
+// why nothing happens, and the bag stays open with its draughts.
+JOURNEY(NewRole, GuideUsingTheDraughtAtFullHealthSaysWhyAndKeepsTheBag) {
+  ReachLevel(2);
+  player.Tap("Play it");
+  RunSeconds(0.2f);
+  player.Tap("Bag");
+  RunSeconds(0.3f);
+  const Ref<Node> grid = Scene::FindNode("BagShow/Grid/View/Content");
+  const Ref<Node> potion = grid->Children().Find([](const Ref<Node>& cell) { return cell->FindChild("NewGuideRect"); });
+  ASSERT_TRUE(potion);
+  player.Tap(potion);
+  RunSeconds(0.3f);
+  ASSERT_TRUE(player.Sees("Use it when your health runs low."));
+  const int draughts = BagMgr::Inst().GetBagItemCount(180101001);
+  player.Tap("Use");
+  RunSeconds(0.5f);
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("health is already full"));
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), draughts);
 }
 
 JOURNEY(NewRole, GuideSkippedDuringAForcedStepGivesTheScreenBack) {

@@ -51,9 +51,11 @@ bool CountsGold(const AchievementAchievementConfig& row) {
   return row.achievementSubType == kCountsGold && row.achievementSubSunType == kGoldKind;
 }
 
-// Sets a count, finishing the achievement at its target, and returns the entry to report if anything changed.
+// Sets a count, finishing the achievement at its target, and returns the entry to report if anything changed. A count
+// stops at the target, so that a level far past it reads as the target reached.
 std::optional<ClientAchievementInfo> Count(SandboxAchievements& all, const AchievementAchievementConfig& row,
                                            uint32_t count) {
+  count = std::min(count, TargetOf(row));
   auto& entry = all.progress[static_cast<uint32_t>(row.achievementId)];
   if (entry.status >= 2 || entry.count == count) return std::nullopt;
   entry.count = count;

@@ -188,14 +188,6 @@ ANSWER(PackageCoolReq) {
   client.Send(reply);
 }
 
-// The role's fight power after a change of what it wears.
-void SendFightPower(SandboxServer& server) {
-  const uint32_t power = SandboxBag::Of(server).FightPower(server.State<Accounts>().Playing());
-  SandboxWorld& world = SandboxWorld::Of(server);
-  if (world.PlayerAttribute(PlayerAttr::P_FIGHT_POWER) != power)
-    world.SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);
-}
-
 // Puts on the piece at a bag place; what was worn in the slot takes that place. The reply to a single dress goes out
 // before the piece leaves the bag; the one-key dress has no reply of its own, only the updates.
 // The weapon in the player's hand, for everybody to see; 0 is the profession's own.
@@ -235,7 +227,7 @@ bool Dress(SandboxServer& server, SandboxPeer& client, int index, int pos, int e
   client.Send(update);
   // A weapon in hand is seen by everybody.
   if (slot == kWeaponPosition) ShowWeapon(server, piece.item_id());
-  SendFightPower(server);
+  SandboxBag::TellFightPower(server);
   return true;
 }
 
@@ -292,7 +284,7 @@ ANSWER(PlayerEquipUndressReq) {
   gone.set_item_num(0);
   gone.set_index(request.pos());
   client.Send(update);
-  SendFightPower(server);
+  SandboxBag::TellFightPower(server);
 }
 
 }  // namespace

@@ -18,10 +18,16 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxEmblems.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
+
+KEEP_RECORD(SandboxEmblems::Slot, &SandboxEmblems::Slot::opened, &SandboxEmblems::Slot::itemId,
+            &SandboxEmblems::Slot::bind)
+KEEP_ROLE_STATE(SandboxEmblems, &SandboxEmblems::stocked, &SandboxEmblems::slots)
+
 namespace {
 
 constexpr int kNoLevelYet = 100;
@@ -38,19 +44,7 @@ constexpr Stack kPouch[] = {
     {282005003, 1}, {282006004, 1}, {282007002, 3}, {282008001, 2}, {180117001, 2},
 };
 
-struct KeptSlot {
-  bool opened = false;  // with its key; a slot of a level is open from that level
-  uint32_t itemId = 0;
-  int bind = 0;
-};
-
-struct SandboxEmblems {
-  bool stocked = false;
-  std::map<uint32_t, KeptSlot> slots;
-};
-
-KEEP_RECORD(KeptSlot, &KeptSlot::opened, &KeptSlot::itemId, &KeptSlot::bind)
-KEEP_ROLE_STATE(SandboxEmblems, &SandboxEmblems::stocked, &SandboxEmblems::slots)
+using KeptSlot = SandboxEmblems::Slot;
 
 SandboxEmblems& State(SandboxServer& server) { return server.State<Accounts>().Playing().State<SandboxEmblems>(); }
 
@@ -119,9 +113,10 @@ std::map<int, uint32_t> Suits(SandboxServer& server) {
 
 Row<EmblemCaoweiConfig> SlotRow(uint32_t slotId) { return ConfigMgr::GetEmblemCaoweiCfg(static_cast<int>(slotId)); }
 
-// Pushes the slots, then the suit of each group whose suit is no longer what it was.
+// Pushes the fight power, the slots, then the suit of each group whose suit is no longer what it was.
 void TellChanges(SandboxServer& server, SandboxPeer& client, const std::vector<uint32_t>& slotIds,
                  const std::map<int, uint32_t>& suitsBefore) {
+  SandboxBag::TellFightPower(server);
   ProtoBuf::EmblemSlotUpdate update;
   for (const uint32_t id : slotIds) update.slot().Add(Record(server, *SlotRow(id)));
   client.Send(update);
@@ -207,6 +202,8 @@ AFTER(EnterGame) {
                               ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADVANCE_EMBLEM}) {
     Unlock(client, *role, function);
   }
+  // A role saved before its emblems counted gets its fight power right as it comes in.
+  SandboxBag::TellFightPower(server);
 }
 
 ANSWER(EmblemInfoReq) {

@@ -2,6 +2,7 @@
 
 #include "base/Checked.h"
 #include "config/tables/Attribute.h"
+#include "config/tables/Emblem.h"
 #include "core/utility/Attributes.h"
 #include "protocol/Common.h"
 
@@ -51,6 +52,26 @@ int GetComat(const List<ProtoBuf::Attr>& attributes, int profession) {
   float sum = 0;
   for (const auto& entry : attributes) sum += GetComatOfAttribute(entry.AttrNum(), entry.Attrvalue(), profession);
   return TruncateToInt(sum);
+}
+
+void AddEmblemAttributes(List<ProtoBuf::Attr>& sums, const EmblemEmblemConfig& emblem) {
+  for (const auto& attribute : emblem.attribute) {
+    const auto number = static_cast<uint32_t>(GetConfigIdByAttrId(attribute.ID));
+    const int at = sums.FindIndex([&](const ProtoBuf::Attr& sum) { return sum.AttrNum() == number; });
+    if (at >= 0) {
+      sums[at].set_Attrvalue(sums[at].Attrvalue() + static_cast<uint32_t>(attribute.Value));
+    } else {
+      ProtoBuf::Attr& sum = sums.Emplace();
+      sum.set_AttrNum(number);
+      sum.set_Attrvalue(static_cast<uint32_t>(attribute.Value));
+    }
+  }
+}
+
+int GetEmblemComat(const EmblemEmblemConfig& emblem) {
+  List<ProtoBuf::Attr> attributes;
+  AddEmblemAttributes(attributes, emblem);
+  return GetComat(attributes);
 }
 
 }  // namespace kelm::Utility

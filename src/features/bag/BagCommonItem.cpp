@@ -158,7 +158,8 @@ const List<ProtoBuf::Attr>& BagCommonItem::EmblemAddAttr() {
   return *emblemAddAttr;
 }
 
-int BagCommonItem::base_comat() { return Utility::GetComat(EmblemBaseAttr()); }
-int BagCommonItem::total_comat() { return Utility::GetComat(EmblemAddAttr()); }
+// The lists above hold the table's keys, as the tip names them; the power counts the emblem as the window does.
+int BagCommonItem::base_comat() { return Utility::GetEmblemComat(*baseConfig()); }
+int BagCommonItem::total_comat() { return Utility::GetEmblemComat(*emblemConfig()); }
 
 }  // namespace kelm

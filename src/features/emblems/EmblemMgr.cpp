@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
+#include "config/lookups/FightPower.h"
 #include "config/tables/Attribute.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Item.h"
@@ -12,7 +13,6 @@
 #include "config/tables/Ui.h"
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
-#include "core/utility/Attributes.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -297,19 +297,7 @@ List<ProtoBuf::Attr> EmblemMgr::GetCurAllInlayAttrData() {
     if (!slots) continue;
     for (const Ptr<EmblemSlot>& slot : *slots) {
       if (!slot->item || slot->item->emblemID == 0) continue;
-      const auto row = EmblemRow(slot->item->emblemID);
-      if (!row) continue;
-      for (const auto& attribute : row->attribute) {
-        const auto number = static_cast<uint32_t>(Utility::GetConfigIdByAttrId(attribute.ID));
-        const int at = sums.FindIndex([&](const ProtoBuf::Attr& sum) { return sum.AttrNum() == number; });
-        if (at >= 0) {
-          sums[at].set_Attrvalue(sums[at].Attrvalue() + static_cast<uint32_t>(attribute.Value));
-        } else {
-          ProtoBuf::Attr& sum = sums.Emplace();
-          sum.set_AttrNum(number);
-          sum.set_Attrvalue(static_cast<uint32_t>(attribute.Value));
-        }
-      }
+      if (const auto row = EmblemRow(slot->item->emblemID)) Utility::AddEmblemAttributes(sums, *row);
     }
   }
   return sums;

@@ -394,6 +394,25 @@ void WelfareData::CheckMainUIOnlineGift() {
 
 // --- Page data.
 
+bool WelfareData::HasGiftToClaim(int pageId) const {
+  const auto anyToClaim = [](const auto& reply) {
+    return reply && reply->has_act_info() &&
+           reply->act_info().item_info().Exists(
+               [](const ProtoBuf::WelfareItemInfo& gift) { return gift.is_finish() && !gift.is_receive_reward(); });
+  };
+  if (pageId == LevelGiftId) return anyToClaim(LevelGiftData);
+  if (pageId == OnlineGiftId) return anyToClaim(OnlineGiftData);
+  return false;
+}
+
+void WelfareData::ShowGiftPoint(int pageId) {
+  const bool toClaim = HasGiftToClaim(pageId);
+  const bool* shown = WelfarePointDict.Find(pageId);
+  if (shown && *shown == toClaim) return;
+  WelfarePointDict.Set(pageId, toClaim);
+  ReFreshNotify(NotifyType::Welfare);
+}
+
 bool WelfareData::SortWelfareItemInfo(const ProtoBuf::WelfareItemInfo& a, const ProtoBuf::WelfareItemInfo& b) {
   if (a.is_receive_reward() != b.is_receive_reward()) return b.is_receive_reward();
   if (!a.is_receive_reward() && a.is_finish() != b.is_finish()) return a.is_finish();

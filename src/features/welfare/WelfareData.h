@@ -60,6 +60,9 @@ class WelfareData : public ISingleton<WelfareData> {
 
   // --- Page lists and time windows.
   const List<int>& GetWelfareItemData() const { return Welfareli; }
+  // Counts the welfare window's choices of a page, so that a page knows when it is chosen anew.
+  uint32_t PageChoice() const { return m_pageChoice; }
+  void PageChosen() { ++m_pageChoice; }
   const List<int>& GetOperateItemData() const { return Operateli; }
   void FindWelfareIndex(int& day7Index, int& dayIndex, int& cumCostIndex) const;
   int SortWelfare(int a, int b) const;
@@ -92,6 +95,10 @@ class WelfareData : public ISingleton<WelfareData> {
   List<ProtoBuf::WelfareItemInfo>* GetLevelGiftData();
   List<ProtoBuf::WelfareItemInfo>* GetOnlineGiftData();
   List<ProtoBuf::WelfareItemInfo>* GetEverySignInData();
+  // Whether a page of gifts that the window shows has one earned and not yet taken, by its last answer.
+  bool HasGiftToClaim(int pageId) const;
+  // Sets the page's point to whether it holds a gift to take, and tells the entries when that changes.
+  void ShowGiftPoint(int pageId);
   static bool SortWelfareItemInfo(const ProtoBuf::WelfareItemInfo& a, const ProtoBuf::WelfareItemInfo& b);
   List<Row<OperateJiangliConfig>> GetSevenSignInData() const;
   List<Row<OperateJiangliConfig>> GetCumulativeSignInData() const;
@@ -352,6 +359,7 @@ class WelfareData : public ISingleton<WelfareData> {
 
   uint32_t m_onlineGiftInitTime = 0;
   uint32_t VOnlineGiftLeftTime = 0;
+  uint32_t m_pageChoice = 0;
 };
 
 }  // namespace kelm

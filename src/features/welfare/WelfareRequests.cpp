@@ -161,8 +161,10 @@ void WelfareData::OperateRankIndexRsp(const ProtoBuf::NoticPlayerRankingListInde
   GetOperateActIdsReq();
 }
 
+// The pages of level and online gifts carry their point while they hold a gift to take, whatever lit it.
 void WelfareData::LevelGiftInfoRsp(const ProtoBuf::PlayerGetLevelGiftInfoRep& reply) {
   LevelGiftData = New<ProtoBuf::PlayerGetLevelGiftInfoRep>(reply);
+  ShowGiftPoint(LevelGiftId);
   OpenWelfareUI(LevelGiftId);
 }
 
@@ -171,19 +173,12 @@ void WelfareData::CumulativeInfoRsp(const ProtoBuf::PlayerGetAccumulationCostInf
   OpenWelfareUI(CumulativeId);
 }
 
-// Only the finished-activity push lights this page; an answer with nothing to take puts its point out.
 void WelfareData::OnlineGiftInfoRsp(const ProtoBuf::PlayerGetOnlineGiftInfoRep& reply) {
   OnlineGiftData = New<ProtoBuf::PlayerGetOnlineGiftInfoRep>(reply);
   SetOnlineGiftLeftTime(reply.has_act_info() ? reply.act_info().remaining_time() : 0);
+  ShowGiftPoint(OnlineGiftId);
   OpenWelfareUI(OnlineGiftId);
   CheckMainUIOnlineGift();
-  if (reply.has_act_info() && reply.act_info().item_info().Exists([](const ProtoBuf::WelfareItemInfo& gift) {
-        return gift.is_finish() && !gift.is_receive_reward();
-      })) {
-    return;
-  }
-  WelfarePointDict.Set(OnlineGiftId, false);
-  ReFreshNotify(NotifyType::Welfare);
 }
 
 void WelfareData::SevenDaySignInInfoRsp(const ProtoBuf::PlayerGetSevenDaySignInfoRep& reply) {

@@ -109,9 +109,10 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   };
   const Ptr<BagItem> loose = BagMgr::Inst().NewBagItemFromId(282001002, 1, ItemBindType::NoBind);
   show(loose);
-  const auto emblem = Cast<BagCommonItem>(loose);
-  EXPECT_TRUE(player.Sees("Base " + std::to_string(emblem->base_comat())));
-  EXPECT_TRUE(player.Sees(", refining " + std::to_string(emblem->total_comat() - emblem->base_comat())));
+  // Attack is worth 3 a point, as the emblem window and the role's fight power count it: 24 at this level, 12 at
+  // the first.
+  EXPECT_TRUE(player.Sees("Base 36"));
+  EXPECT_TRUE(player.Sees(", refining 36"));
   EXPECT_TRUE(player.Sees("Attack+12"));
   EXPECT_FALSE(player.Sees("In the suit"));
   EXPECT_EQ(head()->mItem, loose);
@@ -119,7 +120,7 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   const Ref<Node> part =
       player.Window<ItemTipsUI>(WinID::ItemTips)->GetNode()->GetComponentInChildren<EmblemBaseItemTipsUI>()->GetNode();
   EXPECT_EQ(part->FindInTree("useLevel")->GetComponent<sp2dUILabel>()->GetText(), "2");
-  EXPECT_EQ(part->FindInTree("score")->GetComponent<sp2dUILabel>()->GetText(), std::to_string(emblem->total_comat()));
+  EXPECT_EQ(part->FindInTree("score")->GetComponent<sp2dUILabel>()->GetText(), "72");
   EXPECT_EQ(part->FindInTree("emblemType")->GetComponent<sp2dUILabel>()->GetText(), "Attack");
   EXPECT_TRUE(player.Sees("Not tradeable"));
   EXPECT_TRUE(player.Sees("An emblem, to inlay in a slot of its kind."));

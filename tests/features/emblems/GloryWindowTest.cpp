@@ -106,7 +106,7 @@ TEST_F(GloryWindow, OpeningWithoutAPageShowsThePersonalAchievementsWithTheFinish
   EXPECT_EQ(Glory()->achievement->m_Type, AchievementModuleType::Personal);
   EXPECT_TRUE(player.Sees("First Steps"));
   EXPECT_TRUE(player.CanTap("Take"));
-  EXPECT_TRUE(player.Sees("0 / 20"));  // the points against the first box
+  EXPECT_TRUE(player.Sees("0, the next box at 20"));
 
   // A page the window has not, as a link might name, opens the achievements too.
   for (const int page : {-1, 3}) {
@@ -114,6 +114,16 @@ TEST_F(GloryWindow, OpeningWithoutAPageShowsThePersonalAchievementsWithTheFinish
     EXPECT_EQ(Glory()->curIndex, 0) << page;
     EXPECT_TRUE(player.Sees("First Steps")) << page;
   }
+}
+
+// A level far past an achievement's reads as its target reached, and its count as done.
+TEST_F(GloryWindow, ALevelPastTheTargetReadsAsTheTargetReached) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);
+  server.Settle();
+  Open(GloryType::Achievement);
+  EXPECT_TRUE(player.Sees("Level reached: 5 of 5."));
+  EXPECT_TRUE(player.Sees("Level reached: 20 of 20."));
+  EXPECT_FALSE(player.Sees("Level reached: 20 of 5."));
 }
 
 // The taken row sinks to the foot of the list, and the next one to take rises under the finger: the second tap of a

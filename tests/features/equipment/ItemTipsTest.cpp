@@ -596,8 +596,9 @@ TEST_F(ItemTips, AnItemOfTheLifeSkillsNamesWhatYieldsIt) {
   constexpr int kMoonpetal = 180102002;
   constexpr int kIronOre = 180102001;
   constexpr int kDewdrop = 180160005;
-  for (const auto& [item, line] : {std::pair{kMoonpetal, "Level 1 Herbalism"}, std::pair{kIronOre, "Level 1 Mining"},
-                                   std::pair{kDewdrop, "Level 1 Found while gathering"}}) {
+  for (const auto& [item, line] :
+       {std::pair{kMoonpetal, "From level 1 Herbalism"}, std::pair{kIronOre, "From level 1 Mining"},
+        std::pair{kDewdrop, "From level 1 gathering, as a find"}}) {
     Show(Carry(item));
     EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains(line)) << item;
     TipsMgr::Inst().Close();

@@ -285,8 +285,9 @@ TEST_F(LifeSkillWindows, ADoubleTapOnMakeMakesOnce) {
   server.Expect<Deputy_MakeOperateReq>();
 }
 
-// The make page shows under each product the level of its recipe: the sandbox's products each carry one.
-TEST_F(LifeSkillWindows, TheMakePageShowsTheLevelOfEachProduct) {
+// The make page names under each product what it is and the level of its recipe: the sandbox's products each carry
+// one.
+TEST_F(LifeSkillWindows, TheMakePageNamesEachProductAndItsLevel) {
   for (const auto& [type, level, product, caption] : {std::tuple{1, 1, 180160019, "level 1"},
                                                       {1, 2, 180160020, "level 2"},
                                                       {1, 3, 180160021, "level 3"},
@@ -294,7 +295,7 @@ TEST_F(LifeSkillWindows, TheMakePageShowsTheLevelOfEachProduct) {
                                                       {2, 1, 180160013, "level 1"},
                                                       {3, 1, 180160002, "level 1"}}) {
     const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, type, level, product)->makeskillUI->detailsUI;
-    EXPECT_EQ(page->showName->GetText(), caption) << product;
+    EXPECT_EQ(page->showName->GetText(), ConfigMgr::GetItemItemCfg(product)->name + "\n" + caption) << product;
     player.Close(WinID::LifeSkill);
   }
 }
@@ -1085,7 +1086,8 @@ TEST_F(LifeSkillWindows, TheMakePagesCountStepsWithinItsBounds) {
     EXPECT_EQ(page->countInput->GetText(), std::to_string(count)) << typed;
   }
   EXPECT_EQ(Text(page, "Costs/Energy"), "200/24") << "twelve at two";
-  EXPECT_EQ(Text(page, "ProductLevel"), "level " + std::to_string(ConfigMgr::GetItemItemCfg(180160018)->levelRequest));
+  EXPECT_EQ(Text(page, "ProductLevel"),
+            "Sunroot Bread\nlevel " + std::to_string(ConfigMgr::GetItemItemCfg(180160018)->levelRequest));
   Give(kSunroot, 1);
   page->countInput->SetText("1");
   page->VerifyInput();
@@ -1099,23 +1101,23 @@ TEST_F(LifeSkillWindows, TheMakePagesCountStepsWithinItsBounds) {
   EXPECT_FALSE(page->addItem->GetNode()->IsActiveSelf());
 }
 
-// The make page's cells: an open recipe in green, a recipe above the player's level in red with the level it needs,
-// and a recipe still to learn without a lock text; the five make types down the left.
+// The make page's cells: each names its product, over an open recipe's skill in green, a recipe above the player's
+// level in red with the level it needs, or nothing for a recipe still to learn; the five make types down the left.
 TEST_F(LifeSkillWindows, TheMakePagesCellsTellWhatIsOpen) {
   const Ref<LifeSkillMakeSkillUI> make = OpenOn(LifeSkilType::Make, 4, 1)->makeskillUI;
   ASSERT_EQ(make->leftContainer->m_ItemDatas.Count(), 5);
   EXPECT_EQ(Text(make->leftContainer->getBaseItem(4)->GetNode(), "Name"), "Alchemy");
   const auto lock = [&] { return Text(make->container->getBaseItem(0)->GetNode(), "Lock"); };
-  EXPECT_EQ(lock(), "[2ab46e]Cooking[-]");
+  EXPECT_EQ(lock(), "Sunroot Bread\n[2ab46e]Cooking[-]");
   EXPECT_EQ(make->container->getBaseItem(0)->GetNode()->FindChild("Item")->GetComponent<BaseItemUi>()->mItem->id(),
             180160018);
   make->SetCurrentType(4, 2, -1, 0, -2);
   make->BindData();
-  EXPECT_EQ(lock(), "[fc5858]Cooking level 2[-]");
+  EXPECT_EQ(lock(), "Troll Broth\n[fc5858]Cooking level 2[-]");
   make->SetCurrentType(3, 1, -1, 0, -2);
   make->BindData();
   ASSERT_EQ(make->Items().Count(), 1);
-  EXPECT_EQ(lock(), "") << "the iron ingot is taught by a formula";
+  EXPECT_EQ(lock(), "Iron Ingot") << "the iron ingot is taught by a formula";
 }
 
 // The page's bound toggle counts bound copies and asks for bound materials; a recipe still to learn shows its formula

@@ -304,6 +304,24 @@ TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADa
   EXPECT_EQ(Judge(kOnline, 690202001), 0u);
 }
 
+// The page asks again as its count runs out, so that the gift just earned can be claimed without leaving it.
+TEST_F(WelfarePagesServer, TheOnlineGiftsClaimLightsWhenTheCountReachesZero) {
+  Claim(kDaily, 690210001);
+  const auto now = static_cast<uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+  OpenTab(kOnline);
+  Kept().onlineSince = now - 297;
+  Reopen(kOnline);
+  EXPECT_THAT(Text("CountDown"), StartsWith("00:00:0"));
+  EXPECT_FALSE(Takes("item0/Claim"));
+  RunSeconds(5);
+  Settle();
+  EXPECT_TRUE(Takes("item0/Claim"));
+  EXPECT_THAT(Text("CountDown"), StartsWith("00:09:")) << "to the quarter's gift";
+  player.Tap("item0/Claim");
+  Settle();
+  EXPECT_TRUE(Kept().onlineTaken.contains(690202001));
+}
+
 // The events window's sign-in: a press signs the next of seven days, one a day, however often the page was built.
 TEST_F(WelfarePagesServer, TheEventsSignInSignsTheNextOfSevenDaysOneADay) {
   constexpr int kSignInDays = 690102022;
@@ -372,9 +390,13 @@ TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   player.Tap("item1/Claim");
   Settle();
   EXPECT_EQ(Text("item0/Level"), "2");
-  EXPECT_EQ(Text("item2/Level"), "10") << "taken, last";
+  EXPECT_EQ(Text("item1/Level"), "10") << "taken, where it was";
+  EXPECT_TRUE(Shown("item1/Taken"));
+  EXPECT_FALSE(Shown("item1/Claim"));
+  EXPECT_EQ(Text("item2/Level"), "20");
+  Reopen(kLevelGifts);
+  EXPECT_EQ(Text("item2/Level"), "10") << "taken, last on the page shown anew";
   EXPECT_TRUE(Shown("item2/Taken"));
-  EXPECT_FALSE(Shown("item2/Claim"));
   EXPECT_EQ(Judge(kLevelGifts, 690204002), kTaken);
   EXPECT_EQ(Judge(kLevelGifts, 690204003), kNotReady) << "level 20";
   EXPECT_EQ(Judge(kLevelGifts, 690205003), kNotReady) << "a row of another page";
@@ -389,18 +411,47 @@ TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   EXPECT_EQ(Judge(kLevelGifts, 690204002), kTaken);
 }
 
-// The taken row goes last and the next moves up under the finger: the second tap of a double tap claims nothing.
-TEST_F(WelfarePagesServer, ADoubleTapOnALevelGiftTakesThatOneAlone) {
+// The rows stay where they are while the page is up: the second tap of a double tap falls on the gift just taken, and
+// taps down the list take each gift that the player aims at.
+TEST_F(WelfarePagesServer, ADoubleTapOnALevelGiftTakesThatOneAloneAndTheRowsStayPut) {
   Level(20);
   OpenTab(kLevelGifts);
   const Vec2 claim = ScreenPointOf(*player.Find("item0/Claim"));
   TapAt(claim);
   Settle();
-  ASSERT_EQ(Text("item0/Level"), "10") << "the rows moved before the second tap";
   TapAt(claim);
   Settle();
   EXPECT_EQ(Judge(kLevelGifts, 690204001), kTaken);
-  EXPECT_EQ(Judge(kLevelGifts, 690204002), 0u) << "still there to take";
+  EXPECT_TRUE(Takes("item1/Claim")) << "still there to take";
+  EXPECT_EQ(Text("item0/Level"), "2");
+  RunSeconds(1);
+  TapAt(ScreenPointOf(*player.Find("item1/Claim")));
+  Settle();
+  EXPECT_EQ(Text("item1/Level"), "10");
+  EXPECT_TRUE(Shown("item1/Taken"));
+  EXPECT_EQ(Judge(kLevelGifts, 690204002), kTaken);
+  EXPECT_EQ(Judge(kLevelGifts, 690204003), 0u);
+}
+
+// A page of gifts carries its point while it holds a gift to take: its answer lights it, and looking at it without
+// taking the gift leaves it lit.
+TEST_F(WelfarePagesServer, APageWithAGiftToTakeKeepsItsPoint) {
+  Level(10);
+  welfare.WelfarePointDict.Set(kLevelGifts, false);
+  OpenTab(kLevelGifts);
+  EXPECT_TRUE(welfare.WelfarePointDict[kLevelGifts]);
+  player.Close(WinID::Welfare);
+  Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kLevelGifts]) << "looked at, not taken";
+  OpenTab(kLevelGifts);
+  player.Tap("item0/Claim");
+  Settle();
+  RunSeconds(1);
+  player.Tap("item1/Claim");
+  Settle();
+  player.Close(WinID::Welfare);
+  Settle();
+  EXPECT_FALSE(welfare.WelfarePointDict[kLevelGifts]) << "all taken";
 }
 
 // A level that earns a gift puts a point on its page, as entering the world with one waiting does.

@@ -275,6 +275,7 @@ TEST_F(WelfarePagesTest, OnlineGiftsAreOrderedAndCountDownWithoutTheDays) {
   reply.mutable_act_info().item_info().Add(Item(690202001, false, false));
   reply.mutable_act_info().item_info().Add(Item(690202002, true, false));
   reply.mutable_act_info().set_remaining_time(3725);
+  welfare.PageChosen();  // as on the page chosen anew; while it stays chosen its rows keep their places
   server.Push(reply);
   player.Settle();
   EXPECT_EQ(Text("CountDown"), "01:02:05");
@@ -295,10 +296,13 @@ TEST_F(WelfarePagesTest, OnlineGiftsAreOrderedAndCountDownWithoutTheDays) {
   server.Push(reply);
   player.Settle();
   EXPECT_EQ(Text("CountDown"), "01:00:00");
+  // At zero the page asks again, and counts on to the gift that the answer names.
+  server.ForgetRequests();
   reply.mutable_act_info().set_remaining_time(1);
   server.Push(reply);
   RunSeconds(3);
-  EXPECT_EQ(Text("CountDown"), "00:00:00");
+  server.Expect<ProtoBuf::PlayerGetOnlineGiftInfoReq>();
+  EXPECT_THAT(Text("CountDown"), testing::StartsWith("00:04:"));
 }
 
 ProtoBuf::PlayerGetOnlineGiftInfoRep OnlineGifts(List<ProtoBuf::WelfareItemInfo> gifts, uint32_t left) {

@@ -219,7 +219,7 @@ TEST_F(Welfare, RewardItemsSortUntakenFinishedFirstAndTakenLast) {
   EXPECT_THAT(order, ElementsAre(3, 6, 2, 5, 1, 4));
 }
 
-TEST_F(Welfare, AnOnlineGiftAnswerPutsThePointOutOnlyWhenNothingCanBeTaken) {
+TEST_F(Welfare, AnOnlineGiftAnswerPutsThePointOutOnlyWhenNothingCanBeTakenAndLightsItWhenAGiftWaits) {
   welfare.WelfarePointDict[kOnline] = true;
   ProtoBuf::PlayerGetOnlineGiftInfoRep reply;
   reply.mutable_act_info().item_info().Add(Item(690202001, true, false));
@@ -237,6 +237,12 @@ TEST_F(Welfare, AnOnlineGiftAnswerPutsThePointOutOnlyWhenNothingCanBeTaken) {
   // With the day's last gift taken, the chat bar's entry goes too.
   EXPECT_FALSE(player.Find("OnlineGiftEntry"));
   EXPECT_THAT(news->kinds, ElementsAre(NotifyType::Welfare));
+
+  // The next gift earned, its answer lights the point, whether or not the server also says so.
+  reply.mutable_act_info().item_info().Add(Item(690202002, true, false));
+  server.Push(reply);
+  EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
+  EXPECT_THAT(news->kinds, ElementsAre(NotifyType::Welfare, NotifyType::Welfare));
 }
 
 TEST_F(Welfare, SignInAnswersFindTheirDays) {

@@ -79,8 +79,11 @@ void LifeSkillMakeBaseItem::BindData(const Any& data) {
   if (item) {
     if (const auto recipe = ConfigMgr::GetAvocationComposeCfg(item->itemID)) {
       itemInfo->BindData(BagMgr::Inst().NewBagItemAndNumFromId(recipe->linkId, ItemBindType::OutBind));
-      // A reused cell of a formula recipe would keep another recipe's text, so it shows none.
-      lockedName->SetText(recipe->formula == kFormulaRecipe ? "" : LifeSkillLockText(*item));
+      // Each card names what it makes above its skill, as the gathering cards do. A reused cell of a formula recipe
+      // would keep another recipe's text, so it shows the name alone.
+      const auto product = ConfigMgr::GetItemItemCfg(recipe->linkId);
+      const std::string name = product ? product->name : std::string();
+      lockedName->SetText(recipe->formula == kFormulaRecipe ? name : name + "\n" + LifeSkillLockText(*item));
     }
   }
   BaseItem::BindData(data);

@@ -95,7 +95,8 @@ void LifeSkillMakeDetailsUI::RefreshData(int selReelID) {
   auto& bag = BagMgr::Inst();
   showItem->BindData(bag.NewBagItemFromId(recipe->linkId, 0, ItemBindType::NoBind));
   const auto product = ConfigMgr::GetItemItemCfg(recipe->linkId);
-  showName->SetText(product ? Utility::getMsgContentFromId(kMsgLevel, product->levelRequest) : "");
+  showName->SetText(product ? product->name + "\n" + Utility::getMsgContentFromId(kMsgLevel, product->levelRequest)
+                            : "");
 
   if (recipe->sonType == kReelRecipe) {
     ShowNeedMaterial(selReelID);

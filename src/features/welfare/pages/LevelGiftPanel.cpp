@@ -53,7 +53,7 @@ void LevelGiftPanel::InitComponent() {
   LI->m_selIndexRes -= {this, &LevelGiftPanel::ListEvent};
   LI->m_selIndexRes += {this, &LevelGiftPanel::ListEvent};
   LI->selIndex = 0;
-  LI->BindData(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>());
+  LI->BindData(WelfarePages::InShownOrder(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>(), shownOrder));
   LI->Show();
 }
 

@@ -1,6 +1,8 @@
 // The welfare window's page of level gifts: a reward for each level reached.
 #pragma once
 
+#include "features/welfare/pages/PageParts.h"
+
 #include "ui/framework/SBasePanel.h"
 #include "ui/widgets/lists/BaseItem.h"
 
@@ -39,6 +41,7 @@ class LevelGiftPanel : public SBasePanel {
 
  private:
   Ref<ListItemContainer> LI;
+  WelfarePages::ShownOrder shownOrder;
 };
 
 }  // namespace kelm

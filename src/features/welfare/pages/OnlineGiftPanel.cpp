@@ -63,7 +63,7 @@ void OnlineGiftPanel::InitComponent() {
   LI->m_selIndexRes += {this, &OnlineGiftPanel::ListEvent};
   LI->selIndex = 0;
   const auto gifts = welfare.GetOnlineGiftData();
-  LI->BindData(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>());
+  LI->BindData(WelfarePages::InShownOrder(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>(), shownOrder));
   LI->Show();
   StopTimer();
   CountDownTime();
@@ -74,7 +74,10 @@ void OnlineGiftPanel::CountDownTime() {
   const WelfareData& welfare = WelfareData::Instance();
   realLeftTime = Utility::GetServerRealLeftSec(welfare.OnlineGiftLeftTime(), welfare.OnlineGiftInitTime());
   LTime->SetText(UIUtility::Clock(realLeftTime, true));
-  if (realLeftTime == 0) StopTimer();
+  if (realLeftTime != 0) return;
+  // The count ran out while the page was shown: the next gift is earned, and the server's answer lights its Claim.
+  if (mTicking) WelfareData::Instance().OnlineGiftInfoReq();
+  StopTimer();
 }
 
 void OnlineGiftPanel::StartTimer() {

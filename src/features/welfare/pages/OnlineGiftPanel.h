@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "features/welfare/pages/PageParts.h"
 #include "ui/framework/SBasePanel.h"
 #include "ui/widgets/lists/BaseItem.h"
 
@@ -49,6 +50,7 @@ class OnlineGiftPanel : public SBasePanel {
   Ref<sp2dUILabel> LDes;
   Ref<sp2dUILabel> LTime;
   Ref<ListItemContainer> LI;
+  WelfarePages::ShownOrder shownOrder;
   uint32_t realLeftTime = 0;
   bool mTicking = false;
 };

@@ -9,9 +9,11 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/welfare/WelfareData.h"
 #include "login/sdk/TrackingSdk.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "protocol/Records.h"
+#include "protocol/Welfare.h"
 #include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
@@ -49,5 +51,22 @@ int WelfarePages::FirstOf(std::string_view cell, int fallback) {
 }
 
 void WelfarePages::Track(std::string_view page) { VorskSDKManager::Inst().track().NormalTrack(std::string(page)); }
+
+List<ProtoBuf::WelfareItemInfo> WelfarePages::InShownOrder(const List<ProtoBuf::WelfareItemInfo>& gifts,
+                                                           ShownOrder& order) {
+  const uint32_t choice = WelfareData::Instance().PageChoice();
+  if (order.choice != choice) order = {.choice = choice, .ids = {}};
+  List<ProtoBuf::WelfareItemInfo> ordered;
+  for (const uint32_t id : order.ids) {
+    const int at = gifts.FindIndex([id](const ProtoBuf::WelfareItemInfo& gift) { return gift.item_id() == id; });
+    if (at >= 0) ordered.Add(gifts[at]);
+  }
+  for (const ProtoBuf::WelfareItemInfo& gift : gifts) {
+    if (!order.ids.Contains(gift.item_id())) ordered.Add(gift);
+  }
+  order.ids.Clear();
+  for (const ProtoBuf::WelfareItemInfo& gift : ordered) order.ids.Add(gift.item_id());
+  return ordered;
+}
 
 }  // namespace kelm

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/List.h"
 #include "base/Ptr.h"
 #include "base/Ref.h"
 #include "config/Row.h"
@@ -32,6 +33,15 @@ Ptr<BagItem> ShownItem(const ProtoBuf::ItemProtoInfo& info);
 int FirstOf(std::string_view cell, int fallback = 0);
 // Tells the analytics that the player looked at or used a page.
 void Track(std::string_view page);
+// The order in which a page showed its gifts while the player stays on it.
+struct ShownOrder {
+  uint32_t choice = 0;  // the window's choice of a page that the order belongs to
+  List<uint32_t> ids;
+};
+// The gifts in the order in which the page last showed them, so that a row claimed while the page stays chosen does
+// not move under the finger. A page chosen anew shows them in the order they come in; gifts that the page did not
+// show yet follow, in their own order.
+List<ProtoBuf::WelfareItemInfo> InShownOrder(const List<ProtoBuf::WelfareItemInfo>& gifts, ShownOrder& order);
 
 }  // namespace WelfarePages
 }  // namespace kelm

@@ -32,12 +32,13 @@ namespace kelm {
 COMPONENT(PurchaseItemPanel, SBasePanel, FIELDS(LHave, LI));
 COMPONENT(UIPurchase, IWin, FIELDS(BClose, PPurchaseItem));
 COMPONENT(PurchaseGoodsItem, BaseItem,
-          FIELDS(LRMB, LNum, Icon, PPresent, LPresentNum, BPurchase, ImgJia, CoinIcon, BItem));
+          FIELDS(LRMB, LNum, LName, Icon, PPresent, LPresentNum, BPurchase, ImgJia, CoinIcon, BItem));
 COMPONENT(PurchaseItem, BaseItem, FIELDS(LName, Normal, HLight, Point));
 
 namespace {
 
 constexpr int kPackagesKind = 1;
+constexpr int kDiamondPackage = 1;  // a recharge row's type
 constexpr int kMsgBalance = 100713;
 constexpr int kMsgFestivalDiscount = 100927;
 constexpr int kTextFirstBonus = 31;
@@ -161,6 +162,8 @@ void PurchaseGoodsItem::BindData(const Any& data, int index) {
   WelfareData& welfare = WelfareData::Instance();
   LRMB->SetText(OperatePages::Fill(LRMBStr, welfare.GetPurchasePrice(id)));
   LNum->SetText(ToText(row->quantity));
+  LName->SetText(row->type == kDiamondPackage ? std::string() : row->name);
+  LName->SetActive(row->type != kDiamondPackage);
   if (!row->icon.empty()) UIUtility::SetSprite(Icon, row->icon);
   GetNode()->SetName(Format("package{0}", id));
 

@@ -67,6 +67,8 @@ class PurchaseGoodsItem : public BaseItem {
  private:
   Ref<sp2dUILabel> LRMB;
   Ref<sp2dUILabel> LNum;
+  // The name of a card that is not a heap of diamonds, such as the month card.
+  Ref<sp2dUILabel> LName;
   Ref<Sprite> Icon;
   std::string LRMBStr;
   std::string LPresentStr;

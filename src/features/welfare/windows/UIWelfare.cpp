@@ -83,7 +83,8 @@ void UIWelfare::CloseUI() { UIMgr::Inst().Close(WinID::Welfare); }
 
 void UIWelfare::Close() {
   WelfareData& welfare = WelfareData::Instance();
-  if (mCurrentId > 0) welfare.WelfarePointDict.Set(mCurrentId, false);
+  // A page that was looked at is seen, unless a gift on it still waits to be taken.
+  if (mCurrentId > 0 && !welfare.HasGiftToClaim(mCurrentId)) welfare.WelfarePointDict.Set(mCurrentId, false);
   welfare.ReFreshNotify(NotifyType::Welfare);
   IWin::Close();
   UIMgr::Inst().Destroy(WinID::Welfare);
@@ -110,6 +111,7 @@ void UIWelfare::ListEvent(int, const Any& data) {
   const int id = As<int>(data).value_or(0);
   if (id == mCurrentId) return;
   mCurrentId = id;
+  WelfareData::Instance().PageChosen();
   HideAll();
   const Page* page = PageOf(id);
   if (!page) return;

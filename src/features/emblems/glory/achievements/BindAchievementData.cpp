@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Format.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Achievement.h"
 #include "engine/scene/Node.h"
@@ -25,7 +26,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgBagFull = 100397;
-constexpr int kMsgPoints = 100791;  // "points / next box"
+constexpr int kMsgPoints = 100791;  // "points, the next box at points"
 
 }  // namespace
 
@@ -105,8 +106,10 @@ void BindAchievementData::SetUpdateUI(const Ptr<AchievementAssembleInfoItem>& gr
     container->Show();
   }
   const auto next = group->NextRewardItem();
-  rewardDesc->SetText(Utility::getMsgContentFromId(kMsgPoints, group->achievementProgress,
-                                                   next ? next->achievementPoint() : group->achievementProgress));
+  // With every box taken there is no next one to name: the points stand alone.
+  rewardDesc->SetText(
+      next ? Utility::getMsgContentFromId(kMsgPoints, group->achievementProgress, next->achievementPoint())
+           : ToText(group->achievementProgress));
   const Ref<Node> area = rewardItem->GetNode()->Parent();
   const bool reached = next && next->state == AchievementRewarBoxInfoItem::kReached;
   if (next) {
