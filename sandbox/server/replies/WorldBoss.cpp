@@ -1,5 +1,5 @@
-// The world bosses: each lives until it is killed and comes back after its cool-down, on the server's clock; the role
-// watches one. Every change of state is told to the client.
+// The world bosses: each stands at its place on the field while it lives, until it is killed, and comes back after its
+// cool-down, on the server's clock; the role watches one. Every change of state is told to the client.
 #include "base/Text.h"
 #include "config/tables/Mapboss.h"
 #include "engine/scene/Clock.h"
@@ -9,6 +9,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -16,7 +17,48 @@ namespace {
 
 constexpr int kField = 100002;
 
+// Where on the field each boss of the list stands, away from the road and the boars' grounds.
+struct Lair {
+  int monsterId;
+  Vec3 place;
+};
+constexpr Lair kLairs[] = {
+    {7400511, {58, 0, 45}},  // Old Tusk, among the oaks west of the stream
+    {7400512, {86, 0, 40}},  // the Grey Howler, on the rise east of the lake
+    {7400513, {20, 0, 84}},  // Stoneback, under the western hills
+};
+
 uint64_t Now() { return Clock::UtcNow().UnixSeconds(); }
+
+int MonsterOf(uint32_t bossId) {
+  const auto row = ConfigMgr::GetMapbossBosslistCfg(static_cast<int>(bossId));
+  return row ? row->monsterid : 0;
+}
+
+const Lair* LairOf(uint32_t bossId) {
+  const int monster = MonsterOf(bossId);
+  for (const Lair& lair : kLairs) {
+    if (lair.monsterId == monster) return &lair;
+  }
+  return nullptr;
+}
+
+bool OnTheField(SandboxServer& server) {
+  return server.State<Accounts>().playing && server.State<Accounts>().Playing().info.mapId() == kField;
+}
+
+void PlaceBoss(SandboxWorld& world, uint32_t bossId) {
+  if (const Lair* lair = LairOf(bossId)) world.AddMonster(lair->monsterId, lair->place);
+}
+
+void PlaceLivingBosses(SandboxServer& server, SandboxWorld& world) {
+  if (!OnTheField(server)) return;
+  for (const SandboxBosses::Boss& boss : SandboxBosses::Of(server).All()) {
+    if (boss.alive) PlaceBoss(world, boss.id);
+  }
+}
+
+const bool kFurnishes = SandboxWorld::Furnish(&PlaceLivingBosses);
 
 GetMBInfoNotify Notice(SandboxServer& server) {
   SandboxBosses& bosses = SandboxBosses::Of(server);
@@ -27,6 +69,7 @@ GetMBInfoNotify Notice(SandboxServer& server) {
     info.set_bossId(boss.id);
     info.set_status(boss.alive ? 1 : 0);
     info.set_bossMap(kField);
+    if (const Lair* lair = LairOf(boss.id)) info.set_bossPos(ToMessage(lair->place));
     info.set_reliveTime(boss.alive ? 0 : boss.reliveTime);
   }
   notice.set_myWatchMBId(bosses.watched);
@@ -72,14 +115,29 @@ void SandboxBosses::Kill(SandboxServer& server, uint32_t bossId, uint32_t return
     boss.reliveTime = Now() + returnsIn;
     death = ++boss.deaths;
   }
+  // One that falls by the game master's word leaves the field as well.
+  if (OnTheField(server)) {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    for (const SandboxWorld::Creature& monster : world.All(SandboxCreature::Kind::Monster)) {
+      if (monster->configId == MonsterOf(bossId) && monster->health > 0) world.Remove(monster);
+    }
+  }
   Notify(server);
   server.Later(returnsIn, [&server, bossId, death] {
     SandboxBosses& bosses = SandboxBosses::Of(server);
     for (Boss& boss : bosses.All()) {
-      if (boss.id == bossId && boss.deaths == death) boss.alive = true;
+      if (boss.id != bossId || boss.deaths != death) continue;
+      boss.alive = true;
+      if (OnTheField(server)) PlaceBoss(SandboxWorld::Of(server), bossId);
     }
     bosses.Notify(server);
   });
+}
+
+void SandboxBosses::Killed(SandboxServer& server, int monsterId) {
+  for (const auto& row : ConfigMgr::Inst().MapbossBosslist.configs()) {
+    if (row->monsterid == monsterId) Of(server).Kill(server, static_cast<uint32_t>(row->bosid), row->refreshCD);
+  }
 }
 
 void SandboxBosses::Notify(SandboxServer& server) {
