@@ -1,5 +1,7 @@
-// The world bosses: each stands at its place on the field while it lives, until it is killed, and comes back after its
+// The world bosses: each stands in its lair on the field while it lives, until it is killed, and comes back after its
 // cool-down, on the server's clock; the role watches one. Every change of state is told to the client.
+#include <optional>
+
 #include "base/Text.h"
 #include "config/tables/Mapboss.h"
 #include "engine/scene/Clock.h"
@@ -7,6 +9,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -17,17 +20,6 @@ namespace {
 
 constexpr int kField = 100002;
 
-// Where on the field each boss of the list stands, away from the road and the boars' grounds.
-struct Lair {
-  int monsterId;
-  Vec3 place;
-};
-constexpr Lair kLairs[] = {
-    {7400511, {58, 0, 45}},  // Old Tusk, among the oaks west of the stream
-    {7400512, {86, 0, 40}},  // the Grey Howler, on the rise east of the lake
-    {7400513, {20, 0, 84}},  // Stoneback, under the western hills
-};
-
 uint64_t Now() { return Clock::UtcNow().UnixSeconds(); }
 
 int MonsterOf(uint32_t bossId) {
@@ -35,12 +27,14 @@ int MonsterOf(uint32_t bossId) {
   return row ? row->monsterid : 0;
 }
 
-const Lair* LairOf(uint32_t bossId) {
+// Where the boss stands on the field: its placement in the field's map, which gives the ground's height there.
+std::optional<Vec3> LairOf(uint32_t bossId) {
   const int monster = MonsterOf(bossId);
-  for (const Lair& lair : kLairs) {
-    if (lair.monsterId == monster) return &lair;
-  }
-  return nullptr;
+  const PackedContent::Map field = PackedContent::ReadMap(kField);
+  const int at =
+      field.monsters.FindIndex([monster](const PackedContent::Placement& each) { return each.id == monster; });
+  if (monster == 0 || at < 0 || field.monsters[at].points.IsEmpty()) return std::nullopt;
+  return field.monsters[at].points.First();
 }
 
 bool OnTheField(SandboxServer& server) {
@@ -48,17 +42,23 @@ bool OnTheField(SandboxServer& server) {
 }
 
 void PlaceBoss(SandboxWorld& world, uint32_t bossId) {
-  if (const Lair* lair = LairOf(bossId)) world.AddMonster(lair->monsterId, lair->place);
+  if (const std::optional<Vec3> lair = LairOf(bossId)) world.AddMonster(MonsterOf(bossId), *lair);
 }
 
-void PlaceLivingBosses(SandboxServer& server, SandboxWorld& world) {
+// The map places each boss in its lair; it comes back by its own cool-down, not as the map's beasts do, and one that
+// is dead is not there.
+void TakeOverTheBosses(SandboxServer& server, SandboxWorld& world) {
   if (!OnTheField(server)) return;
   for (const SandboxBosses::Boss& boss : SandboxBosses::Of(server).All()) {
-    if (boss.alive) PlaceBoss(world, boss.id);
+    for (const SandboxWorld::Creature& monster : world.All(SandboxCreature::Kind::Monster)) {
+      if (monster->configId != MonsterOf(boss.id)) continue;
+      monster->placement = -1;
+      if (!boss.alive) world.Remove(monster);
+    }
   }
 }
 
-const bool kFurnishes = SandboxWorld::Furnish(&PlaceLivingBosses);
+const bool kFurnishes = SandboxWorld::Furnish(&TakeOverTheBosses);
 
 GetMBInfoNotify Notice(SandboxServer& server) {
   SandboxBosses& bosses = SandboxBosses::Of(server);
@@ -69,7 +69,7 @@ GetMBInfoNotify Notice(SandboxServer& server) {
     info.set_bossId(boss.id);
     info.set_status(boss.alive ? 1 : 0);
     info.set_bossMap(kField);
-    if (const Lair* lair = LairOf(boss.id)) info.set_bossPos(ToMessage(lair->place));
+    if (const std::optional<Vec3> lair = LairOf(boss.id)) info.set_bossPos(ToMessage(*lair));
     info.set_reliveTime(boss.alive ? 0 : boss.reliveTime);
   }
   notice.set_myWatchMBId(bosses.watched);

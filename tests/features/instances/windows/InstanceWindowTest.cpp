@@ -674,7 +674,7 @@ TEST_F(InstanceWindow, GoingToALivingWorldBossWalksThePlayerUpToIt) {
   constexpr int kTusk = 7400511;
   SceneMgr& scene = SceneMgr::Inst();
   SandboxWorld& world = SandboxWorld::Of(server);
-  world.Transfer(kField, {30, 0, 60});
+  world.Transfer(kField, {66, 0, 62});  // on the bridge
   Await("the field", [&] { return world.IsShown() && scene.isTranSceneCompleteAndNotSendCmd(); });
   WorldBossMgr::Inst().RequestBossInfo();
   server.Settle();
@@ -687,7 +687,7 @@ TEST_F(InstanceWindow, GoingToALivingWorldBossWalksThePlayerUpToIt) {
   const auto apart = [&] {
     return MathfEx::Distance2D(ActorMgr::Inst().GetPlayerMain()->GetPosition(), tusk->GetPosition());
   };
-  Await("the walk", [&] { return apart() < 6; });
+  ASSERT_TRUE(RunUntil([&] { return apart() < 6; }, 40)) << "walked up to the boss";
   EXPECT_GT(apart(), 2) << "beside the boss, not inside it";
 
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "boss", {"1", "600"}), 0u);
