@@ -156,7 +156,7 @@ class AuctionTrip : public InWorld {
     player.Shot("journey-auction-shelve");
     player.Tap("BtnShelves");
     Answered();
-    EXPECT_EQ(player.Alert(), "Done.");
+    EXPECT_EQ(player.Alert(), "On sale: Iron Ore ×20.");
     EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
   }
 

@@ -7,6 +7,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "core/events/GameEvent.h"
+#include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
@@ -574,7 +575,10 @@ TEST_F(Shops, MartasListOpensHerShopOfBreadAndDraughts) {
   const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(kMarta);
   ASSERT_TRUE(marta);
   marta->Selected(true);
-  Await("Marta's list", [&] { return player.Shows(WinID::NPC) && player.CanTap("Buy bread and draughts"); });
+  Await("Marta's list", [&] { return player.Shows(WinID::NPC) && player.Sees("Go to Boarwood Vale"); });
+  // Her shop comes last, after the auction house: the list scrolls down to it.
+  player.Window<IWin>(WinID::NPC)->GetNode()->GetComponentInChildren<ScrollArea>()->SetValue(1);
+  Await("her shop", [&] { return player.CanTap("Buy bread and draughts"); });
   player.Tap("Buy bread and draughts");
   Settle();
   ASSERT_TRUE(player.Shows(WinID::NPCShop));

@@ -626,7 +626,7 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   EXPECT_EQ(sale.hour(), 12);
   EXPECT_EQ(sale.type(), ProtoBuf::AuctioneerSaleItemReq::enmoneytype::en_diamod);
   server.Settle();
-  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_EQ(player.Alert(), "On sale: Moonpetal ×6.");
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
   EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 1);
 
