@@ -65,6 +65,8 @@ struct SandboxBosses {
   std::vector<Boss>& All();
   // It dies and returns after that many seconds, telling the client both times.
   void Kill(SandboxServer& server, uint32_t bossId, uint32_t returnsIn);
+  // A monster has fallen in a fight: if it is a boss of the list, that boss dies for its cool-down.
+  static void Killed(SandboxServer& server, int monsterId);
   void Notify(SandboxServer& server);
 
   std::vector<Boss> bosses;

@@ -10,6 +10,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxActivities.h"
+#include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxInstances.h"
@@ -199,6 +200,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       if (casterId == World().PlayerId()) SandboxActivities::Killed(*m_server, creature->configId);
       if (casterId == World().PlayerId()) SandboxSevenDays::Killed(*m_server, creature->configId);
       SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
+      SandboxBosses::Killed(*m_server, creature->configId);
     }
     if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);
     EndBout(creature);

@@ -105,12 +105,12 @@ class AuctionTrip : public InWorld {
     player.Tap("Go");
     Answered();
     EXPECT_EQ(Buying()->TxtPage->GetText(), "1/3");
-    EXPECT_EQ(Buying()->BuyDialog->Total(), 12'000u);
+    EXPECT_EQ(Buying()->BuyDialog->Total(), 200u);
     player.Shot("journey-auction-cheapest");
     player.Tap("BtnComfirm");
     Answered();
     EXPECT_EQ(player.Alert(), "Done.");
-    EXPECT_EQ(Gold(), before - 12'000);
+    EXPECT_EQ(Gold(), before - 200);
     EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSword, ItemBindType::All), 2);
   }
 
@@ -128,12 +128,12 @@ class AuctionTrip : public InWorld {
     player.Tap("BNum").Tap("Key1").Tap("Key2");
     Beside();
     EXPECT_EQ(Buying()->BuyDialog->Count(), 12);
-    EXPECT_EQ(Buying()->BuyDialog->Total(), 5'400u);
+    EXPECT_EQ(Buying()->BuyDialog->Total(), 1'200u);
     player.Shot("journey-auction-buy");
     const uint32_t before = Gold();
     player.Tap("BtnComfirm");
     Answered();
-    EXPECT_EQ(Gold(), before - 5'400);
+    EXPECT_EQ(Gold(), before - 1'200);
   }
 
   // The sale side shows the bag and "0/30"; ore goes on sale at two steps above the suggestion.
@@ -156,7 +156,7 @@ class AuctionTrip : public InWorld {
     player.Shot("journey-auction-shelve");
     player.Tap("BtnShelves");
     Answered();
-    EXPECT_EQ(player.Alert(), "Done.");
+    EXPECT_EQ(player.Alert(), "On sale: Iron Ore ×20.");
     EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
   }
 

@@ -6,11 +6,13 @@
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/voice/MainChatVoiceUI.h"
+#include "features/team/UITeamMgr.h"
 #include "login/sdk/ServiceSettings.h"
 #include "login/voice/DesktopVoiceKit.h"
 #include "login/voice/VoiceSDK.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/VoiceRelay.h"
+#include "tests/features/team/TeamWindow.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -136,6 +138,19 @@ JOURNEY(Talking, ChatVoiceChannelTapsAndARefusedMicrophone) {
   EXPECT_TRUE(Panel("Forbidden"));
   player.Tap("Dismiss");
   EXPECT_FALSE(Panel("Forbidden"));
+  EXPECT_TRUE(Voices().IsEmpty());
+
+  // In a team the button records nothing, and its word says what the player can do instead.
+  kit->microphone = MicrophoneStatus::Available;
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Settle();
+  ClaimTeamWindow();
+  MouseDownAt(Button());
+  RunSeconds(1.3f);
+  ReleaseMouse();
+  RunFrames(3);
+  EXPECT_THAT(player.Alert(), testing::AllOf(testing::HasSubstr("Team channel"), testing::HasSubstr("leave the team")));
   EXPECT_TRUE(Voices().IsEmpty());
 }
 

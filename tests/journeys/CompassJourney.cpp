@@ -52,8 +52,14 @@ JOURNEY(InWorld, TreasureCompassRecordsAMarkAndCarriesThePlayerThere) {
   const Ref<UICompass> page = window->compass;
   ASSERT_EQ(page->container->m_ItemDatas.Count(), 12) << "ten marks, the fixed one and the reborn one";
 
-  // The first tap on an empty mark records where the player stands, without asking.
+  // A tap on an empty mark asks first; Cancel records nothing, OK where the player stands.
   player.Tap(Mark(page, 1));
+  EXPECT_THAT(player.Alert(), HasSubstr("Mark where you stand"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PandosMarkReq>(), 0);
+  player.Tap(Mark(page, 1));
+  player.Tap("OK");
   EXPECT_EQ(server.Expect<PandosMarkReq>().index(), 1u);
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("marked this place"));

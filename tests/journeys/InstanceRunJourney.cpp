@@ -193,6 +193,8 @@ JOURNEY(InTheBarrow, InstanceSettingsLogOutAndTheNextEntryIsOutside) {
   player.Tap("Settings");
   ASSERT_TRUE(player.Shows(WinID::SystemSetting));
   player.Tap("Log out");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Log out and go back"));
+  player.Tap("OK");
   Await("the login scene", IsAtLoginScene);
   EnterAgainAs(Role());
   EXPECT_EQ(MapId(), kField);

@@ -1,6 +1,7 @@
 // A newcomer's first minutes, by taps and typing alone.
 #include "engine/toolkit/controls/TextInput.h"
 #include "login/LoginMgr.h"
+#include "login/windows/roles/CameraCtrolCreateActor.h"
 #include "protocol/Login.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
@@ -58,7 +59,7 @@ void LoginJourney::LogInAndChooseAServer() {
 
 std::string LoginJourney::CreateARole() {
   player.Tap("Archer").Tap("Woman");
-  Await("the next button", [&] { return player.CanTap("Next"); });
+  Await("the next button", [&] { return player.CanTap("Next") && !CameraCtrolCreateActor::HoldsNextBack(); });
   player.Shot("login-5-calling");
   player.Tap("Next").Tap("Dice");
   LetTimePass(5);
@@ -78,7 +79,7 @@ std::string LoginJourney::CreateARole() {
 void LoginJourney::LogOutAndComeBack(const std::string& name) {
   TapWhenReady("Portrait");
   player.Tap("Settings").Shot("login-7-settings");
-  player.Tap("Log out");
+  player.Tap("Log out").Tap("OK");
   Await("the login scene", IsAtLoginScene);
 
   // The news stay closed, and the account and the server are remembered.

@@ -114,6 +114,7 @@ class NewPlayer : public LoggingIn {
     Await("role creation", [&] { return player.Sees("Choose your calling"); });
     player.Tap("Warrior").Tap("Man");
     TapWhenReady("Next");
+    Await("the name step", [&] { return player.CanTap("Dice"); });
     player.Type("Name", "Brannock");
     player.Tap("Begin the journey");
     EXPECT_EQ(server.Expect<ProtoBuf::ClientCreateCharacterReq>().name(), "Brannock");
@@ -264,7 +265,7 @@ class NewPlayer : public LoggingIn {
     player.Tap("BtnMax").Tap("BtnShelves");
     const auto listed = server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
     Answered();
-    EXPECT_EQ(player.Alert(), "Done.");
+    EXPECT_THAT(player.Alert(), testing::StartsWith("On sale: Iron Ore"));
     EXPECT_EQ(house->SellViewInst->LTitle->GetText(), "On sale 1/30");
     const uint64_t total = static_cast<uint64_t>(panel->FinalPrice) * listed.itemnum();
     player.Shot("new-player-5-sale");

@@ -108,7 +108,7 @@ class SettingsJourney : public InWorld {
     EffectControl::opened = true;  // What a new run starts with.
 
     OpenTheSettings();
-    player.Tap("Log out");
+    player.Tap("Log out").Tap("OK");
     Await("the login scene", IsAtLoginScene);
     // The login scene runs at the best levels, and the stored ones stay as they were.
     EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));

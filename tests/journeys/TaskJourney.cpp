@@ -145,7 +145,7 @@ JOURNEY(StoryInTheVale, TaskRowsOutlastALogOut) {
   AwaitCount("1/3");
   const std::vector<Row> before = Rows();
 
-  player.Tap("Portrait").Tap("Settings").Tap("Log out");
+  player.Tap("Portrait").Tap("Settings").Tap("Log out").Tap("OK");
   Await("the login scene", IsAtLoginScene);
   EXPECT_TRUE(MainTrackerMgr::Inst().resData.IsEmpty() || TaskMgr::Inst().GetList(false, false).IsEmpty());
   EnterWorld();

@@ -326,7 +326,7 @@ JOURNEY(TaskWindow, TaskWindowAndTrackerOutlastALostLineAMapChangeAndALogOut) {
   EXPECT_EQ(window(), listed) << "after a map change";
   tapLeads();
 
-  player.Tap("Portrait").Tap("Settings").Tap("Log out");
+  player.Tap("Portrait").Tap("Settings").Tap("Log out").Tap("OK");
   Await("the login scene", IsAtLoginScene);
   EnterWorld();
   Await("the rows after logging in", [&] { return tracker() == rows && player.CanTap("Quests"); });

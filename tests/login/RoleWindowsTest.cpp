@@ -11,6 +11,7 @@
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "login/LoginMgr.h"
+#include "login/windows/roles/CameraCtrolCreateActor.h"
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "protocol/Login.h"
 #include "resources/ResMgr.h"
@@ -40,8 +41,11 @@ class RoleWindows : public LoggingIn {
     player.Settle();
   }
 
+  // Next is shown, and no longer waits for the figure's entrance.
+  bool NextIsReady() { return player.CanTap("Next") && !CameraCtrolCreateActor::HoldsNextBack(); }
+
   void GoToTheNameStep() {
-    Await("the next button", [&] { return player.CanTap("Next"); });
+    Await("the next button", [&] { return NextIsReady(); });
     player.Tap("Next");
   }
 
@@ -79,7 +83,7 @@ TEST_F(RoleWindows, WhatCannotBeCreatedIsNeverChosen) {
     EXPECT_EQ(Chosen("m_vocationGroup"), 1);
     EXPECT_EQ(Chosen("m_genderGroup"), 1);
   }
-  EXPECT_TRUE(player.CanTap("Next"));
+  EXPECT_TRUE(NextIsReady());
 }
 
 TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
@@ -259,7 +263,7 @@ TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {
   AddRole("Goner");
   ReachRoleView();
   player.Tap("+  New hero").Tap("Priest");
-  Await("the figure", [&] { return player.CanTap("Next"); });
+  Await("the figure", [&] { return NextIsReady(); });
   player.Shot("login-priest");
   EXPECT_EQ(SceneCameraMgr::Inst().camera()->GetNode(), CreateRoleCamera::get()->uCamera);
   player.Tap("‹ Back");
@@ -307,9 +311,9 @@ TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {
   const Ref<Node> camera = stage->uCamera;
   const auto distance = [&] { return glm::distance(camera->Position(), stage->GetRoleStand()); };
   Await("the entrance", [&] { return static_cast<bool>(camera->Parent()); });
-  EXPECT_FALSE(player.CanTap("Next"));
+  EXPECT_FALSE(NextIsReady());
 
-  Await("the next button", [&] { return player.CanTap("Next"); });
+  Await("the next button", [&] { return NextIsReady(); });
   EXPECT_FALSE(camera->Parent());
   const float home = distance();
   player.Tap("Next");
@@ -342,7 +346,7 @@ TEST_F(RoleWindows, InTheCloseUpTheHeroFacesTheCamera) {
 TEST_F(RoleWindows, TheCloseUpSetsOffSlowlyAndTheWayBackGoesEvenly) {
   ReachRoleView();
   const Ref<Node> camera = CreateRoleCamera::get()->uCamera;
-  Await("the next button", [&] { return player.CanTap("Next"); });
+  Await("the next button", [&] { return NextIsReady(); });
   // The share of its way that the camera has covered at half the time of the move that a button starts.
   const auto coveredAtHalfTime = [&](const std::string& button) {
     const Vec3 from = camera->Position();
@@ -367,7 +371,7 @@ TEST_F(RoleWindows, TheCameraWaitsForEachNewFiguresPose) {
   const auto onABone = [] { return static_cast<bool>(CreateRoleCamera::get()->uCamera->Parent()); };
   const Ref<RotateActor> turner = player.Find("rotateActor")->GetComponent<RotateActor>();
   for (const char* calling : {"Archer", "Priest"}) {
-    Await("the end of the entrance", [&] { return player.CanTap("Next") && !onABone(); });
+    Await("the end of the entrance", [&] { return NextIsReady() && !onABone(); });
     const Ref<Actor> before = As<Actor>(turner->actor());
     player.Tap(calling);
     bool loading = false;
@@ -377,7 +381,7 @@ TEST_F(RoleWindows, TheCameraWaitsForEachNewFiguresPose) {
       const Ref<Actor> figure = As<Actor>(turner->actor());
       loading |= figure && (figure != before || figure->isLoading());
       if (figure && (figure->isLoading() || onABone())) {
-        EXPECT_FALSE(player.CanTap("Next")) << calling << ": Next waits for the figure and the camera";
+        EXPECT_FALSE(NextIsReady()) << calling << ": Next waits for the figure and the camera";
       }
       if (loading && loadedAt < 0 && !figure->isLoading()) loadedAt = frame;
       if (loadedAt >= 0 && onABone()) attachedAt = frame;
@@ -386,6 +390,22 @@ TEST_F(RoleWindows, TheCameraWaitsForEachNewFiguresPose) {
     ASSERT_GE(loadedAt, 0) << calling;
     EXPECT_GE(attachedAt - loadedAt, 3) << calling;
   }
+}
+
+// A tap on Next while the new figure still makes its entrance is not lost: Next stands grey, keeps the tap, and goes
+// on to the name step once the camera is free.
+TEST_F(RoleWindows, ATapOnNextDuringTheEntranceIsTakenOnceItEnds) {
+  ReachRoleView();
+  Await("the first figure", [&] { return NextIsReady(); });
+  player.Tap("Priest");
+  ASSERT_TRUE(CameraCtrolCreateActor::HoldsNextBack()) << "the Priest's entrance";
+  for (const Ref<Sprite>& sprite : player.Find("nextBtn")->GetComponentsInChildren<Sprite>()) {
+    if (sprite->Definition()) EXPECT_TRUE(sprite->IsGrey()) << "Next shows that it waits";
+  }
+  player.Tap("Next");
+  EXPECT_TRUE(player.CanTap("Priest")) << "not yet";
+  Await("the name step", [&] { return player.CanTap("Dice"); });
+  EXPECT_FALSE(player.CanTap("Priest")) << "the classes gave way to the name";
 }
 
 // Each visit to the new hero's panel draws a name at its name step, in place of the one typed the time before.
@@ -400,7 +420,7 @@ TEST_F(RoleWindows, EachVisitToANewHeroDrawsAName) {
   EXPECT_FALSE(name().empty());
   player.Type("Name", "Brynn");
   player.Tap("‹ Back");
-  Await("the classes", [&] { return player.CanTap("Next"); });
+  Await("the classes", [&] { return NextIsReady(); });
   player.Tap("‹ Back");
   Await("the roles", [&] { return player.CanTap("+  New hero"); });
   player.Tap("+  New hero");

@@ -2,6 +2,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxMail.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -21,6 +22,29 @@ TEST_F(InWorld, ASaleInCoinsIsToldInTheCoinsThatCount) {
   ASSERT_FALSE(letters.empty());
   EXPECT_EQ(letters.rbegin()->second.content.str(),
             "Your Moonpetal sold for 1 gold 2 silver. After the house's 5% you received 96 silver 90 copper.");
+}
+
+// The bots ask what their things are worth: in coins, whole silver pieces between the worth in copper and twice it;
+// in diamonds, within the band that the house suggests to a role.
+TEST_F(InWorld, TheBotsListingsKeepToWhatTheirThingsAreWorth) {
+  SandboxAuction& auction = SandboxAuction::Of(server);
+  int bots = 0;
+  for (const auto& [id, listing] : auction.listings) {
+    if (listing.sellerId == SandboxWorld::Of(server).PlayerId()) continue;
+    ++bots;
+    const uint32_t item = listing.item.item_id();
+    if (listing.moneyType == SandboxAuction::kGold) {
+      const uint64_t worth = SandboxAuction::WorthInCopper(item, 0);
+      EXPECT_GE(listing.price, worth) << item;
+      EXPECT_LE(listing.price, 2 * worth) << item;
+      EXPECT_EQ(listing.price % 100, 0u) << item << ": the house shows coins to the silver piece";
+    } else {
+      const SandboxPriceRule rule = SandboxAuction::RuleOf(item, 0);
+      EXPECT_GE(listing.price, rule.minPrice) << item;
+      EXPECT_LE(listing.price, rule.maxPrice) << item;
+    }
+  }
+  EXPECT_GT(bots, 12);
 }
 
 }  // namespace

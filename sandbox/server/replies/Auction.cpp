@@ -424,25 +424,28 @@ GM_VERB(auctionbuy, "the bots buy every listing of the role now") {
   return 0;
 }
 
-// What the bots bring to market: enough swords for three pages, a few of everything else, gold and diamonds.
+// What the bots bring to market: enough swords for three pages, a few of everything else, gold and diamonds. Each
+// asks about what the thing is worth, in whichever coin it takes: in coins, whole silver pieces between its worth in
+// copper and twice that; in diamonds, within the band that the house suggests to a role. What is worth less than half
+// a silver piece goes for diamonds.
 void Stock(SandboxServer& server, SandboxAuction& auction) {
   const double now = server.Now();
   const List<Ptr<SandboxPerson>>& people = SandboxPeople::Of(server).All();
   if (people.IsEmpty()) return;
   const auto bot = [&](int i) -> const SandboxPerson& { return *people[i % people.Count()]; };
   for (int i = 0; i < 12; ++i) {
-    auction.ListForBot(bot(i), Stack(kSword, 1), 12'000 + 1'500 * static_cast<uint64_t>(i), SandboxAuction::kGold, now);
+    auction.ListForBot(bot(i), Stack(kSword, 1), 200 + 100 * static_cast<uint64_t>(i / 4), SandboxAuction::kGold, now);
   }
-  auction.ListForBot(bot(1), Stack(kBow, 1), 18'000, SandboxAuction::kGold, now);
-  auction.ListForBot(bot(2), Stack(kDagger, 1), 25, SandboxAuction::kDiamond, now);
-  auction.ListForBot(bot(3), Stack(kMace, 1), 16'500, SandboxAuction::kGold, now);
-  auction.ListForBot(bot(4), Stack(kJerkin, 1), 9'800, SandboxAuction::kGold, now);
-  auction.ListForBot(bot(5), Stack(kRing, 1), 60, SandboxAuction::kDiamond, now);
-  auction.ListForBot(bot(6), Stack(kHealing, 40), 450, SandboxAuction::kGold, now);
-  auction.ListForBot(bot(7), Stack(kHealing, 15), 520, SandboxAuction::kGold, now);
-  auction.ListForBot(bot(8), Stack(kMana, 25), 3, SandboxAuction::kDiamond, now);
-  auction.ListForBot(bot(9), Stack(kOre, 99), 180, SandboxAuction::kGold, now);
-  auction.ListForBot(bot(10), Stack(kMoonpetal, 20), 4, SandboxAuction::kDiamond, now);
+  auction.ListForBot(bot(1), Stack(kBow, 1), 300, SandboxAuction::kGold, now);
+  auction.ListForBot(bot(2), Stack(kDagger, 1), 3, SandboxAuction::kDiamond, now);
+  auction.ListForBot(bot(3), Stack(kMace, 1), 300, SandboxAuction::kGold, now);
+  auction.ListForBot(bot(4), Stack(kJerkin, 1), 200, SandboxAuction::kGold, now);
+  auction.ListForBot(bot(5), Stack(kRing, 1), 5, SandboxAuction::kDiamond, now);
+  auction.ListForBot(bot(6), Stack(kHealing, 40), 100, SandboxAuction::kGold, now);
+  auction.ListForBot(bot(7), Stack(kHealing, 15), 100, SandboxAuction::kGold, now);
+  auction.ListForBot(bot(8), Stack(kMana, 25), 1, SandboxAuction::kDiamond, now);
+  auction.ListForBot(bot(9), Stack(kOre, 99), 1, SandboxAuction::kDiamond, now);
+  auction.ListForBot(bot(10), Stack(kMoonpetal, 20), 1, SandboxAuction::kDiamond, now);
 }
 
 }  // namespace

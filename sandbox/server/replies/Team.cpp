@@ -32,6 +32,8 @@ constexpr uint32_t kRetNobodyToFollow = 1732;  // a team of the leader alone
 constexpr uint32_t kRetFull = 1707;
 constexpr uint32_t kRetInviteeInTeam = 1715;
 constexpr uint32_t kRetAlreadyMatching = 1718;
+constexpr uint32_t kRetNobodyFound = 1733;  // the sandbox's own: a matching that nobody answered
+constexpr double kNobodyFoundAfter = 10;    // seconds more before a matching that nobody answers ends
 constexpr uint32_t kNoTarget = 350100000;
 constexpr uint32_t kAnyDungeon = 350100113;
 constexpr uint32_t kLeaderWalks = 8;  // how far a leader of the people walks a following role
@@ -372,6 +374,21 @@ ANSWER(CWTeamSettingReq) {
   SendTeam(server, client, *team);
 }
 
+// A matching that nobody has answered ends with a word of why, and the role's team, if any, shows it over.
+void EndUnansweredMatching(SandboxServer& server) {
+  SandboxTeams& teams = Teams(server);
+  const Ptr<SandboxTeam> own = Own(server);
+  if (own ? !own->matching : !teams.matching) return;
+  (own ? own->matching : teams.matching) = false;
+  Tell(server, [&](SandboxPeer& client) {
+    WCAutoMatchRsp nobody;
+    nobody.set_ret(kRetNobodyFound);
+    client.Send(nobody);
+    if (own) return SendTeam(server, client, *own);
+    client.Send(WCAutoMatchRsp());
+  });
+}
+
 // A team that matches is joined by one of the people who has no team; a role without one is taken into a team of
 // the people that pursues the target.
 ANSWER(WCAutoMatchReq) {
@@ -401,14 +418,15 @@ ANSWER(WCAutoMatchReq) {
         const bool fits = person->level >= own->minLv && person->level <= own->maxLv;
         if (person->online && fits && !teams.Of(person->id)) return BotJoins(server, person->id);
       }
-      return;
-    }
-    if (!teams.matching) return;
-    for (const Ptr<SandboxTeam>& other : PeoplesTeams(server)) {
-      if (other->target == teams.matchTarget && !other->refuses && other->members.Count() < SandboxTeams::kFull) {
-        return RoleJoins(server, other);
+    } else if (teams.matching) {
+      for (const Ptr<SandboxTeam>& other : PeoplesTeams(server)) {
+        if (other->target == teams.matchTarget && !other->refuses && other->members.Count() < SandboxTeams::kFull) {
+          return RoleJoins(server, other);
+        }
       }
     }
+    // Nobody answers: a while later the matching ends, and the player is told so.
+    server.Later(kNobodyFoundAfter, [&server] { EndUnansweredMatching(server); });
   });
 }
 

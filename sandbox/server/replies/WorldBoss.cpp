@@ -1,5 +1,7 @@
-// The world bosses: each lives until it is killed and comes back after its cool-down, on the server's clock; the role
-// watches one. Every change of state is told to the client.
+// The world bosses: each stands in its lair on the field while it lives, until it is killed, and comes back after its
+// cool-down, on the server's clock; the role watches one. Every change of state is told to the client.
+#include <optional>
+
 #include "base/Text.h"
 #include "config/tables/Mapboss.h"
 #include "engine/scene/Clock.h"
@@ -7,8 +9,10 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -17,6 +21,44 @@ namespace {
 constexpr int kField = 100002;
 
 uint64_t Now() { return Clock::UtcNow().UnixSeconds(); }
+
+int MonsterOf(uint32_t bossId) {
+  const auto row = ConfigMgr::GetMapbossBosslistCfg(static_cast<int>(bossId));
+  return row ? row->monsterid : 0;
+}
+
+// Where the boss stands on the field: its placement in the field's map, which gives the ground's height there.
+std::optional<Vec3> LairOf(uint32_t bossId) {
+  const int monster = MonsterOf(bossId);
+  const PackedContent::Map field = PackedContent::ReadMap(kField);
+  const int at =
+      field.monsters.FindIndex([monster](const PackedContent::Placement& each) { return each.id == monster; });
+  if (monster == 0 || at < 0 || field.monsters[at].points.IsEmpty()) return std::nullopt;
+  return field.monsters[at].points.First();
+}
+
+bool OnTheField(SandboxServer& server) {
+  return server.State<Accounts>().playing && server.State<Accounts>().Playing().info.mapId() == kField;
+}
+
+void PlaceBoss(SandboxWorld& world, uint32_t bossId) {
+  if (const std::optional<Vec3> lair = LairOf(bossId)) world.AddMonster(MonsterOf(bossId), *lair);
+}
+
+// The map places each boss in its lair; it comes back by its own cool-down, not as the map's beasts do, and one that
+// is dead is not there.
+void TakeOverTheBosses(SandboxServer& server, SandboxWorld& world) {
+  if (!OnTheField(server)) return;
+  for (const SandboxBosses::Boss& boss : SandboxBosses::Of(server).All()) {
+    for (const SandboxWorld::Creature& monster : world.All(SandboxCreature::Kind::Monster)) {
+      if (monster->configId != MonsterOf(boss.id)) continue;
+      monster->placement = -1;
+      if (!boss.alive) world.Remove(monster);
+    }
+  }
+}
+
+const bool kFurnishes = SandboxWorld::Furnish(&TakeOverTheBosses);
 
 GetMBInfoNotify Notice(SandboxServer& server) {
   SandboxBosses& bosses = SandboxBosses::Of(server);
@@ -27,6 +69,7 @@ GetMBInfoNotify Notice(SandboxServer& server) {
     info.set_bossId(boss.id);
     info.set_status(boss.alive ? 1 : 0);
     info.set_bossMap(kField);
+    if (const std::optional<Vec3> lair = LairOf(boss.id)) info.set_bossPos(ToMessage(*lair));
     info.set_reliveTime(boss.alive ? 0 : boss.reliveTime);
   }
   notice.set_myWatchMBId(bosses.watched);
@@ -72,14 +115,29 @@ void SandboxBosses::Kill(SandboxServer& server, uint32_t bossId, uint32_t return
     boss.reliveTime = Now() + returnsIn;
     death = ++boss.deaths;
   }
+  // One that falls by the game master's word leaves the field as well.
+  if (OnTheField(server)) {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    for (const SandboxWorld::Creature& monster : world.All(SandboxCreature::Kind::Monster)) {
+      if (monster->configId == MonsterOf(bossId) && monster->health > 0) world.Remove(monster);
+    }
+  }
   Notify(server);
   server.Later(returnsIn, [&server, bossId, death] {
     SandboxBosses& bosses = SandboxBosses::Of(server);
     for (Boss& boss : bosses.All()) {
-      if (boss.id == bossId && boss.deaths == death) boss.alive = true;
+      if (boss.id != bossId || boss.deaths != death) continue;
+      boss.alive = true;
+      if (OnTheField(server)) PlaceBoss(SandboxWorld::Of(server), bossId);
     }
     bosses.Notify(server);
   });
+}
+
+void SandboxBosses::Killed(SandboxServer& server, int monsterId) {
+  for (const auto& row : ConfigMgr::Inst().MapbossBosslist.configs()) {
+    if (row->monsterid == monsterId) Of(server).Kill(server, static_cast<uint32_t>(row->bosid), row->refreshCD);
+  }
 }
 
 void SandboxBosses::Notify(SandboxServer& server) {

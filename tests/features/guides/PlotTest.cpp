@@ -292,12 +292,14 @@ TEST_F(Plot, TheSkipEndsThePlotAtOnceAndTellsWhichEnded) {
   EXPECT_EQ(Figures("1"), 0) << "Wenna is gone";
 }
 
-// A walk to a place that the player set out on (the crafts' Go there) goes on after a plot that broke it off; the
-// errand's walking is the automatic run's to take up again.
+// A walk to a place that the player set out on (the crafts' Go there) goes on after a plot that broke it off, and
+// stops as short of the place as it was to (a boss's Go there ends beside the boss); the errand's walking is the
+// automatic run's to take up again.
 TEST_F(Plot, AWalkToAPlaceGoesOnAfterThePlot) {
-  const Vec3 goal = PlayerAt() + Vec3(6, 0, 0);
-  ASSERT_TRUE(MapFindCross::Inst().Start(0, goal, enumMapFindCrossType::MapPoint, 0, 0, false, enumCallModule::None,
-                                         MapFindCross::kWalk));
+  const Vec3 goal = PlayerAt() + Vec3(9, 0, 0);
+  constexpr float kShort = 3;
+  ASSERT_TRUE(MapFindCross::Inst().Start(0, goal, enumMapFindCrossType::MapPoint, 0, kShort, false,
+                                         enumCallModule::None, MapFindCross::kWalk));
   ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
   Plots().EnterPA(kFarm, "millfarm", true, 0, 0);
   RunFrames(2);
@@ -306,7 +308,10 @@ TEST_F(Plot, AWalkToAPlaceGoesOnAfterThePlot) {
   player.Tap("Skip");
   ExpectGivenBack();
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "on the way again";
-  EXPECT_TRUE(RunUntil([&] { return Length(Flat(PlayerAt() - goal)) < 1.5f; }, 10));
+  const auto apart = [&] { return Length(Flat(PlayerAt() - goal)); };
+  EXPECT_TRUE(RunUntil([&] { return apart() < kShort + 1.5f; }, 10)) << apart();
+  RunSeconds(1);
+  EXPECT_GT(apart(), kShort - 1) << "it stops short where it was to";
 }
 
 TEST_F(Plot, FiguresAndBubblesGoWithThePlotAndAWalkWithNowhereToGoEnds) {

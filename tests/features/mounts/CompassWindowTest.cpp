@@ -35,6 +35,7 @@
 #include "world/actors/RemotePlayer.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/audio/AudioChannel.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -375,8 +376,8 @@ TEST_F(CompassWindow, ARecordedMarkShowsAtOnceWithTheMapOfWhereThePlayerStands) 
   player.Tap(Cell(page->container, 0));
   ASSERT_EQ(OneMapScene(), 100002);
   player.Tap(Cell(page->container, 1));
+  player.Tap("OK");
   server.Expect<PandosMarkReq>();
-  const int sounds = AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count();
   server.Settle();
   const auto cell = As<UICompassItem>(page->container->getBaseItem(1));
   EXPECT_TRUE(cell->Record->IsActiveSelf());
@@ -384,7 +385,9 @@ TEST_F(CompassWindow, ARecordedMarkShowsAtOnceWithTheMapOfWhereThePlayerStands) 
   EXPECT_EQ(cell->MapName->GetText(), "Kelmford");
   EXPECT_EQ(cell->Bkg->SpriteName(), "xingpan_jhd");
   EXPECT_EQ(OneMapScene(), SceneMgr::Inst().m_sceneID);
-  EXPECT_GT(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(), sounds) << "the mark is heard";
+  EXPECT_TRUE(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Exists([](const Ref<AudioChannel>& channel) {
+    return channel->GetNode()->Name().find("chime") != std::string::npos;
+  })) << "the mark is heard";
 }
 
 // Each mark's cell shows its kind; choosing a recorded one shows its map and its buttons, a locked one asks for its

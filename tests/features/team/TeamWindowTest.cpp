@@ -7,6 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -438,6 +439,49 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
 }
 
 // The team's news that it matches for a target marks that target's category in the target panel.
+// A matching is answered by one of the people whose level the team's range holds; where none does, it ends a while
+// later with a word of what to do, and Start matching stands again. Alone, following stands grey.
+TEST_F(WithATeam, AMatchingBringsOneInTheRangeOrEndsWithAWord) {
+  constexpr int kOldFort = 350100011;
+  UITeamMgr& team = UITeamMgr::Inst();
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  // Whether every picture on the window's button is drawn grey.
+  const auto grey = [&](const char* name) {
+    const Ref<Node> button = player.Window<IWin>(WinID::CreateTeam)->GetNode()->FindInTree(name);
+    bool any = false;
+    for (const Ref<Sprite>& sprite : button->GetComponentsInChildren<Sprite>()) {
+      if (!sprite->Definition()) continue;
+      if (!sprite->IsGrey()) return false;
+      any = true;
+    }
+    return any;
+  };
+  EXPECT_TRUE(grey("Follow"));
+  EXPECT_TRUE(grey("StopFollow"));
+  const auto match = [&](int low, int high) {
+    team.RequestTeamSetting(low, high, kOldFort);
+    server.Settle();
+    player.Settle();
+    player.Tap("AutoMatch");
+    server.Settle();
+    player.Settle();
+  };
+  match(15, 25);
+  ASSERT_TRUE(team.IsAutoMatchTeam());
+  RunSeconds(14);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Widen the levels in Set target"));
+  EXPECT_FALSE(team.IsAutoMatchTeam());
+  EXPECT_TRUE(player.CanTap("AutoMatch"));
+  EXPECT_FALSE(team.isTeamMember(people.Get("Ada Brook").id));
+
+  match(30, 35);
+  EXPECT_TRUE(RunUntil([&] { return team.isTeamMember(people.Get("Ada Brook").id); }, 5)) << "Ada is 32";
+  player.Settle();
+  EXPECT_FALSE(grey("Follow"));
+}
+
 TEST_F(WithATeam, TheTeamsNewsOfItsMatchingMarksItsTarget) {
   constexpr int kDungeons = 350100010, kOldFort = 350100011;
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target");

@@ -7,6 +7,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "core/events/GameEvent.h"
+#include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
@@ -567,6 +568,29 @@ TEST_F(Shops, TheStripShowsOnlyAtWendelAndAtMostItsButtons) {
 }
 
 // Wendel's "Guild shop" leaves the talk for the guild's shop.
+// Marta the grocer sells bread and draughts: her list opens her shop, and its bread is bought for coins.
+TEST_F(Shops, MartasListOpensHerShopOfBreadAndDraughts) {
+  constexpr int kMarta = 140100002, kBread = 180160018;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1'000);
+  const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(kMarta);
+  ASSERT_TRUE(marta);
+  marta->Selected(true);
+  Await("Marta's list", [&] { return player.Shows(WinID::NPC) && player.Sees("Go to Boarwood Vale"); });
+  // Her shop comes last, after the auction house: the list scrolls down to it.
+  player.Window<IWin>(WinID::NPC)->GetNode()->GetComponentInChildren<ScrollArea>()->SetValue(1);
+  Await("her shop", [&] { return player.CanTap("Buy bread and draughts"); });
+  player.Tap("Buy bread and draughts");
+  Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPCShop));
+  EXPECT_THAT(player.Texts(WinID::NPCShop), testing::IsSupersetOf({"Sunroot Bread", "Healing Draught"}));
+  const int held = SandboxBag::Of(server).Held(kBread);
+  player.Tap("Sunroot Bread");
+  player.Tap("Buy");
+  Settle();
+  EXPECT_EQ(SandboxBag::Of(server).Held(kBread), held + 1);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000u - 12);
+}
+
 TEST_F(Shops, WendelsGuildShopButtonLeavesTheTalkForTheShop) {
   const Ref<NPC> wendel = ActorMgr::Inst().GetNPCbyId(TradeRoadMgr::kTaskNpcID);
   ASSERT_TRUE(wendel);

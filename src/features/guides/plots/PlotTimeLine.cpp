@@ -39,7 +39,7 @@ void PlotTimeLine::OnStarted() {
   // it happened to start, short of where he was going.
   const MapFindCross& route = MapFindCross::Inst();
   if (PlayerAction::Has(PlayerAction::enum_mapfind) && route.type == enumMapFindCrossType::MapPoint) {
-    m_brokenWalk = BrokenWalk{route.targetMapId, route.targetPoint};
+    m_brokenWalk = BrokenWalk{route.targetMapId, route.targetPoint, route.remDis};
   }
   PlayerAction::Stop_mapfind(true, true);
   if (Bgm == kSilencedMusic) AudioMgr::Inst().PauseBgAudio();
@@ -132,8 +132,8 @@ void PlotTimeLine::Dispose() {
   GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, ID);
   if (Bgm == kSilencedMusic) AudioMgr::Inst().ResumeBgAudio();
   if (m_brokenWalk) {
-    MapFindCross::Inst().Start(m_brokenWalk->map, m_brokenWalk->point, enumMapFindCrossType::MapPoint, 0, 0, false,
-                               enumCallModule::None, MapFindCross::kWalk);
+    MapFindCross::Inst().Start(m_brokenWalk->map, m_brokenWalk->point, enumMapFindCrossType::MapPoint, 0,
+                               m_brokenWalk->stopShort, false, enumCallModule::None, MapFindCross::kWalk);
   }
 }
 

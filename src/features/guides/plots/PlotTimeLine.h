@@ -76,6 +76,7 @@ class PlotTimeLine : public Component {
   struct BrokenWalk {
     int map = 0;
     Vec3 point;
+    float stopShort = 0;  // how far from the point it was to end
   };
   std::optional<BrokenWalk> m_brokenWalk;  // the walk to a place that the plot broke off
   bool m_started = false;

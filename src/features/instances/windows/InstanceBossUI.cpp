@@ -27,6 +27,7 @@
 #include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Layout.h"
+#include "world/actors/ActorStatic.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
@@ -47,6 +48,7 @@ constexpr int kMsgStage = 100292;      // "Stage xxx: below xxx% health"
 constexpr int kMsgOnBossMap = 101151;  // already on the boss's map
 constexpr int kAlive = 1;
 constexpr float kModelDepth = -300;
+constexpr float kStopShortOfTheBoss = 4;  // metres: beside the boss, not inside it
 
 // Pairs of monster id and model scale; a last piece without a partner is left out.
 List<std::string> Pairs(const std::string& text) {
@@ -153,7 +155,13 @@ void InstanceBossUI::SelIndexRes(int index) {
 void InstanceBossUI::TransToMap() {
   const auto boss = WorldBossMgr::Inst().GetBInfoByMonsterid(bossIDList.GetOr(sel));
   if (boss && boss->status() == kAlive) {
-    if (SceneMgr::Inst().m_sceneID == static_cast<int>(boss->bossMap())) {
+    if (boss->has_bossPos()) {
+      // Where the server says the boss stands, the player is walked to it, also from elsewhere on its own map: the
+      // map's birth point alone would leave the boss still to be found.
+      MapFindCross::Inst().Start(static_cast<int>(boss->bossMap()), ActorStatic::ToVector3(boss->bossPos()),
+                                 enumMapFindCrossType::MapPoint, 0, kStopShortOfTheBoss, false, enumCallModule::None,
+                                 MapFindCross::kWalk);
+    } else if (SceneMgr::Inst().m_sceneID == static_cast<int>(boss->bossMap())) {
       AlertMgr::Inst().ShowMsg(kMsgOnBossMap);
     } else {
       MapFindCross::Inst().StartMapBorn(static_cast<int>(boss->bossMap()), MapFindCross::kWalk, 0);

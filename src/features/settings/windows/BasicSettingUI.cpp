@@ -32,6 +32,7 @@ namespace {
 constexpr int kSoundSlider = 580140008;
 constexpr int kMsgStuckOutCooling = 100534;
 constexpr int kMsgNotInInstance = 100396;
+constexpr int kMsgLogOut = 100535;  // "Log out and go back to the login screen?"
 constexpr int kErrorKillingStone = 3514;
 constexpr int kStuckOutMap = 210107001;
 constexpr int kExileStuckOutMap = 210111001;
@@ -239,10 +240,14 @@ void BasicSettingUI::OnStuckOutBtn() {
   SceneMgr::Inst().TryToSceneBorn(map, TransferType::Force, false);
 }
 
+// Leaving the world is asked first: a stray tap would otherwise end the play at once.
 void BasicSettingUI::OnToLoginBtn() {
   if (!InSight(m_toLogin)) return;
-  UIMgr::Inst().Close(WinID::SystemSetting);
-  LoginMgr::Inst().ReGoToLoginScene(true);
+  AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgLogOut, {this, [](AlertReturnType answer) {
+                                                               if (answer != AlertReturnType::OK) return;
+                                                               UIMgr::Inst().Close(WinID::SystemSetting);
+                                                               LoginMgr::Inst().ReGoToLoginScene(true);
+                                                             }});
 }
 
 void BasicSettingUI::OnToUserCenter() {

@@ -13,6 +13,7 @@
 #include "core/events/GameEvent.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -35,6 +36,7 @@
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
@@ -73,8 +75,8 @@ int WaitOf(uint32_t last) {
 }  // namespace
 
 COMPONENT(UICreateTeamInfoUI, Component,
-          FIELDS(inviteUI, setTargetUI, normalContainer, matchTeamObj, cancekMathcTeamObj, goSubObj, teamObjcet_Text,
-                 teamLevel_Text, inviteJoinBtns, groupTimersUI, gift),
+          FIELDS(inviteUI, setTargetUI, normalContainer, matchTeamObj, cancekMathcTeamObj, goSubObj, followBtn,
+                 stopFollowBtn, teamObjcet_Text, teamLevel_Text, inviteJoinBtns, groupTimersUI, gift),
           HANDLERS(OnclickOutTeam, OnclickTeamFollow, OnclickCancelTeamFollow, OnclickInviteTeam1, OnclickInviteTeam2,
                    OnclickInviteTeam3, OnclickInviteTeam4, OnclickCallOut, OnclickSetTeamTarget, OnclickAutoMatch,
                    OnclickCancelAutoMatch));
@@ -155,6 +157,11 @@ void UICreateTeamInfoUI::UpdateInfoTeam() {
   normalContainer->clickSelIndex = -1;
   normalContainer->ShowNewItems(members);
   SetinviteJoinBtnsGo(members.Count() - 1);
+  // Alone in the team there is nobody to follow or to be followed by: the two stand grey, and a tap still hears the
+  // server say so.
+  const bool company = members.Count() > 1;
+  UIUtility::SetUIItemState(followBtn, !company, true);
+  UIUtility::SetUIItemState(stopFollowBtn, !company, true);
 }
 
 void UICreateTeamInfoUI::SetinviteJoinBtnsGo(int lastMember) {

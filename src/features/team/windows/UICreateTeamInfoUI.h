@@ -60,6 +60,8 @@ class UICreateTeamInfoUI : public Component {
   Ref<Node> matchTeamObj;
   Ref<Node> cancekMathcTeamObj;
   Ref<Node> goSubObj;
+  Ref<Button> followBtn;
+  Ref<Button> stopFollowBtn;
   Ref<sp2dUILabel> teamObjcet_Text;
   Ref<sp2dUILabel> teamLevel_Text;
   List<Ref<Node>> inviteJoinBtns;

@@ -29,8 +29,9 @@ namespace {
 using NetData = AuctionHouseData::AuctionNetData;
 using NetDataType = AuctionHouseData::AuctionNetDataType;
 
-constexpr int kMsgOnSale = 100299;    // "{0}/{1}"
-constexpr int kMsgTakeGems = 100706;  // the gems come off first
+constexpr int kMsgOnSale = 100299;     // "{0}/{1}"
+constexpr int kMsgTakeGems = 100706;   // the gems come off first
+constexpr int kMsgPutOnSale = 100519;  // "On sale: xxx."
 
 uint64_t Self() { return GameData::playerProperty()->id; }
 
@@ -122,7 +123,12 @@ void AuctionSellView::AuctionDataHandler(const Any& payload) {
   switch (data->DataType) {
     case NetDataType::SellResult: {
       const int code = Cast<ProtoBuf::AuctioneerSaleItemRsp>(data->Data)->retCode();
-      AlertMgr::Inst().ShowSrvRtnErrorMsg(code);
+      // A listing made says what went on sale; a refusal says why.
+      if (code == 0 && ShelvesPanel && !ShelvesPanel->shelvedName.empty()) {
+        AlertMgr::Inst().ShowMsg(kMsgPutOnSale, ShelvesPanel->shelvedName);
+      } else {
+        AlertMgr::Inst().ShowSrvRtnErrorMsg(code);
+      }
       if (code == 0 && ShelvesPanel) ShelvesPanel->Hide();
       QueryData();
       break;

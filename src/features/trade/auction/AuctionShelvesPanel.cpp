@@ -296,6 +296,8 @@ void AuctionShelvesPanel::SendShelvesItem() {
   request.set_itemnum(static_cast<int32_t>(std::min<uint64_t>(Num, INT32_MAX)));
   request.set_price(FinalPrice);
   request.set_type(static_cast<ProtoBuf::AuctioneerSaleItemReq::enmoneytype>(CurrentPriceType));
+  const std::string name = BItem->mItem ? BItem->mItem->name() : std::string();
+  shelvedName = request.itemnum() > 1 ? Format("{0} ×{1}", name, request.itemnum()) : name;
   GameNetWork::Inst().SendDataToLogicServer(request);
 }
 

@@ -99,6 +99,8 @@ class AuctionShelvesPanel : public Component {
   // In 64 bits, so that a suggested price above the int32 range keeps its steps.
   List<int64_t> PriceLi;
   int32_t PriceIndex = kLadderMiddle;
+  // What the last request put on sale, "Iron Ore ×20", for the word of its success: the bag's item may be gone by then.
+  std::string shelvedName;
 
  private:
   uint64_t UnitPrice() const;

@@ -7,6 +7,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "ui/framework/models/RotateActor.h"
+#include "ui/widgets/utility/Controls.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -57,9 +58,12 @@ void CameraCtrolCreateActor::NextButtonCheck(bool hide) {
   if (g_instance) g_instance->NextBtnShowingControl(hide);
 }
 
+bool CameraCtrolCreateActor::HoldsNextBack() { return g_instance && g_instance->m_waiting; }
+
 void CameraCtrolCreateActor::NextBtnShowingControl(bool hide) {
   GameTimer::Inst().FreeTimer(timer);
-  m_nextBtn->SetActive(!hide);
+  m_nextBtn->SetActive(true);
+  SetWaiting(hide);
   if (!hide) return;
 
   // A new figure is coming, perhaps before another camera, which the last move must not take along.
@@ -79,7 +83,19 @@ bool CameraCtrolCreateActor::IsCameraFree() const {
 // With no figure there is nothing to wait for, and the player must still be able to go on.
 void CameraCtrolCreateActor::CheckShowing() {
   const Ref<Actor> figure = Figure();
-  m_nextBtn->SetActive(!figure || (!figure->isLoading() && IsCameraFree()));
+  const bool ready = !figure || (!figure->isLoading() && IsCameraFree());
+  if (!ready || !m_waiting) return;
+  GameTimer::Inst().FreeTimer(timer);
+  SetWaiting(false);
+  // The tap that came too early is taken now, as if it came this moment.
+  if (std::exchange(m_nextTapped, false)) m_nextBtn->Click();
+}
+
+// Grey while it waits, but still taking the tap, which it keeps.
+void CameraCtrolCreateActor::SetWaiting(bool waiting) {
+  m_waiting = waiting;
+  if (waiting) m_nextTapped = false;
+  UIUtility::SetUIItemState(m_nextBtn, waiting, true);
 }
 
 void CameraCtrolCreateActor::AnimationInfoLog() {
@@ -101,6 +117,10 @@ float CameraCtrolCreateActor::GetLookingPositionOffsetY() const {
 }
 
 void CameraCtrolCreateActor::OnNextBtn() {
+  if (m_waiting) {
+    m_nextTapped = true;
+    return;
+  }
   GameTimer::Inst().FreeTimer(timer);
   if (!m_pathKnown && IsCameraFree()) AnimationInfoLog();
   StartMove(enumBaizerEffect::ZoomIn);

@@ -1,5 +1,6 @@
 // Moves the camera in to a close-up for the name step of role creation, and out again. It also holds the next button
-// back until the figure's entrance has let go of the camera.
+// back until the figure's entrance has let go of the camera: meanwhile the button stands grey, and a tap on it is kept
+// and taken as soon as the camera is free.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -18,6 +19,8 @@ class CameraCtrolCreateActor : public Component {
  public:
   // For the one that exists, if any.
   static void NextButtonCheck(bool hide);
+  // While the next button waits for the entrance, its taps are kept for later.
+  static bool HoldsNextBack();
   static Vec3 CalculateBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3);
 
   void NextBtnShowingControl(bool hide);
@@ -30,6 +33,7 @@ class CameraCtrolCreateActor : public Component {
   Ref<Actor> Figure() const;
   bool IsCameraFree() const;
   void CheckShowing();
+  void SetWaiting(bool waiting);
   void AnimationInfoLog();
   float GetLookingPositionOffsetY() const;
   void OnNextBtn();
@@ -50,9 +54,11 @@ class CameraCtrolCreateActor : public Component {
   Vec3 middlePosOffset{0};
   float moveTime = 2;  // On the move's own clock, which goes by steps and not by seconds.
 
-  Ref<TimeUnit> timer;       // Checks whether the next button may show.
-  Ref<TimeUnit> timeUniter;  // Steps the move.
-  bool m_pathKnown = false;  // For the figure that is shown now.
+  Ref<TimeUnit> timer;        // Checks whether the next button may show.
+  bool m_waiting = false;     // The next button waits for the entrance.
+  bool m_nextTapped = false;  // and was tapped meanwhile
+  Ref<TimeUnit> timeUniter;   // Steps the move.
+  bool m_pathKnown = false;   // For the figure that is shown now.
   Vec3 srcPos{0};
   Vec3 dstPos{0};
   float curTime = 0;

@@ -189,6 +189,8 @@ void RoleCreateUI::ShowChoice() {
 }
 
 void RoleCreateUI::nextBtn_OnClick() {
+  // A tap while the figure still makes its entrance is kept by the camera's control, which takes it once it may.
+  if (CameraCtrolCreateActor::HoldsNextBack()) return;
   selVocationObj->SetActive(false);
   selUserNameObj->SetActive(true);
   if (std::exchange(isFirst, false)) randomBtn_OnClick();

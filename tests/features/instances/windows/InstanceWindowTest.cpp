@@ -59,6 +59,7 @@
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxRooms.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
@@ -73,10 +74,13 @@
 #include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Icons.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/monsters/Monster.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/navigation/MathfEx.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -661,6 +665,33 @@ TEST_F(InstanceWindow, TheNoticeOpensTheWatchedBossAtTheSizeOfItsRow) {
   const float tusk = view(1);
   ASSERT_GT(tusk, 0);
   EXPECT_NEAR(howler / tusk, 1 / 0.9f, 1e-3f) << "the Howler at 0.9, the Tusk at 1";
+}
+
+// A living world boss stands at its place on the field, and Go there walks the player to it, on its map too; once it
+// has fallen, it is gone from there.
+TEST_F(InstanceWindow, GoingToALivingWorldBossWalksThePlayerUpToIt) {
+  constexpr int kField = 100002;
+  constexpr int kTusk = 7400511;
+  SceneMgr& scene = SceneMgr::Inst();
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Transfer(kField, {66, 0, 62});  // on the bridge
+  Await("the field", [&] { return world.IsShown() && scene.isTranSceneCompleteAndNotSendCmd(); });
+  WorldBossMgr::Inst().RequestBossInfo();
+  server.Settle();
+  const Ref<Monster> tusk = ActorMgr::Inst().GetMonsterbyId(kTusk);
+  ASSERT_TRUE(tusk) << "Old Tusk stands on the field";
+  const auto param = New<BossParam>();
+  param->bossid = kTusk;
+  player.Open(WinID::BossUI, param).Tap("Travel");
+  EXPECT_FALSE(player.Shows(WinID::BossUI));
+  const auto apart = [&] {
+    return MathfEx::Distance2D(ActorMgr::Inst().GetPlayerMain()->GetPosition(), tusk->GetPosition());
+  };
+  ASSERT_TRUE(RunUntil([&] { return apart() < 6; }, 40)) << "walked up to the boss";
+  EXPECT_GT(apart(), 2) << "beside the boss, not inside it";
+
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "boss", {"1", "600"}), 0u);
+  EXPECT_TRUE(RunUntil([&] { return !ActorMgr::Inst().GetMonsterbyId(kTusk); }, 5)) << "a fallen boss leaves the field";
 }
 
 // Chosen again, the boss tab shows its list from the top, wherever the player had scrolled it.

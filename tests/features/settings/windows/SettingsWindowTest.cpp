@@ -344,6 +344,18 @@ TEST_F(SettingsWindow, StuckOutRefusesInAnInstanceOrWithTheStoneAndLeadsAnExileT
   EXPECT_TRUE(player.Shows(WinID::SystemSetting));
 }
 
+// Log out asks first; Cancel leaves the player in the world with the settings open.
+TEST_F(SettingsWindow, LogOutAsksFirstAndCancelStays) {
+  OpenOn(0);
+  player.Tap("Log out");
+  EXPECT_EQ(player.Alert(), "Log out and go back to the login screen?");
+  player.Tap("Cancel");
+  RunSeconds(1);
+  EXPECT_TRUE(IsInWorld());
+  EXPECT_FALSE(IsAtLoginScene());
+  EXPECT_TRUE(player.Shows(WinID::SystemSetting));
+}
+
 // The server moves the player while a finger still holds Log out: the move closes the window, which releases the
 // button, and that release is nobody's choice. The player stays in the world, on the new map.
 TEST_F(SettingsWindow, AButtonHeldWhileTheMapChangesActsOnNothing) {

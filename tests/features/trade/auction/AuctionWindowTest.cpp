@@ -372,7 +372,7 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   TapCategory("Potions");
   const auto rows = Rows(Buying()->GoodsList);
   ASSERT_GE(rows.Count(), 1);
-  EXPECT_EQ(rows[0]->auctioneerItemData.price(), 450u);
+  EXPECT_EQ(rows[0]->auctioneerItemData.price(), 100u);
   EXPECT_FALSE(rows[0]->Item->vocationObj->IsActiveSelf()) << "a potion is for every class";
   EXPECT_EQ(rows[0]->LNum->GetText(), "40");
   Pick(rows[0], "Buy");
@@ -389,11 +389,11 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   EXPECT_EQ(dialog->Count(), 40);
   player.Tap("BtnAdd");
   EXPECT_EQ(dialog->Count(), 40) << "no more than the stack holds";
-  EXPECT_EQ(dialog->Total(), 18'000u);
-  // Shown in gold and silver, as the listing is priced: 4 silver a potion, 1 gold 80 silver for the forty.
-  EXPECT_EQ(dialog->PriceGold->LSilver->GetText(), "4");
-  EXPECT_EQ(dialog->TotalGold->LGold->GetText(), "1");
-  EXPECT_EQ(dialog->TotalGold->LSilver->GetText(), "80");
+  EXPECT_EQ(dialog->Total(), 4'000u);
+  // Shown in gold and silver, as the listing is priced: a silver piece a potion, 40 silver for the forty.
+  EXPECT_EQ(dialog->PriceGold->LSilver->GetText(), "1");
+  EXPECT_EQ(dialog->TotalGold->LGold->GetText(), "0");
+  EXPECT_EQ(dialog->TotalGold->LSilver->GetText(), "40");
   player.Tap("BNum");
   EXPECT_EQ(dialog->LNum->GetText(), "") << "the pad opens on an empty count";
   player.Tap("Key5").Tap("Key0").Tap("Key0");
@@ -412,14 +412,14 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   player.Tap("BtnComfirm");
   const auto bought = server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
   EXPECT_EQ(bought.itemnum(), 3u);
-  EXPECT_EQ(bought.itemprice(), 450u);
+  EXPECT_EQ(bought.itemprice(), 100u);
   EXPECT_EQ(bought.globalId(), rows[0]->auctioneerItemData.globalid());
   server.Settle();
   EXPECT_EQ(player.Alert(), "Done.");
   EXPECT_EQ(SandboxBag::Of(server).Held(potion), held + 3) << "three of the forty";
-  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 100'000u - 1'350);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 100'000u - 300);
   EXPECT_EQ(Window()->LGold->GetText(), "9");
-  EXPECT_EQ(Window()->LSilver->GetText(), "86");
+  EXPECT_EQ(Window()->LSilver->GetText(), "97");
   // The page comes again, with what is left.
   server.Expect<ProtoBuf::AuctioneerFilterItemReq>();
   server.Settle();
@@ -427,7 +427,7 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
 }
 
 TEST_F(AuctionWindow, NoCountBuysNothingAndTheServerRefusesWhatThePurseCannotPay) {
-  SetPurse(1'000, 0);
+  SetPurse(250, 0);
   OpenFromMarket();
   TapCategory("Potions");
   const auto rows = Rows(Buying()->GoodsList);
@@ -447,7 +447,7 @@ TEST_F(AuctionWindow, NoCountBuysNothingAndTheServerRefusesWhatThePurseCannotPay
   server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
   server.Settle();
   EXPECT_EQ(player.Alert(), "You do not have enough gold.");
-  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000u);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 250u);
 }
 
 TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
@@ -477,7 +477,7 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   player.Settle();
   const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
   ASSERT_TRUE(dialog->IsActiveSelf());
-  EXPECT_EQ(dialog->Total(), 12'000u);
+  EXPECT_EQ(dialog->Total(), 200u);
   EXPECT_EQ(AuctionBuyView::CurrentSubCate, CategoriesType::大剑);
   EXPECT_EQ(Buying()->TxtPage->GetText(), "1/3");
   EXPECT_EQ(Buying()->BtnLevelTxt->GetText(), "Level 1");
@@ -486,7 +486,7 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
   server.Settle();
   EXPECT_EQ(player.Alert(), "Done.");
-  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000'000u - 12'000);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000'000u - 200);
   // The way there opened the sub-category under its main one: another of its sub-categories keeps the list open.
   server.Settle();
   server.ForgetRequests();
@@ -626,7 +626,7 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   EXPECT_EQ(sale.hour(), 12);
   EXPECT_EQ(sale.type(), ProtoBuf::AuctioneerSaleItemReq::enmoneytype::en_diamod);
   server.Settle();
-  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_EQ(player.Alert(), "On sale: Moonpetal ×6.");
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
   EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 1);
 

@@ -37,6 +37,7 @@ namespace {
 constexpr int kMsgRelocate = 100797;
 constexpr int kMsgReplaceCompass = 100618;
 constexpr int kMsgUnlockMark = 100619;
+constexpr int kMsgMarkHere = 100617;  // "Mark where you stand on this empty mark?"
 constexpr int kMsgCompassItem = 100799;
 constexpr int kItemNameColor = 8;
 constexpr float kEffectSeconds = 2;
@@ -266,8 +267,13 @@ void UICompassItem::ClickSelItem() {
   if (cdata->IsReborn()) {
     if (CompassMgr::Inst().ShowEfx) CompassMgr::Inst().ShowEfx(false);
   }
-  // The first tap on an empty mark records where the player stands.
-  if (!cdata->HasRecord()) CompassMgr::Inst().RequestRelocate();
+  // A tap on an empty mark offers to record where the player stands; a mark is spent on a place only when asked to.
+  if (!cdata->HasRecord()) {
+    AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgMarkHere, {this, [](AlertReturnType answer) {
+                                                                   if (answer == AlertReturnType::OK)
+                                                                     CompassMgr::Inst().RequestRelocate();
+                                                                 }});
+  }
 }
 
 void UICompassItem::UnlockCallback(AlertReturnType answer) {
