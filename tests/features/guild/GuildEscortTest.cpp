@@ -829,6 +829,7 @@ TEST_F(GuildEscortQte, AWrongPressLosesAtOnceAndLaterPressesAreIgnored) {
   Press(game, 1);
   EXPECT_THAT(results, ElementsAre(std::pair{4, false}));
   EXPECT_EQ(game->failEffectPos->ChildCount(), 1) << "the failure shows";
+  EXPECT_EQ(player.Alert(), "That symbol was out of turn: the cart keeps its pace.");
   Press(game, 0);
   EXPECT_EQ(results.Count(), 1);
   EXPECT_TRUE(game->ShownRow()[0]->isGray);
@@ -844,6 +845,7 @@ TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
   LetTimePass(1);
   EXPECT_THAT(results, ElementsAre(std::pair{3, false}));
   EXPECT_FALSE(player.Shows(WinID::Qte));
+  EXPECT_EQ(player.Alert(), "Too slow: the cart keeps its pace.") << "a round that ran out says so";
 
   results.Clear();
   game = Open(5, 10);

@@ -10,6 +10,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/escort/QteParam.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -19,6 +20,8 @@ namespace kelm {
 namespace {
 
 constexpr int kSymbols = 5;
+constexpr int kMsgTooSlow = 100405;
+constexpr int kMsgOutOfTurn = 100406;
 constexpr float kEffectSeconds = 0.5f;
 constexpr float kCloseDelay = 0.5f;
 // An area too small for the buttons would have the placement draw for ever; past this many draws a button may touch
@@ -114,6 +117,8 @@ void EscortQteUI::ShowProgress(float dt) {
   const float value = mParam->outTime > 0 ? 1 - showTime / static_cast<float>(mParam->outTime) : 0;
   progressBar->SetValue(std::max(value, 0.0f));
   if (value <= 0) {
+    // A round lost while the player only watched would otherwise go without a word.
+    if (!isRetn) AlertMgr::Inst().ShowMsg(kMsgTooSlow);
     Report(false);
     UIMgr::Inst().Close(WinID::Qte);
     return;
@@ -146,6 +151,7 @@ void EscortQteUI::JudgeError(int i) {
       effects.CreateEffect(std::string(kRightPress), cell->effectPos, kEffectSeconds);
     }
   } else {
+    AlertMgr::Inst().ShowMsg(kMsgOutOfTurn);
     Report(false);
     GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
     effects.CreateEffect(std::string(kFailure), failEffectPos, kEffectSeconds);
