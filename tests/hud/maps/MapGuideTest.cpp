@@ -247,6 +247,9 @@ TEST_F(MapGuide, TheWorldsUnopenedPlacesSaySoAndItsCloudsGoWhenZoomedIn) {
   const Ref<TouchScroll2Axis> scroll = world->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
   const Ref<Node> clouds = world->GetNode()->RequireChild("Clouds");
   EXPECT_TRUE(clouds->IsActiveSelf());
+  // The clouded lands say what they are; there is no zoom on the desktop to send the player to.
+  EXPECT_TRUE(player.Sees("The lands under cloud are not open yet."));
+  EXPECT_TRUE(player.Sees("Not open yet"));
   scroll->set_CurScale(1.5f);
   world->TouchScrollUpdate(scroll);
   EXPECT_FALSE(clouds->IsActiveSelf());
