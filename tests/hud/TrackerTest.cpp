@@ -176,10 +176,10 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   EXPECT_EQ(CellOf(2)->GetNode()->FindInTree("m_map")->GetComponent<sp2dUILabel>()->GetText(), "");
   const Ref<MainTaskItemInfo> three = CellOf(1);
   ASSERT_TRUE(three);
-  EXPECT_FLOAT_EQ(three->getHeight(), 148);
+  EXPECT_FLOAT_EQ(three->getHeight(), 134);
   const Ref<Node> highlight = three->GetNode()->FindChild("m_update");
-  EXPECT_FLOAT_EQ(highlight->LocalPosition().y, -74);
-  EXPECT_FLOAT_EQ(highlight->LocalScale().y, 148 * 2.34f / 96);
+  EXPECT_FLOAT_EQ(highlight->LocalPosition().y, -67);
+  EXPECT_FLOAT_EQ(highlight->LocalScale().y, 134 * 2.34f / 96);
   EXPECT_TRUE(player.Sees("Line 3"));
   EXPECT_TRUE(player.Sees("2/3"));
 
@@ -196,7 +196,7 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   MainTrackerMgr::Inst().resData[0]->trackerbar.RemoveAt(2);
   BindTaskAndTeamData::updateTrackerData(1);
   RunFrames(2);
-  EXPECT_FLOAT_EQ(CellOf(1)->getHeight(), 122);
+  EXPECT_FLOAT_EQ(CellOf(1)->getHeight(), 110);
 }
 
 TEST_F(Tracker, TheLightFollowsTheSelectionAfterThreeFrames) {
@@ -472,6 +472,22 @@ TEST_F(Tracker, TheBackingIsAsTallAsTheQuestsItHolds) {
   player.Tap("TeamTab");
   ClaimTeamWindow();
   EXPECT_NEAR(backing(), 184, 1) << "the team's page";
+}
+
+// Two entries of one line each, the second chosen, are both shown whole: neither is cut at the list's edges.
+TEST_F(Tracker, TwoEntriesOfOneLineFitWhole) {
+  MainTrackerMgr::selectId(2);
+  Track({Entry(1, 1), Entry(2, 1)});
+  const Ref<Node> list = player.Find("Tracker/m_ContentTask");
+  // The list hangs from its top left corner, and is 180 high.
+  const float top = list->Position().y;
+  for (const int id : {1, 2}) {
+    const Ref<MainTaskItemInfo> cell = CellOf(id);
+    ASSERT_TRUE(cell) << id;
+    const Bounds box = cell->GetNode()->GetComponentInChildren<Sprite>()->WorldBounds();
+    EXPECT_LE(box.Max().y, top + 0.5f) << "entry " << id << " reaches above the list";
+    EXPECT_GE(box.Min().y, top - 180.5f) << "entry " << id << " reaches below the list";
+  }
 }
 
 TEST_F(Tracker, TheTeamTabIsOpenAndTheCountIsEmptyWithoutATeam) {

@@ -421,7 +421,7 @@ JOURNEY(GuildOuting, GuildholdsPeopleInSightApartAndTalkedToByClicks) {
     int id;
     const char* says;
     bool window;
-  } talks[] = {{kSteward, "Every guild has its seat here. Which is yours?", true},
+  } talks[] = {{kSteward, "Carts, the hall and the supplies: the steward sees to them all.", true},
                {kConductor, "The train leaves at nine. Is your guild aboard?", true},
                {kHerald, "The lost city remembers who held it.", true},
                {kMarshal, "Every week the guilds meet on the field. Will yours?", false},

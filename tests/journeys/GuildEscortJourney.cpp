@@ -130,6 +130,7 @@ class EscortTrip : public LoggingIn {
   void Play(bool rightOrder) {
     const Ref<EscortQteUI> game = player.Window<EscortQteUI>(WinID::Qte);
     ASSERT_TRUE(game);
+    if (!game->TakesPresses()) LetTimePass(EscortQteUI::kFirstPressSeconds);
     const int count = game->Buttons().Count();
     for (int i = 0; i < count; ++i) {
       const int pressed = rightOrder ? i : (i == 0 ? 1 : 0);
@@ -166,6 +167,8 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_TRUE(player.Sees("An own run"));
   EXPECT_TRUE(player.Sees("A guild run"));
   EXPECT_TRUE(player.Sees("Will you drive a cart of your own, or send out the guild's treasury wagon?"));
+  EXPECT_TRUE(player.Sees("Carts, the hall and the supplies: the steward sees to them all."))
+      << "the steward speaks under his name beside the strip";
   Shoot("escort/president");
 
   // The list's back button leads to the choice, and the list comes again as it was.

@@ -75,7 +75,7 @@ class InstanceTrip : public InWorld {
   void MakeRoom(std::initializer_list<int> digits) {
     player.Tap("Make a room");
     EXPECT_THAT(player.Alert(), HasSubstr("Lock the room with a password?"));
-    player.Tap("OK");
+    player.Tap("Yes");
     EXPECT_TRUE(player.Sees("Choose the digits"));
     EXPECT_FALSE(player.Sees("Type the room's digits")) << "the wheel of a new room";
     TypeDigits(digits);
@@ -175,7 +175,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   player.Shot("journey/instance-rooms");
 
   // The wheel's cross puts it away and makes no room.
-  player.Tap("Make a room").Tap("OK");
+  player.Tap("Make a room").Tap("Yes");
   ASSERT_TRUE(player.Sees("Choose the digits"));
   const auto wheels = Scene::FindComponents<InstanceRoomPwdUI>().First();
   ASSERT_TRUE(wheels && wheels->IsShown());
@@ -237,7 +237,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   // The question mark shows what the room's instance is.
   player.Tap("?");
   EXPECT_TRUE(player.Shows(WinID::InstanceInfo));
-  EXPECT_TRUE(player.Sees("Three may go down together."));
+  EXPECT_TRUE(player.Sees("Up to three go down together; the other places stay closed."));
   EXPECT_TRUE(player.Find("InfoClose"));
   EXPECT_TRUE(player.Find("Backdrop")) << "a tap beside it closes it as well";
 }
@@ -245,7 +245,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
 JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
   OpenTheRooms();
   player.Tap("Make a room");
-  player.Tap("Cancel");  // no password
+  player.Tap("No");  // no password
   server.Expect<ProtoBuf::Room_CreateReq>();
   server.Settle();
   player.Settle();
@@ -301,7 +301,7 @@ JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
 JOURNEY(InstanceTrip, InstanceRoomAMembersDetailsKeepThePlayerInTheRoom) {
   OpenTheRooms();
   player.Tap("Make a room");
-  player.Tap("Cancel");  // no password
+  player.Tap("No");  // no password
   server.Expect<ProtoBuf::Room_CreateReq>();
   server.Settle();
   player.Settle();
@@ -325,7 +325,7 @@ JOURNEY(InstanceTrip, InstanceRoomAMembersDetailsKeepThePlayerInTheRoom) {
 JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   OpenTheRooms();
   player.Tap("Make a room");
-  player.Tap("Cancel");
+  player.Tap("No");
   server.Settle();
   player.Settle();
   Bot("roomjoin", "Ada Brook");

@@ -215,7 +215,7 @@ class NewPlayer : public LoggingIn {
     server.Expect<ProtoBuf::Room_ListReq>();
     Answered();
     player.Tap("Make a room");
-    player.Tap("Cancel");  // no password
+    player.Tap("No");  // no password
     server.Expect<ProtoBuf::Room_CreateReq>();
     Answered();
     ASSERT_TRUE(RoomMgr::Inst().isInRoom());

@@ -155,7 +155,7 @@ JOURNEY(CampJourney, TaskIntelligenceAndRandomScroll) {
   // 5. The captain's intelligence link in its opening hours: the rewards of five qualities, the present item and the
   // hand-ins left. Changing shows the main screen's progress, and the new quality flashes.
   TalkTo(kHilde);
-  player.Tap("Urgent intelligence");
+  player.Tap("Urgent Intelligence");
   server.Expect<GetIntellRewardInfoReq>();
   Await("the intelligence window", [&] { return player.Shows(WinID::EmergencyInformation); });
   const auto window = player.Window<EmergencyInformationUIMgr>(WinID::EmergencyInformation);
@@ -195,7 +195,7 @@ JOURNEY(CampJourney, TaskIntelligenceAndRandomScroll) {
   EXPECT_FALSE(PlayerAction::pause) << "the landing ends the pause";
 
   TalkTo(kHilde);
-  player.Tap("Urgent intelligence");
+  player.Tap("Urgent Intelligence");
   Await("the intelligence window", [&] { return player.Shows(WinID::EmergencyInformation); });
   player.Tap("Take it");
   EXPECT_EQ(server.Expect<GetIntellReq>().type(), 1);

@@ -354,7 +354,7 @@ TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {
   ASSERT_FALSE(login.CurSrvName().empty());
   EXPECT_TRUE(player.Sees(kRoleName));
   EXPECT_TRUE(player.Sees(Format("Lv {0}", GameData::playerProperty()->level())));
-  EXPECT_TRUE(player.Sees(login.CurSrvName()));
+  EXPECT_TRUE(player.Sees("Server " + login.CurSrvName())) << "named as the server, not as a place";
   EXPECT_EQ(player.Find("icon")->GetComponent<Sprite>()->SpriteName(), GameData::playerProperty()->config()->icons);
   player.Shot("share_offer");
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/controls/TextInput.h"
@@ -93,7 +94,13 @@ Vec2 OnScreen(Vec3 place) { return InterfaceRoot::GetCamera()->WorldToScreenPoin
 // Where a finger would aim, in screen pixels.
 Vec2 AimAt(const Node& node) {
   if (const auto box = node.GetComponent<BoxCollider>()) return OnScreen(node.ToWorld(box->center));
-  if (const auto graphic = node.GetComponent<Graphic>()) return OnScreen(graphic->WorldBounds().center);
+  if (const auto graphic = node.GetComponent<Graphic>()) {
+    const Bounds drawn = graphic->WorldBounds();
+    if (drawn.size.x > 0 && drawn.size.y > 0) return OnScreen(drawn.center);
+    // A graphic with no picture of its own (a list cell whose backing is a child) is a point at its pivot, which may
+    // be the cell's very edge: a finger aims at what the node shows.
+    return OnScreen(node.ToWorld(SubtreeBounds(node).center));
+  }
   return OnScreen(node.Position());
 }
 

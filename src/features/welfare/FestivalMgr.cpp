@@ -326,7 +326,11 @@ void FestivalMgr::AddFestivalIcon(int id, bool isOpen) {
     button->clicked -= {this, &FestivalMgr::OpenFestivalEvent};
     button->clicked += {this, &FestivalMgr::OpenFestivalEvent};
   }
-  if (const auto label = icon->GetComponentInChildren<sp2dUILabel>(Inactive::Include)) label->SetActive(!isOpen);
+  // An open festival's entry is named like its neighbours; one still to come says "Soon".
+  if (const auto label = icon->GetComponentInChildren<sp2dUILabel>(Inactive::Include)) {
+    if (isOpen) label->SetText(row->name);
+    label->SetActive(true);
+  }
   FestivalDict.Set(id, icon);
   if (isOpen) OnFestivalInfoReq(id);
 }

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Box.h"
 #include "config/tables/Operate.h"
 #include "config/tables/Recharge.h"
@@ -33,6 +34,7 @@ constexpr int kChannelWithoutLegend = 25;
 constexpr int kMonthCard = 2;
 constexpr uint64_t kSecondsPerHour = 3600;
 constexpr char kLegendIcon[] = "main_xsjz";
+constexpr int kMsgLegendName = 101817;
 
 uint32_t PlayerLevel() { return GameData::playerProperty()->level(); }
 
@@ -111,7 +113,14 @@ void WelfareData::ShowLegendIcon(uint64_t leftTime, bool showLegendIconEfx) {
         button->clicked -= {this, &WelfareData::ShowLegendView};
         button->clicked += {this, &WelfareData::ShowLegendView};
       }
-      LegendTimeLabel = LegendIcon->GetComponentInChildren<sp2dUILabel>(Inactive::Include);
+      // The entry is named like its neighbours, and the time left stands on its medal: a bare time under an
+      // hourglass does not say what it counts down to.
+      if (const auto name = LegendIcon->GetComponentInChildren<sp2dUILabel>(Inactive::Include)) {
+        name->SetText(Utility::getMsgContentFromId(kMsgLegendName));
+        name->SetActive(true);
+      }
+      const Ref<Node> count = LegendIcon->FindInTree("Count");
+      LegendTimeLabel = count ? count->GetComponent<sp2dUILabel>() : nullptr;
       if (LegendTimeLabel) LegendTimeLabel->SetActive(false);
       SetGlow(LegendIcon, showLegendIconEfx);
     }

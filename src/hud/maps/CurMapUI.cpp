@@ -112,7 +112,7 @@ List<Any> CurMapUI::ShowLeftGuideList(int index) {
       if (!monster || monster->isMinimapHide != 0) continue;
       listed.Add(record->id);
       const Ptr<NavListItemData> entry = entries.NewItemToEnd();
-      entry->name = monster->monsterName + "(" + Utility::getMsgContentFromId(kMsgLevel, monster->monsterLV) + ")";
+      entry->name = monster->monsterName + " (" + Utility::getMsgContentFromId(kMsgLevel, monster->monsterLV) + ")";
       entry->v = sjo::asVector3(record->pos);
       MapFindCross::CheckMonsterxyz(entry->v);
       entry->type = enumMapFindCrossType::Monster;

@@ -64,7 +64,7 @@ void ResItemUI::BindData(const Any& data) {
   if (!info->Icon.empty()) UIUtility::SetCommonIcon(m_Icon, info->Icon);
 
   std::string name = info->Name;
-  if (info->Lv != 0) name += "(" + Utility::getMsgContentFromId(kMsgLevel, info->Lv) + ")";
+  if (info->Lv != 0) name += " (" + Utility::getMsgContentFromId(kMsgLevel, info->Lv) + ")";
   m_NameTxt->SetText(Utility::changeEnterString(name));
   const enumMapFindCrossType kind = info->crossType;
   m_NameTxt->SetColor(kind == enumMapFindCrossType::Area   ? kAreaColor

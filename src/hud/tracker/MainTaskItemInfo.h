@@ -15,8 +15,9 @@ class sp2dUILabel;
 
 class MainTaskItemInfo : public BaseItem {
  public:
-  static constexpr int kLineHeight = 26;
-  static constexpr int kBaseHeight = 70;
+  // Two entries of one line each fit the tracker's room, so that neither is cut.
+  static constexpr int kLineHeight = 24;
+  static constexpr int kBaseHeight = 62;
   static constexpr int kMostConditions = 5;
 
   static float GetHeightV(int c);

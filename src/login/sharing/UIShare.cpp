@@ -42,6 +42,7 @@ namespace {
 constexpr int kMsgLevel = 100146;
 constexpr int kMsgPictureSaved = 100941;
 constexpr int kMsgPictureSavedIn = 109003;
+constexpr int kMsgServer = 109005;
 constexpr int kTextCraftCount = 28;
 constexpr float kPhotographWidth = 0.6f * GlobalSettings::GameWidth;
 
@@ -69,7 +70,8 @@ void UISharePlayerInfo::Init(const Ref<Node>& anchor) {
   if (const auto born = player->config()) icon->SetSprite(born->icons);
   playerName->SetText(player->name);
   level->SetText(Utility::getMsgContentFromId(kMsgLevel, player->level()));
-  server->SetText(LoginMgr::Inst().CurSrvName());
+  // Named as the server, since the servers bear the names of places and the card is read as saying where one stood.
+  server->SetText(Utility::getMsgContentFromId(kMsgServer, LoginMgr::Inst().CurSrvName()));
   GetNode()->SetParent(anchor);
   GetNode()->SetLocalPosition(kZero);
 }

@@ -76,7 +76,8 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   ConfigMgr::GetSkillSkillCfg(kWhirlwind)->upgradeCost = "";
   SetAttribute(PlayerAttr::P_GOLD, 1000);
   OpenPanel();
-  EXPECT_TRUE(player.Sees("The normal attack, in three steps.")) << "the panel opens on the first skill";
+  EXPECT_TRUE(player.Sees("The normal attack, in three steps; the first deals 18 damage."))
+      << "the panel opens on the first skill";
   const auto locked = [&](const char* skill) {
     return player.Find(skill)->Parent()->RequireChild("lockObj")->IsActiveSelf();
   };
@@ -94,11 +95,13 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
   EXPECT_FALSE(player.Sees("Level needed")) << "the first skill's upgrade page is gone";
   EXPECT_THAT(player.Texts(),
-              testing::IsSupersetOf({"Cleave, level 1", "Cuts down everything in front.", "4 s", "8 mana"}));
+              testing::IsSupersetOf(
+                  {"Cleave, level 1", "Cuts down everything in front. Each hit deals 34 damage.", "4 s", "8 mana"}));
   EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
   EXPECT_FALSE(player.Sees("Unlocks at level 30")) << "one page at a time";
   EXPECT_THAT(player.Texts(),
-              testing::IsSupersetOf({"Charge, level 1", "Rushes through the enemies ahead.", "6 s", "8 mana"}));
+              testing::IsSupersetOf(
+                  {"Charge, level 1", "Rushes through the enemies ahead. Each hit deals 34 damage.", "6 s", "8 mana"}));
   player.Tap("Whirlwind");
   EXPECT_FALSE(player.Sees("highest level"));
   EXPECT_TRUE(player.Sees("Level needed"));
@@ -116,11 +119,24 @@ TEST_F(SkillPanel, TheUpgradePageGivesTheCostsAndWhatTheNextLevelNeeds) {
     ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = levels;
     OpenPanel();
     player.Tap("Charge");
-    // In the order that they are read, among the other texts of the screen.
-    const std::string says = "Rushes through the enemies ahead.";
-    const std::vector<std::string> page{"Charge, level 1", says,   "Cooldown", "6 s", "Cost",   "8 mana",
-                                        "Next level",      says,   "Cooldown", "6 s", "Cost",   "10 mana",
-                                        "Level needed",    needed, "Price",    "1",   "Upgrade"};
+    // In the order that they are read, among the other texts of the screen; the next level says what it adds.
+    const std::vector<std::string> page{"Charge, level 1",
+                                        "Rushes through the enemies ahead. Each hit deals 34 damage.",
+                                        "Cooldown",
+                                        "6 s",
+                                        "Cost",
+                                        "8 mana",
+                                        "Next level",
+                                        "Rushes through the enemies ahead. Each hit deals 38 damage.",
+                                        "Cooldown",
+                                        "6 s",
+                                        "Cost",
+                                        "10 mana",
+                                        "Level needed",
+                                        needed,
+                                        "Price",
+                                        "1",
+                                        "Upgrade"};
     const std::vector<std::string> shown = player.Texts();
     auto next = shown.begin();
     for (const std::string& text : page) {
@@ -180,7 +196,7 @@ TEST_F(SkillPanel, ARuneOnTheWeaponShowsItsSkill) {
   OpenPanel();
   EXPECT_FALSE(player.Sees("A ball of fire"));
   player.Tap("Fireball");
-  EXPECT_TRUE(player.Sees("A ball of fire that bursts on its target."));
+  EXPECT_TRUE(player.Sees("A ball of fire that bursts on its target. Each hit deals 34 damage."));
   EXPECT_FALSE(player.Sees("Level needed")) << "a rune's skill is not upgraded here";
 }
 

@@ -360,7 +360,7 @@ TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
   player.Tap("OK");
   EXPECT_EQ(server.Expect<EquipForge_InlayReq>().hole_idx(), 1);
   // The gem's row names it with its level and what it gives.
-  EXPECT_TRUE(player.Sees("Ruby III(Lv 3)"));
+  EXPECT_TRUE(player.Sees("Ruby III (Lv 3)"));
   EXPECT_TRUE(player.Sees("Attack+60"));
 }
 

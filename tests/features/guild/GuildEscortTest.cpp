@@ -745,7 +745,9 @@ class GuildEscortQte : public InWorld {
     player.Open(WinID::Qte, param);
     return player.Window<EscortQteUI>(WinID::Qte);
   }
+  // A person's press, after the round's first moment.
   void Press(const Ref<EscortQteUI>& game, int i) {
+    if (!game->TakesPresses()) LetTimePass(EscortQteUI::kFirstPressSeconds);
     player.Tap(game->clickItemContainer->CellAt<EscortQteBtnItemUI>(i)->bgBtn);
   }
   // Each cell shows its item's symbol, grey or not, and each button stands where it was drawn.
@@ -823,12 +825,24 @@ TEST_F(GuildEscortQte, TheRightOrderWinsOnceAndTheWindowClosesHalfASecondLater) 
   EXPECT_THAT(results, ElementsAre(std::pair{4, true}));
 }
 
+// A press in a round's first moment was aimed at the round before, whose buttons stood elsewhere: it is not judged.
+TEST_F(GuildEscortQte, APressInARoundsFirstMomentIsNotJudged) {
+  const Ref<EscortQteUI> game = Open(4, 10);
+  player.Tap(game->clickItemContainer->CellAt<EscortQteBtnItemUI>(1)->bgBtn);
+  EXPECT_TRUE(results.IsEmpty());
+  EXPECT_FALSE(game->Reported());
+  Press(game, 0);
+  EXPECT_TRUE(results.IsEmpty()) << "the right first press counts afterwards";
+  EXPECT_FALSE(game->ShownRow()[0]->isGray);
+}
+
 TEST_F(GuildEscortQte, AWrongPressLosesAtOnceAndLaterPressesAreIgnored) {
   const Ref<EscortQteUI> game = Open(4, 10);
   EXPECT_EQ(game->failEffectPos->ChildCount(), 0);
   Press(game, 1);
   EXPECT_THAT(results, ElementsAre(std::pair{4, false}));
   EXPECT_EQ(game->failEffectPos->ChildCount(), 1) << "the failure shows";
+  EXPECT_EQ(player.Alert(), "That symbol was out of turn: the cart keeps its pace.");
   Press(game, 0);
   EXPECT_EQ(results.Count(), 1);
   EXPECT_TRUE(game->ShownRow()[0]->isGray);
@@ -843,6 +857,10 @@ TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
   EXPECT_TRUE(results.IsEmpty());
   LetTimePass(1);
   EXPECT_THAT(results, ElementsAre(std::pair{3, false}));
+  EXPECT_EQ(player.Alert(), "Too slow: the cart keeps its pace.") << "a round that ran out says so";
+  // The window stays a moment, so that a tap on its way lands on it and not on the main screen beneath.
+  EXPECT_TRUE(player.Shows(WinID::Qte));
+  LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
 
   results.Clear();
@@ -856,6 +874,7 @@ TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
   Open(3, 0);
   player.Settle();
   EXPECT_THAT(results, ElementsAre(std::pair{3, false}));
+  LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
 }
 

@@ -147,7 +147,7 @@ TEST_F(GuildSupplies, BothHalvesShowTheirSumsTheirBestShareAndTheirTime) {
   }
   EXPECT_FALSE(Receive()->LDiamondsTopDefault->IsActiveSelf());
   EXPECT_FALSE(Receive()->LDiamondsTime->IsShown());
-  EXPECT_EQ(Receive()->LDiamondsTime->GetText(), "00:02:00");
+  EXPECT_EQ(Receive()->LDiamondsTime->GetText(), "Next envelope in 00:02:00");
 
   // Grabbed, the diamond half counts down; with no diamond envelope it is empty.
   player.Close(WinID::GuildSupplies);
@@ -192,7 +192,7 @@ TEST_F(GuildSupplies, AGrabShowsTheNewBestShareAndTheCountdown) {
   EXPECT_TRUE(Receive()->LGoldTopName->IsShown());
   EXPECT_EQ(Receive()->LGoldTopName->GetText(), "Aldric");
   EXPECT_FALSE(Receive()->LGoldTopDefault->IsActiveSelf());
-  EXPECT_EQ(Receive()->LGoldTime->GetText(), "00:10:00");
+  EXPECT_EQ(Receive()->LGoldTime->GetText(), "Next envelope in 00:10:00");
 }
 
 TEST_F(GuildSupplies, TimeRunningOutAsksOnceAndAnEmptyRefreshAsksNoMore) {
@@ -212,7 +212,7 @@ TEST_F(GuildSupplies, TimeRunningOutAsksOnceAndAnEmptyRefreshAsksNoMore) {
   player.Settle();
   EXPECT_EQ(server.Unexpected<Union_RedInfoReq>(), 0);
   EXPECT_FALSE(Receive()->AllowReFresh);
-  EXPECT_EQ(Receive()->LGoldTime->GetText(), "00:00:00");
+  EXPECT_EQ(Receive()->LGoldTime->GetText(), "Next envelope in 00:00:00");
   // One with time left arms it again.
   guilds.UnionRedInfoReqType = 1;
   guilds.UnionRedInfoRsp(Envelopes({{1, 10, 10, 0, 100}}));
@@ -276,12 +276,12 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   ASSERT_TRUE(heavy->LIItem[1]->mItem);
   EXPECT_EQ(heavy->LIItem[1]->mItem->ID, 180115031);
   EXPECT_EQ(heavy->LIItem[1]->mItem->num, 2);
-  // The gold kind lists the gold rows, with the gold icon and not the diamond one.
+  // The coin kind lists the coin rows, with the gold icon and not the diamond one.
   dialog->Hide();
-  player.Tap("Send gold");
+  player.Tap("Send coins");
   ASSERT_TRUE(dialog->IsShown());
   const auto purse = dialog->LIPresent->CellAt<GuildSuppliesPresentItem>(0);
-  EXPECT_EQ(purse->LName->GetText(), "Gold envelope");
+  EXPECT_EQ(purse->LName->GetText(), "Coin envelope");
   EXPECT_TRUE(purse->IMGPresentGold->IsActiveSelf());
   EXPECT_FALSE(purse->IMGPresentDiamonds->IsActiveSelf());
   EXPECT_EQ(purse->IMGPresentTotal->SpriteName(), "icon_bag_money_coin");
@@ -403,7 +403,7 @@ TEST_F(GuildSupplies, TheTabsLookRightOnBothScreens) {
     Photograph(Format("guild-supplies-receive-{0}", width));
     EXPECT_THAT(player.CutTexts(), IsEmpty());
     Window()->Tabs->SetIndex(UIGuildSupplies::kSend);
-    player.Tap("Send gold");
+    player.Tap("Send coins");
     player.Settle();
     Photograph(Format("guild-supplies-send-{0}", width));
     EXPECT_THAT(player.CutTexts(), IsEmpty());

@@ -503,7 +503,7 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   ASSERT_TRUE(skills.QTEconfig());
   EXPECT_EQ(skills.QTEconfig()->qteId, 480300001);
   EXPECT_EQ(skills.PositionName().Count(), 9);
-  EXPECT_EQ(skills.ProfName.First(), "All professions");
+  EXPECT_EQ(skills.ProfName.First(), "All classes");
   EXPECT_EQ(skills.ProfName.Count(), 6);
   // The recipe of each make level lists under it; a gathering level lists what it finds.
   const auto& alchemy = skills.MakeSkillConfig()[5];

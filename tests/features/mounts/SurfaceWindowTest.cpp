@@ -323,10 +323,15 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   EXPECT_EQ(grey->m_level->GetText(), "Lv 2");
   EXPECT_TRUE(black->m_stateLock->IsActiveSelf());
   EXPECT_FALSE(black->m_level->GetNode()->IsActiveSelf());
-  // The last mount ridden is marked; a locked mount's icon is grey.
+  // The mount ridden now is marked, not the one ridden last: on foot, no cell says "Riding". A locked mount's icon is
+  // grey.
+  EXPECT_FALSE(grey->m_ridingIcon->IsActiveSelf()) << "ridden last, but the hero is on foot";
+  GameData::playerProperty()->f_ride.id = kGrey;
+  grey->BindData(grey->rdata);
+  salt->BindData(salt->rdata);
   EXPECT_TRUE(grey->m_ridingIcon->IsActiveSelf());
   EXPECT_FALSE(black->m_ridingIcon->IsActiveSelf());
-  EXPECT_FALSE(salt->m_ridingIcon->IsActiveSelf()) << "unlocked, but not the last ridden";
+  EXPECT_FALSE(salt->m_ridingIcon->IsActiveSelf()) << "unlocked, but not ridden";
   for (const auto& [cell, locked] : {std::pair{grey, false}, std::pair{black, true}}) {
     EXPECT_EQ(cell->m_rideIcon->IsGrey(), locked) << cell->rdata->id;
     EXPECT_EQ(cell->m_rideIconBg->IsGrey(), locked) << "the quality frame too, " << cell->rdata->id;

@@ -82,8 +82,11 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   const auto label = [&](int id) {
     return (*festivals.FestivalDict.Find(id))->GetComponentInChildren<sp2dUILabel>(Inactive::Include);
   };
+  // A coming festival says so; a running one is named, as every entry of the menu is.
+  EXPECT_EQ(label(kHarvest)->GetText(), "Soon");
   EXPECT_TRUE(label(kHarvest)->IsActiveSelf());
-  EXPECT_FALSE(label(kLantern)->IsActiveSelf());
+  EXPECT_EQ(label(kLantern)->GetText(), "Lantern Festival");
+  EXPECT_TRUE(label(kLantern)->IsActiveSelf());
   EXPECT_FALSE(player.Shows(WinID::Festival));
   // Day one is reached and the exchange open; one errand is still to do.
   EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kGreetings, kExchange));
@@ -106,7 +109,7 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
   RunSeconds(2);
   ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));
-  EXPECT_FALSE(label(kHarvest)->IsActiveSelf()) << "it runs";
+  EXPECT_EQ(label(kHarvest)->GetText(), "Harvest Moon") << "it runs";
   EXPECT_EQ(icons(), 2);
   Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
   RunSeconds(2);

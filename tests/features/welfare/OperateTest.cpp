@@ -14,6 +14,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/PressTween.h"
@@ -688,7 +689,15 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   EXPECT_EQ(Text("WonName2"), Text("Slot" + std::to_string(goal) + "/LName"));
   EXPECT_FALSE(Shown("WonName0"));
   EXPECT_EQ(Holds("WonBonus"), (std::pair{180101001, 1})) << "a single spin's bonus box";
-  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "0|15|0");
+  // The bonus's coins: the units it holds, each coin before its number as in every purse.
+  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "|15|");
+  EXPECT_FALSE(Shown("Gold"));
+  {
+    const Ref<Node> silver = player.Find("Silver");
+    ASSERT_TRUE(silver);
+    const Bounds coin = silver->GetComponentInChildren<Sprite>()->WorldBounds();
+    EXPECT_LT(coin.Max().x, silver->GetComponent<Graphic>()->WorldBounds().Min().x);
+  }
   player.Tap("WheelOk");
   EXPECT_FALSE(Shown("WheelDialog"));
   EXPECT_TRUE(Shown("SpinOnce"));
@@ -716,7 +725,7 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   ASSERT_TRUE(Shown("WheelDialog"));
   EXPECT_EQ(Text("AgainFiveNum"), "90");
   EXPECT_EQ(Holds("WonBonus"), (std::pair{180101002, 5}));
-  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "2|5|0");
+  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "2|5|");
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(Text("WonName" + std::to_string(i)),
               Text("Slot" + std::to_string(welfare.TurntableData->grid_pos()[i]) + "/LName"));

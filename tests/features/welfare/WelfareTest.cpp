@@ -726,6 +726,10 @@ TEST_F(Welfare, TheLegendIconFollowsTheSaleOfThePlayersBand) {
   EXPECT_FALSE(picture->IsGrey());
   RunSeconds(1);
   EXPECT_EQ(welfare.LegendTimeLabel->GetText(), "22:59:59");
+  // The entry is named like its neighbours, and its time is a text of its own.
+  EXPECT_TRUE(player.Sees("Legend"));
+  EXPECT_TRUE(player.Sees("22:59:59"));
+  player.Shot("welfare/legend-entry");
 
   welfare.LegendInfoLoginRequest = true;
   tell(690201001, 3600, true, false);

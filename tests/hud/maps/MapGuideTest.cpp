@@ -139,22 +139,22 @@ TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
   const Ref<CurMapUI> page = player.Window<MapUI>(WinID::MapUI)->CurMap();
   EXPECT_THAT(page->BtnList(), ElementsAre(SHOWTYPE::NPC, SHOWTYPE::MONSTER));
   EXPECT_TRUE(player.Sees("Hunter Finn"));
-  EXPECT_FALSE(player.Sees("Wild Boar(Lv 2)"));
+  EXPECT_FALSE(player.Sees("Wild Boar (Lv 2)"));
   player.Tap("Creatures");
-  EXPECT_TRUE(player.Sees("Wild Boar(Lv 2)"));
+  EXPECT_TRUE(player.Sees("Wild Boar (Lv 2)"));
 }
 
 // Each creature leads to the map whose guide lists it: here without a question, elsewhere after one.
 TEST_F(MapGuide, ACreatureLeadsToTheMapThatListsIt) {
   SceneJsonMgr::Inst().getScene(100001)->monster.Add(New<Jmonster>(Jmonster{.id = 150100002, .pos = {60, 0, 60}}));
   player.Open(WinID::MapUI);
-  player.Tap("Grey Wolf(Lv 5)");
+  player.Tap("Grey Wolf (Lv 5)");
   EXPECT_EQ(player.Alert(), "");
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100001);
   // The vale's only group is open from the start.
   MapScreens::TapWorldMap(100002);
-  player.Tap("Creatures").Tap("Wild Boar(Lv 2)");
-  EXPECT_EQ(player.Alert(), "Walk to Wild Boar(Lv 2)?");
+  player.Tap("Creatures").Tap("Wild Boar (Lv 2)");
+  EXPECT_EQ(player.Alert(), "Walk to Wild Boar (Lv 2)?");
   player.Tap("OK");
   EXPECT_FALSE(player.Shows(WinID::MapUI));
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002);
@@ -247,6 +247,9 @@ TEST_F(MapGuide, TheWorldsUnopenedPlacesSaySoAndItsCloudsGoWhenZoomedIn) {
   const Ref<TouchScroll2Axis> scroll = world->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
   const Ref<Node> clouds = world->GetNode()->RequireChild("Clouds");
   EXPECT_TRUE(clouds->IsActiveSelf());
+  // The clouded lands say what they are; there is no zoom on the desktop to send the player to.
+  EXPECT_TRUE(player.Sees("The lands under cloud are not open yet."));
+  EXPECT_TRUE(player.Sees("Not open yet"));
   scroll->set_CurScale(1.5f);
   world->TouchScrollUpdate(scroll);
   EXPECT_FALSE(clouds->IsActiveSelf());

@@ -399,7 +399,7 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     int map = 100001;
     bool above = false;  // the name over the mark, not under it
   } cases[] = {
-      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv 4)", kWhite, false, 100001, true},
+      {Kind::Monster, 4, "icon_map_elite", "Newt (Lv 4)", kWhite, false, 100001, true},
       {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
       {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
       {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), false},         // the town's row keeps them for later

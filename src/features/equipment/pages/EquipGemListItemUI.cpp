@@ -82,7 +82,7 @@ void EquipGemListItemUI::BindData(const Any& data) {
     }
     attriObj->SetText(attribute);
     nameObj->SetText(UIUtility::HandlerQuilityTxt(
-        bagItem->Quality(), bagItem->name() + "(" + Utility::getMsgContentFromId(kMsgLevel, row->itemLevel) + ")"));
+        bagItem->Quality(), bagItem->name() + " (" + Utility::getMsgContentFromId(kMsgLevel, row->itemLevel) + ")"));
   } else if (!noGemItem) {
     const std::optional<int> type = As<int>(data);
     if (!type) return;

@@ -32,7 +32,7 @@ void EquipGemAttriItemUI::BindData(const Any& data, int index) {
     return;
   }
   titleObj->SetText(UIUtility::HandlerQuilityTxt(
-      bagItem->Quality(), bagItem->name() + "(" + Utility::getMsgContentFromId(kMsgLevel, row->itemLevel) + ")"));
+      bagItem->Quality(), bagItem->name() + " (" + Utility::getMsgContentFromId(kMsgLevel, row->itemLevel) + ")"));
   const Ptr<EquipItem> piece = EquipMgr::Inst().equipItem();
   const GemValue gem = ReadGem(*row, piece ? piece->equipConfig()->wearLevel : 0);
   const auto attribute = ConfigMgr::GetAttributeAttributeCfg(gem.attribute);

@@ -162,17 +162,18 @@ void InstanceActivityMultiListUI::createBtn_OnClick() {
   AskToLeaveTeam(kCreateAfterTeam);
 }
 
+// The question is answered Yes or No: a "Cancel" that makes an open room reads as if it made none.
 void InstanceActivityMultiListUI::createRoom() {
-  AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgCreateWithPwd,
+  AlertMgr::Inst().Show(AlertType::NOANDYES, kMsgCreateWithPwd,
                         {this, &InstanceActivityMultiListUI::OnPasswordAnswered});
 }
 
 void InstanceActivityMultiListUI::OnPasswordAnswered(AlertReturnType answer) {
   if (!m_data) return;
-  if (answer == AlertReturnType::OK) {
+  if (answer == AlertReturnType::YES) {
     pwdUI->Show(true, nullptr, {this, &InstanceActivityMultiListUI::CreateWith},
                 {this, &InstanceActivityMultiListUI::NothingOnClose});
-  } else if (answer == AlertReturnType::CANCEL) {
+  } else if (answer == AlertReturnType::NO) {
     RoomMgr::Inst().RequestCreateRoom(m_data->id, nullptr);
   }
 }

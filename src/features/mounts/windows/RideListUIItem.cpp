@@ -60,7 +60,8 @@ void RideListUIItem::BindData(const Any& data) {
   m_level->GetNode()->SetActive(unlocked);
   m_stateLock->SetActive(!unlocked);
   m_stateUnlock->SetActive(unlocked);
-  m_ridingIcon->SetActive(unlocked && rdata->id == RideMgr::Inst().idLast);
+  // "Riding" marks the mount under the hero now: the one ridden last is not ridden once the hero is on foot.
+  m_ridingIcon->SetActive(unlocked && rdata->id == RideMgr::Inst().idUse());
   if (rdata->id == RideUIMgr::selectedRideId && m_rideUIMgr) m_rideUIMgr->selectedRideInfo = rdata;
 }
 

@@ -461,11 +461,12 @@ void NPCdlgUI::ShowMultEnding(const std::string& line) {
   onshow();
 }
 
+// Under a strip the NPC says his first chat line: an empty pane under his name reads as a line that failed to load.
 void NPCdlgUI::PanelStrip() {
   m_dlgData.clear();
   m_dlg_npc->GetNode()->SetActive(true);
   m_dlg_player->GetNode()->SetActive(false);
-  m_dlg_npc->SetData(m_use_npc, {});
+  m_dlg_npc->SetData(m_use_npc, ChatText(m_use_npc, 0));
 }
 
 void NPCdlgUI::showUnionTaskWin() {

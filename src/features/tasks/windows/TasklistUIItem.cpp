@@ -1,5 +1,6 @@
 #include "features/tasks/windows/TasklistUIItem.h"
 
+#include "config/lookups/Texts.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskchapterConfig.h"
 #include "engine/scene/Registration.h"
@@ -11,6 +12,11 @@
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
+namespace {
+
+constexpr int kMsgLevel = 100146;  // "Lv xxx"
+
+}  // namespace
 
 COMPONENT(TasklistUIItem, BaseItem, FIELDS(m_taskSearchItemUI, m_taskItemUI, m_taskMapItemUI));
 COMPONENT(TaskSearchItemUI, Component, FIELDS(m_NameTxts, m_unSelectedBg, m_selectedBg));
@@ -126,7 +132,9 @@ void TaskItemUI::Bind(const TaskUIItemData& row, const Ref<TaskListUI>& list) {
   const std::string typeName = task->mainTracker ? task->mainTracker->typeName : std::string();
   m_type->SetText("[f0ebbc]" + typeName + "[-]");
   const int level = task->config->lv();
-  const std::string prefix = !task->dynamic && level >= 1 ? "[f0ebbc][" + std::to_string(level) + "][-] " : "";
+  // The level is said as everywhere else ("Lv 1"): a bare "[1]" before the name reads as a number of the list.
+  const std::string prefix =
+      !task->dynamic && level >= 1 ? "[f0ebbc]" + Utility::getMsgContentFromId(kMsgLevel, level) + "[-] " : "";
   std::string name;
   if (task->dynamic) {
     name = task->GetTaskName();

@@ -109,7 +109,10 @@ void TurntableDialog::InitData(int mode, const List<Ref<BaseItemUi>>& rewards) {
   const UIUtility::Coin coin =
       UIUtility::CoinTransform(content ? static_cast<uint64_t>(std::max(content->goldmaxNum, 0)) : 0);
   const uint64_t parts[] = {coin.Gold, coin.Silver, coin.Copper};
-  for (int i = 0; i < LGold.Count() && i < 3; ++i) LGold[i]->SetText(ToText(parts[i]));
+  for (int i = 0; i < LGold.Count() && i < 3; ++i) {
+    LGold[i]->SetText(ToText(parts[i]));
+    LGold[i]->SetActive(parts[i] > 0);
+  }
 }
 
 void TurntableDialog::SingleEvent() {

@@ -935,7 +935,7 @@ TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
     SocialMgr::Inst().FriendLibrary()->AddItem(person);
   }
   OpenTheRooms();
-  player.Tap("Make a room").Tap("Cancel");
+  player.Tap("Make a room").Tap("No");
   server.Expect<ProtoBuf::Room_CreateReq>();
   server.Settle();
   // The crypt asks level 20 of those who come.
@@ -999,7 +999,7 @@ TEST_F(RoomsWindow, ARefusedAnswerIsToldAndLeavesTheRoomsAsTheyWere) {
   EXPECT_FALSE(RoomMgr::Inst().isInRoom());
   EXPECT_FALSE(player.Find("MasterButtons/Begin"));
 
-  player.Tap("Make a room").Tap("Cancel");  // no password
+  player.Tap("Make a room").Tap("No");  // no password
   server.Settle();
   player.Settle();
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
@@ -1097,7 +1097,7 @@ TEST_F(RoomsWindow, TheStepAfterLeavingTheTeamRunsOnce) {
   rooms->type = InstanceActivityMultiListUI::kCreateAfterTeam;
   TeamChanged();
   EXPECT_THAT(player.Alert(), HasSubstr("Lock the room with a password?"));
-  player.Tap("Cancel");
+  player.Tap("No");
   server.Expect<ProtoBuf::Room_CreateReq>();
   server.Settle();
   player.Settle();
@@ -1123,7 +1123,7 @@ TEST_F(RoomsWindow, PasswordDigitsOutsideTheWheelStopAtItsEnds) {
 TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   OpenTheRooms();
   player.Tap("Make a room");
-  player.Tap("Cancel");  // no password
+  player.Tap("No");  // no password
   server.Settle();
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roomjoin", {"Tomas Reed"}), 0u);
   server.Settle();
@@ -1169,7 +1169,7 @@ TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
 TEST_F(RoomsWindow, ClosingTheWindowLeavesTheRoomOnce) {
   OpenTheRooms();
   player.Tap("Make a room");
-  player.Tap("Cancel");  // no password
+  player.Tap("No");  // no password
   server.Settle();
   player.Settle();
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
@@ -1189,7 +1189,7 @@ TEST_F(RoomsWindow, ClosingTheWindowLeavesARoomMadeAfterOneLeftByItsButton) {
   OpenTheRooms();
   const auto makeRoom = [this] {
     player.Tap("Make a room");
-    player.Tap("Cancel");  // no password
+    player.Tap("No");  // no password
     server.Settle();
     player.Settle();
   };
@@ -1211,7 +1211,7 @@ TEST_F(RoomsWindow, ClosingTheWindowLeavesARoomMadeAfterOneLeftByItsButton) {
 TEST_F(RoomsWindow, ABroadcastNamesTheInstanceAndTheNextWaitsTenSeconds) {
   OpenTheRooms();
   player.Tap("Make a room");
-  player.Tap("Cancel");  // no password
+  player.Tap("No");  // no password
   server.Settle();
   player.Settle();
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());

@@ -178,6 +178,7 @@ TEST_F(InteractionMenu, TheCardComesFromTheQueryAndTheMenuHangsAtItsAnchor) {
   EXPECT_TRUE(player.Sees("Tomas Reed"));
   EXPECT_TRUE(player.Sees("Iron Oath"));
   EXPECT_TRUE(player.Sees("500002"));
+  EXPECT_TRUE(player.Sees("ID")) << "the number says what it is, as the level does";
   const Ref<ScreenAnchor> anchor = player.Find("Anchor")->GetComponent<ScreenAnchor>();
   EXPECT_EQ(anchor->anchor, Anchor::UpperCenter);
   EXPECT_EQ(anchor->offset, Vec2(-200, -280));

@@ -455,8 +455,8 @@ TEST_F(TaskDetail, ARowNamesItsKindAndItsChapterOrItsCategorysTask) {
     }
     return shown;
   };
-  EXPECT_THAT(rows(), testing::ElementsAre(
-                          std::pair(std::string("[f0ebbc]Story[-]"), std::string("[f0ebbc][1][-] The Restless Vale"))));
+  EXPECT_THAT(rows(), testing::ElementsAre(std::pair(std::string("[f0ebbc]Story[-]"),
+                                                     std::string("[f0ebbc]Lv 1[-] The Restless Vale"))));
 
   TaskDataConfig row;
   row.id = 950981;

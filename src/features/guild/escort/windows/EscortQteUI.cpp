@@ -10,6 +10,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/escort/QteParam.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -19,6 +20,8 @@ namespace kelm {
 namespace {
 
 constexpr int kSymbols = 5;
+constexpr int kMsgTooSlow = 100405;
+constexpr int kMsgOutOfTurn = 100406;
 constexpr float kEffectSeconds = 0.5f;
 constexpr float kCloseDelay = 0.5f;
 // An area too small for the buttons would have the placement draw for ever; past this many draws a button may touch
@@ -59,6 +62,8 @@ void EscortQteUI::Open(const Ptr<IWinParam>& winParam) {
   mParam = param;
   if (!param) return;
   isRetn = false;
+  // The last round's closing, still to come, is not this round's.
+  GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
   showList.Clear();
   clickList.Clear();
   randomList.Clear();
@@ -114,8 +119,12 @@ void EscortQteUI::ShowProgress(float dt) {
   const float value = mParam->outTime > 0 ? 1 - showTime / static_cast<float>(mParam->outTime) : 0;
   progressBar->SetValue(std::max(value, 0.0f));
   if (value <= 0) {
+    // A round lost while the player only watched would otherwise go without a word. The window stays a moment, as it
+    // does after a press, so that a tap already on its way lands on it and not on the main screen beneath.
+    if (!isRetn) AlertMgr::Inst().ShowMsg(kMsgTooSlow);
     Report(false);
-    UIMgr::Inst().Close(WinID::Qte);
+    GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
+    GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kCloseDelay);
     return;
   }
   showTime += dt;
@@ -130,7 +139,7 @@ void EscortQteUI::Report(bool isSuccess) {
 void EscortQteUI::SelIndexRes(int index, const Any&) { JudgeError(index); }
 
 void EscortQteUI::JudgeError(int i) {
-  if (isRetn || !mParam) return;
+  if (isRetn || !mParam || !TakesPresses()) return;
   auto& effects = UIEffectMgr::Inst();
   if (i == clickIndex) {
     if (i < mParam->showCount - 1) {
@@ -146,6 +155,7 @@ void EscortQteUI::JudgeError(int i) {
       effects.CreateEffect(std::string(kRightPress), cell->effectPos, kEffectSeconds);
     }
   } else {
+    AlertMgr::Inst().ShowMsg(kMsgOutOfTurn);
     Report(false);
     GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
     effects.CreateEffect(std::string(kFailure), failEffectPos, kEffectSeconds);

@@ -58,6 +58,10 @@ class EscortQteUI : public IWin {
   const List<Ptr<QteItem>>& Buttons() const { return clickList; }
   const List<int>& Order() const { return randomList; }
   bool Reported() const { return isRetn; }
+  // A press in the first moment of a round was aimed at what stood there before it: at the last round's buttons, or
+  // at the main screen under a window that had just closed. It is not judged.
+  static constexpr float kFirstPressSeconds = 0.5f;
+  bool TakesPresses() const { return showTime >= kFirstPressSeconds; }
 
   Vec2 centerPos{0, 0};
   Vec2 extent{200, 100};

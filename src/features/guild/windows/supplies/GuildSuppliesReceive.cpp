@@ -1,6 +1,7 @@
 #include "features/guild/windows/supplies/GuildSuppliesReceive.h"
 
 #include "base/Format.h"
+#include "config/lookups/Texts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
@@ -23,6 +24,16 @@ COMPONENT(GuildSuppliesReceive, Component,
 namespace {
 
 using Envelope = ProtoBuf::UnionRedPacketProto;
+
+constexpr int kMsgNextEnvelope = 101818;
+
+// The time to the guild's next envelope of a kind, said as such: a bare clock under a grabbed envelope names nothing.
+std::string NextIn(const Envelope& envelope, uint32_t since, uint32_t& left) {
+  const int leftSec = envelope.left_sec();
+  const std::string clock =
+      GuildData::Inst().GetLeftTimeHMS(leftSec > 0 ? static_cast<uint32_t>(leftSec) : 0, since, left, true);
+  return Utility::getMsgContentFromId(kMsgNextEnvelope, clock);
+}
 
 List<Envelope> Envelopes() {
   const auto& info = GuildData::Inst().UnionRedInfoData;
@@ -149,15 +160,11 @@ void GuildSuppliesReceive::CountDownTime() {
   const List<Envelope> envelopes = Envelopes();
   if (envelopes.HasIndex(IDiamondsDataIndex)) {
     uint32_t left = 0;
-    const int leftSec = envelopes[IDiamondsDataIndex].left_sec();
-    LDiamondsTime->SetText(
-        GuildData::Inst().GetLeftTimeHMS(leftSec > 0 ? static_cast<uint32_t>(leftSec) : 0, InitTime, left, true));
+    LDiamondsTime->SetText(NextIn(envelopes[IDiamondsDataIndex], InitTime, left));
   }
   if (!envelopes.HasIndex(IGoldDataIndex)) return;
   uint32_t left = 0;
-  const int leftSec = envelopes[IGoldDataIndex].left_sec();
-  LGoldTime->SetText(
-      GuildData::Inst().GetLeftTimeHMS(leftSec > 0 ? static_cast<uint32_t>(leftSec) : 0, InitTime, left, true));
+  LGoldTime->SetText(NextIn(envelopes[IGoldDataIndex], InitTime, left));
   if (AllowReFresh && left == 0) {
     AllowReFresh = false;
     GuildData::Inst().ReFreshUnionRedInfoReq();

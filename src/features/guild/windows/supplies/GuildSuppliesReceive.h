@@ -1,4 +1,4 @@
-// The receive tab of the supplies window: the guild's gold envelope with its shares, its best share and, once the
+// The receive tab of the supplies window: the guild's coin envelope with its shares, its best share and, once the
 // player can no longer grab it, the time left, after which it asks for fresh envelopes once.
 #pragma once
 
