@@ -543,6 +543,24 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
 }
 
+// The fashion's figure is of the calling that the player has when the page shows, though the page was made while the
+// role had another, as a role made in this run does.
+TEST_F(MallPanel, TheFashionIsTriedOnTheCallingThePlayerHasWhenThePageShows) {
+  player.Tap("Fashion");
+  server.Settle();
+  player.Close(WinID::Mall);
+  constexpr uint32_t kPriest = 5;
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_PROF, kPriest);
+  player.Open(WinID::Mall, New<WinMallParam>());
+  server.Settle();
+  player.Tap("Fashion");
+  server.Settle();
+  player.Tap("Festival Gown");
+  const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
+  ASSERT_TRUE(fashion->manActor);
+  EXPECT_EQ(fashion->manActor->GetProperty()->resBody, "Model/player/festival_priest_w");
+}
+
 // The filter's list closes on a choice, and on a tap beside it, which chooses nothing.
 TEST_F(MallPanel, TheFashionFilterClosesOnAChoiceOrATapBesideIt) {
   player.Tap("Fashion");

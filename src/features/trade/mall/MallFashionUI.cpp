@@ -80,11 +80,14 @@ COMPONENT(MallFashionItemUI, BaseItem, FIELDS(IMGSelected, IMGIcon, LName, itemC
 void MallFashionUI::OnCreated() {
   SBasePanel::OnCreated();
   group->changed += {this, &MallFashionUI::GroupChange};
-  // Until a weapon names another calling, clothes are tried on a figure of the player's own.
-  if (const auto me = GameData::playerProperty()) p_prof = std::max(static_cast<int>(me->prof()) - 1, 0);
 }
 
-void MallFashionUI::OnShown() { LI->GetNode()->SetActive(true); }
+void MallFashionUI::OnShown() {
+  // Until a weapon names another calling, clothes are tried on a figure of the player's own. The page may be made
+  // before the role's calling is known, as for a role made in this run, so it is read each time the page shows.
+  if (const auto me = GameData::playerProperty()) p_prof = std::max(static_cast<int>(me->prof()) - 1, 0);
+  LI->GetNode()->SetActive(true);
+}
 
 void MallFashionUI::OnHidden() {
   clothesItemID = 0;
