@@ -82,12 +82,7 @@ void MallFashionUI::OnCreated() {
   group->changed += {this, &MallFashionUI::GroupChange};
 }
 
-void MallFashionUI::OnShown() {
-  // Until a weapon names another calling, clothes are tried on a figure of the player's own. The page may be made
-  // before the role's calling is known, as for a role made in this run, so it is read each time the page shows.
-  if (const auto me = GameData::playerProperty()) p_prof = std::max(static_cast<int>(me->prof()) - 1, 0);
-  LI->GetNode()->SetActive(true);
-}
+void MallFashionUI::OnShown() { LI->GetNode()->SetActive(true); }
 
 void MallFashionUI::OnHidden() {
   clothesItemID = 0;
@@ -97,7 +92,12 @@ void MallFashionUI::OnHidden() {
 
 void MallFashionUI::Hide() { SBasePanel::Hide(); }
 
-void MallFashionUI::InitComponent() { ShowClothes(); }
+void MallFashionUI::InitComponent() {
+  // Until a weapon names another calling, clothes are tried on a figure of the player's own, the first offer's too,
+  // which is previewed as the list shows.
+  if (const auto me = GameData::playerProperty()) p_prof = std::max(static_cast<int>(me->prof()) - 1, 0);
+  ShowClothes();
+}
 
 bool MallFashionUI::OnWeaponTab() const { return group->SelectedIndex() == Wepean; }
 
