@@ -114,6 +114,11 @@ void InTheField::KillABoar() {
 }
 
 void InTheField::LeapAtAWolf() {
+  // Back in the middle of the clearing, so that the leap passes clear of the oak beside it, whose crown stops walkers
+  // and leaps.
+  world.CorrectPlayer(kClearing);
+  server.Settle();
+  RunSeconds(1);
   wolf = Meet(world.AddMonster(kWolf, Ahead(7, 0)));
   const Vec3 prey = wolf->GetPosition();
   server.ForgetRequests();

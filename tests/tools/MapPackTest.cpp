@@ -34,7 +34,7 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// A red house in the north-west, a pond in the south-east, and roads that fork.
+// A red house in the north-west, a pond in the south-east, a tree in the east, and roads that fork.
 class SmallMap : public testing::Test {
  protected:
   std::string Place(const std::string& xml) const {
@@ -48,6 +48,7 @@ class SmallMap : public testing::Test {
       <path through="15 15, 5 18, 10 30" width="1" color="00ff00"/>
     </ground></node>
     <node name="walls"><box at="10 2 30" size="8 5 8" color="ff0000"/></node>
+    <node name="props"><box at="30 0.8 22" size="0.4 1.6 0.4"/><box at="30 3 22" size="3 1.6 3"/></node>
     <node name="plants"><box at="20 1 20" size="2"/></node>
   </model>)",
                                              "small.map");
@@ -61,6 +62,13 @@ TEST_F(SmallMap, OnlyOpenDryGroundIsWalkable) {
   EXPECT_FALSE(walkable.Nearest({10, 0, 30}, 3)) << "inside the house";
   EXPECT_FALSE(walkable.Nearest({10, 4.5f, 30}, 3)) << "on its roof";
   EXPECT_FALSE(walkable.Nearest({30, -4, 10}, 3)) << "in the pond";
+}
+
+// A tree stops walkers at its trunk and under its crown, though the crown hangs higher than a head: whoever stood
+// there would be drawn inside its leaves.
+TEST_F(SmallMap, NobodyStandsUnderATreesCrown) {
+  EXPECT_FALSE(walkable.Nearest({31, 0, 22}, 0.1f)) << "under the crown, clear of the trunk";
+  EXPECT_TRUE(walkable.Nearest({33, 0, 22}, 0.1f)) << "beside it";
 }
 
 // The client reads the trees of the ground and the walls with the map's model, over the triangles it reads there.

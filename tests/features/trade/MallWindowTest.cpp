@@ -543,6 +543,26 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
 }
 
+// The fashion's figure is of the player's own calling from the first offer, which is previewed as the page opens, and
+// whatever calling the player had when the page last showed.
+TEST_F(MallPanel, TheFashionIsTriedOnThePlayersOwnCallingFromTheFirstOffer) {
+  const auto firstLook = [&](uint32_t calling) {
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_PROF, calling);
+    player.Open(WinID::Mall, New<WinMallParam>());
+    server.Settle();
+    player.Tap("Fashion");
+    server.Settle();
+    const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
+    std::string look = fashion->manActor ? fashion->manActor->GetProperty()->resBody : "";
+    player.Close(WinID::Mall);
+    return look;
+  };
+  constexpr uint32_t kPriest = 5;
+  constexpr uint32_t kArcher = 4;
+  EXPECT_EQ(firstLook(kPriest), "Model/player/festival_priest");
+  EXPECT_EQ(firstLook(kArcher), "Model/player/festival_archer");
+}
+
 // The filter's list closes on a choice, and on a tap beside it, which chooses nothing.
 TEST_F(MallPanel, TheFashionFilterClosesOnAChoiceOrATapBesideIt) {
   player.Tap("Fashion");

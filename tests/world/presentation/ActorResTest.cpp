@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "features/settings/SettingData.h"
 #include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/FigureTest.h"
@@ -53,6 +54,40 @@ TEST_F(ActorModel, HandsFollowTheActivity) {
   res->_updateEbodyState(true);
   RunSeconds(1);
   EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_L)->Name(), "dagger");
+}
+
+std::vector<Color32> BodyColoursOf(const Ref<Actor>& figure) {
+  std::vector<Color32> colours;
+  for (const auto& body : figure->transform()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+    for (const Vertex& vertex : body->GetMesh()->Vertices()) colours.push_back(vertex.color);
+  }
+  return colours;
+}
+
+// The mall's and the wardrobe's preview of the festival dress shows a figure that a player can tell from his own: a
+// good part of every calling's clothes, for a man and for a woman, wears a colour far from its own.
+TEST_F(ActorModel, TheFestivalDressIsUnlikeEveryCallingsOwnClothes) {
+  const char* callings[] = {"warrior", "magician", "assassin", "archer", "priest"};
+  for (uint32_t profession = 1; profession <= 5; ++profession) {
+    for (const std::string sex : {"", "_w"}) {
+      const std::string own = callings[profession - 1] + sex;
+      const Ref<TestFigure> plain = Dress(own, profession, "sword");
+      const Ref<TestFigure> festive = Dress("festival_" + own, profession, "sword", {2, 0, 0});
+      Show(plain);
+      Show(festive);
+      const std::vector<Color32> before = BodyColoursOf(plain);
+      const std::vector<Color32> after = BodyColoursOf(festive);
+      ASSERT_EQ(before.size(), after.size()) << own << ": the festival dress is the calling's own figure";
+      ASSERT_FALSE(before.empty()) << own;
+      int changed = 0;
+      for (size_t i = 0; i < before.size(); ++i) {
+        const Color32 a = before[i];
+        const Color32 b = after[i];
+        if (Length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)) > 60) ++changed;
+      }
+      EXPECT_GT(changed * 8, static_cast<int>(before.size())) << own << ": " << changed << " of " << before.size();
+    }
+  }
 }
 
 // What a figure holds is drawn on the figure's own layer, in a window's as on the map.

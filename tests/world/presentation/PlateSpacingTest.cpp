@@ -21,7 +21,14 @@ const Rect kNear{100, 100, 80, 20};
 
 TEST(PlateSpacing, AFartherPlateRisesOverTheNearerOrGivesWay) {
   const std::vector<Case> cases{
-      {"apart, or only touching", {{kNear, 5}, {{180, 100, 80, 20}, 9}, {{100, 120, 80, 20}, 9}}, {}, {{}, {}, {}}},
+      {"apart, or side by side and touching",
+       {{kNear, 5}, {{180, 100, 80, 20}, 9}, {{100, 120 + kGap, 80, 20}, 9}},
+       {},
+       {{}, {}, {}}},
+      {"resting just over the nearer, nearer it than the gap, it rises the gap clear",
+       {{kNear, 5}, {{100, 124, 80, 20}, 9}},
+       {},
+       {{}, {.lift = 120 + kGap - 124}}},
       {"the farther is listed first and rises just over the nearer",
        {{{140, 110, 80, 20}, 9}, {kNear, 5}},
        {},

@@ -504,6 +504,30 @@ TEST_F(InWorld, WithItsBackToAHouseTheCameraStaysInFrontOfTheWall) {
   }
 }
 
+// Wherever the hero stands about the square, Bram's stall and the houses by it among them, and whichever way the
+// camera looks, the walls and the eaves above her leave the camera at its nearest distance or further: it never
+// closes in on her head.
+TEST_F(Walking, AboutTheSquareTheCameraKeepsItsNearestDistanceWhateverStandsBehind) {
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  ASSERT_TRUE(orbit);
+  int places = 0;
+  for (float x = 40; x <= 82; x += 1) {
+    for (float z = 38; z <= 82; z += 1) {
+      Vec3 at;
+      if (!MapMgr::Inst().FindNearestPos({x, 0, z}, at, 0.05f)) continue;
+      ++places;
+      hero->SetPosition(at);
+      for (float yaw = 0; yaw < 360; yaw += 30) {
+        orbit->SetRotate(25, yaw, 0);
+        orbit->validateNow();
+        const float range = Distance(at + kUp * orbit->targetY, orbit->looker->Position());
+        EXPECT_GE(range, orbit->minDistance - 0.01f) << "at " << at.x << " " << at.z << ", looking " << yaw;
+      }
+    }
+  }
+  EXPECT_GT(places, 500);
+}
+
 TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {
   constexpr int kFollow = 107;
   constexpr int kWolf = 150100002;

@@ -156,15 +156,32 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
     EXPECT_NEAR(Pitch(), pitch, 0.01) << "a wall " << face << " back";
     EXPECT_TRUE(camera->Position().z > -face || camera->Position().y > 5) << "the camera is in the wall";
   }
-  // Under a low roof there is no room above either: it stops short of the wall.
+  // Under a low roof there is no room above either: it swings aside, along the wall, to where it has room for the
+  // nearest distance, rather than closing in on the player's head. A drag still turns it, and the wheel still zooms.
   const Ref<Node> roof = Wall({0, 1.5f, 0}, {10, 1, 10});
-  for (const auto [face, range] : {std::pair{1.5f, 1.25f}, {0.5f, 0.3f}}) {
+  for (const float face : {1.5f, 0.5f}) {
     wall->SetLocalZ(-face - 0.5f);
     RunSeconds(1);
-    EXPECT_NEAR(Range(), range, 0.01) << "a wall " << face << " back under a roof";
+    EXPECT_GE(Range(), 2 - 0.01) << "a wall " << face << " back under a roof";
     EXPECT_NEAR(Pitch(), 0, 0.01) << "a wall " << face << " back under a roof";
+    EXPECT_GE(std::abs(Yaw()), 15 - 0.01) << "a wall " << face << " back under a roof";
+    EXPECT_GT(camera->Position().z, -face) << "the camera is in the wall";
   }
+  const float side = Sign(Yaw());
+  Drag({side * 500, 0});
+  EXPECT_GT(side * Yaw(), 100) << "a drag round to the open side";
+  EXPECT_NEAR(Yaw(), DeltaAngle(0, orbit->getRotate().y), 0.01) << "where the drag put it";
+  EXPECT_NEAR(Range(), 15, 0.01) << "a drag round to the open side";
+  Input::Post(WheelEvent{1});
+  RunSeconds(1);
+  EXPECT_NEAR(Range(), 14.49, 0.01) << "the wheel";
   roof->Destroy();
+  orbit->SetRotate(0, 0, 0);
+  orbit->_distance = 15;
+  wall->SetLocalZ(-3);
+  RunSeconds(2);
+  ASSERT_NEAR(Yaw(), 0, 0.01);
+  ASSERT_NEAR(Range(), 2, 0.01);
 
   wall->SetLocal({0, -1, -15}, kNoRotation, {10, 1, 9});  // A roof just below, from 10.5 back.
   RunFrames();

@@ -80,8 +80,6 @@ COMPONENT(MallFashionItemUI, BaseItem, FIELDS(IMGSelected, IMGIcon, LName, itemC
 void MallFashionUI::OnCreated() {
   SBasePanel::OnCreated();
   group->changed += {this, &MallFashionUI::GroupChange};
-  // Until a weapon names another calling, clothes are tried on a figure of the player's own.
-  if (const auto me = GameData::playerProperty()) p_prof = std::max(static_cast<int>(me->prof()) - 1, 0);
 }
 
 void MallFashionUI::OnShown() { LI->GetNode()->SetActive(true); }
@@ -94,7 +92,12 @@ void MallFashionUI::OnHidden() {
 
 void MallFashionUI::Hide() { SBasePanel::Hide(); }
 
-void MallFashionUI::InitComponent() { ShowClothes(); }
+void MallFashionUI::InitComponent() {
+  // Until a weapon names another calling, clothes are tried on a figure of the player's own, the first offer's too,
+  // which is previewed as the list shows.
+  if (const auto me = GameData::playerProperty()) p_prof = std::max(static_cast<int>(me->prof()) - 1, 0);
+  ShowClothes();
+}
 
 bool MallFashionUI::OnWeaponTab() const { return group->SelectedIndex() == Wepean; }
 

@@ -27,6 +27,12 @@ namespace {
 
 bool Apart(const Rect& a, const Rect& b) { return !a.Overlaps(b); }
 
+// Two people's plates, one over the other, with less than the gap between them read as the lines of one plate: the
+// upper seems to name the lower's person. Side by side they may touch.
+bool Crowds(const Rect& plate, const Rect& other) {
+  return !Apart(plate, Rect{other.x, other.y - kGap, other.width, other.height + 2 * kGap});
+}
+
 Rect Raised(Rect rect, float lift) {
   rect.y += lift;
   return rect;
@@ -122,12 +128,12 @@ std::vector<Placed> Place(std::span<const Resting> plates, std::span<const Rect>
     for (size_t step = 0; step <= taken.size(); ++step) {
       const Rect here = Raised(rest, place.lift);
       const auto covered =
-          std::find_if(taken.begin(), taken.end(), [&](const Rect& other) { return !Apart(here, other); });
+          std::find_if(taken.begin(), taken.end(), [&](const Rect& other) { return Crowds(here, other); });
       if (covered == taken.end()) break;
       place.lift = covered->Max().y + kGap - rest.y;
     }
     const Rect here = Raised(rest, place.lift);
-    const bool free = std::all_of(taken.begin(), taken.end(), [&](const Rect& other) { return Apart(here, other); });
+    const bool free = std::none_of(taken.begin(), taken.end(), [&](const Rect& other) { return Crowds(here, other); });
     if (!free || place.lift > mostLift || UnderAny(here, interface)) {
       place = {.lift = 0, .shown = false};
       continue;

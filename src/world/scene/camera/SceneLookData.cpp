@@ -26,6 +26,9 @@ constexpr float kLeastDistance = 0.3f;
 constexpr float kLiftStep = 5;
 constexpr float kSteepestLift = 80;
 constexpr float kAmpleDistance = 6;
+// Where no pitch finds that room either (under eaves or a roof), the camera swings aside, in steps of this many
+// degrees of yaw, to the nearest side that has room for the nearest distance.
+constexpr float kSwingStep = 15;
 constexpr float kPinchThreshold = 0.01f;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
@@ -208,7 +211,7 @@ void SceneLookData::execFollow(bool useHit, float timeAdd) {
 
   _targetpos = Lerp(_targetpos, target->Position(), Clock::DeltaTime() * ratioTween_targetpos + timeAdd);
   const Vec3 focus = _targetpos + kUp * targetY;
-  Lift(useHit ? LiftOverWall(focus) : 0, timeAdd);
+  Clear(useHit ? ClearWall(focus) : Clearance{}, timeAdd);
   const Vec3 direction = -looker->Forward();
   _distanceTween.TryStartTween(useHit ? FreeDistance(focus, direction) : _distance, kFineThreshold);
   looker->SetPosition(focus + direction * StepDistance(timeAdd));
@@ -236,34 +239,46 @@ void SceneLookData::StepRotation(float timeAdd) {
   looker->SetLocalEuler({angles.x, angles.y, looker->LocalEuler().z});
 }
 
-float SceneLookData::LiftOverWall(Vec3 focus) const {
+SceneLookData::Clearance SceneLookData::ClearWall(Vec3 focus) const {
   const Vec3 turned = looker->LocalEuler();
   const float pitch = Signed(turned.x);
-  const auto roomy = [&](float x, float room) {
-    const Vec3 direction = -(FromEuler(x, turned.y, 0) * kForward);
+  const auto roomy = [&](float x, float y, float room) {
+    const Vec3 direction = -(FromEuler(x, y, 0) * kForward);
     return !Physics::Raycast({focus, direction}, room, hitLayer);
   };
   const float least = minDistance + kCloseWallClearance;
-  if (roomy(pitch, least)) return 0;
+  if (roomy(pitch, turned.y, least)) return {};
   // The lowest pitch that leaves room for the wanted distance, up to a few metres; else the lowest that leaves room
   // for the nearest one.
   const float first = std::floor(pitch / kLiftStep) * kLiftStep + kLiftStep;
   const float ample = std::min(_distance, kAmpleDistance) + kWallClearance;
   for (const float room : {std::max(ample, least), least}) {
     for (float x = first; x <= kSteepestLift; x += kLiftStep) {
-      if (roomy(x, room)) return x - pitch;
+      if (roomy(x, turned.y, room)) return {.lift = x - pitch};
     }
   }
-  return 0;
+  // The side it swings to already goes first, so that two sides with room do not take turns.
+  const float side = _swing.res() < 0 ? -1 : 1;
+  for (float swing = kSwingStep; swing <= 180; swing += kSwingStep) {
+    for (const float y : {side * swing, -side * swing}) {
+      if (roomy(pitch, turned.y + y, least)) return {.swing = y};
+    }
+  }
+  return {};
 }
 
-void SceneLookData::Lift(float wanted, float timeAdd) {
-  _lift.TryStartTween(wanted, kFineThreshold);
-  if (timeAdd > 1) _lift.Set(_lift.res());
+void SceneLookData::Clear(const Clearance& wanted, float timeAdd) {
+  _lift.TryStartTween(wanted.lift, kFineThreshold);
+  _swing.TryStartTween(wanted.swing, kFineThreshold);
+  if (timeAdd > 1) {
+    _lift.Set(_lift.res());
+    _swing.Set(_swing.res());
+  }
   const float lift = _lift.tween(Clock::DeltaTime() + timeAdd, ratioDis_in);
-  if (lift == 0) return;
+  const float swing = _swing.tween(Clock::DeltaTime() + timeAdd, ratioDis_in);
+  if (lift == 0 && swing == 0) return;
   const Vec3 turned = looker->LocalEuler();
-  looker->SetLocalEuler({Signed(turned.x) + lift, turned.y, turned.z});
+  looker->SetLocalEuler({Signed(turned.x) + lift, turned.y + swing, turned.z});
 }
 
 float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {

@@ -119,16 +119,22 @@ class SceneLookData : public Component {
   void execFollow(bool useHit, float timeAdd);
   void ChooseYaw();
   void StepRotation(float timeAdd);
-  // The pitch to add so that a wall close behind leaves the camera its nearest distance; 0 where none is needed or
+  // Degrees added to the camera's own pitch and yaw, so that a wall close behind leaves it its nearest distance.
+  struct Clearance {
+    float lift = 0;
+    float swing = 0;
+  };
+  // Rising over a wall close behind, or where nothing above has room, swinging aside; nothing where none is needed or
   // none helps.
-  float LiftOverWall(Vec3 focus) const;
-  // Eases the added pitch towards `wanted`, and turns the camera by it.
-  void Lift(float wanted, float timeAdd);
+  Clearance ClearWall(Vec3 focus) const;
+  // Eases the added pitch and yaw towards `wanted`, and turns the camera by them.
+  void Clear(const Clearance& wanted, float timeAdd);
   float FreeDistance(Vec3 focus, Vec3 direction) const;
   float StepDistance(float timeAdd);
 
   tween_float _distanceTween;
-  tween_float _lift;  // Degrees of pitch added over a wall close behind.
+  tween_float _lift;   // Degrees of pitch added over a wall close behind.
+  tween_float _swing;  // Degrees of yaw added beside a wall close behind with no room above.
   TweenRotation _rotate2;
   double ratioTweenFollowTime = 0;  // The real time at which auto-follow begins; 0 is off.
   bool ratioDis_do = false;         // The next step jumps to the distance.

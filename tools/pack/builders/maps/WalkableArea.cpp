@@ -31,6 +31,9 @@ constexpr int kMergedRegionArea = 400;
 constexpr float kHeightSampleDistance = 1.5f;
 constexpr float kMaxHeightError = 0.15f;
 constexpr float kSearchHeight = 2;
+// A tree's crown, or an awning, that hangs lower above the ground than a walker's head and this much more: whoever
+// stood under it would be drawn inside its leaves, so a prop also stops walkers this far below itself.
+constexpr float kUnderHanging = 1.5f;
 
 void Check(bool succeeded, std::string_view step) {
   if (!succeeded) Fail("the navigation mesh failed at {}", step);
@@ -46,9 +49,16 @@ void Rasterize(rcContext& context, const Landscape& landscape, rcHeightfield& fi
     const bool isDry = (a.position.y + b.position.y + c.position.y) / 3 > lowestDry;
     add(a, b, c, isDry && Angle(a.normal, kUp) < kMaxSlope ? RC_WALKABLE_AREA : RC_NULL_AREA);
   });
-  for (const auto* obstacles : {&landscape.walls, &landscape.props}) {
-    ForEachTriangle(*obstacles, [&](const Vertex& a, const Vertex& b, const Vertex& c) { add(a, b, c, RC_NULL_AREA); });
-  }
+  ForEachTriangle(landscape.walls,
+                  [&](const Vertex& a, const Vertex& b, const Vertex& c) { add(a, b, c, RC_NULL_AREA); });
+  ForEachTriangle(landscape.props, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+    add(a, b, c, RC_NULL_AREA);
+    const auto lowered = [](Vertex corner) {
+      corner.position.y -= kUnderHanging;
+      return corner;
+    };
+    add(lowered(a), lowered(b), lowered(c), RC_NULL_AREA);
+  });
   rcFilterLedgeSpans(&context, kWalkerHeight, kWalkerClimb, field);
   rcFilterWalkableLowHeightSpans(&context, kWalkerHeight, field);
 }
