@@ -158,6 +158,24 @@ TEST_F(InWorld, ANewcomerOutlastsTheBarrowsKing) {
   EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
 }
 
+// A monster that comes for the role stops within its reach and well off its own way in: stopped on that line, as the
+// camera behind her sees it, her body would hide it.
+TEST_F(InWorld, AMonsterThatComesForTheRoleStopsBesideHer) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const Vec3 start = world.PlayerPosition() + Vec3(0, 0, 9);
+  const auto wolf = world.AddMonster(kWolf, start);
+  wolf->health = 100000;
+  SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
+  const uint32_t full = world.PlayerAttribute(PlayerAttr::P_HP);
+  ASSERT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) < full; }, 10)) << "it bites";
+  const Vec3 role = world.PlayerPosition();
+  const Vec3 from = Flat(wolf->position - role);
+  EXPECT_LE(Length(from), 2.5f);
+  const float degrees = glm::degrees(std::acos(glm::dot(Normalized(from), Normalized(Flat(start - role)))));
+  EXPECT_GT(degrees, 30) << "it stands beside her, not in front of her on its way in";
+}
+
 // A duel's rounds run on the sandbox's own clock: one whose player is gone from the line still comes to its end,
 // and the role walks out whole.
 TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
