@@ -7,6 +7,7 @@
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -184,7 +185,7 @@ TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
   const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
   const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
   std::optional<bool> won;
-  SandboxBout::Start(server, rival->id, 1, [&won](bool result) { won = result; });
+  SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
   ASSERT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) < full; }));
   ASSERT_FALSE(won);
 
@@ -194,6 +195,23 @@ TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
   server.Peer()->Close();
   EXPECT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds));
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), full);
+}
+
+// Against a far stronger rival the role loses either way: in the arena she falls, struck to 0 and dead until she
+// walks out; in a duel she yields at 1 health and stays on her feet.
+TEST_F(InWorld, ALostBoutEndsInAFallInTheArenaAndInAYieldInADuel) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const auto [end, lowest] : {std::pair{SandboxBout::End::Fall, 0u}, std::pair{SandboxBout::End::Yield, 1u}}) {
+    world.Clear();
+    world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
+    const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+    std::optional<bool> won;
+    SandboxBout::Start(server, rival->id, 1000000, end, [&won](bool result) { won = result; });
+    ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
+    EXPECT_FALSE(*won);
+    EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), lowest);
+    EXPECT_EQ(GameData::player()->IsDead(), lowest == 0);
+  }
 }
 
 // The sandbox follows the role along a path of several legs: at each moment she is as far along it as her speed has
