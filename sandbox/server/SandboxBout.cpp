@@ -38,6 +38,7 @@ struct Bout {
   uint32_t rivalPower = 0;
   int round = 0;
   int strike = 0;  // The rival's calling's normal attack, which it is seen to strike with; 0 for none.
+  End end = End::Fall;
   std::function<void(bool)> ended;
   std::mt19937 luck{std::random_device{}()};
 };
@@ -103,19 +104,28 @@ void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
 
   const uint64_t rivalLeft =
       rival->health - std::min(rival->health, Blow(*bout, rival->maxHealth, rolePower, rivalPower));
+  const uint64_t lowest = bout->end == End::Yield ? 1 : 0;
   const uint64_t roleLeft =
-      std::max<uint64_t>(1, roleHealth - std::min(roleHealth, Blow(*bout, roleWhole, rivalPower, rolePower)));
+      std::max(lowest, roleHealth - std::min(roleHealth, Blow(*bout, roleWhole, rivalPower, rolePower)));
   world.SetHealth(rival, rivalLeft);
-  if (rivalLeft > 0) world.SetPlayerHealth(static_cast<uint32_t>(roleLeft));
+  if (rivalLeft > 0 && roleLeft == 0) {
+    // She falls to the rival's blow, which the client tells as a death by that player.
+    SynAttrsAllClient death;
+    death.set_name(rival->name);
+    world.KillPlayer(death);
+  } else if (rivalLeft > 0) {
+    world.SetPlayerHealth(static_cast<uint32_t>(roleLeft));
+  }
 
-  const bool over = rivalLeft == 0 || roleLeft <= 1 || ++bout->round >= kRounds;
+  const bool over = rivalLeft == 0 || roleLeft <= lowest || ++bout->round >= kRounds;
   if (!over) {
     server.Later(kRoundSeconds, [&server, bout] { Round(server, bout); });
     return;
   }
-  const bool won = rivalLeft == 0 || (roleLeft > 1 && static_cast<double>(roleLeft) / static_cast<double>(roleWhole) >
-                                                          static_cast<double>(rivalLeft) /
-                                                              static_cast<double>(std::max(rival->maxHealth, 1ul)));
+  const bool won =
+      rivalLeft == 0 ||
+      (roleLeft > lowest && static_cast<double>(roleLeft) / static_cast<double>(roleWhole) >
+                                static_cast<double>(rivalLeft) / static_cast<double>(std::max(rival->maxHealth, 1ul)));
   bout->ended(won);
   HealOnLeaving(server, role, role->info.mapId());
 }
@@ -124,10 +134,11 @@ void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
 
 uint64_t RivalHealth(uint32_t level) { return kBaseHealth + kHealthPerLevel * level; }
 
-void Start(SandboxServer& server, uint64_t rivalId, uint32_t rivalPower, std::function<void(bool won)> ended) {
+void Start(SandboxServer& server, uint64_t rivalId, uint32_t rivalPower, End end, std::function<void(bool won)> ended) {
   auto bout = std::make_shared<Bout>();
   bout->rivalId = rivalId;
   bout->rivalPower = rivalPower;
+  bout->end = end;
   bout->ended = std::move(ended);
   SandboxWorld& world = SandboxWorld::Of(server);
   // No one fights on horseback.

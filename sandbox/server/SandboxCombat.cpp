@@ -48,6 +48,10 @@ constexpr uint32_t kGoldPerLevel = 6;
 constexpr float kSpoilBesideTheGold = 1;  // Metres to the east.
 
 constexpr float kReach = 2.5f;
+// Where a monster stops beside the role: this share of its reach away, about 60 degrees round from its way in.
+constexpr float kStandingShare = 0.7f;
+constexpr float kSideCos = 0.5f;
+constexpr float kSideSin = 0.87f;
 constexpr float kLeash = 25;
 constexpr float kHitSeconds = 0.35f;
 constexpr float kBlowSeconds = 1.8f;
@@ -293,9 +297,14 @@ void SandboxCombat::Act(const Creature& monster) {
   if (m_server->Now() < bout.heldUntil) {
     pause = kChaseSeconds;
   } else if (gap > kReach) {
-    // In short legs, so that it follows a role that runs.
-    const float leg = std::min(gap - kReach / 2, monster->speed * kChaseSeconds);
-    pause = World().Walk(monster, MoveTowards(monster->position, prey, leg));
+    // In short legs, so that it follows a role that runs. Each leg heads for a place beside her, turned away from the
+    // monster's own way in: a beast that came straight at her would stop on the camera's line, where her body hides
+    // all of it but its name plate.
+    const Vec3 way = Normalized(Flat(monster->position - prey));
+    const Vec3 beside = prey + Vec3(way.x * kSideCos - way.z * kSideSin, 0, way.z * kSideCos + way.x * kSideSin) *
+                                   (kReach * kStandingShare);
+    const Vec3 target = Length(Flat(beside - monster->position)) > 0 ? beside : prey;
+    pause = World().Walk(monster, MoveTowards(monster->position, target, monster->speed * kChaseSeconds));
   } else {
     const bool stamps = ++bout.blows % kBlowsPerStamp == 0 && monster->level >= kStampingLevel;
     Cast(monster, stamps ? kStamp : kBite, role);

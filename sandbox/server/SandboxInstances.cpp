@@ -16,6 +16,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/PackedContent.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuildActivities.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -29,6 +30,9 @@ constexpr int kRat = 7200501;
 constexpr int kKing = 7200502;
 constexpr int kRatsPerWave = 3;
 constexpr int kRatsPerFloor = 2;
+// The tips that name the tower's floors follow this id, floor 1 first.
+constexpr int kFloorTips = 7200220;
+constexpr int kFloorTipSeconds = 5;
 constexpr int kWaveWaitSeconds = 3;
 constexpr int kRunSeconds = 300;
 constexpr float kLoadPollSeconds = 0.5f;
@@ -299,6 +303,13 @@ void SandboxInstances::StartWave(SandboxServer& server, int visit) {
   if (run->wave == 0) {
     const auto row = ConfigMgr::GetDuplicateDuplicateCfg(run->instanceId);
     if (row && row->pathpursue != 0) BeginStep(server, row->pathpursue);
+    // A floor of the tower is named as the player arrives on it: every floor is the same room.
+    if (row && IsTowerFloor(*row)) {
+      Duplicate_NotifyTipsRsp tip;
+      tip.set_tip_id(kFloorTips + TowerFloors().IndexOf(run->instanceId) + 1);
+      tip.set_sec(kFloorTipSeconds);
+      Send(server, tip);
+    }
   }
   ++run->wave;
   const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
@@ -460,11 +471,14 @@ void SandboxInstances::Finish(SandboxServer& server, bool won) {
       if (const auto id = ParseInt(piece); id && ConfigMgr::GetItemItemCfg(*id)) leave(*id);
     }
   }
-  if (!run->picked.IsEmpty()) return;
-  for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
-    if (run->picked.Count() >= kFirstSpoils) break;
-    if (item->stackLimit > 1) leave(item->id);
+  if (run->picked.IsEmpty()) {
+    for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
+      if (run->picked.Count() >= kFirstSpoils) break;
+      if (item->stackLimit > 1) leave(item->id);
+    }
   }
+  // What the drop window shows as picked up is the role's.
+  for (const ItemProtoInfo& picked : run->picked) SandboxBag::Of(server).Gain(server, picked);
 }
 
 Duplicate_DropRsp SandboxInstances::Drops(SandboxServer& server) const {

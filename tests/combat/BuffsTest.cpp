@@ -8,8 +8,10 @@
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/toolkit/text/TextMesh.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
@@ -17,6 +19,7 @@
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -25,6 +28,8 @@
 #include "world/presentation/materials/MaterialEffect.h"
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -530,6 +535,40 @@ TEST_F(Buffs, AMagicBallRingStopsWhenItsBearerLeaves) {
   LetTimePass(5);
 }
 
+// Where a graphic is drawn on the screen, seen by the camera of its layer.
+Rect OnScreen(const Graphic& graphic) {
+  const Bounds world = graphic.WorldBounds();
+  const Ref<Camera> camera = Camera::ForLayer(graphic.GetNode()->GetLayer());
+  const Vec3 one = camera->WorldToScreenPoint(world.Min());
+  const Vec3 other = camera->WorldToScreenPoint(world.Max());
+  return Rect::FromMinMax(glm::min(Vec2(one), Vec2(other)), glm::max(Vec2(one), Vec2(other)));
+}
+
+// A number rises from the one it concerns, beside her, and never crosses the name over her head: the player's own
+// losses, a critical one among them, and a heal.
+TEST_F(DamageNumbers, ANumberRisesBesideTheOneItConcernsAndNeverOverHerName) {
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(RunUntil([&] { return hero->GetTopInfo() && hero->GetTopInfo()->view(); }));
+  const Ref<sp2dUILabel> name = hero->GetTopInfo()->view()->nameObj;
+  using enum enumDamageType;
+  for (const enumDamageType kind : {selfDamaged, selfCirtDamaged, hure}) {
+    DamageNumMgr::Inst().ShowDamage(kind, 848, hero);
+    ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+    int seen = 0;
+    while (!ShownNumbers().IsEmpty()) {
+      for (const Ref<TextMesh>& number : DamageNumMgr::Inst().Holder()->GetComponentsInChildren<TextMesh>()) {
+        if (!number->IsShown() || number->Alpha() <= 0.01f) continue;
+        ++seen;
+        const Rect both = OnScreen(*number).Intersection(OnScreen(*name));
+        EXPECT_FALSE(both.width > 0 && both.height > 0)
+            << number->GetText() << " crosses the name, kind " << static_cast<int>(kind);
+      }
+      RunFrames(1);
+    }
+    EXPECT_GT(seen, 10) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
   using enum enumDamageType;
   for (const enumDamageType type : {damage, cirtDamage, hure, immune, selfImmune, block}) {
@@ -575,7 +614,8 @@ TEST_F(DamageNumbers, ShowOnTheNextMapToo) {
 
 // Each kind of number stands where its kind goes above the one it concerns: a heal, mana or a tick's damage right on
 // top, a miss a little lower, a blow up to 0.4 lower (the player's own hurt also to the left), a word to the right.
-// A number without a word stands a little right of its place; one with a word does not.
+// A number without a word stands a little right of its place; one with a word does not. Both stand beside the target as
+// the camera sees it: the player's own losses to the left, the rest to the right.
 TEST_F(DamageNumbers, ABareNumberStandsALittleRightOfOneWithAWord) {
   using enum enumDamageType;
   const Ref<Actor> boar = AddBoar({0, 0, 3});
@@ -584,7 +624,7 @@ TEST_F(DamageNumbers, ABareNumberStandsALittleRightOfOneWithAWord) {
   ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
   RunSeconds(1.5f);
   for (const auto& [type, across] :
-       {std::pair{damage, 0.2f}, {selfDamaged, 0.2f}, {rallhurt, 0.f}, {cirtDamage, 0.f}}) {
+       {std::pair{damage, 0.8f}, {selfDamaged, -0.4f}, {rallhurt, 0.6f}, {cirtDamage, 0.6f}}) {
     numbers.ShowDamage(type, 5, boar, false);
     const auto shown = numbers.Holder()->GetComponentsInChildren<DamageNum>();
     ASSERT_EQ(shown.Count(), 1);
@@ -603,7 +643,8 @@ TEST_F(DamageNumbers, EachKindStandsInItsPlaceAboveItsTarget) {
   ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
   RunSeconds(1.5f);
   const Vec3 size = boar->colliderSize;
-  const Vec3 top = boar->GetPosition() + kUp * size.y;
+  // Each starts lower than its place above the target, by most of the target's height, to rise along its body.
+  const Vec3 top = boar->GetPosition() + kUp * (size.y - std::min(1.5f, 0.75f * size.y));
   const float side = size.y * size.x / 2;
   const struct {
     enumDamageType type;

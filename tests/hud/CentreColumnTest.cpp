@@ -23,6 +23,7 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "protocol/World.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/hud/OpenFunctions.h"
 #include "tests/support/InWorld.h"
@@ -35,6 +36,10 @@
 #include "ui/framework/screen/FullScreen.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -317,6 +322,37 @@ TEST_F(InWorld, ARefusalUnderAnAchievementLeavesTheQuickSlotsInSight) {
     player.Shot(Format("centre-refusal-{0}x{1}", width, height));
     UIMgr::Inst().ExitAllAlert();
     RunSeconds(4);
+  }
+  Screen::Resize(1280, 720);
+}
+
+// In a fight the experience gained rises beside the hero: never over her name, nor over the fight's state that stands
+// over her head as she comes into a fight or leaves it, at any screen size.
+TEST_F(InWorld, TheExperienceGainedInAFightLiesOverNeitherTheHerosNameNorTheFightsState) {
+  ASSERT_TRUE(RunUntil([] { return bool(GainExpTipsInst::Inst().script()); }, 5));
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(RunUntil([&] { return hero->GetTopInfo() && hero->GetTopInfo()->view(); }));
+  const Ref<Node> name = hero->GetTopInfo()->view()->nameObj->GetNode();
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}}) {
+    Screen::Resize(width, height);
+    CreatureUpdateState state;
+    state.set_isFightState(CreatureUpdateState::enState::en_Not);
+    server.Push(state);
+    GainExpTipsInst::addText("10000");
+    const Ref<Node> fightState = player.Find("StateTip");
+    ASSERT_TRUE(RunUntil([fightState] { return fightState->IsActiveInHierarchy(); }, 2));
+    const Ref<Node> gained = Scene::FindNode("GainExpTipsUI");
+    int seen = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      if (Drawn(*gained).width <= 0) continue;
+      ++seen;
+      EXPECT_FALSE(LiesOver(*gained, *fightState)) << "over the fight's state at " << width << "x" << height;
+      EXPECT_FALSE(LiesOver(*gained, *name)) << "over the hero's name at " << width << "x" << height;
+    }
+    EXPECT_GT(seen, 0);
+    player.Shot(Format("centre-experience-in-a-fight-{0}x{1}", width, height));
+    RunSeconds(3);
   }
   Screen::Resize(1280, 720);
 }

@@ -6,6 +6,8 @@
 #include "config/tables/Mapboss.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Scene.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/instances/bosses/WorldBossMgr.h"
@@ -234,6 +236,13 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   EXPECT_LT(rival->health, rivalHealth);
   ASSERT_TRUE(RunUntil(watch, kLongestBout)) << "the result";
   EXPECT_THAT(player.Texts(WinID::ArenaResult), Contains("Defeat"));
+  // The defeat comes with her fall, which the chat tells.
+  EXPECT_TRUE(GameData::player()->IsDead());
+  EXPECT_EQ(health(), 0);
+  const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
+  ASSERT_FALSE(lines.IsEmpty());
+  EXPECT_THAT(lines.Last()->text, HasSubstr("Killed by the player"));
+  EXPECT_THAT(lines.Last()->text, HasSubstr(rival->name));
   EXPECT_GE(blows, SandboxBout::kLeastRounds - 1);
   EXPECT_LE(hardest, whole / SandboxBout::kLeastRounds);
 }

@@ -412,6 +412,20 @@ JOURNEY(InTheBarrow, InstanceClearedShowsTheResultAndLeavesAtZero) {
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, 0);
 }
 
+// A room's run won shows its spoils as the barrow's does, before it leaves: a victory says what it gave.
+JOURNEY(InTheBarrow, InstanceWonFromARoomShowsItsSpoils) {
+  constexpr int kCrypt = 7300202;
+  constexpr int kCryptMap = 7300103;
+  SandboxInstances::Of(server).Enter(server, kCrypt, 0);
+  Await("the crypt", [] { return MapId() == kCryptMap && IsInWorld(); });
+  ClearWave();
+  ClearWave();
+  Await("the win panel", [&] { return player.Sees("Victory"); });
+  Await("the spoils", [&] { return player.Shows(WinID::InstanceDrop); });
+  RunSeconds(1);
+  EXPECT_THAT(player.Texts(WinID::InstanceDrop), testing::Contains(kRoleName));
+}
+
 JOURNEY(InTheBarrow, InstanceLostCountsTenSecondsAndLeaves) {
   WalkIntoTheBarrow();
   SandboxInstances::Of(server).Finish(server, false);

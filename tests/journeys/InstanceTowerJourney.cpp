@@ -4,6 +4,7 @@
 
 #include "config/tables/Map.h"
 #include "engine/scene/Scene.h"
+#include "features/bag/BagMgr.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceItem.h"
@@ -28,6 +29,7 @@ constexpr int kSpireMap = 7200102;
 constexpr int kFloor1 = 7200211;
 constexpr int kFloor2 = 7200212;
 constexpr int kFloor3 = 7200213;
+constexpr int kHealingDraught = 180101001;
 
 class AtTheSpire : public LoggingIn {
  protected:
@@ -105,8 +107,16 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   Await("the first floor", [] { return MapId() == kSpireMap && IsInWorld(); });
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kFloor1);
   EXPECT_FALSE(player.Find("ExploitShopOpen")) << "the Spire has no exploit shop";
+  // Every floor is the same room: the player is told which one this is.
+  Await("the floor's name", [&] { return player.Sees("The Spire, floor 1 of 4"); });
+  const auto draughts = [] { return BagMgr::Inst().GetBagItemCount(kHealingDraught); };
+  const int before = draughts();
   ClearTheFloor();
   Await("the win panel", [&] { return player.Sees("Floor cleared"); });
+  // What the floor gave is in the bag, and the player is told so.
+  Await("the floor's spoils", [&] { return player.Sees("Gained Healing Draught ×2"); });
+  EXPECT_EQ(draughts(), before + 2);
+  player.Shot("journey/instance-tower-spoils");
   ASSERT_TRUE(player.CanTap("Next floor")) << "a won floor below the top goes on";
   player.Shot("journey/instance-tower-won");
   player.Tap("Next floor");
@@ -116,6 +126,7 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kFloor2);
   EXPECT_FALSE(player.Shows(WinID::InstanceResult)) << "the floor below's result ends with it";
   Await("the second floor's rats", [&] { return SandboxInstances::Of(server).run->wave == 1; });
+  Await("the second floor's name", [&] { return player.Sees("The Spire, floor 2 of 4"); });
 
   // Lost on the second floor, the panel stands at the second floor between the first and the third.
   SandboxInstances::Of(server).Finish(server, false);

@@ -7,6 +7,7 @@
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -158,6 +159,24 @@ TEST_F(InWorld, ANewcomerOutlastsTheBarrowsKing) {
   EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
 }
 
+// A monster that comes for the role stops within its reach and well off its own way in: stopped on that line, as the
+// camera behind her sees it, her body would hide it.
+TEST_F(InWorld, AMonsterThatComesForTheRoleStopsBesideHer) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const Vec3 start = world.PlayerPosition() + Vec3(0, 0, 9);
+  const auto wolf = world.AddMonster(kWolf, start);
+  wolf->health = 100000;
+  SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
+  const uint32_t full = world.PlayerAttribute(PlayerAttr::P_HP);
+  ASSERT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) < full; }, 10)) << "it bites";
+  const Vec3 role = world.PlayerPosition();
+  const Vec3 from = Flat(wolf->position - role);
+  EXPECT_LE(Length(from), 2.5f);
+  const float degrees = glm::degrees(std::acos(glm::dot(Normalized(from), Normalized(Flat(start - role)))));
+  EXPECT_GT(degrees, 30) << "it stands beside her, not in front of her on its way in";
+}
+
 // A duel's rounds run on the sandbox's own clock: one whose player is gone from the line still comes to its end,
 // and the role walks out whole.
 TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
@@ -166,7 +185,7 @@ TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
   const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
   const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
   std::optional<bool> won;
-  SandboxBout::Start(server, rival->id, 1, [&won](bool result) { won = result; });
+  SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
   ASSERT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) < full; }));
   ASSERT_FALSE(won);
 
@@ -176,6 +195,23 @@ TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
   server.Peer()->Close();
   EXPECT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds));
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), full);
+}
+
+// Against a far stronger rival the role loses either way: in the arena she falls, struck to 0 and dead until she
+// walks out; in a duel she yields at 1 health and stays on her feet.
+TEST_F(InWorld, ALostBoutEndsInAFallInTheArenaAndInAYieldInADuel) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const auto [end, lowest] : {std::pair{SandboxBout::End::Fall, 0u}, std::pair{SandboxBout::End::Yield, 1u}}) {
+    world.Clear();
+    world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
+    const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+    std::optional<bool> won;
+    SandboxBout::Start(server, rival->id, 1000000, end, [&won](bool result) { won = result; });
+    ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
+    EXPECT_FALSE(*won);
+    EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), lowest);
+    EXPECT_EQ(GameData::player()->IsDead(), lowest == 0);
+  }
 }
 
 // The sandbox follows the role along a path of several legs: at each moment she is as far along it as her speed has

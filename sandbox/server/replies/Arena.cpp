@@ -258,7 +258,7 @@ ANSWER(Duplicate_StartChallengeReq) {
     server.Later(kFightSeconds, [end, won = *decided] { end(won); });
     return;
   }
-  SandboxBout::Start(server, arena.rival, Strength(server, *arena.fighting).second, end);
+  SandboxBout::Start(server, arena.rival, Strength(server, *arena.fighting).second, SandboxBout::End::Fall, end);
 }
 
 GM_VERB(arena, "win or lose: how the next arena fight ends") {

@@ -97,7 +97,8 @@ void Fight(SandboxServer& server, SandboxPeer& client) {
     SandboxDuels& duels = SandboxDuels::Of(server);
     const Ptr<SandboxPerson> other = SandboxPeople::Of(server).Find(duels.opponent);
     if (!duels.inDuel || !other) return;
-    SandboxBout::Start(server, duels.rival, other->fightPower, [end](bool won) { end(won ? kWin : kLoss); });
+    SandboxBout::Start(server, duels.rival, other->fightPower, SandboxBout::End::Yield,
+                       [end](bool won) { end(won ? kWin : kLoss); });
   });
 }
 

@@ -21,6 +21,9 @@ using Motion = DamageTween::Motion;
 
 constexpr float kUnitsPerStep = 0.01f;
 constexpr Vec3 kBareNumberOffset{20, 0, 0};
+// Beside the body, seen from the camera: the player's own losses to the left, everything else to the right, so that
+// a number rises beside the one it concerns and not over the name plate in the middle.
+constexpr float kBeside = 60;
 constexpr char kNoGlyph = 0;
 
 struct Look {
@@ -29,6 +32,12 @@ struct Look {
   int style;
   Motion motion;
 };
+
+bool IsOwnLoss(enumDamageType type) {
+  using enum enumDamageType;
+  return type == selfDamaged || type == selfCirtDamaged || type == selfNoHited || type == selfShief ||
+         type == selfImmune || type == selfrallhurt;
+}
 
 Look LookOf(enumDamageType type) {
   static const List<Look> looks = {
@@ -91,7 +100,8 @@ void DamageNum::SetData(enumDamageType type, bool isBuff, int num, Vec3 pos) {
 
   const std::string text = Glyph(look.glyph) + (look.hasNumber ? std::to_string(num) : "");
   const Motion motion = type == enumDamageType::damage && isBuff ? Motion::Rise : look.motion;
-  shown->SetData(text, motion, look.glyph == kNoGlyph ? kBareNumberOffset : kZero);
+  const Vec3 beside{IsOwnLoss(type) ? -kBeside : kBeside, 0, 0};
+  shown->SetData(text, motion, beside + (look.glyph == kNoGlyph ? kBareNumberOffset : kZero));
   GetNode()->SetPosition(pos);
 
   CancelAllCalls();

@@ -1,5 +1,7 @@
 #include "combat/numbers/DamageNumMgr.h"
 
+#include <algorithm>
+
 #include "combat/numbers/DamageNum.h"
 #include "core/Log.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,10 @@ namespace kelm {
 
 constexpr char kNumberTemplate[] = "UI/Prefab/DamageNum";
 constexpr int kMostIdleNumbers = 100;
+// A number leaps about a metre and a half. It starts so far down the body, at most, that it ends about the head's
+// height and never in the name plate over it.
+constexpr float kLeap = 1.5f;
+constexpr float kLoweredShare = 0.75f;
 
 bool DamageNumMgr::Init() {
   numObjParent = Node::Create("damagenum");
@@ -39,8 +45,8 @@ void DamageNumMgr::ShowDamage(enumDamageType type, int num, const Ref<Actor>& ta
 
   const enumDamageType shown = type == enumDamageType::immune ? enumDamageType::noHit : type;
   const Vec3 size = target->colliderSize;
-  const Request request{shown, isBuff, num,
-                        GetRandomPos(shown, target->GetPosition(), size.y, size.y * size.x / 2, isBuff)};
+  const Vec3 place = GetRandomPos(shown, target->GetPosition(), size.y, size.y * size.x / 2, isBuff);
+  const Request request{shown, isBuff, num, place - kUp * std::min(kLeap, kLoweredShare * size.y)};
   if (numObj) return Show(request);
 
   m_waiting.Add(request);
