@@ -122,8 +122,8 @@ JOURNEY(TaskWindow, TaskWindowOnTheTrackedTaskOffersAcceptsAndGivesUp) {
   // 2. The acceptable tab lists the tasks by area; the notice is offered by the window itself.
   player.Tap("Acceptable");
   // An acceptable task is listed by its chapter, with the level it asks for.
-  Await("the notice", [&] { return player.CanTap("[1] The Notice Board"); });
-  player.Tap("[1] The Notice Board");
+  Await("the notice", [&] { return player.CanTap("Lv 1 The Notice Board"); });
+  player.Tap("Lv 1 The Notice Board");
   EXPECT_TRUE(Contains(Shown(), "The Notice Board"));
   ASSERT_TRUE(player.CanTap("Accept"));
   player.Shot("task-window/acceptable");
@@ -134,8 +134,8 @@ JOURNEY(TaskWindow, TaskWindowOnTheTrackedTaskOffersAcceptsAndGivesUp) {
 
   // 3. Giving it up asks first, in the words of its kind, and the list loses it once the server agrees.
   player.Tap("Accepted");
-  if (!player.CanTap("[1] The Notice Board")) player.Tap("Repeatable");
-  player.Tap("[1] The Notice Board");
+  if (!player.CanTap("Lv 1 The Notice Board")) player.Tap("Repeatable");
+  player.Tap("Lv 1 The Notice Board");
   EXPECT_TRUE(Contains(Shown(), "Call on Rowan"));
   ASSERT_TRUE(player.CanTap("Give up"));
   player.Tap("Give up");
@@ -144,7 +144,7 @@ JOURNEY(TaskWindow, TaskWindowOnTheTrackedTaskOffersAcceptsAndGivesUp) {
   EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), kNotice);
   Await("the notice gone", [] { return TaskMgr::Inst().GetTask(static_cast<int>(kNotice)) == nullptr; });
   player.Settle();
-  EXPECT_THAT(Shown(), testing::Not(Contains("[1] The Notice Board"))) << "not on the accepted tab any more";
+  EXPECT_THAT(Shown(), testing::Not(Contains("Lv 1 The Notice Board"))) << "not on the accepted tab any more";
   player.Close(WinID::Task);
   EXPECT_TRUE(player.Sees("Kill Wild Boar at the Wallow")) << "the tracker shows its rows again";
 }

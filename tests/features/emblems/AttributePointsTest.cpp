@@ -337,6 +337,17 @@ TEST_F(AttributePoints, TheAdviceNamesWhatEachBaseAttributeRaises) {
   player.Tap("Advice");
   // The sandbox's warrior: strength gives attack and critical damage, vigour health and defence.
   EXPECT_THAT(player.Texts(), IsSupersetOf({"Raises Attack/Critical damage", "Raises Health/Defence"}));
+  // Each line stands beside the name of the attribute that gives it.
+  const Ref<Node> advice = window->GetNode()->FindInTree("Recommendation");
+  const auto rowOf = [&](std::string_view text) {
+    for (const Ref<sp2dUILabel>& label : advice->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetText() == text) return label->WorldBounds().center.y;
+    }
+    ADD_FAILURE() << '"' << text << "\" is not in the advice";
+    return 0.0f;
+  };
+  EXPECT_NEAR(rowOf("Strength"), rowOf("Raises Attack/Critical damage"), 2);
+  EXPECT_NEAR(rowOf("Vigour"), rowOf("Raises Health/Defence"), 2);
   player.Tap("Done");
   EXPECT_FALSE(window->GetNode()->FindInTree("Recommendation")->IsActiveSelf());
 }
