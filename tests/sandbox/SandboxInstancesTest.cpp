@@ -4,10 +4,13 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
@@ -74,6 +77,35 @@ TEST_F(LeavingAnInstance, EachDungeonHasAPlaceOfItsOwn) {
   Await("the quarry", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
   EXPECT_EQ(SceneMgr::Inst().mapConfig->mapName, "Old Quarry");
   player.Shot("instance-old-quarry");
+}
+
+// A won run whose row shows no rewards leaves the first two kinds of stacking item, two of each, and they are in the
+// bag: what the spoils window shows as picked up is the role's.
+TEST_F(InWorld, ARunWonWithNoRewardsShownLeavesTheFirstStackingItemsInTheBag) {
+  constexpr int kCellars = 7200202;
+  ASSERT_TRUE(ConfigMgr::GetDuplicateDuplicateCfg(kCellars)->itemsShow.empty());
+  List<uint32_t> stacking;
+  for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
+    if (item->stackLimit > 1 && stacking.Count() < 2) stacking.Add(static_cast<uint32_t>(item->id));
+  }
+  const auto held = [&](uint32_t id) {
+    int count = 0;
+    for (const auto& [place, stack] : SandboxBag::Of(server).items)
+      count += stack.item_id() == id ? stack.item_num() : 0;
+    return count;
+  };
+  List<int> before;
+  for (const uint32_t id : stacking) before.Add(held(id));
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  instances.Enter(server, kCellars, 0);
+  instances.Finish(server, true);
+  List<uint32_t> picked;
+  for (const ItemProtoInfo& item : instances.run->picked) {
+    picked.Add(item.item_id());
+    EXPECT_EQ(item.item_num(), 2u);
+  }
+  EXPECT_EQ(picked, stacking);
+  for (int i = 0; i < stacking.Count(); ++i) EXPECT_EQ(held(stacking[i]), before[i] + 2) << stacking[i];
 }
 
 }  // namespace
