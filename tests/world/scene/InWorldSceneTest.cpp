@@ -521,6 +521,7 @@ TEST_F(Walking, AboutTheSquareTheCameraKeepsItsNearestDistanceWhateverStandsBehi
   ASSERT_TRUE(orbit);
   int places = 0;
   int close = 0;
+  int hidden = 0;
   int views = 0;
   for (float x = 40; x <= 82; x += 1) {
     for (float z = 38; z <= 82; z += 1) {
@@ -535,11 +536,21 @@ TEST_F(Walking, AboutTheSquareTheCameraKeepsItsNearestDistanceWhateverStandsBehi
         EXPECT_GE(range, orbit->minDistance - 0.01f) << "at " << at.x << " " << at.z << ", looking " << yaw;
         close += range < 3;
         ++views;
+        // Nothing that stops the camera stands between it and her body, whichever way a ray meets it.
+        const Vec3 body = at + kUp * (orbit->targetY / 2);
+        const Vec3 eye = orbit->looker->Position();
+        const float reach = Distance(body, eye);
+        const Vec3 way = (eye - body) / reach;
+        hidden += Physics::Raycast({body, way}, reach, Layer::Mask(Layer::kGround) | Layer::Mask(Layer::kObstacle))
+                      .has_value() ||
+                  Physics::Raycast({eye, -way}, reach, Layer::Mask(Layer::kGround) | Layer::Mask(Layer::kObstacle))
+                      .has_value();
       }
     }
   }
   EXPECT_GT(places, 500);
   EXPECT_LT(close * 200, views) << close << " of " << views << " views nearer than 3 m";
+  EXPECT_EQ(hidden, 0) << "of " << views << " views, a wall or a roof hides her body";
 }
 
 TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {

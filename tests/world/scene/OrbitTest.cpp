@@ -228,6 +228,21 @@ TEST_F(Orbit, TheCameraComesInUntilARoofBehindNoLongerHidesTheBody) {
   EXPECT_NEAR(fromHead(), 15, 0.01);
 }
 
+// Under a ceiling, with a floor round the player's feet that hides the body from every place of the camera, it keeps
+// its nearest distance.
+TEST_F(Orbit, WhereNothingShowsTheBodyTheCameraKeepsItsNearestDistance) {
+  orbit->targetY = 1.4f;
+  for (const auto& [at, size] : {std::pair{Vec3(0, 1.9f, 0), Vec3(40, 0.2f, 40)},
+                                 {Vec3(0, 0.8f, 10.1f), Vec3(40, 0.1f, 20)},
+                                 {Vec3(0, 0.8f, -10.1f), Vec3(40, 0.1f, 20)},
+                                 {Vec3(10.1f, 0.8f, 0), Vec3(20, 0.1f, 0.2f)},
+                                 {Vec3(-10.1f, 0.8f, 0), Vec3(20, 0.1f, 0.2f)}}) {
+    Wall(at, size);
+  }
+  RunSeconds(1);
+  EXPECT_NEAR(Distance(camera->Position(), orbit->target->Position() + kUp * 1.4f), 2, 0.01);
+}
+
 // It swings behind the target after a pause, unless a drag turns it in the meantime.
 TEST_F(Orbit, ItSwingsBehindTheTargetAfterAPauseWithoutADrag) {
   orbit->target->SetLocalEuler({0, 90, 0});

@@ -318,7 +318,11 @@ float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
 bool SceneLookData::SeesBody(Vec3 eye) const {
   const Vec3 body = _targetpos + kUp * (targetY / 2);
   const float reach = Distance(eye, body);
-  return reach <= 0 || !Physics::Raycast({body, (eye - body) / reach}, reach, hitLayer);
+  if (reach <= 0) return true;
+  // A ray meets only the faces that look at it: a roof stops the ray that comes down onto it from the camera, not the
+  // one that rises to it from under its eave, so both ways are tried.
+  const Vec3 way = (eye - body) / reach;
+  return !Physics::Raycast({body, way}, reach, hitLayer) && !Physics::Raycast({eye, -way}, reach, hitLayer);
 }
 
 float SceneLookData::StepDistance(float timeAdd) {
