@@ -537,7 +537,7 @@ TEST_F(Walking, AboutTheSquareTheCameraKeepsItsNearestDistanceWhateverStandsBehi
         close += range < 3;
         ++views;
         // Nothing that stops the camera stands between it and her body, whichever way a ray meets it.
-        const Vec3 body = at + kUp * (orbit->targetY / 2);
+        const Vec3 body = at + kUp * (orbit->targetY / 4);
         const Vec3 eye = orbit->looker->Position();
         const float reach = Distance(body, eye);
         const Vec3 way = (eye - body) / reach;

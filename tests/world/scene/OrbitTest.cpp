@@ -222,7 +222,7 @@ TEST_F(Orbit, TheCameraComesInUntilARoofBehindNoLongerHidesTheBody) {
   const auto fromHead = [&] { return Distance(camera->Position(), orbit->target->Position() + kUp * 1.4f); };
   const Ref<Node> roof = Wall({0, 0.8f, -5.5f}, {10, 0.2f, 5});
   RunSeconds(1);
-  EXPECT_NEAR(fromHead(), 10.2, 0.01);
+  EXPECT_NEAR(fromHead(), 5.4, 0.01);
   roof->Destroy();
   RunSeconds(2);
   EXPECT_NEAR(fromHead(), 15, 0.01);

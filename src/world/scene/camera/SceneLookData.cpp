@@ -316,7 +316,7 @@ float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
 }
 
 bool SceneLookData::SeesBody(Vec3 eye) const {
-  const Vec3 body = _targetpos + kUp * (targetY / 2);
+  const Vec3 body = _targetpos + kUp * (targetY / 4);
   const float reach = Distance(eye, body);
   if (reach <= 0) return true;
   // A ray meets only the faces that look at it: a roof stops the ray that comes down onto it from the camera, not the
