@@ -82,8 +82,10 @@ void MapsJourney::OrbitAndZoom() {
 }
 
 void MapsJourney::BackAgainstAWall() {
+  // The keep's wall close behind: the camera rises over it or swings beside it, and keeps more than its nearest
+  // distance, clear of the wall.
   StandAt({60, 99}, {15, 180, 0});
-  EXPECT_LT(Range(), 5);
+  EXPECT_GT(Range(), 2.5f);
   const Ray toEye{Focus(), Normalized(Eye()->Position() - Focus())};
   EXPECT_FALSE(Physics::Raycast(toEye, Range(), Layer::Mask(Layer::kObstacle)));
   player.Shot("maps_wall");

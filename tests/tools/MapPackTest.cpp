@@ -48,7 +48,9 @@ class SmallMap : public testing::Test {
       <path through="15 15, 5 18, 10 30" width="1" color="00ff00"/>
     </ground></node>
     <node name="walls"><box at="10 2 30" size="8 5 8" color="ff0000"/></node>
-    <node name="props"><box at="30 0.8 22" size="0.4 1.6 0.4"/><box at="30 3 22" size="3 1.6 3"/></node>
+    <node name="props">
+      <box at="30 0.8 22" size="0.4 1.6 0.4"/><box at="30 3 22" size="3 1.6 3"/><box at="36 0.5 22" size="1"/>
+    </node>
     <node name="plants"><box at="20 1 20" size="2"/></node>
   </model>)",
                                              "small.map");
@@ -65,10 +67,11 @@ TEST_F(SmallMap, OnlyOpenDryGroundIsWalkable) {
 }
 
 // A tree stops walkers at its trunk and under its crown, though the crown hangs higher than a head: whoever stood
-// there would be drawn inside its leaves.
-TEST_F(SmallMap, NobodyStandsUnderATreesCrown) {
+// there would be drawn inside its leaves. A crate stops them too.
+TEST_F(SmallMap, NobodyStandsUnderATreesCrownNorInACrate) {
   EXPECT_FALSE(walkable.Nearest({31, 0, 22}, 0.1f)) << "under the crown, clear of the trunk";
   EXPECT_TRUE(walkable.Nearest({33, 0, 22}, 0.1f)) << "beside it";
+  EXPECT_FALSE(walkable.Nearest({36, 0, 22}, 0.1f)) << "in the crate";
 }
 
 // The client reads the trees of the ground and the walls with the map's model, over the triangles it reads there.

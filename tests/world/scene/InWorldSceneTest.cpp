@@ -332,7 +332,7 @@ TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
 }
 
 // Away from the born points, a map's arrival turns the camera as the camp's born point says and sets it at its own
-// distance at once, though a wall behind it before had pulled it in.
+// distance at once, though the walls of an alcove before had pulled it in.
 TEST_F(Walking, AnArrivalSetsTheCameraAtItsDistanceAtOnce) {
   SceneCameraMgr& cameras = SceneCameraMgr::Inst();
   const Ref<SceneLookAction> orbit = cameras.action();
@@ -346,11 +346,19 @@ TEST_F(Walking, AnArrivalSetsTheCameraAtItsDistanceAtOnce) {
   const float bornYaw = orbit->getRotate().y;
   orbit->SetRotate(20, bornYaw + 180, 0);
   RunSeconds(1);
+  // An alcove about the hero, walled behind and on both sides and roofed, which leaves the camera no way over or round;
+  // it is open the way that the arrival turns the camera.
   const Vec3 back = Normalized(Flat(orbit->looker->Position() - focus()));
-  const Ref<Node> wall = Node::Create("wall");
-  wall->SetLayer(Layer::kObstacle);
-  wall->SetLocal(focus() + back * 2.5f, FromEuler(0, bornYaw, 0), {10, 10, 0.5f});
-  wall->AddComponent<BoxCollider>();
+  const Vec3 side = Cross(kUp, back);
+  for (const auto& [at, size] : {std::pair{back * 2.5f, Vec3(5, 6, 0.5f)},
+                                 {side * 2.5f, Vec3(0.5f, 6, 5)},
+                                 {-side * 2.5f, Vec3(0.5f, 6, 5)},
+                                 {kUp * 1.5f, Vec3(6, 0.5f, 6)}}) {
+    const Ref<Node> wall = Node::Create("wall");
+    wall->SetLayer(Layer::kObstacle);
+    wall->SetLocal(focus() + at, FromEuler(0, bornYaw, 0), size);
+    wall->AddComponent<BoxCollider>();
+  }
   RunSeconds(3);
   ASSERT_LT(range(), 3);
   cameras.LoadSceneFinished();
@@ -506,11 +514,15 @@ TEST_F(InWorld, WithItsBackToAHouseTheCameraStaysInFrontOfTheWall) {
 
 // Wherever the hero stands about the square, Bram's stall and the houses by it among them, and whichever way the
 // camera looks, the walls and the eaves above her leave the camera at its nearest distance or further: it never
-// closes in on her head.
+// closes in on her head. Nearly everywhere it keeps a few metres, over a wall close behind or beside it, rather than
+// stay on her back.
 TEST_F(Walking, AboutTheSquareTheCameraKeepsItsNearestDistanceWhateverStandsBehind) {
   const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
   ASSERT_TRUE(orbit);
   int places = 0;
+  int close = 0;
+  int hidden = 0;
+  int views = 0;
   for (float x = 40; x <= 82; x += 1) {
     for (float z = 38; z <= 82; z += 1) {
       Vec3 at;
@@ -522,10 +534,23 @@ TEST_F(Walking, AboutTheSquareTheCameraKeepsItsNearestDistanceWhateverStandsBehi
         orbit->validateNow();
         const float range = Distance(at + kUp * orbit->targetY, orbit->looker->Position());
         EXPECT_GE(range, orbit->minDistance - 0.01f) << "at " << at.x << " " << at.z << ", looking " << yaw;
+        close += range < 3;
+        ++views;
+        // Nothing that stops the camera stands between it and her body, whichever way a ray meets it.
+        const Vec3 body = at + kUp * (orbit->targetY / 4);
+        const Vec3 eye = orbit->looker->Position();
+        const float reach = Distance(body, eye);
+        const Vec3 way = (eye - body) / reach;
+        hidden += Physics::Raycast({body, way}, reach, Layer::Mask(Layer::kGround) | Layer::Mask(Layer::kObstacle))
+                      .has_value() ||
+                  Physics::Raycast({eye, -way}, reach, Layer::Mask(Layer::kGround) | Layer::Mask(Layer::kObstacle))
+                      .has_value();
       }
     }
   }
   EXPECT_GT(places, 500);
+  EXPECT_LT(close * 200, views) << close << " of " << views << " views nearer than 3 m";
+  EXPECT_EQ(hidden, 0) << "of " << views << " views, a wall or a roof hides her body";
 }
 
 TEST_F(Walking, AFollowerKeepsUpUntilItsEffectIsRemoved) {

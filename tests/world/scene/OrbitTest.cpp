@@ -146,14 +146,16 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   const Ref<Node> wall = Wall({0, 0, -6.5f}, {10, 10, 1});
   RunSeconds(1);
   EXPECT_NEAR(Range(), 5, 0.01);
-  // Nearer than the nearest distance, the camera rises over the player until it has room for its distance, up to a
-  // few metres, or failing that for the nearest distance: it stands clear of the wall, in front of it or over it,
-  // rather than in it or in the player.
-  for (const auto [face, range, pitch] : {std::tuple{2.5f, 2.f, 0.f}, {1.5f, 15.f, 75.f}, {0.5f, 2.f, 80.f}}) {
+  // Nearer than a few metres, the camera rises over the player until it has room for its distance, up to a few
+  // metres, or where no pitch has it, swings aside to look along the wall: it stands clear of the wall, over it or
+  // beside it, rather than in it or on the player's back.
+  for (const auto [face, range, pitch, yaw] :
+       {std::tuple{2.5f, 15.f, 65.f, 0.f}, {1.5f, 15.f, 75.f, 0.f}, {0.5f, 15.f, 0.f, 90.f}}) {
     wall->SetLocalZ(-face - 0.5f);
     RunSeconds(1);
     EXPECT_NEAR(Range(), range, 0.01) << "a wall " << face << " back";
     EXPECT_NEAR(Pitch(), pitch, 0.01) << "a wall " << face << " back";
+    EXPECT_NEAR(std::abs(Yaw()), yaw, 0.01) << "a wall " << face << " back";
     EXPECT_TRUE(camera->Position().z > -face || camera->Position().y > 5) << "the camera is in the wall";
   }
   // Under a low roof there is no room above either: it swings aside, along the wall, to where it has room for the
@@ -165,7 +167,7 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
     EXPECT_GE(Range(), 2 - 0.01) << "a wall " << face << " back under a roof";
     EXPECT_NEAR(Pitch(), 0, 0.01) << "a wall " << face << " back under a roof";
     EXPECT_GE(std::abs(Yaw()), 15 - 0.01) << "a wall " << face << " back under a roof";
-    EXPECT_GT(camera->Position().z, -face) << "the camera is in the wall";
+    EXPECT_TRUE(camera->Position().z > -face || std::abs(camera->Position().x) > 5) << "the camera is in the wall";
   }
   const float side = Sign(Yaw());
   Drag({side * 500, 0});
@@ -177,11 +179,12 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   EXPECT_NEAR(Range(), 14.49, 0.01) << "the wheel";
   roof->Destroy();
   orbit->SetRotate(0, 0, 0);
-  orbit->_distance = 15;
-  wall->SetLocalZ(-3);
+  orbit->_distance = 3;
+  wall->SetLocalZ(-30);
   RunSeconds(2);
   ASSERT_NEAR(Yaw(), 0, 0.01);
-  ASSERT_NEAR(Range(), 2, 0.01);
+  ASSERT_NEAR(Range(), 3, 0.01);
+  orbit->_distance = 15;
 
   wall->SetLocal({0, -1, -15}, kNoRotation, {10, 1, 9});  // A roof just below, from 10.5 back.
   RunFrames();
@@ -193,19 +196,51 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   EXPECT_NEAR(Range(), 2, 0.01);
 
   // A view set anew stands clear of the wall behind it at once.
-  wall->SetLocal({0, 0, -4.5f}, kNoRotation, {10, 10, 1});
+  wall->SetLocal({0, 0, -6.5f}, kNoRotation, {10, 10, 1});
   RunFrames();
   orbit->validateNow();
-  EXPECT_NEAR(Range(), 3, 0.01);
+  EXPECT_NEAR(Range(), 5, 0.01);
 
-  // Lifted over a wall close behind, it comes back down to the player's own pitch and distance once clear of it.
-  wall->SetLocalZ(-1);
+  // Lifted over a wall close behind, or swung beside one, it comes back to the player's own pitch, yaw and distance
+  // once clear of it.
+  for (const float face : {1.5f, 0.5f}) {
+    wall->SetLocalZ(-face - 0.5f);
+    RunSeconds(1);
+    ASSERT_TRUE(Pitch() > 45 || std::abs(Yaw()) > 45) << "a wall " << face << " back";
+    wall->SetLocalZ(-30);
+    RunSeconds(3);
+    EXPECT_NEAR(Pitch(), 0, 0.01);
+    EXPECT_NEAR(Yaw(), 0, 0.01);
+    EXPECT_NEAR(Range(), 15, 0.01);
+  }
+}
+
+// A low roof behind the player that the line to the head passes over, but that would hide the body, brings the camera
+// in until the body is seen.
+TEST_F(Orbit, TheCameraComesInUntilARoofBehindNoLongerHidesTheBody) {
+  orbit->targetY = 1.4f;
+  const auto fromHead = [&] { return Distance(camera->Position(), orbit->target->Position() + kUp * 1.4f); };
+  const Ref<Node> roof = Wall({0, 0.8f, -5.5f}, {10, 0.2f, 5});
   RunSeconds(1);
-  ASSERT_GT(Pitch(), 45);
-  wall->SetLocalZ(-30);
-  RunSeconds(3);
-  EXPECT_NEAR(Pitch(), 0, 0.01);
-  EXPECT_NEAR(Range(), 15, 0.01);
+  EXPECT_NEAR(fromHead(), 5.4, 0.01);
+  roof->Destroy();
+  RunSeconds(2);
+  EXPECT_NEAR(fromHead(), 15, 0.01);
+}
+
+// Under a ceiling, with a floor round the player's feet that hides the body from every place of the camera, it keeps
+// its nearest distance.
+TEST_F(Orbit, WhereNothingShowsTheBodyTheCameraKeepsItsNearestDistance) {
+  orbit->targetY = 1.4f;
+  for (const auto& [at, size] : {std::pair{Vec3(0, 1.9f, 0), Vec3(40, 0.2f, 40)},
+                                 {Vec3(0, 0.8f, 10.1f), Vec3(40, 0.1f, 20)},
+                                 {Vec3(0, 0.8f, -10.1f), Vec3(40, 0.1f, 20)},
+                                 {Vec3(10.1f, 0.8f, 0), Vec3(20, 0.1f, 0.2f)},
+                                 {Vec3(-10.1f, 0.8f, 0), Vec3(20, 0.1f, 0.2f)}}) {
+    Wall(at, size);
+  }
+  RunSeconds(1);
+  EXPECT_NEAR(Distance(camera->Position(), orbit->target->Position() + kUp * 1.4f), 2, 0.01);
 }
 
 // It swings behind the target after a pause, unless a drag turns it in the meantime.

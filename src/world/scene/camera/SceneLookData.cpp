@@ -1,6 +1,7 @@
 #include "world/scene/camera/SceneLookData.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -21,14 +22,17 @@ constexpr float kWallClearance = 1;
 // focus than the least distance.
 constexpr float kCloseWallClearance = 0.25f;
 constexpr float kLeastDistance = 0.3f;
-// With a wall close behind, the camera rises over the player, in steps of this many degrees up to the steepest pitch,
-// until it finds room for the nearest distance; only where even that finds none does it stop short of the wall.
+// A wall that leaves the camera less room than this (or than the player's own distance, if that is nearer) makes it
+// look for more, so that it does not stay on the hero's back: it rises over the player, in steps of so many degrees
+// up to the steepest pitch, or swings aside in steps of so many degrees of yaw, no further than to look along the
+// wall, until it has room for the wanted distance, up to a few metres. Failing that it keeps the nearest distance, over
+// the wall or on any side; only where even that finds none does it stop short of the wall.
+constexpr float kEnoughDistance = 4;
+constexpr float kAmpleDistance = 6;
 constexpr float kLiftStep = 5;
 constexpr float kSteepestLift = 80;
-constexpr float kAmpleDistance = 6;
-// Where no pitch finds that room either (under eaves or a roof), the camera swings aside, in steps of this many
-// degrees of yaw, to the nearest side that has room for the nearest distance.
 constexpr float kSwingStep = 15;
+constexpr float kWidestSwing = 90;
 constexpr float kPinchThreshold = 0.01f;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
@@ -244,26 +248,37 @@ SceneLookData::Clearance SceneLookData::ClearWall(Vec3 focus) const {
   const float pitch = Signed(turned.x);
   const auto roomy = [&](float x, float y, float room) {
     const Vec3 direction = -(FromEuler(x, y, 0) * kForward);
-    return !Physics::Raycast({focus, direction}, room, hitLayer);
+    return !Physics::Raycast({focus, direction}, room, hitLayer) && SeesBody(focus + direction * room);
   };
   const float least = minDistance + kCloseWallClearance;
+  const auto within = [&](float most) { return std::max(std::min(_distance, most) + kWallClearance, least); };
+  if (roomy(pitch, turned.y, within(kEnoughDistance))) return {};
+  // The lowest pitch that leaves that much room.
+  const auto lift = [&](float room) -> std::optional<Clearance> {
+    for (float x = std::floor(pitch / kLiftStep) * kLiftStep + kLiftStep; x <= kSteepestLift; x += kLiftStep) {
+      if (roomy(x, turned.y, room)) return Clearance{.lift = x - pitch};
+    }
+    return std::nullopt;
+  };
+  // The nearest side that has it, the side it swings to already first, so that two sides with room do not take
+  // turns.
+  const auto swing = [&](float room, float furthest) -> std::optional<Clearance> {
+    const float side = _swing.res() < 0 ? -1 : 1;
+    for (float swing = kSwingStep; swing <= furthest; swing += kSwingStep) {
+      for (const float y : {side * swing, -side * swing}) {
+        if (roomy(pitch, turned.y + y, room)) return Clearance{.swing = y};
+      }
+    }
+    return std::nullopt;
+  };
+  // Room for the wanted distance, up to a few metres, over the wall or beside it; else for the nearest distance, as it
+  // stands, over the wall or, where eaves or a roof leave no room above, on any side.
+  const float ample = within(kAmpleDistance);
+  if (auto over = lift(ample)) return *over;
+  if (auto beside = swing(ample, kWidestSwing)) return *beside;
   if (roomy(pitch, turned.y, least)) return {};
-  // The lowest pitch that leaves room for the wanted distance, up to a few metres; else the lowest that leaves room
-  // for the nearest one.
-  const float first = std::floor(pitch / kLiftStep) * kLiftStep + kLiftStep;
-  const float ample = std::min(_distance, kAmpleDistance) + kWallClearance;
-  for (const float room : {std::max(ample, least), least}) {
-    for (float x = first; x <= kSteepestLift; x += kLiftStep) {
-      if (roomy(x, turned.y, room)) return {.lift = x - pitch};
-    }
-  }
-  // The side it swings to already goes first, so that two sides with room do not take turns.
-  const float side = _swing.res() < 0 ? -1 : 1;
-  for (float swing = kSwingStep; swing <= 180; swing += kSwingStep) {
-    for (const float y : {side * swing, -side * swing}) {
-      if (roomy(pitch, turned.y + y, least)) return {.swing = y};
-    }
-  }
+  if (auto over = lift(least)) return *over;
+  if (auto beside = swing(least, 180)) return *beside;
   return {};
 }
 
@@ -293,7 +308,21 @@ float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
          Physics::Raycast({focus + direction * distance, kDown}, hitHeight, hitLayer)) {
     distance = std::max(distance - hitStep, minDistance);
   }
+  // Nor does an eave or a roof's edge between the camera and the body hide all but the head.
+  while (hitStep > 0 && distance > minDistance && !SeesBody(focus + direction * distance)) {
+    distance = std::max(distance - hitStep, minDistance);
+  }
   return distance;
+}
+
+bool SceneLookData::SeesBody(Vec3 eye) const {
+  const Vec3 body = _targetpos + kUp * (targetY / 4);
+  const float reach = Distance(eye, body);
+  if (reach <= 0) return true;
+  // A ray meets only the faces that look at it: a roof stops the ray that comes down onto it from the camera, not the
+  // one that rises to it from under its eave, so both ways are tried.
+  const Vec3 way = (eye - body) / reach;
+  return !Physics::Raycast({body, way}, reach, hitLayer) && !Physics::Raycast({eye, -way}, reach, hitLayer);
 }
 
 float SceneLookData::StepDistance(float timeAdd) {
