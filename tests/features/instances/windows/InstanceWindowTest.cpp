@@ -692,6 +692,17 @@ TEST_F(InstanceWindow, GoingToALivingWorldBossWalksThePlayerUpToIt) {
 
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "boss", {"1", "600"}), 0u);
   EXPECT_TRUE(RunUntil([&] { return !ActorMgr::Inst().GetMonsterbyId(kTusk); }, 5)) << "a fallen boss leaves the field";
+  // Felled again with a short cool-down, it stands in its lair once more when that is over, and only then.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "boss", {"1", "3"}), 0u);
+  RunSeconds(1);
+  EXPECT_FALSE(ActorMgr::Inst().GetMonsterbyId(kTusk));
+  const auto alive = [&] {
+    const auto record = WorldBossMgr::Inst().GetBInfoByMonsterid(kTusk);
+    return record && record->status() == 1;
+  };
+  EXPECT_FALSE(alive());
+  EXPECT_TRUE(RunUntil([&] { return ActorMgr::Inst().GetMonsterbyId(kTusk) && alive(); }, 10))
+      << "back after its cool-down, and told so";
 }
 
 // Chosen again, the boss tab shows its list from the top, wherever the player had scrolled it.
