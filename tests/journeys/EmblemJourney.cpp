@@ -147,6 +147,9 @@ JOURNEY(EmblemTrip, EmblemInlaidStrengthenedAndWornAsASuitThenMeltedAndReset) {
   EXPECT_EQ(window->selSlotID, 10102);
   InlayFromTheList(Emblem(2, 1));
   InlayFromTheList(Emblem(3, 1));
+  // Each kind counts at its own worth: Attack 24 at 3, Defence 10 at 2 and Health 60 at a fifth.
+  EXPECT_EQ(window->GetNode()->FindInTree("Total")->GetComponent<sp2dUILabel>()->GetText(), "104");
+  EXPECT_EQ(RolesPower(), bare + 104);
   EXPECT_THAT(player.Alert(), HasSubstr("Ember Ward"));
   EXPECT_EQ(EmblemMgr::Inst().EmblemCompose()[101], kEmberWard);
   EXPECT_TRUE(player.Sees("Ember Ward"));

@@ -78,6 +78,10 @@ bool TaskAutoLogic::updateActiveCall() {
 
 void TaskAutoLogic::tryExec(const Ptr<TaskItemData>& task, enumTaskStatus oldStatus, enumTaskStatus nowStatus) {
   if (!task) return;
+  // A step that opens a window waits for the player's tap, as the idle run waits: the news of a task never opens one
+  // unasked, say while the player travels somewhere else.
+  const Ptr<TaskComplex> step = task->GetNeedTrackLogic();
+  if (step && TaskStatic::Inst().checkOpenUI(step->type_0)) return;
   if (nowTask) {
     if (relation(*task, *nowTask) < 1) return;
     if (oldStatus == nowStatus) {

@@ -419,6 +419,19 @@ TEST_F(AutoRun, AProgressUpdateRestartsTheRunOnlyWhenItsConditionAsksOrStandsAtN
   EXPECT_TRUE(restarted()) << "a kind that asks for a run on every change";
 }
 
+// An errand whose step opens a window, say the forge's, does not run on its news: the window waits for a tap.
+TEST_F(AutoRun, NewsOfATaskWhoseStepOpensAWindowRunsNothing) {
+  const auto strengthen = Condition(10101, 1, 1, 0, 138);
+  const auto task = OwnerOf(strengthen, 940031, 0);
+  logic._setTask(task, false);
+  PlayerAction::Stop_task(false, false);
+  logic.tryExec(task, enumTaskStatus::HasGet, enumTaskStatus::HasGet);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task));
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Bag));
+  EXPECT_FALSE(player.Shows(WinID::Equip));
+}
+
 TEST_F(AutoRun, ATaskThatIsCompleteWithNoRunGoingBecomesTheRun) {
   const auto task = OwnerOf(Condition(101, 150100001, 3, 3), 930204, 0);
   logic.reset();

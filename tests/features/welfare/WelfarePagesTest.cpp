@@ -296,6 +296,17 @@ TEST_F(WelfarePagesTest, OnlineGiftsAreOrderedAndCountDownWithoutTheDays) {
   server.Push(reply);
   player.Settle();
   EXPECT_EQ(Text("CountDown"), "01:00:00");
+  // With every gift taken the page says so, with no count.
+  auto& gifts = reply.mutable_act_info().item_info();
+  for (int i = 0; i < gifts.Count(); ++i) gifts[i].set_is_receive_reward(true);
+  reply.mutable_act_info().set_remaining_time(0);
+  server.Push(reply);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("All of today's gifts are taken."));
+  EXPECT_FALSE(Shown("CountDown"));
+  EXPECT_FALSE(player.Sees("Next gift in"));
+  for (int i = 0; i < gifts.Count(); ++i) gifts[i].set_is_receive_reward(false);
+
   // At zero the page asks again, and counts on to the gift that the answer names.
   server.ForgetRequests();
   reply.mutable_act_info().set_remaining_time(1);

@@ -19,7 +19,7 @@
 namespace kelm {
 
 COMPONENT(OnlineGiftItem, BaseItem, FIELDS(LDes, BGet, Got, Line));
-COMPONENT(OnlineGiftPanel, SBasePanel, FIELDS(LDes, LTime, LI));
+COMPONENT(OnlineGiftPanel, SBasePanel, FIELDS(LDes, LNext, LTime, LAllTaken, LI));
 
 namespace {
 
@@ -65,6 +65,12 @@ void OnlineGiftPanel::InitComponent() {
   const auto gifts = welfare.GetOnlineGiftData();
   LI->BindData(WelfarePages::InShownOrder(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>(), shownOrder));
   LI->Show();
+  // With every gift of the day taken there is no next one to count down to.
+  const bool allTaken = gifts && !gifts->IsEmpty() &&
+                        !gifts->Exists([](const ProtoBuf::WelfareItemInfo& gift) { return !gift.is_receive_reward(); });
+  LNext->SetActive(!allTaken);
+  LTime->GetNode()->SetActive(!allTaken);
+  LAllTaken->SetActive(allTaken);
   StopTimer();
   CountDownTime();
   if (realLeftTime != 0) StartTimer();

@@ -48,7 +48,9 @@ class OnlineGiftPanel : public SBasePanel {
   void Tick();
 
   Ref<sp2dUILabel> LDes;
+  Ref<sp2dUILabel> LNext;
   Ref<sp2dUILabel> LTime;
+  Ref<sp2dUILabel> LAllTaken;
   Ref<ListItemContainer> LI;
   WelfarePages::ShownOrder shownOrder;
   uint32_t realLeftTime = 0;
