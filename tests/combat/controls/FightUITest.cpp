@@ -203,7 +203,8 @@ TEST_F(SkillButtons, ASteeredSkillIsCastAtOnceWhereItPoints) {
   for (const auto [slot, skill] : {std::pair{4, kEarthshaker}, {2, kCharge}, {3, kWhirlwind}}) {
     Hero()->CurrentSelectedActorId = boar->GetActorId();
     const Vec3 start = Hero()->GetPosition();
-    HoldAndPull(slot, {-100, 0});
+    // Pulled towards the open square: under a tree's crown the point would keep to the ground one may stand on.
+    HoldAndPull(slot, {100, 0});
     const Vec3 aimed = Hero()->CurrentSelectedPoint;
     ReleaseMouse();
     RunFrames(2);

@@ -222,7 +222,7 @@ TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
 
   ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
   AwaitField();
-  EXPECT_EQ(Present(MONSTER), 12);
+  EXPECT_EQ(Present(MONSTER), 15) << "twelve beasts, and the field's three bosses in their lairs";
   EXPECT_EQ(Present(enumSceneSpriteType::NPC), 1);
   EXPECT_EQ(Present(REMOTEPLAYER), 0);
   EXPECT_LT(GroundDistance(GameData::player(), {37, 0, 60}), 1);
