@@ -149,7 +149,16 @@ bool SceneLookAction::IsSecondClick(float within, double at) { return at - std::
 std::optional<RayHit> SceneLookAction::Pick(Vec2 screenPoint) {
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   if (!camera) return std::nullopt;
-  return Physics::Raycast(camera->ScreenPointToRay(screenPoint), kClickReach, kClickable);
+  List<RayHit> hits = Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), kClickReach, kClickable);
+  if (hits.IsEmpty()) return std::nullopt;
+  // The hero's own body does not take a click meant for someone standing behind her, as seen from the camera.
+  const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
+  if (player && hits[0].node->Parent() == player->GetTransform()) {
+    for (int i = 1; i < hits.Count(); ++i) {
+      if (ActorMgr::Inst().FindSelected(hits[i].node->Parent(), hits[i].collider)) return hits[i];
+    }
+  }
+  return hits[0];
 }
 
 bool SceneLookAction::clickSceneObject(bool canMove, bool pclogic) {
