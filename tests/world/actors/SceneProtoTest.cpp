@@ -356,7 +356,8 @@ TEST_F(LivingWorld, AWalkToAMonsterThatLeavesTheViewKeepsARunWhoseTaskIsGone) {
   TaskMgr::Inst().m_getcan.Remove(task, false);
   ASSERT_FALSE(TaskMgr::Inst().GetTask(task->dynamicId, true));
 
-  world.AddMonster(kBoar, world.PlayerPosition() + Vec3(12, 0, 0));
+  // West of the hero, on open ground: to the east a tree's crown keeps walkers out.
+  world.AddMonster(kBoar, world.PlayerPosition() + Vec3(-12, 0, 0));
   server.Settle();
   ASSERT_TRUE(MapFindCross::Inst().StartMonster(kBoar, enumMapFindCrossType::Monster, 0, 0));
   RunSeconds(0.5f);
