@@ -164,7 +164,8 @@ TEST_F(InWorld, ANewcomerOutlastsTheBarrowsKing) {
 TEST_F(InWorld, AMonsterThatComesForTheRoleStopsBesideHer) {
   SandboxWorld& world = SandboxWorld::Of(server);
   world.Clear();
-  const Vec3 start = world.PlayerPosition() + Vec3(0, 0, 9);
+  // From the south, where the ground beside her is open: a tree's crown north of her keeps walkers out.
+  const Vec3 start = world.PlayerPosition() + Vec3(0, 0, -9);
   const auto wolf = world.AddMonster(kWolf, start);
   wolf->health = 100000;
   SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});

@@ -296,7 +296,8 @@ TEST_F(Plot, TheSkipEndsThePlotAtOnceAndTellsWhichEnded) {
 // stops as short of the place as it was to (a boss's Go there ends beside the boss); the errand's walking is the
 // automatic run's to take up again.
 TEST_F(Plot, AWalkToAPlaceGoesOnAfterThePlot) {
-  const Vec3 goal = PlayerAt() + Vec3(9, 0, 0);
+  // West, on open ground: a tree's crown to the east keeps walkers out.
+  const Vec3 goal = PlayerAt() + Vec3(-9, 0, 0);
   constexpr float kShort = 3;
   ASSERT_TRUE(MapFindCross::Inst().Start(0, goal, enumMapFindCrossType::MapPoint, 0, kShort, false,
                                          enumCallModule::None, MapFindCross::kWalk));
