@@ -862,6 +862,22 @@ TEST_F(Controls, AFieldOfSeveralLinesWrapsItsTextAndFollowsTheCaretDown) {
   EXPECT_NEAR(input->caret->LocalPosition().x, 0, 0.01f);
 }
 
+// The spaces typed at the end of a field of several lines show, as they do in a field of one line, and Control+A's
+// bar covers them; only the spaces where a line breaks are left out.
+TEST_F(Controls, AFieldOfSeveralLinesShowsTheSpacesTypedAtItsEnd) {
+  Show("<input id='body' size='144 100' lines='3'/>");
+  const auto input = Get<TextInput>("body");
+  TapAt(At("body"));
+  TypeText("fox");
+  StrikeWithControl('a');
+  const float word = input->selection->Dimensions().x;
+  Strike(Key::RightArrow);
+  TypeText("   ");
+  EXPECT_EQ(input->inputLabel->GetText(), "fox   ");
+  StrikeWithControl('a');
+  EXPECT_GT(input->selection->Dimensions().x, word);
+}
+
 // A text exactly as wide as the field shows whole; one letter more scrolls. Without the keyboard the field shows the
 // text from its start.
 TEST_F(Controls, AFieldShowsAllThatFitsExactlyAndItsStartWhenLeft) {

@@ -82,6 +82,27 @@ TEST_F(Instances, EntriesLeftFollowTheLimitAndADueRefreshResetsThem) {
   EXPECT_FALSE(stale->isNextRefresh());
 }
 
+// An instance that a reply gives with its counts and also among those newly opened is the server's fault: it is
+// logged, and the instance keeps the counts it came with.
+TEST_F(Instances, AnInstanceBothListedAndOpenedIsLoggedAndKeepsItsCounts) {
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299031, .groupID = 7200301, .dupTimes = 3});
+  const uint32_t now = ServerClock::CurTime();
+  Duplicate_InfoRsp info;
+  info.info().Add(Single(7299031, 2, now));
+  info.open_list().Add(7299031);
+  instances.InstanceInfoRetn(info);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Instance 7299031 is both open and listed")));
+  EXPECT_EQ(instances.GetInstanceByID(7299031)->leftTimes(), 1);
+
+  Duplicate_UpdateRsp update;
+  update.info().Add(Single(7299031, 1, now));
+  update.open_list().Add(7299031);
+  instances.InstanceInfoUpdate(update);
+  EXPECT_THAT(TakeErrors(),
+              testing::Contains(testing::HasSubstr("An update lists instance 7299031 as both open and listed")));
+  EXPECT_EQ(instances.GetInstanceByID(7299031)->leftTimes(), 2);
+}
+
 TEST_F(Instances, OpeningWaitsForLevelPreviousWinAndTheRacesTask) {
   // A single task id is no list by race: only the level and the instance before decide.
   Tables().DuplicateDuplicate.Put({.duplicateID = 7299011, .levelLimit = 1, .unlockTask = "930104"});
