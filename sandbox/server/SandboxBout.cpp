@@ -7,6 +7,7 @@
 #include "config/tables/Skill.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
+#include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxPeer.h"
 #include "sandbox/server/SandboxServer.h"
@@ -73,6 +74,15 @@ void ShowStrike(SandboxServer& server, const SandboxCreature& rival, const Bout&
   client->Send(cast);
 }
 
+// The client is told that the role fights, as a monster's bout tells it, so that what waits for the fight's end waits.
+void TellFighting(SandboxServer& server, bool fighting) {
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (!client) return;
+  CreatureUpdateState state;
+  state.set_isFightState(fighting ? CreatureUpdateState::enState::en_Yes : CreatureUpdateState::enState::en_Not);
+  client->Send(state);
+}
+
 // The role walks out whole, but only once it has left the fight's map: the result is seen beside the health that the
 // fight left, so that a defeat is never shown at full health. A role whose player has gone, from the line or to
 // another role, is made whole at once, and the watch ends with it.
@@ -95,7 +105,7 @@ void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const SandboxWorld::Creature rival = world.Find(bout->rivalId);
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
-  if (!rival || !role) return;  // the role has left, and the fight with it
+  if (!rival || !role) return TellFighting(server, false);  // the role has left, and the fight with it
   const double rolePower = role->Attribute(P_FIGHT_POWER);
   const double rivalPower = bout->rivalPower;
   const uint64_t roleWhole = std::max(role->Attribute(P_MAX_HP), 1u);
@@ -126,6 +136,7 @@ void Round(SandboxServer& server, const std::shared_ptr<Bout>& bout) {
       rivalLeft == 0 ||
       (roleLeft > lowest && static_cast<double>(roleLeft) / static_cast<double>(roleWhole) >
                                 static_cast<double>(rivalLeft) / static_cast<double>(std::max(rival->maxHealth, 1ul)));
+  TellFighting(server, false);
   bout->ended(won);
   HealOnLeaving(server, role, role->info.mapId());
 }
@@ -160,6 +171,7 @@ void Start(SandboxServer& server, uint64_t rivalId, uint32_t rivalPower, End end
       walking = world.Walk(rival, role + side * kReach);
     }
   }
+  TellFighting(server, true);
   server.Later(std::max(walking, 0.0) + kRoundSeconds, [&server, bout] { Round(server, bout); });
 }
 

@@ -18,9 +18,11 @@
 #include "protocol/Character.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -237,6 +239,25 @@ JOURNEY(NewRole, GuideSkippedDuringAForcedStepGivesTheScreenBack) {
   EXPECT_TRUE(player.Shows(WinID::Main));
   player.Tap("Bag");
   EXPECT_TRUE(player.Shows(WinID::Package));
+}
+
+// A better piece that comes while a forced step holds the screen is not offered under the mask, where its Wear could
+// not be tapped: the prompt waits for the step to end, and then its Wear puts the piece on.
+JOURNEY(NewRole, GuideHoldsTheBetterEquipmentBackUntilItsForcedStepEnds) {
+  player.Tap("Play it");
+  ReachLevel(2);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(BlockBox());
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
+  server.Settle();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Sees("Better equipment")) << "offered under the guide's mask";
+  player.Tap(BlockBox()->FindInTree("Skip"));
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
+  player.Tap("Wear");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(BagRows::kIronSword), 0) << "not worn";
 }
 
 // The words stand under the minimap at the screen's right edge, and must not run off it.

@@ -5,15 +5,20 @@
 #include "protocol/Attributes.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxBout.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
 
 using BagRows::kIronSword;
+
+constexpr int kWarrior = 1;
 
 class BetterEquipment : public InWorld {
  protected:
@@ -56,6 +61,26 @@ TEST_F(BetterEquipment, ALevelRiseOffersWhatHasJustBecomeWearableOnceThePromptKn
   ConfigMgr::GetEquipEquipCfg(kIronSword)->wearLevel = 5;
   riseTo(5);
   EXPECT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }));
+}
+
+// A piece won in the middle of a bout is not offered over the fight: the prompt waits until the bout is over, and
+// then its Wear puts the piece on.
+TEST_F(BetterEquipment, APieceGainedInABoutIsOfferedOnceTheBoutIsOver) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+  std::optional<bool> won;
+  SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
+  ASSERT_TRUE(RunUntil([] { return GameData::player()->IsFightState; }, 2)) << "the server says she fights";
+  Gain();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Sees("Better equipment")) << "offered during the fight";
+  ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
+  EXPECT_FALSE(GameData::player()->IsFightState);
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
+  player.Tap("Wear");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword), 0) << "not worn";
 }
 
 }  // namespace

@@ -186,23 +186,19 @@ TEST_F(Preview, TheThumbsTextsStandOnItsCardBesideTheIcon) {
   }
 }
 
-// Two functions open with one level: one event moves the preview one row, the next event (a task's) the other.
-TEST_F(Preview, OneEventMovesOnOneRowAndATaskUpdateMovesItToo) {
+// Two functions open with one level: the one event passes over both, and a finished list stays finished whatever
+// tasks and levels come after.
+TEST_F(Preview, OneEventPassesOverEveryFunctionItOpensAndAFinishedListStaysFinished) {
   ASSERT_TRUE(player.Find("FunctionPreview"));
   const Ref<FunctionPreview> panel = Panel();
   EXPECT_EQ(panel->thumbIcon->SpriteName(), "main_forge");
   EXPECT_EQ(panel->detailIcon->SpriteName(), "main_forge");
   LevelTo(20);
-  EXPECT_EQ(panel->NewIndex(), 2);
-  EXPECT_TRUE(player.Sees("Player killing"));
-  EXPECT_EQ(panel->thumbIcon->SpriteName(), "main_camp");
-  GameEvent::Inst().DispatchEvent(enumGameEvent::Task_Update);
-  RunFrames(1);
-  EXPECT_FALSE(player.Find("FunctionPreview"));
   EXPECT_EQ(panel->NewIndex(), 3);
+  EXPECT_FALSE(player.Find("FunctionPreview")) << "player killing is open";
   GameEvent::Inst().DispatchEvent(enumGameEvent::Task_Update);
   LevelTo(21);
-  EXPECT_EQ(panel->NewIndex(), 3) << "a finished list stays finished";
+  EXPECT_EQ(panel->NewIndex(), 3);
 }
 
 // The list of the preview is read when the main screen first shows, so these rows go in before the role enters.

@@ -5,22 +5,43 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 
 COMPONENT(ChangeEquipTipsUI, Component, FIELDS(obj, item, pieceName), HANDLERS(WearClicked, Close));
 
+namespace {
+
+// How often a prompt held back looks again whether it may show.
+constexpr float kHeldCheckSeconds = 0.5f;
+
+// A fight is no moment for the prompt, nor a forced guide step, whose mask would leave its buttons dead under it,
+// nor a plot, which hides the interface.
+bool PlayerIsBusy() {
+  if (PlotTimeLine::IsRun) return true;
+  const NewGuideManager& guide = NewGuideManager::Instance();
+  if (guide.IsRun && guide.IsForcible) return true;
+  const Ref<Player> player = GameData::player();
+  return player && player->IsFightState;
+}
+
+}  // namespace
+
 void ChangeEquipTipsUI::OnShown() {
   WhileShown& shown = WhileShown::Of(this);
   shown.Listen(enumGameEvent::ChangeEquip, {this, &ChangeEquipTipsUI::BindData});
   shown.Listen(enumGameEvent::Player_Info_Update, {this, &ChangeEquipTipsUI::LevelRefresh});
   shown.Listen(enumGameEvent::BagDataChange, {this, &ChangeEquipTipsUI::ShowData});
+  shown.Repeat(kHeldCheckSeconds, kHeldCheckSeconds, {this, &ChangeEquipTipsUI::ShowIfNoLongerHeld});
   BindData({});
 }
 
@@ -28,10 +49,15 @@ void ChangeEquipTipsUI::BindData(const Any&) { Show(BagOperateDataMgr::Inst().Ge
 
 void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
   currentItem = piece;
-  obj->SetActive(piece != nullptr);
-  if (!piece) return;
+  held = piece && PlayerIsBusy();
+  obj->SetActive(piece && !held);
+  if (!piece || held) return;
   item->BindData(piece);
   pieceName->SetText(UIUtility::HandlerQuilityTxt(piece->Quality(), piece->name()));
+}
+
+void ChangeEquipTipsUI::ShowIfNoLongerHeld() {
+  if (held && !PlayerIsBusy()) BindData({});
 }
 
 int ChangeEquipTipsUI::Level() {

@@ -1,5 +1,6 @@
 // The prompt on the main screen that offers a better piece than the one worn, with a wear and a close button. The
-// queue of candidates is the bag's; the prompt shows its head and follows it.
+// queue of candidates is the bag's; the prompt shows its head and follows it. While the player fights, or a guide
+// or a plot holds the screen, it waits, and shows once they are over.
 #pragma once
 
 #include "base/Any.h"
@@ -16,8 +17,9 @@ class sp2dUILabel;
 class ChangeEquipTipsUI : public Component {
  public:
   void BindData(const Any& ignored);
-  // Shows the piece, or hides the prompt for nothing.
+  // Shows the piece, or hides the prompt for nothing, or while the player is busy.
   void Show(const Ptr<BagItem>& item);
+  void ShowIfNoLongerHeld();
   void LevelRefresh(const Any& ignored);
   void ShowData(const Any& bagChange);
   // The player's level as the prompt last saw it: read on first use.
@@ -37,6 +39,7 @@ class ChangeEquipTipsUI : public Component {
   Ref<sp2dUILabel> pieceName;
   Ptr<BagItem> currentItem;
   int level = 0;
+  bool held = false;  // A piece waits for the player to be free.
 };
 
 }  // namespace kelm

@@ -66,10 +66,12 @@ void FunctionPreview::Fill() {
   UIUtility::SetCommonIcon(detailIcon, row->noticeIcon);
 }
 
+// A rise of several levels, such as a chapter's reward brings, may open several functions at once: the preview passes
+// over all of them.
 void FunctionPreview::OnPlayerLevelUp() {
   if (!GetNode() || Finished() || newIndex < 0) return;
   if (!SystemLock::isOpen(funcList[newIndex]->id, false)) return;
-  ++newIndex;
+  while (!Finished() && SystemLock::isOpen(funcList[newIndex]->id, false)) ++newIndex;
   if (Finished()) return Finish();
   Fill();
 }
