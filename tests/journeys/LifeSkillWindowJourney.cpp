@@ -155,7 +155,7 @@ JOURNEY(LifeSkillWindowTrip, LifeSkillWindowCooksThreeBrothsAfterAskingBelowTheR
   player.Tap("+").Tap("+");
   EXPECT_EQ(Text(details, "Count/CountField/Value"), "3");
   EXPECT_EQ(details->CountNum(), 3);
-  EXPECT_EQ(Text(details, "Costs/Energy"), "200/9") << "three times the energy";
+  EXPECT_EQ(Text(details, "Costs/Energy"), "9 of your 200") << "three times the energy";
   EXPECT_THAT(Text(details->needContainer->getBaseItem(0)->GetNode(), "Count"), HasSubstr("/6"));
   EXPECT_EQ(details->MsgType(), MakeSkillMsgType::None);
   player.Shot("lifeskill-window-make-details");

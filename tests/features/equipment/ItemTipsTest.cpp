@@ -48,6 +48,7 @@ constexpr int kCake = 181501009;      // used at once
 constexpr int kGemOfMight = 181501005;
 constexpr int kLuckyScroll = 180104010;
 constexpr int kHorn = 180109004;  // described, with no words of its use
+constexpr int kMountCard = 8600102;
 constexpr uint32_t kFirstFreeGid = 90;
 
 ProtoBuf::ItemMarkPos Place(uint32_t map, float x, float z) {
@@ -511,17 +512,20 @@ TEST_F(ItemTips, TheRowsShowOnlyWhatTheItemHas) {
                                   .sellControl = 1,
                                   .tradeControl = 1,
                                   .isCanUse = 1});
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199931, .name = "Pebble", .itemType = 1, .sellPrice = 0});
   struct Case {
     int id;
     std::string level;
     bool price, untradeable, places;
   };
   const Case cases[] = {
-      {kCake, "0", true, false, false},
+      {kCake, "", true, false, false},      // a level of 0: none to name
       {kHealing, "1", true, false, false},  // the sandbox's draught: a level that reads as one
       {180199930, "[fc5858]50[-]", false, true, false},
       {kFlux, "", true, false, false},  // not to be used: no level
-      {kStarSoul, "0", true, false, true},
+      {kStarSoul, "", true, false, true},
+      {kMountCard, "", false, false, false},  // no level and, not to be sold, no price
+      {180199931, "", false, false, false},   // sold for nothing: no empty price
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

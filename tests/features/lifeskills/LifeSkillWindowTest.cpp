@@ -1061,7 +1061,7 @@ TEST_F(LifeSkillWindows, TheMakePageNamesItsWorstShortfall) {
     }
     Settle();
   }
-  EXPECT_THAT(details->needEnergry->GetText(), HasSubstr("/2"));
+  EXPECT_THAT(details->needEnergry->GetText(), testing::StartsWith("2 of your "));
 }
 
 // The page's count steps down to 0 and up to 999 from what the label reads; the keypad makes a count below 1 or one
@@ -1085,7 +1085,7 @@ TEST_F(LifeSkillWindows, TheMakePagesCountStepsWithinItsBounds) {
     EXPECT_EQ(page->CountNum(), count) << typed;
     EXPECT_EQ(page->countInput->GetText(), std::to_string(count)) << typed;
   }
-  EXPECT_EQ(Text(page, "Costs/Energy"), "200/24") << "twelve at two";
+  EXPECT_EQ(Text(page, "Costs/Energy"), "24 of your 200") << "twelve at two";
   EXPECT_EQ(Text(page, "ProductLevel"),
             "Sunroot Bread\nlevel " + std::to_string(ConfigMgr::GetItemItemCfg(180160018)->levelRequest));
   Give(kSunroot, 1);
@@ -1329,13 +1329,13 @@ TEST_F(LifeSkillWindows, TheMakeWindowsButtonAndCountFollowWhatIsHeld) {
   Settle();
   details->RefreshData();
   EXPECT_FALSE(details->button->IsClickable()) << "too little energy";
-  EXPECT_EQ(details->needEnergry->GetText(), "[fc5858]1[-]/2");
+  EXPECT_EQ(details->needEnergry->GetText(), "2 of your [fc5858]1[-]");
   EXPECT_EQ(details->currency->copperTxt->GetText(), "8");
   world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 2);
   Settle();
   details->RefreshData();
   EXPECT_TRUE(details->button->IsClickable());
-  EXPECT_EQ(details->needEnergry->GetText(), "2/2");
+  EXPECT_EQ(details->needEnergry->GetText(), "2 of your 2");
   const int parts = details->showItem->GetNode()->ChildCount();
   GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, Any(kBroth));
   player.Settle();

@@ -283,9 +283,10 @@ void ItemTipsUI::ShowCommon() {
     const auto hint = ConfigMgr::GetUiChatUICfg(bagItem->isRecycle ? kChatRecyclable : kChatNotRecyclable);
     recycleTip->SetText(hint ? hint->notesContent : "");
   }
-  priceObj->SetActive(bagItem->isCanSell());
+  // A level of 0 asks for no level, and a price of 0 would read as an empty line: neither is shown.
+  priceObj->SetActive(bagItem->isCanSell() && row.sellPrice > 0);
   lifeSkillObj->SetActive(IsShowLifeSkillItemLv());
-  useLevelObj->SetActive(row.isCanUse == 1);
+  useLevelObj->SetActive(row.isCanUse == 1 && useLevel > 0);
 
   if (row.functionType == kFnMountCard || row.functionType == kFnFormula) {
     AddButtons(Op_Activated);

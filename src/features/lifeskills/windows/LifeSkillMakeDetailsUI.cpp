@@ -134,7 +134,7 @@ void LifeSkillMakeDetailsUI::RefreshData(int selReelID) {
 
   const uint32_t owned = LifeSkillMaking::PlayerEnergy();
   const auto need = static_cast<uint32_t>(std::max<int64_t>(int64_t{countNum} * needEnergryNum, 0));
-  needEnergry->SetText(LifeSkillMaking::EnergyText(owned, need, LifeSkillMaking::ShortColour::NoCondition));
+  needEnergry->SetText(LifeSkillMaking::EnergyCostText(owned, need, LifeSkillMaking::ShortColour::NoCondition));
   if (owned < need) SetMsgType(MakeSkillMsgType::Energy);
 
   const bool toLearn = recipe->formula == kFormulaRecipe && !LifeSkillMgr::Inst().FindFormula(recipe->id);

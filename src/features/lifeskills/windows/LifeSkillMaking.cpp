@@ -77,6 +77,14 @@ std::string EnergyText(uint32_t owned, uint32_t need, ShortColour colour) {
   return Format("{0}/{1}", shown, need);
 }
 
+std::string EnergyCostText(uint32_t owned, uint32_t need, ShortColour colour) {
+  const std::string grouped = Format("{0:N0}", owned);
+  const std::string shown = owned >= need                ? grouped
+                            : colour == ShortColour::Red ? UIUtility::HandlerFontColor(kFontRed, grouped)
+                                                         : UIUtility::setTextColor(grouped, TextType::NoCondition);
+  return Format("{0:N0} of your {1}", need, shown);
+}
+
 uint32_t PlayerEnergy() {
   const auto me = GameData::playerProperty();
   return me ? me->GetAttr(PlayerAttr::P_ENERGY) : 0;

@@ -35,6 +35,9 @@ std::optional<int> ReadCount(const std::string& label);
 enum class ShortColour { NoCondition, Red };
 // "owned/need", with the owned part grouped by thousands and coloured when it falls short.
 std::string EnergyText(uint32_t owned, uint32_t need, ShortColour colour);
+// The cost of a make beside what the player has, in words, "24 of your 200", where a bare "200/24" would leave the
+// player to guess which is which; the owned part is coloured when it falls short.
+std::string EnergyCostText(uint32_t owned, uint32_t need, ShortColour colour);
 // The energy the player has.
 uint32_t PlayerEnergy();
 // Sends the make at once, or asks first (naming the skill and how far below the level it is) when the skill is

@@ -160,8 +160,8 @@ void MakeItemDetailUi::RefreshData() {
   if (static_cast<int64_t>(CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold)) < gold) makeable = false;
   const uint32_t owned = LifeSkillMaking::PlayerEnergy();
   const int64_t need = std::max<int64_t>(int64_t{countNum} * needEnergryNum, 0);
-  needEnergry->SetText(LifeSkillMaking::EnergyText(owned, static_cast<uint32_t>(std::min<int64_t>(need, UINT32_MAX)),
-                                                   LifeSkillMaking::ShortColour::Red));
+  needEnergry->SetText(LifeSkillMaking::EnergyCostText(
+      owned, static_cast<uint32_t>(std::min<int64_t>(need, UINT32_MAX)), LifeSkillMaking::ShortColour::Red));
   if (owned < need) makeable = false;
   UIUtility::SetUIItemState(button, !makeable, makeable);
 }

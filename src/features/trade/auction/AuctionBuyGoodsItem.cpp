@@ -49,7 +49,9 @@ void AuctionBuyGoodsItem::BindData(const Any& data, int index) {
   const auto equipRow = equipment ? ConfigMgr::GetEquipEquipCfg(static_cast<int>(record.item_id())) : nullptr;
   if (LLevel) {
     const auto itemRow = equipment ? nullptr : ConfigMgr::GetItemItemCfg(static_cast<int>(record.item_id()));
-    LLevel->SetText(equipRow ? ToText(equipRow->wearLevel) : itemRow ? ToText(itemRow->itemLevel) : "");
+    const int level = equipRow ? equipRow->wearLevel : itemRow ? itemRow->itemLevel : 0;
+    // A level of 0 asks for none, and the column stays empty.
+    LLevel->SetText(level > 0 ? ToText(level) : "");
   }
   if (ImgProf) {
     ImgProf->SetActive(equipRow != nullptr);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/Graphic.h"
@@ -210,6 +212,24 @@ TEST_F(AuctionWindow, TheServerFindsEachListingUnderItsKindAndItsCategory) {
     player.Settle();
     EXPECT_EQ(found, asked.listed) << static_cast<int>(asked.type);
   }
+}
+
+// A listing's level is the level that its item asks; a Moonpetal asks none, and its row leaves the column empty.
+TEST_F(AuctionWindow, AListingOfNoLevelLeavesItsLevelEmpty) {
+  OpenFromMarket();
+  TapCategory("Other");
+  const List<Ref<AuctionBuyGoodsItem>> rows = Rows(Buying()->GoodsList);
+  const Ref<AuctionBuyGoodsItem> moonpetal = rows.Find([](const Ref<AuctionBuyGoodsItem>& row) {
+    return row->auctioneerItemData.data().item_id() == static_cast<uint32_t>(kMoonpetalId);
+  });
+  ASSERT_TRUE(moonpetal);
+  EXPECT_EQ(moonpetal->LLevel->GetText(), "");
+  TapCategory("Weapons");
+  const List<Ref<AuctionBuyGoodsItem>> weapons = Rows(Buying()->GoodsList);
+  ASSERT_FALSE(weapons.IsEmpty());
+  EXPECT_EQ(weapons.First()->LLevel->GetText(),
+            ToText(ConfigMgr::GetEquipEquipCfg(static_cast<int>(weapons.First()->auctioneerItemData.data().item_id()))
+                       ->wearLevel));
 }
 
 TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
