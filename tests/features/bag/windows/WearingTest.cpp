@@ -16,6 +16,7 @@
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -149,16 +150,29 @@ TEST_F(Wearing, TheTipOfABetterPieceComparesItWithTheWornOne) {
   player.Shot("bag/compare-tip");
 }
 
-// The tip of the own worn piece offers what may be done with it.
-TEST_F(Wearing, TheWornPiecesTipOffersToTakeItOffAndToForgeIt) {
+// The tip of the own worn piece offers what may be done with it, each time it opens: the slot's tap opens it once,
+// with the bag's buttons.
+TEST_F(Wearing, TheWornPiecesTipOffersToTakeItOffAndToForgeItEachTime) {
   BagMgr& bag = BagMgr::Inst();
-  bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
-  server.Settle();
+  const auto wear = [&] {
+    bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
+    server.Settle();
+  };
+  wear();
   player.Open(WinID::Package);
-  RunFrames(3);
-  player.Tap("Weapon_slot");
-  RunFrames(3);
-  EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::IsSupersetOf({"Militia Sword", "Take off", "Forge"}));
+  for (const std::string_view time : {"first", "again", "after it is taken off and put on"}) {
+    RunFrames(3);
+    player.Tap("Weapon_slot");
+    RunFrames(3);
+    EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::IsSupersetOf({"Militia Sword", "Take off", "Forge"})) << time;
+    if (time == "again") {
+      player.Tap("Take off");
+      server.Settle();
+      wear();
+    } else {
+      TipsMgr::Inst().Close();
+    }
+  }
 }
 
 }  // namespace
