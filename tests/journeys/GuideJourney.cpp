@@ -16,6 +16,7 @@
 #include "features/guides/highlights/RectHoleAnimation.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
+#include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
@@ -239,6 +240,22 @@ JOURNEY(NewRole, GuideSkippedDuringAForcedStepGivesTheScreenBack) {
   EXPECT_TRUE(player.Shows(WinID::Main));
   player.Tap("Bag");
   EXPECT_TRUE(player.Shows(WinID::Package));
+}
+
+// A forced step that comes in a fight does not dim the screen over it: it waits until the fight is over.
+JOURNEY(NewRole, GuideWaitsForTheFightToEndBeforeItsForcedStep) {
+  player.Tap("Play it");
+  CreatureUpdateState state;
+  state.set_isFightState(CreatureUpdateState::enState::en_Yes);
+  server.Push(state);
+  ReachLevel(2);
+  RunSeconds(1);
+  EXPECT_FALSE(BlockBox()) << "the screen is dimmed in the fight";
+  EXPECT_FALSE(player.Sees("Your bag holds all that you find. Open it."));
+  state.set_isFightState(CreatureUpdateState::enState::en_Not);
+  server.Push(state);
+  ASSERT_TRUE(RunUntil([] { return bool(BlockBox()); }, 2)) << "the step does not come after the fight";
+  EXPECT_TRUE(player.Sees("Your bag holds all that you find. Open it."));
 }
 
 // A better piece that comes while a forced step holds the screen is not offered under the mask, where its Wear could

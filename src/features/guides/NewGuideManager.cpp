@@ -26,6 +26,7 @@
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -162,9 +163,16 @@ void NewGuideManager::Execute(const Ptr<GuideData>& step) {
   if (PlayerAction::taskAutoAll) PlayerAction::setAutoActiveCall({this, &NewGuideManager::SkipGuide}, -1);
 }
 
+// A forced step dims the screen but for its target, so it waits until the hero is out of a fight: a step that came
+// while monsters bite would leave her defenceless under the mask.
 Routine NewGuideManager::CoExecute(Ptr<GuideData> step) {
   co_await WaitFrame();
-  while (PlotTimeLine::IsRun || interruptguide) co_await WaitFrame();
+  const bool forced = step->config->isForcible == 1;
+  const auto fighting = [] {
+    const Ref<Player> hero = GameData::player();
+    return hero && hero->IsFightState;
+  };
+  while (PlotTimeLine::IsRun || interruptguide || (forced && fighting())) co_await WaitFrame();
   Exe(step);
 }
 
