@@ -316,13 +316,15 @@ float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
 }
 
 bool SceneLookData::SeesBody(Vec3 eye) const {
-  const Vec3 body = _targetpos + kUp * (targetY / 4);
-  const float reach = Distance(eye, body);
-  if (reach <= 0) return true;
   // A ray meets only the faces that look at it: a roof stops the ray that comes down onto it from the camera, not the
   // one that rises to it from under its eave, so both ways are tried.
-  const Vec3 way = (eye - body) / reach;
-  return !Physics::Raycast({body, way}, reach, hitLayer) && !Physics::Raycast({eye, -way}, reach, hitLayer);
+  const auto sees = [&](Vec3 point) {
+    const float reach = Distance(eye, point);
+    if (reach <= 0) return true;
+    const Vec3 way = (eye - point) / reach;
+    return !Physics::Raycast({point, way}, reach, hitLayer) && !Physics::Raycast({eye, -way}, reach, hitLayer);
+  };
+  return sees(_targetpos + kUp * (targetY / 4)) && sees(_targetpos + kUp * targetY);
 }
 
 float SceneLookData::StepDistance(float timeAdd) {

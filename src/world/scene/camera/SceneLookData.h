@@ -130,7 +130,8 @@ class SceneLookData : public Component {
   // Eases the added pitch and yaw towards `wanted`, and turns the camera by them.
   void Clear(const Clearance& wanted, float timeAdd);
   float FreeDistance(Vec3 focus, Vec3 direction) const;
-  // Nothing that stops the camera stands between that place and the target's knees, so that all of it is seen.
+  // Nothing that stops the camera stands between that place and the target's knees or the focus over its head, so
+  // that all of it is seen.
   bool SeesBody(Vec3 eye) const;
   float StepDistance(float timeAdd);
 
