@@ -315,10 +315,10 @@ TEST_F(SceneTouches, OneFingerTurnsAndTwoZoomUnlessThePlayerIsLockedOut) {
   Application::SetPlatform(PlatformKind::Desktop);
 }
 
-// About Finn's camp and the Wallow, wherever the hero stands and whichever way the camera looks, no tent, crate,
-// trunk or crown stands between the camera and her. What the props hide is read from the triangles that are drawn,
-// whatever the rays of the camera meet.
-TEST_F(SceneTouches, NoPropOfTheValeStandsBetweenTheCameraAndTheHero) {
+// About Finn's camp, the Wallow and the wolves' meadow, wherever the hero stands and whichever way the camera looks, no
+// tent, crate, trunk or crown stands between the camera and her, nor does a crown near the camera fill a side of the
+// picture. What the props hide is read from the triangles that are drawn, whatever the rays of the camera meet.
+TEST_F(SceneTouches, NoPropOfTheValeHidesTheHeroOrFillsASideOfThePicture) {
   Enter(kField);
   const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
   ASSERT_TRUE(orbit);
@@ -340,9 +340,27 @@ TEST_F(SceneTouches, NoPropOfTheValeStandsBetweenTheCameraAndTheHero) {
       return prop.second->FirstCrossing(a, b) || prop.second->FirstCrossing(b, a);
     });
   };
+  const Ref<Camera> lens = orbit->looker->GetComponent<Camera>();
+  const float up = std::tan(lens->fieldOfView * kDegToRad / 2);
+  const float across = up * lens->Aspect();
+  // The share of the picture, sampled at the middles of a grid of 8 by 6, that props nearer than half the way to her
+  // fill.
+  const auto filled = [&](Vec3 eye, float range) {
+    int near = 0;
+    for (int column = 0; column < 8; ++column) {
+      for (int row = 0; row < 6; ++row) {
+        const Vec3 way = orbit->looker->Rotation() * Vec3((column - 3.5f) / 4 * across, (row - 2.5f) / 3 * up, 1);
+        near += hides(eye, eye + Normalized(way) * (range / 2));
+      }
+    }
+    return near / 48.f;
+  };
   int views = 0;
+  float worst = 0;
+  int crowded = 0;
   List<std::string> hidden;
-  for (const auto& [low, high] : {std::pair{Vec2(26, 44), Vec2(40, 58)}, {Vec2(36, 28), Vec2(50, 42)}}) {
+  for (const auto& [low, high] :
+       {std::pair{Vec2(26, 44), Vec2(40, 58)}, {Vec2(36, 28), Vec2(50, 42)}, {Vec2(82, 46), Vec2(96, 60)}}) {
     for (float x = low.x; x <= high.x; x += 1) {
       for (float z = low.y; z <= high.y; z += 1) {
         Vec3 at;
@@ -356,12 +374,17 @@ TEST_F(SceneTouches, NoPropOfTheValeStandsBetweenTheCameraAndTheHero) {
           if (hides(eye, at + kUp * (orbit->targetY / 4)) || hides(eye, at + kUp * orbit->targetY)) {
             hidden.Add(fmt::format("({} {}) {}", at.x, at.z, yaw));
           }
+          const float share = filled(eye, Distance(eye, at + kUp * orbit->targetY));
+          worst = std::max(worst, share);
+          crowded += share > 0.25f;
         }
       }
     }
   }
-  EXPECT_GT(views, 3000);
+  EXPECT_GT(views, 5000);
   EXPECT_TRUE(hidden.IsEmpty()) << hidden.Count() << " of " << views << " views, such as " << hidden.First();
+  EXPECT_LT(crowded * 1000, views) << crowded << " of " << views << " views have props near the camera fill more "
+                                   << "than a quarter of the picture, up to " << worst;
 }
 
 }  // namespace
