@@ -376,15 +376,15 @@ TEST_F(SceneTouches, NoPropOfTheValeHidesTheHeroOrFillsASideOfThePicture) {
           }
           const float share = filled(eye, Distance(eye, at + kUp * orbit->targetY));
           worst = std::max(worst, share);
-          crowded += share > 0.25f;
+          crowded += share > 1 / 6.f;
         }
       }
     }
   }
   EXPECT_GT(views, 5000);
   EXPECT_TRUE(hidden.IsEmpty()) << hidden.Count() << " of " << views << " views, such as " << hidden.First();
-  EXPECT_LT(crowded * 1000, views) << crowded << " of " << views << " views have props near the camera fill more "
-                                   << "than a quarter of the picture, up to " << worst;
+  EXPECT_LT(crowded * 500, views) << crowded << " of " << views << " views have props near the camera fill more "
+                                  << "than a sixth of the picture, up to " << worst;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr float kPinchThreshold = 0.01f;
 constexpr float kNearShare = 0.6f;
 constexpr float kGridX[] = {-0.75f, -0.25f, 0.25f, 0.75f};
 constexpr float kGridY[] = {-0.7f, -0.2f, 0.3f};
-constexpr int kCrowdedRays = 3;
+constexpr int kCrowdedRays = 2;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
 float Signed(float angle) { return DeltaAngle(0, angle); }
