@@ -16,6 +16,7 @@
 #include "config/tables/Ui.h"
 #include "core/GlobalSettings.h"
 #include "core/utility/Texts.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -62,8 +63,13 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/AlertMgr.h"
 #include "update/DynUpdate.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
 
 namespace kelm {
 
@@ -861,6 +867,37 @@ TEST_F(InWorld, OffersToShareFollowTheirSteps) {
   ShareMgr::Inst().ShareFight(3600);
   RunFrames(2);
   EXPECT_FALSE(player.Shows(WinID::Share));
+}
+
+// A photograph frames the hero from her front, or from as near it as shows her past whoever stands before her: after
+// a talk, the one she spoke to. Closed, it gives the camera back its own turn.
+TEST_F(InWorld, APhotographFramesTheHeroPastWhoeverStandsBeforeHer) {
+  constexpr int kElderRowan = 140100001;
+  TalkTo(kElderRowan);
+  player.Close(WinID::NPC);
+  const Ref<NPC> elder = ActorMgr::Inst().GetNPCbyId(kElderRowan);
+  ASSERT_TRUE(elder);
+  Await("the elder's figure", [&] { return static_cast<bool>(elder->collider); });
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  const Ref<Node> hero = orbit->target;
+  ASSERT_TRUE(hero);
+  const float ownYaw = orbit->getRotate().y;
+  player.Open(WinID::Share);
+  RunSeconds(1);
+  const Vec3 eye = SceneCameraMgr::Inst().camera()->GetNode()->Position();
+  for (const float height : {1.4f, 0.7f}) {
+    const Vec3 point = hero->Position() + kUp * height;
+    const auto nearest =
+        Physics::Raycast({eye, Normalized(point - eye)}, Distance(eye, point), Layer::Mask(Layer::kActor));
+    ASSERT_TRUE(nearest) << "the hero is not in the picture";
+    Ref<Node> owner = nearest->node;
+    while (owner && owner != hero) owner = owner->Parent();
+    EXPECT_TRUE(owner) << "someone stands in front of her " << height << " m up";
+  }
+  EXPECT_GT(Dot(Flat(eye - hero->Position()), hero->Forward()), 0) << "the camera is behind her";
+  player.Close(WinID::Share);
+  RunFrames();
+  EXPECT_NEAR(DeltaAngle(orbit->getRotate().y, ownYaw), 0, 0.01);
 }
 
 // What the phone's kits answer in the world is told to the player, and a shared picture is reported to the server.

@@ -74,8 +74,9 @@ TEST_F(SmallMap, NobodyStandsUnderATreesCrownNorInACrate) {
   EXPECT_FALSE(walkable.Nearest({36, 0, 22}, 0.1f)) << "in the crate";
 }
 
-// The client reads the trees of the ground and the walls with the map's model, over the triangles it reads there.
-TEST_F(SmallMap, TheGroundAndTheWallsCarryTheirSearchTrees) {
+// The client reads the trees of the ground, the walls and the props with the map's model, over the triangles it reads
+// there: all three stop the camera.
+TEST_F(SmallMap, TheGroundTheWallsAndThePropsCarryTheirSearchTrees) {
   const ModelData read = Gltf::Read(WriteGltf(landscape.Merged()));
   std::set<std::string> solids;
   for (const ModelData::Item& node : read.nodes) {
@@ -87,7 +88,7 @@ TEST_F(SmallMap, TheGroundAndTheWallsCarryTheirSearchTrees) {
     ASSERT_TRUE(tree) << node.name;
     EXPECT_EQ(tree->Prepared(), TriangleTree(mesh).Prepared()) << node.name;
   }
-  EXPECT_THAT(solids, testing::ElementsAre("ground", "walls"));
+  EXPECT_THAT(solids, testing::ElementsAre("ground", "props", "walls"));
 
   // Level ground casts no shadow on itself, and rays find it.
   std::vector<std::string> groundComponents;

@@ -14,6 +14,7 @@ inline constexpr int kUI = 5;
 inline constexpr int kMinimap = 12;
 inline constexpr int kGround = 13;
 inline constexpr int kObstacle = 14;
+inline constexpr int kScenery = 15;  // Props: in the way of walkers and of the camera, not walls.
 inline constexpr int kSceneLabel = 21;
 inline constexpr int kGlow = 22;
 inline constexpr int kUIGlow = 24;

@@ -130,14 +130,19 @@ void OneMapUI::BeginData() {
   touchScroll->set_ScrollContentY(mapConfig->mapHeight * ConfigMgrEx::MapScale);
   touchScroll->TouchScrollUpdateCallbck = {this, &OneMapUI::TouchScrollUpdate};
   touchScroll->uiCamera = camera;
-  touchScroll->set_MaxTouch(kLargestZoom);
   const float length = static_cast<float>(orignConfigLen());
+  // A small map would stand in the middle of its pane at the usual largest zoom: its largest zoom grows, in whole
+  // steps, as far as its picture still fits the pane, and a map that opens at the largest zoom opens at that one.
+  const float fits = length > 0 ? std::floor(std::min(area.width, area.height) / (length * ConfigMgrEx::MapScale)) : 0;
+  const float largest = std::max(kLargestZoom, fits);
+  touchScroll->set_MaxTouch(largest);
+  const float opening = oneMapParam->initScale >= kLargestZoom ? largest : oneMapParam->initScale;
   float smallest =
       kSmallestZoomSpan / (oneMapParam->useConfigScale ? length : std::max(std::trunc(area.height), length));
   if (smallest >= kLargestZoom) smallest = 1;
-  smallest = std::min(smallest, oneMapParam->initScale);
+  smallest = std::min(smallest, opening);
   touchScroll->set_MinTouch(smallest);
-  touchScroll->set_CurScale(oneMapParam->initScale);
+  touchScroll->set_CurScale(opening);
 
   InitData();
   ShowData();

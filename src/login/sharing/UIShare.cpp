@@ -7,6 +7,7 @@
 #include "config/tables/Ui.h"
 #include "core/GlobalSettings.h"
 #include "core/utility/Texts.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Screen.h"
@@ -45,6 +46,8 @@ constexpr int kMsgPictureSavedIn = 109003;
 constexpr int kMsgServer = 109005;
 constexpr int kTextCraftCount = 28;
 constexpr float kPhotographWidth = 0.6f * GlobalSettings::GameWidth;
+// The turns that a photograph tries in steps of so many degrees, from the player's front round to her back.
+constexpr float kTurnStep = 30;
 
 void SaveToGallery(const std::vector<uint8_t>& png) {
   const std::string data = Application::DataFolder();
@@ -61,6 +64,40 @@ void SaveToGallery(const std::vector<uint8_t>& png) {
   Files::WriteAtomically(path, png);
   NativeBridge::Call("android.media.MediaScannerConnection", "scanFile", {NativeBridge::kActivity, path});
   AlertMgr::Inst().ShowMsg(kMsgPictureSaved);
+}
+
+bool IsWithin(Ref<Node> node, const Ref<Node>& root) {
+  for (; node; node = node->Parent()) {
+    if (node == root) return true;
+  }
+  return false;
+}
+
+// Nobody but the player stands between her head or her waist and the camera, so far off at that turn.
+bool SeesOnlyThePlayer(const SceneLookAction& camera, Vec3 turn, float distance) {
+  const Vec3 feet = camera.target->Position();
+  const Vec3 eye = feet + kUp * camera.targetY - FromEuler(turn.x, turn.y, 0) * kForward * distance;
+  for (const float height : {camera.targetY, camera.targetY / 2}) {
+    const Vec3 point = feet + kUp * height;
+    const float reach = Distance(eye, point);
+    if (reach <= 0) continue;
+    for (const RayHit& hit : Physics::RaycastAll({eye, (point - eye) / reach}, reach, Layer::Mask(Layer::kActor))) {
+      if (!IsWithin(hit.node, camera.target)) return false;
+    }
+  }
+  return true;
+}
+
+// The turn nearest the player's front from which nobody stands in front of her, or her front where there is none.
+Vec3 FacingThePlayer(const SceneLookAction& camera, float distance) {
+  const Vec3 front = camera.target->LocalEuler() + Vec3(0, 180, 0);
+  for (float aside = 0; aside <= 180; aside += kTurnStep) {
+    for (const float side : {1.f, -1.f}) {
+      const Vec3 turn = front + Vec3(0, side * aside, 0);
+      if (SeesOnlyThePlayer(camera, turn, distance)) return turn;
+    }
+  }
+  return front;
 }
 
 }  // namespace
@@ -129,13 +166,13 @@ void UIShare::OnPictureLoaded(const std::string&, const Any& picture) {
   previewRoot->SetActive(true);
 }
 
-// The camera goes round to the player's front.
+// The camera goes round to the player's front, or as near it as it can without someone standing in front of her.
 void UIShare::OpenCapture() {
   playerInfo->Init(captureAnchor);
   if (cam || !(cam = SceneCameraMgr::Inst().action())) return;
   originCamRotation = cam->looker->LocalEuler();
   originCamDistance = cam->_distance;
-  cam->SetRotate(cam->target->LocalEuler() + Vec3(0, 180, 0));
+  cam->SetRotate(FacingThePlayer(*cam, captureViewDistance));
   cam->_distance = captureViewDistance;
   cam->execComplete += {this, &UIShare::OnCameraMove};
   OnCameraMove();

@@ -387,6 +387,48 @@ TEST_F(MapWindow, TheSmallestZoomFollowsTheMapsSize) {
   }
 }
 
+// A small map opens filling its pane, which is 560 high, and its "+" zooms it no further than the picture fits; one
+// that fills the pane at the usual largest zoom of 2 keeps that, and a map that opens nearer opens as its row says, and
+// zooms in from there.
+TEST_F(MapWindow, ASmallMapOpensFillingItsPane) {
+  struct Case {
+    int side;
+    float initScale, largest, opening;
+  };
+  const Case cases[] = {
+      {48, 2, 5, 5},    // the Guildhold: 96 at a zoom of 1
+      {48, 1, 5, 1},    // opening nearer
+      {20, 2, 14, 14},  // smaller still
+      {128, 2, 2, 2},   // the vale, 512 at 2
+      {512, 2, 2, 2},   // larger than the pane
+  };
+  player.Open(WinID::MapUI);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.side << " from " << test.initScale);
+    MapMapConfig row = *ConfigMgr::GetMapMapCfg(100002);
+    row.mapId = 100012;
+    row.mapWide = row.mapHeight = test.side;
+    ConfigMgr::Inst().MapMap.Put(row);
+    const auto param = New<OneMapParam>();
+    param->parentObj = Scene::FindNode("MapHost");
+    param->topLeftObj = Scene::FindNode("MapTopLeft");
+    param->bottomRightObj = Scene::FindNode("MapBottomRight");
+    param->sceneId = row.mapId;
+    param->winID = WinID::MapUI;
+    param->useConfigScale = true;
+    param->initScale = test.initScale;
+    UIMgr::Inst().Open(WinID::OneMap, param);
+    RunFrames(2);
+    const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+    const Ref<TouchScroll2Axis> scroll = view->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
+    EXPECT_FLOAT_EQ(scroll->MaxTouch(), test.largest);
+    EXPECT_FLOAT_EQ(view->CurScale(), test.opening);
+    player.Tap(view->GetNode()->FindInTree("ZoomIn"));
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(view->CurScale(), std::min(test.opening + 1, test.largest)) << "after a tap on +";
+  }
+}
+
 // A point's label: its level after the name, its colour and the zoom from which it shows, by its kind.
 TEST_F(MapWindow, APointsLabelFollowsItsKind) {
   using Kind = enumMapFindCrossType;

@@ -332,7 +332,8 @@ TEST_F(InWorld, AnEffectPlaysItsOwnSound) {
 }
 
 // Away from the born points, a map's arrival turns the camera as the camp's born point says and sets it at its own
-// distance at once, though the walls of an alcove before had pulled it in.
+// distance at once, though the walls of an alcove before had pulled it in. Its distance is read a frame after each
+// arrival, since a prop behind the place pulls it in over the next few.
 TEST_F(Walking, AnArrivalSetsTheCameraAtItsDistanceAtOnce) {
   SceneCameraMgr& cameras = SceneCameraMgr::Inst();
   const Ref<SceneLookAction> orbit = cameras.action();
@@ -341,7 +342,7 @@ TEST_F(Walking, AnArrivalSetsTheCameraAtItsDistanceAtOnce) {
   const auto range = [&] { return Distance(focus(), orbit->looker->Position()); };
   StepTo(hero->GetPosition() + Vec3(8, 0, 8));
   cameras.LoadSceneFinished();
-  RunSeconds(3);
+  RunFrames();
   const float own = range();
   const float bornYaw = orbit->getRotate().y;
   orbit->SetRotate(20, bornYaw + 180, 0);

@@ -1,9 +1,12 @@
 #include <tuple>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/TriangleTree.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/MapTest.h"
@@ -11,6 +14,7 @@
 #include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/camera/SceneLookData.h"
 #include "world/scene/camera/SceneMouse.h"
+#include "world/scene/navigation/MapMgr.h"
 
 namespace kelm {
 namespace {
@@ -309,6 +313,78 @@ TEST_F(SceneTouches, OneFingerTurnsAndTwoZoomUnlessThePlayerIsLockedOut) {
   touch(2, TouchPhase::Moved, 900);
   EXPECT_NEAR(orbit->_distance, 14.49, 0.01);
   Application::SetPlatform(PlatformKind::Desktop);
+}
+
+// About Finn's camp, the Wallow and the wolves' meadow, wherever the hero stands and whichever way the camera looks, no
+// tent, crate, trunk or crown stands between the camera and her, nor does a crown near the camera fill a side of the
+// picture. What the props hide is read from the triangles that are drawn, whatever the rays of the camera meet.
+TEST_F(SceneTouches, NoPropOfTheValeHidesTheHeroOrFillsASideOfThePicture) {
+  Enter(kField);
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  ASSERT_TRUE(orbit);
+  orbit->target = Node::Create("hero");
+  List<std::pair<Ref<Node>, std::shared_ptr<TriangleTree>>> props;
+  for (const Ref<Node>& root : Scene::AllRoots()) {
+    for (const Ref<MeshRenderer>& drawn : root->GetComponentsInChildren<MeshRenderer>()) {
+      if (drawn->GetNode()->Name().starts_with("props ")) {
+        props.Add({drawn->GetNode(), TriangleTree::Of(drawn->GetMesh())});
+      }
+    }
+  }
+  ASSERT_FALSE(props.IsEmpty());
+  // A ray meets only the faces turned to it, so the way is tried in both directions.
+  const auto hides = [&](Vec3 from, Vec3 to) {
+    return props.Exists([&](const auto& prop) {
+      const Vec3 a = prop.first->ToLocal(from);
+      const Vec3 b = prop.first->ToLocal(to);
+      return prop.second->FirstCrossing(a, b) || prop.second->FirstCrossing(b, a);
+    });
+  };
+  const Ref<Camera> lens = orbit->looker->GetComponent<Camera>();
+  const float up = std::tan(lens->fieldOfView * kDegToRad / 2);
+  const float across = up * lens->Aspect();
+  // The share of the picture, sampled at the middles of a grid of 8 by 6, that props nearer than half the way to her
+  // fill.
+  const auto filled = [&](Vec3 eye, float range) {
+    int near = 0;
+    for (int column = 0; column < 8; ++column) {
+      for (int row = 0; row < 6; ++row) {
+        const Vec3 way = orbit->looker->Rotation() * Vec3((column - 3.5f) / 4 * across, (row - 2.5f) / 3 * up, 1);
+        near += hides(eye, eye + Normalized(way) * (range / 2));
+      }
+    }
+    return near / 48.f;
+  };
+  int views = 0;
+  float worst = 0;
+  int crowded = 0;
+  List<std::string> hidden;
+  for (const auto& [low, high] :
+       {std::pair{Vec2(26, 44), Vec2(40, 58)}, {Vec2(36, 28), Vec2(50, 42)}, {Vec2(82, 46), Vec2(96, 60)}}) {
+    for (float x = low.x; x <= high.x; x += 1) {
+      for (float z = low.y; z <= high.y; z += 1) {
+        Vec3 at;
+        if (!MapMgr::Inst().FindNearestPos({x, 0, z}, at, 0.05f)) continue;
+        orbit->target->SetPosition(at);
+        for (float yaw = 0; yaw < 360; yaw += 30) {
+          orbit->SetRotate(25, yaw, 0);
+          orbit->validateNow();
+          ++views;
+          const Vec3 eye = orbit->looker->Position();
+          if (hides(eye, at + kUp * (orbit->targetY / 4)) || hides(eye, at + kUp * orbit->targetY)) {
+            hidden.Add(fmt::format("({} {}) {}", at.x, at.z, yaw));
+          }
+          const float share = filled(eye, Distance(eye, at + kUp * orbit->targetY));
+          worst = std::max(worst, share);
+          crowded += share > 1 / 6.f;
+        }
+      }
+    }
+  }
+  EXPECT_GT(views, 5000);
+  EXPECT_TRUE(hidden.IsEmpty()) << hidden.Count() << " of " << views << " views, such as " << hidden.First();
+  EXPECT_LT(crowded * 500, views) << crowded << " of " << views << " views have props near the camera fill more "
+                                  << "than a sixth of the picture, up to " << worst;
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ constexpr float kSteepestLift = 80;
 constexpr float kSwingStep = 15;
 constexpr float kWidestSwing = 90;
 constexpr float kPinchThreshold = 0.01f;
+// The picture is crowded where props nearer than this share of the way to the focus meet so many of the rays through
+// the points of a grid across it: the camera then comes in past them.
+constexpr float kNearShare = 0.6f;
+constexpr float kGridX[] = {-0.75f, -0.25f, 0.25f, 0.75f};
+constexpr float kGridY[] = {-0.7f, -0.2f, 0.3f};
+constexpr int kCrowdedRays = 2;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
 float Signed(float angle) { return DeltaAngle(0, angle); }
@@ -308,21 +314,41 @@ float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
          Physics::Raycast({focus + direction * distance, kDown}, hitHeight, hitLayer)) {
     distance = std::max(distance - hitStep, minDistance);
   }
-  // Nor does an eave or a roof's edge between the camera and the body hide all but the head.
-  while (hitStep > 0 && distance > minDistance && !SeesBody(focus + direction * distance)) {
+  // Nor does an eave or a roof's edge between the camera and the body hide all but the head, nor a crown close beside
+  // the camera fill a side of the picture.
+  while (hitStep > 0 && distance > minDistance &&
+         (!SeesBody(focus + direction * distance) || CrowdedView(focus + direction * distance, distance))) {
     distance = std::max(distance - hitStep, minDistance);
   }
   return distance;
 }
 
 bool SceneLookData::SeesBody(Vec3 eye) const {
-  const Vec3 body = _targetpos + kUp * (targetY / 4);
-  const float reach = Distance(eye, body);
-  if (reach <= 0) return true;
   // A ray meets only the faces that look at it: a roof stops the ray that comes down onto it from the camera, not the
   // one that rises to it from under its eave, so both ways are tried.
-  const Vec3 way = (eye - body) / reach;
-  return !Physics::Raycast({body, way}, reach, hitLayer) && !Physics::Raycast({eye, -way}, reach, hitLayer);
+  const auto sees = [&](Vec3 point) {
+    const float reach = Distance(eye, point);
+    if (reach <= 0) return true;
+    const Vec3 way = (eye - point) / reach;
+    return !Physics::Raycast({point, way}, reach, hitLayer) && !Physics::Raycast({eye, -way}, reach, hitLayer);
+  };
+  return sees(_targetpos + kUp * (targetY / 4)) && sees(_targetpos + kUp * targetY);
+}
+
+bool SceneLookData::CrowdedView(Vec3 eye, float range) const {
+  const Ref<Camera> camera = looker->GetComponent<Camera>();
+  if (!camera) return false;
+  const float up = std::tan(camera->fieldOfView * kDegToRad / 2);
+  const float across = up * camera->Aspect();
+  const Quat turn = looker->Rotation();
+  int met = 0;
+  for (const float x : kGridX) {
+    for (const float y : kGridY) {
+      const Vec3 way = Normalized(turn * Vec3(x * across, y * up, 1));
+      met += Physics::Raycast({eye, way}, range * kNearShare, Layer::Mask(Layer::kScenery)).has_value();
+    }
+  }
+  return met >= kCrowdedRays;
 }
 
 float SceneLookData::StepDistance(float timeAdd) {

@@ -96,7 +96,8 @@ class SceneLookData : public Component {
   float ratioTweenFollowDelay = 1.5f;
 
  protected:
-  static constexpr uint32_t hitLayer = Layer::Mask(Layer::kGround) | Layer::Mask(Layer::kObstacle);
+  static constexpr uint32_t hitLayer =
+      Layer::Mask(Layer::kGround) | Layer::Mask(Layer::kObstacle) | Layer::Mask(Layer::kScenery);
   static constexpr float mouseMoveSqr = 0.001f;
 
   void LateUpdate() override;
@@ -130,8 +131,11 @@ class SceneLookData : public Component {
   // Eases the added pitch and yaw towards `wanted`, and turns the camera by them.
   void Clear(const Clearance& wanted, float timeAdd);
   float FreeDistance(Vec3 focus, Vec3 direction) const;
-  // Nothing that stops the camera stands between that place and the target's knees, so that all of it is seen.
+  // Nothing that stops the camera stands between that place and the target's knees or the focus over its head, so
+  // that all of it is seen.
   bool SeesBody(Vec3 eye) const;
+  // Props near that place, a tree's crown beside the way to the target, would fill much of the picture.
+  bool CrowdedView(Vec3 eye, float range) const;
   float StepDistance(float timeAdd);
 
   tween_float _distanceTween;

@@ -108,7 +108,8 @@ ModelData Landscape::Merged() const {
   // The ground stays whole, since every walker casts a ray at it in every frame.
   AddMesh(model, "ground", ground, Layer::kGround, fmt::format(R"(<MeshRenderer castShadows="false"/>{})", kCollider));
   AddSquares(model, "walls", walls, Layer::kObstacle, kCollider);
-  AddSquares(model, "props", props, Layer::kDefault, "");
+  // Props stop the camera as walls do, so that it comes in front of a tent or a tree's crown rather than behind it.
+  AddSquares(model, "props", props, Layer::kScenery, kCollider);
   AddSquares(model, "plants", plants, Layer::kDefault, R"(<MeshRenderer castShadows="false"/>)");
   AddMesh(model, "water", Water(), kWaterLayer, R"(<MeshRenderer materials="Materials/Water" castShadows="false"/>)");
   model.templateXml = "<node>" + model.templateXml + "</node>";

@@ -21,7 +21,7 @@ class Landscape {
 
   ModelData::Geometry ground;  // Walked on.
   ModelData::Geometry walls;   // In the way of walkers and of the camera.
-  ModelData::Geometry props;   // In the way of walkers.
+  ModelData::Geometry props;   // In the way of walkers and of the camera, but walkers keep clear of a crown too.
   ModelData::Geometry plants;  // In nobody's way.
   std::optional<float> waterLevel;
 
