@@ -1124,7 +1124,10 @@ TEST_F(RoomsWindow, TheMainScreensButtonBringsAPlayerInARoomBackToIt) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("Join any")) << "the crypt's rooms";
-  RoomMgr::Inst().set_isInRoom(false);
+  RoomMgr::Inst().RequestRoomLeave();
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(RoomMgr::Inst().isInRoom());
   player.Close(WinID::Instance);
   player.Open(WinID::Instance);
   EXPECT_TRUE(player.Sees("Hollow Mine"));
