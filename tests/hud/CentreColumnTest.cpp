@@ -11,6 +11,7 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
+#include "features/emblems/MainFloatTip.h"
 #include "features/emblems/UIFightPower.h"
 #include "features/equipment/windows/ChangeEquipTipsUI.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
@@ -266,8 +267,15 @@ TEST_F(InWorld, TheNoticesStandClearOfATipsPanelAndGoBackAsItCloses) {
     UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Apprentice", true);
     ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(notices, shown); }, 2)) << size;
     RunFrames(2);
+    // Where they stand with the bag open, and where their templates put them, which the bag's buttons may not leave.
     std::vector<Rect> home;
-    for (const char* notice : notices) home.push_back(Drawn(*Scene::FindNode(notice)));
+    std::vector<Rect> own;
+    for (const char* notice : notices) {
+      const Ref<Node> node = Scene::FindNode(notice);
+      home.push_back(Drawn(*node));
+      own.push_back(home.back());
+      own.back().y += node->GetComponent<MainFloatTip>()->HomeY() - node->LocalPosition().y;
+    }
 
     const Ref<Node> grid = Scene::FindNode("BagShow/Grid/View/Content");
     ASSERT_TRUE(grid && !grid->Children().IsEmpty());
@@ -276,7 +284,7 @@ TEST_F(InWorld, TheNoticesStandClearOfATipsPanelAndGoBackAsItCloses) {
     RunFrames(2);
     const Ref<Node> panel = Scene::FindNode("UIItemTips");
     const Rect tips = Drawn(*panel);
-    ASSERT_TRUE(std::ranges::any_of(home,
+    ASSERT_TRUE(std::ranges::any_of(own,
                                     [&](const Rect& at) {
                                       const Rect both = at.Intersection(tips);
                                       return both.width > 0 && both.height > 0;
@@ -299,6 +307,60 @@ TEST_F(InWorld, TheNoticesStandClearOfATipsPanelAndGoBackAsItCloses) {
       EXPECT_NEAR(Drawn(*Scene::FindNode(notices[i])).y, home[i].y, 0.5f)
           << notices[i] << " is not back in its place at " << size;
     }
+  }
+  Screen::Resize(1280, 720);
+}
+
+// The buttons of a window that a player may tap now: not its surface, which only keeps presses from the world.
+std::vector<Ref<Button>> TappableButtons(WinID id) {
+  std::vector<Ref<Button>> buttons;
+  const Ref<Node> window = UIMgr::Inst().GetWin(id)->GetNode();
+  const Rect whole = Drawn(*window);
+  for (const Ref<Button>& button : window->GetComponentsInChildren<Button>()) {
+    const Rect drawn = Drawn(*button->GetNode());
+    if (!button->IsShown() || !button->IsClickable() || (!button->click && !button->clicked.HasListeners()) ||
+        drawn.width * drawn.height >= whole.width * whole.height / 4) {
+      continue;
+    }
+    buttons.push_back(button);
+  }
+  return buttons;
+}
+
+// Buying in the sale brings an achievement's banner and a line of gains while the window is open, where its count's
+// and its purchase's buttons stand, and the bag's cells stand where the gains do: the banner and the gains stand clear
+// of every button of the open window, at every size.
+TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GainItemTipsInst::Inst().script()); }, 5));
+  const Ref<Node> gains = GainItemTipsInst::Inst().script()->GetNode();
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const WinID window : {WinID::WelfareMall, WinID::Package}) {
+    player.Open(window);
+    server.Settle();
+    player.Settle();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}}) {
+      Screen::Resize(width, height);
+      const std::string where = Format("{0}x{1} in window {2}", width, height, static_cast<int>(window));
+      RunSeconds(3.5f);  // the notices of the size before are gone
+      UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Shopper", true);
+      world.SetPlayerAttribute(PlayerAttr::P_GOLD, world.PlayerAttribute(PlayerAttr::P_GOLD) + 500);
+      const auto shown = [&] {
+        const Ref<Node> banner = Scene::FindNode("AchievementTip");
+        return banner && banner->IsActiveInHierarchy() && gains->IsActiveInHierarchy();
+      };
+      ASSERT_TRUE(RunUntil(shown, 2)) << where;
+      RunFrames(2);
+      const Ref<Node> banner = Scene::FindNode("AchievementTip");
+      const std::vector<Ref<Button>> buttons = TappableButtons(window);
+      ASSERT_GT(buttons.size(), 3u) << where;
+      for (const Ref<Button>& button : buttons) {
+        const Node& node = *button->GetNode();
+        EXPECT_FALSE(LiesOver(*banner, node)) << "the banner lies over " << node.Path() << " at " << where;
+        EXPECT_FALSE(LiesOver(*gains, node)) << "the gains lie over " << node.Path() << " at " << where;
+      }
+      player.Shot(Format("notices-beside-buttons-{0}-{1}x{2}", static_cast<int>(window), width, height));
+    }
+    player.Close(window);
   }
   Screen::Resize(1280, 720);
 }

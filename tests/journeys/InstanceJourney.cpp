@@ -145,7 +145,8 @@ JOURNEY(InstanceTrip, InstanceEnteredFromTheWindowUsesOneOfTheGroupsEntries) {
 }
 
 JOURNEY(InstanceTrip, InstanceWindowReopenedFromTheMainScreenShowsItsLastView) {
-  // The main screen's button shows the group chosen last, and the room lists when they were up.
+  // The room keeper's lists are hers: from the main screen's button a player in no room comes to the groups to enter
+  // alone, and one in a room to its room lists.
   OpenTheRooms();
   EXPECT_TRUE(player.Sees("Tomas Reed"));
   player.Close(WinID::Instance);
@@ -153,9 +154,29 @@ JOURNEY(InstanceTrip, InstanceWindowReopenedFromTheMainScreenShowsItsLastView) {
   ASSERT_TRUE(player.Shows(WinID::Instance));
   server.Settle();
   player.Settle();
+  EXPECT_TRUE(player.Sees("Alone"));
+  EXPECT_TRUE(player.CanTap("Hollow Mine"));
+  EXPECT_FALSE(player.Sees("Tomas Reed")) << "no room lists";
+  player.Close(WinID::Instance);
+  OpenTheWindow(1);
+  player.Tap("Sunken Crypt");
+  player.Tap("Rooms");
+  server.Settle();
+  player.Settle();
+  player.Tap("Make a room").Tap("No");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  player.Close(WinID::Instance);
+  player.Tap("Dungeons");
+  server.Settle();
+  player.Settle();
   EXPECT_TRUE(player.Sees("Together"));
   EXPECT_TRUE(player.Sees("Tomas Reed")) << "the room lists again";
-  EXPECT_TRUE(player.CanTap("Make a room"));
+  RoomMgr::Inst().RequestRoomLeave();
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(RoomMgr::Inst().isInRoom());
 
   // Opened for the groups to enter alone and one of them chosen: that group comes back.
   player.Close(WinID::Instance);

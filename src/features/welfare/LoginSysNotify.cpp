@@ -42,6 +42,16 @@ std::optional<DateTime> FestivalTime(const std::string& text) {
   return DateTime::Parse(LoginSysNotify::ParseToDefault(text));
 }
 
+// A poster of every day with no period of its own, as the welcome of a new hero: it has nothing new to say on a later
+// day, so it greets a role once.
+bool GreetsOnce(const PosterPosterConfig& poster) {
+  return poster.startDay.empty() && std::ranges::all_of(std::string_view("1234567"), [&](char day) {
+           return poster.openCycle.find(day) != std::string::npos;
+         });
+}
+
+std::string GreetedKey(uint64_t roleId, int posterId) { return Format("Poster_{0}_{1}", roleId, posterId); }
+
 bool InPeriod(const PosterPosterConfig& poster, const DateTime& now) {
   if (poster.startDay.empty()) return true;
   const auto start = DateTime::Parse(poster.startDay);
@@ -106,7 +116,8 @@ void LoginSysNotify::AddNotice() {
 }
 
 void LoginSysNotify::AddPoster() {
-  const std::string key = Format("Poster_{0}", GameData::playerProperty()->id);
+  const auto roleId = GameData::playerProperty()->id;
+  const std::string key = Format("Poster_{0}", roleId);
   const DateTime now = GameData::Inst().CurDateTime();
   if (Preferences::GetInt(key, -1) == now.DayOfYear()) return;
   const std::string weekday = ToText(WeekdayNumber(now));
@@ -115,12 +126,16 @@ void LoginSysNotify::AddPoster() {
   for (const auto& row : ConfigMgr::Inst().PosterPoster.configs()) {
     if (row->openCycle.find(weekday) == std::string::npos) continue;
     if (!InPeriod(*row, now) || level < row->advanceTime) continue;
+    if (GreetsOnce(*row) && Preferences::Has(GreetedKey(roleId, row->posterId))) continue;
     posters.Add(row);
   }
   if (posters.IsEmpty()) return;
   posters.Sort(
       [](const Row<PosterPosterConfig>& a, const Row<PosterPosterConfig>& b) { return a->priority < b->priority; });
-  for (const auto& poster : posters) mSysStack.push(kPosterBase + poster->posterId);
+  for (const auto& poster : posters) {
+    mSysStack.push(kPosterBase + poster->posterId);
+    if (GreetsOnce(*poster)) Preferences::SetInt(GreetedKey(roleId, poster->posterId), now.DayOfYear());
+  }
   Preferences::SetInt(key, now.DayOfYear());
 }
 

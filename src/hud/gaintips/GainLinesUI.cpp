@@ -3,6 +3,9 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "ui/framework/effects/UIEffectMgr.h"
+#include "ui/framework/screen/ClearPlace.h"
 
 namespace kelm {
 
@@ -12,6 +15,7 @@ constexpr float kRise = 10;
 constexpr float kShownSeconds = 2;
 
 void GainLinesUI::OnCreated() {
+  m_homeY = GetNode()->LocalPosition().y;
   _list.Clear();
   for (int index = 0; index < LabelCount(); ++index) {
     _list.Add({.index = index});
@@ -34,7 +38,27 @@ void GainLinesUI::Update() {
   }
   if (!running) {
     if (const auto overlay = data<UIprefabMgr>()) overlay->SetActive(false);
+    return;
   }
+  KeepClear();
+}
+
+// The lines stand beside the hero, where a window's buttons may be, and a banner that moved aside for them: the lines
+// move as one to the nearest place above or below them that leaves them all seen, and go back once they are gone.
+void GainLinesUI::KeepClear() {
+  constexpr float kGap = 6;
+  const Ref<Node> node = GetNode();
+  const Ref<Node> space = node->Parent();
+  if (!space) return;
+  List<Bounds> others = ShownWindowButtons(*space);
+  for (const Ref<Node>& notice : UIEffectMgr::Inst().ShownFloatTips()) {
+    const Bounds drawn = SubtreeBounds(*notice, *space);
+    if (drawn.size.x > 0 && drawn.size.y > 0) others.Add(drawn);
+  }
+  Bounds home = SubtreeBounds(*node, *space);
+  if (home.size.x <= 0 || home.size.y <= 0) return;
+  home.center.y -= node->LocalPosition().y - m_homeY;
+  node->SetLocalY(m_homeY + ClearShift(home, others.View(), kGap));
 }
 
 void GainLinesUI::startExec(GainLineSlot& slot) {

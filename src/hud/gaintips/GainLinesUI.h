@@ -1,5 +1,6 @@
 // The script of a gain overlay: a few slots, each showing one line that rises a little, rests and fades, and a queue
-// of the lines that wait for a free slot. The overlay hides itself once no slot is busy.
+// of the lines that wait for a free slot. The overlay hides itself once no slot is busy, and while it shows it keeps
+// clear of the buttons of the open windows and of the notices.
 #pragma once
 
 #include "base/List.h"
@@ -50,6 +51,9 @@ class GainLinesUI : public UIPrefabScript {
   void startExec(GainLineSlot& slot);
   bool updateExec(GainLineSlot& slot);
   void ResetItem(GainLineSlot& slot);
+  void KeepClear();
+
+  float m_homeY = 0;  // where the template puts the overlay
 };
 
 }  // namespace kelm

@@ -35,6 +35,7 @@
 #include "protocol/GuildAffairs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -459,6 +460,22 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::GuildSupplies));
   EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+// The guide's bar and close button stand where every panel has them: the bar along the top edge, the button in its
+// right-hand corner, 7 and 6 units in.
+TEST_F(GuildGuidePanel, TheCloseButtonStandsInTheCornerOfTheTitleBar) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  ShowHall();
+  player.Tap("Welfare");
+  ASSERT_TRUE(Guide()->IsShown());
+  const Node& panel = *Guide()->GetNode();
+  const Vec2 topRight = Drawn(panel).Max();
+  EXPECT_EQ(topRight - Drawn(*panel.FindChild("Close")).Max(), Vec2(7, 6));
+  EXPECT_EQ(Drawn(*panel.FindChild("TitleBar")).Max().y, topRight.y);
+  player.Tap(Guide()->GetNode()->FindChild("Close"));
+  EXPECT_FALSE(Guide()->IsShown());
 }
 
 // Each kind of entry leads where its row says: on foot to an NPC, into a window, to the guild map's born point, or

@@ -163,7 +163,7 @@ class Offers : public InWorld {
   WelfareData& welfare = WelfareData::Instance();
 };
 
-TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstAndOnceADay) {
+TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstOnceADayAndTheWelcomeOnce) {
   const std::string key = "Poster_" + std::to_string(GameData::playerProperty()->id);
   const auto poster = [](int id) { return LoginSysNotify::kPosterBase + id; };
   const struct {
@@ -179,10 +179,12 @@ TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstA
       {DateTime(2024, 5, 16), {poster(kLantern), poster(kWelcome)}},      // their last
       {DateTime(2024, 5, 16, 0, 0, 1), {poster(kWelcome)}},
   };
+  const std::string welcomed = key + "_" + std::to_string(kWelcome);
   for (const auto& [day, opened] : days) {
     SCOPED_TRACE(day.ToString());
     Clear();
     Preferences::Delete(key);
+    Preferences::Delete(welcomed);
     AtExactly(day);
     greeting.AddPoster();
     EXPECT_THAT(Stack(), ElementsAreArray(opened));
@@ -191,9 +193,24 @@ TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstA
     EXPECT_EQ(Stack().size(), opened.size()) << "once a day";
   }
 
+  // The welcome, of every day and no period, speaks of the hero's first bag: it greets a role once, and a later day
+  // brings only that day's posters.
+  Clear();
+  Preferences::Delete(key);
+  AtExactly(DateTime(2024, 5, 21, 12));
+  greeting.AddPoster();
+  EXPECT_TRUE(Stack().empty()) << "a Tuesday out of the Lantern's days, after the welcome of Monday";
+  Clear();
+  Preferences::Delete(key);
+  AtExactly(DateTime(2024, 5, 25, 12));
+  greeting.AddPoster();
+  EXPECT_THAT(Stack(), ElementsAre(poster(kWeekend)));
+
   // A day on which no poster suits the hero stores nothing, so a later try that day finds them.
   Clear();
   Preferences::Delete(key);
+  Preferences::Delete(welcomed);
+  AtExactly(DateTime(2024, 5, 20, 12));
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 0);
   greeting.AddPoster();
   EXPECT_TRUE(Stack().empty());
@@ -202,15 +219,16 @@ TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstA
   greeting.AddPoster();
   EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome)));
 
-  // Shown a second before midnight, the posters come again with the next day.
+  // Shown a second before midnight, the day's posters come again with the next day.
   Clear();
-  AtExactly(DateTime(2024, 5, 20, 23, 59, 59));
+  Preferences::Delete(welcomed);
+  AtExactly(DateTime(2024, 5, 24, 23, 59, 59));
   greeting.AddPoster();
   greeting.AddPoster();
   EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome)));
-  AtExactly(DateTime(2024, 5, 21));
+  AtExactly(DateTime(2024, 5, 25));
   greeting.AddPoster();
-  EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome), poster(kWelcome)));
+  EXPECT_THAT(Stack(), ElementsAre(poster(kWeekend), poster(kWelcome)));
 }
 
 TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {

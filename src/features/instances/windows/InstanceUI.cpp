@@ -17,9 +17,10 @@ void InstanceUI::Open(const Ptr<IWinParam>& param) {
   if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
   // The main screen's button passes nothing: the window shows what it showed before, and the first time, having
   // shown nothing yet, the groups to enter alone. Its lists lost their cells when it was hidden, so the last view is
-  // shown anew.
+  // shown anew. The groups to enter together are the room keeper's: only a player in a room comes back to them from
+  // the main screen, anyone else to the groups to enter alone, since the window has no way from one list to the other.
   const auto given = As<InstanceParam>(param);
-  const bool reopened = !given && shownOnce && m_param;
+  const bool reopened = !given && shownOnce && m_param && (m_param->showType == 0 || RoomMgr::Inst().isInRoom());
   if (given) {
     m_param = given;
   } else if (!reopened) {

@@ -126,9 +126,9 @@ void UIEffectMgr::StandApart(const Ref<MainFloatTip>& shown) {
   }
 }
 
-// A tips panel stands beside the widget that the player touched, which may be where the notices' row stands: the row
-// moves as one to the nearest place above or below the shown panels that leaves all of them seen, and goes back to its
-// own place once they close.
+// A tips panel stands beside the widget that the player touched, which may be where the notices' row stands, and a
+// window's buttons may stand there too: the row moves as one to the nearest place above or below the shown panels and
+// buttons that leaves all of them seen, and goes back to its own place once they close.
 void UIEffectMgr::KeepClearOfTipsPanels() {
   constexpr float kGap = 6;
   m_floating.RemoveIf([](const Ref<MainFloatTip>& tip) { return !tip || !tip->GetNode()->IsActiveInHierarchy(); });
@@ -142,6 +142,7 @@ void UIEffectMgr::KeepClearOfTipsPanels() {
     const Bounds drawn = SubtreeBounds(*panel->GetNode(), *space);
     if (drawn.size.x > 0 && drawn.size.y > 0) panels.Add(drawn);
   }
+  panels.AddAll(ShownWindowButtons(*space));
   // Where each notice's template puts it.
   const auto home = [&](const MainFloatTip& tip) {
     Bounds drawn = SubtreeBounds(*tip.GetNode(), *space);

@@ -5,6 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Node.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
+#include "ui/framework/IWin.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/screen/FullScreen.h"
 
 namespace kelm {
@@ -31,6 +36,25 @@ float ClearShift(const Bounds& home, std::span<const Bounds> others, float gap) 
   std::ranges::sort(places, {}, [](float y) { return std::pair(std::abs(y), -y); });
   const auto place = std::ranges::find_if(places, clear);
   return place == places.end() ? 0 : *place;
+}
+
+List<Bounds> ShownWindowButtons(const Node& space) {
+  const Vec2 half = Vec2(FullScreen::VirtualSize()) / 2.0f;
+  List<Bounds> buttons;
+  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
+    const WinID winId = static_cast<WinID>(id);
+    if (winId == WinID::Main || winId == WinID::DuplicateMain) continue;
+    const Ref<IWin> window = UIMgr::Inst().GetWin(winId);
+    if (!window || !window->GetNode()->IsActiveInHierarchy()) continue;
+    for (const Ref<Button>& button : window->GetNode()->GetComponentsInChildren<Button>()) {
+      if (!button->IsShown() || !button->IsClickable()) continue;
+      if (!button->click && !button->press && !button->clicked.HasListeners()) continue;
+      const Bounds drawn = SubtreeBounds(*button->GetNode(), space);
+      if (drawn.size.x <= 0 || drawn.size.y <= 0 || drawn.size.x >= half.x || drawn.size.y >= half.y) continue;
+      buttons.Add(drawn);
+    }
+  }
+  return buttons;
 }
 
 }  // namespace kelm

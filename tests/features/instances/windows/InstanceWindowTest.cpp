@@ -238,21 +238,32 @@ TEST_F(InstanceWindow, SpentEntriesShowTheEntryItemWithTheBagsCountOfIt) {
   EXPECT_EQ(timers->itemObj->mItem->num, 2) << "the bag's count, heard while shown";
 }
 
-// The main screen's button names no groups: the first time the window lists those to enter alone, later it asks for
-// no list.
-TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastViewAfter) {
+// The main screen's button names no groups: the first time the window lists those to enter alone, later it shows the
+// last view of that list. The list to enter together is the room keeper's, and the window has no way from it back to
+// the other: after it the button lists the groups to enter alone again, unless the player is in a room.
+TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsAndTheirLastView) {
   // The list for going alone says where the groups to enter together are found; theirs does not.
   constexpr char kTogetherHint[] = "Going down together? Wren Ashby, on the square, keeps the rooms.";
   player.Open(WinID::Instance);
   EXPECT_TRUE(player.Sees("Hollow Mine"));
   EXPECT_TRUE(player.Sees(kTogetherHint));
+  player.Tap("Hollow Mine");
   player.Close(WinID::Instance);
-  player.Open(WinID::Instance, Listing(1));
-  EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  player.Open(WinID::Instance);
+  EXPECT_TRUE(player.Sees("Crypt Lord")) << "the group chosen last, with its boss";
+
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(1)).Tap("Sunken Crypt");
   EXPECT_FALSE(player.Sees(kTogetherHint));
   player.Close(WinID::Instance);
   player.Open(WinID::Instance);
-  EXPECT_FALSE(player.Sees("Hollow Mine")) << "not the first view again";
+  EXPECT_TRUE(player.Sees("Hollow Mine")) << "the groups to enter alone";
+  EXPECT_TRUE(player.Sees(kTogetherHint));
+  EXPECT_FALSE(player.Sees("Sunken Crypt"));
+  EXPECT_TRUE(player.Sees("Choose an instance on the left to see what waits inside.")) << "nothing chosen yet";
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance);
+  EXPECT_TRUE(player.Sees("Choose an instance on the left to see what waits inside.")) << "nor the crypt of before";
 }
 
 // The enter button of an instance entered alone: not in a fight, not with the day's entries spent, and a player in a
@@ -1098,6 +1109,29 @@ TEST_F(RoomsWindow, TheGroupsListedAnewShowNoRoomsBeforeAGroupIsChosen) {
   player.Open(WinID::Instance, Listing(1));
   EXPECT_TRUE(player.Sees("Sunken Crypt"));
   EXPECT_FALSE(player.Sees("Join any")) << "no group is chosen yet";
+}
+
+// A player in a room comes back to its rooms from the main screen's button, and to the groups to enter alone once he
+// has left it.
+TEST_F(RoomsWindow, TheMainScreensButtonBringsAPlayerInARoomBackToIt) {
+  OpenTheRooms();
+  player.Tap("Make a room").Tap("No");  // no password
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Join any")) << "the crypt's rooms";
+  RoomMgr::Inst().RequestRoomLeave();
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(RoomMgr::Inst().isInRoom());
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance);
+  EXPECT_TRUE(player.Sees("Hollow Mine"));
+  EXPECT_FALSE(player.Sees("Join any"));
 }
 
 // The step that waits for the player to have left the team runs once: a later team change with no members must not
