@@ -24,6 +24,9 @@ constexpr int kMsgTooSlow = 100405;
 constexpr int kMsgOutOfTurn = 100406;
 constexpr float kEffectSeconds = 0.5f;
 constexpr float kCloseDelay = 0.5f;
+// A lost round stays longer: the player, still pressing the row at her pace, would otherwise tap the main screen
+// beneath with the presses that follow the one that lost, before she has read why.
+constexpr float kLostCloseDelay = 1.5f;
 // An area too small for the buttons would have the placement draw for ever; past this many draws a button may touch
 // another.
 constexpr int kPlacementDraws = 64;
@@ -124,7 +127,7 @@ void EscortQteUI::ShowProgress(float dt) {
     if (!isRetn) AlertMgr::Inst().ShowMsg(kMsgTooSlow);
     Report(false);
     GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
-    GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kCloseDelay);
+    GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kLostCloseDelay);
     return;
   }
   showTime += dt;
@@ -159,7 +162,7 @@ void EscortQteUI::JudgeError(int i) {
     Report(false);
     GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
     effects.CreateEffect(std::string(kFailure), failEffectPos, kEffectSeconds);
-    GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kCloseDelay);
+    GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kLostCloseDelay);
   }
   ++clickIndex;
 }
