@@ -844,14 +844,17 @@ TEST_F(GuildEscortQte, AWrongPressLosesAtOnceAndLaterPressesAreIgnored) {
   EXPECT_EQ(game->failEffectPos->ChildCount(), 1) << "the failure shows";
   EXPECT_EQ(player.Alert(), "That symbol was out of turn: the cart keeps its pace.");
   // The player, not yet aware, presses on at her pace: the window stays under those presses, and they are not judged.
-  for (int i = 0; i < 2; ++i) {
+  // However long the run of presses lasts; the window goes a while after the last.
+  for (int i = 0; i < 5; ++i) {
     LetTimePass(0.4f);
     ASSERT_TRUE(player.Shows(WinID::Qte)) << i;
     Press(game, 0);
   }
   EXPECT_EQ(results.Count(), 1);
   EXPECT_TRUE(game->ShownRow()[0]->isGray);
-  LetTimePass(1);
+  LetTimePass(1.2f);
+  EXPECT_TRUE(player.Shows(WinID::Qte));
+  LetTimePass(0.4f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
   EXPECT_EQ(results.Count(), 1);
 }
