@@ -7,6 +7,7 @@
 #include "config/tables/Guildescort.h"
 #include "engine/scene/Clock.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/guild/escort/QteParam.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/GuildWar.h"
@@ -234,6 +235,16 @@ TEST_F(Escorts, TheReactionGameWaitsUntilNoWindowCoversTheMainScreen) {
   EXPECT_FALSE(run->isSpeeding);
   EXPECT_EQ(run->qteRandomTime, 0u);
   UIMgr::Inst().Close(WinID::LegendEquip);
+
+  // Nor does the driving count while the game's own window stands, as a decided round's does for a while.
+  const auto round = New<QteParam>();
+  round->showCount = 3;
+  round->outTime = 10;
+  UIMgr::Inst().Open(WinID::Qte, round);
+  ASSERT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::Qte); }));
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "driving under the game's own window";
+  UIMgr::Inst().Close(WinID::Qte);
   runs.ClearAllToCache();
 }
 
