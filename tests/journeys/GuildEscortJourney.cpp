@@ -335,7 +335,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   Play(false);
   EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
   EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0);
-  LetTimePass(0.6f);
+  LetTimePass(1.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
 
   // At the depot the tracker turns to the hand-in, and Bertram pays by the cart's health.

@@ -843,10 +843,18 @@ TEST_F(GuildEscortQte, AWrongPressLosesAtOnceAndLaterPressesAreIgnored) {
   EXPECT_THAT(results, ElementsAre(std::pair{4, false}));
   EXPECT_EQ(game->failEffectPos->ChildCount(), 1) << "the failure shows";
   EXPECT_EQ(player.Alert(), "That symbol was out of turn: the cart keeps its pace.");
-  Press(game, 0);
+  // The player, not yet aware, presses on at her pace: the window stays under those presses, and they are not judged.
+  // However long the run of presses lasts; the window goes a while after the last.
+  for (int i = 0; i < 5; ++i) {
+    LetTimePass(0.4f);
+    ASSERT_TRUE(player.Shows(WinID::Qte)) << i;
+    Press(game, 0);
+  }
   EXPECT_EQ(results.Count(), 1);
   EXPECT_TRUE(game->ShownRow()[0]->isGray);
-  LetTimePass(0.6f);
+  LetTimePass(1.2f);
+  EXPECT_TRUE(player.Shows(WinID::Qte));
+  LetTimePass(0.4f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
   EXPECT_EQ(results.Count(), 1);
 }
@@ -858,9 +866,10 @@ TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
   LetTimePass(1);
   EXPECT_THAT(results, ElementsAre(std::pair{3, false}));
   EXPECT_EQ(player.Alert(), "Too slow: the cart keeps its pace.") << "a round that ran out says so";
-  // The window stays a moment, so that a tap on its way lands on it and not on the main screen beneath.
+  // The window stays a while, so that the presses still on their way land on it and not on the main screen beneath.
+  LetTimePass(0.8f);
   EXPECT_TRUE(player.Shows(WinID::Qte));
-  LetTimePass(0.6f);
+  LetTimePass(0.4f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
 
   results.Clear();
@@ -874,7 +883,7 @@ TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
   Open(3, 0);
   player.Settle();
   EXPECT_THAT(results, ElementsAre(std::pair{3, false}));
-  LetTimePass(0.6f);
+  LetTimePass(1.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
 }
 

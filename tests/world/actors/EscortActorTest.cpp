@@ -7,10 +7,12 @@
 #include "config/tables/Guildescort.h"
 #include "engine/scene/Clock.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/guild/escort/QteParam.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/GuildWar.h"
 #include "tests/world/actors/StatesTest.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -195,6 +197,54 @@ TEST_F(Escorts, TheReactionGameComesAfterSecondsOfDriving) {
   EXPECT_LE(run->qteNum, 5);
   RunSeconds(6);
   EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "once, while the game lasts";
+  runs.ClearAllToCache();
+}
+
+// Under a window (a sale tapped open as the last round closed) a round would run out unseen: the driving counts only
+// while the main screen shows, and an answer that comes once a window has opened puts the game off.
+TEST_F(Escorts, TheReactionGameWaitsUntilNoWindowCoversTheMainScreen) {
+  constexpr int kGrainRun = 480100001;
+  EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(GuildescortEscortConfig{.teamConvoy = 1}));
+  cart->GetProperty()->masterid = GameData::playerProperty()->id;
+  EscortLibrary& runs = EscortMgr::Inst().EscortLib();
+  const Ptr<EscortItem> run = runs.NewItemToEnd();
+  run->configid = kGrainRun;
+  run->pathid = kToTheDepot;
+  run->time = GameData::Inst().CurTime();
+  server.Mute<EscortQteReq>();
+  UIMgr::Inst().Open(WinID::LegendEquip);
+  ASSERT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::LegendEquip); }));
+  cart->GetLogicState()->SetLogicState(enumActorLogicState::Move, true);
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "driving under a window";
+
+  UIMgr::Inst().Close(WinID::LegendEquip);
+  const double start = Clock::GameTime();
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<EscortQteReq>() > 0; }, 6));
+  EXPECT_LT(Clock::GameTime() - start, 4 + 0.05);
+  EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 1u);
+
+  // The server's yes comes after the player has opened a window: no game under it, and the server hears it end.
+  ASSERT_TRUE(run->isSpeeding);
+  UIMgr::Inst().Open(WinID::LegendEquip);
+  ASSERT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::LegendEquip); }));
+  EscortMgr::Inst().EscortQteRetn({});
+  RunFrames(5);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::Qte));
+  EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
+  EXPECT_FALSE(run->isSpeeding);
+  EXPECT_EQ(run->qteRandomTime, 0u);
+  UIMgr::Inst().Close(WinID::LegendEquip);
+
+  // Nor does the driving count while the game's own window stands, as a decided round's does for a while.
+  const auto round = New<QteParam>();
+  round->showCount = 3;
+  round->outTime = 10;
+  UIMgr::Inst().Open(WinID::Qte, round);
+  ASSERT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::Qte); }));
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "driving under the game's own window";
+  UIMgr::Inst().Close(WinID::Qte);
   runs.ClearAllToCache();
 }
 

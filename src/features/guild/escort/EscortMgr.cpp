@@ -524,9 +524,17 @@ void EscortMgr::SetUid(uint64_t escort_cid) {
 
 // --- The reaction game -------------------------------------------------------------------------------------------
 
+bool EscortMgr::GameMayOpen() {
+  const UIMgr& windows = UIMgr::Inst();
+  return !windows.isHaveUIOpened() || windows.GetWinShow(WinID::Qte);
+}
+
 void EscortMgr::OpenQte() {
   const Ptr<EscortItem> run = m_escortLib.oneItem();
   if (!run) return;
+  // A window opened while the server was asked (a tap on the main screen as the last round closed): the game is put
+  // off, unplayed, and comes again after the next stretch of driving.
+  if (!GameMayOpen()) return QteCloseRetn(static_cast<int>(run->qteNum), false);
   const auto* count = run->qteNumConfig();
   qteParam->closeRetn = {this, &EscortMgr::QteCloseRetn};
   qteParam->outTime = count ? static_cast<uint32_t>(std::max(count->Duration, 0)) : 0;

@@ -162,6 +162,8 @@ class EscortMgr : public ISingleton<EscortMgr>, public IModule {
 
   // A route that follows the previous cart follows the new one.
   void SetUid(uint64_t escort_cid);
+  // The reaction game plays over the main screen alone: under another window its round would run out unseen.
+  static bool GameMayOpen();
   void OpenQte();
   void QteCloseRetn(int num, bool isSuccess);
 

@@ -95,6 +95,9 @@ bool EscortActor::Update() {
 
 void EscortActor::AdvanceQuickTimeEvent(EscortItem& run) {
   if (run.config()->teamConvoy != kOwnRun || run.isSpeeding || !IsMove()) return;
+  // The driving that counts is the driving that the player watches, with no window over the main screen: not even
+  // the game's own last round, which stays a while once decided.
+  if (UIMgr::Inst().isHaveUIOpened()) return;
   qteTime += Clock::DeltaTime();
   if (run.qteRandomTime == 0) {
     const auto qte = run.qteConfig();

@@ -24,6 +24,9 @@ constexpr int kMsgTooSlow = 100405;
 constexpr int kMsgOutOfTurn = 100406;
 constexpr float kEffectSeconds = 0.5f;
 constexpr float kCloseDelay = 0.5f;
+// A lost round stays longer: the player, still pressing the row at her pace, would otherwise tap the main screen
+// beneath with the presses that follow the one that lost, before she has read why.
+constexpr float kLostCloseDelay = 1.5f;
 // An area too small for the buttons would have the placement draw for ever; past this many draws a button may touch
 // another.
 constexpr int kPlacementDraws = 64;
@@ -62,6 +65,7 @@ void EscortQteUI::Open(const Ptr<IWinParam>& winParam) {
   mParam = param;
   if (!param) return;
   isRetn = false;
+  closeDelay = 0;
   // The last round's closing, still to come, is not this round's.
   GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
   showList.Clear();
@@ -123,8 +127,7 @@ void EscortQteUI::ShowProgress(float dt) {
     // does after a press, so that a tap already on its way lands on it and not on the main screen beneath.
     if (!isRetn) AlertMgr::Inst().ShowMsg(kMsgTooSlow);
     Report(false);
-    GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
-    GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kCloseDelay);
+    CloseAfter(kLostCloseDelay);
     return;
   }
   showTime += dt;
@@ -138,7 +141,15 @@ void EscortQteUI::Report(bool isSuccess) {
 
 void EscortQteUI::SelIndexRes(int index, const Any&) { JudgeError(index); }
 
+void EscortQteUI::CloseAfter(float seconds) {
+  closeDelay = seconds;
+  GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
+  GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, seconds);
+}
+
 void EscortQteUI::JudgeError(int i) {
+  // A press on a round already decided is one of a run of presses still under way: the window waits for its end.
+  if (isRetn && closeDelay > 0) return CloseAfter(closeDelay);
   if (isRetn || !mParam || !TakesPresses()) return;
   auto& effects = UIEffectMgr::Inst();
   if (i == clickIndex) {
@@ -149,7 +160,7 @@ void EscortQteUI::JudgeError(int i) {
     } else {
       Report(true);
       effects.CreateEffect(std::string(kSuccess), GetNode()->Position() + Vec3(0, 0, -10), kEffectSeconds);
-      GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kCloseDelay);
+      CloseAfter(kCloseDelay);
     }
     if (const auto cell = showItemContainer->CellAt<EscortQteBtnItemUI>(i)) {
       effects.CreateEffect(std::string(kRightPress), cell->effectPos, kEffectSeconds);
@@ -157,9 +168,8 @@ void EscortQteUI::JudgeError(int i) {
   } else {
     AlertMgr::Inst().ShowMsg(kMsgOutOfTurn);
     Report(false);
-    GameTimer::Inst().DelCallBack({this, &EscortQteUI::InvokeClose});
     effects.CreateEffect(std::string(kFailure), failEffectPos, kEffectSeconds);
-    GameTimer::Inst().AddCallBack({this, &EscortQteUI::InvokeClose}, kCloseDelay);
+    CloseAfter(kLostCloseDelay);
   }
   ++clickIndex;
 }

@@ -74,6 +74,8 @@ class EscortQteUI : public IWin {
  private:
   void Update() override;
   void Report(bool isSuccess);
+  // Closes the window so long after now, in place of any closing already planned.
+  void CloseAfter(float seconds);
   Vec3 FreePlace();
 
   Ref<UIEffect> btnEffect;
@@ -84,6 +86,8 @@ class EscortQteUI : public IWin {
   List<int> randomList;
   int clickIndex = 0;
   float showTime = 0;
+  // How long the window stays after its round was decided, and after each press that comes later; 0 before.
+  float closeDelay = 0;
 };
 
 }  // namespace kelm
