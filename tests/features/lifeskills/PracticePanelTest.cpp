@@ -391,6 +391,30 @@ TEST_F(PracticePanels, TheWindowOfItsOwnClosesAndAnEmptyPageShowsNoPanel) {
   EXPECT_FALSE(player.Shows(WinID::MakeSkill));
 }
 
+// A practice that the server sent no record of is named once in the log; its button keeps its name, and every other
+// button still shows its own level.
+TEST_F(PracticePanels, APracticeWithoutARecordLeavesTheOtherButtonsTheirLevels) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const int count = window->container->m_ItemDatas.Count();
+  ASSERT_GE(count, 2);
+  const auto kindAt = [&](int index) {
+    return As<ManufacturingButtonItem>(window->container->m_ItemDatas[index])->childType;
+  };
+  for (int index = 0; index < count; ++index) Set(kindAt(index), 1, index + 1, 0);
+  // The last practice's record goes; the next reply redraws the buttons once.
+  const int missing = kindAt(count - 1);
+  skills.GuildRefineInfos().Remove(missing);
+  Set(kindAt(0), 1, 3, 0);
+  EXPECT_TRUE(Logged("No making row of kind " + std::to_string(missing) + " and class 1"));
+  for (int index = 0; index < count; ++index) {
+    const auto cell = window->container->CellAt<ManufacturingButtonItemUI>(index);
+    ASSERT_TRUE(cell) << index;
+    EXPECT_FALSE(cell->unselItemName->GetText().empty()) << index;
+    if (index < count - 1) EXPECT_EQ(cell->currentLevel->GetText(), "Lv " + std::to_string(index == 0 ? 3 : index + 1));
+  }
+}
+
 // The three pieces that a template may hold on their own: a list of the practice or the make skills, a list that
 // tracks the chosen making, and what the player holds.
 constexpr char kPieces[] = R"(
