@@ -258,17 +258,17 @@ JOURNEY(NewRole, GuideWaitsForTheFightToEndBeforeItsForcedStep) {
   EXPECT_TRUE(player.Sees("Your bag holds all that you find. Open it."));
 }
 
-// A better piece that comes while a forced step holds the screen is not offered under the mask, where its Wear could
-// not be tapped: the prompt waits for the step to end, and then its Wear puts the piece on.
+// The prompt of a better piece, offered as the level's gains come, does not stay under the mask of the forced step
+// that the level brings, where its Wear could not be tapped: it steps aside while the step holds the screen, and
+// then its Wear puts the piece on.
 JOURNEY(NewRole, GuideHoldsTheBetterEquipmentBackUntilItsForcedStepEnds) {
   player.Tap("Play it");
-  ReachLevel(2);
-  RunSeconds(0.5f);
-  ASSERT_TRUE(BlockBox());
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
-  server.Settle();
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
+  ReachLevel(2);
   RunSeconds(1);
-  EXPECT_FALSE(player.Sees("Better equipment")) << "offered under the guide's mask";
+  ASSERT_TRUE(BlockBox());
+  EXPECT_FALSE(player.Sees("Better equipment")) << "left under the guide's mask";
   player.Tap(BlockBox()->FindInTree("Skip"));
   ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
   player.Tap("Wear");

@@ -215,6 +215,24 @@ TEST_F(InWorld, ALostBoutEndsInAFallInTheArenaAndInAYieldInADuel) {
   }
 }
 
+// To the client a bout is a fight for as long as it lasts: when it ends, or when its rival is gone with the role's
+// leaving, the client is told that the fight is over.
+TEST_F(InWorld, ABoutIsAFightUntilItEndsOrItsRivalIsGone) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves ? "the rival is gone" : "fought to its end");
+    const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+    std::optional<bool> won;
+    SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
+    ASSERT_TRUE(RunUntil([] { return GameData::player()->IsFightState; }, 2));
+    if (leaves) world.Remove(rival);
+    EXPECT_TRUE(RunUntil([] { return !GameData::player()->IsFightState; },
+                         SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
+    EXPECT_EQ(won.has_value(), !leaves);
+    if (!leaves) world.Remove(rival);
+  }
+}
+
 // The sandbox follows the role along a path of several legs: at each moment she is as far along it as her speed has
 // taken her, on whichever leg that is, and at its end once she has come so far.
 TEST_F(InWorld, TheSandboxFollowsAWalkAlongEachLegOfItsPath) {

@@ -64,23 +64,32 @@ TEST_F(BetterEquipment, ALevelRiseOffersWhatHasJustBecomeWearableOnceThePromptKn
 }
 
 // A piece won in the middle of a bout is not offered over the fight: the prompt waits until the bout is over, and
-// then its Wear puts the piece on.
+// then its Wear puts the piece on. One offered before a bout steps aside for it in the same way.
 TEST_F(BetterEquipment, APieceGainedInABoutIsOfferedOnceTheBoutIsOver) {
   SandboxWorld& world = SandboxWorld::Of(server);
-  const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
-  std::optional<bool> won;
-  SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
-  ASSERT_TRUE(RunUntil([] { return GameData::player()->IsFightState; }, 2)) << "the server says she fights";
-  Gain();
-  RunSeconds(1);
-  EXPECT_FALSE(player.Sees("Better equipment")) << "offered during the fight";
-  ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
-  EXPECT_FALSE(GameData::player()->IsFightState);
-  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
-  player.Tap("Wear");
-  server.Settle();
-  player.Settle();
-  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword), 0) << "not worn";
+  for (const bool before : {false, true}) {
+    SCOPED_TRACE(before ? "offered before the bout" : "offered in the bout");
+    const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+    if (before) {
+      ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(30)));
+      ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
+    }
+    std::optional<bool> won;
+    SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
+    ASSERT_TRUE(RunUntil([] { return GameData::player()->IsFightState; }, 2)) << "the server says she fights";
+    if (!before) Gain();
+    RunSeconds(1);
+    EXPECT_FALSE(player.Sees("Better equipment")) << "offered during the fight";
+    ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
+    EXPECT_FALSE(GameData::player()->IsFightState);
+    ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
+    player.Tap("Wear");
+    server.Settle();
+    player.Settle();
+    // Worn, and the sword it replaces is back in the bag.
+    EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword), before ? 1 : 0) << "not worn";
+    world.Remove(rival);
+  }
 }
 
 }  // namespace

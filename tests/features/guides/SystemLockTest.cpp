@@ -135,6 +135,7 @@ TEST_F(Preview, TheNextLockedFunctionIsAnnouncedAndEachLevelUpMovesOnOnce) {
   LevelTo(2);
   EXPECT_TRUE(player.Sees("Player killing"));
   EXPECT_TRUE(player.Sees("Unlocks at level 20"));
+  EXPECT_EQ(player.Alert(), "") << "the level-up tells the player of a lock";
   LevelTo(3);
   EXPECT_TRUE(player.Sees("Player killing")) << "still shut";
   LevelTo(20);

@@ -21,8 +21,8 @@ COMPONENT(ChangeEquipTipsUI, Component, FIELDS(obj, item, pieceName), HANDLERS(W
 
 namespace {
 
-// How often a prompt held back looks again whether it may show.
-constexpr float kHeldCheckSeconds = 0.5f;
+// How often the prompt looks again whether the player is busy.
+constexpr float kHeldCheckSeconds = 0.2f;
 
 // A fight is no moment for the prompt, nor a forced guide step, whose mask would leave its buttons dead under it,
 // nor a plot, which hides the interface.
@@ -41,7 +41,7 @@ void ChangeEquipTipsUI::OnShown() {
   shown.Listen(enumGameEvent::ChangeEquip, {this, &ChangeEquipTipsUI::BindData});
   shown.Listen(enumGameEvent::Player_Info_Update, {this, &ChangeEquipTipsUI::LevelRefresh});
   shown.Listen(enumGameEvent::BagDataChange, {this, &ChangeEquipTipsUI::ShowData});
-  shown.Repeat(kHeldCheckSeconds, kHeldCheckSeconds, {this, &ChangeEquipTipsUI::ShowIfNoLongerHeld});
+  shown.Repeat(kHeldCheckSeconds, kHeldCheckSeconds, {this, &ChangeEquipTipsUI::FollowBusy});
   BindData({});
 }
 
@@ -56,8 +56,14 @@ void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
   pieceName->SetText(UIUtility::HandlerQuilityTxt(piece->Quality(), piece->name()));
 }
 
-void ChangeEquipTipsUI::ShowIfNoLongerHeld() {
-  if (held && !PlayerIsBusy()) BindData({});
+// A prompt that shows when a fight or a guide's step begins steps aside for it too, and comes back after it.
+void ChangeEquipTipsUI::FollowBusy() {
+  const bool busy = PlayerIsBusy();
+  if (held && !busy) return BindData({});
+  if (busy && obj->IsActiveSelf()) {
+    held = true;
+    obj->SetActive(false);
+  }
 }
 
 int ChangeEquipTipsUI::Level() {
