@@ -34,6 +34,7 @@
 #include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/framework/screen/ClearPlace.h"
 #include "ui/framework/screen/FullScreen.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -325,6 +326,20 @@ std::vector<Ref<Button>> TappableButtons(WinID id) {
     buttons.push_back(button);
   }
   return buttons;
+}
+
+// What a banner keeps clear of is what may be tapped: a dialog's buttons, not its surface, which only keeps presses
+// from what lies behind it.
+TEST_F(InWorld, ADialogsSurfaceIsNoButtonToKeepClearOf) {
+  AlertMgr::Inst().Show(AlertType::OK, "Title", "A dialog");
+  ASSERT_EQ(player.Alert(), "A dialog");
+  const Ref<Node> dialog = UIMgr::Inst().GetWin(WinID::Alert)->GetNode();
+  const Bounds surface = SubtreeBounds(*dialog, *dialog);
+  const List<Bounds> buttons = ShownWindowButtons(*dialog);
+  ASSERT_FALSE(buttons.IsEmpty());
+  for (const Bounds& button : buttons) {
+    EXPECT_LT(button.size.x * button.size.y, surface.size.x * surface.size.y / 4) << "a button as large as the dialog";
+  }
 }
 
 // Buying in the sale brings an achievement's banner and a line of gains while the window is open, where its count's
