@@ -19,6 +19,7 @@
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "hud/GainExpTipsInst.h"
 #include "hud/GainItemTipsInst.h"
+#include "hud/MainUI.h"
 #include "hud/gaintips/GainExpTipsUI.h"
 #include "hud/gaintips/GainItemTipsUI.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -326,6 +327,27 @@ std::vector<Ref<Button>> TappableButtons(WinID id) {
     buttons.push_back(button);
   }
   return buttons;
+}
+
+// The character menu opens over the main screen in place of its buttons: a banner that comes while it is up stands
+// clear of its entries.
+TEST_F(InWorld, TheNoticesLeaveTheEntriesOfTheCharacterMenuInSight) {
+  player.Window<MainUI>(WinID::Main)->PlayerIconClickEvent();
+  ASSERT_TRUE(player.Window<MainUI>(WinID::Main)->IsSecondLayerShown());
+  UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Adept", true);
+  const auto shown = [] {
+    const Ref<Node> banner = Scene::FindNode("AchievementTip");
+    return banner && banner->IsActiveInHierarchy();
+  };
+  ASSERT_TRUE(RunUntil(shown, 2));
+  RunFrames(2);
+  const Ref<Node> banner = Scene::FindNode("AchievementTip");
+  const std::vector<Ref<Button>> entries = TappableButtons(WinID::Main);
+  ASSERT_GT(entries.size(), 5u);
+  for (const Ref<Button>& entry : entries) {
+    EXPECT_FALSE(LiesOver(*banner, *entry->GetNode())) << "the banner lies over " << entry->GetNode()->Path();
+  }
+  player.Shot("notices-beside-the-character-menu");
 }
 
 // What a banner keeps clear of is what may be tapped: a dialog's buttons, not its surface, which only keeps presses
