@@ -329,12 +329,13 @@ std::vector<Ref<Button>> TappableButtons(WinID id) {
   return buttons;
 }
 
-// The character menu opens over the main screen in place of its buttons: a banner that comes while it is up stands
-// clear of its entries.
+// The character menu opens over the main screen in place of its buttons: a banner or a message that comes while it is
+// up stands clear of its entries.
 TEST_F(InWorld, TheNoticesLeaveTheEntriesOfTheCharacterMenuInSight) {
   player.Window<MainUI>(WinID::Main)->PlayerIconClickEvent();
   ASSERT_TRUE(player.Window<MainUI>(WinID::Main)->IsSecondLayerShown());
   UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Adept", true);
+  AlertMgr::Inst().Show(AlertType::MSG, "Join a camp first.");
   const auto shown = [] {
     const Ref<Node> banner = Scene::FindNode("AchievementTip");
     return banner && banner->IsActiveInHierarchy();
@@ -344,8 +345,11 @@ TEST_F(InWorld, TheNoticesLeaveTheEntriesOfTheCharacterMenuInSight) {
   const Ref<Node> banner = Scene::FindNode("AchievementTip");
   const std::vector<Ref<Button>> entries = TappableButtons(WinID::Main);
   ASSERT_GT(entries.size(), 5u);
+  const Ref<Node> message = player.Find("damageSpriteObj");
+  ASSERT_TRUE(message);
   for (const Ref<Button>& entry : entries) {
     EXPECT_FALSE(LiesOver(*banner, *entry->GetNode())) << "the banner lies over " << entry->GetNode()->Path();
+    EXPECT_FALSE(LiesOver(*message, *entry->GetNode())) << "the message lies over " << entry->GetNode()->Path();
   }
   player.Shot("notices-beside-the-character-menu");
 }
@@ -364,9 +368,9 @@ TEST_F(InWorld, ADialogsSurfaceIsNoButtonToKeepClearOf) {
   }
 }
 
-// Buying in the sale brings an achievement's banner and a line of gains while the window is open, where its count's
-// and its purchase's buttons stand, and the bag's cells stand where the gains do: the banner and the gains stand clear
-// of every button of the open window, at every size.
+// Buying in the sale brings an achievement's banner, a line of gains and "Bought." while the window is open, where its
+// count's and its purchase's buttons stand, and the bag's cells stand where the gains do: all three stand clear of
+// every button of the open window, at every size.
 TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GainItemTipsInst::Inst().script()); }, 5));
   const Ref<Node> gains = GainItemTipsInst::Inst().script()->GetNode();
@@ -381,6 +385,7 @@ TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
       RunSeconds(3.5f);  // the notices of the size before are gone
       UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Shopper", true);
       world.SetPlayerAttribute(PlayerAttr::P_GOLD, world.PlayerAttribute(PlayerAttr::P_GOLD) + 500);
+      AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
       const auto shown = [&] {
         const Ref<Node> banner = Scene::FindNode("AchievementTip");
         return banner && banner->IsActiveInHierarchy() && gains->IsActiveInHierarchy();
@@ -388,12 +393,15 @@ TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
       ASSERT_TRUE(RunUntil(shown, 2)) << where;
       RunFrames(2);
       const Ref<Node> banner = Scene::FindNode("AchievementTip");
+      const Ref<Node> message = player.Find("damageSpriteObj");
+      ASSERT_TRUE(message) << where;
       const std::vector<Ref<Button>> buttons = TappableButtons(window);
       ASSERT_GT(buttons.size(), 3u) << where;
       for (const Ref<Button>& button : buttons) {
         const Node& node = *button->GetNode();
         EXPECT_FALSE(LiesOver(*banner, node)) << "the banner lies over " << node.Path() << " at " << where;
         EXPECT_FALSE(LiesOver(*gains, node)) << "the gains lie over " << node.Path() << " at " << where;
+        EXPECT_FALSE(LiesOver(*message, node)) << "the message lies over " << node.Path() << " at " << where;
       }
       player.Shot(Format("notices-beside-buttons-{0}-{1}x{2}", static_cast<int>(window), width, height));
     }
