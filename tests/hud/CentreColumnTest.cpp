@@ -19,6 +19,7 @@
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "hud/GainExpTipsInst.h"
 #include "hud/GainItemTipsInst.h"
+#include "hud/MainUI.h"
 #include "hud/gaintips/GainExpTipsUI.h"
 #include "hud/gaintips/GainItemTipsUI.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/framework/screen/ClearPlace.h"
 #include "ui/framework/screen/FullScreen.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -327,9 +329,48 @@ std::vector<Ref<Button>> TappableButtons(WinID id) {
   return buttons;
 }
 
-// Buying in the sale brings an achievement's banner and a line of gains while the window is open, where its count's
-// and its purchase's buttons stand, and the bag's cells stand where the gains do: the banner and the gains stand clear
-// of every button of the open window, at every size.
+// The character menu opens over the main screen in place of its buttons: a banner or a message that comes while it is
+// up stands clear of its entries.
+TEST_F(InWorld, TheNoticesLeaveTheEntriesOfTheCharacterMenuInSight) {
+  player.Window<MainUI>(WinID::Main)->PlayerIconClickEvent();
+  ASSERT_TRUE(player.Window<MainUI>(WinID::Main)->IsSecondLayerShown());
+  UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Adept", true);
+  AlertMgr::Inst().Show(AlertType::MSG, "Join a camp first.");
+  const auto shown = [] {
+    const Ref<Node> banner = Scene::FindNode("AchievementTip");
+    return banner && banner->IsActiveInHierarchy();
+  };
+  ASSERT_TRUE(RunUntil(shown, 2));
+  RunFrames(2);
+  const Ref<Node> banner = Scene::FindNode("AchievementTip");
+  const std::vector<Ref<Button>> entries = TappableButtons(WinID::Main);
+  ASSERT_GT(entries.size(), 5u);
+  const Ref<Node> message = player.Find("damageSpriteObj");
+  ASSERT_TRUE(message);
+  for (const Ref<Button>& entry : entries) {
+    EXPECT_FALSE(LiesOver(*banner, *entry->GetNode())) << "the banner lies over " << entry->GetNode()->Path();
+    EXPECT_FALSE(LiesOver(*message, *entry->GetNode())) << "the message lies over " << entry->GetNode()->Path();
+  }
+  player.Shot("notices-beside-the-character-menu");
+}
+
+// What a banner keeps clear of is what may be tapped: a dialog's buttons, not its surface, which only keeps presses
+// from what lies behind it.
+TEST_F(InWorld, ADialogsSurfaceIsNoButtonToKeepClearOf) {
+  AlertMgr::Inst().Show(AlertType::OK, "Title", "A dialog");
+  ASSERT_EQ(player.Alert(), "A dialog");
+  const Ref<Node> dialog = UIMgr::Inst().GetWin(WinID::Alert)->GetNode();
+  const Bounds surface = SubtreeBounds(*dialog, *dialog);
+  const List<Bounds> buttons = ShownWindowButtons(*dialog);
+  ASSERT_FALSE(buttons.IsEmpty());
+  for (const Bounds& button : buttons) {
+    EXPECT_LT(button.size.x * button.size.y, surface.size.x * surface.size.y / 4) << "a button as large as the dialog";
+  }
+}
+
+// Buying in the sale brings an achievement's banner, a line of gains and "Bought." while the window is open, where its
+// count's and its purchase's buttons stand, and the bag's cells stand where the gains do: all three stand clear of
+// every button of the open window, at every size.
 TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GainItemTipsInst::Inst().script()); }, 5));
   const Ref<Node> gains = GainItemTipsInst::Inst().script()->GetNode();
@@ -344,6 +385,7 @@ TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
       RunSeconds(3.5f);  // the notices of the size before are gone
       UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Shopper", true);
       world.SetPlayerAttribute(PlayerAttr::P_GOLD, world.PlayerAttribute(PlayerAttr::P_GOLD) + 500);
+      AlertMgr::Inst().Show(AlertType::MSG, "Bought.");
       const auto shown = [&] {
         const Ref<Node> banner = Scene::FindNode("AchievementTip");
         return banner && banner->IsActiveInHierarchy() && gains->IsActiveInHierarchy();
@@ -351,12 +393,15 @@ TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
       ASSERT_TRUE(RunUntil(shown, 2)) << where;
       RunFrames(2);
       const Ref<Node> banner = Scene::FindNode("AchievementTip");
+      const Ref<Node> message = player.Find("damageSpriteObj");
+      ASSERT_TRUE(message) << where;
       const std::vector<Ref<Button>> buttons = TappableButtons(window);
       ASSERT_GT(buttons.size(), 3u) << where;
       for (const Ref<Button>& button : buttons) {
         const Node& node = *button->GetNode();
         EXPECT_FALSE(LiesOver(*banner, node)) << "the banner lies over " << node.Path() << " at " << where;
         EXPECT_FALSE(LiesOver(*gains, node)) << "the gains lie over " << node.Path() << " at " << where;
+        EXPECT_FALSE(LiesOver(*message, node)) << "the message lies over " << node.Path() << " at " << where;
       }
       player.Shot(Format("notices-beside-buttons-{0}-{1}x{2}", static_cast<int>(window), width, height));
     }

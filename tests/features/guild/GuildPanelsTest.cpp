@@ -478,6 +478,21 @@ TEST_F(GuildGuidePanel, TheCloseButtonStandsInTheCornerOfTheTitleBar) {
   EXPECT_FALSE(Guide()->IsShown());
 }
 
+// An activity's hours, the longest of them the cloud train's, end before its Go button.
+TEST_F(GuildGuidePanel, AnActivitysHoursEndBeforeItsGoButton) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  ShowHall();
+  player.Tap("Activities");
+  ASSERT_TRUE(Guide()->LIActivity->IsShown());
+  ASSERT_TRUE(player.Sees("Every day, 21:00-22:00"));
+  for (int i = 0; i < Guide()->LIActivity->m_ItemDatas.Count(); ++i) {
+    const auto cell = Guide()->LIActivity->CellAt<GuildGuideActivityItem>(i);
+    if (!cell) continue;
+    EXPECT_FALSE(LiesOver(*cell->LTime->GetNode(), *cell->GetNode()->FindInTree("BGo"))) << cell->LTime->GetText();
+  }
+}
+
 // Each kind of entry leads where its row says: on foot to an NPC, into a window, to the guild map's born point, or
 // to a guild NPC.
 TEST_F(GuildGuidePanel, EachKindOfEntryLeadsToItsOwnPlace) {

@@ -39,7 +39,6 @@ void InstanceGroupMultiUI::ShowInstanceGroup(EnterType type) {
   param->selGroupRetn = {this, &InstanceGroupMultiUI::SelGroupRetn};
   // A list asked for anew has no group chosen yet, whichever list showed before.
   lastGroup = nullptr;
-  roomsShown = false;
   multiActivityTitle->SetActive(type == EnterType::ActivityMulti);
   oneActivityTitle->SetActive(type != EnterType::ActivityMulti);
   UIMgr::Inst().Open(WinID::InstanceGroup, param);

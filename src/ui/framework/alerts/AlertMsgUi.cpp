@@ -106,6 +106,8 @@ void AlertMsgUi::KeepClear() {
     if (drawn.size.x > 0 && drawn.size.y > 0) others.Add(drawn);
   };
   for (const Ref<Node>& notice : UIEffectMgr::Inst().ShownFloatTips()) add(*notice);
+  // Nor a button of an open window that the player may tap next, as the notices do.
+  others.AddAll(ShownWindowButtons(*space));
   for (const WinID id : kKeptClear) {
     if (const Ref<IWin> window = UIMgr::Inst().GetWin(id); window && window->GetNode()->IsActiveInHierarchy()) {
       add(*window->GetNode());

@@ -38,15 +38,27 @@ float ClearShift(const Bounds& home, std::span<const Bounds> others, float gap) 
   return place == places.end() ? 0 : *place;
 }
 
+namespace {
+
+// The main screen's second layer: the character menu, which hides the screen's own buttons while it shows.
+constexpr char kMainMenuLayer[] = "SecondLayer";
+
+}  // namespace
+
 List<Bounds> ShownWindowButtons(const Node& space) {
   const Vec2 half = Vec2(FullScreen::VirtualSize()) / 2.0f;
   List<Bounds> buttons;
   for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
     const WinID winId = static_cast<WinID>(id);
-    if (winId == WinID::Main || winId == WinID::DuplicateMain) continue;
     const Ref<IWin> window = UIMgr::Inst().GetWin(winId);
     if (!window || !window->GetNode()->IsActiveInHierarchy()) continue;
-    for (const Ref<Button>& button : window->GetNode()->GetComponentsInChildren<Button>()) {
+    Ref<Node> root = window->GetNode();
+    // Of a main screen, only the menu that it opens over itself, in place of its own buttons.
+    if (winId == WinID::Main || winId == WinID::DuplicateMain) {
+      root = root->FindInTree(kMainMenuLayer);
+      if (!root || !root->IsActiveInHierarchy()) continue;
+    }
+    for (const Ref<Button>& button : root->GetComponentsInChildren<Button>()) {
       if (!button->IsShown() || !button->IsClickable()) continue;
       if (!button->click && !button->press && !button->clicked.HasListeners()) continue;
       const Bounds drawn = SubtreeBounds(*button->GetNode(), space);

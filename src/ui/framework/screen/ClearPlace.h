@@ -20,8 +20,9 @@ bool OverlapOnScreen(const Bounds& one, const Bounds& other);
 float ClearShift(const Bounds& home, std::span<const Bounds> others, float gap);
 
 // The buttons that a passing banner or line of gains must leave seen, in the space of `space`: every button of a shown
-// window that the player may tap now. The main screens are not among them, whose notices have places of their own,
-// and neither is a surface or a backdrop (a button with nothing to do, or as wide or as tall as half the screen).
+// window that the player may tap now. Of the main screens only the menu that they open over themselves counts, since
+// their notices have places of their own beside the rest; and neither is a surface or a backdrop (a button with
+// nothing to do, or as wide or as tall as half the screen).
 List<Bounds> ShownWindowButtons(const Node& space);
 
 }  // namespace kelm
