@@ -454,6 +454,17 @@ TEST_F(Walking, AClickOnTheGroundWalksThere) {
   EXPECT_LT(GroundDistance(hero->GetPosition(), stood), 0.1f);
 }
 
+// A click on the hero's own body, with nobody behind her but the ground, leaves her where she stands.
+TEST_F(Walking, AClickOnTheHerosOwnBodyLeavesHerStanding) {
+  constexpr Vec2 kScreenCentre{640, 360};
+  RunSeconds(1);
+  const Vec3 stood = hero->GetPosition();
+  const Vec3 middle = stood + kUp * hero->colliderSize.y / 2.f;
+  player.TapAt(Vec2(SceneCameraMgr::Inst().camera()->WorldToScreenPoint(middle)) - kScreenCentre);
+  RunSeconds(1);
+  EXPECT_LT(GroundDistance(hero->GetPosition(), stood), 0.1f);
+}
+
 // Two quick clicks on an NPC walk up and talk, also when slow frames read the second click well after it happened:
 // the clicks are timed as they came.
 TEST_F(InWorld, TwoQuickClicksOnAnNpcTalkThoughSlowFramesReadThemLate) {
