@@ -16,11 +16,16 @@
 #include "hud/maps/NavListItemMgr.h"
 #include "hud/maps/WorldMapItemUI.h"
 #include "hud/maps/WorldMapUI.h"
+#include "hud/minimap/MapTravel.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -312,6 +317,34 @@ TEST_F(MapGuide, OnTheWorldPageThePlayersPlaceGlowsAndACartsPlaceWearsItsSign) {
   gone->type = EscortMgr::EscortRetnType::Del;
   GameEvent::Inst().DispatchEvent(enumGameEvent::Escort, gone);
   EXPECT_FALSE(field->RequireChild("Escort")->IsActiveSelf());
+}
+
+// From the far bank of the river, the walk to someone on the town's side of the bridge stays in the town and ends
+// beside them: it never runs into the vale's teleporter on the way.
+TEST_F(MapGuide, AWalkToSomeoneInTownFromTheFarBankStaysInTheTown) {
+  constexpr int kWrenAshby = 240150136;
+  SandboxWorld::Of(server).CorrectPlayer({107, 0, 51});
+  server.Settle();
+  player.Open(WinID::MapUI);
+  Ptr<NavListItemData> entry;
+  for (const Any& row : player.Window<MapUI>(WinID::MapUI)->CurMap()->ShowLeftGuideList(0)) {
+    if (Cast<NavListItemData>(row)->id == kWrenAshby) entry = Cast<NavListItemData>(row);
+  }
+  ASSERT_TRUE(entry);
+  MapTravel::Go({entry->mapId, entry->v, entry->type, entry->id});
+  const auto fromWren = [] {
+    const Vec3 at = GameData::player()->GetPosition();
+    return Distance(Vec2(at.x, at.z), Vec2(72, 62));
+  };
+  bool left = false;
+  const bool arrived = RunUntil(
+      [&] {
+        left = left || SceneMgr::Inst().m_sceneID != 100001;
+        return fromWren() < 4;
+      },
+      60);
+  EXPECT_FALSE(left) << "the walk left the town";
+  EXPECT_TRUE(arrived) << "she stands " << fromWren() << " from Wren Ashby";
 }
 
 }  // namespace

@@ -333,6 +333,11 @@ void MapFindCross::NextStep(bool g) {
   useNPCData ? StepToTeleportNpc(g) : StepToTeleporter(g);
 }
 
+bool MapFindCross::WalksWithinTheMap() const {
+  return logic && PlayerAction::Has(PlayerAction::enum_mapfind) && type != Kind::Tele &&
+         (targetMapId == 0 || targetMapId == CurrentMap());
+}
+
 void MapFindCross::StepOnTargetMap(bool g) {
   const Ptr<MapFindLogic> handler = logic;
   if (handler->isNeartarget(*this))

@@ -68,6 +68,8 @@ class MapFindCross : public Acalc {
   static void tryStopAndClear(float d, float h);
 
   bool isNearTarget() const;
+  // While a route walks the player to a target on the map she stands on: no teleporter lies on its way.
+  bool WalksWithinTheMap() const;
   bool isNearData(float dis, float h) const;
   // Where the map window's marker of a monster leads.
   static void CheckMonsterxyz(Vec3& v);

@@ -7,6 +7,7 @@
 #include "world/actors/Player.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneJsonMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/teleport/SceneTeleport.h"
 
 namespace kelm {
@@ -41,6 +42,8 @@ bool SceneTeleMgr::CheckTransMap(Vec3 v) {
       teleporter->isNear(v);  // shows or hides its label
       continue;
     }
+    // A walk to someone or somewhere on this map may pass over a teleporter: it does not carry the player off.
+    if (MapFindCross::Inst().WalksWithinTheMap()) continue;
     teleId = teleporter->toMapId;
     teleTime = Clock::RealTime();
     // Asked before the transfer is sent: a player who may not travel stays where he is.
