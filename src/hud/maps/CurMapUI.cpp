@@ -100,8 +100,8 @@ void CurMapUI::ShowSearchItems() {
 
 List<Any> CurMapUI::ShowLeftGuideList(int index) {
   if (!mSearchItems.HasIndex(index)) return {};
-  NavListItemLibaray& entries = NavListItemMgr::Inst().NavListItemLibaray();
-  entries.ClearAllToCache();
+  // Each listing makes its own entries: a row that is still shown keeps the person or creature it was made for.
+  List<Ptr<NavListItemData>> entries;
   List<int> listed;
   const int mapId = jsonData->mapID;
   const SceneJsonMgr& placements = SceneJsonMgr::Inst();
@@ -111,7 +111,7 @@ List<Any> CurMapUI::ShowLeftGuideList(int index) {
       const Row<MonsterMonsterConfig> monster = ConfigMgr::GetMonsterMonsterCfg(record->id);
       if (!monster || monster->isMinimapHide != 0) continue;
       listed.Add(record->id);
-      const Ptr<NavListItemData> entry = entries.NewItemToEnd();
+      const Ptr<NavListItemData> entry = entries.Add(New<NavListItemData>());
       entry->name = monster->monsterName + " (" + Utility::getMsgContentFromId(kMsgLevel, monster->monsterLV) + ")";
       entry->v = sjo::asVector3(record->pos);
       MapFindCross::CheckMonsterxyz(entry->v);
@@ -129,7 +129,7 @@ List<Any> CurMapUI::ShowLeftGuideList(int index) {
       if (!npc || npc->isFunctionNPC != 1) continue;
       if ((camp == 1 && npc->npcCamp == 2) || (camp == 2 && npc->npcCamp == 1)) continue;
       listed.Add(record->id);
-      const Ptr<NavListItemData> entry = entries.NewItemToEnd();
+      const Ptr<NavListItemData> entry = entries.Add(New<NavListItemData>());
       const bool titled = !npc->npcTitle.empty();
       entry->name = titled && !npc->npcName.empty() ? npc->npcTitle + " " + npc->npcName
                     : titled                        ? npc->npcTitle
@@ -142,9 +142,8 @@ List<Any> CurMapUI::ShowLeftGuideList(int index) {
       entry->data = placements.GetNpc(record->id);
     }
   }
-  List<Ptr<NavListItemData>> sorted = entries.mList;
-  sorted.Sort([](const Ptr<NavListItemData>& a, const Ptr<NavListItemData>& b) { return GuideOrder::Compare(*a, *b); });
-  return Boxed(sorted);
+  entries.Sort([](const Ptr<NavListItemData>& a, const Ptr<NavListItemData>& b) { return GuideOrder::Compare(*a, *b); });
+  return Boxed(entries);
 }
 
 void CurMapUI::LoadExtra() {

@@ -1,12 +1,10 @@
-// The guide entries of the map window's open category, made anew whenever a category opens.
+// An entry of the map window's guide: a person or a creature of the map, and where to walk to reach them.
 #pragma once
 
 #include <string>
 
 #include "base/Any.h"
 #include "base/Math.h"
-#include "core/ISingleton.h"
-#include "core/collections/BaseCacheLibrary.h"
 
 namespace kelm {
 
@@ -21,16 +19,6 @@ class NavListItemData : public Object {
   Any data;        // the NPC's or the monster's placement
   Vec3 v = kZero;  // where to walk
   bool isTransNpc = false;
-};
-
-class NavListItemLibaray : public BaseCacheLibrary<NavListItemData> {};
-
-class NavListItemMgr : public ISingleton<NavListItemMgr> {
- public:
-  NavListItemLibaray& NavListItemLibaray() { return m_NavListItemLibaray; }
-
- private:
-  kelm::NavListItemLibaray m_NavListItemLibaray;
 };
 
 }  // namespace kelm
