@@ -3,9 +3,11 @@
 #include "config/tables/Functionunlock.h"
 #include "core/utility/Nodes.h"
 #include "engine/scene/Node.h"
+#include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "protocol/Records.h"
 #include "tests/features/equipment/EquipmentRows.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
@@ -106,6 +108,21 @@ TEST_F(EquipWindow, RunesOpenOnTheGemPageAndOnlyDecomposingKeepsItsPiece) {
   EXPECT_FALSE(EquipMgr::Inst().equipRecyleItem);
   Open(EEquipType::EInlay, weapon);
   EXPECT_FALSE(EquipMgr::Inst().equipRecyleItem);
+}
+
+// Forging from a piece's tip opens the refine page on that piece, the window's first time and every time after, when
+// the refine page was the last one shown: the page that hides on the way forgets its own choice, not the window's.
+TEST_F(EquipWindow, TheRefinePageStartsFromThePieceItIsOpenedFor) {
+  const Ptr<EquipItem> worn = Wear(kWeapon, 0);
+  BagMgr::Inst().OtherSystemAddItem(Record(kWeapon, 12), false);
+  const Ptr<EquipItem> carried = As<EquipItem>(BagMgr::Inst().GetBagItemFromGID(12));
+  ASSERT_TRUE(carried);
+  for (const Ptr<EquipItem>& piece : {carried, worn, carried}) {
+    Open(EEquipType::ERefine, piece);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Refine"});
+    EXPECT_EQ(EquipMgr::Inst().equipItem(), piece) << (piece == worn ? "the worn piece" : "the carried piece");
+    player.Close(WinID::Equip);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "features/bag/BagShowParam.h"
 #include "features/bag/windows/PlayerBagUI.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
+#include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/windows/GemComposeUI.h"
 #include "features/guides/Unlocks.h"
@@ -71,7 +72,9 @@ void EquipUI::Open(const Ptr<IWinParam>& winParam) {
     manager.equipRecyleItem = nullptr;
   }
   IWin::Open(winParam);
+  m_opening = true;
   Select(index);
+  m_opening = false;
 }
 
 void EquipUI::Select(int index) {
@@ -106,7 +109,10 @@ void EquipUI::btnGroup_OnChange(const Ref<ToggleGroup>& group) {
     btnGroup->changed += {this, &EquipUI::btnGroup_OnChange};
     return;
   }
+  // A page forgets its piece as it hides; the piece that the window was opened for is the chosen page's to start from.
+  const Ptr<EquipItem> opener = EquipMgr::Inst().equipItem();
   for (const Ref<Node>& page : contentObjs) page->SetActive(false);
+  if (m_opening && opener) EquipMgr::Inst().set_equipItem(opener);
   contentObjs[index]->SetActive(true);
   lastIndex = index;
   // The bag page is filled once it is shown: a hidden worn-equipment panel can show no figure.

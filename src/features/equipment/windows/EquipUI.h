@@ -60,6 +60,8 @@ class EquipUI : public IWin {
   Ref<Node> bag;
   Ref<Node> clearObj;
   List<Ref<Node>> contentObjs;
+  // While the window opens, the piece it was opened for outlasts the pages that hide on the way to the chosen one.
+  bool m_opening = false;
 };
 
 }  // namespace kelm
