@@ -232,6 +232,7 @@ TEST_F(Escorts, TheReactionGameWaitsUntilNoWindowCoversTheMainScreen) {
   RunFrames(5);
   EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::Qte));
   EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
+  EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0) << "a round put off asks for no speed-up";
   EXPECT_FALSE(run->isSpeeding);
   EXPECT_EQ(run->qteRandomTime, 0u);
   UIMgr::Inst().Close(WinID::LegendEquip);
