@@ -315,6 +315,25 @@ TEST_F(Plot, AWalkToAPlaceGoesOnAfterThePlot) {
   EXPECT_GT(apart(), kShort - 1) << "it stops short where it was to";
 }
 
+// So does a walk to someone, as the map's list of people starts it.
+TEST_F(Plot, AWalkToSomeoneGoesOnAfterThePlot) {
+  constexpr int kWrenAshby = 240150136;
+  const Vec3 wren(72, 0, 62);
+  ASSERT_TRUE(MapFindCross::Inst().Start(100001, wren, enumMapFindCrossType::NPC, kWrenAshby, 0, false,
+                                         enumCallModule::None, MapFindCross::kWalk));
+  Plots().EnterPA(kFarm, "millfarm", true, 0, 0);
+  RunFrames(2);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "stopped for the plot";
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::PlotSkip); }, 10));
+  player.Tap("Skip");
+  ExpectGivenBack();
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "on the way again";
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kWrenAshby);
+  const auto apart = [&] { return Length(Flat(PlayerAt() - wren)); };
+  EXPECT_TRUE(RunUntil([&] { return apart() < 4; }, 30)) << apart();
+}
+
 TEST_F(Plot, FiguresAndBubblesGoWithThePlotAndAWalkWithNowhereToGoEnds) {
   PlotStepDB bubble = Step(EPlotStepType::ENTITYMESSAGE, 0.2f);
   bubble.set_EntityInstId(1);

@@ -35,11 +35,12 @@ constexpr int kSilencedMusic = 1;
 
 void PlotTimeLine::OnStarted() {
   m_started = true;
-  // A walk to a place that the player set out on goes on after the plot, which would otherwise leave him wherever
-  // it happened to start, short of where he was going.
+  // A walk to a place or to someone that the player set out on goes on after the plot, which would otherwise leave
+  // him wherever it happened to start, short of where he was going.
   const MapFindCross& route = MapFindCross::Inst();
-  if (PlayerAction::Has(PlayerAction::enum_mapfind) && route.type == enumMapFindCrossType::MapPoint) {
-    m_brokenWalk = BrokenWalk{route.targetMapId, route.targetPoint, route.remDis};
+  if (PlayerAction::Has(PlayerAction::enum_mapfind) &&
+      (route.type == enumMapFindCrossType::MapPoint || route.type == enumMapFindCrossType::NPC)) {
+    m_brokenWalk = BrokenWalk{route.type, route.targetId, route.targetMapId, route.targetPoint, route.remDis};
   }
   PlayerAction::Stop_mapfind(true, true);
   if (Bgm == kSilencedMusic) AudioMgr::Inst().PauseBgAudio();
@@ -132,7 +133,7 @@ void PlotTimeLine::Dispose() {
   GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, ID);
   if (Bgm == kSilencedMusic) AudioMgr::Inst().ResumeBgAudio();
   if (m_brokenWalk) {
-    MapFindCross::Inst().Start(m_brokenWalk->map, m_brokenWalk->point, enumMapFindCrossType::MapPoint, 0,
+    MapFindCross::Inst().Start(m_brokenWalk->map, m_brokenWalk->point, m_brokenWalk->kind, m_brokenWalk->targetId,
                                m_brokenWalk->stopShort, false, enumCallModule::None, MapFindCross::kWalk);
   }
 }
