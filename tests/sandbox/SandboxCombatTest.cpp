@@ -122,6 +122,23 @@ TEST_F(InWorld, HealthComesBackOutOfAFight) {
   EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) == full; }, 120));
 }
 
+// Once the health is whole again its steps stop: the server tells the client no more of it.
+TEST_F(InWorld, HealthBackToFullIsToldNoMore) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const auto wolf = world.AddMonster(kWolf, world.PlayerPosition() + Vec3(2, 0, 0));
+  const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  SandboxCombat::Of(server).Cast(wolf, kBite, world.PlayerId());
+  RunSeconds(1);
+  ASSERT_LT(world.PlayerAttribute(PlayerAttr::P_HP), full);
+  world.Remove(wolf);
+  ASSERT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, 120));
+  // What the client holds stays as it is while nothing more is told.
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_HP, full - 1);
+  RunSeconds(12);
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), full - 1) << "told of the health again";
+}
+
 // A skill that costs mana takes what its row asks at the role's level, which the client sees, and the mana comes back
 // out of a fight; a plain strike costs nothing.
 TEST_F(InWorld, ASkillSpendsManaThatComesBackOutOfAFight) {

@@ -11,6 +11,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/controls/PressTween.h"
@@ -876,6 +877,22 @@ TEST_F(Controls, AFieldOfSeveralLinesShowsTheSpacesTypedAtItsEnd) {
   EXPECT_EQ(input->inputLabel->GetText(), "fox   ");
   StrikeWithControl('a');
   EXPECT_GT(input->selection->Dimensions().x, word);
+}
+
+// A letter's body, a tall field of several lines that writes at its top, keeps all its lines within its box, the
+// caret on the last of them.
+TEST_F(Controls, AFieldOfSeveralLinesKeepsItsLinesWithinItsBox) {
+  Show("<input id='body' size='144 100' top='true' lines='3'/>");
+  const auto input = Get<TextInput>("body");
+  TapAt(At("body"));
+  TypeText("the quick brown fox jumps over the lazy dog");
+  ASSERT_EQ(Split(input->inputLabel->GetText(), '\n').size(), 3U) << input->inputLabel->GetText();
+  const Node& field = *input->GetNode();
+  const Bounds text = SubtreeBounds(*input->inputLabel->GetNode(), field);
+  EXPECT_LE(text.Max().y, 50) << "above the box";
+  EXPECT_GE(text.Min().y, -50) << "below the box";
+  const Bounds caret = SubtreeBounds(*input->caret, field);
+  EXPECT_NEAR(caret.center.y, text.Min().y + input->inputLabel->FontSize() / 2, input->inputLabel->FontSize() / 2);
 }
 
 // A text exactly as wide as the field shows whole; one letter more scrolls. Without the keyboard the field shows the
