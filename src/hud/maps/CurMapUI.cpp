@@ -142,7 +142,8 @@ List<Any> CurMapUI::ShowLeftGuideList(int index) {
       entry->data = placements.GetNpc(record->id);
     }
   }
-  entries.Sort([](const Ptr<NavListItemData>& a, const Ptr<NavListItemData>& b) { return GuideOrder::Compare(*a, *b); });
+  entries.Sort(
+      [](const Ptr<NavListItemData>& a, const Ptr<NavListItemData>& b) { return GuideOrder::Compare(*a, *b); });
   return Boxed(entries);
 }
 
