@@ -49,6 +49,20 @@ class Escorts : public StatesTest {
     return paths;
   }
 
+  // A grain run of the player's own with the cart, whose reaction game the server is not asked to answer.
+  Ptr<EscortItem> StartOwnGrainRun() {
+    constexpr int kGrainRun = 480100001;
+    EscortMgr::Inst().guildConfigDict.Set(kCart,
+                                          New<GuildescortEscortConfig>(GuildescortEscortConfig{.teamConvoy = 1}));
+    cart->GetProperty()->masterid = GameData::playerProperty()->id;
+    const Ptr<EscortItem> run = EscortMgr::Inst().EscortLib().NewItemToEnd();
+    run->configid = kGrainRun;
+    run->pathid = kToTheDepot;
+    run->time = GameData::Inst().CurTime();
+    server.Mute<EscortQteReq>();
+    return run;
+  }
+
   Ref<Actor> cart;
 };
 
@@ -174,15 +188,8 @@ TEST_F(Escorts, TheSpeedUpCoolsDownFromItsLastUseAndAsksOnceReady) {
 // On a run of the player's own, the reaction game is asked for after two to four seconds of driving, with three to
 // five symbols; the time that the cart stands still does not count.
 TEST_F(Escorts, TheReactionGameComesAfterSecondsOfDriving) {
-  constexpr int kGrainRun = 480100001;
-  EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(GuildescortEscortConfig{.teamConvoy = 1}));
-  cart->GetProperty()->masterid = GameData::playerProperty()->id;
   EscortLibrary& runs = EscortMgr::Inst().EscortLib();
-  const Ptr<EscortItem> run = runs.NewItemToEnd();
-  run->configid = kGrainRun;
-  run->pathid = kToTheDepot;
-  run->time = GameData::Inst().CurTime();
-  server.Mute<EscortQteReq>();
+  const Ptr<EscortItem> run = StartOwnGrainRun();
   RunSeconds(6);
   EXPECT_EQ(server.Unexpected<EscortQteReq>(), 0) << "standing still";
 
@@ -203,15 +210,8 @@ TEST_F(Escorts, TheReactionGameComesAfterSecondsOfDriving) {
 // Under a window (a sale tapped open as the last round closed) a round would run out unseen: the driving counts only
 // while the main screen shows, and an answer that comes once a window has opened puts the game off.
 TEST_F(Escorts, TheReactionGameWaitsUntilNoWindowCoversTheMainScreen) {
-  constexpr int kGrainRun = 480100001;
-  EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(GuildescortEscortConfig{.teamConvoy = 1}));
-  cart->GetProperty()->masterid = GameData::playerProperty()->id;
   EscortLibrary& runs = EscortMgr::Inst().EscortLib();
-  const Ptr<EscortItem> run = runs.NewItemToEnd();
-  run->configid = kGrainRun;
-  run->pathid = kToTheDepot;
-  run->time = GameData::Inst().CurTime();
-  server.Mute<EscortQteReq>();
+  const Ptr<EscortItem> run = StartOwnGrainRun();
   UIMgr::Inst().Open(WinID::LegendEquip);
   ASSERT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::LegendEquip); }));
   cart->GetLogicState()->SetLogicState(enumActorLogicState::Move, true);
