@@ -214,8 +214,8 @@ TEST_F(BagDecisions, APieceForEitherSexIsOfferedToBothAndAPieceForOneSexOnlyToTh
       const Ptr<BagItem> arrived = bag.GetBagItemFromGID(static_cast<uint32_t>(gid++));
       ASSERT_TRUE(arrived);
       const bool wearable = piece < 2 || static_cast<uint32_t>(piece) == player;
-      EXPECT_EQ(decisions.TipsID().Contains(arrived), wearable) << "a player of sex " << player << ", a piece of sex "
-                                                                << piece;
+      EXPECT_EQ(decisions.TipsID().Contains(arrived), wearable)
+          << "a player of sex " << player << ", a piece of sex " << piece;
     }
   }
 }
