@@ -55,12 +55,10 @@ int Attribute(PlayerAttr key) {
 
 // The camp keeps two of the currencies; its figures are signed, and a negative one holds nothing.
 [[maybe_unused]] const bool kCurrenciesInstalled = [] {
-  CurrencyMgr::SetSource(CurrencyType::Camp, [] {
-    return static_cast<uint64_t>(std::max(CampMgr::Inst().HonorInfo().militaryCoin, 0));
-  });
-  CurrencyMgr::SetSource(CurrencyType::Prestige, [] {
-    return static_cast<uint64_t>(std::max(CampMgr::Inst().HonorInfo().popularity, 0));
-  });
+  CurrencyMgr::SetSource(CurrencyType::Camp,
+                         [] { return static_cast<uint64_t>(std::max(CampMgr::Inst().HonorInfo().militaryCoin, 0)); });
+  CurrencyMgr::SetSource(CurrencyType::Prestige,
+                         [] { return static_cast<uint64_t>(std::max(CampMgr::Inst().HonorInfo().popularity, 0)); });
   return true;
 }();
 
