@@ -36,6 +36,8 @@ kelm_dependency(stb stb)
 kelm_dependency(theora theoradec theoraenc ogg)
 # Only the tests read the virtual desktop's pointer back.
 kelm_dependency(xfixes xfixes x11)
+# The message box of last resort, for an X server with no fonts of its own.
+kelm_dependency(x11 x11)
 kelm_dependency(zip libzip)
 kelm_dependency(zlib zlib)
 kelm_dependency(zxing zxing)

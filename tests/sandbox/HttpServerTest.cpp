@@ -48,6 +48,19 @@ std::string AnswerToTheHead(uint16_t port, const std::string& head) {
   return text.substr(0, text.find('\r'));
 }
 
+// All that the server sends back to the request, until it closes the connection.
+std::string Exchange(uint16_t port, std::string_view request) {
+  const int line = Connect(port);
+  send(line, request.data(), request.size(), MSG_NOSIGNAL);
+  const timeval patience{.tv_sec = 4, .tv_usec = 0};
+  setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  std::string text;
+  char answer[4096];
+  for (ssize_t count; (count = recv(line, answer, sizeof answer, 0)) > 0;) text.append(answer, count);
+  close(line);
+  return text;
+}
+
 TEST(HttpServer, ABodyOverTheLimitOrOfNoStatedLengthIsRefusedUnread) {
   HttpServer http;
   std::atomic<int> handled = 0;
@@ -134,6 +147,81 @@ TEST(HttpServer, WhatARequestCarriedIsLetGoOnceItIsAnswered) {
   const auto given = [&] { return BytesInUse() < before + static_cast<int64_t>(HttpServer::kMostBodyBytes); };
   for (int tries = 0; tries < 100 && !given(); ++tries) std::this_thread::sleep_for(20ms);
   EXPECT_TRUE(given()) << BytesInUse() - before << " bytes more than before";
+}
+
+// A request reads as it was escaped: in the path only %XX, and in the query and a form's body also "+" for a blank.
+// A % that begins no escape stays as it came.
+TEST(HttpServer, ARequestReadsAsItWasEscaped) {
+  HttpServer http;
+  http.Route("/echo", [](const HttpRequest& request) {
+    std::string said = request.path;
+    for (const auto& [key, value] : request.parameters) said += fmt::format("|{}={}", key, value);
+    return HttpReply{said};
+  });
+  const auto bodyOf = [&](const std::string& request) {
+    const std::string text = Exchange(http.Port(), request);
+    return text.substr(std::min(text.size(), text.find("\r\n\r\n") + 4));
+  };
+  EXPECT_EQ(bodyOf("GET /echo/%30%39%41%46%61%66+x%zz?k%30+y=v%39+w&bare HTTP/1.1\r\nConnection: close\r\n\r\n"),
+            "/echo/09AFaf+x%zz|bare=|k0 y=v9 w");
+  EXPECT_EQ(bodyOf("POST /echo HTTP/1.1\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                   "Content-Length: 9\r\n\r\nf%2Fg=h+i"),
+            "/echo|f/g=h i");
+}
+
+// A reply spoiled to be cut short promises its whole length, sends half of it, and closes.
+TEST(HttpServer, ACutReplySendsHalfOfWhatItPromisesAndCloses) {
+  HttpServer http;
+  http.Route("/file", [](const HttpRequest&) { return HttpReply{std::string(1000, 'b')}; });
+  http.Inject("/file", HttpFault::Cut);
+  const std::string text = Exchange(http.Port(), "GET /file HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_THAT(text, testing::HasSubstr("Content-Length: 1000\r\n"));
+  EXPECT_EQ(text.substr(text.find("\r\n\r\n") + 4), std::string(500, 'b'));
+}
+
+// A range from a byte on gets that part; one past the end, reversed or of no readable number is refused, and one
+// from the end or of several ranges gets the whole.
+TEST(HttpServer, ARangeGetsItsPartOrIsRefused) {
+  HttpServer http;
+  http.Route("/file", [](const HttpRequest&) { return HttpReply{"0123456789"}; });
+  httplib::Client client(http.Url());
+  const struct {
+    const char* range;
+    int status;
+    const char* body;
+  } cases[] = {
+      {"bytes=4-", 206, "456789"},
+      {"bytes=10-", 416, ""},
+      {"bytes=7-3", 416, ""},
+      {"bytes=99999999999999999999-", 416, ""},
+      {"bytes=x-", 416, ""},
+      {"bytes=-3", 200, "0123456789"},
+      {"bytes=0-2,5-6", 200, "0123456789"},
+  };
+  for (const auto& c : cases) {
+    const auto got = client.Get("/file", {{"Range", c.range}});
+    ASSERT_TRUE(got) << c.range;
+    EXPECT_EQ(got->status, c.status) << c.range;
+    if (c.status != 416) EXPECT_EQ(got->body, c.body) << c.range;
+  }
+}
+
+// A request that asks for its connection to close is the last one answered on it; without that, HTTP/1.1 keeps the
+// connection for the next.
+TEST(HttpServer, OnlyAConnectionThatAsksToCloseEndsAfterItsAnswer) {
+  HttpServer http;
+  http.Route("/file", [](const HttpRequest&) { return HttpReply{"b"}; });
+  const auto answers = [&](std::string_view first) {
+    const std::string text =
+        Exchange(http.Port(), std::string(first) + "GET /file HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    int count = 0;
+    for (size_t at = text.find("HTTP/1.1 200"); at != std::string::npos; at = text.find("HTTP/1.1 200", at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"), 1);
+  EXPECT_EQ(answers("GET /file HTTP/1.0\r\nHost: x\r\n\r\n"), 1);
+  EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\n\r\n"), 2);
 }
 
 // A connection that has sent part of a request, and then nothing.

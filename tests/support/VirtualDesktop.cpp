@@ -18,7 +18,7 @@
 
 namespace kelm {
 
-VirtualDesktop::VirtualDesktop() {
+VirtualDesktop::VirtualDesktop(Fonts fonts) {
   // The server picks a free display, and writes its number to the pipe once it is ready.
   int ends[2];
   if (pipe(ends) != 0) Fail("cannot make a pipe");
@@ -29,8 +29,11 @@ VirtualDesktop::VirtualDesktop() {
   m_server = fork();
   if (m_server == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1600x900x24", "-fbdir",
-           screenFolder.c_str(), "-noreset", nullptr);
+    std::vector<const char*> arguments = {"Xvfb",        "-displayfd", writeEnd.c_str(),     "-screen", "0",
+                                          "1600x900x24", "-fbdir",     screenFolder.c_str(), "-noreset"};
+    if (fonts == Fonts::BuiltInOnly) arguments.insert(arguments.end(), {"-fp", "built-ins"});
+    arguments.push_back(nullptr);
+    execvp("Xvfb", const_cast<char* const*>(arguments.data()));
     _exit(EXIT_FAILURE);
   }
   close(ends[1]);

@@ -13,7 +13,10 @@ namespace kelm {
 // Make it before the window, so that it also outlasts it.
 class VirtualDesktop {
  public:
-  VirtualDesktop();
+  // A server with only its built-in fonts is a bare one, as a desktop of the fewest packages would have.
+  enum class Fonts { Installed, BuiltInOnly };
+
+  explicit VirtualDesktop(Fonts fonts = Fonts::Installed);
   VirtualDesktop(const VirtualDesktop&) = delete;
   ~VirtualDesktop();
 

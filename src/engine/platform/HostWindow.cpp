@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Fault.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/DesktopEvents.h"
+#include "engine/platform/PlainMessageBox.h"
 
 namespace kelm {
 namespace {
@@ -241,7 +243,10 @@ void HostWindow::SetClipboard(const std::string& text) { SDL_SetClipboardText(te
 
 void HostWindow::ShowError(const std::string& title, const std::string& text) {
   if (errorShower) return errorShower(title, text);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), m_native->window.get());
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), m_native->window.get()) == 0) return;
+  // An X server with none of the fonts that the usual box asks for cannot open it; the plain one needs none.
+  const std::string why = SDL_GetError();
+  if (!ShowPlainMessageBox(title, text)) LogError("\"{}\" cannot be shown in a window: {}", title, why);
 }
 
 void HostWindow::SetErrorShower(ErrorShower shower) { errorShower = std::move(shower); }
@@ -251,6 +256,7 @@ void HostWindow::SetErrorShower(ErrorShower shower) { errorShower = std::move(sh
 #if __has_feature(address_sanitizer)
 // When SDL looks for the desktop's message bus, libdbus allocates a block that nothing of ours can free. Without this
 // the leak checker would turn every clean exit from a real window into a failure.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// SDL's own message box, giving up on an X server without the fonts that it asks for, leaks what it had made.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libSDL2-2.0.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

@@ -4,12 +4,15 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <thread>
 
+#include "base/Text.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -71,6 +74,50 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
 }
 
 // Without a desktop the pointer's picture is only noted, and a picture that does not fit its size is refused.
+// A desktop whose X server has no fonts but its built-in ones cannot open the usual message box: an error still shows
+// in a box of its own, under its title, until the player answers it.
+TEST(HostWindow, AnErrorShowsOnADesktopWithOnlyTheBuiltInFonts) {
+  const VirtualDesktop desktop(VirtualDesktop::Fonts::BuiltInOnly);
+  HostWindow window({.size = {400, 300}});
+  std::atomic<bool> answered = false;
+  std::thread asking([&] {
+    window.ShowError("Kelm cannot start", "The list of the game's files is damaged.\n\nPlease install the game again.");
+    answered = true;
+  });
+  // The box's window, once it is there: the last of that name, since the usual box may have opened one and given up.
+  const auto boxWindow = [] {
+    const std::unique_ptr<FILE, int (*)(FILE*)> found(popen("xdotool search --name '^Kelm cannot start$'", "r"),
+                                                      pclose);
+    std::string last;
+    for (char line[64]; found && std::fgets(line, sizeof line, found.get());) last = line;
+    return Trim(last);
+  };
+  bool shown = false;
+  for (int look = 0; look < 500 && !shown && !answered; ++look) {
+    const std::string box = boxWindow();
+    std::string geometry;
+    if (!box.empty()) {
+      const std::unique_ptr<FILE, int (*)(FILE*)> asked(
+          popen(("xdotool getwindowgeometry --shell " + box).c_str(), "r"), pclose);
+      for (char line[64]; asked && std::fgets(line, sizeof line, asked.get());) geometry += line;
+    }
+    const auto value = [&](std::string_view name) {
+      const size_t at = geometry.find(std::string(name) + "=");
+      return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + name.size() + 1);
+    };
+    // Its button is at the middle of its foot, as a player sees it.
+    shown = value("WIDTH") > 0 && std::system(fmt::format("xdotool mousemove --window {} {} {} click 1", box,
+                                                          value("WIDTH") / 2, value("HEIGHT") - 29)
+                                                  .c_str()) == 0;
+    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (int wait = 0; wait < 500 && !answered; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(shown) << "no box came";
+  EXPECT_TRUE(answered) << "the box did not close at its button";
+  answered ? asking.join() : asking.detach();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST(HostWindow, ThePointerIsTheSystemsUntilItGetsAPicture) {
   EXPECT_FALSE(Cursor::HasPicture());
   EXPECT_TRUE(Cursor::IsVisible());
