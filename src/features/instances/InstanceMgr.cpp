@@ -62,6 +62,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/enumSceneSpriteType.h"
 #include "world/presentation/GameSpritePool.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -547,6 +548,12 @@ void InstanceMgr::UpdateTower(DupLadderProto ladder) {
   const auto tower = towerGroup();
   if (!tower) return;
   tower->maxFloor = ladder.history_layer();
+  // The server's best is everyone's, the player's own included: a climb above it, told before the best is told
+  // again, is the new best.
+  if (tower->maxFloor > tower->srvMaxFloor) {
+    tower->srvMaxFloor = tower->maxFloor;
+    if (const auto self = GameData::playerProperty()) tower->srvPlayer = self->name;
+  }
   DuplicateSingleProto floor = ladder.has_dup() ? ladder.dup() : DuplicateSingleProto();
   tower->isAllAttack = floor.dupliate_id() == 0;
   if (floor.dupliate_id() == 0) {

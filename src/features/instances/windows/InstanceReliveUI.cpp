@@ -33,8 +33,8 @@ constexpr int kReliveInPlace = 1;
 
 }  // namespace
 
-COMPONENT(InstanceReliveUI, IWin, FIELDS(reliveLeftTimesObj, reliveBtn, exitBtn, descObj), OPTIONAL(costObj),
-          HANDLERS(reliveBtn_OnClick, exitBtn_OnClick));
+COMPONENT(InstanceReliveUI, IWin, FIELDS(reliveLeftTimesObj, reliveBtn, exitBtn, descObj, costRowObj, noRelivesObj),
+          OPTIONAL(costObj), HANDLERS(reliveBtn_OnClick, exitBtn_OnClick));
 
 void InstanceReliveUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
@@ -55,6 +55,10 @@ void InstanceReliveUI::Show(int instanceId, int relivesUsed) {
   reliveLeftTimesObj->SetText(ToText(times));
   UIUtility::SetUIItemState(reliveBtn, times == 0, true);
   if (costObj) costObj->SetText(ToText(ConfigMgrEx::GetConstant(kReliveGold)));
+  // A grey button says nothing by itself: the window says why no relive is sold.
+  costRowObj->SetActive(times > 0);
+  noRelivesObj->GetNode()->SetActive(times == 0);
+  noRelivesObj->SetText(times == 0 ? Utility::getMsgContentFromId(kMsgNoRelivesLeft) : std::string());
   const auto map = row ? ConfigMgr::GetMapMapCfg(row->sceneResource) : nullptr;
   timeleft = map ? map->reviveTime : 0;
   CancelInvoke();
