@@ -291,6 +291,8 @@ class WelfareData : public ISingleton<WelfareData> {
   Ptr<ProtoBuf::PlayerGetTodayLimitGiftInfoRep> TodayLimitData;
   int TLIndex = -1;
   Ptr<ProtoBuf::WelfareItemInfo> CurLegendItemInfo;
+  // The page of the last claim asked for, which its answer does not name.
+  int claimedPage = 0;
 
   int CurrentSevenSignInIndex = 2;
   int CurrentEverySignInIndex = 2;
