@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/lookups/AuctionFee.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Node.h"
@@ -18,7 +19,6 @@
 #include "net/GameNetWork.h"
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
-#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -36,6 +36,8 @@ constexpr int kMsgAtBottom = 100962;
 constexpr int kMsgTooMany = 100609;
 constexpr int kMsgNoPrice = 100512;
 constexpr int kMsgBelowLowest = 100973;  // "the lowest price"
+constexpr int kMsgDiamonds = 100978;     // "xxx diamonds"
+constexpr int kMsgOneDiamond = 100946;
 constexpr int kShortDescription = 15;
 constexpr float kPadX = -150;
 constexpr int kBoundGap = 14;
@@ -228,10 +230,13 @@ void AuctionShelvesPanel::PriceDiamondChange() {
   if (typed > UpLimit) AlertMgr::Inst().ShowMsg(kMsgAtTop);
 }
 
+// In words: a floating message draws no coin icons.
 std::string AuctionShelvesPanel::LowestText() const {
-  const int lowest = static_cast<int>(std::min<uint64_t>(DownLimit, INT32_MAX));
-  return Utility::getCoinRichText(lowest,
-                                  CurrentPriceType == PriceType::en_gold ? CurrencyType::Gold : CurrencyType::Diamond);
+  if (CurrentPriceType == PriceType::en_gold) {
+    return UIUtility::GetGoldName(static_cast<int>(std::min<uint64_t>(DownLimit, INT32_MAX)));
+  }
+  return DownLimit == 1 ? Utility::getMsgContentFromId(kMsgOneDiamond)
+                        : Utility::getMsgContentFromId(kMsgDiamonds, DownLimit);
 }
 
 uint64_t AuctionShelvesPanel::Stack() const {

@@ -47,7 +47,6 @@
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
-#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 namespace {
@@ -771,8 +770,7 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   server.ForgetRequests();
   player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key5");
   player.Tap("BtnShelves");
-  EXPECT_EQ(player.Alert(), "The lowest price for this is 20" +
-                                UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond) + ".");
+  EXPECT_EQ(player.Alert(), "The lowest price for this is 20 diamonds.");
   EXPECT_EQ(panel->FinalPrice, 5u) << "the typed price is kept";
   EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "5");
   EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "0") << "5% of 5";
