@@ -432,6 +432,22 @@ TEST_F(Walking, TheStepOntoATeleporterOnlyTakesIt) {
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::Mining);
 }
 
+// A walk of the map that ends on a teleporter, as a tap on its place sends her, is taken on by it; one that only
+// passes over it is not.
+TEST_F(Walking, AMapWalkThatEndsOnATeleporterTakesIt) {
+  constexpr int kTownGate = 230100001;
+  const Ptr<PlacedTeleporter> gate = SceneJsonMgr::Inst().GetTele(kTownGate);
+  ASSERT_TRUE(gate);
+  const Vec3 pad = sjo::asVector3(gate->data->pos);
+  const int town = SceneMgr::Inst().m_sceneID;
+  StepTo(pad + Normalized(Flat(hero->GetPosition() - pad)) * 6.f);
+  RunSeconds(1);
+  Sent<TransSceneReq>();
+  MapTravel::Go({town, pad, enumMapFindCrossType::MapPoint});
+  EXPECT_TRUE(RunUntil([&] { return server.Unexpected(TransSceneReq::kRequest) > 0; }, 20))
+      << "she stands " << GroundDistance(hero->GetPosition(), pad) << " m from the pad";
+}
+
 // A click on the ground walks there, and lets go of the task that the tracker had chosen.
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
   constexpr Vec2 kScreenCentre{640, 360};
