@@ -440,9 +440,13 @@ TEST_F(Walking, AMapWalkThatEndsOnATeleporterTakesIt) {
   ASSERT_TRUE(gate);
   const Vec3 pad = sjo::asVector3(gate->data->pos);
   const int town = SceneMgr::Inst().m_sceneID;
-  StepTo(pad + Normalized(Flat(hero->GetPosition() - pad)) * 6.f);
+  StepTo(pad + Vec3(0, 0, -3));
   RunSeconds(1);
   Sent<TransSceneReq>();
+  MapTravel::Go({town, pad + Vec3(0, 0, 3), enumMapFindCrossType::MapPoint});
+  ASSERT_TRUE(ComesToRest(hero));
+  ASSERT_LT(GroundDistance(hero->GetPosition(), pad + Vec3(0, 0, 3)), 1) << "the walk went elsewhere";
+  EXPECT_TRUE(Sent<TransSceneReq>().IsEmpty()) << "a walk across the gate went through it";
   MapTravel::Go({town, pad, enumMapFindCrossType::MapPoint});
   EXPECT_TRUE(RunUntil([&] { return server.Unexpected(TransSceneReq::kRequest) > 0; }, 20))
       << "she stands " << GroundDistance(hero->GetPosition(), pad) << " m from the pad";

@@ -23,7 +23,6 @@
 #include "world/scene/navigation/MathfEx.h"
 #include "world/scene/routing/MapFindLogic.h"
 #include "world/scene/routing/PlayerAction.h"
-#include "world/scene/teleport/SceneTeleMgr.h"
 #include "world/scene/teleport/TeleArea.h"
 
 namespace kelm {
@@ -341,13 +340,8 @@ bool MapFindCross::WalksWithinTheMap() const {
 
 void MapFindCross::StepOnTargetMap(bool g) {
   const Ptr<MapFindLogic> handler = logic;
-  if (handler->isNeartarget(*this)) {
-    if (!handler->findComplete(*this)) return refind(g);
-    PlayerAction::Stop_mapfind(false, true);
-    // On the way the teleporters let her pass; where the walk ends on one, it takes her as a step onto it would.
-    if (const Ref<Player> hero = MainPlayer()) SceneTeleMgr::Inst().CheckTransMap(hero->GetPosition());
-    return;
-  }
+  if (handler->isNeartarget(*this))
+    return handler->findComplete(*this) ? PlayerAction::Stop_mapfind(false, true) : refind(g);
   if (!handler->checkTargetPoint(*this)) return;
   if (ActorMoveMgr::canMoveTo(targetPoint, MainPlayer(), remDis)) return WalkTo(targetPoint, remDis);
   handler->findComplete(*this);
