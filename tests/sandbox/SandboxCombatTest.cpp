@@ -145,6 +145,21 @@ TEST_F(InWorld, HealthSetShortByAScriptComesBack) {
   EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, 120));
 }
 
+// A script that lowers the mana, or raises the most health or mana, leaves the role short too: it fills up to the new
+// most, out of a fight.
+TEST_F(InWorld, AScriptThatLeavesTheRoleShortOfItsMostFillsItUp) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  const auto fullMana = world.PlayerAttribute(PlayerAttr::P_MAX_MP);
+  world.SetPlayerAttribute(PlayerAttr::P_MAX_HP, full + 100);
+  world.SetPlayerAttribute(PlayerAttr::P_MP, fullMana / 2);
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full + 100; }, 120));
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == fullMana; }, 120));
+  world.SetPlayerAttribute(PlayerAttr::P_MAX_MP, fullMana + 60);
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == fullMana + 60; }, 120));
+}
+
 // Once the health is whole again its steps stop: the server tells the client no more of it.
 TEST_F(InWorld, HealthBackToFullIsToldNoMore) {
   SandboxWorld& world = SandboxWorld::Of(server);
