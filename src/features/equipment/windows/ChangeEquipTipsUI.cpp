@@ -5,7 +5,7 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
-#include "features/shared/prompts/PromptMoment.h"
+#include "features/shared/busy/PlayerBusy.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -37,7 +37,7 @@ void ChangeEquipTipsUI::BindData(const Any&) { Show(BagOperateDataMgr::Inst().Ge
 
 void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
   currentItem = piece;
-  held = piece && PromptMoment::PlayerIsBusy();
+  held = piece && PlayerBusy::Now();
   obj->SetActive(piece && !held);
   if (!piece || held) return;
   item->BindData(piece);
@@ -46,7 +46,7 @@ void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
 
 // A prompt that shows when a fight or a guide's step begins steps aside for it too, and comes back after it.
 void ChangeEquipTipsUI::FollowBusy() {
-  const bool busy = PromptMoment::PlayerIsBusy();
+  const bool busy = PlayerBusy::Now();
   if (held && !busy) return BindData({});
   if (busy && obj->IsActiveSelf()) {
     held = true;

@@ -15,7 +15,7 @@
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/windows/SystemSettingUIMgr.h"
-#include "features/shared/prompts/PromptMoment.h"
+#include "features/shared/busy/PlayerBusy.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -47,7 +47,7 @@ SettingData& Settings() { return SettingData::Inst(); }
 constexpr double kQuietAfterATap = 2;
 
 bool PlayerIsBusy() {
-  if (PromptMoment::PlayerIsBusy()) return true;
+  if (PlayerBusy::Now()) return true;
   if (Input::MouseHeld() || Input::TouchCount() > 0) return true;
   return Clock::RealTime() - Input::MouseChangedAt() < kQuietAfterATap;
 }

@@ -1,13 +1,14 @@
-#include "features/shared/prompts/PromptMoment.h"
+#include "features/shared/busy/PlayerBusy.h"
 
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/routing/PlayerAction.h"
 
-namespace kelm {
+namespace kelm::PlayerBusy {
 
-bool PromptMoment::PlayerIsBusy() {
+bool Now() {
   if (PlotTimeLine::IsRun) return true;
   const NewGuideManager& guide = NewGuideManager::Instance();
   if (guide.IsRun && guide.IsForcible) return true;
@@ -15,4 +16,10 @@ bool PromptMoment::PlayerIsBusy() {
   return player && player->IsFightState;
 }
 
-}  // namespace kelm
+bool NowOrWalking() {
+  if (Now() || PlayerAction::getState() != 0) return true;
+  const Ref<Player> player = GameData::player();
+  return player && player->IsMove();
+}
+
+}  // namespace kelm::PlayerBusy

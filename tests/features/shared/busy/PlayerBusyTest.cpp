@@ -3,7 +3,7 @@
 
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
-#include "features/shared/prompts/PromptMoment.h"
+#include "features/shared/busy/PlayerBusy.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -26,10 +26,10 @@ TEST_F(InWorld, APromptWaitsForAFightAPlotOrAForcedGuideStepOnly) {
       {"a guide that points the way", [&](bool on) { guide.IsRun = on; }, false},
       {"a forced step of a guide that has ended", [&](bool on) { guide.IsForcible = on; }, false},
   };
-  EXPECT_FALSE(PromptMoment::PlayerIsBusy());
+  EXPECT_FALSE(PlayerBusy::Now());
   for (const Moment& moment : moments) {
     moment.set(true);
-    EXPECT_EQ(PromptMoment::PlayerIsBusy(), moment.busy) << moment.what;
+    EXPECT_EQ(PlayerBusy::Now(), moment.busy) << moment.what;
     moment.set(false);
   }
 }
