@@ -26,7 +26,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgGuestWarning = 100981;
-constexpr int kMsgNoGuestPlay = 100978;
+constexpr int kMsgNoGuestPlay = 101100;
 constexpr int kMsgLinkToGoogle = 100982;
 constexpr int kMsgLinkToNaver = 100983;
 
