@@ -51,6 +51,7 @@
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Instances.h"
@@ -858,7 +859,7 @@ void InstanceMgr::InstanceInviteStateNotify(const Duplicate_InviteStateUpdate& n
 
 void InstanceMgr::InstanceTeamStateCancelNotify(const Duplicate_CancelStateNotify& notice) {
   if (notice.retcode() != 0) {
-    if (UIMgr::Inst().GetWinShow(WinID::InstanceInvite)) AlertMgr::Inst().ShowSrvRtnErrorMsg(notice.retcode());
+    if (UIMgr::Inst().GetWinShow(WinID::InstanceInvite)) RefusedWithMessage(notice.retcode());
     UIMgr::Inst().Close(WinID::InstanceInvite);
     return;
   }

@@ -12,6 +12,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -92,9 +93,7 @@ void InstanceReliveUI::reliveBtn_OnClick() {
     AlertMgr::Inst().ShowMsg(kMsgNoRelivesLeft);
     return;
   }
-  const auto self = GameData::playerProperty();
-  const uint64_t gold = self ? self->GetAttr64(ProtoBuf::PlayerAttr::P_GOLD) : 0;
-  if (gold >= static_cast<uint64_t>(std::max(0, ConfigMgrEx::GetConstant(kReliveGold)))) {
+  if (TradeRules::Holds(ProtoBuf::PlayerAttr::P_GOLD, ConfigMgrEx::GetConstant(kReliveGold))) {
     InstanceMgr::Inst().RequestInstanceRelive(kReliveInPlace);
     CancelInvoke();
   } else {
