@@ -377,6 +377,27 @@ TEST_F(InstanceWindows, LeavingAStageWaitsForTheAnswerWhateverTheLadderSaysMeanw
   server.Expect<Duplicate_LeaveReq>();
 }
 
+// A won stage with no stage after it, or one that the player may not enter yet, leaves when its count-down ends.
+TEST_F(InstanceWindows, AWonStageWithNoStageToGoOnToLeavesWhenItsCountDownEnds) {
+  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
+  server.Expect<Duplicate_EnterReq>();
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
+  server.Mute<Duplicate_EnterReq>();
+  server.Mute<Duplicate_LeaveReq>();
+  constexpr int kTop = 7400213;
+  Duplicate_SingleLadderUpdateRsp atTheTop;
+  atTheTop.mutable_single_ladder().set_single_layer(2);
+  atTheTop.mutable_single_ladder().set_next_dup(kTop);
+  SingleChallengeMgr::Inst().RecvLadderUpdate(atTheTop);
+  InstanceMgr::Inst().curInstanceId = kTop;
+  Result(0, kTop);
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::InstanceResult); }, 1));
+  RunSeconds(17);
+  server.Expect<Duplicate_LeaveReq>();
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "entered a stage that does not follow";
+}
+
 // What a won run gives, the experience and the items, rises beside the hero, behind the win panel: it stands clear of
 // the panel, whose title, words and count-down stay readable.
 TEST_F(InstanceWindows, TheGainsOfAWonRunLieOverNoneOfTheWinPanel) {

@@ -257,7 +257,9 @@ void InstanceResultUI::TimeBegin() { isBegin = true; }
 void InstanceResultUI::TimeEnd() {
   InstanceMgr& instances = InstanceMgr::Inst();
   SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
-  if (instances.IsLadderInstance() && isBegin && ladder.GoNext() && ladder.HasLadder()) {
+  // The ladder names the stage just won as the next until the server tells the climb: that is no stage to go on to.
+  if (instances.IsLadderInstance() && isBegin && ladder.GoNext() && ladder.HasLadder() &&
+      ladder.NextStage() != instances.curInstanceId) {
     instances.RequestEnterInstance(static_cast<int>(ladder.SingleLadder->next_dup()), 0, 1);
     return;
   }
