@@ -209,8 +209,8 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_TRUE(feed->m_feedPanel->IsActiveSelf());
   EXPECT_EQ(page->m_curLevel->GetText(), "Lv 1");
   EXPECT_EQ(page->m_nextLevel->GetText(), "Lv 2");
-  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Riding speed +1%"));
-  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Riding speed +2%"));
+  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Riding speed +5%"));
+  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Riding speed +6%"));
   EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 2 * 25 + 120) << "room for the two lines of the next level";
   // Nothing chosen: feeding says so, and the slot opens the chooser.
   player.Tap("Feed");
