@@ -1,11 +1,12 @@
 # How the project's libraries and programs are declared.
 
-# Every build checks the layers beside the compiling, and only the programs' links wait for it. Its mark is made once
-# and not touched again, so a check that passes leaves the programs as they are.
+# Every build checks the layers and the house's rules beside the compiling, and only the programs' links wait for it.
+# Its mark is made once and not touched again, so a check that passes leaves the programs as they are.
 set(KELM_LAYERS_CHECKED ${PROJECT_BINARY_DIR}/layers-checked)
 add_custom_target(
   check-layers
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-rules
   COMMAND sh -c "test -e ${KELM_LAYERS_CHECKED} || touch ${KELM_LAYERS_CHECKED}"
   BYPRODUCTS ${KELM_LAYERS_CHECKED}
   COMMENT "Checking the layers"

@@ -546,6 +546,22 @@ JOURNEY(Forge, EquipmentRune) {
   EXPECT_EQ(player.Alert(), "Nothing is worn in this slot.");
   EXPECT_EQ(server.Unexpected<EquipRune_UpOperateReq>(), 0);
 
+  // With no grid free the rune is not asked off, since it would have nowhere to go.
+  SandboxBag& carried = SandboxBag::Of(server);
+  List<int> filled;
+  while (const std::optional<int> place = carried.FreePlace()) {
+    Gain(SandboxBag::Piece(kMilitiaSword));
+    filled.Add(*place);
+  }
+  Await("a full bag", [] { return BagMgr::Inst().IsFullInBag(kEdgeRune, 1); });
+  server.ForgetRequests();
+  player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
+  player.Tap("Take off");
+  EXPECT_EQ(player.Alert(), "The bag is full.");
+  EXPECT_EQ(server.Unexpected<EquipRune_DownOperateReq>(), 0);
+  for (const int place : filled) carried.Empty(server, place);
+  player.Settle();
+
   // The sword's rune comes off again.
   player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
   player.Tap("Take off");

@@ -54,6 +54,7 @@ void EquipSlotItem::Init(int slot, const Ptr<BagLibrary>& worn) {
   equipLib = worn;
   gid = slot;
   level = 0;
+  exp = 0;
 }
 
 void EquipSlotItem::InitNetData(const EquipSlotProto& proto, const Ptr<BagLibrary>& worn) {

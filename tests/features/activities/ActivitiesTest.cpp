@@ -865,6 +865,37 @@ TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
+// New points, or a box claimed, fill the rows in again where the player had scrolled them.
+TEST_F(Activities, NewPointsOrAClaimedBoxLeaveTheDailyListWhereItWasScrolled) {
+  for (int id = 949420; id < 949430; ++id) {
+    ConfigMgr::Inst().HuoyueduActive.Put({.id = id,
+                                          .name = "Extra deed",
+                                          .type = 2,
+                                          .sort = id % 100,
+                                          .number = 1,
+                                          .SingleNumber = 1,
+                                          .minLv = 1,
+                                          .maxLv = 60,
+                                          .activePic = "errands"});
+  }
+  GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  OpenTab(ActivityParam::kDailyPage);
+  const Ref<sp2dUIGridView> view = Part("DailyPanel")->GetComponentInChildren<sp2dUIGridView>();
+  ASSERT_TRUE(view);
+  ASSERT_GT(view->ScrollRange(), 0) << "the list is longer than its box";
+  view->SetValue(1);
+  RunFrames(1);
+
+  ProtoBuf::HuoYueDuUpdateNotify points;
+  points.set_huoYueDu(10);
+  server.Push(points);
+  player.Settle();
+  EXPECT_NEAR(view->Value(), 1, 0.01f) << "after new points";
+  GeneralActivityMgr::Inst().ActivityRewardRsp({});
+  RunFrames(1);
+  EXPECT_NEAR(view->Value(), 1, 0.01f) << "after a box was claimed";
+}
+
 // A long list scrolls: its last row shown is never drawn under the boxes of the points bar.
 TEST_F(Activities, TheRowsEndAboveTheBoxesOfThePointsBar) {
   OpenTab(ActivityParam::kDailyPage);

@@ -198,6 +198,28 @@ TEST_F(BagDecisions, ThePromptQueueKeepsTheStrongestNewPieceOfEachPositionForWho
   EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(strong));
 }
 
+// Sexes 0 and 1 mean a piece that anyone may wear; 2 and 3 a piece for one sex alone.
+TEST_F(BagDecisions, APieceForEitherSexIsOfferedToBothAndAPieceForOneSexOnlyToThatSex) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  EquipEquipConfig row = *ConfigMgr::GetEquipEquipCfg(kRing);
+  int gid = 60;
+  for (const uint32_t player : {2u, 3u}) {
+    me->SetAttr(PlayerAttr::P_GENDER, player);
+    for (const int piece : {0, 1, 2, 3}) {
+      decisions.ClearList();
+      row.id = 190101100 + piece;
+      row.sex = piece;
+      ConfigMgr::Inst().EquipEquip.Put(row);
+      Push({Record(row.id, 1, gid)});
+      const Ptr<BagItem> arrived = bag.GetBagItemFromGID(static_cast<uint32_t>(gid++));
+      ASSERT_TRUE(arrived);
+      const bool wearable = piece < 2 || static_cast<uint32_t>(piece) == player;
+      EXPECT_EQ(decisions.TipsID().Contains(arrived), wearable)
+          << "a player of sex " << player << ", a piece of sex " << piece;
+    }
+  }
+}
+
 TEST_F(BagDecisions, ARingOrBracerIsFoundInEitherOfItsSlots) {
   const Ptr<PlayerProperty> me = GameData::playerProperty();
   const Ptr<EquipItem> ring = me->equipLib->NewItemToEnd<EquipItem>();

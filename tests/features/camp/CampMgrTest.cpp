@@ -21,10 +21,17 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/NameColors.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/presentation/audio/AudioChannel.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -393,6 +400,28 @@ TEST_F(CampRules, AChangeOfCampIsToldWithCodeZerosTextAndARefusalChangesNothing)
   EXPECT_FALSE(camps.LastCampID());
   player.Close(WinID::Camp).Open(WinID::Camp);
   EXPECT_FALSE(player.Sees("The camp of the dusk walks the night roads"));  // once per change
+}
+
+// A change of camp turns the names over the camps' people from friendly to hostile and back, at once.
+TEST_F(CampRules, AChangeOfCampRecoloursTheNamesOverTheCampsPeople) {
+  constexpr uint32_t kDawnAdministrator = 240150123;
+  const auto name = [&] {
+    RunFrames();
+    const Ref<NPC> cassia = ActorMgr::Inst().GetNPCbyId(kDawnAdministrator);
+    const Ptr<sp2dTopInfo> plate = cassia ? cassia->GetTopInfo() : nullptr;
+    return plate && plate->view() ? plate->view()->nameObj->GetText() : std::string();
+  };
+  JoinCamp(1);
+  Await("the administrator's plate", [&] { return !name().empty(); });
+  for (const uint32_t camp : {2u, 1u}) {
+    CampProtoInfo change;
+    change.set_camp_id(camp);
+    change.set_camp_change(1);
+    camps.CampInfoChangeNotify(change);
+    player.Close(WinID::Camp);
+    const Color expected = camp == 1 ? UIUtility::kFriendlyName : UIUtility::kHostileName;
+    EXPECT_THAT(name(), HasSubstr(UIUtility::setTextColor("Cassia", expected))) << "in camp " << camp;
+  }
 }
 
 TEST_F(CampRules, WorshipGoesToTheOwnGodAnotherOfTheCampOrOneOfTheOtherCamp) {

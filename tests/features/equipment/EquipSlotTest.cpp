@@ -54,6 +54,21 @@ TEST_F(Slots, ARebuildKeepsTheListedSlotsAndFillsInOneToEight) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("Srv Send slotData index = 0", "... and 1 more like it"));
 }
 
+// The slots come from a pool, so a slot that the second list leaves out must not keep what the first list gave.
+TEST_F(Slots, ASlotThatARebuildFillsInStartsAtLevelNoughtWhateverItsPooledObjectHeld) {
+  EquipSlotLibrary library;
+  List<ProtoBuf::EquipSlotProto> first = Protos({1, 2, 3, 4, 5, 6, 7, 8});
+  for (auto& proto : first) proto.set_strenExp(40);
+  library.InitNetData(first, worn);
+  library.InitNetData(Protos({2}), worn);
+  ASSERT_EQ(library.GetItemCount(), 8);
+  for (int slot = 1; slot <= 8; ++slot) {
+    const int level = slot == 2 ? 4 : 0;
+    EXPECT_EQ(library.GetItemByGid(slot)->level, level) << "slot " << slot;
+    EXPECT_EQ(library.GetItemByGid(slot)->exp, 0) << "slot " << slot;
+  }
+}
+
 TEST_F(Slots, AnUpdateAddsAnySlotAndTellsTheWindows) {
   EquipSlotLibrary library;
   library.InitNetData(Protos({1}), worn);

@@ -10,6 +10,8 @@
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/SubtreeBounds.h"
@@ -143,6 +145,29 @@ TEST_F(GuideRunner, AForcedStepLetsOnlyItsTargetBeTappedBehindAMaskThatClosesOnI
   EXPECT_FLOAT_EQ(holeSize.y, bounds->size.y);
   mask->Play();
   EXPECT_FALSE(mask->IsPlay) << "a mask closes once";
+  // The drawn mask dims every side of the hole, its corners too, and leaves the hole itself clear.
+  const Ptr<Mesh> drawn = mask->GetNode()->GetComponent<MeshRenderer>()->GetMesh();
+  ASSERT_TRUE(drawn);
+  const auto dimmed = [&](Vec2 point) {
+    const std::span<const Vertex> corners = drawn->Vertices();
+    const std::span<const uint32_t> triangles = drawn->Indices();
+    const auto side = [](Vec2 p, Vec3 a, Vec3 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      const Vec3 a = corners[triangles[i]].position, b = corners[triangles[i + 1]].position;
+      const Vec3 c = corners[triangles[i + 2]].position;
+      const float ab = side(point, a, b), bc = side(point, b, c), ca = side(point, c, a);
+      if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+    }
+    return false;
+  };
+  for (const float margin : {5.0f, 150.0f}) {
+    const float w = holeSize.x / 2 + margin, h = holeSize.y / 2 + margin;
+    for (const Vec2& outside :
+         {Vec2(0, h), Vec2(0, -h), Vec2(-w, 0), Vec2(w, 0), Vec2(-w, h), Vec2(w, h), Vec2(w, -h), Vec2(-w, -h)}) {
+      EXPECT_TRUE(dimmed(outside)) << "(" << outside.x << ", " << outside.y << ") beside the hole";
+    }
+  }
+  EXPECT_FALSE(dimmed({0, 0})) << "the hole's middle";
 
   // Outside the hole the blockers take the press.
   player.TapAt({0, 0});

@@ -34,8 +34,9 @@ TEST_F(ShopCountdown, ShowsDaysHoursOrMinutesAndCallsBackOnceAtTheEnd) {
     const char* shown;
   };
   // A day or more takes the common text 2, "xxxd xxxh xxxm", with two digits for the hours and minutes.
-  for (const Case& c : {Case{86400 + 2 * 3600 + 3 * 60, "1d 02h 03m"}, Case{59 * 60 + 59, "59:59"},
-                        Case{3 * 3600 + 7, "03:00:07"}, Case{-30, "00:00"}}) {
+  for (const Case& c :
+       {Case{86400 + 2 * 3600 + 3 * 60, "1d 02h 03m"}, Case{59 * 60 + 59, "59:59"}, Case{3 * 3600 + 7, "03:00:07"},
+        Case{3600 + 5 * 60 + 9, "01:05:09"}, Case{3600, "01:00:00"}, Case{-30, "00:00"}}) {
     Countdown()->Init(In(c.seconds), nullptr);
     EXPECT_EQ(label->GetText(), c.shown) << c.seconds;
   }

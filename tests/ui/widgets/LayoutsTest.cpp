@@ -77,6 +77,25 @@ TEST_F(Layouts, ATableMeasuresItsChildren) {
   }
 }
 
+// A hidden child takes no cell of a table unless the table is told to keep room for it.
+TEST_F(Layouts, ATableLeavesOutItsHiddenChildrenUnlessToldNot) {
+  MountSandboxAssets();
+  const std::pair<const char*, std::vector<Vec2>> cases[] = {
+      {"", {{5, -5}, {0, 0}, {115, -5}, {5, -55}}},
+      {R"(hideInactive="false")", {{5, -5}, {115, -5}, {5, -55}, {115, -55}}},
+  };
+  for (const auto& [settings, places] : cases) {
+    const Ref<Node> root = LaidOut(fmt::format(R"(
+        <UITable columns="2" padding="5" {}/>
+        <node><SlicedSprite sprite="white" anchor="UpperLeft" dimensions="100 40"/></node>
+        <node active="false"><SlicedSprite sprite="white" anchor="UpperLeft" dimensions="60 30"/></node>
+        <node><SlicedSprite sprite="white" anchor="UpperLeft" dimensions="60 30"/></node>
+        <node><SlicedSprite sprite="white" anchor="UpperLeft" dimensions="60 30"/></node>)",
+                                               settings));
+    EXPECT_EQ(PlacesIn(root), places) << settings;
+  }
+}
+
 TEST_F(Layouts, RequestsInOneFrameLayOutOnce) {
   for (const char* contents : {"<UIGrid/>", "<UITable/>"}) {
     const auto layout = LaidOut(contents)->GetComponent<UIWidgetContainer>();

@@ -135,6 +135,13 @@ TEST_F(Navigation, CastsAndStepsStopAtWallsAndFollowTheSlope) {
   EXPECT_TRUE(planner.FindNextPos({3.9f, 0, 1}, {1, 0, 1}, 1, reached));
   EXPECT_NEAR(reached.x, 4, 0.01f);
   EXPECT_FALSE(planner.FindNextPos({3.9f, 0, 1}, kRight, 1, reached));
+  // A step that a wall cuts short of half its length is refused; one that keeps more than half is taken.
+  EXPECT_FALSE(planner.FindNextPos({3.6f, 0, 1}, kRight, 1, reached));
+  EXPECT_FALSE(planner.FindNextPos({2, 0, 1}, kRight, 4.2f, reached));
+  ASSERT_TRUE(planner.FindNextPos({3.4f, 0, 1}, kRight, 1, reached));
+  EXPECT_NEAR(reached.x, 4, 0.01f);
+  ASSERT_TRUE(planner.FindNextPos({2, 0, 1}, kRight, 3.8f, reached));
+  EXPECT_NEAR(reached.x, 4, 0.01f);
 }
 
 // A mesh stored by a builder that marks no triangle edge as the rim of its polygon still finds the nearest point of a
