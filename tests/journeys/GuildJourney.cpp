@@ -492,11 +492,14 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   invite(person("Ada Brook"), "That player has joined a guild meanwhile.");
   invite(4242, "That player cannot be found.");
 
-  // A member without a post sees no officer's button, and the notice's editor does not open.
+  // A member without a post sees no officer's button, and the notice's editor does not open: its grey button says
+  // why.
   EXPECT_FALSE(Hall()->BLevelUp->IsShown());
   EXPECT_FALSE(Hall()->BSet->IsShown());
   EXPECT_FALSE(Hall()->BChangeName->IsShown());
-  EXPECT_FALSE(Hall()->BEditNotice->IsClickable());
+  player.Tap(Hall()->BEditNotice->GetNode());
+  EXPECT_FALSE(Hall()->GEditNoticePanel->IsActiveSelf());
+  EXPECT_EQ(player.Alert(), "Your post does not allow that.");
   player.Shot("guild-hall-member");
 
   // Nor on the member page: no applicant tab, and touching a member offers neither a post nor an expulsion.
