@@ -81,6 +81,10 @@ class Accounts {
  public:
   // Made on first use.
   Ptr<SandboxAccount> Named(const std::string& name);
+  bool Exists(const std::string& name) const { return m_accounts.Contains(name); }
+  // Takes back the account made last, which nobody has logged in to, or a role just added: what could not be kept.
+  void Forget(const std::string& name) { m_accounts.Remove(name); }
+  static void Forget(SandboxAccount& owner, const Ptr<SandboxRole>& role) { owner.roles.Remove(role); }
   // Nothing unless the token is that account's.
   Ptr<SandboxAccount> Check(uint32_t uid, const std::string& token) const;
   bool IsNameTaken(const std::string& roleName) const;

@@ -1,6 +1,8 @@
 // The stand-in for every web service, on loopback. It answers each connection on a thread of its own, so a handler
-// guards its state, and a client that is slow to send its request holds up no other. A body is at most
-// `kMostBodyBytes`, sent with its length; a longer one is refused unread.
+// guards its state, and a client that is slow to send its request holds up no other. What it holds of a request is
+// bounded by what it refuses: a head of at most `kMostHeadBytes`, and a body of at most `kMostBodyBytes`, sent with
+// its length. A request beyond them, or of no stated or of two different lengths, is refused before the rest of it is
+// read, and its connection closes.
 //
 //   http.Route("/notice", [](const HttpRequest&) { return HttpReply{"Welcome"}; });
 //   http.Inject("/notice", HttpFault::NotFound);
@@ -48,6 +50,8 @@ class HttpServer {
   static constexpr uint16_t kUsualPort = 17780;
   static constexpr int kAlways = -1;
   static constexpr size_t kMostBodyBytes = 1 << 20;
+  // A request's line and its header lines.
+  static constexpr size_t kMostHeadBytes = 64 << 10;
   // Beyond this many at once, a connection waits for another to end.
   static constexpr size_t kMostConnections = 512;
 
@@ -60,6 +64,8 @@ class HttpServer {
   // "http://127.0.0.1:port"
   std::string Url() const;
   uint16_t Port() const;
+  // What it has read of its connections so far, in bytes.
+  uint64_t BytesRead() const;
 
   // Answers GET and POST for the paths that start with `prefix`. The longest prefix wins.
   void Route(const std::string& prefix, Handler handler);

@@ -5,6 +5,7 @@
 #include "base/DateTime.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/InstanceGoal.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
@@ -30,6 +31,7 @@ constexpr int kRat = 7200501;
 constexpr int kKing = 7200502;
 constexpr int kRatsPerWave = 3;
 constexpr int kRatsPerFloor = 2;
+constexpr float kBossesApart = 4;  // metres between the bosses of one wave
 // The tips that name the tower's floors follow this id, floor 1 first.
 constexpr int kFloorTips = 7200220;
 constexpr int kFloorTipSeconds = 5;
@@ -63,7 +65,7 @@ void SendCloudWave(SandboxServer& server, const SandboxInstances::Run& run, int 
   wave.set_wave(run.wave);
   wave.set_total_mons(total);
   wave.set_mons_die(std::max(total - run.alive.Count(), 0));
-  wave.boss_lst().Add(static_cast<uint32_t>(run.boss));
+  for (const int boss : run.bosses) wave.boss_lst().Add(static_cast<uint32_t>(boss));
   const Ptr<SandboxPeer> client = server.Peer();
   if (client) client->Send(notice);
 }
@@ -78,11 +80,13 @@ bool IsTowerFloor(const DuplicateDuplicateConfig& row) {
   return group && group->groupType == kTowerGroupType;
 }
 
-// The boss at the end of a run: the first that the instance's information panel shows, else the barrow's king.
-int RunBoss(const DuplicateDuplicateConfig& row) {
-  const std::vector<std::string> pieces = Split(row.bossDesc, ',', EmptyPieces::Drop);
-  const auto first = pieces.empty() ? std::nullopt : ParseInt(pieces.front());
-  return first && ConfigMgr::GetMonsterMonsterCfg(*first) ? *first : kKing;
+// The bosses at the end of a run: those the instance is cleared by, as its goal panel shows them, else the barrow's
+// king.
+List<int> RunBosses(const DuplicateDuplicateConfig& row) {
+  List<int> bosses = InstanceGoal::BossesToDefeat(row);
+  bosses.RemoveIf([](int id) { return !ConfigMgr::GetMonsterMonsterCfg(id); });
+  if (bosses.IsEmpty()) bosses.Add(kKing);
+  return bosses;
 }
 
 // The floors from the bottom.
@@ -173,7 +177,7 @@ SandboxInstances::Entries& SandboxInstances::GroupEntries(int groupId, uint64_t 
   return entries;
 }
 
-Duplicate_InfoRsp SandboxInstances::Info(uint64_t now) {
+Duplicate_InfoRsp SandboxInstances::Info(uint64_t now, const std::string& playerName) {
   Duplicate_InfoRsp reply;
   reply.set_retcode(0);
   for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
@@ -189,8 +193,10 @@ Duplicate_InfoRsp SandboxInstances::Info(uint64_t now) {
     const int floor = towerFloor < floors.Count() ? floors[towerFloor] : 0;
     ladder.mutable_dup() = Single(floor, InstanceEntries(floor, now));
     ladder.set_history_layer(historyLayer);
-    reply.set_serv_layer(std::max(historyLayer, 2));
-    reply.set_serv_name("Ada Brook");
+    // Ada Brook holds the second floor until the role climbs higher.
+    constexpr int kAdasBest = 2;
+    reply.set_serv_layer(std::max(historyLayer, kAdasBest));
+    reply.set_serv_name(historyLayer > kAdasBest ? playerName : "Ada Brook");
   }
   return reply;
 }
@@ -217,7 +223,7 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   run = Run{.instanceId = instanceId,
             .totalWaves = IsTowerFloor(*row) || IsTrial(*row) ? 1 : 2,
             .visit = ++visits,
-            .boss = RunBoss(*row)};
+            .bosses = RunBosses(*row)};
   reply.set_retcode(0);
   reply.set_duplicate_id(instanceId);
   // The first wave's monsters, which come after the wait: a count of 0 would read as a run with nothing to fight.
@@ -267,7 +273,7 @@ void SandboxInstances::BeginTrialOnEntry(SandboxServer& server) {
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(kTrial);
   if (!row || run || static_cast<int>(role.info.mapId()) != row->sceneResource) return;
   if (role.Attribute(PlayerAttr::P_LEVEL) > 1 || role.Attribute(PlayerAttr::P_EXP) != 0) return;
-  run = Run{.instanceId = kTrial, .totalWaves = 1, .visit = ++visits, .boss = RunBoss(*row)};
+  run = Run{.instanceId = kTrial, .totalWaves = 1, .visit = ++visits, .bosses = RunBosses(*row)};
   backMap = kTown;
   backAt = BornPoint(kTown, kTownSquare);
   const int visit = run->visit;
@@ -317,8 +323,10 @@ void SandboxInstances::StartWave(SandboxServer& server, int visit) {
   wave.set_wave(run->wave);
   wave.set_sec(kWaveWaitSeconds);
   wave.set_total_wave(run->totalWaves);
-  wave.set_total_mons(boss ? 1 : run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
-  if (boss) wave.boss_lst().Add(run->boss);
+  wave.set_total_mons(boss ? run->bosses.Count() : run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
+  if (boss) {
+    for (const int id : run->bosses) wave.boss_lst().Add(id);
+  }
   Send(server, wave);
   server.Later(kWaveWaitSeconds, [this, &server, visit] { Spawn(server, visit); });
 }
@@ -328,10 +336,14 @@ void SandboxInstances::Spawn(SandboxServer& server, int visit) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
   if (boss) {
-    run->alive.Add(world.AddMonster(run->boss, kArena)->id);
-    Duplicate_NotifyBossAppearRsp appear;
-    appear.set_boss_id(run->boss);
-    Send(server, appear);
+    const float first = -static_cast<float>(run->bosses.Count() - 1) * kBossesApart / 2;
+    for (int i = 0; i < run->bosses.Count(); ++i) {
+      const int id = run->bosses[i];
+      run->alive.Add(world.AddMonster(id, kArena + Vec3(first + static_cast<float>(i) * kBossesApart, 0, 0))->id);
+      Duplicate_NotifyBossAppearRsp appear;
+      appear.set_boss_id(id);
+      Send(server, appear);
+    }
   } else {
     const int count = run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave;
     for (int i = 0; i < count; ++i) {
@@ -346,7 +358,7 @@ void SandboxInstances::SendCount(SandboxServer& server) {
   count.set_num(run->alive.Count());
   Send(server, count);
   const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
-  SendCloudWave(server, *run, boss ? 1 : run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
+  SendCloudWave(server, *run, boss ? run->bosses.Count() : run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
 }
 
 void SandboxInstances::BeginStep(SandboxServer& server, int stepId) {
@@ -394,13 +406,16 @@ void SandboxInstances::Killed(SandboxServer& server, uint64_t monsterId) {
   run->alive.Remove(monsterId);
   if (const auto monster = SandboxWorld::Of(server).Find(monsterId)) {
     CountForStep(server, monster->configId);
-    // The goal panel ticks a boss off when the server says it has fallen.
-    if (monster->configId == run->boss) {
+    // The goal panel ticks a boss off when the server says it has fallen; the notice holds all that have.
+    if (run->bosses.Contains(monster->configId) && !run->fallen.Contains(monster->configId)) {
+      run->fallen.Add(monster->configId);
       Duplicate_MonsStateRsp fallen;
-      DupMonsStateProto& state = fallen.mon_state().Emplace();
-      state.set_mons_id(static_cast<uint32_t>(run->boss));
-      state.set_state(1);
-      state.set_die_num(1);
+      for (const int id : run->fallen) {
+        DupMonsStateProto& state = fallen.mon_state().Emplace();
+        state.set_mons_id(static_cast<uint32_t>(id));
+        state.set_state(1);
+        state.set_die_num(run->fallen.Count());
+      }
       Send(server, fallen);
     }
   }

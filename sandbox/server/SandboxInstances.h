@@ -1,6 +1,7 @@
 // The instances of the sandbox. Per role it keeps the entries used of each instance and group with the time they were
 // last refreshed, and the tower's floor; per run, the waves and their monsters, the deaths and the result. A run
-// plays by itself: two waves of rats, then their king, then the result and the drops. An instance with a path
+// plays by itself: two waves of rats, then the bosses of its goal, then the result and the drops once the last of
+// them has fallen. An instance with a path
 // tells its steps as the kills meet their conditions.
 //
 //   SandboxInstances::Of(server).KillPlayer(server);   // a death inside, as the boss would deal it
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "base/List.h"
 #include "base/Math.h"
@@ -40,7 +42,8 @@ class SandboxInstances {
     int visit = 0;  // tells a run from the one before it, for what was scheduled
     List<ItemProtoInfo> picked;
     DupTaskProto step;  // the current step of the instance's path; trace id 0 when it has none
-    int boss = 0;       // the monster of the last wave
+    List<int> bosses;   // the monsters of the last wave, whose fall clears the run
+    List<int> fallen;   // those of them that have fallen
   };
 
   // The playing role's own; before any role has entered, nobody's.
@@ -52,7 +55,8 @@ class SandboxInstances {
   // Whether the refresh hour has come since that time.
   static bool RefreshDue(uint64_t lastFresh, uint64_t now);
 
-  Duplicate_InfoRsp Info(uint64_t now);
+  // The entries, the tower's floor and the best climbs, the role's own under `playerName`.
+  Duplicate_InfoRsp Info(uint64_t now, const std::string& playerName);
 
   // Begins a run of the instance, and takes the role there.
   void Enter(SandboxServer& server, int instanceId, int areaId);

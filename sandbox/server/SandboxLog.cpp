@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/LogRepeats.h"
+
 namespace kelm {
 
 SandboxLog::SandboxLog(const std::string& path, uint64_t bound) {
@@ -16,6 +18,8 @@ SandboxLog::SandboxLog(const std::string& path, uint64_t bound) {
 }
 
 SandboxLog::~SandboxLog() {
+  // The counts of the lines held back as repeats, wherever the log goes: the run is over.
+  FlushLog();
   if (m_quiet) SetLogPrinting(true);
 }
 

@@ -66,9 +66,10 @@ void SandboxPeer::Cut() {
 void SandboxPeer::Receive() {
   char space[4096];
   try {
-    while (IsOpen()) {
+    while (IsOpen() && m_received.size() < kMostBytesPerTurn) {
       MakeImmediate(m_socket);
-      const std::optional<int> count = m_socket.Receive(space);
+      const std::optional<int> count =
+          m_socket.Receive(std::span(space).first(std::min(sizeof space, kMostBytesPerTurn - m_received.size())));
       if (!count) return;
       if (*count == 0) m_socket = Socket();
       Encryption::encryption(std::span(space).first(*count));
@@ -93,6 +94,13 @@ std::optional<SandboxPeer::Frame> SandboxPeer::NextFrame() {
   Frame frame{header, m_received.substr(NetPack::kSize, header.GetLength() - NetPack::kSize)};
   m_received.erase(0, header.GetLength());
   return frame;
+}
+
+void SandboxPeer::CountFailedRequest() {
+  if (++m_failedRequests < kMostFailedRequests || !IsOpen()) return;
+  LogError("sandbox: a connection has sent {} requests that could not be answered, and is cut", m_failedRequests);
+  m_received.clear();
+  Cut();
 }
 
 void SandboxPeer::Transmit(double seconds) {

@@ -56,9 +56,19 @@ class SandboxPeer : public Object {
   bool IsOpen() const { return m_socket.IsOpen(); }
   bool HasQueuedBytes() const { return IsOpen() && !(m_delayed.empty() && m_due.empty()); }
 
+  // What one turn of the server's pump reads of a connection at most: the rest waits on the line, so that a burst on
+  // one connection holds up no other. A whole frame of the largest size fits.
+  static constexpr size_t kMostBytesPerTurn = 64 << 10;
+  // A connection whose requests have failed this many times is cut: no client of the game sends such requests.
+  static constexpr int kMostFailedRequests = 100;
+
   // For the server's pump. A request of impossible length cuts the connection.
   void Receive();
   std::optional<Frame> NextFrame();
+  // For a request that could not be answered, as one that does not decode: past the budget, the connection is cut.
+  void CountFailedRequest();
+  // Whether it was cut for its failed requests: what else it sent is not answered.
+  bool IsShutOut() const { return m_failedRequests >= kMostFailedRequests; }
   void Transmit(double seconds);
 
   LineFaults faults;
@@ -78,6 +88,7 @@ class SandboxPeer : public Object {
   std::string m_due;
   double m_now = 0;
   bool m_closing = false;
+  int m_failedRequests = 0;
 };
 
 }  // namespace kelm

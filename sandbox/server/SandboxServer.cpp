@@ -1,5 +1,6 @@
 #include "sandbox/server/SandboxServer.h"
 
+#include "core/Log.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Script.h"
 #include "sandbox/server/WorldFile.h"
@@ -20,8 +21,16 @@ void SandboxServer::KeepIn(const std::filesystem::path& folder, bool fresh) {
 }
 
 void SandboxServer::SaveWorld() {
-  // The file's own failures name it.
-  if (m_file) Guarded("the world was not kept", [&] { m_file->Save(*this); });
+  if (!m_file) return;
+  const bool kept = m_file->Keeps();
+  // The file's own failures name it. Until a save holds again, each change tries, and the log counts the failures.
+  Guarded("the world was not kept, and no new account or role is taken until it is", [&] { m_file->Save(*this); });
+  if (!kept && m_file->Keeps()) Log::Info("The world is kept again");
+}
+
+bool SandboxServer::KeepNow() {
+  SaveWorld();
+  return !m_file || m_file->Keeps();
 }
 
 void SandboxServer::Pump(double seconds) {
@@ -40,12 +49,17 @@ List<SandboxRequest> SandboxServer::Receive() {
   List<SandboxRequest> requests;
   for (const auto& peer : m_peers) {
     peer->Receive();
-    while (auto frame = peer->NextFrame()) requests.Add({peer, frame->header, std::move(frame->body)});
+    for (int taken = 0; taken < kMostRequestsPerTurn; ++taken) {
+      auto frame = peer->NextFrame();
+      if (!frame) break;
+      requests.Add({peer, frame->header, std::move(frame->body)});
+    }
   }
   return requests;
 }
 
 bool SandboxServer::Answer(const SandboxRequest& request) {
+  if (request.peer && request.peer->IsShutOut()) return true;
   // A refused request has been dealt with: a test may not reply in its place.
   Accounts& accounts = State<Accounts>();
   const Ptr<SandboxRole> asked = accounts.playing;

@@ -45,11 +45,19 @@ class SandboxServer {
   // From now on the world lasts in that folder: what it holds is read back, and what each answer and each step of
   // the agenda changes is written there. `fresh` forgets what it held. Without it the world lasts while this does.
   void KeepIn(const std::filesystem::path& folder, bool fresh = false);
+  // Writes what has changed at once, and says whether it will last: true without a file, false while the file cannot
+  // keep every change (a full disk). What a player makes is kept this way before it is taken.
+  bool KeepNow();
 
   // Receive, Answer each request, Transmit. `seconds` have passed since the last time.
   void Pump(double seconds);
 
-  // Accepts whoever has connected, and returns the requests that have arrived whole.
+  // What one turn works of a connection's requests at most; the rest wait for the turns that follow.
+  // A client that comes back sends what it held meanwhile all at once, which fits.
+  static constexpr int kMostRequestsPerTurn = 512;
+
+  // Accepts whoever has connected, and returns the requests that have arrived whole, at most kMostRequestsPerTurn of
+  // each connection.
   List<SandboxRequest> Receive();
   // Runs the request's scripts (see Script.h). False if it has none.
   bool Answer(const SandboxRequest& request);

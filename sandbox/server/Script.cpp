@@ -26,9 +26,11 @@ bool Run(SandboxServer& server, const SandboxRequest& request) {
   const auto end = Declared().upper_bound({command, Turn::After});
   // A request whose connection has closed meanwhile has nobody to answer, as on a real server.
   if (!request.peer) return first != end;
+  bool failed = false;
   for (auto step = first; step != end; ++step) {
-    Guarded(what, [&] { step->second(server, *request.peer, request.body); });
+    if (!Guarded(what, [&] { step->second(server, *request.peer, request.body); })) failed = true;
   }
+  if (failed) request.peer->CountFailedRequest();
   return first != end;
 }
 

@@ -52,7 +52,10 @@ class Statement {
   }
 
  private:
-  std::string Error() const { return fmt::format("the world file: {}", sqlite3_errmsg(m_database)); }
+  std::string Error() const {
+    if (sqlite3_errcode(m_database) == SQLITE_FULL) return "the world file cannot grow: the disk that holds it is full";
+    return fmt::format("the world file: {}", sqlite3_errmsg(m_database));
+  }
 
   sqlite3* m_database;
   sqlite3_stmt* m_statement = nullptr;
@@ -280,9 +283,13 @@ void WorldFile::Save(SandboxServer& server) {
     for (const Change& change : changes) Write(change.owner, change.kind, change.layout, change.bytes);
     Write(kWorld, kClockKind, "", ClockBytes(server));
     Run("COMMIT");
+    m_keeps = true;
   } catch (...) {
-    Run("ROLLBACK");
+    m_keeps = false;
     m_written.clear();  // what the file holds is no longer known; the next save writes everything
+    // A full disk ends the transaction by itself; the failure is the one to tell.
+    if (sqlite3_get_autocommit(m_database.get()) == 0)
+      sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
 }

@@ -35,7 +35,10 @@ class WorldFile {
 
   // Replaces the server's kept states with the file's. A state that no longer fits is left to start afresh.
   void Load(SandboxServer& server);
+  // Throws, saying why, if the changes could not be written; the file then holds what the last save left.
   void Save(SandboxServer& server);
+  // Whether the last save wrote what it had to; false from a failed save until one holds again.
+  bool Keeps() const { return m_keeps; }
 
  private:
   struct Unread;
@@ -61,6 +64,7 @@ class WorldFile {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
   // What the file holds, by owner (0 for the world, else a role's id) and kind.
   std::map<std::pair<uint64_t, std::string>, std::string> m_written;
+  bool m_keeps = true;
 };
 
 }  // namespace kelm

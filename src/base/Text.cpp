@@ -119,6 +119,33 @@ std::optional<Number> Parse(std::string_view text, Base... base) {
 
 bool IsValidUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
 
+namespace {
+
+// Controls, direction marks, overrides and isolates, joiners, fillers and the other characters of no width that
+// format text rather than write it, the code points that are not characters at all, and the replacement character,
+// which is what broken text has become on its way.
+bool IsUnseen(char32_t letter) {
+  constexpr std::pair<char32_t, char32_t> kUnseen[] = {
+      {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},
+      {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x200B, 0x200F},   {0x2028, 0x202E},
+      {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFDD0, 0xFDEF}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+      {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0xFFFD, 0xFFFD}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+  };
+  if ((letter & 0xFFFE) == 0xFFFE) return true;  // U+FFFE, U+FFFF and their likes in every plane
+  return std::ranges::any_of(kUnseen,
+                             [&](const auto& range) { return letter >= range.first && letter <= range.second; });
+}
+
+}  // namespace
+
+bool IsPlainText(std::string_view text) {
+  if (!IsValidUtf8(text)) return false;
+  for (size_t offset = 0; offset < text.size();) {
+    if (IsUnseen(Next(text, offset))) return false;
+  }
+  return true;
+}
+
 std::string RepairUtf8(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : ToUtf8(ToCodePoints(text));
 }

@@ -16,6 +16,9 @@ std::u32string ToCodePoints(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
 std::string ToUtf8(std::u32string_view codePoints);
 std::string ToUtf8(char32_t codePoint);
+// Valid UTF-8 that holds no control character, no mark of writing direction, no other character that is drawn as
+// nothing and no replacement character, so that what shows is all that there is. Names keep to it.
+bool IsPlainText(std::string_view text);
 
 // The length that the game's rules go by: a name's limit, a wire field's.
 int Utf16Length(std::string_view text);

@@ -78,6 +78,7 @@ bool GainTipsMgr::Init() {
   lastUnionCoin = self->canUseContri;
   GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, {this, &GainTipsMgr::InfoDataUpdate});
   GameEvent::Inst().AddEventListener(enumGameEvent::UIGuildEvent, {this, &GainTipsMgr::GuildDataUpdate});
+  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &GainTipsMgr::BagDataChange});
   return true;
 }
 
@@ -98,6 +99,7 @@ bool GainTipsMgr::UnInit() {
 void GainTipsMgr::StopListening() {
   GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &GainTipsMgr::InfoDataUpdate});
   GameEvent::Inst().RemoveEventListener(enumGameEvent::UIGuildEvent, {this, &GainTipsMgr::GuildDataUpdate});
+  GameEvent::Inst().RemoveEventListener(enumGameEvent::BagDataChange, {this, &GainTipsMgr::BagDataChange});
 }
 
 void GainTipsMgr::Update() {
@@ -193,18 +195,25 @@ void GainTipsMgr::ShowBagItem(const Ptr<BagItem>& item) {
   GetGainTipsLibrary()->AddItemInChat(notice);
 }
 
-void GainTipsMgr::ShowBagItem(int id, int count) {
-  PlayPickAudio();
-  const auto item = BagMgr::Inst().GetBagItemFromID(id, ItemBindType::All);
-  if (!item) {
-    Log::Error("a gain of item {0}, which the bag does not hold", id);
-    return;
+// The gains that a bag update names: a line and the pick-up sound for each.
+void GainTipsMgr::BagDataChange(const Any& event) {
+  const auto change = As<BagMgr::BagRetnObj>(event);
+  if (!change || change->type != BagMgr::BagRetnType::UpdateRet) return;
+  const auto gains = As<List<BagMgr::Gain>>(change->obj);
+  if (!gains) return;
+  for (const BagMgr::Gain& gain : *gains) {
+    PlayPickAudio();
+    if (!gain.item) {
+      Log::Error("a gain of item {0}, which the bag does not hold", gain.id);
+      continue;
+    }
+    const Ptr<BagItem>& item = gain.item;
+    const auto notice = Notice(GainTipsType::Item, gain.count, ItemText(item->Quality(), item->name(), gain.count));
+    notice->itemID = gain.id;
+    notice->bagItem = item;
+    notice->bagItemNum = gain.count;
+    GetGainTipsLibrary()->AddItemInChat(notice);
   }
-  const auto notice = Notice(GainTipsType::Item, count, ItemText(item->Quality(), item->name(), count));
-  notice->itemID = id;
-  notice->bagItem = item;
-  notice->bagItemNum = count;
-  GetGainTipsLibrary()->AddItemInChat(notice);
 }
 
 void GainTipsMgr::ShowGainTips(const std::string& text) {

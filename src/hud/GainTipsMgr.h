@@ -32,8 +32,6 @@ class GainTipsMgr : public ISingleton<GainTipsMgr>, public IModule {
   void ShowExpByServer(const NoticeShowExpRsp& notice);
   void ShowAttrByServer(const NoticeShowAttrRsp& notice);
   void ShowGoldByServer(const NoticeShowExpGold& notice);
-  // A bag item by its id, after the bag has taken the update.
-  void ShowBagItem(int itemId, int num);
   void ShowBagItem(const Ptr<BagItem>& item);
   void ShowGainTips(const std::string& text);
 
@@ -59,6 +57,7 @@ class GainTipsMgr : public ISingleton<GainTipsMgr>, public IModule {
 
  private:
   void InfoDataUpdate(const Any& unused);
+  void BagDataChange(const Any& event);
   void GuildDataUpdate(const Any& event);
   void StopListening();
 

@@ -8,6 +8,7 @@
 #include "login/LoginRet.h"
 #include "login/LoginServer.h"
 #include "net/GameNetWork.h"
+#include "net/transport/NetSession.h"
 #include "protocol/Login.h"
 
 namespace kelm {
@@ -16,6 +17,8 @@ namespace {
 using enum LOGIN_STATE;
 
 constexpr double kMaxOpenSeconds = 120;
+// A login server whose replies fail to be read this many times cannot be understood: the login fails.
+constexpr int kMostFailedReplies = 10;
 
 }  // namespace
 
@@ -34,6 +37,12 @@ void LoginProcessor::Update() {
     AccountLogin();
   }
   if (m_loginState != LOGIN_STATE_SERVER_LOGIN || !m_connection.IsConnected()) return;
+  const Ptr<NetSession>& session = m_connection.Session();
+  if (session && session->FailedReplies() >= kMostFailedReplies) {
+    Log::Error("the login server's replies cannot be read; the login is given up");
+    CloseLoginServer();
+    return LoginMgr::Inst().ConnnectError(false);
+  }
   if (Clock::RealTime() - lastSendData <= kMaxOpenSeconds) return;
   CloseLoginServer();
   LoginMgr::Inst().AlertNetErrorMessage(SessionCloseFlag::CLOSE_FLAG_TIMEOUT, false);

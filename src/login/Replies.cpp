@@ -14,6 +14,7 @@
 #include "login/ZoneProcessor.h"
 #include "login/sdk/Channel.h"
 #include "login/sdk/VorskSDKManager.h"
+#include "net/Refusal.h"
 #include "protocol/Login.h"
 #include "protocol/World.h"
 #include "ui/framework/AlertMgr.h"
@@ -144,7 +145,8 @@ ON_REPLY(OnEnterRsp, CenterToClientEnterRsp) {
   if (reply.result() == 0) return;
   EndRefusedEntry(reply.result());
   if (reply.result() != static_cast<int>(ERetCode::RET_NOT_OPEN_TIME)) {
-    return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.result());
+    RefusedWithMessage(reply.result());
+    return;
   }
   LoginMgr& login = LoginMgr::Inst();
   AlertMgr::Inst().Show(AlertType::OK, "", login.GetSrvContent(), {&login, &LoginMgr::AlertCallback});

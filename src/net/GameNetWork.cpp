@@ -135,6 +135,7 @@ void GameNetWork::OnRecv(const NetPack& pack, std::string_view body, NetSession&
   try {
     handler(*plain, session);
   } catch (const std::exception& error) {
+    session.CountFailedReply();
     // An exception carries no stack; the command's name is the best pointer to the code.
     Log::Error("handle net pack command:{0} Error:{1},Trace:{2}", command, error.what(),
                static_cast<ServerToClientCmd>(command));

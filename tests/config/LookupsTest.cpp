@@ -106,10 +106,33 @@ TEST(Lookups, TypedTextIsCleaned) {
   // Thai letters and ideographs are masked to the ends of their ranges and no further.
   EXPECT_EQ(Utility::InputStringSpecial("\u0e00\u0e01\u0e7e\u0e7f\u4e00\u4e01\u9fa4\u9fa5", false),
             "\u0e00**\u0e7f\u4e00**\u9fa5");
-  // A name is clean only as the names' cleaning would leave it, and with no control character.
-  for (const std::string_view clean : {"Ada", "O'Brien", "Zoé"}) EXPECT_TRUE(Utility::IsCleanName(clean)) << clean;
-  for (const std::string_view unclean :
-       {"Ada Brook", "A.da", "a/b", "[b]", "x#", "剑士", "a\x7f", "a\u0085", "a\u009f"})
+  // A name is clean only as the names' cleaning would leave it, as text that shows all that it holds: no broken
+  // UTF-8, no control character, no direction mark or override, nothing drawn as nothing.
+  for (const std::string_view clean : {"Ada", "O'Brien", "Zoé", "Ωmega\U0001F600"})
+    EXPECT_TRUE(Utility::IsCleanName(clean)) << clean;
+  for (const std::string_view unclean : {"Ada Brook",
+                                         "A.da",
+                                         "a/b",
+                                         "[b]",
+                                         "x#",
+                                         "剑士",
+                                         "a\x7f",
+                                         "a\u0085",
+                                         "a\u009f",
+                                         "\xff\xfe"
+                                         "Ab\xc3",
+                                         "Ab\xc3",
+                                         "\xed\xa0\x80x",
+                                         "Ab\u202e",
+                                         "A\u200fb",
+                                         "A\u2066b\u2069",
+                                         "Al\u200bice",
+                                         "\ufeffAb",
+                                         "A\u00adb",
+                                         "Ab\uffff",
+                                         "\U000E0041b",
+                                         "A\u3164",
+                                         "A\ufffd"})
     EXPECT_FALSE(Utility::IsCleanName(unclean)) << unclean;
   EXPECT_TRUE(Utility::IsForbiddenName("xGMx")) << "a word of the names' list";
   EXPECT_TRUE(Utility::IsForbiddenName("darned")) << "a word of the general list";

@@ -303,6 +303,7 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   answered(found("Oakheartsgroves", 3), "That name is too long.");
   answered(found("Oakheart", 3, std::string(121, 'o')), "That notice is too long.");
   answered(found("Riverwatch", 3), "That name is taken by another guild.");
+  answered(found("Oak\u202eheart", 3), "A name may hold only letters and digits.");
   answered(found("Oakheart", 100), "That request was not understood.");
   answered(found("Oakheart", -1), "That request was not understood.");
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);

@@ -29,6 +29,7 @@ constexpr int kSpireMap = 7200102;
 constexpr int kFloor1 = 7200211;
 constexpr int kFloor2 = 7200212;
 constexpr int kFloor3 = 7200213;
+constexpr int kFloor4 = 7200214;
 constexpr int kHealingDraught = 180101001;
 
 class AtTheSpire : public LoggingIn {
@@ -148,6 +149,15 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   EXPECT_EQ(myBest->GetComponent<sp2dUILabel>()->GetText(), "1");
   player.Shot("journey/instance-tower-again");
 
+  // The server's best is everyone's: a climb above Ada Brook's makes the player's own the best, at once.
+  Duplicate_LadderUpdate higher;
+  higher.mutable_ladder_update().set_history_layer(3);
+  higher.mutable_ladder_update().mutable_dup().set_dupliate_id(kFloor4);
+  server.Push(higher);
+  EXPECT_THAT(player.Texts(WinID::Instance),
+              testing::IsSupersetOf<std::string>({"Server best", "3", Role().info.playername()}));
+  EXPECT_FALSE(player.Sees("Ada Brook"));
+
   // A new best climb on the server is shown while the panel stands open.
   Duplicate_NotifyHistoryLayerRsp best;
   best.set_max_layer(4);
@@ -157,12 +167,19 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   EXPECT_FALSE(player.Sees("Ada Brook"));
   EXPECT_THAT(player.Texts(WinID::Instance), testing::IsSupersetOf({"Server best", "4", "Tomas Reed"}));
 
-  // With every floor passed the server names no floor: the top one is current, with the tick of a tower climbed.
+  // With every floor passed the server names no floor: the tower reads as climbed, its top floor passed with the tick
+  // of a tower climbed, and nothing is left to enter.
   EXPECT_FALSE(player.Find("AllPassed")) << "floors are left to climb";
+  EXPECT_TRUE(player.CanTap("Climb"));
   Duplicate_LadderUpdate climbed;
   climbed.mutable_ladder_update().set_history_layer(4);
   server.Push(climbed);
   EXPECT_TRUE(player.Find("AllPassed"));
+  EXPECT_EQ(CurrentFloors(), List<int>()) << "no floor is current";
+  EXPECT_TRUE(FloorsMarked(kOpened).Contains(kFloor4)) << "the top floor reads passed";
+  EXPECT_FALSE(player.Find("Climb")) << "nothing to enter";
+  EXPECT_TRUE(player.Sees("Every floor climbed"));
+  player.Shot("journey/instance-tower-climbed");
   // The top floor has none above it: its row and the one below, and no empty row over them.
   const auto panel = Scene::FindComponents<InstanceTowerUI>().First();
   int rows = 0;

@@ -28,6 +28,7 @@
 #include "net/GameNetWork.h"
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/BareLine.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/NetTest.h"
 #include "tests/support/Pictures.h"
@@ -145,6 +146,19 @@ TEST_F(Login, ALoginServerThatNeverAnswersTimesOutAfterTwoMinutes) {
   LetTimePass(2);
   EXPECT_EQ(player.Alert(), "The server has not answered in time.");
   EXPECT_FALSE(IsBusy());
+}
+
+// A login server whose answers to the login never read is given up after a few, with the question that the
+// connection has failed, rather than waited on.
+TEST_F(Login, ALoginAnsweredOnlyWithWhatDoesNotReadFails) {
+  server.Mute<ClientLoginReq>();
+  login.RequestLogin(kAccount, "");
+  const SandboxRequest asked = server.Expect(ClientLoginReq::kRequest);
+  for (int i = 0; i < 200; ++i) asked.peer->SendRaw(SandboxPeer::MakeFrame(ClientLoginRsp::kReply, "\xff\xff\xff"));
+  AwaitAlert("The connection has failed. Check your network and try again.");
+  EXPECT_FALSE(IsBusy());
+  EXPECT_TRUE(Logged("the login server's replies cannot be read; the login is given up"));
+  EXPECT_LE(TakeErrors().size(), 4u);
 }
 
 // An entry that the game server never answers is given up after twenty seconds.

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -67,12 +68,58 @@ TEST(HttpServer, ABodyOverTheLimitOrOfNoStatedLengthIsRefusedUnread) {
        "HTTP/1.1 413 Payload Too Large"},
       {head + "Content-Length: 99999999999\r\n\r\n", "HTTP/1.1 413 Payload Too Large"},
       {head + "Transfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411 Length Required"},
+      {head + "Content-Length: -5\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+      {head + "Content-Length: 5\r\nContent-Length: 500\r\n\r\n", "HTTP/1.1 400 Bad Request"},
       {"PUT /ncf HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 405 Method Not Allowed"},
   };
   // Where the refused body would be comes a request of its own, which the server must not take as the next one.
   const std::string smuggled = "GET /ncf HTTP/1.1\r\nHost: x\r\n\r\n";
   for (const auto& c : cases) EXPECT_EQ(AnswerToTheHead(http.Port(), c.head + smuggled), c.answer) << c.head;
   EXPECT_EQ(handled, 1);
+}
+
+// What follows a refused head is not read: a body of a refused length, or header lines past the bound of a head,
+// however many the client goes on sending. The connection closes after the refusal.
+TEST(HttpServer, WhatFollowsARefusedHeadIsNotRead) {
+  HttpServer http;
+  http.Route("/", [](const HttpRequest&) { return HttpReply{"ok"}; });
+  const std::string lines = [] {
+    std::string block;
+    for (int i = 0; i < 1000; ++i) block += fmt::format("X-{:07}: v\r\n", i);
+    return block;
+  }();
+  const struct {
+    std::string head;
+    std::string more;  // sent again and again after the head
+    const char* answer;
+  } cases[] = {
+      {"POST /ncf HTTP/1.1\r\nHost: x\r\nContent-Length: 200000000\r\n\r\n", std::string(1 << 16, 'z'),
+       "HTTP/1.1 413 Payload Too Large"},
+      {"GET /sandbox/current.ncf HTTP/1.1\r\nHost: x\r\n", lines, "HTTP/1.1 431 Request Header Fields Too Large"},
+      {"GET /sandbox/current.ncf HTTP/1.1\r\nX-Long: ", std::string(1 << 16, 'v'),
+       "HTTP/1.1 431 Request Header Fields Too Large"},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = http.BytesRead();
+    const int line = Connect(http.Port());
+    send(line, c.head.data(), c.head.size(), MSG_NOSIGNAL);
+    const timeval patience{.tv_sec = 4, .tv_usec = 0};
+    setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    // Some 8 MB, or until the server has closed its side, or takes no more.
+    for (int sent = 0; sent < 128 && send(line, c.more.data(), c.more.size(), MSG_NOSIGNAL) > 0; ++sent) {
+    }
+    char answer[256] = {};
+    const ssize_t count = recv(line, answer, sizeof answer - 1, 0);
+    close(line);
+    EXPECT_GT(count, 0) << c.answer;
+    EXPECT_THAT(answer, testing::StartsWith(c.answer));
+    EXPECT_LT(http.BytesRead() - before, 2 * HttpServer::kMostHeadBytes) << c.answer;
+  }
+  httplib::Client client(http.Url());
+  const auto after = client.Get("/");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->body, "ok");
 }
 
 TEST(HttpServer, WhatARequestCarriedIsLetGoOnceItIsAnswered) {

@@ -6,11 +6,13 @@
 #include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
+#include "features/instances/InstanceData.h"
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxInstances.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
@@ -106,6 +108,57 @@ TEST_F(InWorld, ARunWonWithNoRewardsShownLeavesTheFirstStackingItemsInTheBag) {
   }
   EXPECT_EQ(picked, stacking);
   for (int i = 0; i < stacking.Count(); ++i) EXPECT_EQ(held(stacking[i]), before[i] + 2) << stacking[i];
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// The Twin Wardens' goal names both wardens: both come in the last wave, the first to fall is ticked off on the goal
+// panel while the stage goes on, and only the second one's fall clears it.
+TEST_F(InWorld, AStageIsClearedWhenTheLastBossItsGoalNamesHasFallen) {
+  constexpr int kWardens = 7400213;
+  constexpr int kDawn = 7400501;
+  constexpr int kDusk = 7400502;
+  server.Push(Duplicate_SingleLadderUpdateRsp());
+  InstanceMgr::Inst().RequestEnterInstance(kWardens, 0, 0);
+  server.Settle();
+  Await("the stage", [] { return IsInWorld() && InstanceMgr::Inst().curInstanceId == kWardens; });
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto killAll = [&](const auto& which) {
+    for (const uint64_t id : List<uint64_t>(instances.run->alive)) {
+      if (!which(world.Find(id)->configId)) continue;
+      world.SetHealth(world.Find(id), 0);
+      instances.Killed(server, id);
+    }
+    server.Settle();
+    player.Settle();
+  };
+  Await("the first wave", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+  killAll([](int) { return true; });
+  Await("the wardens", [] {
+    return ActorMgr::Inst().GetMonsterbyId(kDawn) != nullptr && ActorMgr::Inst().GetMonsterbyId(kDusk) != nullptr;
+  });
+  const auto fallen = [] {
+    List<int> bosses;
+    for (const auto& state : InstanceMgr::Inst().CurInstanceData()->bossStateList) {
+      if (state.state() == 1) bosses.Add(static_cast<int>(state.mons_id()));
+    }
+    return bosses;
+  };
+
+  killAll([](int config) { return config == kDawn; });
+  EXPECT_FALSE(instances.run->ended) << "the Warden of Dusk still stands";
+  EXPECT_FALSE(player.Shows(WinID::InstanceResult));
+  EXPECT_EQ(fallen(), List<int>({kDawn}));
+
+  killAll([](int config) { return config == kDusk; });
+  EXPECT_TRUE(instances.run->ended && instances.run->won);
+  Await("the result", [&] { return player.Shows(WinID::InstanceResult); });
+  EXPECT_EQ(fallen(), List<int>({kDawn, kDusk}));
 }
 
 }  // namespace

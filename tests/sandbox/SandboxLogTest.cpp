@@ -96,19 +96,22 @@ TEST_F(NetTest, TheSandboxsLogFileKeepsWithinItsBoundWithOneOlderFile) {
   EXPECT_THAT(printed, testing::Not(testing::HasSubstr("claims to be")));
 }
 
-// Without a file, the standard error has the lines, and the lines of the start are on the standard output alone.
+// Without a file, the standard error has the lines, and the lines of the start are on the standard output alone. The
+// lines held back as repeats are counted there at the end, as in a file.
 TEST_F(NetTest, WithoutAFileTheSandboxsLogIsTheStandardError) {
   Captured standardError(stderr);
   Captured standardOutput(stdout);
   {
     const SandboxLog log("");
     log.Say("Listening on the test's ports");
-    ClaimTooMuch(server, MAX_NET_PACK_LENGTH + 1);
+    for (int claim = 0; claim < 3; ++claim) ClaimTooMuch(server, MAX_NET_PACK_LENGTH + 1);
   }
-  EXPECT_THAT(standardOutput.Text(), testing::HasSubstr("Listening on the test's ports\n"));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("claims to be")));
+  // Read before the test's own look at the errors, which tells the counts too.
   const std::string printed = standardError.Text();
+  EXPECT_THAT(standardOutput.Text(), testing::HasSubstr("Listening on the test's ports\n"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("claims to be")));
   EXPECT_THAT(printed, testing::HasSubstr("claims to be"));
+  EXPECT_THAT(printed, testing::HasSubstr("... and 2 more like it\n"));
   EXPECT_THAT(printed, testing::Not(testing::HasSubstr("Listening")));
 }
 

@@ -1,5 +1,11 @@
 // The game server answers each connection for the account that logged in on it, and for no other: a stranger's
 // connection, another account's, or a login that a newer one has replaced.
+#include <sqlite3.h>
+#include <sys/mount.h>
+
+#include <fstream>
+
+#include "base/Files.h"
 #include "protocol/Bag.h"
 #include "protocol/Combat.h"
 #include "protocol/Login.h"
@@ -7,7 +13,11 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxStore.h"
+#include "sandbox/server/WorldFile.h"
 #include "tests/support/BareLine.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Namespaces.h"
 #include "tests/support/NetTest.h"
 #include "tests/support/Tables.h"
 
@@ -322,6 +332,123 @@ TEST_F(Logins, TheQueueMovesAndTheRolesStopAtFour) {
   const auto made = line.Await<ClientCreateCharacterResponse>();
   ASSERT_TRUE(made);
   EXPECT_EQ(made->result(), static_cast<int>(RET_LOGIN_CHARACTER_NUM_LIMIT));
+}
+
+// A name is refused unless it shows all that it holds, as the client's own rule would refuse it: an account's, and a
+// role's, made or renamed, which every other player is shown.
+TEST_F(Logins, ANameThatDoesNotShowAllItHoldsIsRefused) {
+  const struct {
+    std::string name;
+    bool taken;
+  } cases[] = {
+      {"Ada", true},
+      {"Zo\u00e9", true},
+      {"\xff\xfe"
+       "Ab\xc3",
+       false},
+      {"Ab\u202e", false},
+      {"A\u200bda", false},
+      {"A\x01"
+       "da",
+       false},
+      {"Ada Brook", false},
+  };
+  const auto code = [](bool taken) { return taken ? 0 : static_cast<int>(RET_LOGIN_CHARACTER_ILLEGAL); };
+  for (const auto& c : cases) {
+    BareLine login(server, NET_CONNECT_LOGIN_SERVER);
+    ClientLoginReq request;
+    request.set_sdkString("account " + c.name);
+    login.Send(request);
+    const auto answer = login.Await<ClientLoginRsp>();
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(static_cast<int>(answer->err()), c.name == "Ada Brook" ? 0 : code(c.taken)) << c.name;
+  }
+  const Ptr<SandboxRole> role = accounts.AddRole(*accounts.Named("maker"), "Maker", 1, 1);
+  BareLine line(server, NET_CONNECT_GAME_SERVER);
+  ASSERT_EQ(Gate(line, LogIn("maker")), 0);
+  for (const auto& c : cases) {
+    Create(line, c.name);
+    const auto made = line.Await<ClientCreateCharacterResponse>();
+    ASSERT_TRUE(made) << c.name;
+    EXPECT_EQ(made->result(), code(c.taken)) << c.name;
+  }
+  ASSERT_EQ(Enter(line, role->info.playerId()), 0);
+  for (const auto& c : cases) {
+    GiveScroll();
+    ChangeNameReq rename;
+    rename.set_type(ChangeNameReq::ChangeNameType::ChangeNameType_Player);
+    rename.set_name(c.name + "2");
+    line.Send(rename);
+    const auto renamed = line.Await<ChangeNameRsp>();
+    ASSERT_TRUE(renamed) << c.name;
+    EXPECT_EQ(renamed->resutl(), code(c.taken)) << c.name;
+  }
+  EXPECT_EQ(role->info.playername(), "Zo\u00e92");
+}
+
+// On a disk with no room left, a new account or role is refused with a code that the client shows, rather than taken
+// and lost at the stop; the log says why in one line, and what the file kept before stays whole. Once there is room
+// again, the next one is taken.
+TEST_F(Logins, AFullDiskRefusesNewAccountsAndRolesAndSaysWhy) {
+  const std::filesystem::path folder = ScratchFolder() / "small";
+  std::filesystem::create_directories(folder);
+  const int result = InNamespacesOfItsOwn(CLONE_NEWNS, [&] {
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      return kCannotIsolate;
+    }
+    server.KeepIn(folder);
+    const auto loginCode = [&](const std::string& name) {
+      BareLine login(server, NET_CONNECT_LOGIN_SERVER);
+      ClientLoginReq request;
+      request.set_sdkString(name);
+      login.Send(request);
+      const auto reply = login.Await<ClientLoginRsp>();
+      return reply ? static_cast<int>(reply->err()) : -1;
+    };
+    const auto createCode = [&](BareLine& line, const std::string& name) {
+      Create(line, name);
+      const auto made = line.Await<ClientCreateCharacterResponse>();
+      return made ? made->result() : -1;
+    };
+    BareLine line(server, NET_CONNECT_GAME_SERVER);
+    if (Gate(line, LogIn("keeper")) != 0 || createCode(line, "Keeper") != 0) return 3;
+    {
+      std::ofstream filler(folder / "filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      while (filler.write(block.data(), block.size()) && filler.flush()) {
+      }
+    }
+    constexpr int kCannotKeep = static_cast<int>(RET_LOGIN_CHARACTER_CREATE_FAILED);
+    if (loginCode("newcomer") != kCannotKeep || accounts.Exists("newcomer")) return 4;
+    if (createCode(line, "Second") != kCannotKeep || accounts.IsNameTaken("Second")) return 5;
+    if (!Logged("the world was not kept, and no new account or role is taken until it is: the world file cannot "
+                "grow: the disk that holds it is full")) {
+      return 6;
+    }
+    for (const std::string& error : TakeErrors()) {
+      if (error.find("rollback") != std::string::npos) return 7;
+    }
+    sqlite3* file = nullptr;
+    sqlite3_open_v2((folder / WorldFile::kName).c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
+    std::string check;
+    sqlite3_exec(
+        file, "PRAGMA integrity_check",
+        [](void* answer, int, char** values, char**) {
+          *static_cast<std::string*>(answer) += values[0];
+          return 0;
+        },
+        &check, nullptr);
+    const bool whole = check == "ok";
+    sqlite3_close(file);
+    if (!whole) return 8;
+
+    std::filesystem::remove(folder / "filler");
+    if (loginCode("newcomer") != 0 || createCode(line, "Second") != 0) return 9;
+    return 0;
+  });
+  ASSERT_NE(result, kCannotIsolate) << "this machine gives no mounts of one's own";
+  EXPECT_EQ(result, 0) << "the check that failed";
 }
 
 // A stranger's failed gate is the stranger's own: the player it names still enters.

@@ -1,7 +1,10 @@
 #include "engine/scene/Clock.h"
 #include "protocol/Login.h"
 #include "sandbox/server/Script.h"
+#include "tests/support/BareLine.h"
+#include "tests/support/Errors.h"
 #include "tests/support/NetTest.h"
+#include "tests/support/Tables.h"
 
 namespace kelm {
 namespace {
@@ -51,6 +54,39 @@ TEST_F(Sandbox, ScriptsAnswerInTurnAndRememberAcrossConnections) {
     server.Settle();
   }
   EXPECT_THAT(results, ElementsAre(1, 10, 2, 20));
+}
+
+// A burst of requests that do not decode, from a connection that never logged in, is worked a few at a turn: a login
+// on another connection is answered in the first turn. Past its budget of failures the connection is cut, and the log
+// says so once among a few lines.
+TEST_F(Sandbox, ABurstOnOneConnectionHoldsUpNoOtherAndTooManyFailuresCutIt) {
+  LoadSandboxTables();
+  BareLine flood(server, NET_CONNECT_GAME_SERVER);
+  BareLine probe(server, NET_CONNECT_LOGIN_SERVER);
+  constexpr int kBurst = 2000;
+  for (int i = 0; i < kBurst; ++i) flood.Send(ClientLoginGateReq::kRequest, "\xff\xff\xff");
+  ClientLoginReq login;
+  login.set_sdkString("probe");
+  probe.Send(login);
+
+  const List<SandboxRequest> turn = server.Receive();
+  const auto ofTheFlood = [](const SandboxRequest& request) { return request.peer->Port() == NET_CONNECT_GAME_SERVER; };
+  EXPECT_GT(turn.Where(ofTheFlood).Count(), 0);
+  EXPECT_LE(turn.Where(ofTheFlood).Count(), SandboxServer::kMostRequestsPerTurn);
+  ASSERT_EQ(turn.Count() - turn.Where(ofTheFlood).Count(), 1) << "the login came in the same turn";
+  for (const SandboxRequest& request : turn) server.Answer(request);
+  EXPECT_TRUE(probe.Await<ClientLoginRsp>());
+
+  ASSERT_TRUE(RunUntil([&] {
+    try {
+      return flood.IsClosed();
+    } catch (const SocketError&) {
+      return true;  // reset, as a cut line is
+    }
+  }));
+  EXPECT_TRUE(Logged(fmt::format("sandbox: a connection has sent {} requests that could not be answered, and is cut",
+                                 SandboxPeer::kMostFailedRequests)));
+  EXPECT_LE(TakeErrors().size(), 4u);
 }
 
 TEST_F(Sandbox, ATestMayReplyInTheScriptsPlaceButNotAfterIt) {

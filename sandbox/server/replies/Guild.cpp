@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/GuildBuildings.h"
+#include "config/lookups/SensitiveWords.h"
 #include "config/tables/Guild.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
@@ -447,6 +448,7 @@ ANSWER(Union_CreateReq) {
   if (Own(server).guild) return answer(ERet::RET_UNION_ALREADY_JOIN);
   const std::string name = Trim(request.name());
   if (name.empty() || Utf16Length(name) > kNameWidest) return answer(ERet::RET_UNION_NAME_LEN_LIMIT);
+  if (!Utility::IsCleanName(name)) return answer(ERet::RET_LOGIN_CHARACTER_ILLEGAL);
   if (Utf16Length(request.notice()) > kNoticeWidest) return answer(ERet::RET_UNION_NOTICE_LEN_LIMIT);
   if (guilds.NameTaken(name)) return answer(ERet::RET_UNION_NAME_ALREAY_EXISTS);
   if (request.icon_id() < 0 || request.icon_id() >= 100) return answer(ERet::RET_UNION_SET_PARAM_ERROR);

@@ -32,7 +32,9 @@ constexpr Vec3 kBelowTheFort{98, 0, 70};  // the monster's attribute that its co
 uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
 
 // An entry into the world is complete only with this, and with the worn equipment (replies/Equipment.cpp).
-ANSWER(Duplicate_InfoReq) { client.Send(SandboxInstances::Of(server).Info(Now())); }
+ANSWER(Duplicate_InfoReq) {
+  client.Send(SandboxInstances::Of(server).Info(Now(), server.State<Accounts>().Playing().info.playername()));
+}
 
 // The start of the role's room is entered after its count-down, which replies/Rooms.cpp tells the members.
 ANSWER(Duplicate_EnterReq) {

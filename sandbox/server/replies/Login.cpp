@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "base/Digest.h"
+#include "base/Text.h"
+#include "config/lookups/SensitiveWords.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Bag.h"
 #include "protocol/Instances.h"
@@ -85,7 +87,7 @@ bool IsNameLike(std::string_view name) {
 
 ERetCode CheckNewRole(const Accounts& accounts, const SandboxAccount& owner, const std::string& name) {
   if (name.empty()) return RET_LOGIN_CHARACTER_NAME_LEN_ERROR;
-  if (!IsNameLike(name)) return RET_LOGIN_CHARACTER_ILLEGAL;
+  if (!IsNameLike(name) || !Utility::IsCleanName(name)) return RET_LOGIN_CHARACTER_ILLEGAL;
   if (accounts.IsNameTaken(name)) return RET_LOGIN_CHARACTER_NAME_EXISTS;
   return owner.roles.Count() < kMaxRoles ? RET_SUCCESS : RET_LOGIN_CHARACTER_NUM_LIMIT;
 }
@@ -130,13 +132,22 @@ ClientLoginGateRsp NotLoggedIn() {
 }
 
 ANSWER(ClientLoginReq) {
-  if (request.sdkString() == kBannedAccount) {
+  const auto refuse = [&](ERetCode code) {
     ClientLoginRsp refusal;
-    refusal.set_err(RET_LOGIN_ORBIDDEN_ACCOUNT);
-    return client.Send(refusal);
-  }
+    refusal.set_err(code);
+    client.Send(refusal);
+  };
+  if (request.sdkString() == kBannedAccount) return refuse(RET_LOGIN_ORBIDDEN_ACCOUNT);
+  // An account's name is shown as it came: it may be anything that shows all that it holds.
+  if (!IsPlainText(request.sdkString())) return refuse(RET_LOGIN_CHARACTER_ILLEGAL);
   Accounts& accounts = server.State<Accounts>();
+  const bool known = accounts.Exists(request.sdkString());
   const Ptr<SandboxAccount> account = accounts.Named(request.sdkString());
+  // A new account is kept before it is taken, rather than lost at the stop.
+  if (!known && !server.KeepNow()) {
+    accounts.Forget(request.sdkString());
+    return refuse(RET_LOGIN_CHARACTER_CREATE_FAILED);
+  }
   accounts.LogIn(client, account);
   if (request.sdkString() == kQueuingAccount) account->queuePlace = kQueueLength;
   client.Send(Welcome(*account));
@@ -169,6 +180,12 @@ ANSWER(ClientCreateCharacterReq) {
   if (reply.result() == 0) {
     const auto role = accounts.AddRole(*account, request.name(), request.prof(), request.sex());
     reply.set_newCharacterInfo(role->Summary());
+    // Kept before it is taken, rather than lost at the stop.
+    if (!server.KeepNow()) {
+      Accounts::Forget(*account, role);
+      reply = ClientCreateCharacterResponse();
+      reply.set_result(Code(RET_LOGIN_CHARACTER_CREATE_FAILED));
+    }
   }
   client.Send(reply);
 }

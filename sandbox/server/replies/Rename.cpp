@@ -1,6 +1,7 @@
 // Renames the playing role, for a rename scroll from its bag. The sandbox has no guilds, so a guild rename is refused.
 #include <algorithm>
 
+#include "config/lookups/SensitiveWords.h"
 #include "config/tables/Constant.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
@@ -25,6 +26,7 @@ ERetCode Rename(SandboxServer& server, const ChangeNameReq& request) {
   });
   if (held == bag.items.end()) return ERetCode::RET_CHANGE_NAME_NO_ITEM;
   Accounts& accounts = server.State<Accounts>();
+  if (!request.name().empty() && !Utility::IsCleanName(request.name())) return ERetCode::RET_LOGIN_CHARACTER_ILLEGAL;
   if (request.name().empty() || accounts.IsNameTaken(request.name()) ||
       SandboxPeople::Of(server).Named(request.name())) {
     return ERetCode::RET_LOGIN_CHARACTER_NAME_EXISTS;

@@ -37,11 +37,11 @@ bool IsForbiddenName(std::string_view name) {
 }
 
 bool IsCleanName(std::string_view name) {
+  if (!IsPlainText(name)) return false;
   for (const char32_t letter : ToCodePoints(name)) {
-    const bool control = letter < U' ' || (letter >= 0x7f && letter <= 0x9f);
     const bool dropped =
         kDropped.find(letter) != kDropped.npos || kDroppedFromNames.find(letter) != kDroppedFromNames.npos;
-    if (control || dropped || kBlanks.find(letter) != kBlanks.npos || IsMasked(letter)) return false;
+    if (dropped || kBlanks.find(letter) != kBlanks.npos || IsMasked(letter)) return false;
   }
   return true;
 }

@@ -9,7 +9,8 @@ namespace kelm::Utility {
 bool ContainRestrict(std::string_view text);
 // A word of either list.
 bool IsForbiddenName(std::string_view name);
-// Whether the cleaning for names would keep the name as it is, and it holds no control character.
+// Whether the name is plain text (base/Text.h) that the cleaning for names would keep as it is. The client's name rule
+// and the sandbox's both go by it.
 bool IsCleanName(std::string_view name);
 
 // Drops the characters of escapes, and masks Thai letters and CJK ideographs with "*". With `shieldChinese`, which is

@@ -21,6 +21,20 @@ bool changed = false;
 
 std::string FilePath() { return Application::ConfigFolder() + "/preferences.json"; }
 
+// The file that the settings' path names: a player may keep the settings elsewhere through a symbolic link, which a
+// save writes through and keeps. A loop of links is replaced as a file would be.
+std::filesystem::path WrittenThrough(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
 // What cannot be read is put aside rather than written over, so that it can still be mended by hand.
 void SetAside(const std::string& path) {
   try {
@@ -156,7 +170,7 @@ void DeleteAll() {
 bool Save() {
   if (!changed) return true;
   try {
-    Files::WriteAtomically(FilePath(), ToJson(All()));
+    Files::WriteAtomically(WrittenThrough(FilePath()), ToJson(All()));
   } catch (const std::exception& error) {
     LogError("Cannot save the settings: {}", error.what());
     return false;

@@ -23,7 +23,6 @@
 #include "features/equipment/EquipItem.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/team/UITeamMgr.h"
-#include "hud/GainTipsMgr.h"
 #include "hud/autofight/AutoFightCardSetUIMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/sharing/ShareMgr.h"
@@ -561,12 +560,14 @@ void BagMgr::BagLabelInfoRetn(const ProtoBuf::PackageLabelInfoRet& rspPack) {
 
 void BagMgr::BagUpdate(const ProtoBuf::PackageUpdateRet& rspPack) {
   for (const ProtoBuf::ItemProtoInfo& record : rspPack.item_list()) UpdateOneItem(record);
+  List<Gain> gains;
   if (rspPack.has_item_tip()) {
     for (const ProtoBuf::ItemTipProto& tip : rspPack.item_tip().mut_tip()) {
-      GainTipsMgr::Inst().ShowBagItem(static_cast<int>(tip.item_id()), static_cast<int>(tip.item_num()));
+      const int id = static_cast<int>(tip.item_id());
+      gains.Add({id, static_cast<int>(tip.item_num()), GetBagItemFromID(id, ItemBindType::All)});
     }
   }
-  Announce(BagRetnType::UpdateRet);
+  Announce(BagRetnType::UpdateRet, std::move(gains));
 }
 
 void BagMgr::UpdateOneItem(const ProtoBuf::ItemProtoInfo& updateInfo) {

@@ -42,6 +42,13 @@ class BagMgr : public ISingleton<BagMgr>, public IModule {
     BagRetnType type = BagRetnType::BagRet;
     Any obj;
   };
+  // What an update says the player gained, each with the item as the bag now holds it (nothing when it holds none):
+  // the `obj` of an UpdateRet, as a List<Gain>.
+  struct Gain {
+    int id = 0;
+    int count = 0;
+    Ptr<BagItem> item;
+  };
 
   static constexpr int RecycleBagSize = 24;
   // The grids of a bag before the server has said how many it has.

@@ -19,12 +19,14 @@
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -50,6 +52,15 @@ int Attribute(PlayerAttr key) {
   const auto self = GameData::playerProperty();
   return self ? static_cast<int>(self->GetAttr(key)) : 0;
 }
+
+// The camp keeps two of the currencies; its figures are signed, and a negative one holds nothing.
+[[maybe_unused]] const bool kCurrenciesInstalled = [] {
+  CurrencyMgr::SetSource(CurrencyType::Camp,
+                         [] { return static_cast<uint64_t>(std::max(CampMgr::Inst().HonorInfo().militaryCoin, 0)); });
+  CurrencyMgr::SetSource(CurrencyType::Prestige,
+                         [] { return static_cast<uint64_t>(std::max(CampMgr::Inst().HonorInfo().popularity, 0)); });
+  return true;
+}();
 
 int Constant(int row) {
   const auto constant = ConfigMgr::GetConstantConstantCfg(row);
@@ -514,10 +525,7 @@ void CampMgr::SelectCampResponse(const Camp_DestinyIdRsp& reply) {
 }
 
 void CampMgr::JoinCampResponse(const Camp_JoinRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
-    return;
-  }
+  if (Refused(reply.retcode())) return;
   UIMgr::Inst().Close(WinID::CampSelect);
   ChatMgr::Inst().ChangeVoiceChannel();
   CampBaseInfoRequest();
@@ -535,9 +543,8 @@ void CampMgr::JoinCampResponse(const Camp_JoinRsp& reply) {
 }
 
 void CampMgr::CampChangeResponse(const Camp_ChangeRsp& reply) {
-  if (reply.retcode() != 0) return AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retcode()));
+  if (RefusedOrDone(reply.retcode())) return;
   changeCampTime = static_cast<int64_t>(reply.change_camp_tick());
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(0);
   Raise(CampRetnType::ChangeCamp);
 }
 
@@ -585,10 +592,7 @@ void CampMgr::CampRankingInfoResponse(const Camp_RankInfoRsp& reply) {
 void CampMgr::CampHonorInfoResponse(const Camp_HonorInfoRsp&) {}
 
 void CampMgr::CampPublishResponse(const Camp_PublishNoticeRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
-    return;
-  }
+  if (Refused(reply.retcode())) return;
   noticeCD = reply.notice_cd();
   Raise(CampRetnType::CampNoticeChanged);
 }
@@ -656,7 +660,7 @@ void CampMgr::ElectionRankResponse(const Camp_ElectionRankRsp& reply) {
 }
 
 void CampMgr::ResponseCampChallenge(const Camp_ChallengeRsp& reply) {
-  if (reply.retcode() != 0) AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retcode()));
+  RefusedWithMessage(reply.retcode());
   challengeLeader = reply.is_win();
 }
 
@@ -664,9 +668,7 @@ void CampMgr::ResponseWorshipAttrInfo(const Camp_PrayAttrInfoRsp& reply) {
   Raise(CampRetnType::WorshipAttr, reply.att());
 }
 
-void CampMgr::CampPromotionResponse(const Camp_KnightUpRsp& reply) {
-  if (reply.retcode() != 0) AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retcode()));
-}
+void CampMgr::CampPromotionResponse(const Camp_KnightUpRsp& reply) { RefusedWithMessage(reply.retcode()); }
 
 void CampMgr::ShowDuelResult(bool win) {
   const auto param = New<CampDupResultWinParam>();

@@ -3,6 +3,7 @@
 #include "net/Replies.h"
 
 #include "features/chat/ChatMgr.h"
+#include "net/Refusal.h"
 #include "protocol/Character.h"
 #include "protocol/Chat.h"
 #include "protocol/ReturnCodes.h"
@@ -21,7 +22,7 @@ ON_REPLY(OnChatMsgRsp, GCChatMsgRsp) {
       return chat.ChatMessage(chat.HornMallID());
     default:
       chat.RaiseRefresh(ChatMgr::ChatRefreshType::Refresh, ChannelType::Count);
-      AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.ret()));
+      Refused(reply.ret());
   }
 }
 
@@ -29,7 +30,7 @@ ON_REPLY(OnSystemChatMsgRsp, GCSystemChatMsgNotify) { ChatMgr::Inst().UpdateSyst
 
 ON_REPLY(OnGMResponse, GMResult) {
   ChatMgr::Inst().ResponseGM(reply);
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retCode()));
+  RefusedOrDone(reply.retCode());
 }
 
 }  // namespace kelm::LogicNetHandle

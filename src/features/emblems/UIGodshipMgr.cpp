@@ -12,6 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "core/utility/Formulas.h"
 #include "features/bag/BagMgr.h"
+#include "features/trade/TradeRules.h"
 #include "hud/RedpointMgr.h"
 #include "net/GameNetWork.h"
 #include "net/Refusal.h"
@@ -148,8 +149,7 @@ bool GodshipItem::Upgradeable() const {
 bool GodshipItem::CanUpdate() const {
   if (locked) return false;
   if (BagMgr::Inst().GetBagItemCount(costItemID(), ItemBindType::All) < costItemCount()) return false;
-  const auto player = GameData::playerProperty();
-  if (!player || static_cast<int64_t>(player->GetAttr64(PlayerAttr::P_GOLD)) < costMoney()) return false;
+  if (!GameData::playerProperty() || !TradeRules::Holds(PlayerAttr::P_GOLD, costMoney())) return false;
   return Upgradeable();
 }
 

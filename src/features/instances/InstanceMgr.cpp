@@ -51,6 +51,7 @@
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Instances.h"
@@ -62,6 +63,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/enumSceneSpriteType.h"
 #include "world/presentation/GameSpritePool.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -547,6 +549,12 @@ void InstanceMgr::UpdateTower(DupLadderProto ladder) {
   const auto tower = towerGroup();
   if (!tower) return;
   tower->maxFloor = ladder.history_layer();
+  // The server's best is everyone's, the player's own included: a climb above it, told before the best is told
+  // again, is the new best.
+  if (tower->maxFloor > tower->srvMaxFloor) {
+    tower->srvMaxFloor = tower->maxFloor;
+    if (const auto self = GameData::playerProperty()) tower->srvPlayer = self->name;
+  }
   DuplicateSingleProto floor = ladder.has_dup() ? ladder.dup() : DuplicateSingleProto();
   tower->isAllAttack = floor.dupliate_id() == 0;
   if (floor.dupliate_id() == 0) {
@@ -851,7 +859,7 @@ void InstanceMgr::InstanceInviteStateNotify(const Duplicate_InviteStateUpdate& n
 
 void InstanceMgr::InstanceTeamStateCancelNotify(const Duplicate_CancelStateNotify& notice) {
   if (notice.retcode() != 0) {
-    if (UIMgr::Inst().GetWinShow(WinID::InstanceInvite)) AlertMgr::Inst().ShowSrvRtnErrorMsg(notice.retcode());
+    if (UIMgr::Inst().GetWinShow(WinID::InstanceInvite)) RefusedWithMessage(notice.retcode());
     UIMgr::Inst().Close(WinID::InstanceInvite);
     return;
   }

@@ -5,6 +5,7 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "hud/loading/LoadingMgr.h"
+#include "net/Refusal.h"
 #include "protocol/Character.h"
 #include "protocol/Instances.h"
 #include "ui/framework/AlertMgr.h"
@@ -69,20 +70,18 @@ ON_REPLY(OnMonsterState, Duplicate_MonsStateRsp) { Instances().InstanceMonsterSt
 ON_REPLY(OnTowerUpdate, Duplicate_LadderUpdate) { Instances().InstanceTowerUpdate(reply); }
 
 ON_REPLY(OnInstanceInvite, Duplicate_InviteRsp) {
-  if (reply.retcode() == 0) {
-    Instances().InstanceInviteRetn();
-  } else if (reply.retcode() == static_cast<int>(ERetCode::RET_DUPLICATE_LACK_ENTER_NUM)) {
+  if (reply.retcode() == static_cast<int>(ERetCode::RET_DUPLICATE_LACK_ENTER_NUM)) {
     UIMallMgr::Inst().ChangeToMallByItemID(kEntryTicketItem);
-  } else {
-    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
+    return;
   }
+  if (!Refused(reply.retcode())) Instances().InstanceInviteRetn();
 }
 
 ON_REPLY(OnInstanceReplyInvite, Duplicate_ReplyInviteRsp) {
   Instances().InstanceReplyInviteRetn(reply);
   if (reply.retcode() == 0) return;
   UIMgr::Inst().Close(WinID::InstanceInvite);
-  AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
+  Refused(reply.retcode());
 }
 
 ON_REPLY(OnInstanceInviteNotify, Duplicate_InviteNotify) { Instances().InstanceInviteNotify(reply); }
@@ -97,11 +96,7 @@ ON_REPLY(OnInstanceCharDie, Duplicate_NotifyCharDieRsp) { Instances().InstanceCh
 // A shown invitation hears of the cancellation twice, once here and once from the manager.
 ON_REPLY(OnInstanceTeamCancel, Duplicate_CancelStateNotify) {
   Instances().InstanceTeamStateCancelNotify(reply);
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
-  } else {
-    Instances().InviteLib()->ClearAllToCache();
-  }
+  if (!RefusedWithMessage(reply.retcode())) Instances().InviteLib()->ClearAllToCache();
 }
 
 ON_REPLY(OnInstanceLadderHistoryLayer, Duplicate_NotifyHistoryLayerRsp) {

@@ -5,6 +5,7 @@
 #include "core/events/GameEvent.h"
 #include "features/guild/GuildData.h"
 #include "features/mail/MailMgr.h"
+#include "net/Refusal.h"
 #include "protocol/Chat.h"
 #include "protocol/Combat.h"
 #include "ui/framework/AlertMgr.h"
@@ -36,7 +37,7 @@ void RenamePlayer(const ProtoBuf::ChangeNameRsp& reply) {
   if (const Ptr<ActorRes>& res = self->GetRes()) res->UpdateData(true);
   GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Info_Update);
   UIMgr::Inst().Close(WinID::ChangeName);
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.resutl());
+  RefusedOrDone(reply.resutl());
 }
 
 void RenameGuild(const ProtoBuf::ChangeNameRsp& reply) {

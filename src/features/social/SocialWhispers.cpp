@@ -14,6 +14,7 @@
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Chat.h"
 #include "protocol/Social.h"
 #include "ui/framework/AlertMgr.h"
@@ -219,10 +220,7 @@ void SocialMgr::RequestTrackPosList(const List<uint64_t>& ids) {
 }
 
 void SocialMgr::ResponseTrackEnemy(const WCTrackHateRsp& reply) {
-  if (reply.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.ret()));
-    return;
-  }
+  if (RefusedWithMessage(reply.ret())) return;
   const int scene = static_cast<int>(reply.sceneId());
   const Vec3 position = reply.has_dstPos() ? Vec3(reply.dstPos().x(), reply.dstPos().y(), reply.dstPos().z()) : Vec3(0);
   // The tracked enemy's place is what the arrival test compares with.
@@ -282,9 +280,8 @@ Ptr<PlacedArea> SocialMgr::getArea(int sceneId, Vec3 position) {
 }
 
 void SocialMgr::TrackNotify(const TraceHateStatusNotify& notice) {
-  if (notice.retcode() != 0) {
+  if (RefusedWithMessage(notice.retcode())) {
     startTrackByCustom = 0;
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(notice.retcode());
     return;
   }
   using Status = TraceHateStatusNotify::TraceStatus;

@@ -12,6 +12,7 @@
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "net/Refusal.h"
 #include "protocol/Login.h"
 #include "protocol/Missions.h"
 #include "ui/framework/AlertMgr.h"
@@ -78,7 +79,10 @@ bool AcceptsByItself(uint32_t taskId) {
   return row && row->recetype == static_cast<int>(enumTask_recetype::auto_);
 }
 
-void ShowAndLog(uint32_t code) { Log::Info("{0}", AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(code))); }
+void ShowAndLog(uint32_t code) {
+  Refused(code);
+  Log::Info("the server refused a task: {0}", static_cast<ERetCode>(code));
+}
 
 }  // namespace
 

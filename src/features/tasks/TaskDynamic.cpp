@@ -16,6 +16,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
+#include "net/Refusal.h"
 #include "protocol/Missions.h"
 #include "ui/framework/AlertMgr.h"
 
@@ -277,10 +278,7 @@ void TaskDynamic::getCampList(const ProtoBuf::GCGetCampMissionInfoRsp& rsp) {
 }
 
 void TaskDynamic::getCampDiceTask(const ProtoBuf::CGDiceCampMissionRsp& rsp) {
-  if (rsp.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(rsp.ret()));
-    return;
-  }
+  if (Refused(rsp.ret())) return;
   const auto camp = TaskMgr::Inst().dynamic.getDynamicType<TaskDynamic_103_Camp>(enumTaskDynamic::Camp);
   if (!camp) return;
   camp->selectedDynamicId = static_cast<int>(rsp.dynamicid());

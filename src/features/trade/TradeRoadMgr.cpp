@@ -1,5 +1,7 @@
 #include "features/trade/TradeRoadMgr.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Constant.h"
@@ -20,6 +22,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Lookups.h"
@@ -45,6 +48,13 @@ constexpr int kMsgNothingToExchange = 100828;
 constexpr int kMsgAlreadyCarrying = 100829;
 constexpr int kMsgGoldShort = 100222;
 constexpr int kMsgDiamondsShort = 100102;
+
+// The trade road's coin is one of the currencies; a negative figure holds nothing.
+[[maybe_unused]] const bool kCurrencyInstalled = [] {
+  CurrencyMgr::SetSource(CurrencyType::RunBusiness,
+                         [] { return static_cast<uint64_t>(std::max(TradeRoadMgr::Inst().GetTradeGold(), 0)); });
+  return true;
+}();
 
 }  // namespace
 

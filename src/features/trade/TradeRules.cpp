@@ -45,6 +45,12 @@ bool TradeRules::Holds(PlayerAttr attribute, int64_t total) {
   return held >= static_cast<uint64_t>(std::max<int64_t>(total, 0));
 }
 
+bool TradeRules::HoldsDiamonds(int64_t total) {
+  const uint64_t held =
+      CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond) + CurrencyMgr::GetMoneyTypeNum(CurrencyType::BindDiamond);
+  return held >= static_cast<uint64_t>(std::max<int64_t>(total, 0));
+}
+
 std::optional<int64_t> TradeRules::DiamondsForShortfall(int64_t total) {
   const int64_t shortfall = total - static_cast<int64_t>(CurrencyMgr::GetMoneyTypeNum(CurrencyType::BindDiamond));
   if (shortfall <= 0) return 0;

@@ -50,6 +50,8 @@ Limit Refusing(MallInfoItem& offer, int64_t count);
 // held.
 bool Holds(CurrencyType currency, int64_t total);
 bool Holds(PlayerAttr attribute, int64_t total);
+// Whether the diamonds of both kinds together make `total`, for a price that either kind may pay.
+bool HoldsDiamonds(int64_t total);
 
 // A total in bound diamonds: the diamonds that must make up what the bound diamonds lack (0 when they suffice), or
 // nothing when the diamonds do not suffice either.

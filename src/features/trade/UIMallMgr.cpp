@@ -23,6 +23,7 @@
 #include "features/trade/windows/WinMallParam.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
@@ -250,8 +251,7 @@ void UIMallMgr::ImmediatelyBuyMall(int mallId, int count) {
   if (!offer) return;
   const int64_t total = static_cast<int64_t>(offer->totalPrice()) * count;
   // Only diamonds are compared, whatever the offer's currency: every caller sells for diamonds.
-  const uint64_t diamonds = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND);
-  if (total > 0 && static_cast<uint64_t>(total) > diamonds) {
+  if (!TradeRules::Holds(PlayerAttr::P_DIAMOND, total)) {
     AlertMgr::Inst().ShowMoneyNoEnough(offer->moneyType());
     return;
   }
@@ -359,8 +359,7 @@ void UIMallMgr::ReceiveMallData(const Mall_AskDataRsp& reply) {
 }
 
 void UIMallMgr::ReceiveMallBuy(const Mall_BuyRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
+  if (Refused(reply.retcode())) {
     if (reply.retcode() == static_cast<int>(ERetCode::RET_MALL_BUY_COUNT_LIMIT)) {
       if (const auto offer = GetMallInfoByMallID(static_cast<int>(mall_id))) RequsetMallData(offer->mallType());
     }
@@ -434,10 +433,7 @@ void UIMallMgr::MallRefreshByMallType(const C2C_Mall_Fresh& reply) {
 void UIMallMgr::ReceiveExchange(const Mall_ExchangeRsp&) { Dispatch(MallRetnType::exchange); }
 
 void UIMallMgr::ReceiveMallGift(const Mall_HandselRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
-    return;
-  }
+  if (Refused(reply.retcode())) return;
   Dispatch(MallRetnType::giftSuccess);
   AlertMgr::Inst().ShowMsg(kMsgGiftSent);
 }

@@ -4,17 +4,14 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "hud/gaintips/GainItemShowUI.h"
+#include "ui/framework/WhileShown.h"
 
 namespace kelm {
 
 COMPONENT(GainItemUI, Component, FIELDS(showItem));
 
 void GainItemUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UIGainItemInfo, {this, &GainItemUI::ShowItem});
-}
-
-void GainItemUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UIGainItemInfo, {this, &GainItemUI::ShowItem});
+  WhileShown::Of(this).Listen(enumGameEvent::UIGainItemInfo, {this, &GainItemUI::ShowItem});
 }
 
 void GainItemUI::ShowItem(const Any& iconName) {

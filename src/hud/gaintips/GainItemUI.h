@@ -17,7 +17,6 @@ class GainItemUI : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
 
   Ref<GainItemShowUI> showItem;  // The icon that each flight copies.
 };

@@ -4,6 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "ui/framework/IWin.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/screen/ClearPlace.h"
 
@@ -43,17 +45,24 @@ void GainLinesUI::Update() {
   KeepClear();
 }
 
-// The lines stand beside the hero, where a window's buttons may be, and a banner that moved aside for them: the lines
-// move as one to the nearest place above or below them that leaves them all seen, and go back once they are gone.
+// The lines stand beside the hero, where a window's buttons may be, an instance's result panel, and a banner that
+// moved aside for them: the lines move as one to the nearest place above or below them that leaves them all seen, and
+// go back once they are gone.
 void GainLinesUI::KeepClear() {
   constexpr float kGap = 6;
   const Ref<Node> node = GetNode();
   const Ref<Node> space = node->Parent();
   if (!space) return;
   List<Bounds> others = ShownWindowButtons(*space);
-  for (const Ref<Node>& notice : UIEffectMgr::Inst().ShownFloatTips()) {
-    const Bounds drawn = SubtreeBounds(*notice, *space);
+  const auto add = [&](const Node& other) {
+    const Bounds drawn = SubtreeBounds(other, *space);
     if (drawn.size.x > 0 && drawn.size.y > 0) others.Add(drawn);
+  };
+  for (const Ref<Node>& notice : UIEffectMgr::Inst().ShownFloatTips()) add(*notice);
+  // An instance's result panel is read whole, its title, its words and its count-down, not only its buttons.
+  if (const Ref<IWin> result = UIMgr::Inst().GetWin(WinID::InstanceResult);
+      result && result->GetNode()->IsActiveInHierarchy()) {
+    add(*result->GetNode());
   }
   Bounds home = SubtreeBounds(*node, *space);
   if (home.size.x <= 0 || home.size.y <= 0) return;

@@ -2,6 +2,7 @@
 
 #include "login/payment/ChargeMgr.h"
 #include "login/sdk/SDKService.h"
+#include "net/Refusal.h"
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
 
@@ -9,7 +10,10 @@ namespace kelm {
 
 ON_REPLY(OnGamePayOrderRsp, GamePayOrderRsp) {
   if (reply.retCode() == 0) return ChargeMgr::Inst().ChargeOrderRsp(reply);
-  if (reply.retMsg().empty()) return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retCode());
+  if (reply.retMsg().empty()) {
+    RefusedWithMessage(reply.retCode());
+    return;
+  }
   AlertMgr::Inst().Show(AlertType::MSG, reply.retMsg());
 }
 

@@ -9,6 +9,7 @@
 #include "login/qr/QRExchange.h"
 #include "login/sdk/SDKService.h"
 #include "login/sdk/VorskSDKManager.h"
+#include "net/Refusal.h"
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
 
@@ -49,7 +50,7 @@ void SDKService::PayRequest(const std::string& productIdentifier, const std::str
 
 void SDKService::OnGamePayRsp(const GamePayRsp& rsp) {
   productId.clear();
-  if (rsp.payRet() != 0) return AlertMgr::Inst().ShowSrvRtnErrorMsg(rsp.payRet());
+  if (RefusedWithMessage(rsp.payRet())) return;
   try {
     ChargeMgr::Inst().balance = static_cast<int>(Json::Parse(trimJson(rsp.payRspString()))["balance"].AsInteger());
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "login/payment/Receipts.h"
 #include "login/sdk/Channel.h"
 #include "login/sdk/VorskSDKManager.h"
+#include "net/Refusal.h"
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
 
@@ -38,7 +39,7 @@ void SDKService_iOS::LoginReceiptCheck() {
 
 void SDKService_iOS::OnGamePayRsp(const GamePayRsp& rsp) {
   if (!PaysByReceipt()) return;
-  if (rsp.payRet() != 0) return AlertMgr::Inst().ShowSrvRtnErrorMsg(rsp.payRet());
+  if (RefusedWithMessage(rsp.payRet())) return;
   Receipts::Forget(rsp.payRspString());
 }
 

@@ -46,6 +46,10 @@ class NetSession : public Object {
   NetConnectType GetUserData() const { return m_user_data; }
   void SetUserData(NetConnectType data);
 
+  // The replies on this connection that could not be read, as ones that do not decode.
+  int FailedReplies() const { return m_failedReplies; }
+  void CountFailedReply() { ++m_failedReplies; }
+
  private:
   RecvResult ReceiveIntoBuffer();
 
@@ -55,6 +59,7 @@ class NetSession : public Object {
   NetBuffer m_send_buf;
   Ref<EventData> m_event_data;
   NetConnectType m_user_data{};
+  int m_failedReplies = 0;
 };
 
 }  // namespace kelm

@@ -24,6 +24,13 @@ class WhileShown : public Component {
   void Repeat(float delay, float interval, Delegate<void()> call);
   void After(float delay, Delegate<void()> call);
 
+  // An event of another bus than the game's. The bus has to outlive the node, as a manager's does.
+  template <class Event>
+  void Listen(EventBase<Event>& bus, std::type_identity_t<Event> event, GameEventCallBack listener) {
+    bus.AddEventListener(event, listener);
+    m_endings.Add([&bus, event, listener] { bus.RemoveEventListener(event, listener); });
+  }
+
   // The signal has to outlive the node: a manager's, or a static one.
   template <class... Args>
   void Listen(Signal<Args...>& signal, std::type_identity_t<Delegate<void(Args...)>> listener) {

@@ -43,6 +43,24 @@ TEST(Preferences, KeepTheirValuesAndTypesBetweenRuns) {
   EXPECT_TRUE(File().starts_with(ScratchFolder().string()));
 }
 
+// A player who keeps the settings elsewhere through a link, or a link to a link, goes on saving them there.
+TEST(Preferences, ASettingsFileThatIsALinkIsWrittenThrough) {
+  const std::filesystem::path elsewhere = ScratchFolder() / "elsewhere" / "kept.json";
+  const std::filesystem::path middle = ScratchFolder() / "middle.json";
+  Files::WriteAtomically(elsewhere, "{}");
+  std::filesystem::create_directories(std::filesystem::path(File()).parent_path());
+  std::filesystem::create_symlink("elsewhere/kept.json", middle);
+  std::filesystem::create_symlink(middle, File());
+  Preferences::Reload();
+  Preferences::SetInt("level", 7);
+  ASSERT_TRUE(Preferences::Save());
+  EXPECT_TRUE(std::filesystem::is_symlink(File()));
+  EXPECT_TRUE(std::filesystem::is_symlink(middle));
+  EXPECT_NE(Files::ReadText(elsewhere).find("level"), std::string::npos);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("level"), 7);
+}
+
 TEST(Preferences, DeletingThemAllIsKeptBetweenRuns) {
   Preferences::SetInt("level", 3);
   ASSERT_TRUE(Preferences::Save());

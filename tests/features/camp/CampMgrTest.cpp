@@ -137,6 +137,11 @@ TEST_F(CampRules, ThePeriodsOpenAtTheirOpeningAndCloseAtTheirClosingAlsoOverTheW
   row->electionclosedTime = "noon";
   at(DateTime(2024, 5, 22, 11, 0, 0));
   EXPECT_FALSE(camps.IsCampElectionTime());
+  // Without the row of the periods neither opens, even at an hour when both would be open.
+  ConfigMgr::Inst().CampConstant.Clear();
+  at(DateTime(2024, 5, 18, 12, 0, 0));
+  EXPECT_FALSE(camps.IsCampElectionTime());
+  EXPECT_FALSE(camps.IsCampBallotoTime());
 }
 
 TEST_F(CampRules, ACandidateNeedsACampLevelSixtyAnOfficeAndAPeerage) {
@@ -218,6 +223,17 @@ TEST_F(CampRules, NamesOfCampsOfficesAndPeerages) {
   ASSERT_TRUE(offices);
   EXPECT_EQ((*offices)[0]->officialId, 7801015);  // the open span -1 is kept as the table gives it
   EXPECT_EQ(camps.GetOfficerConfig(999), nullptr);
+  // Nought asks for the player's own camp; any other number for the camp that it names.
+  for (const int asked : {0, CampMgr::kDarkCampID, CampMgr::kBrightCampID}) {
+    const int camp = asked == 0 ? CampMgr::kDarkCampID : asked;
+    const auto officers = camps.GetOfficerConfig(asked);
+    const auto peerages = camps.GetPeerageConfig(asked);
+    ASSERT_TRUE(officers && peerages) << asked;
+    ASSERT_FALSE(officers->IsEmpty() || peerages->IsEmpty()) << asked;
+    for (const auto& row : *officers) EXPECT_EQ(row->campPartition, camp) << asked;
+    for (const auto& row : *peerages) EXPECT_EQ(row->campPartition, camp) << asked;
+  }
+  EXPECT_EQ(camps.GetPeerageConfig(999), nullptr);
 }
 
 TEST_F(CampRules, APrayerShowsTheGainRaisesTheEffectAndThenTheAttributes) {

@@ -252,11 +252,21 @@ TEST_F(CampWindows, TheNoticeEditorOffersPublishingOnceItsCooldownRunsOut) {
   player.Tap("Edit");
   ASSERT_TRUE(player.Sees("Next notice in"));
   EXPECT_FALSE(player.CanTap("Publish"));
+  // Whether the Publish button is drawn grey.
+  const auto greyed = [&] {
+    const Ref<Node> button = player.Window<CampWinUI>(WinID::Camp)->camp->notifySendButton->GetNode();
+    for (const auto& sprite : button->GetComponentsInChildren<Sprite>(Inactive::Include)) {
+      if (sprite->Definition() && sprite->IsGrey()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(greyed());
   LetTimePass(1.5f);
   EXPECT_TRUE(player.Sees("Next notice in")) << "three seconds of cooldown are not over after one and a half";
   LetTimePass(2.5f);
   EXPECT_FALSE(player.Sees("Next notice in"));
   EXPECT_TRUE(player.CanTap("Publish"));
+  EXPECT_FALSE(greyed()) << "a button that may be pressed looks it";
   // Typing cleans what could break the markup, and warns past the widest that may be typed.
   player.Type("notifyInput", "Hold [the] fords");
   EXPECT_EQ(player.Window<CampWinUI>(WinID::Camp)->camp->notifyInput->GetText(), "Hold the fords");

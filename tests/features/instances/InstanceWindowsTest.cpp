@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Audio.h"
 #include "config/tables/Duplicate.h"
@@ -7,22 +8,29 @@
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/ladder/SingleChallengeMgr.h"
 #include "features/instances/scene/InstanceSceneHurtUI.h"
 #include "features/instances/windows/InstanceDropUI.h"
 #include "features/instances/windows/InstanceReliveUI.h"
 #include "features/instances/windows/InstanceResultHurtUI.h"
 #include "features/instances/windows/InstanceResultUI.h"
+#include "hud/GainExpTipsInst.h"
+#include "hud/GainItemTipsInst.h"
+#include "hud/gaintips/GainExpTipsUI.h"
+#include "hud/gaintips/GainItemTipsUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -43,6 +51,7 @@ constexpr int kBarrow = 7200201;       // two relives, a revive time of 5 s, a r
 constexpr int kSpireFloor1 = 7200211;  // the tower's floors stay 8 s each
 constexpr int kSpireFloor2 = 7200212;
 constexpr int kSpireTop = 7200214;
+constexpr int kLadderGate = 7400211;  // the ladder's first stage, whose result stays 15 s
 
 // A result counts whole seconds of the server's clock from the second it came in: the tests that read its count-down
 // let it come in just after a second begins, however long the start took.
@@ -94,7 +103,8 @@ void Died(int relivesBefore) {
 
 using InstanceWindows = InWorld;
 
-// The relives left count this death too, so the paid button goes grey when the server would refuse it.
+// The relives left count this death too, so the paid button goes grey when the server would refuse it, and the
+// window says why.
 TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
   struct Case {
     int before;
@@ -106,6 +116,9 @@ TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
     const auto window = player.Window<InstanceReliveUI>(WinID::InstanceRelive);
     EXPECT_EQ(window->reliveLeftTimesObj->GetText(), c.left) << c.before;
     EXPECT_EQ(window->reliveBtn->GetNode()->GetComponent<Sprite>()->IsGrey(), c.grey) << c.before;
+    // With none left, the window says why instead of a price that cannot be paid.
+    EXPECT_EQ(player.Sees("No relives are left in this instance."), c.grey) << c.before;
+    EXPECT_EQ(player.Sees("Gold for a relive here"), !c.grey) << c.before;
     player.Close(WinID::InstanceRelive);
   }
   Died(1);
@@ -294,6 +307,58 @@ TEST_F(InstanceWindows, LeavingAFloorThatGoesOnWaitsForTheAnswer) {
   server.Mute<Duplicate_LeaveReq>();
   player.Tap("Exit");
   server.Expect<Duplicate_LeaveReq>();
+}
+
+// A won stage of the ladder is called a stage. Leave asks first, and while the question is open the count-down does not
+// carry the player on to the next stage.
+TEST_F(InstanceWindows, LeavingALadderStageAsksAndNothingCarriesThePlayerOnMeanwhile) {
+  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
+  server.Expect<Duplicate_EnterReq>();
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
+  server.Mute<Duplicate_EnterReq>();
+  StartOnAFreshSecond();
+  SandboxInstances::Of(server).Finish(server, true);
+  server.Settle();
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Next stage"); }, 1));
+  EXPECT_TRUE(player.Sees("Stage cleared"));
+  EXPECT_TRUE(player.Sees("The stage is cleared."));
+  EXPECT_FALSE(player.Sees("Next floor"));
+  RunSeconds(11);
+  player.Tap("Leave");
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  RunSeconds(6);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "no next stage while the question is open";
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Exit");
+  server.Expect<Duplicate_LeaveReq>();
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+}
+
+// What a won run gives, the experience and the items, rises beside the hero, behind the win panel: it stands clear of
+// the panel, whose title, words and count-down stay readable.
+TEST_F(InstanceWindows, TheGainsOfAWonRunLieOverNoneOfTheWinPanel) {
+  ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{854, 480}}) {
+    Screen::Resize(width, height);
+    UIMgr::Inst().Close(WinID::InstanceResult);
+    RunSeconds(4);  // the gains of the size before are gone
+    Entered(0, kSpireFloor1);
+    Result(0, kSpireFloor1);
+    GainExpTipsInst::addText("120");
+    GainItemTipsInst::addText("Gained 18 copper", 0);
+    GainItemTipsInst::addText("[Healing Draught]x2", 0);
+    ASSERT_TRUE(RunUntil([&] { return player.Sees("Floor cleared"); }, 1));
+    RunSeconds(0.5f);
+    const Ref<Node> panel = Scene::FindNode("InstanceResult")->FindInTree("Win");
+    for (const char* gains : {"GainExpTipsUI", "GainItemTipsUI"}) {
+      const Ref<Node> shown = Scene::FindNode(gains);
+      ASSERT_TRUE(shown && shown->IsActiveInHierarchy()) << gains;
+      EXPECT_FALSE(LiesOver(*shown, *panel)) << gains << " at " << width << "x" << height;
+    }
+    player.Shot(Format("instance-win-and-gains-{0}x{1}", width, height));
+  }
+  Screen::Resize(1280, 720);
 }
 
 // The win panel's leave button shows the spoils of an instance that shows them at its end; elsewhere it asks first.

@@ -10,6 +10,7 @@
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "net/Refusal.h"
 #include "protocol/ReturnCodes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -63,7 +64,7 @@ void BagGiftUI::TipButtonEvent(ItemOpType type, const Ptr<BagItem>& item) {
   PlayerAction::Reset(true);
   // Opened for someone who is not on the friends list, the window knows nobody to send to.
   if (!m_friendItem) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(ProtoBuf::ERetCode::RET_RELATION_NOT_FRIENDS));
+    RefusedWithMessage(ProtoBuf::ERetCode::RET_RELATION_NOT_FRIENDS);
     return;
   }
   const int count = SocialMgr::Inst().BagPresentCount();

@@ -9,6 +9,7 @@
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/sheet/SheetModel.h"
 #include "protocol/Attributes.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/models/RotateActor.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/PlayerProperty.h"
@@ -77,14 +78,11 @@ void PlayerAttrControlUI::OnclickBaseAttrs() { SetModuleType(ModuleType::Base); 
 void PlayerAttrControlUI::OnclickDetailsAttrs() { SetModuleType(ModuleType::Detail); }
 
 void PlayerAttrControlUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerAttrControlUI::OnInfoUpdate});
+  WhileShown::Of(this).Listen(enumGameEvent::Player_Info_Update, {this, &PlayerAttrControlUI::OnInfoUpdate});
   if (m_Property && modelIndex == -1) LoadActor();
 }
 
-void PlayerAttrControlUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerAttrControlUI::OnInfoUpdate});
-  ClearActor();
-}
+void PlayerAttrControlUI::OnHidden() { ClearActor(); }
 
 // Built from the record as it is now: unlike the worn-equipment panel's, this figure does not follow later changes.
 void PlayerAttrControlUI::LoadActor() {

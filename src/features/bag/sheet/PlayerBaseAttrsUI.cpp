@@ -15,6 +15,7 @@
 #include "resources/ResMgr.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"
 #include "world/actors/GameData.h"
@@ -72,19 +73,13 @@ void PlayerBaseAttrsUI::InitData(const Ptr<PlayerProperty>& property, bool mainP
 void PlayerBaseAttrsUI::SetEnable(bool shown) { GetNode()->SetActive(shown); }
 
 void PlayerBaseAttrsUI::OnShown() {
-  auto& events = GameEvent::Inst();
-  events.AddEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerBaseAttrsUI::OnInfoUpdate});
-  events.AddEventListener(enumGameEvent::UI_SocialDataRefresh_Event, {this, &PlayerBaseAttrsUI::OnRelationChange});
-  events.AddEventListener(enumGameEvent::Player_Point_Update, {this, &PlayerBaseAttrsUI::OnPointUpdate});
+  WhileShown& events = WhileShown::Of(this);
+  events.Listen(enumGameEvent::Player_Info_Update, {this, &PlayerBaseAttrsUI::OnInfoUpdate});
+  events.Listen(enumGameEvent::UI_SocialDataRefresh_Event, {this, &PlayerBaseAttrsUI::OnRelationChange});
+  events.Listen(enumGameEvent::Player_Point_Update, {this, &PlayerBaseAttrsUI::OnPointUpdate});
 }
 
-void PlayerBaseAttrsUI::OnHidden() {
-  auto& events = GameEvent::Inst();
-  events.RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerBaseAttrsUI::OnInfoUpdate});
-  events.RemoveEventListener(enumGameEvent::UI_SocialDataRefresh_Event, {this, &PlayerBaseAttrsUI::OnRelationChange});
-  events.RemoveEventListener(enumGameEvent::Player_Point_Update, {this, &PlayerBaseAttrsUI::OnPointUpdate});
-  ClosePoint();
-}
+void PlayerBaseAttrsUI::OnHidden() { ClosePoint(); }
 
 void PlayerBaseAttrsUI::OnInfoUpdate(const Any&) {
   if (!m_PlayerProperty) return;

@@ -8,6 +8,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "protocol/Attributes.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/utility/Lookups.h"
@@ -79,11 +80,7 @@ void PlayerDetailAttrUI::OnShown() {
   if (_scrollbar) _scrollbar->SetValue(0);
   // Heard whoever is shown, since the panel may be given another player while it is up; only the main player's lists
   // follow the changes.
-  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailAttrUI::OnInfoUpdate});
-}
-
-void PlayerDetailAttrUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailAttrUI::OnInfoUpdate});
+  WhileShown::Of(this).Listen(enumGameEvent::Player_Info_Update, {this, &PlayerDetailAttrUI::OnInfoUpdate});
 }
 
 void PlayerDetailAttrUI::OnInfoUpdate(const Any&) {

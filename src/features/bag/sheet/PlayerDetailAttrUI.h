@@ -24,7 +24,6 @@ class PlayerDetailAttrUI : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
   void OnInfoUpdate(const Any& unused);
   void Fill(const Ref<ItemContainer>& table, std::span<const ProtoBuf::PlayerAttr> attributes) const;
 

@@ -18,6 +18,7 @@
 #include "features/equipment/EquipItem.h"
 #include "protocol/Attributes.h"
 #include "protocol/Enums.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/models/RotateActor.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
@@ -282,10 +283,10 @@ void PlayerDetailsInfoUI::Ring2ClickEvent() { ClickItem(EEquipPos::EEquipPos_rin
 void PlayerDetailsInfoUI::Bracelet2ClickEvent() { ClickItem(EEquipPos::EEquipPos_bracer_ex); }
 
 void PlayerDetailsInfoUI::OnShown() {
-  auto& events = GameEvent::Inst();
-  events.AddEventListener(enumGameEvent::PlayerDressState, {this, &PlayerDetailsInfoUI::OnDressState});
-  events.AddEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailsInfoUI::OnInfoUpdate});
-  events.AddEventListener(enumGameEvent::Player_Equip_Update, {this, &PlayerDetailsInfoUI::OnEquipUpdate});
+  WhileShown& events = WhileShown::Of(this);
+  events.Listen(enumGameEvent::PlayerDressState, {this, &PlayerDetailsInfoUI::OnDressState});
+  events.Listen(enumGameEvent::Player_Info_Update, {this, &PlayerDetailsInfoUI::OnInfoUpdate});
+  events.Listen(enumGameEvent::Player_Equip_Update, {this, &PlayerDetailsInfoUI::OnEquipUpdate});
   TipsMgr::Inst().CloseItemRetn += {this, &PlayerDetailsInfoUI::TipsRetn};
   if (m_PlayerProperty && modelIndex == -1) LoadActor();
   FashionData::Instance().SufRefresh = {this, &PlayerDetailsInfoUI::InitCheckBox};
@@ -293,11 +294,7 @@ void PlayerDetailsInfoUI::OnShown() {
 
 void PlayerDetailsInfoUI::OnHidden() {
   HideShowOther();
-  auto& events = GameEvent::Inst();
-  events.RemoveEventListener(enumGameEvent::PlayerDressState, {this, &PlayerDetailsInfoUI::OnDressState});
   TipsMgr::Inst().CloseItemRetn -= {this, &PlayerDetailsInfoUI::TipsRetn};
-  events.RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailsInfoUI::OnInfoUpdate});
-  events.RemoveEventListener(enumGameEvent::Player_Equip_Update, {this, &PlayerDetailsInfoUI::OnEquipUpdate});
   FashionData::Instance().SufRefresh = {};
 }
 

@@ -16,6 +16,7 @@
 #include "features/trade/CurrencyWinParam.h"
 #include "protocol/Enums.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
@@ -209,12 +210,8 @@ void HonorBonusUI::CloseBtn() { SetActive(false); }
 // --- The page.
 
 void CampHonorUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, {this, &CampHonorUI::ShowPlayerAsset});
+  WhileShown::Of(this).Listen(enumGameEvent::Player_Info_Update, {this, &CampHonorUI::ShowPlayerAsset});
   BindData();
-}
-
-void CampHonorUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &CampHonorUI::ShowPlayerAsset});
 }
 
 void CampHonorUI::ShowPlayerAsset(const Any&) { BindData(); }

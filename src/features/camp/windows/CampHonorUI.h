@@ -132,7 +132,6 @@ class CampHonorUI : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
 };
 
 }  // namespace kelm

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/camp/CampMgr.h"
+#include "ui/framework/WhileShown.h"
 
 namespace kelm {
 
@@ -11,11 +12,7 @@ COMPONENT(CampRedControl, Component, OPTIONAL(redObject));
 
 void CampRedControl::OnShown() {
   UpdateRedShow();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_CampRefresh_Event, {this, &CampRedControl::RedShow});
-}
-
-void CampRedControl::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_CampRefresh_Event, {this, &CampRedControl::RedShow});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_CampRefresh_Event, {this, &CampRedControl::RedShow});
 }
 
 void CampRedControl::UpdateRedShow() {

@@ -15,7 +15,6 @@ class CampRedControl : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
 };
 
 }  // namespace kelm

@@ -21,6 +21,7 @@
 #include "features/social/query/QueryWinParam.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/effects/UIEffectDefine.h"
 #include "ui/framework/effects/UIEffectMgr.h"
@@ -180,7 +181,7 @@ void CampUI::OnShown() {
   currentSelbg = levelSelbg;
   levelbg->SetActive(false);
   levelSelbg->SetActive(true);
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_CampRefresh_Event, {this, &CampUI::RefreshData});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_CampRefresh_Event, {this, &CampUI::RefreshData});
 }
 
 void CampUI::OnHidden() {
@@ -188,7 +189,6 @@ void CampUI::OnHidden() {
   if (currentbg) currentbg->SetActive(true);
   if (currentSelbg) currentSelbg->SetActive(false);
   UIEffectMgr::Inst().RemoveEffect(effect);
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_CampRefresh_Event, {this, &CampUI::RefreshData});
 }
 
 void CampUI::BindData() {

@@ -3,17 +3,14 @@
 #include "core/events/GameEvent.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Registration.h"
+#include "ui/framework/WhileShown.h"
 
 namespace kelm {
 
 COMPONENT(MiniChatChannel, Component, FIELDS(MoveDistance, MoveDuation));
 
 void MiniChatChannel::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::Main_Scroll_Event, {this, &MiniChatChannel::Move});
-}
-
-void MiniChatChannel::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::Main_Scroll_Event, {this, &MiniChatChannel::Move});
+  WhileShown::Of(this).Listen(enumGameEvent::Main_Scroll_Event, {this, &MiniChatChannel::Move});
 }
 
 void MiniChatChannel::Move(const Any& shown) {

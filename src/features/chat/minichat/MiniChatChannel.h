@@ -14,7 +14,6 @@ class MiniChatChannel : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
 };
 
 }  // namespace kelm

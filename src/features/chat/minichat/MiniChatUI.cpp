@@ -9,6 +9,7 @@
 #include "login/sdk/VorskSDKManager.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIStack.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/TableItemContainer.h"
 
 namespace kelm {
@@ -16,12 +17,8 @@ namespace kelm {
 COMPONENT(MiniChatUI, Component, FIELDS(tableItemContainer), HANDLERS(OpenChatWindow, ChangeChannel));
 
 void MiniChatUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_ChatRefresh, {this, &MiniChatUI::ChatDataChange});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_ChatRefresh, {this, &MiniChatUI::ChatDataChange});
   BindData();
-}
-
-void MiniChatUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_ChatRefresh, {this, &MiniChatUI::ChatDataChange});
 }
 
 void MiniChatUI::ChatDataChange(const Any& notice) {

@@ -29,7 +29,6 @@ class MiniChatUI : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
 
   Ref<TableItemContainer> tableItemContainer;
 };

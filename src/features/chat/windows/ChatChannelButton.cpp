@@ -9,6 +9,7 @@
 #include "features/chat/voice/ChatTeamVoice.h"
 #include "features/team/UITeamMgr.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -28,11 +29,7 @@ void ChatChannelButton::OnShown() {
   SelectTab(ChatMgr::Inst().mainType);
   setting->ShowAutoPlay(true);
   SetTeamVoice();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Chat, {this, &ChatChannelButton::RefreshLeftBar});
-}
-
-void ChatChannelButton::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Chat, {this, &ChatChannelButton::RefreshLeftBar});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Chat, {this, &ChatChannelButton::RefreshLeftBar});
 }
 
 void ChatChannelButton::SelectTab(ChannelType channel) {

@@ -26,7 +26,6 @@ class ChatChannelButton : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
   void Pick(ChannelType channel, bool autoPlay);
   void SelectTab(ChannelType channel);
 

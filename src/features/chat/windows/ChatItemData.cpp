@@ -19,6 +19,7 @@
 #include "protocol/Enums.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/GridItemContainer.h"
@@ -172,17 +173,13 @@ void ChatItemData::SocialOperate() {
 void ChatItemData::OnShown() {
   BaseItem::OnShown();
   RichTextManager& links = RichTextManager::Inst();
-  links.AddEventListener(enumRichTextLinkType::BagItem, {this, &ChatItemData::BagItemCall});
-  links.AddEventListener(enumRichTextLinkType::EquipItem, {this, &ChatItemData::EquipItemCall});
-  links.AddEventListener(enumRichTextLinkType::PlayPosition, {this, &ChatItemData::PositionCall});
-  links.AddEventListener(enumRichTextLinkType::Pet, {this, &ChatItemData::PetItemCall});
-  links.AddEventListener(enumRichTextLinkType::Compete, {this, &ChatItemData::CompeteItemCall});
-  links.AddEventListener(enumRichTextLinkType::GuildTotem, {this, &ChatItemData::GuildTotemCall});
-}
-
-void ChatItemData::OnHidden() {
-  RichTextManager::Inst().RemoveListenersOf(this);
-  BaseItem::OnHidden();
+  WhileShown& shown = WhileShown::Of(this);
+  shown.Listen(links, enumRichTextLinkType::BagItem, {this, &ChatItemData::BagItemCall});
+  shown.Listen(links, enumRichTextLinkType::EquipItem, {this, &ChatItemData::EquipItemCall});
+  shown.Listen(links, enumRichTextLinkType::PlayPosition, {this, &ChatItemData::PositionCall});
+  shown.Listen(links, enumRichTextLinkType::Pet, {this, &ChatItemData::PetItemCall});
+  shown.Listen(links, enumRichTextLinkType::Compete, {this, &ChatItemData::CompeteItemCall});
+  shown.Listen(links, enumRichTextLinkType::GuildTotem, {this, &ChatItemData::GuildTotemCall});
 }
 
 bool ChatItemData::Owns(const RichTextCallBack& click, bool withSystem) const {

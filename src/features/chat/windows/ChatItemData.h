@@ -38,7 +38,6 @@ class ChatItemData : public BaseItem {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
   void ShowText(const Ref<RichText>& text, const Ref<Sprite>& background, Vec2 offset);
   // Whether the tap was on one of this cell's own texts.
   bool Owns(const RichTextCallBack& click, bool withSystem) const;

@@ -23,6 +23,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Common.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -234,14 +235,13 @@ void AttributePointsUI::OnShown() {
   IWin::OnShown();
   m_maxPoints = GetAttrsPointsCount();
   ShowManually();
-  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Point_Update, {this, &AttributePointsUI::OnPointUpdate});
+  WhileShown::Of(this).Listen(enumGameEvent::Player_Point_Update, {this, &AttributePointsUI::OnPointUpdate});
 }
 
 void AttributePointsUI::OnHidden() {
   IWin::OnHidden();
   m_WashPointObj->SetActive(false);
   GameData::Inst().IsResetDialogOpened = false;
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Point_Update, {this, &AttributePointsUI::OnPointUpdate});
 }
 
 void AttributePointsUI::OnPointUpdate(const Any&) { ShowManually(); }

@@ -19,6 +19,7 @@
 #include "features/bag/windows/materials/MaterialItem.h"
 #include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/emblems/UIGodshipMgr.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
@@ -197,8 +198,7 @@ void UIGodshipInfo::btnUpgrade_OnClick() {
     AlertMgr::Inst().ShowMsg(kMsgNeedsMaterial, item ? item->name : std::string());
     return;
   }
-  const auto player = GameData::playerProperty();
-  if (!player || static_cast<int64_t>(player->GetAttr64(PlayerAttr::P_GOLD)) < god->costMoney()) {
+  if (!GameData::playerProperty() || !TradeRules::Holds(PlayerAttr::P_GOLD, god->costMoney())) {
     AlertMgr::Inst().ShowMsg(kMsgNoGold);
     return;
   }

@@ -18,6 +18,7 @@
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
+#include "features/trade/TradeRules.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
@@ -223,8 +224,7 @@ void EquipInheirtUI::inheirtBtn_OnClick() {
     AlertMgr::Inst().ShowMsg(kMsgCannotRefine);
     return;
   }
-  const uint64_t coin = CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold);
-  if (item1 && coin < static_cast<uint64_t>(std::max(0, item1->needCount))) {
+  if (item1 && !TradeRules::Holds(CurrencyType::Gold, item1->needCount)) {
     AlertMgr::Inst().ShowMsg(kMsgShort, item1->bagItem ? item1->bagItem->name() : "");
     return;
   }

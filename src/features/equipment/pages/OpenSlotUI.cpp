@@ -9,6 +9,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/EItemSpecialId.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
@@ -41,8 +42,7 @@ void OpenSlotUI::ShowData(const Ptr<EquipItem>&, int slotindex) {
 }
 
 void OpenSlotUI::unlockBtn_OnClick() {
-  const uint64_t ingots = GameData::playerProperty()->GetAttr64(ProtoBuf::PlayerAttr::P_DIAMOND);
-  if (cost() > 0 && ingots < static_cast<uint64_t>(cost())) {
+  if (!TradeRules::Holds(ProtoBuf::PlayerAttr::P_DIAMOND, cost())) {
     AlertMgr::Inst().ShowMsg(kMsgShort, UIUtility::GetNameBySpecialID(EItemSpecialId::Ingot));
     return;
   }

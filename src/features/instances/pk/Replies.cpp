@@ -3,6 +3,7 @@
 
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/mounts/compass/CompassMgr.h"
+#include "net/Refusal.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "ui/framework/AlertMgr.h"
@@ -11,7 +12,7 @@
 namespace kelm::LogicNetHandle {
 
 ON_REPLY(OnUpdatePkMode, PvpSetModeRespone) {
-  if (reply.retcode() != 0) return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
+  if (RefusedWithMessage(reply.retcode())) return;
   UIPkMgr::Inst().GetPkMode(reply);
 }
 
@@ -24,10 +25,7 @@ ON_REPLY(OnUpdateRedPlayerList, PvpRedPlayer) { UIPkMgr::Inst().AddRedPlayer(rep
 ON_REPLY(OnPkNotify, PkMessageNotify) { UIPkMgr::Inst().OnPKNotify(reply); }
 
 ON_REPLY(OnPlayerReliveResponse, PlayerReliveResponse) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
-    return;
-  }
+  if (Refused(reply.retcode())) return;
   CompassMgr::Inst().ShowRebornTip();
 }
 

@@ -15,6 +15,7 @@
 #include "core/utility/Texts.h"
 #include "features/instances/pk/windows/PlayerHitEffectUI.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "ui/framework/AlertMgr.h"
@@ -110,7 +111,7 @@ void UIPkMgr::RequestPkMode(PkMode mode) {
 }
 
 void UIPkMgr::GetPkMode(const PvpSetModeRespone& reply) {
-  if (reply.retcode() != 0) return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
+  if (RefusedWithMessage(reply.retcode())) return;
   const Ref<Actor> actor = ActorMgr::Inst().FindActor(reply.cid());
   if (!actor) return;
   actor->GetProperty()->pkModeId = reply.pk_mode();

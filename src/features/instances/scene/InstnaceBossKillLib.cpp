@@ -1,6 +1,6 @@
 #include "features/instances/scene/InstnaceBossKillLib.h"
 
-#include "base/Text.h"
+#include "config/lookups/InstanceGoal.h"
 #include "config/tables/Duplicate.h"
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Instances.h"
@@ -11,15 +11,12 @@ void InstnaceBossKillLib::Init(const List<DupMonsStateProto>& bossStateList) {
   ClearAllToCache();
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(InstanceMgr::Inst().curInstanceId);
   if (!row) return;
-  const std::vector<std::string> parts = Split(row->duplicateConditionType, ',');
-  for (size_t i = 2; i < parts.size(); i += 2) {
-    const auto boss = ParseInt(Trim(parts[i]));
-    if (!boss) continue;
+  for (const int boss : InstanceGoal::NamedBosses(*row)) {
     const Ptr<InstanceBossKillItem> item = NewItemToEnd();
-    item->bossId = *boss;
+    item->bossId = boss;
     item->state = 0;
     const int reported = bossStateList.FindIndex(
-        [&](const DupMonsStateProto& state) { return state.mons_id() == static_cast<uint32_t>(*boss); });
+        [&](const DupMonsStateProto& state) { return state.mons_id() == static_cast<uint32_t>(boss); });
     if (reported >= 0) item->state = bossStateList[reported].state();
   }
 }

@@ -15,7 +15,7 @@ class InstanceBossKillItem : public Object {
 
 class InstnaceBossKillLib : public BaseCacheLibrary<InstanceBossKillItem> {
  public:
-  // The bosses are the parts 2, 4, 6 ... of the instance row's goal text.
+  // The bosses that the instance's goal names.
   void Init(const List<DupMonsStateProto>& bossStateList);
 };
 

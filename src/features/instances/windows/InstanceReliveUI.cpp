@@ -12,6 +12,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -33,8 +34,8 @@ constexpr int kReliveInPlace = 1;
 
 }  // namespace
 
-COMPONENT(InstanceReliveUI, IWin, FIELDS(reliveLeftTimesObj, reliveBtn, exitBtn, descObj), OPTIONAL(costObj),
-          HANDLERS(reliveBtn_OnClick, exitBtn_OnClick));
+COMPONENT(InstanceReliveUI, IWin, FIELDS(reliveLeftTimesObj, reliveBtn, exitBtn, descObj, costRowObj, noRelivesObj),
+          OPTIONAL(costObj), HANDLERS(reliveBtn_OnClick, exitBtn_OnClick));
 
 void InstanceReliveUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
@@ -55,6 +56,10 @@ void InstanceReliveUI::Show(int instanceId, int relivesUsed) {
   reliveLeftTimesObj->SetText(ToText(times));
   UIUtility::SetUIItemState(reliveBtn, times == 0, true);
   if (costObj) costObj->SetText(ToText(ConfigMgrEx::GetConstant(kReliveGold)));
+  // A grey button says nothing by itself: the window says why no relive is sold.
+  costRowObj->SetActive(times > 0);
+  noRelivesObj->GetNode()->SetActive(times == 0);
+  noRelivesObj->SetText(times == 0 ? Utility::getMsgContentFromId(kMsgNoRelivesLeft) : std::string());
   const auto map = row ? ConfigMgr::GetMapMapCfg(row->sceneResource) : nullptr;
   timeleft = map ? map->reviveTime : 0;
   CancelInvoke();
@@ -88,9 +93,7 @@ void InstanceReliveUI::reliveBtn_OnClick() {
     AlertMgr::Inst().ShowMsg(kMsgNoRelivesLeft);
     return;
   }
-  const auto self = GameData::playerProperty();
-  const uint64_t gold = self ? self->GetAttr64(ProtoBuf::PlayerAttr::P_GOLD) : 0;
-  if (gold >= static_cast<uint64_t>(std::max(0, ConfigMgrEx::GetConstant(kReliveGold)))) {
+  if (TradeRules::Holds(ProtoBuf::PlayerAttr::P_GOLD, ConfigMgrEx::GetConstant(kReliveGold))) {
     InstanceMgr::Inst().RequestInstanceRelive(kReliveInPlace);
     CancelInvoke();
   } else {

@@ -30,6 +30,8 @@ class InstanceReliveUI : public IWin {
   Ref<Button> reliveBtn;
   Ref<Button> exitBtn;
   Ref<sp2dUILabel> descObj;
+  Ref<Node> costRowObj;
+  Ref<sp2dUILabel> noRelivesObj;
 
  private:
   void Tick();

@@ -42,7 +42,8 @@ void AskToLeave(int message, Delegate<void()> stay = {}) {
 
 }  // namespace
 
-COMPONENT(InstanceWinUI, Component, FIELDS(descObj, normalTitleObj, towerContinueTitleObj, closeBtn),
+COMPONENT(InstanceWinUI, Component,
+          FIELDS(descObj, normalTitleObj, towerContinueTitleObj, continueTitleObj, continueBtnText, closeBtn),
           OPTIONAL(clearedObj), HANDLERS(closeBtn_OnClick));
 COMPONENT(InstanceFailUI, Component, FIELDS(descObj));
 COMPONENT(InstanceResultUI, IWin, FIELDS(winObj, failObj, hurtObj),
@@ -66,7 +67,15 @@ void InstanceWinUI::SetData(const Ptr<InstanceResultData>& data) {
   }
   towerContinueTitleObj->SetActive(goesOn);
   normalTitleObj->SetActive(!goesOn);
-  if (clearedObj) clearedObj->SetText(goesOn ? "The floor is cleared." : "The instance is cleared.");
+  // The ladder climbs stages, the tower floors.
+  const bool stage = instances.IsLadderInstance();
+  continueTitleObj->SetText(stage ? "Stage cleared" : "Floor cleared");
+  continueBtnText->SetText(stage ? "Next stage" : "Next floor");
+  if (clearedObj) {
+    clearedObj->SetText(!goesOn ? "The instance is cleared."
+                        : stage ? "The stage is cleared."
+                                : "The floor is cleared.");
+  }
 }
 
 void InstanceWinUI::TimeBegin() {

@@ -31,6 +31,8 @@ class InstanceWinUI : public Component {
   Ref<Node> towerContinueTitleObj;
   Ref<Button> closeBtn;
   Ref<sp2dUILabel> clearedObj;
+  Ref<sp2dUILabel> continueTitleObj;
+  Ref<sp2dUILabel> continueBtnText;
   Ptr<InstanceResultData> mData;
   Delegate<void()> timeRes;
   Delegate<void()> timeBeginRes;

@@ -23,7 +23,7 @@ namespace kelm {
 
 COMPONENT(InstanceTowerUI, Component,
           FIELDS(infoObj, groupTimersObj, instanceItemContainer, maxObj, maxTableObj, maxTitleObj, noMaxObj, srvMaxObj,
-                 srvPlayerObj, srvTableObj),
+                 srvPlayerObj, srvTableObj, climbBtn, climbedObj),
           HANDLERS(enterBtn_OnClick, closeBtn_OnClick, autoBtn_OnClick));
 COMPONENT(InstanceTowerItemUI, BaseItem, FIELDS(iconObj, nameObj, stateObjs, curPassObj));
 
@@ -69,6 +69,9 @@ void InstanceTowerUI::Show(const Ptr<InstanceGroupItem>& tower) {
     srvPlayerObj->SetText(tower->srvPlayer);
     srvTableObj->Reposition();
   }
+  // A tower climbed to its top has nothing left to enter.
+  climbBtn->SetActive(!tower->isAllAttack);
+  climbedObj->SetActive(tower->isAllAttack);
   instanceItemContainer->BindData(tower->TowerList());
   instanceItemContainer->Show();
   // Neighbouring rows overlap at their edges; odd ones sit in front.
@@ -104,16 +107,16 @@ void InstanceTowerItemUI::BindData(const Any& data, int index) {
   GetNode()->SetActive(true);
   const auto row = floor->config();
   nameObj->SetText(row ? row->duplicateName : std::string());
-  const int state = floor->isCurTowerInstance ? kStateCurrent : (floor->isUnlock ? kStatePassed : kStateLocked);
+  // Once every floor is climbed the top one, which the server still names, is passed like the rest.
+  const auto tower = InstanceMgr::Inst().towerGroup();
+  const bool climbed = tower && tower->isAllAttack;
+  const int state = floor->isCurTowerInstance && !climbed          ? kStateCurrent
+                    : floor->isUnlock || floor->isCurTowerInstance ? kStatePassed
+                                                                   : kStateLocked;
   for (int i = 0; i < stateObjs.Count(); ++i) stateObjs[i]->SetActive(i == state);
   iconObj->set_iconPath(row ? InstancePicture(row->smallPic) : std::string());
   iconObj->set_IsGray(state != kStateCurrent);
-  if (state == kStateCurrent) {
-    const auto tower = InstanceMgr::Inst().towerGroup();
-    curPassObj->SetActive(tower && tower->isAllAttack);
-  } else {
-    curPassObj->SetActive(false);
-  }
+  curPassObj->SetActive(climbed && floor->isCurTowerInstance);
   UIUtility::SetObjState(GetNode(), state != kStateCurrent);
 }
 

@@ -38,6 +38,8 @@ class InstanceTowerUI : public Component {
   Ref<sp2dUILabel> srvMaxObj;
   Ref<sp2dUILabel> srvPlayerObj;
   Ref<UITable> srvTableObj;
+  Ref<Node> climbBtn;
+  Ref<Node> climbedObj;
 
   Ptr<InstanceGroupItem> mItem;
   Ptr<InstanceItem> mData;

@@ -145,8 +145,7 @@ void WildReliveUIMgr::InitInfo() {
   } else {
     m_inplaceRelive_icon->SetActive(true);
     m_inplaceRelive_icon->SetSprite(diamondIconName);
-    const bool enough = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND) >=
-                        static_cast<uint32_t>(std::max(inplaceReliveDiamond, 0));
+    const bool enough = TradeRules::Holds(PlayerAttr::P_DIAMOND, inplaceReliveDiamond);
     m_inplaceRelive_cost->SetText(
         UIUtility::HandlerQuilityTxt(enough ? kQualityEnough : kQualityShort, ToText(inplaceReliveDiamond)));
   }

@@ -18,6 +18,7 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
 #include "features/lifeskills/windows/MakeSkillCells.h"
+#include "features/trade/TradeRules.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
@@ -157,7 +158,7 @@ void MakeItemDetailUi::RefreshData() {
   }
   const int64_t gold = int64_t{countNum} * needCold;
   currency->BindData(CurrencyType::Gold, gold, true);
-  if (static_cast<int64_t>(CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold)) < gold) makeable = false;
+  if (!TradeRules::Holds(CurrencyType::Gold, gold)) makeable = false;
   const uint32_t owned = LifeSkillMaking::PlayerEnergy();
   const int64_t need = std::max<int64_t>(int64_t{countNum} * needEnergryNum, 0);
   needEnergry->SetText(LifeSkillMaking::EnergyCostText(

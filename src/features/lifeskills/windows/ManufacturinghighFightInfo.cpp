@@ -12,6 +12,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/lifeskills/GuildRefinement.h"
 #include "features/lifeskills/LifeSkillMgr.h"
+#include "features/trade/TradeRules.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/framework/currency/CurrencyType.h"
@@ -120,8 +121,7 @@ bool ManufacturinghighFightInfo::IsShortcut(int& count) {
   const GuildCollegeConfig& row = *m_refinementConfig->config;
   const int64_t needed = row.practiceTimes - std::min(m_refinement->proficiency, row.practiceTimes);
   const int64_t byMedicine = row.CostMedicamentNum > 0 ? m_curItemCount / row.CostMedicamentNum : 0;
-  const auto gold = static_cast<int64_t>(CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold));
-  const int64_t byGold = row.CostMoney > 0 ? gold / row.CostMoney : 0;
+  const int64_t byGold = TradeRules::Affordable(CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold), row.CostMoney);
   const int64_t possible = byMedicine + byGold;
   count = static_cast<int>(std::min(possible, needed));
   return possible >= needed;

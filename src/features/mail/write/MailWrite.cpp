@@ -17,6 +17,7 @@
 #include "features/mail/write/MailContactsUI.h"
 #include "features/mail/write/MailWriteItem.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/framework/screen/KeyboardToMove.h"
@@ -82,9 +83,8 @@ void MailWrite::OnShown() {
   bg->SetActive(false);
   contacts->SetActive(false);
   addItem->SetActive(false);
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_MailContactSelected_Event,
-                                     {this, &MailWrite::SelectedMailContact});
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_MailSendClear_Event, {this, &MailWrite::ClearMailInfo});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_MailContactSelected_Event, {this, &MailWrite::SelectedMailContact});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_MailSendClear_Event, {this, &MailWrite::ClearMailInfo});
   title->changed += {this, &MailWrite::TitleInput};
   sender->changed += {this, &MailWrite::SenderInput};
   content->changed += {this, &MailWrite::ContentInput};
@@ -93,9 +93,6 @@ void MailWrite::OnShown() {
 void MailWrite::OnHidden() {
   Component::OnHidden();
   MailMgr::Inst().itemIndex = -1;
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_MailContactSelected_Event,
-                                        {this, &MailWrite::SelectedMailContact});
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_MailSendClear_Event, {this, &MailWrite::ClearMailInfo});
   title->changed -= {this, &MailWrite::TitleInput};
   sender->changed -= {this, &MailWrite::SenderInput};
   content->changed -= {this, &MailWrite::ContentInput};
@@ -267,7 +264,10 @@ void MailWrite::SendMail() {
       const std::optional<int32_t> g = PricePart(gold);
       const std::optional<int32_t> s = PricePart(silver);
       const std::optional<int32_t> c = PricePart(copper);
-      if (g && s && c) price = int64_t{*g} * 10000 + int64_t{*s} * 100 + *c;
+      if (g && s && c) {
+        price = int64_t{*g} * static_cast<int64_t>(UIUtility::kCopperInGold) +
+                int64_t{*s} * static_cast<int64_t>(UIUtility::kCopperInSilver) + *c;
+      }
     }
     if (!price || *price <= 0 || *price > std::numeric_limits<int32_t>::max()) {
       AlertMgr::Inst().ShowMsg(kMsgBadPrice);

@@ -269,7 +269,7 @@ void TreasureMgr::TreasureNotify(const ProtoBuf::TreasureDigNotice& reply) {
   if (reply.retcode() == kCodeDigInterrupted) {
     AlertMgr::Inst().ShowMsg(kMsgDigInterrupted);
   } else if (reply.retcode() == kCodeDigRefused) {
-    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
+    Refused(reply.retcode());
   }
   StopCollect();
 }

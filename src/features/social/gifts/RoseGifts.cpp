@@ -2,6 +2,7 @@
 #include "core/events/GameEvent.h"
 #include "features/social/SocialMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Social.h"
 #include "ui/framework/AlertMgr.h"
 
@@ -18,10 +19,7 @@ void SocialMgr::RoseGifeRequest(int giftType, int giftId, int giftCount, uint64_
 
 // Only a gift that went through is told as given: a refusal shows the server's text and nothing else.
 void SocialMgr::RoseGiftResponse(const HandselRoseRsp& reply) {
-  if (reply.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.ret());
-    return;
-  }
+  if (RefusedWithMessage(reply.ret())) return;
   const auto change = New<SocialRetnObj>();
   change->type = SocialRetnType::RoseGift;
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_SocialDataRefresh_Event, change);

@@ -20,6 +20,7 @@
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Social.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -109,15 +110,12 @@ void MarryMgr::ResponseSpouseInfo(const WCSpouseInfoRsp& reply) {
 }
 
 void MarryMgr::ResponseApply(const WCMarryApplyRsp& reply) {
-  if (reply.retcode() != 0) AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retcode()));
+  RefusedWithMessage(reply.retcode());
   Announce(MarryRetnType::Apply);
 }
 
 void MarryMgr::ResponseDivorce(const WCDivorceApplyRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retcode()));
-    return;
-  }
+  if (RefusedWithMessage(reply.retcode())) return;
   AlertMgr::Inst().ShowMsg(kMsgDivorced);
   spouse = nullptr;
   Announce(MarryRetnType::Divorce);
@@ -140,18 +138,12 @@ void MarryMgr::NotifyMarry(const WCMarryNotify& notice) {
 }
 
 void MarryMgr::ResponseCallSpouse(const WCCallSpouseRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retcode()));
-    return;
-  }
+  if (RefusedWithMessage(reply.retcode())) return;
   Announce(MarryRetnType::CallSpouse);
 }
 
 void MarryMgr::ResponseEchoSpouse(const LCEchoSpouseCallRsp& reply) {
-  if (reply.retcode() != 0) {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(reply.retcode()));
-    return;
-  }
+  if (RefusedWithMessage(reply.retcode())) return;
   Announce(MarryRetnType::EchoCall);
 }
 

@@ -3,6 +3,7 @@
 #include "core/events/GameEvent.h"
 #include "features/social/query/QueryDataLibrary.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Social.h"
 #include "ui/framework/AlertMgr.h"
 #include "world/actors/PlayerProperty.h"
@@ -29,10 +30,7 @@ void QueryMgr::RequestCharacterAndPetInfo(uint64_t charID, const std::string& na
 
 void QueryMgr::ReceiveCharacterInfo(const WCCharacterDetailRsp& reply) {
   queryInfoLib->ClearAll();
-  if (reply.ret() != 0) {
-    AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(reply.ret()));
-    return;
-  }
+  if (Refused(reply.ret())) return;
   Ptr<QueryInfoItem> entry = queryInfoLib->GetItemByType(reply.type());
   if (!entry) {
     entry = New<QueryInfoItem>();

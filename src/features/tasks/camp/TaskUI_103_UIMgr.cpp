@@ -22,6 +22,7 @@
 #include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/IconAndText.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -62,11 +63,6 @@ constexpr float kWaitForUpdate = 0.5f;       // as a crown waits after the last 
 std::string MsgText(int id) { return TaskStatic::getTaskmsg(id, std::to_string(id)); }
 
 void Float(int taskMsg) { AlertMgr::Inst().Show(AlertType::MSG, MsgText(taskMsg)); }
-
-uint64_t Attribute(PlayerAttr attr) {
-  const auto self = GameData::playerProperty();
-  return self ? self->GetAttr64(attr) : 0;
-}
 
 // The chest's bar: full once the count reaches the chest's size.
 float ChestFill(const TaskDynamic_103_Camp& camp) {
@@ -228,7 +224,7 @@ void TaskUI_103_UIMgr::UpdateBtns(const Any&) {
   m_cost->GetNode()->Parent()->SetActive(rightBtnId == kSuperDice);
   if (rightBtnId == kSuperDice) {
     m_cost->SetText(std::to_string(camp->diamondCost));
-    const bool bound = Attribute(PlayerAttr::P_DIAMOND_BIND) >= 1;
+    const bool bound = TradeRules::Holds(CurrencyType::BindDiamond, 1);
     UIUtility::SetSprite(m_costPic,
                          CurrencyMgr::GetCurrencyIconByType(bound ? CurrencyType::BindDiamond : CurrencyType::Diamond));
   }
@@ -256,8 +252,7 @@ bool TaskUI_103_UIMgr::CanClick(int btnId) {
     Float(kTaskMsgBagFull);
     return false;
   }
-  if (btnId == kSuperDice && Attribute(PlayerAttr::P_DIAMOND) + Attribute(PlayerAttr::P_DIAMOND_BIND) <
-                                 static_cast<uint64_t>(std::max(camp->diamondCost, 0))) {
+  if (btnId == kSuperDice && !TradeRules::HoldsDiamonds(camp->diamondCost)) {
     AlertMgr::Inst().ShowMoneyNoEnough(static_cast<int>(CurrencyType::Diamond));
     return false;
   }

@@ -13,6 +13,7 @@
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/kinds/TaskType.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Missions.h"
 #include "ui/framework/AlertMgr.h"
 #include "world/actors/GameData.h"
@@ -111,11 +112,7 @@ void TaskEncounter::net_update(const AdventureProto& rsp) {
 }
 
 void TaskEncounter::net_getrsp(const Adventure_AcceptRsp& rsp) {
-  if (rsp.retcode() == 0) {
-    reset();
-  } else {
-    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(rsp.retcode()));
-  }
+  if (!RefusedWithMessage(rsp.retcode())) reset();
 }
 
 void TaskEncounter::net_get(bool isgiveup) {

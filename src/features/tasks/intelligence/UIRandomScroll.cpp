@@ -12,6 +12,7 @@
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Icons.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -35,11 +36,7 @@ void UIRandomScroll::OnStarted() {
 
 void UIRandomScroll::OnShown() {
   UpdateUI();
-  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &UIRandomScroll::BagChange});
-}
-
-void UIRandomScroll::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::BagDataChange, {this, &UIRandomScroll::BagChange});
+  WhileShown::Of(this).Listen(enumGameEvent::BagDataChange, {this, &UIRandomScroll::BagChange});
 }
 
 void UIRandomScroll::UpdateUI() {

@@ -25,7 +25,6 @@ class UIRandomScroll : public Component {
  private:
   void OnStarted() override;
   void OnShown() override;
-  void OnHidden() override;
   void OnShopAnswer(AlertReturnType answer);
 };
 

@@ -1,6 +1,7 @@
 // An accept requirement. Gold of at least the third parameter.
 #include "config/quests/TaskComplex.h"
 #include "features/tasks/kinds/TaskStatic.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -14,8 +15,6 @@ class R_22_gold : public TaskType {
 
 TASK_REQUIREMENT(R_22_gold, 22);
 
-bool R_22_gold::CanGet(TaskComplex& tc) {
-  return static_cast<int32_t>(GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD)) >= tc.param3_5;
-}
+bool R_22_gold::CanGet(TaskComplex& tc) { return TradeRules::Holds(PlayerAttr::P_GOLD, tc.param3_5); }
 
 }  // namespace kelm

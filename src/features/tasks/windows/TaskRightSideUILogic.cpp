@@ -21,6 +21,7 @@
 #include "protocol/Missions.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/richtext/RichTextManager.h"
@@ -97,11 +98,8 @@ void TaskRightSideUILogic::OnDestroyed() {
 }
 
 void TaskRightSideUILogic::OnShown() {
-  RichTextManager::Inst().AddEventListener(enumRichTextLinkType::TaskTracker, {this, &TaskRightSideUILogic::onTask});
-}
-
-void TaskRightSideUILogic::OnHidden() {
-  RichTextManager::Inst().RemoveEventListener(enumRichTextLinkType::TaskTracker, {this, &TaskRightSideUILogic::onTask});
+  WhileShown::Of(this).Listen(RichTextManager::Inst(), enumRichTextLinkType::TaskTracker,
+                              {this, &TaskRightSideUILogic::onTask});
 }
 
 void TaskRightSideUILogic::ShowContent() { m_content->SetActive(true); }

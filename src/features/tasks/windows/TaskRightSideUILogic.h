@@ -84,7 +84,6 @@ class TaskRightSideUILogic : public Component {
  private:
   void OnCreated() override;
   void OnShown() override;
-  void OnHidden() override;
   void OnDestroyed() override;
   void AskForPaidSkip(const Ptr<TaskItemData>& task);
 

@@ -23,6 +23,7 @@
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -71,16 +72,6 @@ Ptr<TaskDynamic_102_Bounty> Bounty() {
 
 int Counttimes(const TaskDynamic_102_Bounty& bounty) {
   return bounty.tasktypeConfig ? bounty.tasktypeConfig->Counttimes : 0;
-}
-
-uint64_t Diamonds() {
-  const auto self = GameData::playerProperty();
-  return self ? self->GetAttr64(PlayerAttr::P_DIAMOND) + self->GetAttr64(PlayerAttr::P_DIAMOND_BIND) : 0;
-}
-
-uint64_t BoundDiamonds() {
-  const auto self = GameData::playerProperty();
-  return self ? self->GetAttr64(PlayerAttr::P_DIAMOND_BIND) : 0;
 }
 
 Row<ItemItemConfig> RefreshItem() { return ConfigMgr::GetItemItemCfg(ConfigMgrEx::GetConstant(kConstRefreshItem, 0)); }
@@ -182,9 +173,10 @@ void TaskUI_102_UIMgr::FreshCost() {
   const auto item = RefreshItem();
   const int held = item ? BagMgr::Inst().GetBagItemCount(item->id, ItemBindType::All) : 0;
   const int cost = bounty->GetFreshCost();
-  const bool isShort = held <= 0 && free <= 0 && Diamonds() < static_cast<uint64_t>(std::max(cost, 0));
+  const bool isShort = held <= 0 && free <= 0 && !TradeRules::HoldsDiamonds(cost);
   UIUtility::SetItemIcon(m_diamondIcon, CurrencyMgr::GetCurrencyIconByType(
-                                            BoundDiamonds() > 0 ? CurrencyType::BindDiamond : CurrencyType::Diamond));
+                                            TradeRules::Holds(CurrencyType::BindDiamond, 1) ? CurrencyType::BindDiamond
+                                                                                            : CurrencyType::Diamond));
   if (held < 1) {
     const std::string price = std::to_string(cost);
     m_refreshDiamondCost->SetText(isShort ? UIUtility::HandlerFontColor(kRedText, price) : price);
@@ -210,7 +202,7 @@ void TaskUI_102_UIMgr::OnRefreshBtn() {
   const auto item = RefreshItem();
   const bool holdsItem = item && !BagMgr::Inst().GetAllBagItemByID(item->id, ItemBindType::All)->IsEmpty();
   if (bounty->maxRefreshTimes - bounty->refreshTimes < 1 && !holdsItem &&
-      Diamonds() < static_cast<uint64_t>(std::max(bounty->GetFreshCost(), 0))) {
+      !TradeRules::HoldsDiamonds(bounty->GetFreshCost())) {
     AlertMgr::Inst().ShowMoneyNoEnough(static_cast<int>(CurrencyType::Diamond));
     return;
   }

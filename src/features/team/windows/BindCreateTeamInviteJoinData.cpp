@@ -11,6 +11,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -77,12 +78,7 @@ void BindCreateTeamInviteJoinData::BindDataUnion() {
 }
 
 void BindCreateTeamInviteJoinData::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UIGuildEvent, {this, &BindCreateTeamInviteJoinData::GuildCallback});
-}
-
-void BindCreateTeamInviteJoinData::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UIGuildEvent,
-                                        {this, &BindCreateTeamInviteJoinData::GuildCallback});
+  WhileShown::Of(this).Listen(enumGameEvent::UIGuildEvent, {this, &BindCreateTeamInviteJoinData::GuildCallback});
 }
 
 void BindCreateTeamInviteJoinData::GuildCallback(const Any& notice) {

@@ -17,7 +17,6 @@ class BindCreateTeamInviteJoinData : public Component {
 
  protected:
   void OnShown() override;
-  void OnHidden() override;
 
  private:
   // The record of that candidate in this fill, made when first met.

@@ -30,6 +30,7 @@
 #include "features/team/windows/UICreateTeamSetTargetUI.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/tips/BtnTipsUi.h"
 #include "ui/framework/tips/ItemTipsParam.h"
@@ -89,11 +90,7 @@ void UICreateTeamInfoUI::InitData() {
 void UICreateTeamInfoUI::SetEnable(bool enable) { GetNode()->SetActive(enable); }
 
 void UICreateTeamInfoUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Team_Event, {this, &UICreateTeamInfoUI::UITeamEventCall});
-}
-
-void UICreateTeamInfoUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Team_Event, {this, &UICreateTeamInfoUI::UITeamEventCall});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Team_Event, {this, &UICreateTeamInfoUI::UITeamEventCall});
 }
 
 void UICreateTeamInfoUI::UITeamEventCall(const Any& notice) {

@@ -47,7 +47,6 @@ class UICreateTeamInfoUI : public Component {
 
  protected:
   void OnShown() override;
-  void OnHidden() override;
 
  private:
   void InviteTeamShowTips();

@@ -8,6 +8,7 @@
 #include "features/social/SocialMgr.h"
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "world/actors/GameData.h"
 
@@ -39,15 +40,10 @@ void UICreateTeamInviteJoinUI::OnClosedUI() { SetEnable(false); }
 void UICreateTeamInviteJoinUI::OnShown() {
   // The members' figures are drawn over the window, so they would stand in front of the panel.
   UIModelToTextureMgr::Inst().HideAllOther(UIModelToTextureMgr::kNoSlot);
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_SocialDataRefresh_Event,
-                                     {this, &UICreateTeamInviteJoinUI::UpdateData});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_SocialDataRefresh_Event, {this, &UICreateTeamInviteJoinUI::UpdateData});
 }
 
-void UICreateTeamInviteJoinUI::OnHidden() {
-  UIModelToTextureMgr::Inst().ShowAllOther(UIModelToTextureMgr::kNoSlot);
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_SocialDataRefresh_Event,
-                                        {this, &UICreateTeamInviteJoinUI::UpdateData});
-}
+void UICreateTeamInviteJoinUI::OnHidden() { UIModelToTextureMgr::Inst().ShowAllOther(UIModelToTextureMgr::kNoSlot); }
 
 void UICreateTeamInviteJoinUI::toggleGroup_OnChange(const Ref<ToggleGroup>& group) {
   const int chosen = group->SelectedIndex();

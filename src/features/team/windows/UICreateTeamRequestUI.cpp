@@ -4,6 +4,7 @@
 #include "engine/scene/Registration.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
@@ -20,12 +21,7 @@ void UICreateTeamRequestUI::InitData() {
 void UICreateTeamRequestUI::SetEnable(bool enable) { GetNode()->SetActive(enable); }
 
 void UICreateTeamRequestUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Team_Event, {this, &UICreateTeamRequestUI::UpdateTeamCallback});
-}
-
-void UICreateTeamRequestUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Team_Event,
-                                        {this, &UICreateTeamRequestUI::UpdateTeamCallback});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Team_Event, {this, &UICreateTeamRequestUI::UpdateTeamCallback});
 }
 
 void UICreateTeamRequestUI::UpdateTeamCallback(const Any& notice) {

@@ -18,7 +18,6 @@ class UICreateTeamRequestUI : public Component {
 
  protected:
   void OnShown() override;
-  void OnHidden() override;
 
  private:
   void UpdateTeamCallback(const Any& notice);

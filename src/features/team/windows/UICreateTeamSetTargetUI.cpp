@@ -7,6 +7,7 @@
 #include "features/team/TeamObjectDataLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/UIFindTeamTargetUI.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "world/actors/GameData.h"
@@ -41,14 +42,13 @@ void UICreateTeamSetTargetUI::OnClosedUI() { SetEnable(false); }
 void UICreateTeamSetTargetUI::OnShown() {
   // The members' figures are drawn over the window, so they would stand in front of the panel.
   UIModelToTextureMgr::Inst().HideAllOther(UIModelToTextureMgr::kNoSlot);
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Team_Event, {this, &UICreateTeamSetTargetUI::OnCallback});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Team_Event, {this, &UICreateTeamSetTargetUI::OnCallback});
   containersLeft->scrollSelView()->OnPageChg += {this, &UICreateTeamSetTargetUI::GridPageChg};
   containersRight->scrollSelView()->OnPageChg += {this, &UICreateTeamSetTargetUI::GridPageChg};
 }
 
 void UICreateTeamSetTargetUI::OnHidden() {
   UIModelToTextureMgr::Inst().ShowAllOther(UIModelToTextureMgr::kNoSlot);
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Team_Event, {this, &UICreateTeamSetTargetUI::OnCallback});
   containersLeft->scrollSelView()->OnPageChg -= {this, &UICreateTeamSetTargetUI::GridPageChg};
   containersRight->scrollSelView()->OnPageChg -= {this, &UICreateTeamSetTargetUI::GridPageChg};
 }

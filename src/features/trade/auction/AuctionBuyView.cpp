@@ -15,6 +15,7 @@
 #include "features/trade/auction/BuyDialogPanel.h"
 #include "features/trade/auction/CategoriesData.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
@@ -154,21 +155,20 @@ void AuctionBuyView::AuctionDataHandler(const Any& payload) {
         if (reply->has_tarPageInfo() && !reply->tarPageInfo().itemInfo().IsEmpty()) {
           ShowBetterDialog(*reply);
         } else {
-          AlertMgr::Inst().ShowSrvRtnErrorMsg(reply->retCode());
+          RefusedWithMessage(reply->retCode());
         }
         break;
       }
-      AlertMgr::Inst().ShowSrvRtnErrorMsg(reply->retCode());
+      RefusedOrDone(reply->retCode());
       ReFresh();
       break;
     }
     case NetDataType::AddFocusResult:
-      AlertMgr::Inst().ShowSrvRtnErrorMsg(Cast<ProtoBuf::AuctioneerAddFocusIdRsp>(data->Data)->retCode());
+      RefusedOrDone(Cast<ProtoBuf::AuctioneerAddFocusIdRsp>(data->Data)->retCode());
       ReFresh();
       break;
     case NetDataType::RemoveFocusResult:
-      AlertMgr::Inst().ShowSrvRtnErrorMsg(
-          static_cast<int>(Cast<ProtoBuf::AuctioneerDeleteFocusIdRsp>(data->Data)->retCode()));
+      RefusedOrDone(Cast<ProtoBuf::AuctioneerDeleteFocusIdRsp>(data->Data)->retCode());
       ReFresh();
       break;
     default:

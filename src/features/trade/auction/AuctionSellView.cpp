@@ -14,6 +14,7 @@
 #include "features/trade/auction/AuctionOffShelvesPanel.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -127,14 +128,14 @@ void AuctionSellView::AuctionDataHandler(const Any& payload) {
       if (code == 0 && ShelvesPanel && !ShelvesPanel->shelvedName.empty()) {
         AlertMgr::Inst().ShowMsg(kMsgPutOnSale, ShelvesPanel->shelvedName);
       } else {
-        AlertMgr::Inst().ShowSrvRtnErrorMsg(code);
+        RefusedOrDone(code);
       }
       if (code == 0 && ShelvesPanel) ShelvesPanel->Hide();
       QueryData();
       break;
     }
     case NetDataType::OffShelvesResult:
-      AlertMgr::Inst().ShowSrvRtnErrorMsg(Cast<ProtoBuf::AuctioneerSoldOutRsp>(data->Data)->retCode());
+      RefusedOrDone(Cast<ProtoBuf::AuctioneerSoldOutRsp>(data->Data)->retCode());
       QueryData();
       break;
     case NetDataType::MySellListResult:

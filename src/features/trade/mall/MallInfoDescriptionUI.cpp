@@ -208,14 +208,16 @@ int MallInfoDescriptionUI::Cap() const {
 }
 
 int MallInfoDescriptionUI::MaxCount() const {
-  uint64_t held = CurrencyMgr::GetMoneyTypeNum(m_mallData->moneyType());
-  if (m_mallData->moneyType() == static_cast<int>(CurrencyType::BindDiamond)) {
-    held += CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond);
-  }
+  const auto currency = static_cast<CurrencyType>(m_mallData->moneyType());
+  // An offer in bound diamonds may be paid from both kinds.
+  const bool eitherDiamond = currency == CurrencyType::BindDiamond;
+  uint64_t held = CurrencyMgr::GetMoneyTypeNum(currency);
+  if (eitherDiamond) held += CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond);
   if (m_mallData->isUseStackLimit()) {
     return std::min(TradeRules::Affordable(held, m_mallData->price()), m_mallData->stackLimit());
   }
-  if (Total(m_mallData->amount) > 0 && static_cast<uint64_t>(Total(m_mallData->amount)) > held) {
+  const int64_t whole = Total(m_mallData->amount);
+  if (!(eitherDiamond ? TradeRules::HoldsDiamonds(whole) : TradeRules::Holds(currency, whole))) {
     return TradeRules::Affordable(held, m_mallData->totalPrice());
   }
   return Capped(m_mallData->amount);

@@ -9,6 +9,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/quickbuy/QuickToBuyTipParam.h"
 #include "ui/framework/AlertMgr.h"
@@ -90,7 +91,7 @@ void QuickToBuyTipUIMgr::UpdateCurrencyShow(const Any& change) {
   const auto offer = UIMallMgr::Inst().GetMallInfoByID(*mallId);
   if (!offer) return;
   const uint64_t owned = CurrencyMgr::GetMoneyTypeNum(offer->moneyType());
-  const bool isShort = owned < static_cast<uint64_t>(std::max(offer->totalPrice(), 0));
+  const bool isShort = !TradeRules::Holds(static_cast<CurrencyType>(offer->moneyType()), offer->totalPrice());
   m_curOwnValue->SetText(
       UIUtility::HandlerQuilityTxt(isShort ? kShortQuality : kEnoughQuality, Format("{0:N0}", owned)));
   UIUtility::SetCommonIcon(m_curOwnIcon, offer->moneyIcon());
@@ -100,8 +101,7 @@ void QuickToBuyTipUIMgr::UpdateCurrencyShow(const Any& change) {
 
 void QuickToBuyTipUIMgr::OnBuyBtn() {
   if (!_mallInfoItem) return;
-  const auto price = static_cast<uint64_t>(std::max(_mallInfoItem->totalPrice(), 0));
-  if (CurrencyMgr::GetMoneyTypeNum(_mallInfoItem->moneyType()) < price) {
+  if (!TradeRules::Holds(static_cast<CurrencyType>(_mallInfoItem->moneyType()), _mallInfoItem->totalPrice())) {
     AlertMgr::Inst().ShowMoneyNoEnough(_mallInfoItem->moneyType());
     return;
   }

@@ -16,6 +16,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/trade/TradeRules.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/operate/OperatePages.h"
 #include "hud/GainTipsMgr.h"
@@ -23,6 +24,7 @@
 #include "protocol/Welfare.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Controls.h"
@@ -280,7 +282,7 @@ void TurntablePanel::MultipleEvent() { Spin(true); }
 // Diamonds are spent on a yes, as the mall asks before it takes them.
 void TurntablePanel::Spin(bool five) {
   const int price = std::max(five ? mMultipleNum : mSingleNum, 0);
-  if (OperatePages::Diamonds() < static_cast<uint64_t>(price)) {
+  if (!TradeRules::Holds(CurrencyType::Diamond, price)) {
     return AlertMgr::Inst().ShowMoneyNoEnough(RichTextSpecialIcon::Diamond);
   }
   const Ref<TurntablePanel> self = this;

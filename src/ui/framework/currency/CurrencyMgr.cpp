@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Dict.h"
 #include "base/Format.h"
 #include "config/tables/Msg.h"
 #include "core/Log.h"
-#include "features/camp/CampMgr.h"
-#include "features/trade/TradeRoadMgr.h"
 #include "protocol/Attributes.h"
 #include "world/actors/GameData.h"
 
@@ -18,8 +17,18 @@ constexpr int kMsgGold = 100140;
 constexpr int kMsgDiamond = 100142;
 constexpr int kMsgBindDiamond = 100143;
 
-// The camp, guild and trade-road figures are signed; a negative one holds nothing rather than a vast sum.
+// The guild's figure is signed; a negative one holds nothing rather than a vast sum.
 uint64_t Held(int value) { return static_cast<uint64_t>(std::max(value, 0)); }
+
+Dict<CurrencyType, CurrencyMgr::Source>& Sources() {
+  static Dict<CurrencyType, CurrencyMgr::Source> sources;
+  return sources;
+}
+
+uint64_t FromSource(CurrencyType type) {
+  const auto* source = Sources().Find(type);
+  return source && *source ? (*source)() : 0;
+}
 
 uint64_t Attribute(PlayerAttr attribute) { return GameData::playerProperty()->GetAttr(attribute); }
 
@@ -67,21 +76,21 @@ uint64_t CurrencyMgr::GetMoneyTypeNum(CurrencyType type) {
     case CurrencyType::Diamond:
       return Attribute(PlayerAttr::P_DIAMOND);
     case CurrencyType::Camp:
-      return Held(CampMgr::Inst().HonorInfo().militaryCoin);
+    case CurrencyType::RunBusiness:
+    case CurrencyType::Prestige:
+      return FromSource(type);
     case CurrencyType::Guild:
       return Held(GameData::playerProperty()->canUseContri);
     case CurrencyType::Arena:
       return Attribute(PlayerAttr::P_ARENA_SCORE);
-    case CurrencyType::RunBusiness:
-      return Held(TradeRoadMgr::Inst().GetTradeGold());
-    case CurrencyType::Prestige:
-      return Held(CampMgr::Inst().HonorInfo().popularity);
     case CurrencyType::Emblem:
       return Attribute(PlayerAttr::P_EMBLEM_ELITE);
     default:
       return 0;
   }
 }
+
+void CurrencyMgr::SetSource(CurrencyType type, Source source) { Sources().Set(type, source); }
 
 uint64_t CurrencyMgr::GetMoneyTypeNum(int32_t type) { return GetMoneyTypeNum(static_cast<CurrencyType>(type)); }
 

@@ -19,6 +19,11 @@ struct CoinRetnObj : Object {
   CoinRetnType type = CoinRetnType::Runbusiness;
 };
 
+// What the player holds of a currency that a feature keeps (the camp's figures, the trade road's coin). The feature
+// installs it from its own file; until then that currency counts 0.
+using Source = uint64_t (*)();
+void SetSource(CurrencyType type, Source source);
+
 // 0 for a type that names no currency, and for experience, which is not spent.
 uint64_t GetMoneyTypeNum(CurrencyType type);
 uint64_t GetMoneyTypeNum(int32_t type);

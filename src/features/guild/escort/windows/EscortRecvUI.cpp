@@ -13,6 +13,7 @@
 #include "features/guild/escort/EscortDlgDefine.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/guild/escort/windows/EscortErrorUI.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
@@ -54,8 +55,7 @@ void EscortRecvBaseUI::recvBtn_OnClick() {
   const EscortLibrary& escorts = EscortMgr::Inst().EscortLib();
   int failed = 0;
   if (row->teamConvoy == kOwnRun) {
-    const int64_t gold = GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD);
-    if (gold < row->foregift) {
+    if (!TradeRules::Holds(PlayerAttr::P_GOLD, row->foregift)) {
       failed = EscortDlgDefine::ESCORT_OWN_ERROR1;
     } else if (row->tokenId > 0 && BagMgr::Inst().GetBagItemCount(row->tokenId, ItemBindType::All) < row->tokenNumber) {
       failed = EscortDlgDefine::ESCORT_OWN_ERROR2;

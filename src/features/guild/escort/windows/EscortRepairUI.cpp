@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/trade/TradeRules.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -50,10 +51,7 @@ void EscortRepairBtnItemUI::btn_OnClick() {
   const auto option = As<GuildescortEscortFixConfig>(m_Data);
   if (!option) return;
   const bool byGold = m_Index == 0;
-  const auto& me = *GameData::playerProperty();
-  const int64_t purse = byGold ? static_cast<int64_t>(me.GetAttr64(PlayerAttr::P_GOLD))
-                               : static_cast<int64_t>(me.GetAttr(PlayerAttr::P_DIAMOND));
-  if (purse < option->price) {
+  if (!TradeRules::Holds(byGold ? PlayerAttr::P_GOLD : PlayerAttr::P_DIAMOND, option->price)) {
     return AlertMgr::Inst().ShowMoneyNoEnough(byGold ? RichTextSpecialIcon::Gold : RichTextSpecialIcon::Diamond);
   }
   const Ptr<EscortItem> run = EscortMgr::Inst().EscortLib().oneItem();

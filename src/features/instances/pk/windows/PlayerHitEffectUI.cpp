@@ -6,6 +6,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
 
@@ -25,17 +26,13 @@ OVERLAY(PlayerHitEffect, kPath);
 COMPONENT(PlayerHitEffectUI, UIPrefabScript, FIELDS(sprite));
 
 void PlayerHitEffectUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Pk_Event, {this, &PlayerHitEffectUI::Callback});
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Scene, {this, &PlayerHitEffectUI::UICallback});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Pk_Event, {this, &PlayerHitEffectUI::Callback});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Scene, {this, &PlayerHitEffectUI::UICallback});
   Show();
   UIMgr::Inst().closeCallback += {this, &PlayerHitEffectUI::CloseAction};
 }
 
-void PlayerHitEffectUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Pk_Event, {this, &PlayerHitEffectUI::Callback});
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Scene, {this, &PlayerHitEffectUI::UICallback});
-  UIMgr::Inst().closeCallback -= {this, &PlayerHitEffectUI::CloseAction};
-}
+void PlayerHitEffectUI::OnHidden() { UIMgr::Inst().closeCallback -= {this, &PlayerHitEffectUI::CloseAction}; }
 
 void PlayerHitEffectUI::Callback(const Any& notice) {
   const auto pk = As<UIPkMgr::PkModeRetnObj>(notice);
