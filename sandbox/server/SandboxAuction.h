@@ -50,7 +50,6 @@ class SandboxAuction {
   static constexpr double kListingSeconds = 12 * 3600;
   // How long a role's listing at a fair price waits for a bot.
   static constexpr double kBotBuysAfter = 90;
-  static constexpr uint32_t kTaxPercent = 5;
   // What a diamond is worth in coins at the house: a silver piece.
   static constexpr uint64_t kCopperPerDiamond = 100;
 
@@ -61,7 +60,7 @@ class SandboxAuction {
   static uint64_t WorthInCopper(uint32_t itemId, uint32_t refineLevel);
   // The rule of a sale, which is in diamonds: the worth in coins at the house's rate, never below one diamond.
   static SandboxPriceRule RuleOf(uint32_t itemId, uint32_t refineLevel);
-  // What the seller keeps of a sale: the total less the tax, rounded in the house's favour.
+  // What the seller keeps of a sale: the total less the house's fee, as the sale panel showed it.
   static uint64_t Proceeds(uint64_t total);
 
   SandboxListing& ListForBot(const SandboxPerson& bot, const ItemProtoInfo& item, uint64_t price, uint32_t moneyType,

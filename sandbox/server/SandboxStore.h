@@ -30,6 +30,8 @@ struct SandboxStore {
   static void Serve(HttpServer& http, SandboxServer& server);
   // Pays an order that waits, for the role that ordered it while that role is in the world.
   static void Pay(SandboxServer& server, uint32_t orderId);
+  // Drops an order that waits, and tells the role that ordered it, while it plays, that the store declined it.
+  static void Decline(SandboxServer& server, uint32_t orderId);
   // What other features do when a package is paid for: the top-up pages count it and tell the client.
   using Listener = void (*)(SandboxServer& server, const RechargeRechargeConfig& product);
   static std::vector<Listener>& PaidListeners();

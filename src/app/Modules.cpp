@@ -1,7 +1,8 @@
 // Which managers are started, reset, shut down and ticked, and in which order: the one list of them. A manager joins
-// a list only for a hook that it overrides; a new one goes at the end of its group unless a reason below says
-// otherwise. What a manager does at a new login, a reconnection, a scene load or a level up is a STEP of
-// app/FanOuts.cpp, whose order is written there.
+// the reset, shut-down and per-frame lists only for a hook that it overrides. The start-up list also makes its modules
+// in their turn, so it may hold one without an Init of its own, for the order of the constructors. A new one goes at
+// the end of its group unless a reason below says otherwise. What a manager does at a new login, a reconnection, a
+// scene load or a level up is a STEP of app/FanOuts.cpp, whose order is written there.
 #include "app/ModuleGroup.h"
 #include "app/ModuleList.h"
 #include "combat/buffs/BuffMgr.h"
@@ -80,16 +81,12 @@ namespace {
 // they show what the frame decided.
 ModuleGroup EveryFrame() {
   ModuleGroup modules;
-  modules.Add<GameEvent>();
   modules.Add<GameTimer>();
-  modules.Add<UIState>();
-  modules.Add<UIMgr>();
   modules.Add<ResMgr>();
   modules.Add<GameNetWork>();
   modules.Add<ActorMgr>();
   modules.Add<LoginProcessor>();
   modules.Add<LogicProcessor>();
-  modules.Add<ZoneProcessor>();
   modules.Add<SceneMgr>();
   modules.Add<TaskMgr>();
   modules.Add<SocialMgr>();
@@ -180,13 +177,12 @@ void ModuleList::DelayInit() {
 }
 
 // What a log-out or another role must find empty. A manager that holds anything of a role is here. The room and the
-// instance are left first and the windows closed, before the managers that those windows read are emptied; the
+// instance are left first, before the managers that their windows read are emptied; the
 // others keep the order in which they came.
 void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<RoomMgr>();
   modules.Add<InstanceMgr>();
-  modules.Add<UIMgr>();
   modules.Add<UITeamMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
@@ -214,7 +210,6 @@ void ModuleList::Reset() {
   modules.Add<WildReliveMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<CompassMgr>();
-  modules.Add<UIMallMgr>();
   modules.Add<StrengthenTipMgr>();
   // The trade road's run and the NPC shops' counts are a role's state too.
   modules.Add<TradeRoadMgr>();
@@ -228,33 +223,25 @@ void ModuleList::UnInit() {
   ModuleGroup modules;
   modules.Add<UIMgr>();
   modules.Add<ActorMgr>();
-  modules.Add<LoginProcessor>();
-  modules.Add<LogicProcessor>();
-  modules.Add<ZoneProcessor>();
   modules.Add<GameNetWork>();
   modules.Add<ResMgr>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
   modules.Add<UIState>();
   modules.Add<SceneMgr>();
-  modules.Add<AlertMgr>();
   modules.Add<SkillMgr>();
   modules.Add<BuffMgr>();
   modules.Add<DamageNumMgr>();
-  modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
   modules.Add<UIPkMgr>();
   modules.Add<UIAchievementMgr>();
-  modules.Add<UIMallMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
-  modules.Add<UIAutoEffectMgr>();
   modules.Add<GuildMgr>();
   modules.Add<ActivityMgr>();
-  modules.Add<WarehouseMgr>();
   modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();

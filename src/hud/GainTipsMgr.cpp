@@ -57,7 +57,17 @@ Ptr<GainTipsItem> Notice(GainTipsType type, int num, std::string name) {
   return item;
 }
 
+// The currencies whose names are plurals, and the line of a single piece of each: "Gained 1 Diamond", as "Gained 20
+// Diamonds". The others are amounts of one thing ("Gained 1 Renown").
+constexpr std::pair<ProtoBuf::PlayerAttr, int> kOnePiece[] = {
+    {P_DIAMOND, 100661}, {P_DIAMOND_BIND, 100662}, {P_CAMP_COIN, 100665}};
+
 std::string AttrGain(int rise, ProtoBuf::PlayerAttr attribute) {
+  if (rise == 1) {
+    for (const auto& [counted, line] : kOnePiece) {
+      if (counted == attribute) return Utility::getMsgContentFromId(line);
+    }
+  }
   return Utility::getMsgContentFromId(kMsgGained, ToText(rise) + " " + UIUtility::GetAttrNameById(attribute));
 }
 

@@ -145,6 +145,30 @@ TEST_F(GainTips, ARiseOfAWatchedAttributeIsALineOfItsOwn) {
   }
 }
 
+// One piece of a currency is named in the singular, and more in the plural: "Gained 1 Diamond", "Gained 2 Diamonds".
+TEST_F(GainTips, ASinglePieceOfACurrencyIsNamedInTheSingular) {
+  const struct {
+    PlayerAttr attribute;
+    const char* one;
+    const char* two;
+  } kCases[] = {
+      {PlayerAttr::P_DIAMOND, "Gained 1 Diamond", "Gained 2 Diamonds"},
+      {PlayerAttr::P_DIAMOND_BIND, "Gained 1 Bound diamond", "Gained 2 Bound diamonds"},
+      {PlayerAttr::P_CAMP_COIN, "Gained 1 Camp coin", "Gained 2 Camp coins"},
+      {PlayerAttr::P_MISSION_PRESTIGE, "Gained 1 Renown", "Gained 2 Renown"},
+  };
+  for (const auto& [attribute, one, two] : kCases) {
+    SCOPED_TRACE(one);
+    const uint32_t held = World().PlayerAttribute(attribute);
+    World().SetPlayerAttribute(attribute, held + 1);
+    EXPECT_TRUE(RunUntil([&] { return Shows(one); }, 1)) << ::testing::PrintToString(Lines());
+    RunSeconds(2.5f);
+    World().SetPlayerAttribute(attribute, held + 3);
+    EXPECT_TRUE(RunUntil([&] { return Shows(two); }, 1)) << ::testing::PrintToString(Lines());
+    RunSeconds(2.5f);
+  }
+}
+
 TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
   ItemProtoInfo potion;
   potion.set_item_id(180101001);

@@ -83,7 +83,7 @@ JOURNEY(MallTrip, MallBuyAtADiscountUpToTheLimit) {
   player.Tap("Mall");
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::Mall));
-  for (const char* shown : {"Sales", "Fashion", "Town Crier's Horn", "17", "Pay 8.5 tenths", "Timed", "9"}) {
+  for (const char* shown : {"Sales", "Fashion", "Town Crier's Horn", "17", "15% off", "Timed", "9"}) {
     EXPECT_TRUE(player.Sees(shown)) << shown;
   }
   // Nothing is sold out yet, and an offer without a limit never is, though the server counts nothing left of it.
@@ -195,15 +195,15 @@ JOURNEY(MallTrip, MallFashionPreviewFilterBuyAndGive) {
   const Ref<MallFashionUI> fashion = Mall()->fashion;
   ASSERT_TRUE(fashion->GetNode()->IsActiveInHierarchy());
   EXPECT_TRUE(player.Sees("Festival Robe"));
-  EXPECT_TRUE(player.Sees("Festival Gown"));
+  EXPECT_TRUE(player.Sees("Festival Robe (women's)"));
   ASSERT_TRUE(fashion->manActor);
   player.Shot("mall-fashion");
 
   player.Tap("Filter");
   EXPECT_TRUE(player.Sees("Female"));
   player.Tap("Female");
-  EXPECT_FALSE(player.Sees("Festival Robe"));
-  ASSERT_TRUE(player.Sees("Festival Gown"));
+  EXPECT_THAT(player.Texts(), testing::Not(testing::Contains("Festival Robe")));
+  ASSERT_TRUE(player.Sees("Festival Robe (women's)"));
   // The gown dresses the turning figure as a woman.
   ASSERT_TRUE(fashion->manActor);
   EXPECT_EQ(fashion->p_sex, 2);
@@ -213,7 +213,7 @@ JOURNEY(MallTrip, MallFashionPreviewFilterBuyAndGive) {
 
   const uint32_t before = Diamonds();
   player.Tap("Buy");
-  EXPECT_THAT(player.Alert(), HasSubstr("Festival Gown"));
+  EXPECT_THAT(player.Alert(), HasSubstr("Festival Robe (women's)"));
   player.Tap("Pay");
   server.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kFestivalGown), 1);

@@ -83,7 +83,7 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   EXPECT_EQ(welfare.FRIndex, 1);
   EXPECT_TRUE(ShownNode("UIFirstRecharge/Step2"));
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), IsSupersetOf({"30.00", "6.00", "24.00 more to go", "Top up now"}));
-  EXPECT_EQ(player.Alert(), "Done.") << "a claim is answered once, and without a refusal";
+  EXPECT_EQ(player.Alert(), "Claimed: First top-up.") << "a claim is answered once, and without a refusal";
   player.Shot("journey/offers-2-first-topup-step-two");
   // Topped up to exactly the gift's amount, the gift is earned.
   for (int i = 0; i < 4; ++i) {

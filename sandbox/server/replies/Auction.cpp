@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "config/lookups/AuctionFee.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Clock.h"
@@ -469,10 +470,7 @@ SandboxPriceRule SandboxAuction::RuleOf(uint32_t itemId, uint32_t refineLevel) {
   return {.sellPrice = price, .minPrice = std::max(price / 2, 1u), .maxPrice = price * 2, .fixPrice = price * 4 / 5};
 }
 
-uint64_t SandboxAuction::Proceeds(uint64_t total) {
-  const uint64_t tax = total / 100 * kTaxPercent + (total % 100 * kTaxPercent + 99) / 100;
-  return total - tax;
-}
+uint64_t SandboxAuction::Proceeds(uint64_t total) { return total - AuctionFee::Of(total); }
 
 SandboxListing& SandboxAuction::ListForBot(const SandboxPerson& bot, const ItemProtoInfo& item, uint64_t price,
                                            uint32_t moneyType, double now) {
@@ -532,8 +530,9 @@ bool SandboxAuction::BotBuys(SandboxServer& server, uint64_t globalId) {
   letter.head.set_type(kSystemLetter);
   letter.head.set_createTime(static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()));
   letter.head.mutable_topic().set_str("Sold at the auction house");
-  letter.content.set_str(Format("Your {0} sold for {1}. After the house's {2}% you received {3}.", Named(listing.item),
-                                Money(total, listing.moneyType), kTaxPercent,
+  letter.content.set_str(Format("Your {0} sold for {1}. The house's fee of {2}% came to {3}, so you received {4}.",
+                                Named(listing.item), Money(total, listing.moneyType), AuctionFee::Percent(),
+                                Money(AuctionFee::Of(total), listing.moneyType),
                                 Money(Proceeds(total), listing.moneyType)));
   if (playing) {
     SandboxMail::Of(server).Deliver(server, letter);

@@ -138,7 +138,7 @@ void Tend(SandboxServer& server) {
     if (pay) {
       SandboxStore::Pay(server, id);
     } else {
-      std::erase_if(store.waiting, [id](const SandboxStore::Order& order) { return order.id == id; });
+      SandboxStore::Decline(server, id);
     }
   }
   std::lock_guard guard(desk.lock);
@@ -278,6 +278,21 @@ void SandboxStore::Pay(SandboxServer& server, uint32_t orderId) {
   const Ptr<SandboxRole> buyer = server.State<Accounts>().AllRoles().Find(
       [&](const Ptr<SandboxRole>& role) { return role->info.playerId() == order.roleId; });
   server.ActFor(buyer, [&] { Credit(server, order); });
+}
+
+void SandboxStore::Decline(SandboxServer& server, uint32_t orderId) {
+  SandboxStore& store = server.State<SandboxStore>();
+  const auto found = std::ranges::find(store.waiting, orderId, &Order::id);
+  if (found == store.waiting.end()) return;
+  const Order order = *found;
+  store.waiting.erase(found);
+  const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (!playing || playing->info.playerId() != order.roleId || !client) return;
+  ProtoBuf::GamePayRsp declined;
+  declined.set_productId(order.product);
+  declined.set_payRet(static_cast<uint32_t>(ERetCode::RET_PAY_INVALID_PAYMENT));
+  client->Send(declined);
 }
 
 KEEP_ROLE_STATE(SandboxPurchases, &SandboxPurchases::bought, &SandboxPurchases::recharged,

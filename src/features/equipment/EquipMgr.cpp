@@ -5,10 +5,13 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/windows/EquipUI.h"
 #include "hud/loading/LoadingMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Forge.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -45,6 +48,31 @@ void Play(int sound) { AudioMgr::Inst().PlayAudioUI(sound, sound); }
 void Tell(int message) { AlertMgr::Inst().Show(AlertType::MSG, message); }
 
 BagLibrary& Worn() { return *GameData::playerProperty()->equipLib; }
+
+bool CarriesGems(const EquipItem& piece) {
+  if (piece.inlayList.IsEmpty()) return false;
+  return piece.holy != 0 || piece.inlayList.Exists([](uint32_t gem) { return gem != 0; });
+}
+
+void OpenInlayPage(const Ptr<EquipItem>& piece) {
+  const auto param = New<EquipWinparam>();
+  param->equipType = EEquipType::EInlay;
+  param->equipItem = piece;
+  UIMgr::Inst().Open(WinID::Equip, param);
+}
+
+// A piece that still carries gems is not given away, sold or mailed before the player has been offered the inlay
+// page to take them out.
+bool OfferInlay(const Ptr<BagItem>& item, int msgCode) {
+  const Ptr<EquipItem> piece = As<EquipItem>(item);
+  if (!piece || !CarriesGems(*piece)) return false;
+  AlertMgr::Inst().Show(AlertType::CANCELANDOK, msgCode, [piece](AlertReturnType answer) {
+    if (answer == AlertReturnType::OK) OpenInlayPage(piece);
+  });
+  return true;
+}
+
+[[maybe_unused]] const bool kInlayOffered = (TipsMgr::OfferInlayBy(&OfferInlay), true);
 
 }  // namespace
 

@@ -41,6 +41,18 @@ COMPONENT(BlockTrace, Component);
 namespace {
 
 constexpr int kMsgNotInInstance = 100883;
+
+// The guides hear the windows: an opening may start a guide, a window that an event opens alone stops them, and a
+// forced step or a plot holds the short keys.
+[[maybe_unused]] const bool kHearsTheWindows = [] {
+  UIMgr::Opened() += [](WinID id) { NewGuideManager::Instance().CheckUIOpenTrigger(id); };
+  UIStack::OpenedAloneByEvent() += [] { NewGuideManager::Instance().StopAll(); };
+  UIMgr::KeysHeld() = [] {
+    const NewGuideManager& guide = NewGuideManager::Instance();
+    return (guide.IsRun && guide.IsForcible) || PlotTimeLine::IsRun;
+  };
+  return true;
+}();
 constexpr int kRetriesBeforeLog = 301;
 constexpr int kLoggedOnce = std::numeric_limits<int>::min();
 constexpr float kMainScreenDelay = 0.001f;

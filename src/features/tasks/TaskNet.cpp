@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
 #include "features/activities/ChoiceData.h"
+#include "features/bag/BagMgr.h"
 #include "features/guild/GuildActivity.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
@@ -169,7 +170,7 @@ void TaskNet::TryGiveUpTips(const Ptr<TaskItemData>& task, Delegate<void(int)> c
 void TaskNet::ShowItemTracker(int itemId, int) {
   if (noTips) return;
   noTips = true;
-  TipsMgr::Inst().ShowTipsByTaskTracker(itemId);
+  TipsMgr::Inst().ShowTipsByTaskTracker(itemId, BagMgr::Inst().NewBagItemFromId(itemId, 0, ItemBindType::OutBind));
   PlayerAction::Stop_task(false, false);
 }
 

@@ -21,7 +21,8 @@
 namespace kelm {
 namespace {
 
-constexpr int kTextDiscount = 1;  // "xxx off"
+constexpr int kTextDiscount = 1;  // "xxx% off"
+constexpr int kWholePrice = 100;  // a discount is the share paid, in hundredths
 // An item of this function shows the second of its values in its function text.
 constexpr int kFunctionWithShownValue = 25;
 
@@ -92,7 +93,10 @@ void MallInfoItem::set_price(int value) { showPrice = value; }
 std::string MallInfoItem::sPrice() { return ToText(price()); }
 float MallInfoItem::discount() const { return static_cast<float>(config()->discount) / 10; }
 bool MallInfoItem::isDiscount() const { return discount() > 0; }
-std::string MallInfoItem::sDiscount() const { return Utility::getUIMallContentFromId(kTextDiscount, discount()); }
+// As a player reads a sale: what it takes off, "15% off", not the share that is paid.
+std::string MallInfoItem::sDiscount() const {
+  return Utility::getUIMallContentFromId(kTextDiscount, kWholePrice - config()->discount);
+}
 
 int MallInfoItem::totalPrice() {
   if (!isDiscount()) return price();

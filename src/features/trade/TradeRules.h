@@ -1,6 +1,6 @@
 // The rules that every shop buys by, written once: the kinds of mall page, the rates that the mall's constants give,
 // how many pieces a purse pays for, which of an offer's limits refuses a count, and whether the purse pays a total.
-// Each panel keeps its own messages; these only answer.
+// Each panel keeps its own messages; these only answer. The auction's fee is `AuctionFee`, which the house takes too.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,6 @@ enum PageGroup : int {
 
 // Rows of the mall's constants.
 constexpr int kBoundDiamondRate = 130100029;  // diamonds that stand in for one missing bound diamond
-constexpr int kAuctionTax = 130100058;        // the auction's fee, in percent
 
 // A fashion owned for good has this time left.
 constexpr int kOwnedForGood = -10000;

@@ -29,12 +29,20 @@
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
+
+// The coin is got as the mall's coin pouch.
+constexpr int kCoinPouch = 180100903;
+[[maybe_unused]] const bool kTopUpInstalled = [] {
+  CurrencyMgr::SetTopUp(CurrencyType::Gold, [] { UIMallMgr::Inst().ChangeToMallByItemIDWithoutMsg(kCoinPouch); });
+  return true;
+}();
 
 constexpr int kRidePage = 200210006;
 constexpr int kMsgInInstance = 101006;

@@ -36,6 +36,7 @@
 #include "protocol/World.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -44,6 +45,12 @@
 
 namespace kelm {
 namespace {
+
+// Diamonds are bought in the purchase window, which the welfare pages open.
+[[maybe_unused]] const bool kTopUpInstalled = [] {
+  CurrencyMgr::SetTopUp(CurrencyType::Diamond, [] { WelfareData::Instance().OpenPurchase(); });
+  return true;
+}();
 
 constexpr int kOperatePage = 1;
 constexpr int kWelfarePage = 2;

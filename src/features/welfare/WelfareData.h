@@ -291,6 +291,8 @@ class WelfareData : public ISingleton<WelfareData> {
   Ptr<ProtoBuf::PlayerGetTodayLimitGiftInfoRep> TodayLimitData;
   int TLIndex = -1;
   Ptr<ProtoBuf::WelfareItemInfo> CurLegendItemInfo;
+  // The page of the last claim asked for, which its answer does not name.
+  int claimedPage = 0;
 
   int CurrentSevenSignInIndex = 2;
   int CurrentEverySignInIndex = 2;
@@ -305,6 +307,8 @@ class WelfareData : public ISingleton<WelfareData> {
   // The legend sale's icon on the main screen and its count-down.
   bool LegendInfoLoginRequest = false;
   Ref<TimeUnit> LegendTimeUnit;
+  // Looks whether the player is free for the day's announcement of the sale, which waits for her.
+  Ref<TimeUnit> LegendAnnounceUnit;
   Ref<Node> LegendIcon;
   Ref<sp2dUILabel> LegendTimeLabel;
   uint32_t LegendLeftTime = 0;
@@ -356,6 +360,10 @@ class WelfareData : public ISingleton<WelfareData> {
   void OpenOperateWindow();
   void OpenWelfareWindow();
   void OpenLegendView();
+  // The day's announcement of the sale: at once if the player is free, else once she is, with the icon glowing
+  // meanwhile.
+  void AnnounceLegend();
+  void AnnounceLegendIfFree();
 
   uint32_t m_onlineGiftInitTime = 0;
   uint32_t VOnlineGiftLeftTime = 0;

@@ -16,6 +16,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildData.h"
+#include "features/shared/busy/PlayerBusy.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "hud/tracker/PathMove.h"
@@ -35,6 +36,8 @@ constexpr int kMonthCard = 2;
 constexpr uint64_t kSecondsPerHour = 3600;
 constexpr char kLegendIcon[] = "main_xsjz";
 constexpr int kMsgLegendName = 101817;
+// How often a held-back announcement looks whether the player is free.
+constexpr float kAnnounceCheckSeconds = 0.5f;
 
 uint32_t PlayerLevel() { return GameData::playerProperty()->level(); }
 
@@ -98,7 +101,7 @@ void WelfareData::OnLegendInfo(const ProtoBuf::PlayerTopEquipSellInfoRsp& reply)
     // The sale announces itself once a day: every entry and every new band would put it over the game again.
     RemoveLegendTip();
     Preferences::SetInt(Format("{0}LegendShown", GameData::playerProperty()->id), today);
-    OpenLegendView();
+    AnnounceLegend();
   }
   LegendInfoLoginRequest = false;
 }
@@ -151,12 +154,27 @@ void WelfareData::LegendTimeEvent() {
 void WelfareData::ShowLegendView() { OpenLegendView(); }
 
 void WelfareData::OpenLegendView() {
+  GameTimer::Inst().FreeTimer(LegendAnnounceUnit);
   SetGlow(LegendIcon, false);
   UIMgr::Inst().Open(WinID::LegendEquip);
 }
 
+// Coming unasked over the whole screen, the sale must not break into a walk, a fight, a guide's step or a scene.
+void WelfareData::AnnounceLegend() {
+  GameTimer::Inst().FreeTimer(LegendAnnounceUnit);
+  if (!PlayerBusy::NowOrWalking()) return OpenLegendView();
+  SetGlow(LegendIcon, true);
+  LegendAnnounceUnit = GameTimer::Inst().CreateTimer({this, &WelfareData::AnnounceLegendIfFree}, kAnnounceCheckSeconds,
+                                                     kAnnounceCheckSeconds);
+}
+
+void WelfareData::AnnounceLegendIfFree() {
+  if (!PlayerBusy::NowOrWalking()) OpenLegendView();
+}
+
 void WelfareData::RemoveLegendOperate() {
   GameTimer::Inst().FreeTimer(LegendTimeUnit);
+  GameTimer::Inst().FreeTimer(LegendAnnounceUnit);
   if (LegendIcon) {
     if (const auto& remove = FestivalMgr::Inst().DeleteFestivalAction) remove(LegendIcon);
   }

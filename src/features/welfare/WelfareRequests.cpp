@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kMsgFetched = 100709;
 constexpr int kMsgOrdered = 101150;
+constexpr int kMsgClaimed = 100669;  // "the page's name"
 constexpr int kMsgNoMonthCard = 100671;
 constexpr int kOrdinaryRecharge = 1;
 constexpr int kMonthCard = 2;
@@ -103,6 +104,7 @@ void WelfareData::GetOperateWelfareGiftReq(uint32_t id, int conditionId) {
   request.set_huodong_id(id);
   request.set_item_id(static_cast<uint32_t>(conditionId));
   GameNetWork::Inst().SendDataToCenterServer(request);
+  claimedPage = static_cast<int>(id);
 }
 
 void WelfareData::TurntableInfoReq() { SendCenter<ProtoBuf::OperateGetLucklyTurnInfoReq>(); }
@@ -279,8 +281,15 @@ void WelfareData::RecvOrderActivityItemRsp(const ProtoBuf::PlayerFetchActOrderRs
   OpenWelfareUI(OrderActivityId);
 }
 
+// The answer names nothing, so its success is told by the page that the claim was made on; the gains name the rewards.
 void WelfareData::GetOperateWelfareGiftRsp(const ProtoBuf::PlayerGetOperateWelfareGiftRep& reply) {
-  RefusedOrDone(reply.retCode());
+  const auto page = ConfigMgr::GetOperateHuodongCfg(claimedPage);
+  if (!page) {
+    RefusedOrDone(reply.retCode());
+    return;
+  }
+  if (Refused(reply.retCode())) return;
+  AlertMgr::Inst().ShowMsg(kMsgClaimed, page->name);
 }
 
 void WelfareData::TurntableInfoRsp(const ProtoBuf::OperateGetLucklyTurnInfoRep& reply) {

@@ -7,13 +7,12 @@
 #include "core/DeveloperFlags.h"
 #include "core/Log.h"
 #include "core/utility/Texts.h"
-#include "features/trade/UIMallMgr.h"
-#include "features/welfare/WelfareData.h"
 #include "hud/loading/LoadingMgr.h"
 #include "net/Refusal.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AlertMapNav.h"
 #include "ui/framework/alerts/AlertParam.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int kMsgNotEnoughGold = 100222;
 constexpr int kMsgNotEnoughOfCurrency = 100254;  // Takes the currency's icon, and offers to get more.
-constexpr int kGoldMallItem = 180100903;
 
 struct Message {
   std::string title;
@@ -64,9 +62,9 @@ void OfferMore(RichTextSpecialIcon currency, const Delegate<void()>& getMore) {
   AlertMgr::Inst().Show(AlertType::CANCLEGOTO, kMsgNotEnoughOfCurrency, onAnswer, Format("/ig{0:D}", currency));
 }
 
-void OpenPurchase() { WelfareData::Instance().OpenPurchase(); }
+void OpenPurchase() { CurrencyMgr::OpenTopUp(CurrencyType::Diamond); }
 
-void OpenGoldOffer() { UIMallMgr::Inst().ChangeToMallByItemIDWithoutMsg(kGoldMallItem); }
+void OpenGoldOffer() { CurrencyMgr::OpenTopUp(CurrencyType::Gold); }
 
 }  // namespace
 

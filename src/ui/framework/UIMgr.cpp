@@ -4,8 +4,6 @@
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
-#include "features/guides/NewGuideManager.h"
-#include "features/guides/plots/PlotTimeLine.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
@@ -117,7 +115,17 @@ void UIMgr::Open(WinID winid, const Ptr<IWinParam>& param, bool isEventOpen) {
   }
   if (!Has(winid, kSparesPopups)) ExitAllAlertExptMsg(winid);
   EnterState(winid);
-  NewGuideManager::Instance().CheckUIOpenTrigger(winid);
+  Opened()(winid);
+}
+
+Signal<WinID>& UIMgr::Opened() {
+  static Signal<WinID> opened;
+  return opened;
+}
+
+Delegate<bool()>& UIMgr::KeysHeld() {
+  static Delegate<bool()> held;
+  return held;
 }
 
 void UIMgr::Close(WinID winid) {
@@ -409,9 +417,7 @@ bool UIMgr::canShortKey(WinID w) const {
     if (id == w || id == WinID::InstanceResult) continue;
     if (IsPopup(id) && StandsAlone(id) && !Has(id, kUncounted)) return false;
   }
-  const NewGuideManager& guide = NewGuideManager::Instance();
-  if (guide.IsRun && guide.IsForcible) return false;
-  return !PlotTimeLine::IsRun && !InputTextCursor::IsInputKey();
+  return !KeysHeld()() && !InputTextCursor::IsInputKey();
 }
 
 bool UIMgr::IsCanMoveByUI() const {

@@ -83,6 +83,12 @@ class UIMgr : public ISingleton<UIMgr>, public IModule {
   // After every close of a window.
   Signal<> closeCallback;
 
+  // What the game above hears of the windows: each opening of a window that is not a screen, with its id, and
+  // whether something (a forced guide step, a plot) holds the short keys. They outlive any one UIMgr, so that a
+  // feature can install them from its own file.
+  static Signal<WinID>& Opened();
+  static Delegate<bool()>& KeysHeld();
+
  private:
   void RequestTemplate(WinID winid, bool reshow);
   void OnTemplate(const std::string& path, const Any& resource);

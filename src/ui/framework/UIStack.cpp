@@ -1,7 +1,6 @@
 #include "ui/framework/UIStack.h"
 
 #include "core/Log.h"
-#include "features/guides/NewGuideManager.h"
 
 namespace kelm {
 
@@ -22,11 +21,16 @@ void UIStack::SetUIState(int state) {
   StateChangeCallBack(state, enumStackPhase::Enter);
 }
 
+Signal<>& UIStack::OpenedAloneByEvent() {
+  static Signal<> opened;
+  return opened;
+}
+
 void UIStack::SetUIStateByEvent(int state) {
   if (!eventList.Contains(state)) eventList.Add(state);
   if (uiList.IsEmpty()) {
     uiList.Add(state);
-    NewGuideManager::Instance().StopAll();
+    OpenedAloneByEvent()();
     StateChangeCallBack(state, enumStackPhase::Enter);
   } else if (!uiList.Contains(state)) {
     uiList.Insert(0, state);

@@ -4,6 +4,7 @@
 
 #include "base/Delegate.h"
 #include "base/List.h"
+#include "base/Signal.h"
 #include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "ui/framework/WinID.h"
@@ -37,6 +38,9 @@ class UIStack : public ISingleton<UIStack>, public IModule {
 
   bool Reset() override;
   bool UnInit() override;
+
+  // When an event opens a window on an empty stack, before it enters: the guides stop.
+  static Signal<>& OpenedAloneByEvent();
 
  private:
   void SetUIState(int state);

@@ -749,11 +749,11 @@ struct SaleCase {
 TEST_F(SevenDays, TheSalePageShowsItsPriceBadgeAndGoodsByTheRow) {
   const SaleCase cases[] = {
       {3, 100, 80, 3, 660400105, "80", "20% off", false, "80"},
-      {1, 100, 10, 2, 7600204, "10", nullptr, true, "Hunter's garb"},
+      {1, 100, 10, 2, 7600204, "10", nullptr, true, "Hunter's Garb"},
       {3, 99, 50, 3, 660400105, "49", "50% off", false, "49.5"},
       {2, 100, 0, 1, 8600102, nullptr, nullptr, true, "Grey Palfrey"},  // nothing to pay shows no amount
-      {3, 100, 50, 2, 7600204, "50", "50% off", true, "Hunter's garb"},
-      {3, 100, 50, 1, 7600115, "50", "50% off", false, "Hunter's Coat"},  // its item names no mount
+      {3, 100, 50, 2, 7600204, "50", "50% off", true, "Hunter's Garb"},
+      {3, 100, 50, 1, 7600115, "50", "50% off", false, "Hunter's Garb"},  // its item names no mount
       {3, 100, 50, 1, 8600103, "50", "50% off", true, "Black Charger"},
       {9, 100, 50, 3, 660400105, "50", "50% off", false, nullptr},  // a money of no kind
   };

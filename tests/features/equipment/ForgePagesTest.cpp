@@ -12,6 +12,7 @@
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
+#include "features/bag/windows/materials/MaterialSourceParam.h"
 #include "features/bag/windows/materials/MaterialSourceUI.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"

@@ -399,7 +399,7 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->IMGSelected->IsActiveSelf());
   EXPECT_EQ(first->IMGIcon->SpriteName(), "equip_jerkin") << "the item of the player's sex";
-  EXPECT_EQ(first->LName->GetText(), UIUtility::HandlerQuilityTxt(5, "Hunter's garb"));
+  EXPECT_EQ(first->LName->GetText(), UIUtility::HandlerQuilityTxt(5, "Hunter's Garb"));
   // Owned in colour, the others grey and locked; the flag marks what is dressed.
   const auto second = page->LI->CellAt<FashionItem>(1);
   ASSERT_TRUE(second);
@@ -433,7 +433,7 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
     item.source = {{.link = 540102065}};
     ConfigMgr::Inst().ItemItem.Put(item);
   }
-  player.Tap("Festival dress");
+  player.Tap("Festival Robe");
   EXPECT_TRUE(Shown(page->BPresent) && Shown(page->BBuy));
   const auto self = GameData::playerProperty();
   EXPECT_EQ(figure->GetProperty()->resBody,
@@ -464,7 +464,7 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   timed.mutable_fashion().set_fashion_id(7600201);
   timed.mutable_fashion().set_left_time(3600);
   server.Push(timed);
-  player.Tap("Hunter's garb").Tap("Festival dress");
+  player.Tap("Hunter's Garb").Tap("Festival Robe");
   EXPECT_TRUE(Shown(page->BBuy));
   EXPECT_TRUE(page->LTime->GetNode()->IsActiveSelf());
   EXPECT_FALSE(page->LTime->GetText().empty());
@@ -476,7 +476,7 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   Give(7600111, 1);
   BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(7600111, ItemBindType::All)->gid, 1);
   server.Settle();
-  player.Tap("Hunter's garb").Tap("Festival dress");
+  player.Tap("Hunter's Garb").Tap("Festival Robe");
   EXPECT_TRUE(Shown(page->BPresent));
   EXPECT_FALSE(page->LTime->GetNode()->IsActiveSelf());
   EXPECT_TRUE(page->Num0->IsActiveSelf() && !page->Num1->IsActiveSelf());
@@ -489,10 +489,10 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
       << "with where it is got";
 }
 
-// As the sandbox's tables give it, the Festival dress names the mall as where it is got, and Get goes there.
+// As the sandbox's tables give it, the Festival Robe names the mall as where it is got, and Get goes there.
 TEST_F(SurfaceWindow, AFashionThatTheMallSellsNamesItAndGetOpensTheMallsFashions) {
   const auto page = OpenOn(1)->FashionView;
-  player.Tap("Festival dress");
+  player.Tap("Festival Robe");
   ASSERT_TRUE(Shown(page->BGet));
   EXPECT_EQ(page->LGet->GetText(), "Sold in the mall");
   player.Tap(page->BGet->GetNode());

@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Scene.h"
@@ -83,6 +84,20 @@ class MallPanel : public InWorld {
   }
   std::string Count() { return Panel()->calculate_num->GetText(); }
 };
+
+// A look goes by one name: the looks window names it, and each piece that the mall sells of it bears that name, a
+// cut for a woman saying so after it.
+TEST_F(MallPanel, EachLookAndThePiecesThatGiveItShareOneName) {
+  for (const auto& look : ConfigMgr::Inst().EquipFashion.configs()) {
+    for (const auto& piece : look->item) {
+      if (piece.ID == 0) continue;
+      const auto row = ConfigMgr::GetItemItemCfg(piece.ID);
+      ASSERT_TRUE(row) << look->name << " is given by item " << piece.ID << ", which the tables lack";
+      EXPECT_TRUE(row->name == look->name || row->name == look->name + " (women's)")
+          << "the look " << look->name << " is sold as " << row->name;
+    }
+  }
+}
 
 TEST_F(MallPanel, TheMallAndItsPurchasePanelFitASmallScreen) {
   const OffScreen small(854, 480);
@@ -507,7 +522,7 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   player.Tap("Fashion");
   server.Settle();
   const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
-  player.Tap("Festival Gown");
+  player.Tap("Festival Robe (women's)");
   ASSERT_EQ(fashion->MallId, 7600031);
   // The chosen offer's cell alone is marked.
   const auto& offers = fashion->LI->m_ItemDatas;
@@ -515,7 +530,8 @@ TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
   for (int i = 0; i < offers.Count(); ++i) {
     const auto cell = fashion->LI->CellAt<MallFashionItemUI>(i);
     ASSERT_TRUE(cell) << i;
-    EXPECT_EQ(cell->IMGSelected->IsActiveSelf(), cell->LName->GetText().find("Festival Gown") != std::string::npos)
+    EXPECT_EQ(cell->IMGSelected->IsActiveSelf(),
+              cell->LName->GetText().find("Festival Robe (women's)") != std::string::npos)
         << cell->LName->GetText();
   }
   EXPECT_EQ(fashion->LNum0->GetText(), "255");  // 300 at 85
@@ -639,7 +655,7 @@ TEST_F(FashionOfAnAssassin, ClothesAreTriedOnTheFigureOfThePlayersCalling) {
   server.Settle();
   const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
   for (const auto& [offer, figure] : {std::pair{"Festival Robe", "Model/player/festival_assassin"},
-                                      std::pair{"Festival Gown", "Model/player/festival_assassin_w"}}) {
+                                      std::pair{"Festival Robe (women's)", "Model/player/festival_assassin_w"}}) {
     player.Tap(offer);
     ASSERT_TRUE(fashion->manActor) << offer;
     EXPECT_EQ(fashion->manActor->GetProperty()->resBody, figure) << offer;

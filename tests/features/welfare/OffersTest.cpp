@@ -814,7 +814,6 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
   constexpr int kMarker = 180109001;  // each reward box of these offers holds some
   constexpr char kNotReady[] = "That is not ready yet.";
   constexpr char kTaken[] = "That box is already open.";
-  constexpr char kDone[] = "Done.";
   welfare.TodayLimitReq();
   server.Settle();
   ASSERT_TRUE(welfare.TodayLimitData);
@@ -848,19 +847,19 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
 
   pay(690301030);  // today's offer, 6.00: it lights the offer's glint
   EXPECT_TRUE(welfare.TodayLimitNotify);
-  claim(kFirst, 690215001, kDone, 5);
+  claim(kFirst, 690215001, "Claimed: First top-up.", 5);
   claim(kFirst, 690215001, kTaken, 0);
   claim(kFirst, 690215002, kNotReady, 0);
   claim(kToday, notToday, kNotReady, 0);
-  claim(kToday, today, kDone, today == 690216001 ? 30 : 5);
+  claim(kToday, today, "Claimed: Today's offer.", today == 690216001 ? 30 : 5);
   claim(kToday, today, kTaken, 0);
   claim(kLegend, 690201001, kNotReady, 0);
 
   pay(690301031);  // the low legend package, 30.00: 42.00 topped up in all
   claim(kLegend, 690201002, kNotReady, 0);
-  claim(kLegend, 690201001, kDone, 1);
+  claim(kLegend, 690201001, "Claimed: Legend package.", 1);
   claim(kLegend, 690201001, kTaken, 0);
-  claim(kFirst, 690215002, kDone, 10);
+  claim(kFirst, 690215002, "Claimed: First top-up.", 10);
   claim(kFirst, 690215003, kNotReady, 0);
 
   // Today's offer is one a day: taken until midnight, and the next day's gift is to be bought again.

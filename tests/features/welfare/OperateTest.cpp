@@ -1156,7 +1156,7 @@ TEST_F(Operate, AFestivalDiscountAsksFirstAndADeclinedOneBuysNothing) {
   server.Settle();
   player.Settle();
   player.Tap("package690301002/Buy");
-  EXPECT_THAT(player.Alert(), HasSubstr("8 tenths"));
+  EXPECT_THAT(player.Alert(), HasSubstr("takes 20% off"));
   player.Tap("Cancel");
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
@@ -1900,7 +1900,7 @@ TEST_F(Operate, TheBandsGiftsAreBoughtWithinTheBandAndTakenOnce) {
   server.Settle();
   player.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), held + 5);
-  EXPECT_EQ(std::ranges::count(player.Texts(), "Done."), 1) << "the take is answered once";
+  EXPECT_EQ(std::ranges::count(player.Texts(), "Claimed: Level gifts to buy."), 1) << "the take is answered once";
   EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 pressless grey");
   EXPECT_TRUE(Shown("Gift1/BGet/LGot"));
 }

@@ -271,6 +271,7 @@ TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADa
   player.Tap("item1/Claim");
   Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), before + 2) << "the quarter's box";
+  EXPECT_EQ(player.Alert(), "Claimed: Online gifts.") << "the claim is said for what it was";
   EXPECT_EQ(Judge(kOnline, 690202002), kTaken);
   EXPECT_EQ(Judge(kOnline, 690207001), kNotReady) << "a row of another page";
   EXPECT_TRUE(Kept().onlineTaken.contains(690202002));

@@ -41,6 +41,10 @@
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -695,6 +699,50 @@ TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
   welfare.LevUpCheckLegend();
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerTopEquipSellInfoReq>(), 1);
   EXPECT_FALSE(welfare.LegendInfoLoginRequest);
+}
+
+// The sale announces itself over the whole screen, so it waits while the hero walks or fights, with its icon
+// glowing, and opens once she stands free. Tapped meanwhile, the icon opens it, and it does not come again.
+TEST_F(Welfare, TheLegendSaleWaitsForAWalkOrAFightToEnd) {
+  server.State<Accounts>().legendSalesStart = true;
+  const Ref<Player> hero = GameData::player();
+  const auto glows = [&] {
+    return welfare.LegendIcon &&
+           welfare.LegendIcon->GetComponentInChildren<PathMove>(Inactive::Include)->IsActiveSelf();
+  };
+  const Vec3 road{66, 0, 60};
+  hero->SetPosition(road);
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, road + Vec3(12, 0, 0), enumCallModule::None));
+  RunFrames(2);
+  ASSERT_TRUE(hero->IsMove());
+  GmVerbs::Run(server, *server.Peer(), "level", {"10"});
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(welfare.LegendIcon);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "over the walk";
+  EXPECT_TRUE(glows());
+  ASSERT_TRUE(RunUntil([&] { return !hero->IsMove() && PlayerAction::getState() == 0; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 2)) << "once she stands";
+  EXPECT_FALSE(glows());
+  player.Close(WinID::LegendEquip);
+
+  // The next day, in a fight; the icon opens it at once, and the fight's end brings it no second time.
+  Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddMinutes(1));
+  RunSeconds(2);
+  hero->IsFightState = true;
+  GmVerbs::Run(server, *server.Peer(), "legend", {"1"});
+  server.Settle();
+  player.Settle();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "over the fight";
+  EXPECT_TRUE(glows());
+  welfare.ShowLegendView();
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip));
+  player.Close(WinID::LegendEquip);
+  hero->IsFightState = false;
+  RunSeconds(2);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "a second time";
 }
 
 // The sale's icon by what the server says of the player's band: counting down while unpaid, glowing at a login while

@@ -3,6 +3,7 @@
 
 #include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/gifts/VerifyGiftTips.h"
 #include "features/equipment/EquipItem.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/UIMallMgr.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
-#include "ui/framework/tips/VerifyGiftTips.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/utility/Formats.h"
 
@@ -24,6 +24,11 @@ namespace kelm {
 namespace {
 
 using testing::HasSubstr;
+
+// As the task tracker opens it, with the bag's record of the item.
+void ShowTrackersTip(int item) {
+  TipsMgr::Inst().ShowTipsByTaskTracker(item, BagMgr::Inst().NewBagItemFromId(item, 0, ItemBindType::OutBind));
+}
 
 // The tracker's tip of an item is the tip of its kind, offering where the item is found and nothing to do with it.
 TEST_F(InWorld, TheTrackersTipOfAnItemIsOfItsKindAndOffersNothingToDo) {
@@ -36,7 +41,7 @@ TEST_F(InWorld, TheTrackersTipOfAnItemIsOfItsKindAndOffersNothingToDo) {
                         {190101001, WinID::EquiptTips},
                         {180199999, std::nullopt}}) {
     SCOPED_TRACE(c.item);
-    TipsMgr::Inst().ShowTipsByTaskTracker(c.item);
+    ShowTrackersTip(c.item);
     player.Settle();
     for (const WinID tip : {WinID::ItemTips, WinID::VoucherTips, WinID::EquiptTips}) {
       EXPECT_EQ(player.Shows(tip), c.tip == tip) << static_cast<int>(tip);
@@ -58,7 +63,7 @@ TEST_F(InWorld, TheTipOfAnItemGoneBeforeItOpensDoesNotOpen) {
   UIMgr::Inst().Open(WinID::ItemTips, param);
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
-  TipsMgr::Inst().ShowTipsByTaskTracker(180102002);
+  ShowTrackersTip(180102002);
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::ItemTips));
 }

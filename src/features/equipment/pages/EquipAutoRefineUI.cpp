@@ -11,12 +11,12 @@
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/bag/BagMgr.h"
-#include "features/bag/windows/materials/MaterialItem.h"
-#include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/pages/EquipRealRefineSelItemUI.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/materials/MaterialItem.h"
+#include "ui/widgets/materials/MaterialItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -7,7 +7,7 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
-#include "features/bag/windows/materials/MaterialSourceUI.h"
+#include "features/bag/windows/materials/MaterialSourceParam.h"
 #include "features/equipment/EquipMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

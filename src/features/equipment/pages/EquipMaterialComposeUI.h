@@ -9,9 +9,9 @@
 #include "base/Ref.h"
 #include "core/collections/BaseCacheLibrary.h"
 #include "features/bag/BagCommonItem.h"
-#include "features/bag/windows/materials/MaterialItem.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/IWinParam.h"
+#include "ui/widgets/materials/MaterialItem.h"
 
 namespace kelm {
 

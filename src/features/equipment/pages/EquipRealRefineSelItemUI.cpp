@@ -4,9 +4,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/bag/BagCommonItem.h"
-#include "features/bag/windows/materials/MaterialItem.h"
-#include "features/bag/windows/materials/MaterialItemUI.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/widgets/materials/MaterialItem.h"
+#include "ui/widgets/materials/MaterialItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 

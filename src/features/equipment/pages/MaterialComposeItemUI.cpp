@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/bag/BagItem.h"
-#include "features/bag/windows/materials/MaterialItem.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/materials/MaterialItem.h"
 
 namespace kelm {
 

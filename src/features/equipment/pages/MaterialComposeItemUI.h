@@ -2,7 +2,7 @@
 // button tells the pop-up, which puts a makeable material on the chain and opens the sources of any other.
 #pragma once
 
-#include "features/bag/windows/materials/MaterialItemUI.h"
+#include "ui/widgets/materials/MaterialItemUI.h"
 
 namespace kelm {
 

@@ -178,6 +178,51 @@ void OpenEquip(EEquipType page, const Ptr<BagItem>& item = nullptr) {
 
 bool Opened(Unlock function) { return Utility::IsOpenSystem(function); }
 
+// An equipment page, once the function that it belongs to is open.
+bool OpenPage(Unlock function, EEquipType page, const Ptr<BagItem>& item = nullptr) {
+  if (!Opened(function)) return false;
+  OpenEquip(page, item);
+  return true;
+}
+
+// The kinds of usable item, by the item table's functionType and subType. Strengthening stones and refining stones
+// are each a band of sub types.
+constexpr int kStrengtheningStonesFirst = 101;
+constexpr int kStrengtheningStonesLast = 150;
+constexpr int kRefiningStonesFirst = 151;
+constexpr int kRefiningStonesLast = 200;
+
+bool Within(int value, int first, int last) { return value >= first && value <= last; }
+
+bool IsGem(const ItemItemConfig& row, const BagCommonItem&) { return row.functionType == kFnGem; }
+bool IsStrengtheningStone(const ItemItemConfig& row, const BagCommonItem&) {
+  return Within(row.subType, kStrengtheningStonesFirst, kStrengtheningStonesLast);
+}
+bool IsScrutinyStone(const ItemItemConfig& row, const BagCommonItem&) {
+  return row.subType == kSubScrutiny || row.subType == kSubScrutiny2;
+}
+bool IsRefiningStone(const ItemItemConfig& row, const BagCommonItem&) {
+  const int fn = row.functionType;
+  return Within(row.subType, kRefiningStonesFirst, kRefiningStonesLast) || fn == kFnRefineStone ||
+         fn == kFnRefineScroll || (fn == kFnMaterial && row.subType == kSubRefineMaterial);
+}
+bool IsRune(const ItemItemConfig& row, const BagCommonItem&) { return row.functionType == kFnRune; }
+bool IsTreasureToCompose(const ItemItemConfig& row, const BagCommonItem&) {
+  return row.functionType == kFnTreasureCompose;
+}
+bool IsTreasureMap(const ItemItemConfig& row, const BagCommonItem&) {
+  return row.functionType == kFnTreasureMap || row.functionType == kFnTreasureActive;
+}
+bool IsStarSoul(const ItemItemConfig& row, const BagCommonItem&) { return row.functionType == kFnStarSoul; }
+bool IsStarSoulWindow(const ItemItemConfig& row, const BagCommonItem&) { return row.functionType == kFnStarSoulWindow; }
+bool IsCompass(const ItemItemConfig& row, const BagCommonItem&) { return row.functionType == kFnCompass; }
+bool IsNpcCard(const ItemItemConfig& row, const BagCommonItem&) { return row.subType == kSubNpcFunction; }
+bool IsInert(const ItemItemConfig& row, const BagCommonItem&) { return row.functionType == kFnNothing; }
+bool UsedInBatches(const ItemItemConfig& row, const BagCommonItem& item) {
+  return item.num > 1 && row.isCanBatchUse == 1;
+}
+bool UsedOneAtATime(const ItemItemConfig& row, const BagCommonItem&) { return row.isCanUse == 1; }
+
 // The first place that a star soul has marked.
 std::optional<ItemMarkPos> FirstMark(const BagCommonItem& item) {
   if (!item.mark_list || item.mark_list->IsEmpty()) return std::nullopt;
@@ -482,77 +527,119 @@ bool ItemTipsUI::PlaceAllows() {
   return false;
 }
 
+// What "use" does with an item: the first kind in the list that the item is of decides. An action answers whether the
+// tip closes after it; one that is refused, or that shows more in the tip, leaves it open.
 void ItemTipsUI::Dispatch() {
-  const ItemItemConfig& row = *itemData;
-  const int fn = row.functionType;
-  const int sub = row.subType;
-  auto& bag = BagMgr::Inst();
-  if (fn == kFnGem) {
-    if (!Opened(Unlock::FunctionUnlock_ID_TYPE_EQUIP_INLAY)) return;
-    OpenEquip(EEquipType::EInlay);
-  } else if (sub >= 101 && sub <= 150) {
-    if (!Opened(Unlock::FunctionUnlock_ID_TYPE_EQUIP_STRENGER)) return;
-    const auto param = New<WinBagParam>();
-    param->m_Type = static_cast<WinBagParam::ModuleType>(2);
-    UIMgr::Inst().Open(WinID::Bag, param);
-  } else if (sub == kSubScrutiny || sub == kSubScrutiny2) {
-    if (!Opened(Unlock::FunctionUnlock_ID_TYPE_SCRUTINY)) return;
-    OpenEquip(EEquipType::EClear);
-  } else if ((sub >= 151 && sub <= 200) || fn == kFnRefineStone || fn == kFnRefineScroll ||
-             (fn == kFnMaterial && sub == kSubRefineMaterial)) {
-    if (!Opened(Unlock::FunctionUnlock_ID_TYPE_EQUIP_REFINE)) return;
-    OpenEquip(EEquipType::ERefine);
-  } else if (fn == kFnRune) {
-    if (!Opened(Unlock::FunctionUnlock_ID_TYPE_EQUIP_INLAY)) return;
-    OpenEquip(EEquipType::EInlay, bagItem);
-  } else if (fn == kFnTreasureCompose) {
-    TreasureMgr::Inst().TreasureComposeRequest(bagItem->gid);
-  } else if (fn == kFnTreasureMap || fn == kFnTreasureActive) {
-    if (!TreasureMgr::Inst().IsTreasuring()) {
-      const auto param = New<TreasureWinParm>();
-      param->treasureID = bagItem->areaid;
-      param->gid = bagItem;
-      UIMgr::Inst().Open(WinID::Treasure, param);
-    }
-  } else if (fn == kFnStarSoul) {
-    if (sub == kSubStarSoulSet) {
-      if (m_SourceData) m_SourceData->SetActive(false);
-      starSoulTips->SetData(bagItem, false);
-      return;
-    }
-    if (sub == kSubStarSoulGo) {
-      if (!MapAllowsTravel()) return AlertMgr::Inst().ShowMsg(kMsgNoTravelHere);
-      MainTipsMgr::Inst().Break();
-      if (const auto first = FirstMark(*bagItem)) bag.RequestUse(bagItem->gid, 1, *first);
-      if (!SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Main);
-    } else if (sub == kSubStarSoulTeam) {
-      if (UITeamMgr::Inst().TeamId == 0 || !UITeamMgr::Inst().isLeader())
-        return AlertMgr::Inst().ShowMsg(kMsgNotTeamLeader);
-      if (!MapAllowsTravel()) return AlertMgr::Inst().ShowMsg(kMsgNoTeamTravelHere);
-      MainTipsMgr::Inst().Break();
-      bag.RequestUse(bagItem->gid, 1);
-      if (!SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Main);
-    }
-  } else if (fn == kFnStarSoulWindow) {
-    if (!SceneMgr::Inst().IsPrison()) UIMgr::Inst().Open(WinID::StarSoul);
-  } else if (fn == kFnCompass) {
-    const auto param = New<CompassWinParam>();
-    param->tabIndex = 1;
-    UIMgr::Inst().Open(WinID::StarSoul, param);
-  } else if (sub == kSubNpcFunction) {
-    NpcMultiFunction::openUI(kNpcFunctionOfCard);
-  } else if (fn == kFnNothing) {
-  } else if (bagItem->num > 1 && row.isCanBatchUse == 1) {
-    int count = bagItem->num;
-    if (bagItem->id() == kGridScroll) {
-      const int closed = kGridsOfScrolls - bag.maxGridCount() / kGridsPerScroll;
-      if (closed > 0) count = std::min(closed, count);
-    }
-    ItemOperate::ShowOperateItem(count, bagItem, ItemOperate::kUse, nullptr);
-  } else if (row.isCanUse == 1) {
-    bag.RequestUse(bagItem->gid, 1);
+  struct Kind {
+    bool (*is)(const ItemItemConfig& row, const BagCommonItem& item);
+    bool (*use)(ItemTipsUI& tip);
+  };
+  static const Kind kKinds[] = {
+      {IsGem, [](ItemTipsUI&) { return OpenPage(Unlock::FunctionUnlock_ID_TYPE_EQUIP_INLAY, EEquipType::EInlay); }},
+      {IsStrengtheningStone,
+       [](ItemTipsUI&) {
+         if (!Opened(Unlock::FunctionUnlock_ID_TYPE_EQUIP_STRENGER)) return false;
+         const auto param = New<WinBagParam>();
+         param->m_Type = WinBagParam::ModuleType::Godship;
+         UIMgr::Inst().Open(WinID::Bag, param);
+         return true;
+       }},
+      {IsScrutinyStone,
+       [](ItemTipsUI&) { return OpenPage(Unlock::FunctionUnlock_ID_TYPE_SCRUTINY, EEquipType::EClear); }},
+      {IsRefiningStone,
+       [](ItemTipsUI&) { return OpenPage(Unlock::FunctionUnlock_ID_TYPE_EQUIP_REFINE, EEquipType::ERefine); }},
+      {IsRune,
+       [](ItemTipsUI& tip) {
+         return OpenPage(Unlock::FunctionUnlock_ID_TYPE_EQUIP_INLAY, EEquipType::EInlay, tip.bagItem);
+       }},
+      {IsTreasureToCompose,
+       [](ItemTipsUI& tip) {
+         TreasureMgr::Inst().TreasureComposeRequest(tip.bagItem->gid);
+         return true;
+       }},
+      {IsTreasureMap,
+       [](ItemTipsUI& tip) {
+         if (TreasureMgr::Inst().IsTreasuring()) return true;
+         const auto param = New<TreasureWinParm>();
+         param->treasureID = tip.bagItem->areaid;
+         param->gid = tip.bagItem;
+         UIMgr::Inst().Open(WinID::Treasure, param);
+         return true;
+       }},
+      {IsStarSoul, [](ItemTipsUI& tip) { return tip.UseStarSoul(); }},
+      {IsStarSoulWindow,
+       [](ItemTipsUI&) {
+         if (!SceneMgr::Inst().IsPrison()) UIMgr::Inst().Open(WinID::StarSoul);
+         return true;
+       }},
+      {IsCompass,
+       [](ItemTipsUI&) {
+         const auto param = New<CompassWinParam>();
+         param->tabIndex = 1;
+         UIMgr::Inst().Open(WinID::StarSoul, param);
+         return true;
+       }},
+      {IsNpcCard,
+       [](ItemTipsUI&) {
+         NpcMultiFunction::openUI(kNpcFunctionOfCard);
+         return true;
+       }},
+      {IsInert, [](ItemTipsUI&) { return true; }},
+      {UsedInBatches,
+       [](ItemTipsUI& tip) {
+         int count = tip.bagItem->num;
+         if (tip.bagItem->id() == kGridScroll) {
+           const int closed = kGridsOfScrolls - BagMgr::Inst().maxGridCount() / kGridsPerScroll;
+           if (closed > 0) count = std::min(closed, count);
+         }
+         ItemOperate::ShowOperateItem(count, tip.bagItem, ItemOperate::kUse, nullptr);
+         return true;
+       }},
+      {UsedOneAtATime,
+       [](ItemTipsUI& tip) {
+         BagMgr::Inst().RequestUse(tip.bagItem->gid, 1);
+         return true;
+       }},
+  };
+  for (const Kind& kind : kKinds) {
+    if (!kind.is(*itemData, *bagItem)) continue;
+    if (kind.use(*this)) Close();
+    return;
   }
   Close();
+}
+
+// A star soul is set in place in the tip, or takes the player, or the player's team, to the place that it marks.
+bool ItemTipsUI::UseStarSoul() {
+  const int sub = itemData->subType;
+  if (sub == kSubStarSoulSet) {
+    if (m_SourceData) m_SourceData->SetActive(false);
+    starSoulTips->SetData(bagItem, false);
+    return false;
+  }
+  auto& bag = BagMgr::Inst();
+  if (sub == kSubStarSoulGo) {
+    if (!MapAllowsTravel()) {
+      AlertMgr::Inst().ShowMsg(kMsgNoTravelHere);
+      return false;
+    }
+    MainTipsMgr::Inst().Break();
+    if (const auto first = FirstMark(*bagItem)) bag.RequestUse(bagItem->gid, 1, *first);
+    if (!SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Main);
+  } else if (sub == kSubStarSoulTeam) {
+    if (UITeamMgr::Inst().TeamId == 0 || !UITeamMgr::Inst().isLeader()) {
+      AlertMgr::Inst().ShowMsg(kMsgNotTeamLeader);
+      return false;
+    }
+    if (!MapAllowsTravel()) {
+      AlertMgr::Inst().ShowMsg(kMsgNoTeamTravelHere);
+      return false;
+    }
+    MainTipsMgr::Inst().Break();
+    bag.RequestUse(bagItem->gid, 1);
+    if (!SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Main);
+  }
+  return true;
 }
 
 void ItemTipsUI::BtnSellEvent() {

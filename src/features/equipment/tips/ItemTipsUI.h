@@ -62,6 +62,7 @@ class ItemTipsUI : public BaseTipsUi {
   // False if the item may not be used where the player is; says why when it can.
   bool PlaceAllows();
   void Dispatch();
+  bool UseStarSoul();
   void SellOne();
 
   Ptr<PlayerProperty> m_PlayerProperty;

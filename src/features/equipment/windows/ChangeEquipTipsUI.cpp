@@ -5,14 +5,12 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
-#include "features/guides/NewGuideManager.h"
-#include "features/guides/plots/PlotTimeLine.h"
+#include "features/shared/busy/PlayerBusy.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
-#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -23,16 +21,6 @@ namespace {
 
 // How often the prompt looks again whether the player is busy.
 constexpr float kHeldCheckSeconds = 0.2f;
-
-// A fight is no moment for the prompt, nor a forced guide step, whose mask would leave its buttons dead under it,
-// nor a plot, which hides the interface.
-bool PlayerIsBusy() {
-  if (PlotTimeLine::IsRun) return true;
-  const NewGuideManager& guide = NewGuideManager::Instance();
-  if (guide.IsRun && guide.IsForcible) return true;
-  const Ref<Player> player = GameData::player();
-  return player && player->IsFightState;
-}
 
 }  // namespace
 
@@ -49,7 +37,7 @@ void ChangeEquipTipsUI::BindData(const Any&) { Show(BagOperateDataMgr::Inst().Ge
 
 void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
   currentItem = piece;
-  held = piece && PlayerIsBusy();
+  held = piece && PlayerBusy::Now();
   obj->SetActive(piece && !held);
   if (!piece || held) return;
   item->BindData(piece);
@@ -58,7 +46,7 @@ void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
 
 // A prompt that shows when a fight or a guide's step begins steps aside for it too, and comes back after it.
 void ChangeEquipTipsUI::FollowBusy() {
-  const bool busy = PlayerIsBusy();
+  const bool busy = PlayerBusy::Now();
   if (held && !busy) return BindData({});
   if (busy && obj->IsActiveSelf()) {
     held = true;

@@ -26,6 +26,32 @@ COMPONENT(UIGuild, IWin,
 
 using EventType = GuildData::GuildUIEventType;
 
+// The window's panels, in the order in which they are hidden and told the player's rights: what hides each, and what
+// tells it the rights (the guide follows none). A new panel is a row here and its field.
+struct UIGuild::Panel {
+  void (*hide)(UIGuild& window);
+  void (*applyRights)(UIGuild& window) = nullptr;
+};
+
+#define RIGHTFUL(Field) \
+  {[](UIGuild& window) { window.Field->Hide(); }, [](UIGuild& window) { window.Field->Jurisdiction(); }}
+
+const UIGuild::Panel UIGuild::kPanels[] = {
+    RIGHTFUL(VGuildCreate),
+    RIGHTFUL(VGuildList),
+    RIGHTFUL(VGuildMemberList),
+    RIGHTFUL(VGuildCoup),
+    RIGHTFUL(VGuildUpgrade),
+    RIGHTFUL(VGuildSetup),
+    RIGHTFUL(VGuildChangeBadge),
+    RIGHTFUL(VGuildHall),
+    RIGHTFUL(VGuildDissolveDialog),
+    RIGHTFUL(VGuildTransferDialog),
+    {[](UIGuild& window) { window.VGuildGuide->Hide(); }},
+};
+
+#undef RIGHTFUL
+
 void UIGuild::Open(const Ptr<IWinParam>& winParam) {
   Instance = Ref<UIGuild>(this);
   HideAll();
@@ -48,17 +74,7 @@ void UIGuild::Close() {
 void UIGuild::Register() { Listen(enumGameEvent::UIGuildEvent, {this, &UIGuild::GuildUIEvent}); }
 
 void UIGuild::HideAll() {
-  VGuildCreate->Hide();
-  VGuildList->Hide();
-  VGuildMemberList->Hide();
-  VGuildCoup->Hide();
-  VGuildUpgrade->Hide();
-  VGuildSetup->Hide();
-  VGuildChangeBadge->Hide();
-  VGuildHall->Hide();
-  VGuildDissolveDialog->Hide();
-  VGuildTransferDialog->Hide();
-  VGuildGuide->Hide();
+  for (const Panel& panel : kPanels) panel.hide(*this);
 }
 
 void UIGuild::OpenQueue() {
@@ -112,16 +128,9 @@ void UIGuild::GuildUIEvent(const Any& payload) {
 }
 
 void UIGuild::ApplyRights() {
-  VGuildCreate->Jurisdiction();
-  VGuildList->Jurisdiction();
-  VGuildMemberList->Jurisdiction();
-  VGuildCoup->Jurisdiction();
-  VGuildUpgrade->Jurisdiction();
-  VGuildSetup->Jurisdiction();
-  VGuildChangeBadge->Jurisdiction();
-  VGuildHall->Jurisdiction();
-  VGuildDissolveDialog->Jurisdiction();
-  VGuildTransferDialog->Jurisdiction();
+  for (const Panel& panel : kPanels) {
+    if (panel.applyRights) panel.applyRights(*this);
+  }
 }
 
 void UIGuild::CloseUI() {

@@ -61,6 +61,9 @@ class UIGuild : public IWin {
   Ref<GuildGuide> VGuildGuide;
 
  private:
+  struct Panel;
+  static const Panel kPanels[];
+
   void HideAll();
   void ApplyRights();
 };

@@ -14,6 +14,7 @@
 #include "protocol/Instances.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 
@@ -42,22 +43,30 @@ void AskToLeave(int message, Delegate<void()> stay = {}) {
 
 }  // namespace
 
-COMPONENT(InstanceWinUI, Component,
+COMPONENT(InstanceCountDown, Component);
+COMPONENT(InstanceWinUI, InstanceCountDown,
           FIELDS(descObj, normalTitleObj, towerContinueTitleObj, continueTitleObj, continueBtnText, closeBtn),
           OPTIONAL(clearedObj), HANDLERS(closeBtn_OnClick));
-COMPONENT(InstanceFailUI, Component, FIELDS(descObj));
+COMPONENT(InstanceFailUI, InstanceCountDown, FIELDS(descObj));
 COMPONENT(InstanceResultUI, IWin, FIELDS(winObj, failObj, hurtObj),
           HANDLERS(bgBtn_OnClick, towerContinueBtn, hurtBtn_OnClick));
+
+// The count-down of both panels.
+
+void InstanceCountDown::Count(float delay) {
+  if (!Counting()) WhileShown::Of(this).Repeat(delay, 1, {this, &InstanceCountDown::TimeShow});
+}
+
+bool InstanceCountDown::Counting() { return WhileShown::Of(this).IsCallPending({this, &InstanceCountDown::TimeShow}); }
+
+void InstanceCountDown::CancelInvoke() { WhileShown::Of(this).CancelCall({this, &InstanceCountDown::TimeShow}); }
 
 // The win panel.
 
 void InstanceWinUI::SetData(const Ptr<InstanceResultData>& data) {
   mData = data;
   TimeBegin();
-  if (!running) {
-    running = true;
-    GameTimer::Inst().AddCallBack({this, &InstanceWinUI::Tick}, 1.0f);
-  }
+  Count(1);
   InstanceMgr& instances = InstanceMgr::Inst();
   bool goesOn = false;
   if (instances.IsLadderInstance()) {
@@ -83,12 +92,6 @@ void InstanceWinUI::TimeBegin() {
   TimeShow();
 }
 
-void InstanceWinUI::Tick() {
-  if (!running) return;
-  TimeShow();
-  if (running) GameTimer::Inst().AddCallBack({this, &InstanceWinUI::Tick}, 1.0f);
-}
-
 void InstanceWinUI::TimeShow() {
   if (!mData) return;
   const int left = mData->leftTime();
@@ -106,20 +109,7 @@ void InstanceWinUI::TimeShow() {
 
 void InstanceWinUI::Reshow() {
   TimeShow();
-  if (!running && mData && mData->leftTime() >= 1) {
-    running = true;
-    GameTimer::Inst().AddCallBack({this, &InstanceWinUI::Tick}, 1.0f);
-  }
-}
-
-void InstanceWinUI::CancelInvoke() {
-  running = false;
-  GameTimer::Inst().DelCallBack({this, &InstanceWinUI::Tick});
-}
-
-void InstanceWinUI::OnHidden() {
-  Component::OnHidden();
-  CancelInvoke();
+  if (mData && mData->leftTime() >= 1) Count(1);
 }
 
 void InstanceWinUI::closeBtn_OnClick() {
@@ -148,17 +138,8 @@ void InstanceFailUI::SetData(const Ptr<InstanceResultData>& data) {
 }
 
 void InstanceFailUI::TimeBegin() {
-  if (!running) {
-    running = true;
-    GameTimer::Inst().AddCallBack({this, &InstanceFailUI::Tick}, 0.0f);
-  }
+  Count(0);
   timeBeginRes();
-}
-
-void InstanceFailUI::Tick() {
-  if (!running) return;
-  TimeShow();
-  if (running) GameTimer::Inst().AddCallBack({this, &InstanceFailUI::Tick}, 1.0f);
 }
 
 void InstanceFailUI::TimeShow() {
@@ -170,16 +151,6 @@ void InstanceFailUI::TimeShow() {
     CancelInvoke();
     timeRes();
   }
-}
-
-void InstanceFailUI::CancelInvoke() {
-  running = false;
-  GameTimer::Inst().DelCallBack({this, &InstanceFailUI::Tick});
-}
-
-void InstanceFailUI::OnHidden() {
-  Component::OnHidden();
-  CancelInvoke();
 }
 
 // The window.

@@ -16,50 +16,48 @@ class InstanceResultParam : public IWinParam {
   bool isShowDrop = false;
 };
 
+// What both panels are: a line that counts the seconds left, once a second while the panel is shown, and the
+// window's hooks for when the count begins and when it runs out.
+class InstanceCountDown : public Component {
+ public:
+  void CancelInvoke();
+  // Shows the seconds left; when none are, stops and calls timeRes.
+  virtual void TimeShow() {}
+
+  Ref<sp2dUILabel> descObj;
+  Ptr<InstanceResultData> mData;
+  Delegate<void()> timeRes;
+  Delegate<void()> timeBeginRes;
+
+ protected:
+  // Counts from `delay` seconds on, unless it counts already.
+  void Count(float delay);
+  bool Counting();
+};
+
 // The win panel.
-class InstanceWinUI : public Component {
+class InstanceWinUI : public InstanceCountDown {
  public:
   void SetData(const Ptr<InstanceResultData>& data);
   void TimeBegin();
-  void TimeShow();
+  void TimeShow() override;
   void Reshow();
-  void CancelInvoke();
   void closeBtn_OnClick();
 
-  Ref<sp2dUILabel> descObj;
   Ref<Node> normalTitleObj;
   Ref<Node> towerContinueTitleObj;
   Ref<Button> closeBtn;
   Ref<sp2dUILabel> clearedObj;
   Ref<sp2dUILabel> continueTitleObj;
   Ref<sp2dUILabel> continueBtnText;
-  Ptr<InstanceResultData> mData;
-  Delegate<void()> timeRes;
-  Delegate<void()> timeBeginRes;
-
- private:
-  void OnHidden() override;
-  void Tick();
-  bool running = false;
 };
 
 // The fail panel.
-class InstanceFailUI : public Component {
+class InstanceFailUI : public InstanceCountDown {
  public:
   void SetData(const Ptr<InstanceResultData>& data);
   void TimeBegin();
-  void TimeShow();
-  void CancelInvoke();
-
-  Ref<sp2dUILabel> descObj;
-  Ptr<InstanceResultData> mData;
-  Delegate<void()> timeRes;
-  Delegate<void()> timeBeginRes;
-
- private:
-  void OnHidden() override;
-  void Tick();
-  bool running = false;
+  void TimeShow() override;
 };
 
 class InstanceResultUI : public IWin {

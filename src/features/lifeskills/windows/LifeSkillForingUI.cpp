@@ -16,8 +16,6 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
-#include "features/bag/windows/materials/MaterialItem.h"
-#include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillForingMainUI.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
@@ -31,6 +29,8 @@
 #include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/materials/MaterialItem.h"
+#include "ui/widgets/materials/MaterialItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 

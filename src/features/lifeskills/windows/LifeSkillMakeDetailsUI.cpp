@@ -12,8 +12,6 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
-#include "features/bag/windows/materials/MaterialItem.h"
-#include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
 #include "features/trade/TradeRules.h"
@@ -28,6 +26,8 @@
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/materials/MaterialItem.h"
+#include "ui/widgets/materials/MaterialItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -11,12 +11,12 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/bag/windows/materials/MaterialItem.h"
-#include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/mounts/RideMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/materials/MaterialItem.h"
+#include "ui/widgets/materials/MaterialItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "base/Format.h"
-#include "config/lookups/ConfigMgrEx.h"
+#include "config/lookups/AuctionFee.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/bag/BagItem.h"
 #include "features/mail/MailMgr.h"
-#include "features/trade/TradeRules.h"
 #include "features/trade/auction/AuctionBuyGoodsItem.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionOtherSellView.h"
@@ -41,8 +40,6 @@ void AuctionOffShelvesPanel::OnShown() {
 }
 
 void AuctionOffShelvesPanel::Init(const Ref<AuctionBuyGoodsItem>& goodsItem) {
-  texRate =
-      static_cast<uint32_t>(std::max(ConfigMgrEx::GetConstant(TradeRules::kAuctionTax, static_cast<int>(texRate)), 0));
   TipPanel->SetActive(false);
   _auctioneerItemData = goodsItem->auctioneerItemData;
   const Ptr<BagItem> item = goodsItem->bagItem;
@@ -75,7 +72,7 @@ void AuctionOffShelvesPanel::InitCoinType(int32_t pType) {
   const uint64_t unit = _auctioneerItemData->price();
   const int count = _auctioneerItemData->data().item_num();
   const uint64_t total = unit * static_cast<uint64_t>(std::max(count, 0));
-  const uint64_t fee = AuctionShelvesPanel::Fee(texRate, total);
+  const uint64_t fee = AuctionFee::Of(total);
   LNum->SetText(ToText(count));
   const bool gold = pType == 1;
   if (gold) {

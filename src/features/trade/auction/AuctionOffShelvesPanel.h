@@ -48,9 +48,6 @@ class AuctionOffShelvesPanel : public Component {
   Ref<LeftCoin> TotalGold;
   Ref<LeftCoin> TexGold;
 
-  // The fee in percent of the total.
-  uint32_t texRate = 10;
-
  private:
   void OnShown() override;
 

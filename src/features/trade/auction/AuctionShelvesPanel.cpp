@@ -4,14 +4,14 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
-#include "config/lookups/ConfigMgrEx.h"
+#include "config/lookups/AuctionFee.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/bag/BagItem.h"
 #include "features/equipment/EquipItem.h"
-#include "features/trade/TradeRules.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionOtherSellView.h"
 #include "features/trade/auction/AuctionSellView.h"
@@ -35,6 +35,9 @@ constexpr int kMsgAtTop = 100961;
 constexpr int kMsgAtBottom = 100962;
 constexpr int kMsgTooMany = 100609;
 constexpr int kMsgNoPrice = 100512;
+constexpr int kMsgBelowLowest = 100973;  // "the lowest price"
+constexpr int kMsgDiamonds = 100978;     // "xxx diamonds"
+constexpr int kMsgOneDiamond = 100946;
 constexpr int kShortDescription = 15;
 constexpr float kPadX = -150;
 constexpr int kBoundGap = 14;
@@ -62,11 +65,6 @@ int64_t AuctionShelvesPanel::PriceStep(uint32_t sellPrice, uint32_t fixPrice) {
   return (static_cast<int64_t>(sellPrice - fixPrice) + 3) / 4;
 }
 
-uint64_t AuctionShelvesPanel::Fee(uint32_t percent, uint64_t total) {
-  // total × percent / 100 without the product, which could leave 64 bits.
-  return total / 100 * percent + (total % 100 * percent + 99) / 100;
-}
-
 std::string AuctionShelvesPanel::ShortDescription(const BagItem& item) {
   if (item.IsEquipItem()) {
     const auto row = ConfigMgr::GetEquipEquipCfg(item.id());
@@ -80,8 +78,6 @@ std::string AuctionShelvesPanel::ShortDescription(const BagItem& item) {
 
 void AuctionShelvesPanel::Init(const Ptr<BagItem>& bagItem, uint32_t sellPrice, uint32_t minPrice, uint32_t maxPrice,
                                uint32_t fixPrice) {
-  texRate =
-      static_cast<uint32_t>(std::max(ConfigMgrEx::GetConstant(TradeRules::kAuctionTax, static_cast<int>(texRate)), 0));
   DownLimit = minPrice;
   UpLimit = maxPrice;
   InitPrice = sellPrice;
@@ -150,6 +146,8 @@ uint64_t AuctionShelvesPanel::UnitPrice() const {
 
 uint64_t AuctionShelvesPanel::Total() const { return UnitPrice() * Num; }
 
+uint64_t AuctionShelvesPanel::TotalFee() const { return AuctionFee::Of(Total()); }
+
 void AuctionShelvesPanel::NumPrice() {
   LPriceGold->SetText(Format("{0:N0}", PriceGold));
   LPriceSilver->SetText(ToText(PriceSilver));
@@ -208,8 +206,7 @@ void AuctionShelvesPanel::PriceSilverEvent() {
 }
 
 void AuctionShelvesPanel::PriceDiamondEvent() {
-  NumPanel->Show(LPriceDiamond, {this, &AuctionShelvesPanel::PriceDiamondChange},
-                 {this, &AuctionShelvesPanel::PriceDiamondDone});
+  NumPanel->Show(LPriceDiamond, {this, &AuctionShelvesPanel::PriceDiamondChange}, nullptr);
 }
 
 void AuctionShelvesPanel::PriceGoldChange() {
@@ -222,9 +219,10 @@ void AuctionShelvesPanel::PriceSilverChange() {
   NumPrice();
 }
 
-// A typed price keeps to the house's bounds: the highest stops the digits at once, since more of them only raise it;
-// the lowest is applied when the keypad closes, so that a price can be typed from its first digit. An empty price
-// stays empty, and the sale asks for one.
+// A typed price keeps below the house's highest: past it the digits stop at once, since more of them only raise it.
+// One below the lowest stands as typed, so that a price can be typed from its first digit, and the sale refuses it
+// with the lowest named: the panel never sells at a price that the player did not see. An empty price stays empty,
+// and the sale asks for one.
 void AuctionShelvesPanel::PriceDiamondChange() {
   const uint64_t typed = AuctionHouseData::TextToUInt64(LPriceDiamond->GetText());
   PriceDiamond = std::min(typed, UpLimit);
@@ -232,11 +230,13 @@ void AuctionShelvesPanel::PriceDiamondChange() {
   if (typed > UpLimit) AlertMgr::Inst().ShowMsg(kMsgAtTop);
 }
 
-void AuctionShelvesPanel::PriceDiamondDone() {
-  if (PriceDiamond == 0 || PriceDiamond >= DownLimit) return;
-  PriceDiamond = DownLimit;
-  NumPrice();
-  AlertMgr::Inst().ShowMsg(kMsgAtBottom);
+// In words: a floating message draws no coin icons.
+std::string AuctionShelvesPanel::LowestText() const {
+  if (CurrentPriceType == PriceType::en_gold) {
+    return UIUtility::GetGoldName(static_cast<int>(std::min<uint64_t>(DownLimit, INT32_MAX)));
+  }
+  return DownLimit == 1 ? Utility::getMsgContentFromId(kMsgOneDiamond)
+                        : Utility::getMsgContentFromId(kMsgDiamonds, DownLimit);
 }
 
 uint64_t AuctionShelvesPanel::Stack() const {
@@ -281,6 +281,10 @@ void AuctionShelvesPanel::ShelvesEvent() {
   }
   if (FinalPrice == 0) {
     AlertMgr::Inst().ShowMsg(kMsgNoPrice);
+    return;
+  }
+  if (FinalPrice < DownLimit) {
+    AlertMgr::Inst().ShowMsg(kMsgBelowLowest, LowestText());
     return;
   }
   if (Num == 0) return;

@@ -30,8 +30,6 @@ class AuctionShelvesPanel : public Component {
 
   // A quarter of how far the suggested price lies above the fixed one, rounded up; none when it lies below.
   static int64_t PriceStep(uint32_t sellPrice, uint32_t fixPrice);
-  // `percent` of `total`, rounded up, exactly.
-  static uint64_t Fee(uint32_t percent, uint64_t total);
   // The item's description as both panels show it: the profession of equipment, else the first words of its row.
   static std::string ShortDescription(const BagItem& item);
 
@@ -60,11 +58,10 @@ class AuctionShelvesPanel : public Component {
   void PriceGoldChange();
   void PriceSilverChange();
   void PriceDiamondChange();
-  void PriceDiamondDone();
   void SendShelvesItem();
 
   uint64_t Total() const;
-  uint64_t TotalFee() const { return Fee(texRate, Total()); }
+  uint64_t TotalFee() const;
 
   Ref<Node> TipPanel;
   Ref<sp2dUILabel> LPriceGold;
@@ -94,8 +91,6 @@ class AuctionShelvesPanel : public Component {
   uint64_t DownLimit = 0;
   uint64_t UpLimit = 0;
   uint64_t InitPrice = 0;
-  // The fee in percent of the total: the auction tax constant, 10 until the first Init.
-  uint32_t texRate = 10;
   // In 64 bits, so that a suggested price above the int32 range keeps its steps.
   List<int64_t> PriceLi;
   int32_t PriceIndex = kLadderMiddle;
@@ -107,6 +102,8 @@ class AuctionShelvesPanel : public Component {
   void StorePrice(uint64_t price);
   void StepTo(int32_t index, bool up);
   uint64_t Stack() const;
+  // The lowest price, as the panel shows its amounts.
+  std::string LowestText() const;
 };
 
 }  // namespace kelm

@@ -57,14 +57,28 @@ void FestivalSell::Initialize() {
   step2DesStr = ReplaceAll(Step2Des->GetText(), "24", "{0}");
 }
 
+// The page in four parts: the prize, and then either the offer still to open, or its buying window and its price.
 void FestivalSell::InitComponent() {
   const ProtoBuf::FestivalPurchaseProto sale = Sale() ? *Sale() : ProtoBuf::FestivalPurchaseProto();
   const auto row = ConfigMgr::GetFestivalMuban_saleCfg(static_cast<int>(sale.operate_id()));
   refreshNeedDiamond = row ? row->refreshPrice : 0;
-  switch (row ? row->prizeType : 0) {
+  if (row) ShowPrize(*row);
+
+  BOpen->clicked -= {this, &FestivalSell::OpenEvent};
+  BBuy->clicked -= {this, &FestivalSell::BuyEvent};
+  BRefresh->clicked -= {this, &FestivalSell::RefreshOffEvent};
+  const int price = row ? row->price : 0;
+  if (sale.open_time() == 0) return ShowUnopened(price);
+  ShowBuyingWindow(sale, row ? row->XiangouTime : 0);
+  ShowPriceAndRedraws(sale, price, row ? row->refreshTimes : 0);
+}
+
+// The prize: reward slots for a box, the player's model for a costume or a weapon look, a mount's model for a mount.
+void FestivalSell::ShowPrize(const FestivalMuban_saleConfig& row) {
+  switch (row.prizeType) {
     case kBox:
       RemoveModel();
-      FestivalMgr::Inst().BuildItems(row->prizeId, BItems);
+      FestivalMgr::Inst().BuildItems(row.prizeId, BItems);
       rotateActor->SetActive(false);
       BoxPanel->SetActive(true);
       break;
@@ -73,10 +87,10 @@ void FestivalSell::InitComponent() {
       const auto self = GameData::playerProperty();
       modelLooks = New<PlayerProperty>();
       modelLooks->copyPropPS(*self);
-      if (row->prizeType == kCostume) {
-        modelLooks->setFashion(static_cast<uint32_t>(row->prizeId), kKeepLook);
+      if (row.prizeType == kCostume) {
+        modelLooks->setFashion(static_cast<uint32_t>(row.prizeId), kKeepLook);
       } else {
-        modelLooks->setFashion(kKeepLook, static_cast<uint32_t>(row->prizeId) + self->prof());
+        modelLooks->setFashion(kKeepLook, static_cast<uint32_t>(row.prizeId) + self->prof());
       }
       ShowPlayerModel(modelLooks);
       rotateActor->SetActive(true);
@@ -84,7 +98,7 @@ void FestivalSell::InitComponent() {
       break;
     }
     case kMount: {
-      const auto item = ConfigMgr::GetItemItemCfg(row->prizeId);
+      const auto item = ConfigMgr::GetItemItemCfg(row.prizeId);
       const auto parts = item ? Split(item->functionValue, ',') : std::vector<std::string>();
       ShowRideModel(parts.empty() ? 0 : ParseInt(Trim(parts[0])).value_or(0));
       rotateActor->SetActive(true);
@@ -94,22 +108,22 @@ void FestivalSell::InitComponent() {
     default:
       break;
   }
+}
 
-  BOpen->clicked -= {this, &FestivalSell::OpenEvent};
-  BBuy->clicked -= {this, &FestivalSell::BuyEvent};
-  BRefresh->clicked -= {this, &FestivalSell::RefreshOffEvent};
-  const int price = row ? row->price : 0;
-  if (sale.open_time() == 0) {
-    CancelCountDown();
-    BOpen->clicked += {this, &FestivalSell::OpenEvent};
-    LPrice->SetText(OperatePages::Fill(priceStr, price));
-    Step1->SetActive(true);
-    Step2->SetActive(false);
-    return;
-  }
+// An offer not opened yet: its full price and the button that draws the discount.
+void FestivalSell::ShowUnopened(int price) {
+  CancelCountDown();
+  BOpen->clicked += {this, &FestivalSell::OpenEvent};
+  LPrice->SetText(OperatePages::Fill(priceStr, price));
+  Step1->SetActive(true);
+  Step2->SetActive(false);
+}
+
+// An opened offer's time to buy: a count-down while a limited window runs, then bought or over; with no limit, only
+// whether it was bought.
+void FestivalSell::ShowBuyingWindow(const ProtoBuf::FestivalPurchaseProto& sale, int hours) {
   Step2DesBg->SetActive(true);
   Step2Des->SetActive(true);
-  const int hours = row ? row->XiangouTime : 0;
   Step2Des->SetText(OperatePages::Fill(step2DesStr, hours));
   if (hours != 0) {
     const FestivalPage::OfferTime offer =
@@ -149,13 +163,15 @@ void FestivalSell::InitComponent() {
       BuyLook(true);
     }
   }
+}
 
+// The drawn discount and what it leaves to pay, and the re-draws: their price in diamonds and how many are left.
+void FestivalSell::ShowPriceAndRedraws(const ProtoBuf::FestivalPurchaseProto& sale, int price, int allowed) {
   int toPay = 0;
   FestivalMgr::Inst().GetPriceOff(price, static_cast<int>(sale.discount()), toPay);
   LDiamondOff->SetText(OperatePages::Fill(offStr, Format("{0}%", kFullPercent - static_cast<int>(sale.discount()))));
   LDiamondNum->SetText(ToText(refreshNeedDiamond));
   LPriceOff->SetText(OperatePages::Fill(priceOffStr, toPay));
-  const int allowed = row ? row->refreshTimes : 0;
   const int used = static_cast<int>(std::min<uint32_t>(sale.refrsh_times(), static_cast<uint32_t>(INT32_MAX)));
   LRefreshCount->SetText(OperatePages::Fill(refreshCountStr, Format("{0}/{1}", std::max(allowed - used, 0), allowed)));
   if (used >= allowed) BRefresh->clicked -= {this, &FestivalSell::RefreshOffEvent};

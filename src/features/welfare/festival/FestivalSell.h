@@ -9,10 +9,12 @@
 
 #include "base/List.h"
 #include "features/welfare/festival/FestivalPage.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
 enum class AlertReturnType;
+struct FestivalMuban_saleConfig;
 class BaseItemUi;
 class Button;
 class Node;
@@ -45,6 +47,10 @@ class FestivalSell : public FestivalPage {
   void OnHidden() override;
 
  private:
+  void ShowPrize(const FestivalMuban_saleConfig& row);
+  void ShowUnopened(int price);
+  void ShowBuyingWindow(const ProtoBuf::FestivalPurchaseProto& sale, int hours);
+  void ShowPriceAndRedraws(const ProtoBuf::FestivalPurchaseProto& sale, int price, int allowed);
   void RemoveModel();
   void BoughtLook();
   void BuyLook(bool enabled);

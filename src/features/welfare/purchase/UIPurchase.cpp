@@ -1,5 +1,7 @@
 #include "features/welfare/purchase/UIPurchase.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
@@ -40,7 +42,8 @@ namespace {
 constexpr int kPackagesKind = 1;
 constexpr int kDiamondPackage = 1;  // a recharge row's type
 constexpr int kMsgBalance = 100713;
-constexpr int kMsgFestivalDiscount = 100927;
+constexpr int kMsgFestivalDiscount = 100927;  // "xxx% off"
+constexpr int kWholePrice = 100;
 constexpr int kTextFirstBonus = 31;
 constexpr int kTextRepeatBonus = 32;
 constexpr int kItemBonus = 4;
@@ -141,8 +144,8 @@ void PurchaseItemPanel::ListEvent(int, const Any& data) {
   const int id = As<int>(data).value_or(0);
   const uint32_t rate = FestivalMgr::Inst().GetRechargeRate();
   if (rate == 0) return ChargeMgr::Inst().ReqCharge(id);
-  int priceOff = 0;
-  const std::string off = FestivalMgr::Inst().GetPriceOff(100, static_cast<int>(rate), priceOff);
+  // The rate is the share paid, in hundredths; the notice says what it takes off.
+  const std::string off = ToText(kWholePrice - std::min<int>(static_cast<int>(rate), kWholePrice));
   const AlertCallback answered{this, [id](AlertReturnType answer) {
                                  if (answer == AlertReturnType::OK) ChargeMgr::Inst().ReqCharge(id);
                                }};

@@ -25,6 +25,11 @@ Dict<CurrencyType, CurrencyMgr::Source>& Sources() {
   return sources;
 }
 
+Dict<CurrencyType, CurrencyMgr::TopUp>& TopUps() {
+  static Dict<CurrencyType, CurrencyMgr::TopUp> topUps;
+  return topUps;
+}
+
 uint64_t FromSource(CurrencyType type) {
   const auto* source = Sources().Find(type);
   return source && *source ? (*source)() : 0;
@@ -91,6 +96,15 @@ uint64_t CurrencyMgr::GetMoneyTypeNum(CurrencyType type) {
 }
 
 void CurrencyMgr::SetSource(CurrencyType type, Source source) { Sources().Set(type, source); }
+
+void CurrencyMgr::SetTopUp(CurrencyType type, TopUp topUp) { TopUps().Set(type, topUp); }
+
+bool CurrencyMgr::OpenTopUp(CurrencyType type) {
+  const auto* topUp = TopUps().Find(type);
+  if (!topUp || !*topUp) return false;
+  (*topUp)();
+  return true;
+}
 
 uint64_t CurrencyMgr::GetMoneyTypeNum(int32_t type) { return GetMoneyTypeNum(static_cast<CurrencyType>(type)); }
 

@@ -24,6 +24,12 @@ struct CoinRetnObj : Object {
 using Source = uint64_t (*)();
 void SetSource(CurrencyType type, Source source);
 
+// Where the player gets more of a currency (the mall's coin pouch for the coin, the purchase window for diamonds),
+// installed by the feature that owns the place. OpenTopUp is false, and opens nothing, for a currency with none.
+using TopUp = void (*)();
+void SetTopUp(CurrencyType type, TopUp topUp);
+bool OpenTopUp(CurrencyType type);
+
 // 0 for a type that names no currency, and for experience, which is not spent.
 uint64_t GetMoneyTypeNum(CurrencyType type);
 uint64_t GetMoneyTypeNum(int32_t type);

@@ -3,8 +3,6 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/guides/Unlocks.h"
-#include "features/trade/UIMallMgr.h"
-#include "features/welfare/WelfareData.h"
 #include "login/sdk/TrackingSdk.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "protocol/Attributes.h"
@@ -20,7 +18,6 @@ namespace kelm {
 namespace {
 
 constexpr float kSideX = 600;
-constexpr int kItemCoinPouch = 180100903;
 
 List<CurrencyType> CurrenciesOf(TitleCurrencyType strip) {
   using enum CurrencyType;
@@ -98,12 +95,12 @@ void TitleCurrencyItemUI::RefreshData() {
 
 void TitleCurrencyItemUI::GoldGOTO() {
   TrackPage("InGameCurrency/PlusButtonGold");
-  if (!SceneMgr::Inst().IsDuplicate() && MayPay()) UIMallMgr::Inst().ChangeToMallByItemIDWithoutMsg(kItemCoinPouch);
+  if (!SceneMgr::Inst().IsDuplicate() && MayPay()) CurrencyMgr::OpenTopUp(CurrencyType::Gold);
 }
 
 void TitleCurrencyItemUI::DiamondGOTO() {
   TrackPage("InGameCurrency/PlusButtonBlue");
-  if (MayPay()) WelfareData::Instance().OpenPurchase();
+  if (MayPay()) CurrencyMgr::OpenTopUp(CurrencyType::Diamond);
 }
 
 void TitleCurrencyItemUI::OtherGOTO() { TrackPage("InGameCurrency/PlusButtonPink"); }

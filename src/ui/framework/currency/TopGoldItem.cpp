@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "engine/scene/Registration.h"
-#include "features/welfare/WelfareData.h"
 #include "ui/framework/WhileShown.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
@@ -28,7 +28,6 @@ void TopGoldItem::BindData() {
   table->Reposition();
 }
 
-// The purchase window belongs to the welfare pages, which open it.
-void TopGoldItem::DiamondGOTO() { WelfareData::Instance().OpenPurchase(); }
+void TopGoldItem::DiamondGOTO() { CurrencyMgr::OpenTopUp(CurrencyType::Diamond); }
 
 }  // namespace kelm

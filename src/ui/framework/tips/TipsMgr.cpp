@@ -5,10 +5,6 @@
 #include "config/tables/Item.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Screen.h"
-#include "features/bag/BagMgr.h"
-#include "features/equipment/EquipItem.h"
-#include "features/equipment/windows/EquipUI.h"
-#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace kelm {
@@ -48,17 +44,7 @@ enumTipsType KindOfItem(int itemID) {
   return ConfigMgr::GetEquipEquipCfg(itemID) ? enumTipsType::EquipTips : enumTipsType::None;
 }
 
-bool CarriesGems(const EquipItem& piece) {
-  if (piece.inlayList.IsEmpty()) return false;
-  return piece.holy != 0 || piece.inlayList.Exists([](uint32_t gem) { return gem != 0; });
-}
-
-void OpenInlayPage(const Ptr<EquipItem>& piece) {
-  const auto param = New<EquipWinparam>();
-  param->equipType = EEquipType::EInlay;
-  param->equipItem = piece;
-  UIMgr::Inst().Open(WinID::Equip, param);
-}
+TipsMgr::InlayOffer inlayOffer = nullptr;
 
 }  // namespace
 
@@ -86,8 +72,7 @@ void TipsMgr::Close() {
 // A copy, in case a listener shows another tip.
 void TipsMgr::TipsRetn(const Any& obj) { CloseItemRetn(Any(obj)); }
 
-void TipsMgr::ShowTipsByTaskTracker(int itemID) {
-  const Ptr<BagItem> item = BagMgr::Inst().NewBagItemFromId(itemID, 0, ItemBindType::OutBind);
+void TipsMgr::ShowTipsByTaskTracker(int itemID, const Any& item) {
   const enumTipsType kind = KindOfItem(itemID);
   if (kind == enumTipsType::None) return;
   const auto operations = New<ItemOpParam>();
@@ -109,12 +94,9 @@ Vec3 TipsMgr::GetPositionWithAnchor() const {
 }
 
 bool TipsMgr::IsSwithToInlay(const Ptr<BagItem>& bagItem, int msgCode) {
-  const Ptr<EquipItem> piece = As<EquipItem>(bagItem);
-  if (!piece || !CarriesGems(*piece)) return false;
-  AlertMgr::Inst().Show(AlertType::CANCELANDOK, msgCode, [piece](AlertReturnType answer) {
-    if (answer == AlertReturnType::OK) OpenInlayPage(piece);
-  });
-  return true;
+  return inlayOffer && inlayOffer(bagItem, msgCode);
 }
+
+void TipsMgr::OfferInlayBy(InlayOffer offer) { inlayOffer = offer; }
 
 }  // namespace kelm

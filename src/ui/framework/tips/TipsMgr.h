@@ -18,13 +18,16 @@ class TipsMgr : public ISingleton<TipsMgr> {
   // The kinds shown since the last Close.
   const List<enumTipsType>& WinTypes() const { return winTypes; }
 
-  // The task tracker's tips have a fixed place near the top left of the screen.
-  void ShowTipsByTaskTracker(int itemID);
+  // The task tracker's tips have a fixed place near the top left of the screen. `item` is the bag item that the tip
+  // describes.
+  void ShowTipsByTaskTracker(int itemID, const Any& item);
   Vec3 GetPositionWithAnchor() const;
 
   // Before an item leaves the player. If it still carries gems, this offers the inlay page with that message and
-  // answers true, and the caller gives up.
+  // answers true, and the caller gives up. Equipment installs the offer; until then nothing is offered.
   static bool IsSwithToInlay(const Ptr<BagItem>& bagItem, int msgCode);
+  using InlayOffer = bool (*)(const Ptr<BagItem>& bagItem, int msgCode);
+  static void OfferInlayBy(InlayOffer offer);
 
   // Tells whose tip went away, so that its cell can drop its mark.
   Signal<const Any&> CloseItemRetn;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/lookups/AuctionFee.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
@@ -185,26 +186,31 @@ TEST(AuctionMoney, TheMostAffordableCountIsExactAtEveryEdge) {
   }
 }
 
-TEST(AuctionMoney, FeesAreTheTaxOfTheTotalRoundedUpExactly) {
+// The house takes its rate of the total and never more: the fraction of a unit is the seller's.
+TEST(AuctionMoney, FeesAreTheRateOfTheTotalWithTheFractionDropped) {
   const struct {
     uint32_t percent;
     uint64_t total;
     uint64_t fee;
   } kCases[] = {
       {5, 0, 0},
-      {5, 1, 1},
+      {5, 1, 0},
+      {5, 2, 0},
+      {5, 19, 0},
       {5, 20, 1},
-      {5, 21, 2},
+      {5, 39, 1},
+      {5, 40, 2},
       {5, 3'000, 150},
-      {5, 16'777'217, 838'861},
-      {5, 2'147'483'647, 107'374'183},
+      {5, 16'777'217, 838'860},
+      {5, 2'147'483'647, 107'374'182},
       {5, 2'148'000'000, 107'400'000},  // 716 pieces at 3,000,000
       {5, 100'000'000'000'000'000, 5'000'000'000'000'000},
       {100, 1ULL << 63, 1ULL << 63},
+      {100, UINT64_MAX, UINT64_MAX},
       {0, 12'345, 0},
   };
   for (const auto& [percent, total, fee] : kCases) {
-    EXPECT_EQ(AuctionShelvesPanel::Fee(percent, total), fee) << percent << "% of " << total;
+    EXPECT_EQ(AuctionFee::Of(total, percent), fee) << percent << "% of " << total;
   }
 }
 

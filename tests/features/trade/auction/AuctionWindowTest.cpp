@@ -626,7 +626,7 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   player.Tap("BtnMax");
   EXPECT_EQ(panel->Num, 7u);
   EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "294");
-  EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "15");
+  EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "14");
   player.Tap("BtnNumReduce");
   EXPECT_EQ(panel->Num, 6u);
   // The keypad holds the count to the stack, and closed untouched leaves one.
@@ -656,7 +656,7 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   server.Settle();
   EXPECT_EQ(offPanel->LNum->GetText(), "6");
   EXPECT_EQ(offPanel->TotalDiamond->LDiamond->GetText(), "252");
-  EXPECT_EQ(offPanel->TexDiamond->LDiamond->GetText(), "13");
+  EXPECT_EQ(offPanel->TexDiamond->LDiamond->GetText(), "12");
   EXPECT_THAT(offPanel->LTime->GetText(), testing::AnyOf("12h 00m", "11h 59m"));
   player.Shot("auction-on-sale");
   player.Tap("BtnOffShelves");
@@ -755,7 +755,8 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   panel->PriceAddEvent();
   EXPECT_EQ(panel->FinalPrice, 100u);
   panel->Init(petals, 40, 20, 80, 32);
-  // A typed price keeps to the bounds: past the highest the digits stop, below the lowest it rises as the pad closes.
+  // A typed price keeps below the highest: past it the digits stop. Below the lowest it stands as typed, shown with
+  // its own total and fee, and the sale is refused with the lowest named; nothing is sold at a price not shown.
   player.Tap("PriceDiamondField").Tap("KeyClear");
   Beside();
   EXPECT_EQ(panel->FinalPrice, 0u);
@@ -766,9 +767,18 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   EXPECT_EQ(panel->FinalPrice, 80u);
   EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "4") << "the fee of the price that stands";
   Beside();
+  server.ForgetRequests();
   player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key5");
+  player.Tap("BtnShelves");
+  EXPECT_EQ(player.Alert(), "The lowest price for this is 20 diamonds.");
+  EXPECT_EQ(panel->FinalPrice, 5u) << "the typed price is kept";
+  EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "5");
+  EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "0") << "5% of 5";
+  EXPECT_TRUE(panel->IsActiveSelf());
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerSaleItemReq>(), 0) << "sold below the lowest";
+  player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key2").Tap("Key0");
   Beside();
-  EXPECT_EQ(player.Alert(), "That is the lowest price allowed.");
   EXPECT_EQ(panel->FinalPrice, 20u);
   // A refusal says why, and leaves the panel as it was.
   const Ptr<SandboxRole> own = server.State<Accounts>().playing;
@@ -809,11 +819,46 @@ TEST_F(AuctionWindow, ABotBuysTheListingAfterAWhileAndPaysLessTheTax) {
   const SandboxLetter& sold = letters.rbegin()->second;
   EXPECT_EQ(sold.head.topic().str(), "Sold at the auction house");
   EXPECT_EQ(sold.content.str(),
-            "Your 7 Moonpetal sold for 280 diamonds. After the house's 5% you received 266 diamonds.");
+            "Your 7 Moonpetal sold for 280 diamonds. The house's fee of 5% came to 14 diamonds, so you received 266 "
+            "diamonds.");
   player.Tap("Buy goods").Tap("Sell goods");
   server.Settle();
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
   EXPECT_THAT(Tabs(), testing::ElementsAre("off", "on"));
+}
+
+// The fee that the panel shows is the one the house takes and the letter names, for any price: the house never takes
+// more than its rate, so a small sale keeps all of its price.
+TEST_F(AuctionWindow, TheSaleLetterTakesTheFeeThatThePanelShowed) {
+  SetPurse(0, 10);
+  OpenSellSide();
+  const Ref<AuctionShelvesPanel> panel = Selling()->ShelvesPanel;
+  uint32_t held = 10;
+  for (const char* price : {"39", "21"}) {
+    SCOPED_TRACE(price);
+    ChooseForSale(kMoonpetalPlace);
+    player.Tap("PriceDiamondField").Tap("KeyClear");
+    for (const char* digit = price; *digit != 0; ++digit) player.Tap(std::string("Key") + *digit);
+    Beside();
+    const std::string total = panel->TotalCoin->LDiamond->GetText();
+    const std::string fee = panel->TexCoin->LDiamond->GetText();
+    EXPECT_EQ(total, price);
+    EXPECT_EQ(fee, "1") << "5% of " << price;
+    player.Tap("BtnShelves");
+    server.Settle();
+    LetTimePass(SandboxAuction::kBotBuysAfter + 1);
+    server.Settle();
+    player.Settle();
+    held += std::stoul(total) - std::stoul(fee);
+    EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), held);
+    const auto& letters = SandboxMail::Of(server).letters;
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(
+        letters.rbegin()->second.content.str(),
+        Format("Your Moonpetal sold for {0} diamonds. The house's fee of 5% came to 1 diamond, so you received {1} "
+               "diamonds.",
+               total, std::stoul(total) - 1));
+  }
 }
 
 // The house prices by what the shop pays, a diamond for each silver piece of it and never less than one diamond: a

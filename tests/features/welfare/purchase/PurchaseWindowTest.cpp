@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "features/welfare/WelfareData.h"
+#include "protocol/Attributes.h"
+#include "protocol/Trade.h"
+#include "protocol/Welfare.h"
+#include "sandbox/server/SandboxStore.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/WinID.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -29,6 +36,57 @@ TEST_F(PurchaseWindow, TheCardsKeepTheirWordsUnderAnotherWindowAndTheMonthCardIs
   server.Settle();
   player.Settle();
   EXPECT_EQ(player.Texts(WinID::Purchase), before);
+}
+
+// Real money is spent as every other purse is: the second tap of a double tap on a Buy orders nothing more, whether
+// it tops up diamonds or buys a package of items, and a tap of its own later is a second order.
+TEST_F(PurchaseWindow, ADoubleTapOnABuyForRealMoneyPlacesOneOrder) {
+  ProtoBuf::WelfareItemInfo legend;
+  legend.set_item_id(690201001);
+  struct Case {
+    WinID window;
+    const char* buy;
+    const char* product;
+  };
+  for (const Case& each : {Case{WinID::Purchase, "Buy for $6.00", "kelm.diamonds.60"},
+                           Case{WinID::LegendEquip, "UILegendEquip/Get", "kelm.legend.low"}}) {
+    SCOPED_TRACE(each.buy);
+    WelfareData::Instance().CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(legend);
+    player.Open(each.window);
+    server.Settle();
+    player.Settle();
+    server.ForgetRequests();
+    player.DoubleTap(each.buy);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), each.product);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "a second order";
+    if (player.Shows(each.window)) {
+      player.Tap(each.buy);
+      server.Settle();
+      EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), each.product) << "a tap of its own";
+    }
+    player.Close(each.window);
+  }
+}
+
+// The store's answer comes in its own time; a payment that it declines is said, and brings nothing.
+TEST_F(PurchaseWindow, ADeclinedPaymentIsSaid) {
+  SandboxStore& store = server.State<SandboxStore>();
+  store.confirmAtOnce = false;
+  Open();
+  player.Tap("Buy for $6.00");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "The payment waits for the store. Your purchase comes once it is paid.");
+  ASSERT_EQ(store.waiting.size(), 1u);
+  const uint64_t diamonds = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND);
+  SandboxStore::Decline(server, store.waiting.front().id);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "The store declined the payment.");
+  EXPECT_TRUE(store.waiting.empty());
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND), diamonds);
 }
 
 }  // namespace

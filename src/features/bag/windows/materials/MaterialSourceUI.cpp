@@ -5,6 +5,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/windows/materials/MaterialSourceParam.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/UIMgr.h"

@@ -14,13 +14,6 @@ class Sprite;
 class sp2dUILabel;
 struct ItemItemSourceConfig;
 
-class MaterialSourceParam : public IWinParam {
- public:
-  Vec3 LocalPos{0};
-  Ref<Node> Parent;  // Nothing places it in the middle of the screen, over a backdrop.
-  Ptr<BagItem> Item;
-};
-
 class MaterialSourceUI : public IWin {
  public:
   void Open(const Ptr<IWinParam>& winParam) override;

@@ -1,4 +1,4 @@
-#include "features/developer/GMUI.h"
+#include "features/developer/windows/GMUI.h"
 
 #include "base/DateTime.h"
 #include "base/Format.h"

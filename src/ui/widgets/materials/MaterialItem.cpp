@@ -1,4 +1,4 @@
-#include "features/bag/windows/materials/MaterialItem.h"
+#include "ui/widgets/materials/MaterialItem.h"
 
 #include "features/bag/BagItem.h"
 

@@ -1,11 +1,11 @@
-#include "features/bag/windows/materials/MaterialItemUI.h"
+#include "ui/widgets/materials/MaterialItemUI.h"
 
 #include "base/Format.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
-#include "features/bag/windows/materials/MaterialItem.h"
 #include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/materials/MaterialItem.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 

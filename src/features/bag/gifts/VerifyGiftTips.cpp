@@ -1,4 +1,4 @@
-#include "ui/framework/tips/VerifyGiftTips.h"
+#include "features/bag/gifts/VerifyGiftTips.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,0 +1,13 @@
+// When the player is in the middle of something that a window coming by itself must not cover. A prompt or an offer
+// that opens unasked asks this first, and waits while it holds.
+#pragma once
+
+namespace kelm::PlayerBusy {
+
+// A fight; a forced guide step, whose mask would leave the window's buttons dead under it; or a plot, which hides the
+// interface and holds the player's taps.
+bool Now();
+// That, or a walk: the hero on her way, by the player's hand or by the route and quest run that walk her.
+bool NowOrWalking();
+
+}  // namespace kelm::PlayerBusy
