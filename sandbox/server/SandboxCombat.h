@@ -28,6 +28,9 @@ class SandboxCombat {
   // A monster or another player casts, and hits its target a moment later.
   void Cast(const Creature& caster, int skillId, uint64_t targetId);
   void GiveBuff(uint64_t receiverId, int bagId, float seconds);
+  // Out of a fight the role's health and mana come back, a little every few seconds, until they are full. Whatever
+  // leaves her short calls this; it does nothing while the steps already run.
+  void Recover();
 
  private:
   struct Bout {
@@ -47,8 +50,6 @@ class SandboxCombat {
   void Act(const Creature& monster);
   void EndBout(const Creature& monster);
   void SendFightState(bool inCombat);
-  // Out of a fight the role's health and mana come back, a little every few seconds, until they are full.
-  void Recover();
   // The level at which the role knows the skill, at least 1.
   uint32_t LevelOf(int skillId) const;
 

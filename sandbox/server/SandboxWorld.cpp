@@ -9,6 +9,7 @@
 #include "protocol/Forge.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
+#include "sandbox/server/SandboxCombat.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxSevenDays.h"
@@ -369,6 +370,9 @@ void SandboxWorld::SetPlayerAttribute(PlayerAttr attribute, uint32_t value) {
   if (attribute == PlayerAttr::P_LEVEL) SandboxTasks::Of(*m_server).LevelReached(*m_server, value);
   if (attribute == PlayerAttr::P_LEVEL) SandboxAchievements::LevelReached(*m_server, value);
   if (attribute == PlayerAttr::P_LEVEL) SandboxSevenDays::LevelReached(*m_server, value);
+  if (attribute == PlayerAttr::P_MP || attribute == PlayerAttr::P_MAX_HP || attribute == PlayerAttr::P_MAX_MP) {
+    SandboxCombat::Of(*m_server).Recover();
+  }
 }
 
 void SandboxWorld::SetPlayerHealth(uint32_t health) {
@@ -379,6 +383,7 @@ void SandboxWorld::SetPlayerHealth(uint32_t health) {
   sync.set_curstate(StateOf(health));
   sync.creatureAttrs().Add(MakeAttr(PlayerAttr::P_HP, health));
   Send(sync);
+  SandboxCombat::Of(*m_server).Recover();
 }
 
 void SandboxWorld::KillPlayer(SynAttrsAllClient death) {
@@ -456,6 +461,8 @@ void SandboxWorld::EnterMap() {
   }
   for (const Furnishing furnishing : Furnishings()) furnishing(*m_server, *this);
   MakeCrowd(crowd);
+  // A role may arrive short: from a fight on the map it left, or kept so by a world that stopped.
+  SandboxCombat::Of(*m_server).Recover();
 }
 
 bool SandboxWorld::Furnish(Furnishing furnishing) {

@@ -111,6 +111,9 @@ void MainUI::PlayerIconClickEvent() {
 
 void MainUI::UISceneRes(const Any& show) {
   const bool uncovered = Cast<bool>(show);
+  // A window that an entry of the character menu opens takes the menu's place: closed, it leaves the main screen, so
+  // that one Escape is the way back to the world.
+  if (!uncovered) lastSecondeLayer = false;
   m_FristLayer->SetActive(uncovered && !lastSecondeLayer);
   m_SecondLayer->SetActive(uncovered && lastSecondeLayer);
   // The instance's Settings stand beside its own panels, which go with the main screen too.

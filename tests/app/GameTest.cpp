@@ -373,6 +373,18 @@ TEST_F(InWorld, EscapeLeavesTheReliveWindowOfAFall) {
 }
 
 // Over the main screen, as in the guild war, a relive window leaves only the character menu to the back key.
+// A window that an entry of the character menu opens takes the menu's place: one Escape closes it and leaves the
+// main screen, with the menu folded.
+TEST_F(InWorld, AWindowOpenedFromTheCharacterMenuClosesBackToTheMainScreen) {
+  player.Tap("Portrait").Tap("Settings");
+  ASSERT_TRUE(player.Shows(WinID::SystemSetting));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Shows(WinID::SystemSetting));
+  EXPECT_FALSE(player.Find("CharacterMenu")) << "the menu is back under the window that it opened";
+  EXPECT_TRUE(player.CanTap("Portrait"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+}
+
 TEST_F(InWorld, UnderARelivesWindowEscapeClosesOnlyTheCharacterMenu) {
   player.Tap("Portrait");
   ASSERT_TRUE(player.Find("CharacterMenu"));

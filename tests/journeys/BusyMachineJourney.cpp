@@ -106,7 +106,7 @@ class BusyMachine : public LoggingIn {
 
 // The game runs slowly in a fight against one boar after another. The tip may ask between two boars, but it never
 // answers itself: the graphics, the players drawn and the effects stay as the player set them, and once it has gone
-// it does not come back on this map.
+// it does not come back.
 JOURNEY(BusyMachine, BusySlowGamePromptNeverAnswersItself) {
   EnterAt(kField, kClearing);
   SettingData& settings = SettingData::Inst();
@@ -141,13 +141,18 @@ JOURNEY(BusyMachine, BusySlowGamePromptNeverAnswersItself) {
     if (!player.CanTap("Attack")) continue;  // the tip stands over the button: it is the next boar's turn
     Click("Attack");
     Frames(25, [&] { return watch() || !ActorMgr::Inst().FindActor(id) || seen->IsDead(); });
-    // A breath between two boars, in which the fight is over.
+    // A breath between two boars, in which the fight is over, and the better piece a boar left is put aside: the tip
+    // waits for that prompt.
     Frames(2.5f, [&] { return watch(); });
+    for (int piece = 0; piece < 5 && player.CanTap("Wear"); ++piece) Click("Dismiss");
   }
-  Frames(15, watch);
+  Frames(2, watch);
+  for (int piece = 0; piece < 5 && player.CanTap("Wear"); ++piece) Click("Dismiss");
+  Frames(25, [&] { return watch() || gone; });
+  Frames(10, watch);
   EXPECT_TRUE(asked) << "the slow frames never brought the tip";
   EXPECT_TRUE(gone);
-  EXPECT_FALSE(askedAgain) << "it came back on the same map";
+  EXPECT_FALSE(askedAgain) << "it came back";
   EXPECT_EQ(settings.graphicQuality, quality);
   EXPECT_EQ(settings.sameScreenNumber, drawn);
   EXPECT_FALSE(settings.hideOtherSkillState);

@@ -210,6 +210,8 @@ class MainScreen : public InWorld {
 
   void WatchTheBars() {
     SandboxWorld& world = SandboxWorld::Of(server);
+    // The health stays where it is set: none comes back while the screen is watched.
+    world.SetPlayerAttribute(PlayerAttr::P_RESTORE_HP, 0);
     world.SetPlayerAttribute(PlayerAttr::P_MAX_HP, 400);
     world.SetPlayerHealth(300);
     world.SetPlayerAttribute(PlayerAttr::P_EXP, 40);

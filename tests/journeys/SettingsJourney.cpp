@@ -95,7 +95,8 @@ class SettingsJourney : public InWorld {
     // Z is the one letter that no action starts on.
     player.Press(Key('z'));
     player.Tap("Save");
-    player.Tap("UISystemsetting/Close").Tap("CharacterMenu/Close");
+    player.Tap("UISystemsetting/Close");
+    EXPECT_FALSE(player.Find("CharacterMenu")) << "the menu folded with the window that it opened";
     WalkOn('z', true);
     WalkOn('w', false);
     WalkOn('s', true);  // and back, so that the walk after the restart has room

@@ -170,6 +170,13 @@ TEST_F(LoginWindows, TheLoginPanelsBackHidesTheAccountPanelAndTheRegistrationsGo
   EXPECT_TRUE(player.CanTap("Log in"));
 }
 
+// Without a platform's login there is no guest play: the tap says so, and leaves the way to an account open.
+TEST_F(LoginWindows, GuestSaysThatAnAccountIsTheWayIn) {
+  player.Tap("Close").Tap("Guest");
+  EXPECT_EQ(player.Alert(), "There is no guest play here. Use an account: it needs only a name.");
+  EXPECT_TRUE(player.CanTap("Use an account"));
+}
+
 // On the registration, Escape goes back to the login panel, as its close button does, and asks nothing.
 TEST_F(LoginWindows, EscapeOnTheRegistrationGoesBackToTheLoginPanel) {
   player.Tap("New account");

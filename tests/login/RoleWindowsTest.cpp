@@ -274,6 +274,22 @@ TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {
   EXPECT_TRUE(player.CanTap("Log in"));
 }
 
+// Escape steps back through the making of a hero as its Back buttons do, and never asks to quit on the way.
+TEST_F(RoleWindows, EscapeStepsBackThroughTheMakingOfAHero) {
+  AddRole("Keeper");
+  ReachRoleView();
+  player.Tap("+  New hero");
+  GoToTheNameStep();
+  ASSERT_TRUE(player.Sees("Name your hero"));
+  player.Press(Key::Escape);
+  Await("the calling", [&] { return player.Sees("Choose your calling") && !player.Sees("Name your hero"); });
+  EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape);
+  Await("the heroes", [&] { return player.CanTap("Enter the world"); });
+  EXPECT_FALSE(player.Sees("Choose your calling"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+}
+
 // Each class stands on its own part of the stage and is seen through that part's camera: the assassin and the archer
 // on one, the warrior and the magician on the next, the priest on the last.
 TEST_F(RoleWindows, EachClassStandsOnItsOwnPartOfTheStage) {

@@ -122,6 +122,44 @@ TEST_F(InWorld, HealthComesBackOutOfAFight) {
   EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) == full; }, 120));
 }
 
+// Whatever leaves the role short, not only a blow, starts the health and the mana coming back: a duel's round, a
+// script, or a world that kept her short when the sandbox stopped and enters her so again.
+class ShortOfHealth : public LoggingIn {};
+
+TEST_F(ShortOfHealth, EnteringShortBringsTheHealthAndManaBack) {
+  Role().SetAttribute(PlayerAttr::P_HP, 300);
+  Role().SetAttribute(PlayerAttr::P_MP, 50);
+  EnterWorld();
+  ASSERT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), 300u);
+  const auto full = Role().Attribute(PlayerAttr::P_MAX_HP);
+  const auto fullMana = Role().Attribute(PlayerAttr::P_MAX_MP);
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, 120));
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == fullMana; }, 120));
+}
+
+TEST_F(InWorld, HealthSetShortByAScriptComesBack) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  world.SetPlayerHealth(full - 100);
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, 120));
+}
+
+// A script that lowers the mana, or raises the most health or mana, leaves the role short too: it fills up to the new
+// most, out of a fight.
+TEST_F(InWorld, AScriptThatLeavesTheRoleShortOfItsMostFillsItUp) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  const auto fullMana = world.PlayerAttribute(PlayerAttr::P_MAX_MP);
+  world.SetPlayerAttribute(PlayerAttr::P_MAX_HP, full + 100);
+  world.SetPlayerAttribute(PlayerAttr::P_MP, fullMana / 2);
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full + 100; }, 120));
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == fullMana; }, 120));
+  world.SetPlayerAttribute(PlayerAttr::P_MAX_MP, fullMana + 60);
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == fullMana + 60; }, 120));
+}
+
 // Once the health is whole again its steps stop: the server tells the client no more of it.
 TEST_F(InWorld, HealthBackToFullIsToldNoMore) {
   SandboxWorld& world = SandboxWorld::Of(server);

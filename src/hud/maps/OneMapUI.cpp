@@ -288,7 +288,7 @@ void OneMapUI::MaskClickEvent() {
   }
   const Vec3 world = camera->ScreenToWorldPoint({screen, 0});
   const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
-  Vec3 target = ConfigMgrEx::GetTransToScenePos(mapConfig, parentObj, world);
+  Vec3 target = TeleporterUnder(world).value_or(ConfigMgrEx::GetTransToScenePos(mapConfig, parentObj, world));
   if (hero) target.y = hero->GetPosition().y;
   const MapTarget there{mapConfig->mapId, target, enumMapFindCrossType::MapPoint, 0};
   if (OnPlayersMap()) {
@@ -304,6 +304,17 @@ void OneMapUI::MaskClickEvent() {
     return false;
   };
   MapTravel::GoOrAsk(there, mapConfig->mapName, leave);
+}
+
+// A teleporter's name says where it leads: a tap on it or on its mark goes onto the teleporter itself, which then
+// takes the player on, rather than to the spot beside it where the name is drawn.
+std::optional<Vec3> OneMapUI::TeleporterUnder(Vec3 point) const {
+  for (int i = 0; i < resList.Count(); ++i) {
+    if (resList[i].crossType != enumMapFindCrossType::Tele) continue;
+    const Ref<ResItemUI> cell = m_ResContainer->CellAt<ResItemUI>(i);
+    if (cell && cell->Covers(point)) return resList[i].mapPos;
+  }
+  return std::nullopt;
 }
 
 // A zoom button that has no step left to take is faded, and its tap does nothing. It still takes the tap: the map

@@ -3,6 +3,8 @@
 // and gives it its place and its corners. A tap on the picture sends the player there.
 #pragma once
 
+#include <optional>
+
 #include "config/Row.h"
 #include "hud/minimap/MapParam.h"
 #include "ui/framework/IWin.h"
@@ -72,6 +74,8 @@ class OneMapUI : public IWin {
   void BeginData();
   void Place(const Ref<Node>& mark, Vec3 scenePos) const;
   void KeepNamesApart();
+  // Where the teleporter stands whose mark or name lies under that point of the interface.
+  std::optional<Vec3> TeleporterUnder(Vec3 point) const;
   void ShowZoomLimits();
   bool CanZoomIn() const;
   bool CanZoomOut() const;

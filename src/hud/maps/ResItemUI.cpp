@@ -113,6 +113,15 @@ std::optional<Bounds> ResItemUI::PlaceName(const List<Bounds>& placed) {
   return m_NameTxt->WorldBounds();
 }
 
+bool ResItemUI::Covers(Vec3 point) const {
+  const auto under = [&](const Graphic& part) {
+    if (!part.GetNode()->IsActiveInHierarchy()) return false;
+    const Bounds box = part.WorldBounds();
+    return box.Contains({point.x, point.y, box.center.z});
+  };
+  return under(*m_Icon) || under(*m_NameTxt);
+}
+
 void ResItemUI::UpdateScale(float fCur) {
   if (!info) return;
   const enumMapFindCrossType kind = info->crossType;

@@ -23,6 +23,8 @@ class ResItemUI : public BaseItem {
   // Puts a shown label at the first place beside its mark that keeps clear of the labels already placed, or else at
   // the least crowded, and gives the box it takes; nothing for a hidden label.
   std::optional<Bounds> PlaceName(const List<Bounds>& placed);
+  // The shown mark or label lies under that point of the interface.
+  bool Covers(Vec3 point) const;
 
  private:
   Ref<Sprite> m_Icon;

@@ -26,6 +26,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgGuestWarning = 100981;
+constexpr int kMsgNoGuestPlay = 101100;
 constexpr int kMsgLinkToGoogle = 100982;
 constexpr int kMsgLinkToNaver = 100983;
 
@@ -86,6 +87,7 @@ void LoginUI::OnStarted() {
 }
 
 void LoginUI::AttachButtons() {
+  guestBtn->clicked += {this, &LoginUI::guestBtn_OnClick};
   registerBtn->clicked += {this, &LoginUI::registerBtn_OnClick};
   sdkLoginBtn->clicked += {this, &LoginUI::sdkLoginBtn_OnClick};
   qqLoginBtn->clicked += {this, &LoginUI::qqLoginBtn_OnClick};
@@ -243,6 +245,8 @@ void LoginUI::OnPlatformLoggedIn(int platform) {
     LoginProcessor::Inst().Login();
   }
 }
+
+void LoginUI::guestBtn_OnClick() { AlertMgr::Inst().ShowMsg(kMsgNoGuestPlay); }
 
 void LoginUI::registerBtn_OnClick() { loginDetailObj->SetActive(true); }
 

@@ -52,6 +52,8 @@ class LoginUI : public IWin {
   void OfferLink(int platform);
   void OnPlatformLoggedIn(int platform);
 
+  // There is no guest play without a platform's login: the tap says so, and points to the account.
+  void guestBtn_OnClick();
   void registerBtn_OnClick();
   void sdkLoginBtn_OnClick();
   void qqLoginBtn_OnClick();

@@ -8,9 +8,11 @@
 #include "config/tables/Functionunlock.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -81,6 +83,21 @@ class ChatWindow : public InWorld {
 
   ChatMgr& chat = ChatMgr::Inst();
 };
+
+// The chat slides in from the left edge of the screen and stands against it, on a screen wider than the design too.
+TEST_F(InWorld, TheChatStandsAgainstTheLeftEdgeOfTheScreen) {
+  for (const int width : {1280, 1680}) {
+    Screen::Resize(width, 720);
+    LetTimePass(0.1f);
+    player.Open(WinID::Chat);
+    LetTimePass(1);
+    const Ref<Node> frame = player.Window<ChatUI>(WinID::Chat)->GetNode()->FindInTree("Frame");
+    ASSERT_TRUE(frame);
+    const float left = frame->Position().x + SubtreeBounds(*frame).Min().x;
+    EXPECT_NEAR(left, -width / 2.f, 1) << width;  // a screen 720 high shows the interface at its own size
+    player.Close(WinID::Chat);
+  }
+}
 
 // The field stops at the longest line, counted as the server counts it (a letter past U+0080 as two), so that what
 // is typed is what goes.

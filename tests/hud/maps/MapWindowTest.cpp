@@ -488,6 +488,18 @@ TEST_F(MapWindow, ATapOnTheBigMapWalksThere) {
   EXPECT_LT(GroundDistance(hero->GetPosition(), target), 3);
 }
 
+// The name of the town's gate, drawn beside its mark, is where the gate leads: a tap on it walks onto the gate, and
+// the gate takes her on.
+TEST_F(MapWindow, ATapOnATeleportersNameTakesThePlayerThroughIt) {
+  constexpr int kField = 100002;
+  player.Open(WinID::MapUI);
+  const Ref<Node> name = player.Find("Boarwood Vale");
+  ASSERT_TRUE(name);
+  player.TapAt(Vec2(name->GetComponent<sp2dUILabel>()->WorldBounds().center));
+  EXPECT_TRUE(RunUntil([] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld(); }, 60))
+      << "she stands at " << hero->GetPosition().x << ", " << hero->GetPosition().z;
+}
+
 TEST_F(MapWindow, TheWorldPageOpensTheFieldAndAsksBeforeTheJourney) {
   MapScreens::TapWorldMap(100002);
   EXPECT_TRUE(player.Sees("Boarwood Vale"));

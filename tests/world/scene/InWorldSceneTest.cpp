@@ -432,6 +432,26 @@ TEST_F(Walking, TheStepOntoATeleporterOnlyTakesIt) {
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::Mining);
 }
 
+// A walk of the map that ends on a teleporter, as a tap on its place sends her, is taken on by it; one that only
+// passes over it is not.
+TEST_F(Walking, AMapWalkThatEndsOnATeleporterTakesIt) {
+  constexpr int kTownGate = 230100001;
+  const Ptr<PlacedTeleporter> gate = SceneJsonMgr::Inst().GetTele(kTownGate);
+  ASSERT_TRUE(gate);
+  const Vec3 pad = sjo::asVector3(gate->data->pos);
+  const int town = SceneMgr::Inst().m_sceneID;
+  StepTo(pad + Vec3(0, 0, -3));
+  RunSeconds(1);
+  Sent<TransSceneReq>();
+  MapTravel::Go({town, pad + Vec3(0, 0, 3), enumMapFindCrossType::MapPoint});
+  ASSERT_TRUE(ComesToRest(hero));
+  ASSERT_LT(GroundDistance(hero->GetPosition(), pad + Vec3(0, 0, 3)), 1) << "the walk went elsewhere";
+  EXPECT_TRUE(Sent<TransSceneReq>().IsEmpty()) << "a walk across the gate went through it";
+  MapTravel::Go({town, pad, enumMapFindCrossType::MapPoint});
+  EXPECT_TRUE(RunUntil([&] { return server.Unexpected(TransSceneReq::kRequest) > 0; }, 20))
+      << "she stands " << GroundDistance(hero->GetPosition(), pad) << " m from the pad";
+}
+
 // A click on the ground walks there, and lets go of the task that the tracker had chosen.
 TEST_F(Walking, AClickOnTheGroundWalksThere) {
   constexpr Vec2 kScreenCentre{640, 360};

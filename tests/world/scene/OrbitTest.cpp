@@ -219,6 +219,21 @@ TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
   }
 }
 
+// A house's wall beside the camera, though it stands nowhere between it and the player, would fill a side of the
+// picture: the camera comes in past it, and the wheel brings it nearer from there at once.
+TEST_F(Orbit, AWallBesideTheCameraBringsItInAndTheWheelZoomsFromThere) {
+  const Ref<Node> wall = Wall({-1.5f, 0, -11}, {1, 10, 8});
+  RunSeconds(1);
+  const float pulled = Range();
+  EXPECT_LT(pulled, 12) << "the wall fills the left of the picture";
+  Input::Post(WheelEvent{1});
+  RunSeconds(1);
+  EXPECT_NEAR(Range(), pulled - orbit->speedMouseWheel, 0.01) << "the wheel";
+  wall->Destroy();
+  RunSeconds(3);
+  EXPECT_NEAR(Range(), pulled - orbit->speedMouseWheel, 0.01) << "the player's own distance is where the wheel left it";
+}
+
 // A low roof behind the player that the line to the head passes over, but that would hide the body, brings the camera
 // in until the body is seen.
 TEST_F(Orbit, TheCameraComesInUntilARoofBehindNoLongerHidesTheBody) {
@@ -294,6 +309,7 @@ TEST_F(SceneTouches, OneFingerTurnsAndTwoZoomUnlessThePlayerIsLockedOut) {
   Application::SetPlatform(PlatformKind::Ios);
   const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
   orbit->target = Node::Create("hero");
+  orbit->locked_hit = true;  // the touches alone: the scenery about the map's corner would pull the camera in
   const auto touch = [](int finger, TouchPhase phase, float x) {
     Input::Post(TouchEvent{finger, phase, {x, 300}});
     RunFrames(2);

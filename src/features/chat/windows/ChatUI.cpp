@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/extend/ChatExtend.h"
 #include "features/chat/windows/ChatMain.h"
@@ -15,7 +16,10 @@ namespace kelm {
 
 COMPONENT(ChatUI, IWin, FIELDS(data, extend, moveTime), HANDLERS(CloseBtn, ShowExtend));
 
-bool ChatUI::Init() { return true; }
+bool ChatUI::Init() {
+  designPos = GetNode()->LocalPosition();
+  return true;
+}
 
 bool ChatUI::UnInit() { return true; }
 
@@ -25,7 +29,9 @@ void ChatUI::Open(const Ptr<IWinParam>& winParam) {
   if (panel->IsActiveSelf()) panel->SetActive(false);
   IWin::Open(winParam);
   const float width = UIUtility::GetRendererBoundsInChildren(GetNode()).size.x;
-  pos = GetNode()->LocalPosition();
+  // It stands against the left edge of the screen, which a wider screen moves out.
+  const float leftEdge = InterfaceCamera::ScreenExtents().Min().x;
+  pos = designPos + Vec3(leftEdge + InterfaceCamera::kDesignWidth / 2, 0, 0);
   destPos = pos - Vec3(width, 0, 0);
   GetNode()->SetLocalPosition(destPos);
   duration = 0;

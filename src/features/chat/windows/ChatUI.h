@@ -34,6 +34,7 @@ class ChatUI : public IWin {
   Ref<ChatMain> data;
   Ref<ChatExtend> extend;
   Vec3 dataLocalPostion{0};
+  Vec3 designPos{0};  // As the template places it, against the left edge of a screen of the design width.
   Vec3 pos{0};
   Vec3 destPos{0};
   int moveFlag = 0;  // 0 still, 1 sliding in, 2 sliding out

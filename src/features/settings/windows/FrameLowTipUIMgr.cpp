@@ -4,22 +4,23 @@
 #include "config/tables/Constant.h"
 #include "core/time/GameTimer.h"
 #include "core/utility/Texts.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
+#include "features/bag/BagOperateDataMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guides/NewGuideManager.h"
-#include "features/guides/plots/PlotTimeLine.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/windows/SystemSettingUIMgr.h"
+#include "features/shared/busy/PlayerBusy.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/ActorMgr.h"
-#include "world/actors/GameData.h"
-#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -41,12 +42,14 @@ constexpr int kCountdownQuality = 6;
 
 SettingData& Settings() { return SettingData::Inst(); }
 
-// A fight is no moment to ask, nor to take silence for an answer; nor is a scene that a plot plays, which hides the
-// interface and holds the player's taps.
+// Besides the moments that hold every prompt back, a tap that has just come may have a second one coming: a tip that
+// opened between them would take it.
+constexpr double kQuietAfterATap = 2;
+
 bool PlayerIsBusy() {
-  if (PlotTimeLine::IsRun) return true;
-  const Ref<Player> player = GameData::player();
-  return player && player->IsFightState;
+  if (PlayerBusy::Now()) return true;
+  if (Input::MouseHeld() || Input::TouchCount() > 0) return true;
+  return Clock::RealTime() - Input::MouseChangedAt() < kQuietAfterATap;
 }
 
 int LevelMessage(int level) {
@@ -70,9 +73,8 @@ COMPONENT(FrameLowTipUIMgr, IWin,
           HANDLERS(OnTipBtn));
 
 void FrameLowTipUIMgr::TryOpen() {
-  if (noFrameLowTipThisLogin) return;
+  if (noFrameLowTipThisLogin || asked) return;
   const SceneMgr& scenes = SceneMgr::Inst();
-  if (answeredOnMapLoadedAt == scenes.sceneLoadFinishTime) return;
   if (scenes.isInLoginScene() || scenes.IsLoading()) return;
   UIMgr& windows = UIMgr::Inst();
   if (windows.GetWinShow(WinID::Instance) || scenes.IsDuplicate()) return;
@@ -80,9 +82,12 @@ void FrameLowTipUIMgr::TryOpen() {
   if (NewGuideManager::Instance().IsRun) return;
   if (ChangeGraphicQualityGuideMgr::Inst().isGuiding) return;
   if (PlayerIsBusy()) return;
+  // The better-equipment prompt, shown or waiting for its own moment, goes first.
+  if (BagOperateDataMgr::Inst().GetBagItemFromList()) return;
   numberCurrent = ActorMgr::Inst().getPlayerModelCount();
   // At the lowest level with few players there is nothing left to offer.
   if (Settings().graphicQuality < 1 && numberCurrent <= numberLimited) return;
+  asked = true;
   windows.Open(WinID::FrameLowTip);
   ChangeGraphicQualityGuideMgr::Inst().StartGuide();
 }
@@ -144,7 +149,6 @@ void FrameLowTipUIMgr::Count() {
 }
 
 void FrameLowTipUIMgr::Answered() {
-  answeredOnMapLoadedAt = SceneMgr::Inst().sceneLoadFinishTime;
   if (UIMgr::Inst().GetWinShow(WinID::FrameLowTip)) UIMgr::Inst().Close(WinID::FrameLowTip);
   ChangeGraphicQualityGuideMgr::Inst().ClearData();
 }

@@ -1,7 +1,7 @@
-// The tip that offers lower graphics after a long run of slow frames, never while the player fights. Only a tap on
-// Optimise takes a step down the ladder of optimisations: its Later button counts ten seconds down, standing still
-// through a fight and while a window stands over the world, and an unanswered tip closes as Later does, changing
-// nothing. Once it has been answered, by a tap or by silence, it does not ask again on that map.
+// The tip that offers lower graphics after a long run of slow frames. It asks at most once while the program runs,
+// and never over a fight, a tap, a guide's step or the better-equipment prompt. Only a tap on Optimise takes a step
+// down the ladder of optimisations: its Later button counts ten seconds down, and an unanswered tip closes as Later
+// does, changing nothing.
 #pragma once
 
 #include <string>
@@ -34,9 +34,9 @@ class FrameLowTipUIMgr : public IWin {
 
   // Set by the check box; lasts until the program ends.
   static inline bool noFrameLowTipThisLogin = false;
-  // When the map on which the tip was last answered had loaded. A game that stays slow would otherwise ask again six
+  // Once it has asked, it keeps quiet until the program starts again: a game that stays slow would otherwise ask six
   // seconds after every answer.
-  static inline double answeredOnMapLoadedAt = -1;
+  static inline bool asked = false;
   static inline int numberLimited = 10;
   static inline int numberCurrent = 0;
   int numberDivisor = 2;

@@ -34,12 +34,16 @@ constexpr float kSteepestLift = 80;
 constexpr float kSwingStep = 15;
 constexpr float kWidestSwing = 90;
 constexpr float kPinchThreshold = 0.01f;
-// The picture is crowded where props nearer than this share of the way to the focus meet so many of the rays through
-// the points of a grid across it: the camera then comes in past them.
+// The picture is crowded where props or walls nearer than this share of the way to the focus meet so many of the rays
+// through the points of a grid across it: the camera then comes in past them.
 constexpr float kNearShare = 0.6f;
 constexpr float kGridX[] = {-0.75f, -0.25f, 0.25f, 0.75f};
 constexpr float kGridY[] = {-0.7f, -0.2f, 0.3f};
 constexpr int kCrowdedRays = 2;
+// A house's wall this near the camera that meets every ray of one column of the grid fills that part of the picture
+// from top to bottom.
+constexpr float kWallBeside = 3;
+constexpr int kWallRays = 3;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
 float Signed(float angle) { return DeltaAngle(0, angle); }
@@ -153,6 +157,9 @@ void SceneLookData::onTouches(Vec2 first, Vec2 second) {
 }
 
 void SceneLookData::Zoom(float d) {
+  // Where the scenery holds the camera nearer than the player's own distance, a zoom in starts from where it stands,
+  // so that it is seen at once.
+  if (d < 0) _distance = std::min(_distance, _distanceTween.res());
   addDistance(d);
   ratioDis_do = true;
 }
@@ -343,10 +350,15 @@ bool SceneLookData::CrowdedView(Vec3 eye, float range) const {
   const Quat turn = looker->Rotation();
   int met = 0;
   for (const float x : kGridX) {
+    int walls = 0;
     for (const float y : kGridY) {
       const Vec3 way = Normalized(turn * Vec3(x * across, y * up, 1));
       met += Physics::Raycast({eye, way}, range * kNearShare, Layer::Mask(Layer::kScenery)).has_value();
+      walls += Physics::Raycast({eye, way}, std::min(range * kNearShare, kWallBeside), Layer::Mask(Layer::kObstacle))
+                   .has_value();
     }
+    // A wall close beside the camera stands across the picture from top to bottom, not only under a roof's edge.
+    if (walls >= kWallRays) return true;
   }
   return met >= kCrowdedRays;
 }

@@ -134,7 +134,8 @@ class SceneLookData : public Component {
   // Nothing that stops the camera stands between that place and the target's knees or the focus over its head, so
   // that all of it is seen.
   bool SeesBody(Vec3 eye) const;
-  // Props near that place, a tree's crown beside the way to the target, would fill much of the picture.
+  // Props or walls near that place, a tree's crown or a house beside the way to the target, would fill much of the
+  // picture.
   bool CrowdedView(Vec3 eye, float range) const;
   float StepDistance(float timeAdd);
 

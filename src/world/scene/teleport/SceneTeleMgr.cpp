@@ -42,8 +42,10 @@ bool SceneTeleMgr::CheckTransMap(Vec3 v) {
       teleporter->isNear(v);  // shows or hides its label
       continue;
     }
-    // A walk to someone or somewhere on this map may pass over a teleporter: it does not carry the player off.
-    if (MapFindCross::Inst().WalksWithinTheMap()) continue;
+    // A walk to someone or somewhere on this map may pass over a teleporter: it does not carry the player off. One
+    // that ends on the teleporter, as a tap on its place or its name on the map sends her, is taken on by it.
+    const MapFindCross& walk = MapFindCross::Inst();
+    if (walk.WalksWithinTheMap() && !teleporter->Reaches(walk.targetPoint)) continue;
     teleId = teleporter->toMapId;
     teleTime = Clock::RealTime();
     // Asked before the transfer is sent: a player who may not travel stays where he is.

@@ -7,12 +7,14 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Guide.h"
 #include "config/tables/Map.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagOperateDataMgr.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/emblems/UIFightPower.h"
@@ -22,7 +24,9 @@
 #include "features/settings/PerformanceCheck.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/windows/FrameLowTipUIMgr.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "world/actors/ActorMgr.h"
@@ -75,13 +79,15 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   check->Measure(0.25f);
   ASSERT_TRUE(Shown());
   player.Tap("CancelBtn");
-  // Later is an answer for this map: a game that stays slow does not bring the tip back to count down and optimise
-  // after all. Another map may ask again.
+  // It asks once while the program runs: a game that stays slow, here or on another map, does not bring it back.
   for (int frame = 0; frame < 60; ++frame) check->Measure(0.25f);
   EXPECT_FALSE(Shown()) << "Later came back";
   SandboxWorld::Of(server).Transfer(kField, {60, 0, 52});
   Await("the field", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kField; });
   check = Node::Create("Check")->AddComponent<PerformanceCheck>();  // the last map's went with it
+  for (int frame = 0; frame < 60; ++frame) check->Measure(0.25f);
+  EXPECT_FALSE(Shown()) << "another map asked again";
+  FrameLowTipUIMgr::asked = false;  // as if the program had started again
   // A frame of exactly five seconds still counts, and so does one of exactly a slow frame's length.
   check->Measure(0.05f);
   check->Measure(5);
@@ -159,7 +165,7 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
   player.Tap("CancelBtn");
-  FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
+  FrameLowTipUIMgr::asked = false;  // as if the program had started again
 
   Settings().graphicQuality = 1;
   NewGuideManager::Instance().IsRun = true;
@@ -177,6 +183,7 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   EXPECT_FALSE(Shown());
   SceneMgr::Inst().mapConfig = town;
 
+  RunSeconds(2);  // past the quiet after the last tap
   FrameLowTipUIMgr::TryOpen();
   ASSERT_TRUE(Shown());
   player.Tap("m_checkBox").Tap("CancelBtn");
@@ -184,8 +191,36 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   EXPECT_FALSE(Shown());
 }
 
+// A tap may have a second one coming, which a tip opened between them would take, and the better-equipment prompt,
+// shown or waiting for the fight to end, goes first: the tip waits for a quiet moment without either.
+TEST_F(FrameLowTip, ItWaitsForAQuietMomentAfterATapAndForTheBetterEquipmentPrompt) {
+  Settings().graphicQuality = 3;
+  Input::Post(MouseButtonEvent{MouseButton::Left, true});
+  RunFrames(1);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown()) << "over a held press";
+  Input::Post(MouseButtonEvent{MouseButton::Left, false});
+  RunSeconds(1);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown()) << "between two taps";
+
+  GameData::player()->IsFightState = true;
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
+  server.Settle();
+  ASSERT_TRUE(BagOperateDataMgr::Inst().GetBagItemFromList());
+  GameData::player()->IsFightState = false;
+  RunSeconds(2);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown()) << "over the better equipment";
+  ASSERT_TRUE(player.CanTap("Wear"));
+  player.Tap("Close");
+  RunSeconds(2.1f);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_TRUE(Shown());
+}
+
 // Silence is no answer: untouched, the tip counts Later down and closes as Later does, changing nothing, and the game
-// that stays slow does not bring it back on this map.
+// that stays slow does not bring it back.
 TEST_F(FrameLowTip, UntouchedItClosesAsLaterAndChangesNothing) {
   Settings().graphicQuality = 3;
   FrameLowTipUIMgr::TryOpen();
@@ -205,8 +240,8 @@ TEST_F(FrameLowTip, UntouchedItClosesAsLaterAndChangesNothing) {
   EXPECT_FALSE(Settings().guideSystemSettingOptimize);
   EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
   FrameLowTipUIMgr::TryOpen();
-  EXPECT_FALSE(Shown()) << "it asked again on the same map";
-  FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
+  EXPECT_FALSE(Shown()) << "it asked again";
+  FrameLowTipUIMgr::asked = false;  // as if the program had started again
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
 }
@@ -248,7 +283,7 @@ TEST_F(FrameLowTip, AFightAPlotOrAWindowIsNoMomentToAskAndTheCountGoesOnThroughT
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.what);
-    FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
+    FrameLowTipUIMgr::asked = false;  // as if the program had started again
     moment.set(true);
     FrameLowTipUIMgr::TryOpen();
     EXPECT_FALSE(Shown());
@@ -276,7 +311,8 @@ TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
   EXPECT_TRUE(Settings().guidePerformanceSetting);
   player.Close(WinID::SystemSetting);
 
-  FrameLowTipUIMgr::answeredOnMapLoadedAt = -1;  // as if on another map
+  FrameLowTipUIMgr::asked = false;  // as if the program had started again
+  RunSeconds(2);                    // past the quiet after the last tap
   FrameLowTipUIMgr::TryOpen();
   ASSERT_EQ(Guide().guideEffects.Count(), 1);
   EXPECT_EQ(Guide().guideEffects[0]->guideData->id, ChangeGraphicQualityGuideMgr::optimizeSettingGuide);
@@ -284,7 +320,7 @@ TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
   EXPECT_FALSE(Shown()) << "the answer closes the tip";
   EXPECT_TRUE(Settings().guideSystemSettingOptimize);
   EXPECT_TRUE(Settings().hideOtherSkillState);
-  // Each answer is one for this map: the tip does not come back to ask for the next step a minute later.
+  // It has asked: it does not come back to ask for the next step a minute later.
   FrameLowTipUIMgr::TryOpen();
   EXPECT_FALSE(Shown());
 
