@@ -82,6 +82,23 @@ bool IsTowerFloor(const DuplicateDuplicateConfig& row) {
 
 // The bosses at the end of a run: those the instance is cleared by, as its goal panel shows them, else the barrow's
 // king.
+List<int> RunBosses(const DuplicateDuplicateConfig& row);
+
+// The monsters of a run's waves: the first fighting monster that belongs to the instance's map and is none of its
+// bosses, else the barrow's rat.
+int RunMonster(const DuplicateDuplicateConfig& row) {
+  constexpr int kFights = 1;
+  constexpr int kCommon = 1;
+  const List<int> bosses = RunBosses(row);
+  for (const auto& monster : ConfigMgr::Inst().MonsterMonster.configs()) {
+    if (monster->belongToSceneID == row.sceneResource && monster->parentType == kFights &&
+        monster->monsterType == kCommon && !bosses.Contains(monster->monsterID)) {
+      return monster->monsterID;
+    }
+  }
+  return kRat;
+}
+
 List<int> RunBosses(const DuplicateDuplicateConfig& row) {
   List<int> bosses = InstanceGoal::BossesToDefeat(row);
   bosses.RemoveIf([](int id) { return !ConfigMgr::GetMonsterMonsterCfg(id); });
@@ -223,7 +240,8 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   run = Run{.instanceId = instanceId,
             .totalWaves = IsTowerFloor(*row) || IsTrial(*row) ? 1 : 2,
             .visit = ++visits,
-            .bosses = RunBosses(*row)};
+            .bosses = RunBosses(*row),
+            .monster = RunMonster(*row)};
   reply.set_retcode(0);
   reply.set_duplicate_id(instanceId);
   // The first wave's monsters, which come after the wait: a count of 0 would read as a run with nothing to fight.
@@ -273,7 +291,8 @@ void SandboxInstances::BeginTrialOnEntry(SandboxServer& server) {
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(kTrial);
   if (!row || run || static_cast<int>(role.info.mapId()) != row->sceneResource) return;
   if (role.Attribute(PlayerAttr::P_LEVEL) > 1 || role.Attribute(PlayerAttr::P_EXP) != 0) return;
-  run = Run{.instanceId = kTrial, .totalWaves = 1, .visit = ++visits, .bosses = RunBosses(*row)};
+  run = Run{
+      .instanceId = kTrial, .totalWaves = 1, .visit = ++visits, .bosses = RunBosses(*row), .monster = RunMonster(*row)};
   backMap = kTown;
   backAt = BornPoint(kTown, kTownSquare);
   const int visit = run->visit;
@@ -347,7 +366,7 @@ void SandboxInstances::Spawn(SandboxServer& server, int visit) {
   } else {
     const int count = run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave;
     for (int i = 0; i < count; ++i) {
-      run->alive.Add(world.AddMonster(kRat, kArena + Vec3(static_cast<float>(i - 1) * 2.5f, 0, 0))->id);
+      run->alive.Add(world.AddMonster(run->monster, kArena + Vec3(static_cast<float>(i - 1) * 2.5f, 0, 0))->id);
     }
   }
   SendCount(server);

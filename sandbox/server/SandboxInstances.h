@@ -1,8 +1,7 @@
 // The instances of the sandbox. Per role it keeps the entries used of each instance and group with the time they were
 // last refreshed, and the tower's floor; per run, the waves and their monsters, the deaths and the result. A run
-// plays by itself: two waves of rats, then the bosses of its goal, then the result and the drops once the last of
-// them has fallen. An instance with a path
-// tells its steps as the kills meet their conditions.
+// plays by itself: two waves of the instance's own monsters, then the bosses of its goal, then the result and the
+// drops once the last of them has fallen. An instance with a path tells its steps as the kills meet their conditions.
 //
 //   SandboxInstances::Of(server).KillPlayer(server);   // a death inside, as the boss would deal it
 #pragma once
@@ -44,6 +43,7 @@ class SandboxInstances {
     DupTaskProto step;  // the current step of the instance's path; trace id 0 when it has none
     List<int> bosses;   // the monsters of the last wave, whose fall clears the run
     List<int> fallen;   // those of them that have fallen
+    int monster = 0;    // the monster of the other waves, the instance's own
   };
 
   // The playing role's own; before any role has entered, nobody's.

@@ -155,9 +155,12 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   EXPECT_FALSE(BlockMgr::Inst().isOpenArenaUI);
   EXPECT_EQ(ArenaMgr::Inst().LeftTime, 0u);
 
-  // A win moves the player up, with points and a count-down out.
+  // A win moves the player up, with points and a count-down out; the points are hers.
+  const auto points = [] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_ARENA_SCORE); };
+  const auto pointsBefore = points();
   ASSERT_TRUE(RunUntil([this] { return player.Shows(WinID::ArenaResult); }, kLongestBout)) << "the result";
   EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Victory", "You rose in the ranks!", "+30"}));
+  Await("the points", [&] { return points() == pointsBefore + 30; });
   EXPECT_TRUE(player.Sees(std::to_string(target->rank)));
   EXPECT_LT(SandboxArena::Of(server).Own(GameData::playerProperty()->id).rank, rankBefore);
   // The two changed places, and no one else moved: the player's card is the last.
@@ -234,8 +237,12 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   player.Shot("arena-fight");
   EXPECT_LT(health(), whole);
   EXPECT_LT(rival->health, rivalHealth);
+  const auto points = [] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_ARENA_SCORE); };
+  const auto pointsBefore = points();
   ASSERT_TRUE(RunUntil(watch, kLongestBout)) << "the result";
-  EXPECT_THAT(player.Texts(WinID::ArenaResult), Contains("Defeat"));
+  EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Defeat", "+5"}));
+  // The points that a loss shows are given too.
+  Await("the points", [&] { return points() == pointsBefore + 5; });
   // The defeat comes with her fall, which the chat tells.
   EXPECT_TRUE(GameData::player()->IsDead());
   EXPECT_EQ(health(), 0);

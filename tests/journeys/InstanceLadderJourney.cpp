@@ -107,12 +107,14 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   EXPECT_TRUE(player.Find("slock"));
   EXPECT_FALSE(player.Find("spass"));
   player.Shot("ladder");
-  // A stage with bosses shows them; one without shows none.
-  EXPECT_FALSE(player.Find("BossList")) << "the gate has no boss";
+  // Each stage shows its own bosses, and none of another's.
+  EXPECT_TRUE(player.Sees("Gatebreaker"));
   player.Tap("Ladder: the Twin Wardens");
   EXPECT_THAT(player.Texts(WinID::SingleChallenge), IsSupersetOf({"Warden of Dawn", "Warden of Dusk"}));
+  EXPECT_FALSE(player.Sees("Gatebreaker"));
   player.Tap("Ladder: the Gate");
-  EXPECT_FALSE(player.Find("BossList"));
+  EXPECT_TRUE(player.Sees("Gatebreaker"));
+  EXPECT_FALSE(player.Sees("Warden of Dawn"));
   player.Tap("Enter");
   EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kGate));
   server.Settle();

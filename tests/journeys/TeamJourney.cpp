@@ -150,7 +150,7 @@ JOURNEY(TeamTrip, TeamMatchedForATarget) {
   player.Tap("All teams");
   EXPECT_FALSE(player.CanTap("StartMatching")) << "all teams cannot be matched";
   player.Tap("Field bosses");
-  player.Tap("Stone Troll");
+  player.Tap("Old Tusk");
   player.Tap("StartMatching");
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be matched"));
 

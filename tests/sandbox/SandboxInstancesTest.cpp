@@ -14,6 +14,7 @@
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
@@ -116,12 +117,13 @@ TEST_F(InWorld, ARunWonWithNoRewardsShownLeavesTheFirstStackingItemsInTheBag) {
 namespace kelm {
 namespace {
 
-// The Twin Wardens' goal names both wardens: both come in the last wave, the first to fall is ticked off on the goal
-// panel while the stage goes on, and only the second one's fall clears it.
+// The Twin Wardens' goal names both wardens: after the Trial Hall's own monsters both come in the last wave, the first
+// to fall is ticked off on the goal panel while the stage goes on, and only the second one's fall clears it.
 TEST_F(InWorld, AStageIsClearedWhenTheLastBossItsGoalNamesHasFallen) {
   constexpr int kWardens = 7400213;
   constexpr int kDawn = 7400501;
   constexpr int kDusk = 7400502;
+  constexpr int kHound = 7400505;
   server.Push(Duplicate_SingleLadderUpdateRsp());
   InstanceMgr::Inst().RequestEnterInstance(kWardens, 0, 0);
   server.Settle();
@@ -138,6 +140,8 @@ TEST_F(InWorld, AStageIsClearedWhenTheLastBossItsGoalNamesHasFallen) {
     player.Settle();
   };
   Await("the first wave", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+  // The hall's own hounds come first, not the barrow's rats.
+  for (const uint64_t id : instances.run->alive) EXPECT_EQ(world.Find(id)->configId, kHound);
   killAll([](int) { return true; });
   Await("the wardens", [] {
     return ActorMgr::Inst().GetMonsterbyId(kDawn) != nullptr && ActorMgr::Inst().GetMonsterbyId(kDusk) != nullptr;
@@ -159,6 +163,41 @@ TEST_F(InWorld, AStageIsClearedWhenTheLastBossItsGoalNamesHasFallen) {
   EXPECT_TRUE(instances.run->ended && instances.run->won);
   Await("the result", [&] { return player.Shows(WinID::InstanceResult); });
   EXPECT_EQ(fallen(), List<int>({kDawn, kDusk}));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// Back at the start after a death, the hero stays there until the player sends her on: nothing walks her back to the
+// boss that felled her.
+TEST_F(InWorld, BackAtTheStartAfterADeathTheHeroStaysThere) {
+  constexpr int kMine = 7300201;
+  constexpr int kMineMap = 7300101;
+  constexpr int kCryptLord = 7300501;
+  InstanceMgr::Inst().RequestEnterInstance(kMine, 0, 0);
+  server.Settle();
+  Await("the mine", [] { return IsInWorld() && MapId() == kMineMap; });
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  Await("the first wave", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+  for (const uint64_t id : List<uint64_t>(instances.run->alive)) {
+    world.SetHealth(world.Find(id), 0);
+    instances.Killed(server, id);
+  }
+  Await("the lord", [] { return ActorMgr::Inst().GetMonsterbyId(kCryptLord) != nullptr; });
+  instances.KillPlayer(server);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  player.Tap("Back to the start");
+  Await("the relive", [] { return !ActorMgr::Inst().GetPlayerMain()->IsDead(); });
+  RunSeconds(1);
+  const Vec3 start = ActorMgr::Inst().GetPlayerMain()->GetPosition();
+  RunSeconds(6);
+  const Vec3 now = ActorMgr::Inst().GetPlayerMain()->GetPosition();
+  EXPECT_LT(std::hypot(now.x - start.x, now.z - start.z), 0.5f) << "walked off towards the lord";
+  EXPECT_FALSE(player.Sees("Finding the way"));
 }
 
 }  // namespace

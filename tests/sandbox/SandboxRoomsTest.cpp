@@ -127,5 +127,20 @@ TEST_F(RoomParty, OnlyTheRunThatTheRoomBeganBringsItsPeople) {
   EXPECT_FALSE(Here(ben));
 }
 
+// A room of the sandbox's people whose free place the role takes is begun by its master a while later, and the role
+// goes down with its people.
+TEST_F(RoomParty, TheMasterOfARoomTheRoleJoinedBegins) {
+  RoomMgr::Inst().RequestRoomAutoJoin(kCrypt);
+  server.Expect<ProtoBuf::Room_AutoJoinReq>();
+  server.Settle();
+  player.Settle();
+  const SandboxRoom* room = SandboxRooms::Of(server).RoomOf(SandboxWorld::Of(server).PlayerId());
+  ASSERT_TRUE(room) << "no free place taken";
+  ASSERT_NE(room->master, SandboxWorld::Of(server).PlayerId());
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  EXPECT_TRUE(RunUntil([] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }, 30)) << "the master never began";
+  EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kCrypt);
+}
+
 }  // namespace
 }  // namespace kelm

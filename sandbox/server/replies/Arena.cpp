@@ -155,7 +155,11 @@ void EndFight(SandboxServer& server, SandboxPeer& client, bool won) {
   Fighter& own = arena.Own(RoleId(server));
   WCArenaChallResult result;
   result.set_ret(won ? ARENA_CHALL_RESULT_E::ACRE_WIN : ARENA_CHALL_RESULT_E::ACRE_LOSE);
-  result.set_score(won ? kPointsForAWin : kPointsForALoss);
+  // The points are the role's: a loss earns a few for the fight, as the result window says.
+  const uint32_t points = won ? kPointsForAWin : kPointsForALoss;
+  result.set_score(points);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_ARENA_SCORE, world.PlayerAttribute(PlayerAttr::P_ARENA_SCORE) + points);
   arena.streak = won ? arena.streak + 1 : 0;
   result.set_continue_win(static_cast<uint32_t>(arena.streak));
   if (won && other.rank < own.rank) {

@@ -23,6 +23,7 @@ constexpr uint32_t kWrongArguments = static_cast<uint32_t>(ERetCode::RET_GM_PRAM
 constexpr int kReplyAccept = 1;
 constexpr int kPwdSet = 1;
 constexpr int kMaxDigits = 6;
+constexpr double kMasterBeginsAfter = 8;  // seconds after the role takes a bot's free place
 
 int32_t Code(ERetCode code) { return static_cast<int32_t>(code); }
 
@@ -147,6 +148,8 @@ ANSWER(Room_SetPwdReq) {
   client.Send(reply);
 }
 
+void MasterBeginsLater(SandboxServer& server, const SandboxRoom& room);
+
 ANSWER(Room_JoinReq) {
   SandboxRooms& rooms = Rooms(server);
   SandboxRoom* room = rooms.Find(static_cast<int32_t>(request.dup_id()), request.room_id());
@@ -157,6 +160,7 @@ ANSWER(Room_JoinReq) {
   if (!slot) return client.Send(Refusal<Room_JoinRsp>(ERetCode::RET_ROOM_ALREADY_MAX_NUM));
   room->slots[slot] = RoleMember(server);
   client.Send(WithDetail<Room_JoinRsp>(*room));
+  MasterBeginsLater(server, *room);
 }
 
 ANSWER(Room_AutoJoinReq) {
@@ -168,7 +172,8 @@ ANSWER(Room_AutoJoinReq) {
     const int slot = room->FreeSlot();
     if (!room->pwd.IsEmpty() || !slot) continue;
     room->slots[slot] = RoleMember(server);
-    return client.Send(WithDetail<Room_AutoJoinRsp>(*room));
+    client.Send(WithDetail<Room_AutoJoinRsp>(*room));
+    return MasterBeginsLater(server, *room);
   }
   client.Send(Refusal<Room_AutoJoinRsp>(ERetCode::RET_ROOM_NO_ROOM_CAN_JOIN));
 }
@@ -262,15 +267,37 @@ struct RoomParty {
   List<uint64_t> people;
 };
 
-// The master's entry starts the room: everyone hears the count-down. The entry itself is the instances' answer.
-AFTER(Duplicate_EnterReq) {
-  if (!SandboxRooms::StartsRoom(server, request.duplicate_id())) return;
+// The room's start: everyone hears the count-down, and the role's companions are those of the room.
+void Starts(SandboxServer& server, SandboxPeer& client, const SandboxRoom& room) {
   client.Send(Room_NotifyCountDown());
   RoomParty& party = server.State<RoomParty>();
-  party = {.dupid = request.duplicate_id()};
-  for (const auto& [slot, member] : RoleRoom(server)->slots) {
+  party = {.dupid = room.dupid};
+  for (const auto& [slot, member] : room.slots) {
     if (member.id != RoleId(server)) party.people.Add(member.id);
   }
+}
+
+// The master's entry starts the room. The entry itself is the instances' answer.
+AFTER(Duplicate_EnterReq) {
+  if (!SandboxRooms::StartsRoom(server, request.duplicate_id())) return;
+  Starts(server, client, *RoleRoom(server));
+}
+
+// A bot that masters the room the role joined begins a while later, as a player would once someone has come, unless
+// the role has left the room by then or become its master.
+void MasterBeginsLater(SandboxServer& server, const SandboxRoom& room) {
+  const int32_t dupid = room.dupid;
+  const uint32_t roomid = room.roomid;
+  const uint64_t master = room.master;
+  if (master == RoleId(server)) return;
+  server.Later(kMasterBeginsAfter, [&server, dupid, roomid, master] {
+    SandboxRoom* still = Rooms(server).Find(dupid, roomid);
+    const Ptr<SandboxPeer> peer = server.Peer();
+    if (!still || still->master != master || !still->SlotOf(RoleId(server)) || !peer) return;
+    if (SandboxInstances::Of(server).run) return;
+    Starts(server, *peer, *still);
+    server.Later(SandboxRooms::kCountDown, [&server, dupid] { SandboxInstances::Of(server).Enter(server, dupid, 0); });
+  });
 }
 
 // The room's people stand beside the role in the run of its instance; any other map ends the party.

@@ -700,7 +700,7 @@ TEST_F(Activities, TheInstanceLauncherOpensTheSingleActivityGroupsInItsPlace) {
 TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
   OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
   EXPECT_THAT(player.Texts(WinID::Activity),
-              IsSupersetOf({"Normal", "Hard", "2/2", ">=2", "Barrow King", "Crypt Lord",
+              IsSupersetOf({"Normal", "Hard", "2/2", ">=2", "Mill Rat King", "Miller's Ghost",
                             "Rats have taken the mill's cellar; clear it with a friend or two."}));
   EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Dream")));  // two instances: no third difficulty
   player.Shot("activity-team");
@@ -1102,9 +1102,9 @@ TEST_F(Activities, TheCalendarMarksTodayAndTheSlotThatRuns) {
 TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
   OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
   // A boss of the list is shown in the boss view, by its own id.
-  player.Tap("Crypt Lord");
+  player.Tap("Miller's Ghost");
   ASSERT_TRUE(player.Shows(WinID::BossUI));
-  EXPECT_TRUE(player.Sees("It has slept under the hill"));
+  EXPECT_TRUE(player.Sees("He still turns the stones at night."));
   // The view sits inside the team tab, not over the whole interface.
   const Ref<Node> page = player.Window<IWin>(WinID::Activity)->GetNode();
   Ref<Node> above = player.Window<IWin>(WinID::BossUI)->GetNode()->Parent();
@@ -1117,10 +1117,10 @@ TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
   EXPECT_TRUE(Part("hard")->IsActiveSelf());
   EXPECT_FALSE(Part("normal")->IsActiveSelf());
   EXPECT_THAT(player.Texts(WinID::Activity),
-              IsSupersetOf({"1/1", "Barrow King", "Below the cellar the king of the rats waits."}));
+              IsSupersetOf({"1/1", "Mill Rat King", "Below the cellar the king of the rats waits."}));
   // The one entry left is not shown as few: the count turns red only once none is left.
   EXPECT_EQ(Part("TeamInstance")->FindInTree("count")->GetComponent<sp2dUILabel>()->GetText(), "1/1");
-  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Crypt Lord")));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Miller's Ghost")));
 
   // Alone, the player looks for a team of the instance's kind.
   player.Tap("Find a team");
@@ -1128,7 +1128,7 @@ TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
   EXPECT_FALSE(player.Shows(WinID::CreateTeam));
   const auto chosen = player.Find("Find")->GetComponent<BindFindTeamData>()->Chosen();
   ASSERT_TRUE(chosen);
-  EXPECT_EQ(chosen->TeamObjectID(), 350100113);  // the instance's own kind of team
+  EXPECT_EQ(chosen->TeamObjectID(), 350100015);  // the instance's own target
   player.Close(WinID::FindTeam);
 }
 

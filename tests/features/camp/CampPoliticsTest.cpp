@@ -13,6 +13,7 @@
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/camp/CampMgr.h"
 #include "features/camp/CampWorshipWinParam.h"
@@ -150,6 +151,9 @@ TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
   player.Open(WinID::CampElecton);
   for (int i = 0; i < 3; ++i) player.Tap("+");
   player.Tap("+10").Tap("+10");
+  // What the cleaning drops leaves the field too, so that the player reads what will be sent.
+  player.Type("declaration", "Vote #1");
+  EXPECT_EQ(player.Find("declaration")->GetComponent<TextInput>()->GetText(), "Vote 1");
   player.Type("declaration", "   ");
   player.Tap("Stand");
   EXPECT_EQ(player.Alert(), "Write something first.");

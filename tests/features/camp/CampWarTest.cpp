@@ -194,6 +194,16 @@ TEST_F(CampWar, TheEndOfTheWarMergesTheRewardsAndShowsWhoWon) {
   EXPECT_TRUE(player.Find("brightEffect"));
   EXPECT_TRUE(player.Find("darkPic")->GetComponent<PicLoadUI>()->IsGray());
   EXPECT_EQ(Effect(), "efx_150011");
+
+  // The other camp's win is the player's defeat.
+  player.Tap("Leave").Tap("OK");
+  server.Push(Finish(1, 3));
+  ASSERT_TRUE(player.Shows(WinID::CampFightResult));
+  EXPECT_TRUE(player.Find("failObj"));
+  EXPECT_FALSE(player.Find("winObj"));
+  EXPECT_TRUE(player.Find("brightEffect"));
+  EXPECT_TRUE(player.Find("darkPic")->GetComponent<PicLoadUI>()->IsGray());
+  EXPECT_EQ(Effect(), "efx_150011");
 }
 
 // The war's row opens at midnight for 1439 minutes: its panel counts down to a minute before the next day.

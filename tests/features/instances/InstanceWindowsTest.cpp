@@ -335,6 +335,69 @@ TEST_F(InstanceWindows, LeavingALadderStageAsksAndNothingCarriesThePlayerOnMeanw
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 }
 
+// Leave asks first on every won stage, and the count-down waits for the answer, also where the panel first had no
+// stage to go on to and the server's word of the climb comes while the question is open. The last stage is told as
+// the end, not as a stage that goes on, before the server's word arrives.
+TEST_F(InstanceWindows, LeavingAStageWaitsForTheAnswerWhateverTheLadderSaysMeanwhile) {
+  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
+  server.Expect<Duplicate_EnterReq>();
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
+  server.Mute<Duplicate_EnterReq>();
+
+  // The Twin Wardens are the top: won, with the ladder still naming them next, the panel says the end.
+  constexpr int kTop = 7400213;
+  Duplicate_SingleLadderUpdateRsp atTheTop;
+  atTheTop.mutable_single_ladder().set_single_layer(2);
+  atTheTop.mutable_single_ladder().set_next_dup(kTop);
+  SingleChallengeMgr::Inst().RecvLadderUpdate(atTheTop);
+  InstanceMgr::Inst().curInstanceId = kTop;
+  Result(0, kTop);
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::InstanceResult); }, 1));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(player.Sees("Victory"));
+  EXPECT_FALSE(player.Sees("Next stage"));
+  UIMgr::Inst().Close(WinID::InstanceResult);
+
+  // The client knows no ladder yet when the result of the gate comes, and hears of the climb while it asks.
+  InstanceMgr::Inst().curInstanceId = kLadderGate;
+  SingleChallengeMgr::Inst().RecvLadderUpdate(Duplicate_SingleLadderUpdateRsp());
+  Result(0, kLadderGate);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }, 1));
+  player.Tap("Leave");
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  Duplicate_SingleLadderUpdateRsp climbed;
+  climbed.mutable_single_ladder().set_single_layer(1);
+  climbed.mutable_single_ladder().set_next_dup(7400212);
+  SingleChallengeMgr::Inst().RecvLadderUpdate(climbed);
+  RunSeconds(17);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "carried on to the next stage while asked";
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Exit");
+  server.Expect<Duplicate_LeaveReq>();
+}
+
+// A won stage with no stage after it, or one that the player may not enter yet, leaves when its count-down ends.
+TEST_F(InstanceWindows, AWonStageWithNoStageToGoOnToLeavesWhenItsCountDownEnds) {
+  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
+  server.Expect<Duplicate_EnterReq>();
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
+  server.Mute<Duplicate_EnterReq>();
+  server.Mute<Duplicate_LeaveReq>();
+  constexpr int kTop = 7400213;
+  Duplicate_SingleLadderUpdateRsp atTheTop;
+  atTheTop.mutable_single_ladder().set_single_layer(2);
+  atTheTop.mutable_single_ladder().set_next_dup(kTop);
+  SingleChallengeMgr::Inst().RecvLadderUpdate(atTheTop);
+  InstanceMgr::Inst().curInstanceId = kTop;
+  Result(0, kTop);
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::InstanceResult); }, 1));
+  RunSeconds(17);
+  server.Expect<Duplicate_LeaveReq>();
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "entered a stage that does not follow";
+}
+
 // What a won run gives, the experience and the items, rises beside the hero, behind the win panel: it stands clear of
 // the panel, whose title, words and count-down stay readable.
 TEST_F(InstanceWindows, TheGainsOfAWonRunLieOverNoneOfTheWinPanel) {

@@ -23,14 +23,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The sandbox's targets, in the order of their teamnumber: no target, all teams, the dungeons (the Fort Cellars, its
-// hard form from level 30, any dungeon) and the field bosses (the Stone Troll). A new role is of level 1.
+// hard form from level 30, the Sunken Crypt, the Old Mill, any dungeon) and the field bosses (Old Tusk, the Grey
+// Howler, Stoneback). A new role is of level 1.
 constexpr int kNoTarget = 350100000;
 constexpr int kAllTeams = 350100001;
 constexpr int kDungeons = 350100010;
 constexpr int kOldFort = 350100011;
+constexpr int kCrypt = 350100014;
+constexpr int kMill = 350100015;
 constexpr int kAnyDungeon = 350100113;
 constexpr int kBosses = 350100020;
-constexpr int kTroll = 350100021;
+constexpr int kTusk = 350100021;
+constexpr int kHowler = 350100022;
+constexpr int kStoneback = 350100023;
 
 List<int> Ids(const List<Ptr<UITeamTaskTargetInfoItem>>& nodes) {
   List<int> ids;
@@ -97,7 +102,7 @@ TEST_F(FindTeam, TheTreesAreSortedByNumberAndTheSettingsTreeLeavesOutAllTeams) {
   EXPECT_THAT(Ids(team.GetTeamObjectDataLib(1)->mList), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
   EXPECT_THAT(Ids(team.GetTeamObjectDataLib(0)->mList), ElementsAre(kNoTarget, kDungeons, kBosses));
   EXPECT_THAT(Ids(team.GetSubLib(2, 1)->ShowRangeLevelData()),
-              ElementsAre(kNoTarget, kAllTeams, kDungeons, kOldFort, kAnyDungeon, kBosses))
+              ElementsAre(kNoTarget, kAllTeams, kDungeons, kOldFort, kCrypt, kMill, kAnyDungeon, kBosses))
       << "the hard Fort Cellars is above the player's level";
   EXPECT_EQ(team.GetSubLib(9, 1)->GetItemCount(), 0);
   EXPECT_TRUE(UITeamMgr::isHaveTeamObject(kOldFort));
@@ -136,7 +141,7 @@ TEST_F(FindTeam, WithNoTargetTheFirstRowIsChosenAndTappingOpensAndClosesACategor
   const auto tree = player.Find("Targets")->GetComponent<UIFindTeamTargetUI>();
   const auto bosses = team.GetTeamObjectDataLib(1)->GetItemByID(kBosses);
   tree->TeamSetItems(3, bosses);
-  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses, kTroll));
+  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses, kTusk, kHowler, kStoneback));
   EXPECT_THAT(Arrows(), ElementsAre("", "", "right", "down"));
   EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kBosses);
   EXPECT_THAT(Highlighted(), ElementsAre(kBosses));
@@ -159,7 +164,7 @@ TEST_F(FindTeam, WithNoTargetTheFirstRowIsChosenAndTappingOpensAndClosesACategor
 // The preselected target's category is shown open, so the first tap on it closes it.
 TEST_F(FindTeam, TheCategoryShownOpenClosesAtTheFirstTap) {
   Open(kAnyDungeon);
-  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kOldFort, kAnyDungeon, kBosses));
+  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kOldFort, kCrypt, kMill, kAnyDungeon, kBosses));
   const auto tree = player.Find("Targets")->GetComponent<UIFindTeamTargetUI>();
   tree->TeamSetItems(2, team.GetTeamObjectDataLib(1)->GetItemByID(kDungeons));
   EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
@@ -193,7 +198,7 @@ TEST_F(FindTeam, MatchingIsGreyForAllTeamsAndRefusedForBosses) {
   EXPECT_TRUE(looksGrey());
   player.Close(WinID::FindTeam);
 
-  Open(kTroll);
+  Open(kTusk);
   EXPECT_TRUE(player.Find("StartMatching")->GetComponent<Button>()->IsClickable());
   EXPECT_FALSE(looksGrey());
   player.Tap("StartMatching");

@@ -603,6 +603,43 @@ TEST_F(WithATeam, MatchingAndTheTargetAreRefusedWhereTheyCannotBe) {
   EXPECT_EQ(server.Expect<WCAutoMatchReq>().isAutoMatch(), 0u);
 }
 
+// Matching goes on while somebody joins; where nobody can, it ends with a word of why, never without one.
+TEST_F(WithATeam, MatchingThatNobodyAnswersEndsWithAWordOfWhy) {
+  struct Case {
+    int lowest;
+    bool joined;
+  };
+  for (const Case& c : {Case{99, false}, Case{1, true}}) {
+    UITeamMgr::Inst().RequestTeamSetting(c.lowest, 100, 350100011);
+    server.Settle();
+    player.Open(WinID::CreateTeam, TeamInfoTab());
+    RunSeconds(3);
+    player.Tap("Start matching");
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.CanTap("Stop matching")) << c.lowest;
+    std::string said;
+    (void)RunUntil(
+        [&] {
+          if (said.empty()) said = player.Alert();
+          return !player.CanTap("Stop matching");
+        },
+        30);
+    const int members = UITeamMgr::Inst().TeamInfoLib()->GetItemCount();
+    if (c.joined) {
+      EXPECT_GT(members, 1) << "nobody joined";
+      EXPECT_TRUE(player.CanTap("Stop matching")) << "a team with a free place goes on looking";
+      player.Tap("Stop matching");
+    } else {
+      EXPECT_EQ(members, 1);
+      EXPECT_FALSE(player.CanTap("Stop matching")) << "still matching";
+      EXPECT_THAT(said, HasSubstr("Nobody answered the matching")) << "the matching stopped without a word";
+    }
+    server.Settle();
+    player.Close(WinID::CreateTeam);
+  }
+}
+
 TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
   UICreateTeamInfoUI::lastSocityTime = 0;
   UICreateTeamInfoUI::lastTeamTime = 0;

@@ -745,6 +745,46 @@ TEST_F(Welfare, TheLegendSaleWaitsForAWalkOrAFightToEnd) {
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "a second time";
 }
 
+// A scene or a forced guide step holds the sale back as a walk does, a guide step that may be passed by does not, and
+// an announcement still waiting when the sale ends brings nothing.
+TEST_F(Welfare, TheLegendSaleWaitsForASceneOrAForcedStepAndNotForASaleThatEnded) {
+  server.State<Accounts>().legendSalesStart = true;
+  NewGuideManager& guide = NewGuideManager::Instance();
+  const auto nextDay = [&] {
+    player.Close(WinID::LegendEquip);
+    Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddMinutes(1));
+    RunSeconds(2);
+  };
+  const auto announce = [&] {
+    GmVerbs::Run(server, *server.Peer(), "legend", {"1"});
+    server.Settle();
+    player.Settle();
+    RunSeconds(1);
+  };
+  PlotTimeLine::IsRun = true;
+  GmVerbs::Run(server, *server.Peer(), "level", {"10"});
+  server.Settle();
+  player.Settle();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "over the scene";
+  PlotTimeLine::IsRun = false;
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 2)) << "once the scene is over";
+
+  nextDay();
+  guide.IsRun = true;
+  announce();
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "a step that may be passed by holds nothing back";
+
+  nextDay();
+  guide.IsForcible = true;
+  announce();
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "under the forced step";
+  welfare.RemoveLegendOperate();
+  guide.IsRun = guide.IsForcible = false;
+  RunSeconds(2);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "the sale is over";
+}
+
 // The sale's icon by what the server says of the player's band: counting down while unpaid, glowing at a login while
 // paid and untaken, gone once taken or over; its window opens by itself unless ticked away today.
 TEST_F(Welfare, TheLegendIconFollowsTheSaleOfThePlayersBand) {

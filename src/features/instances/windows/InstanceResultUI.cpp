@@ -17,6 +17,8 @@
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -27,6 +29,19 @@ constexpr int kMsgLeaveArena = 100419;
 constexpr int kMsgLeaveInstance = 100273;
 constexpr float kDelayShowSeconds = 0.1f;
 constexpr int kDropsBeforeTheEnd = 5;  // the drop window opens this long before the win panel's end
+
+// Whether a won ladder stage goes on to another. The server tells the climb a moment after the result: until then
+// the ladder's next stage is the one just won, and what follows is the stage after it.
+bool LadderGoesOn() {
+  SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
+  const int won = InstanceMgr::Inst().curInstanceId;
+  if (ladder.NextStage() != won) return ladder.GoNext();
+  const auto& stages = ladder.TotalStages();
+  const int at = stages.FindIndex([won](const Row<DuplicateDuplicateConfig>& row) { return row->duplicateID == won; });
+  const auto self = GameData::playerProperty();
+  return at >= 0 && at + 1 < stages.Count() && self &&
+         self->level() >= static_cast<uint32_t>(stages[at + 1]->levelLimit);
+}
 
 bool ShowsEnd() {
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(InstanceMgr::Inst().curInstanceId);
@@ -70,7 +85,7 @@ void InstanceWinUI::SetData(const Ptr<InstanceResultData>& data) {
   InstanceMgr& instances = InstanceMgr::Inst();
   bool goesOn = false;
   if (instances.IsLadderInstance()) {
-    goesOn = SingleChallengeMgr::Inst().GoNext();
+    goesOn = LadderGoesOn();
   } else {
     goesOn = instances.isTowerInstance() && instances.NextTowerInstanceId() != 0;
   }
@@ -120,12 +135,11 @@ void InstanceWinUI::closeBtn_OnClick() {
     AskToLeave(kMsgLeaveArena);
   } else if (ShowsEnd() && instances.ResultData() && instances.ResultData()->iswin()) {
     UIMgr::Inst().Open(WinID::InstanceDrop);
-  } else if (towerContinueTitleObj->IsActiveSelf()) {
-    // The count-down would carry the player on to the next floor while the question is open: it waits for the answer.
+  } else {
+    // The count-down would carry the player on to the next floor or stage, or out, while the question is open: it
+    // waits for the answer.
     CancelInvoke();
     AskToLeave(kMsgLeaveInstance, {this, &InstanceWinUI::Reshow});
-  } else {
-    AskToLeave(kMsgLeaveInstance);
   }
 }
 
@@ -243,7 +257,9 @@ void InstanceResultUI::TimeBegin() { isBegin = true; }
 void InstanceResultUI::TimeEnd() {
   InstanceMgr& instances = InstanceMgr::Inst();
   SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
-  if (instances.IsLadderInstance() && isBegin && ladder.GoNext() && ladder.HasLadder()) {
+  // The ladder names the stage just won as the next until the server tells the climb: that is no stage to go on to.
+  if (instances.IsLadderInstance() && isBegin && ladder.GoNext() && ladder.HasLadder() &&
+      ladder.NextStage() != instances.curInstanceId) {
     instances.RequestEnterInstance(static_cast<int>(ladder.SingleLadder->next_dup()), 0, 1);
     return;
   }

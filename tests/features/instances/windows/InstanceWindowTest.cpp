@@ -396,7 +396,7 @@ TEST_F(InstanceWindow, ALeadersTeamButtonSetsTheTeamsTarget) {
   server.ForgetRequests();
   player.Open(WinID::Instance, Listing(1)).Tap("Sunken Crypt").Tap("Team");
   const auto setting = server.Expect<ProtoBuf::CWTeamSettingReq>();
-  EXPECT_EQ(setting.teamObject(), static_cast<uint32_t>(UITeamMgr::kNoTarget)) << "the crypt's target is any dungeon";
+  EXPECT_EQ(setting.teamObject(), 350100014u) << "the crypt's own target";
   EXPECT_EQ(setting.minLv(), 1u);
   EXPECT_EQ(setting.maxLv(), 100u);
   server.Settle();
@@ -426,6 +426,18 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   EXPECT_TRUE(player.Sees("Stage 1: below 50% health")) << "the stage of 0% is left out";
   EXPECT_TRUE(player.Sees("Call the Dead")) << "the skill that the stage adds";
   EXPECT_FALSE(player.CanTap("Travel")) << "the crypt's lord is no world boss";
+  // Each skill that a stage adds stands inside the stage's own box.
+  for (const auto& stage : Scene::FindComponents<InstanceBossStageItemUI>()) {
+    if (!stage->IsShown()) continue;
+    const Bounds box = stage->GetNode()->GetComponent<Graphic>()->WorldBounds();
+    for (const auto& skill : stage->GetNode()->GetComponentsInChildren<InstanceBossSkillItemUI>()) {
+      if (!skill->IsShown()) continue;
+      const Bounds inner = skill->GetNode()->GetComponent<Graphic>()->WorldBounds();
+      EXPECT_TRUE(inner.Min().x >= box.Min().x && inner.Max().x <= box.Max().x)
+          << "a stage's skill reaches out of its box: " << inner.Min().x << " to " << inner.Max().x << " in "
+          << box.Min().x << " to " << box.Max().x;
+    }
+  }
   player.Shot("instance-boss");
 
   // Shown again for another boss, the window shows that one's figure alone.
