@@ -10,7 +10,7 @@
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/WinBagParam.h"
-#include "features/bag/windows/materials/MaterialSourceUI.h"
+#include "features/bag/windows/materials/MaterialSourceParam.h"
 #include "features/bag/windows/operate/ItemSelectUI.h"
 #include "features/chat/broadcast/FireworkMgr.h"
 #include "features/equipment/EquipItem.h"

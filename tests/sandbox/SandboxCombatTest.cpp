@@ -140,6 +140,7 @@ TEST_F(ShortOfHealth, EnteringShortBringsTheHealthAndManaBack) {
 TEST_F(InWorld, HealthSetShortByAScriptComesBack) {
   SandboxWorld& world = SandboxWorld::Of(server);
   world.Clear();
+  RunSeconds(6);  // the step that the entry began has come and gone
   const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
   world.SetPlayerHealth(full - 100);
   EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, 120));
@@ -150,6 +151,7 @@ TEST_F(InWorld, HealthSetShortByAScriptComesBack) {
 TEST_F(InWorld, AScriptThatLeavesTheRoleShortOfItsMostFillsItUp) {
   SandboxWorld& world = SandboxWorld::Of(server);
   world.Clear();
+  RunSeconds(6);  // the step that the entry began has come and gone
   const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
   const auto fullMana = world.PlayerAttribute(PlayerAttr::P_MAX_MP);
   world.SetPlayerAttribute(PlayerAttr::P_MAX_HP, full + 100);
