@@ -40,8 +40,8 @@ constexpr Stock kStartingStock[] = {
     {180102001, 45},       {180102002, 7},  {180102003, 2}, {180103001, 3},
 };
 
-// And the pieces of its calling, which come identified. A warrior's bag also shows a piece that it cannot wear.
-constexpr uint32_t kWarriorPieces[] = {190101001, 190101002, 190101003, 190101004, 190104001};
+// And the pieces of its calling, which come identified: only what the calling can wear.
+constexpr uint32_t kWarriorPieces[] = {190101001, 190101002, 190101003, 190101004};
 constexpr uint32_t kMagicianPieces[] = {190202001};
 constexpr uint32_t kAssassinPieces[] = {190103001};
 constexpr uint32_t kArcherPieces[] = {190104001, 190104002};

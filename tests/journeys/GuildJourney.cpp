@@ -493,11 +493,14 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   invite(person("Ada Brook"), "That player has joined a guild meanwhile.");
   invite(4242, "That player cannot be found.");
 
-  // A member without a post sees no officer's button, and the notice's editor does not open.
+  // A member without a post sees no officer's button, and the notice's editor does not open: its grey button says
+  // why.
   EXPECT_FALSE(Hall()->BLevelUp->IsShown());
   EXPECT_FALSE(Hall()->BSet->IsShown());
   EXPECT_FALSE(Hall()->BChangeName->IsShown());
-  EXPECT_FALSE(Hall()->BEditNotice->IsClickable());
+  player.Tap(Hall()->BEditNotice->GetNode());
+  EXPECT_FALSE(Hall()->GEditNoticePanel->IsActiveSelf());
+  EXPECT_EQ(player.Alert(), "Your post does not allow that.");
   player.Shot("guild-hall-member");
 
   // Nor on the member page: no applicant tab, and touching a member offers neither a post nor an expulsion.
@@ -870,14 +873,15 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Upgrade");
   EXPECT_THAT(player.Alert(), HasSubstr("The guild's funds are too low."));
   EXPECT_EQ(GuildData::Inst().GetBuildingLevel(1), hallLevel);
-  // The coffers' next step needs just the funds the guild has, which is enough: they rise, and the funds fall by
-  // the step's cost.
+  // The coffers' next step needs a little less than the guild has, and costs what it needs: they rise, and the
+  // funds fall by the step's cost.
   player.Tap(upgrade->LIBuilding->getBaseItem(upgrade->TypeIndex.GetOr(2))->GetNode());
-  EXPECT_EQ(upgrade->LCapitalCondition->GetText(), Format("{0}/{0}", funds));
+  EXPECT_EQ(upgrade->LCapitalCondition->GetText(), Format("{0}/4000", funds));
+  EXPECT_EQ(upgrade->LNeedCapital->GetText(), "This step costs 4000 guild funds.");
   const int vaultLevel = GuildData::Inst().GetBuildingLevel(2);
   Act("Upgrade");
   EXPECT_EQ(GuildData::Inst().GetBuildingLevel(2), vaultLevel + 1);
-  EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), funds);
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->mgr().money(), funds - 4000);
   EXPECT_EQ(GuildData::Inst().UnionHallData()->mgr().money(), SandboxGuildOfRole::Money(server));
   EXPECT_THAT(upgrade->LIBuilding->CellAt<GuildUpgradeItem>(upgrade->TypeIndex.GetOr(2))->LBuildingName->GetText(),
               HasSubstr(ToText(vaultLevel + 1)));

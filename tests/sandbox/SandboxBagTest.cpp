@@ -1,5 +1,8 @@
 // What the sandbox refuses into a bag with no grid free: a buy-back, and the camp's full chest.
+#include "config/tables/Equip.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
 #include "features/tasks/TaskNet.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
@@ -47,6 +50,28 @@ TEST_F(InWorld, TheCampsFullChestIsNotOpenedIntoAFullBag) {
   EXPECT_EQ(deal.crowns, 9);
   EXPECT_EQ(bag.Held(kRation), 0);
 }
+
+// A new role of any calling carries only the pieces that its calling can wear, and some of them.
+class ANewRolesBag : public LoggingIn, public testing::WithParamInterface<int> {
+ protected:
+  ANewRolesBag() : LoggingIn(LoginScene::Skipped) {
+    Role().SetAttribute(PlayerAttr::P_PROF, GetParam());
+    EnterWorld();
+  }
+};
+
+TEST_P(ANewRolesBag, HoldsOnlyPiecesOfItsCalling) {
+  int pieces = 0;
+  for (const Ptr<BagItem>& item : *BagMgr::Inst().AllBagLibrary()) {
+    const auto piece = As<EquipItem>(item);
+    if (!piece) continue;
+    ++pieces;
+    EXPECT_EQ(piece->equipConfig()->profession, GetParam()) << piece->name();
+  }
+  EXPECT_GT(pieces, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCalling, ANewRolesBag, testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
 }  // namespace kelm

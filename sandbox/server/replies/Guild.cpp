@@ -207,7 +207,7 @@ class SandboxGuilds {
   void People(SandboxPeople& people) {
     peopled = true;
     static constexpr Seed kSeeds[] = {
-        {"Riverwatch", 7, 2, 1, 10, kJoinWithApproval, "We keep the fords. Ask, and an officer will answer.", 6000,
+        {"Riverwatch", 7, 2, 1, 10, kJoinWithApproval, "We keep the fords. Ask, and an officer will answer.", 4800,
          "Lina Holt"},
         {"Iron Oath", 12, 3, 2, 20, kJoinAtOnce, "Oaths are iron here.", 15000, "Ben Alder"},
         {"Emberfall", 3, 4, 1, 60, kJoinAtOnce, "Veterans only.", 30000, "Corwen Ash"},

@@ -6,9 +6,10 @@
 namespace kelm::Utility {
 namespace {
 
-// Markup and escapes, which no text keeps; a name also loses full stops and slashes, which a sentence needs.
-constexpr std::u32string_view kDropped = U"\\[]#";
-constexpr std::u32string_view kDroppedFromNames = U"./";
+// Escapes, which no text keeps. A name also loses full stops, slashes and square brackets, which a sentence needs:
+// the windows that show a sentence escape its brackets, so that a typed one starts no colour.
+constexpr std::u32string_view kDropped = U"\\#";
+constexpr std::u32string_view kDroppedFromNames = U"./[]";
 constexpr std::u32string_view kBlanks = U" \r\n\t";
 
 bool IsMasked(char32_t letter) {

@@ -13,8 +13,8 @@ bool IsForbiddenName(std::string_view name);
 // and the sandbox's both go by it.
 bool IsCleanName(std::string_view name);
 
-// Drops the characters of markup and escapes, and masks Thai letters and CJK ideographs with "*". With
-// `shieldChinese`, which is for names, it also drops full stops, slashes, blanks and the words that no name may hold.
+// Drops the characters of escapes, and masks Thai letters and CJK ideographs with "*". With `shieldChinese`, which is
+// for names, it also drops full stops, slashes, square brackets, blanks and the words that no name may hold.
 std::string InputStringSpecial(std::string_view text, bool shieldChinese);
 
 // The same, and then every forbidden word becomes "***".

@@ -464,6 +464,14 @@ void BagOperateDataMgr::DressOperate(DressPlan& plan, const PlayerProperty& prop
     worn[position] = wears ? item : nullptr;
   }
   for (const auto& [position, item] : worn) {
+    // A ring or a bracer has two slots, which are filled together from the pieces of the first slot's kind.
+    if (position == EEquipPos::EEquipPos_ring_ex || position == EEquipPos::EEquipPos_bracer_ex) continue;
+    if (const std::optional<EEquipPos> second = SecondSlotOf(position)) {
+      Ptr<EquipItem> first = item;
+      Ptr<EquipItem> other = worn[*second];
+      HandlerCompare(position, position, *second, first, other, plan, property);
+      continue;
+    }
     const Ptr<EquipItem> best = GetBettleEquip(position, item, m_CompareItems);
     if (best && best != item) plan[position] = best;
   }

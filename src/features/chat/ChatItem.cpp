@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "features/chat/ChatMgr.h"
 #include "login/voice/VoiceSDK.h"
+#include "ui/widgets/richtext/RichMarkup.h"
 #include "ui/widgets/richtext/RichTextConfig.h"
 
 namespace kelm {
@@ -110,7 +111,7 @@ std::string ChatItem::GetSentRichText() const {
   return text.empty() ? std::string() : WithEmoji(WithLinks(text, linkInfos, true));
 }
 
-std::string ChatItem::EscapeTyped(std::string_view typed) { return ReplaceAll(typed, "/", "|sprit"); }
+std::string ChatItem::EscapeTyped(std::string_view typed) { return EscapeRichMarkup(typed); }
 
 std::string ChatItem::ClearRichText(const std::string& participleStart, const std::string& participleEnd,
                                     const std::string& content) {

@@ -4,7 +4,6 @@
 #include "config/tables/Attribute.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Item.h"
-#include "config/tables/Ui.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagCommonItem.h"
@@ -19,20 +18,13 @@
 namespace kelm {
 
 COMPONENT(EmblemBaseItemTipsUI, Component,
-          FIELDS(item, useLevel, score, emblemType, m_Synthesize, addText, desc, tradeObj, actived, baseattrContainer,
-                 table, button),
+          FIELDS(item, emblemName, useLevel, score, emblemType, m_Synthesize, addText, desc, tradeObj, actived,
+                 baseattrContainer, table, button),
           HANDLERS(OnButtonClicked));
 
 namespace {
 
-constexpr int kTextBase = 1;
-constexpr int kTextExtra = 2;
 constexpr float kTipOffset = 56;
-
-std::string PowerText(int id) {
-  const auto row = ConfigMgr::GetUiTipspowerCfg(id);
-  return row ? row->notesContent : std::string();
-}
 
 std::string AttributeLine(const ProtoBuf::Attr& attribute) {
   const auto row = ConfigMgr::GetAttributeAttributeCfg(static_cast<int>(attribute.AttrNum()));
@@ -46,18 +38,16 @@ void EmblemBaseItemTipsUI::BindData(const Ptr<BagItem>& bagitem) {
   item->BindData(Any(bagitem));
   useLevel->SetText(ToText(emblem->level()));
   const auto itemRow = emblem->itemConfig();
+  emblemName->SetText(itemRow->name);
   tradeObj->SetActive(itemRow->tradeControl == 1);
-  const int total = emblem->total_comat();
-  const int base = emblem->base_comat();
-  score->SetText(ToText(total));
+  // The power and the attributes are those of the emblem's own level, as its card and the grade it is inlaid in
+  // show them: a split by levels would read as a second figure beside the first.
+  score->SetText(ToText(emblem->total_comat()));
   const auto row = emblem->emblemConfig();
   emblemType->SetText(row ? EmblemMgr::Inst().GetEmblemTypeStrById(static_cast<EmblemType>(row->attrType)) : "");
-  std::string power;
-  if (base != 0) power += PowerText(kTextBase) + " " + ToText(base);
-  if (total != base) power += PowerText(kTextExtra) + " " + ToText(total - base);
-  m_Synthesize->SetText(power);
+  m_Synthesize->GetNode()->SetActive(false);
   List<std::string> lines;
-  for (const ProtoBuf::Attr& attribute : emblem->EmblemBaseAttr()) lines.Add(AttributeLine(attribute));
+  for (const ProtoBuf::Attr& attribute : emblem->EmblemAddAttr()) lines.Add(AttributeLine(attribute));
   baseattrContainer->ShowNewItems(lines);
   EmblemMgr& emblems = EmblemMgr::Inst();
   composeKey = 0;

@@ -1,4 +1,4 @@
-// The emblem's part of an item's tips: its level, type and fight power, the attributes of its first level, and the
+// The emblem's part of an item's tips: its name, level, type and fight power, the attributes of its level, and the
 // suit that it belongs to while it is inlaid in a group with an active suit.
 #pragma once
 
@@ -22,6 +22,7 @@ class EmblemBaseItemTipsUI : public Component {
 
  private:
   Ref<BaseItemUi> item;
+  Ref<sp2dUILabel> emblemName;
   Ref<sp2dUILabel> useLevel;
   Ref<sp2dUILabel> score;
   Ref<sp2dUILabel> emblemType;

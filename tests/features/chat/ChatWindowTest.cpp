@@ -47,6 +47,7 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/richtext/RichMarkup.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -83,7 +84,6 @@ class ChatWindow : public InWorld {
   ChatMgr& chat = ChatMgr::Inst();
 };
 
-// The length check refuses the message, and the send ends there.
 // The chat slides in from the left edge of the screen and stands against it, on a screen wider than the design too.
 TEST_F(InWorld, TheChatStandsAgainstTheLeftEdgeOfTheScreen) {
   for (const int width : {1280, 1680}) {
@@ -99,35 +99,23 @@ TEST_F(InWorld, TheChatStandsAgainstTheLeftEdgeOfTheScreen) {
   }
 }
 
-TEST_F(ChatWindow, ATextTooLongIsRefusedAndNotSent) {
+// The field stops at the longest line, counted as the server counts it (a letter past U+0080 as two), so that what
+// is typed is what goes.
+TEST_F(ChatWindow, TheInputStopsAtTheLongestLine) {
   server.ForgetRequests();
-  // A hundred letters are as long as the input may be; one more is too long.
   const std::string wide(100, 'a');
   chat.ChannelState()[1] = -100;
-  const Ref<TextInput> field = player.Find("Input")->GetComponent<TextInput>();
-  field->SetText(wide + "x");
-  player.Tap("Send");
-  server.Settle();
-  EXPECT_THAT(player.Alert(), HasSubstr("too long"));
-  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0) << "nothing is sent";
-
-  field->SetText(wide);
-  player.Tap("Send");
-  server.Settle();
-  EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(), testing::EndsWith(wide));
-
-  // Typed, a hundred letters fit and one more warns.
-  LetTimePass(11);
-  player.Type("Input", wide);
+  player.Type("Input", wide + "bc");
+  EXPECT_EQ(Input(), wide);
   EXPECT_EQ(player.Alert(), "");
-  player.Type("Input", wide + "b");
-  EXPECT_EQ(player.Alert(), "That is too long.");
-}
+  player.Tap("Send");
+  server.Settle();
+  EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(), testing::EndsWith("." + wide));
 
-// The characters that a chat line may not hold leave the input as they are typed.
-TEST_F(ChatWindow, TheInputDropsWhatALineMayNotHoldAsItIsTyped) {
-  player.Type("Input", "Meet #me [at] the mill\\");
-  EXPECT_EQ(Input(), "Meet me at the mill");
+  std::string accents;
+  for (int i = 0; i < 51; ++i) accents += "\u00e9";
+  player.Type("Input", "x" + accents);
+  EXPECT_EQ(UIUtility::GetCharNum(Input()), 99) << "the fiftieth accent would pass the limit";
 }
 
 // What the player was writing is still in the input when the chat opens again.
@@ -145,14 +133,16 @@ TEST_F(ChatWindow, AHalfWrittenLineWaitsInTheInputWhileTheChatIsClosed) {
   EXPECT_EQ(Input(), "");
 }
 
-// A line goes out as it was typed: its full stops after the size prefix's own, and its slashes written as the
-// markup's escape, so that the line reads the same to everyone and a typed tag starts no colour.
-TEST_F(ChatWindow, ALineKeepsItsFullStopsAndSlashes) {
+// A line goes out as it was typed: its full stops after the size prefix's own, and its slashes and square brackets
+// written as the markup's escapes, so that the line reads the same to everyone and a typed tag starts no colour.
+TEST_F(ChatWindow, ALineKeepsItsFullStopsSlashesAndBrackets) {
   chat.ChannelState()[1] = -100;
-  Send("Meet at 5.30 by the north/south gate. /cl2Bye.");
+  const std::string typed = "Meet at 5.30 by the north/south gate. /cl2Bye. {x} [y] [ff0000]red[-]";
+  Send(typed);
   EXPECT_EQ(Input(), "");
   EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(),
-              testing::EndsWith(".Meet at 5.30 by the north|spritsouth gate. |spritcl2Bye."));
+              testing::EndsWith(".Meet at 5.30 by the north|spritsouth gate. |spritcl2Bye. {x} |sqbry] "
+                                "|sqbrff0000]red|sqbr-]"));
   const auto drawn = [&] {
     const Ptr<ChatItem> line =
         chat.ComprehensiveLibrary()->mList.IsEmpty() ? nullptr : chat.ComprehensiveLibrary()->mList.Last();
@@ -162,7 +152,7 @@ TEST_F(ChatWindow, ALineKeepsItsFullStopsAndSlashes) {
     }
     return text;
   };
-  EXPECT_TRUE(RunUntil([&] { return drawn() == "Meet at 5.30 by the north/south gate. /cl2Bye."; })) << drawn();
+  EXPECT_TRUE(RunUntil([&] { return drawn() == typed; })) << drawn();
 }
 
 // The word is a setting: only while the developer switches are on does it open the console, and it is never kept.

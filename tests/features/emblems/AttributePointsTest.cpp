@@ -185,6 +185,7 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
   EXPECT_NEAR(Row(window, AttriType::POWER)->m_ScrollBar->Value(), 13.0f / 63, 1e-5);
   player.Tap("ConfirmPoints");
   EXPECT_EQ(server.Unexpected(kSpend), 0) << "nothing planned, nothing sent";
+  EXPECT_EQ(player.Alert(), "Nothing is planned yet: move a slider first.");
   LetTimePass(3.1f);
 
   // Six points on agility; the list shows what they add.
@@ -248,12 +249,12 @@ TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {
   EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 2u);
   // Each row shows what it plans, and a row that plans nothing shows no number.
   const auto shown = [&](AttriType type) { return Row(window, type)->m_AddAttriValue->GetText(); };
-  EXPECT_EQ(shown(AttriType::POWER), "2");
+  EXPECT_EQ(shown(AttriType::POWER), "+2");
   EXPECT_EQ(shown(AttriType::AGILITY), "");
   Row(window, AttriType::POWER)->ReduceBtnClick();
   RunFrames(1);
   EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 1u);
-  EXPECT_EQ(shown(AttriType::POWER), "1");
+  EXPECT_EQ(shown(AttriType::POWER), "+1");
   Row(window, AttriType::AGILITY)->AddBtnClick();
   Row(window, AttriType::AGILITY)->ReduceBtnClick();
   RunFrames(1);
@@ -267,6 +268,10 @@ TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {
   EXPECT_EQ(window->m_RemainderPoint(), 4u) << "the window reads the server's points anew";
   EXPECT_THAT(player.Texts(), Contains("Strength:  " + std::to_string(strength + 1))) << "and the list its values";
   EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 0u);
+  EXPECT_EQ(shown(AttriType::POWER), "") << "what is spent is no longer planned";
+  player.Tap("ConfirmPoints");
+  EXPECT_EQ(player.Alert(), "Nothing is planned yet: move a slider first.")
+      << "a second confirm says why it sends nothing";
   // Minus on a row that plans nothing, and plus with nothing free, do nothing.
   Row(window, AttriType::AGILITY)->ReduceBtnClick();
   Set(P_ATTR_POINT, 0);

@@ -91,8 +91,9 @@ TEST_F(EmblemFlight, ClosingDuringAFlightHidesItAtOnceWithNoEffect) {
 
 class EmblemTips : public InWorld {};
 
-// The emblem's part of an item's tips: its power over its first level's, and the suit of a group it is inlaid in.
-TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
+// The emblem's part of an item's tips: its name, the power and attributes of its own level as its card gives them,
+// and the suit of a group it is inlaid in.
+TEST_F(EmblemTips, ShowTheEmblemsNamePowerAndTheSuitItIsWornIn) {
   const auto show = [&](const Ptr<BagItem>& item) {
     TipsMgr::Inst().Close();
     TipsMgr::Inst().ShowTips(enumTipsType::ItemTips, Vec3(0), Vec3(0), ETipsShowAlign::Auto, Any(item), Any());
@@ -109,11 +110,12 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   };
   const Ptr<BagItem> loose = BagMgr::Inst().NewBagItemFromId(282001002, 1, ItemBindType::NoBind);
   show(loose);
-  // Attack is worth 3 a point, as the emblem window and the role's fight power count it: 24 at this level, 12 at
-  // the first.
-  EXPECT_TRUE(player.Sees("Base 36"));
-  EXPECT_TRUE(player.Sees(", refining 36"));
-  EXPECT_TRUE(player.Sees("Attack+12"));
+  // Attack is worth 3 a point, as the emblem window and the role's fight power count it: 24 at this level. The
+  // first level's 12 is no figure of this emblem.
+  EXPECT_TRUE(player.Sees("Ember Sigil II"));
+  EXPECT_TRUE(player.Sees("Attack+24"));
+  EXPECT_FALSE(player.Sees("Attack+12"));
+  EXPECT_FALSE(player.Sees("Base 36"));
   EXPECT_FALSE(player.Sees("In the suit"));
   EXPECT_EQ(head()->mItem, loose);
   EXPECT_EQ(head()->iconObj->SpriteName(), "emblem_ember");

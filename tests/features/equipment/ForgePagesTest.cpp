@@ -365,6 +365,21 @@ TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
   EXPECT_TRUE(player.Sees("Attack+60"));
 }
 
+// A tap on an empty hole while the bag holds no gem that fits says so, rather than nothing.
+TEST_F(ForgePages, AnEmptyHoleWithNoGemToFitItSaysSo) {
+  Gain(Stack(kBronzeBlade, 1));
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_TRUE(page);
+  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
+  ASSERT_FALSE(holes.IsEmpty());
+  player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
+  EXPECT_EQ(player.Alert(), "You have no gem that fits this hole.");
+  LetTimePass(3.5f);
+  Gain(Stack(kRuby, 1));
+  player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
+  EXPECT_EQ(player.Alert(), "");
+}
+
 // Under a gem type the finer gems come first; a type the bag holds none of offers a row that says so.
 TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
   Gain(Stack(kBronzeBlade, 1));

@@ -600,9 +600,11 @@ TEST_F(ItemTips, AnItemOfTheLifeSkillsNamesWhatYieldsIt) {
   constexpr int kMoonpetal = 180102002;
   constexpr int kIronOre = 180102001;
   constexpr int kDewdrop = 180160005;
+  constexpr int kHealingDraught = 180101001;
   for (const auto& [item, line] :
        {std::pair{kMoonpetal, "From level 1 Herbalism"}, std::pair{kIronOre, "From level 1 Mining"},
-        std::pair{kDewdrop, "From level 1 gathering, as a find"}}) {
+        std::pair{kDewdrop, "From level 1 gathering, as a find"},
+        std::pair{kHealingDraught, "Made with Alchemy, from skill level 1"}}) {
     Show(Carry(item));
     EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains(line)) << item;
     TipsMgr::Inst().Close();

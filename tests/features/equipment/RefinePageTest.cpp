@@ -15,6 +15,7 @@
 #include "features/equipment/EquipSlotLibrary.h"
 #include "features/equipment/pages/EquipInheirtUI.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
+#include "features/equipment/pages/EquipRefineUI.h"
 #include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipSelUI.h"
 #include "features/equipment/windows/EquipUI.h"
@@ -685,8 +686,9 @@ TEST_F(RefinePage, AStrengtheningStopsAtTheRolesLevel) {
   }
 }
 
-// The strengthen page names what a strengthening of the piece's level costs, and each attribute with what it adds.
-TEST_F(RefinePage, TheStrengthenPageNamesTheGoldItCosts) {
+// The strengthen page names the piece beside its icon, what a strengthening of the piece's level costs, and each
+// attribute with what it adds.
+TEST_F(RefinePage, TheStrengthenPageNamesThePieceAndTheGoldItCosts) {
   TwoSwords(0);
   const auto page = New<EquipWinparam>();
   page->equipType = EEquipType::EStrengthen;
@@ -700,6 +702,11 @@ TEST_F(RefinePage, TheStrengthenPageNamesTheGoldItCosts) {
   ASSERT_NE(label + 1, texts.end());
   EXPECT_EQ(*(label + 1), "1");
   EXPECT_THAT(texts, Contains("24+1"));  // the attack now and what the next level adds
+  const Ref<EquipRefineUI> detail =
+      player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRefineUI>();
+  ASSERT_TRUE(detail);
+  const Ref<Node> name = detail->GetNode()->FindInTree("Level")->RequireChild("A");
+  EXPECT_THAT(name->GetComponent<sp2dUILabel>()->GetText(), testing::HasSubstr("Iron Sword"));
 }
 
 }  // namespace

@@ -266,6 +266,21 @@ TEST_F(GuildPanels, TheDissolveButtonWakesOnlyOnTheExactPhrase) {
   EXPECT_FALSE(dialog->BConfirm->IsClickable());
 }
 
+// A building's step needs the funds that it costs and says so, so that the panel shows one figure for both.
+TEST_F(GuildPanels, EachStepNeedsTheFundsItCosts) {
+  int checked = 0;
+  for (const auto& building : ConfigMgr::Inst().GuildBuilding.configs()) {
+    for (const auto& step : building->upgrade) {
+      const auto condition = ConfigMgr::GetGuildUpgradeConditionCfg(step.ConditionsId);
+      if (!condition) continue;
+      EXPECT_EQ(condition->guildMoneyCondition, step.Spend) << building->buildingName;
+      EXPECT_THAT(condition->upgradeWords, testing::HasSubstr(ToText(step.Spend))) << building->buildingName;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(GuildPanels, TheUpgradePanelShowsTheNextStepOrTheTopAndAsksWhatever) {
   ShowHall();
   player.Tap(Window()->VGuildHall->BLevelUp->GetNode());
@@ -323,8 +338,8 @@ TEST_F(GuildPanels, TheUpgradePanelShowsTheNextStepOrTheTopAndAsksWhatever) {
     EXPECT_EQ(panel->LMax->IsActiveSelf(), test.top) << test.level;
   }
   // Funds short of the step's need fill the bar in part.
-  EXPECT_EQ(panel->LCapitalCondition->GetText(), "100/6000");
-  EXPECT_NEAR(panel->PCapitalCondition->Value(), 100.0f / 6000, 1e-4);
+  EXPECT_EQ(panel->LCapitalCondition->GetText(), "100/4000");
+  EXPECT_NEAR(panel->PCapitalCondition->Value(), 100.0f / 4000, 1e-4);
   // The upgrade asks whatever the funds; the server refuses.
   panel->UpgradeEvent();
   EXPECT_EQ(server.Expect<Union_UpgradeReq>().type(), 3);

@@ -157,8 +157,13 @@ TEST_F(GuildWindow, TheHallsButtonsFollowTheRightsOfThePost) {
     EXPECT_EQ(Hall()->BSet->IsShown(), test.setup) << test.duty;
     EXPECT_EQ(Hall()->BChangeName->IsShown(), test.rename) << test.duty;
     EXPECT_TRUE(Hall()->BEditNotice->IsShown());
-    EXPECT_EQ(Hall()->BEditNotice->IsClickable(), test.notice) << test.duty;
     EXPECT_EQ(Hall()->BEditNotice->GetNode()->GetComponent<Sprite>()->IsGrey(), !test.notice) << test.duty;
+    // A tap on the grey button says why it opens nothing, as Upgrade does.
+    player.Tap(Hall()->BEditNotice->GetNode());
+    EXPECT_EQ(Hall()->GEditNoticePanel->IsActiveSelf(), test.notice) << test.duty;
+    EXPECT_EQ(player.Alert(), test.notice ? "" : "Your post does not allow that.") << test.duty;
+    Hall()->HideEditNoticePanel();
+    LetTimePass(3.5f);
   }
   // A promotion that the server tells while the hall is open shows the new buttons at once.
   Union_SyncInfoRsp sync;

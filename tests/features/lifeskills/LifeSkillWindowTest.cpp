@@ -1033,7 +1033,7 @@ TEST_F(LifeSkillWindows, TheMakePageReplaysTheLevelUpAndKeepsItsHeaderFresh) {
   EXPECT_TRUE(make->container->GetNode()->IsActiveSelf()) << "the list again";
 }
 
-// On the make page the worst shortfall speaks: energy before material before gold.
+// On the make page the worst shortfall speaks: energy before material before gold. A missing material is named.
 TEST_F(LifeSkillWindows, TheMakePageNamesItsWorstShortfall) {
   struct Case {
     int gold;
@@ -1044,7 +1044,7 @@ TEST_F(LifeSkillWindows, TheMakePageNamesItsWorstShortfall) {
   auto& world = SandboxWorld::Of(server);
   const Ref<LifeSkillMakeDetailsUI> details = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
   int held = 0;
-  for (const Case& test : {Case{0, 0, 0, "You are too tired to gather."}, Case{0, 50, 0, "A material is missing."},
+  for (const Case& test : {Case{0, 0, 0, "You are too tired to gather."}, Case{0, 50, 0, "You need 1 more Sunroot."},
                            Case{0, 50, 1, "You do not have enough gold."}, Case{100, 50, 1, nullptr}}) {
     world.SetPlayerAttribute(PlayerAttr::P_GOLD, test.gold);
     world.SetPlayerAttribute(PlayerAttr::P_ENERGY, test.energy);

@@ -679,13 +679,13 @@ TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
   EXPECT_EQ(page->content->GetText(), std::string(201, 'b'));
 }
 
-// Markup leaves each field of a letter as it is typed; the rest of the text stays.
-TEST_F(MailWindow, MarkupLeavesEachFieldAsItIsTyped) {
+// Escapes leave each field of a letter as it is typed; the rest of the text, square brackets too, stays.
+TEST_F(MailWindow, EscapesLeaveEachFieldAsItIsTyped) {
   const Ref<MailWrite> page = WritePage();
-  player.Type("To", "[Ada] Brook").Type("Title", "#Ore, [at] last.").Type("Body", "Five [of] them\\.");
+  player.Type("To", "#Ada Brook").Type("Title", "#Ore, [at] last.").Type("Body", "Five [of] them\\. [square]");
   EXPECT_EQ(page->sender->GetText(), "Ada Brook");
-  EXPECT_EQ(page->title->GetText(), "Ore, at last.");
-  EXPECT_EQ(page->content->GetText(), "Five of them.");
+  EXPECT_EQ(page->title->GetText(), "Ore, [at] last.");
+  EXPECT_EQ(page->content->GetText(), "Five [of] them. [square]");
 }
 
 TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {

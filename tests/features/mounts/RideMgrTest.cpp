@@ -194,10 +194,29 @@ TEST_F(MountRules, TheCardOfferIsLookedUpOnTheFirstMountCardPage) {
   EXPECT_EQ(RideMgr::FindMallIdByType8(8600104), 0);
 }
 
+// A mount's bonus and its first level's are one figure: the card's riding speed is what level 1 gives.
+TEST_F(MountRules, EachMountsFirstLevelGivesTheBonusItsCardNames) {
+  int checked = 0;
+  for (const auto& mount : ConfigMgr::Inst().MountMount.configs()) {
+    for (const auto& bonus : mount->attribute) {
+      const auto first = ConfigMgr::Inst().MountUpgrade.configs().FirstWhere(
+          [&](const auto& row) { return row.mountid == mount->mountId && row.level == 1; });
+      if (!first) continue;
+      std::optional<int> given;
+      for (const auto& entry : first->useattr) {
+        if (entry.id == bonus.type) given = entry.value;
+      }
+      EXPECT_EQ(given, bonus.value) << mount->mountName;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(MountRules, TheUpgradeTableIsReadPerMountAsAFreshReadWould) {
   EXPECT_EQ(mounts.RideMaxLevelById(kGrey), 3);
   EXPECT_EQ(mounts.RideMaxLevelById(12345), 0);
-  EXPECT_THAT(mounts.GetItemRideAttrInfo(kGrey, 2), ElementsAre("Riding speed +2%", "Attack +5"));
+  EXPECT_THAT(mounts.GetItemRideAttrInfo(kGrey, 2), ElementsAre("Riding speed +6%", "Attack +5"));
   // A percentage is kept in hundredths, and a part of a percent is not dropped.
   for (const auto& [value, shown] : {std::pair{150, "Riding speed +1.5%"},
                                      {80, "Riding speed +0.8%"},

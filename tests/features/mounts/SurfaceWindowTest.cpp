@@ -44,6 +44,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/models/RotateActor.h"
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/SToggleButton.h"
@@ -162,9 +163,9 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   player.Tap("Bay Courser");
   EXPECT_EQ(page->selectedRideInfo->id, kBay);
   EXPECT_TRUE(page->m_compoundButton->IsActiveSelf());
-  EXPECT_EQ(page->m_compoundButton->LocalPosition().x, -276);
+  EXPECT_EQ(page->m_compoundButton->LocalPosition().x, -209);
   ASSERT_TRUE(Shown(page->m_getButton));
-  EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -110);
+  EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -49);
   EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes (0/1)");
   EXPECT_TRUE(page->m_lockDesc->IsActiveSelf()) << "a locked mount says how it is unlocked";
   // Too few pieces say so and send nothing.
@@ -185,7 +186,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   // Without composing, the get button keeps the middle; one card makes it the unlock button.
   player.Tap("Black Charger");
   EXPECT_EQ(page->m_rideAttr->GetText(), "");
-  EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -195);
+  EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -129);
   Give(kChargerCard, 1);
   player.Tap("Grey Palfrey").Tap("Black Charger");
   EXPECT_TRUE(Shown(page->m_unlockButton));
@@ -196,6 +197,13 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   player.Tap("Grey Palfrey");
   EXPECT_FALSE(page->m_lockDesc->IsActiveSelf());
   EXPECT_TRUE(page->m_unlockDesc->IsActiveSelf());
+  // The ride button stands under the details, clear of the preview's frame.
+  ASSERT_TRUE(Shown(page->m_ridingButton));
+  const Node& whole = *page->GetNode();
+  EXPECT_GT(SubtreeBounds(*page->m_ridingButton->GetNode(), whole).Min().x,
+            SubtreeBounds(*page->m_rotateActor->GetNode()->Parent(), whole).Max().x);
+  EXPECT_GE(SubtreeBounds(*page->m_ridingButton->GetNode(), whole).Min().x,
+            SubtreeBounds(*page->m_rideInfoBg->GetNode(), whole).Min().x);
 }
 
 TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWhenFull) {
@@ -209,8 +217,8 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_TRUE(feed->m_feedPanel->IsActiveSelf());
   EXPECT_EQ(page->m_curLevel->GetText(), "Lv 1");
   EXPECT_EQ(page->m_nextLevel->GetText(), "Lv 2");
-  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Riding speed +1%"));
-  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Riding speed +2%"));
+  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Riding speed +5%"));
+  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Riding speed +6%"));
   EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 2 * 25 + 120) << "room for the two lines of the next level";
   // Nothing chosen: feeding says so, and the slot opens the chooser.
   player.Tap("Feed");
@@ -270,7 +278,7 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   pickGrey();
   ASSERT_TRUE(cards->GetNode()->IsActiveSelf());
   EXPECT_FALSE(Shown(page->m_unlockButton));
-  EXPECT_EQ(cards->GetNode()->LocalPosition().x, -195);
+  EXPECT_EQ(cards->GetNode()->LocalPosition().x, -129) << "above the unlock button's place, under the details";
   ASSERT_TRUE(cards->selectedBagitem);
   EXPECT_EQ(cards->selectedBagitem->id(), 8600101);
   for (const int i : {0, 1}) {

@@ -113,15 +113,15 @@ TEST_F(WhisperPanel, ARecentContactIsWhisperedToAsAFriendIs) {
 }
 
 // The base step refuses an over-long text, and the panel then sends nothing, nor files it.
-TEST_F(WhisperPanel, AnEmptyOrOverLongWhisperIsNeitherSentNorFiled) {
+TEST_F(WhisperPanel, AnEmptyWhisperIsNeitherSentNorFiledAndTheFieldStopsAtTheLongest) {
   OpenOnAda();
   player.Type("WhisperInput", "    ").Tap("WhisperSend");
   EXPECT_THAT(player.Alert(), HasSubstr("Write something first"));
-  player.Type("WhisperInput", std::string(101, 'a')).Tap("WhisperSend");
-  EXPECT_FALSE(player.Alert().empty());
   RunFrames(5);
   EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
   EXPECT_EQ(Lines(), 0);
+  player.Type("WhisperInput", std::string(101, 'a'));
+  EXPECT_EQ(player.Find("WhisperInput")->GetComponent<TextInput>()->GetText(), std::string(100, 'a'));
 }
 
 // The conversation's "+" opens the chat input's extensions, and what is picked there goes into the whisper.

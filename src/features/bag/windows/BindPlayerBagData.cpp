@@ -32,6 +32,7 @@ constexpr bool kNotACost = true;
 
 constexpr int kMsgTooSoon = 100088;
 constexpr int kMsgExpandBag = 100550;
+constexpr int kMsgWearingTheBest = 100285;
 // Items of these qualities start marked for sale, where selling them is allowed.
 constexpr int kCheapQuality = 1;
 constexpr char kBatchSellTemplate[] = "UI/Prefab/Bag/BatchSell";
@@ -201,6 +202,7 @@ void BindPlayerBagData::HandlerTimer(const Ref<SkillTimer>& timer) {
 void BindPlayerBagData::DressOneKey() {
   BagOperateDataMgr::DressPlan plan;
   Views().DressOperate(plan, *GameData::playerProperty());
+  if (plan.empty()) return AlertMgr::Inst().ShowMsg(kMsgWearingTheBest);
   List<ProtoBuf::OneKeyDressProto> dress;
   for (const auto& [position, item] : plan) {
     ProtoBuf::OneKeyDressProto& entry = dress.Emplace();

@@ -73,6 +73,9 @@ Ptr<ChatItem> BindBaseData::chatItem() {
 
 void BindBaseData::OnShown() {
   moveInitPos = GetNode()->Position();
+  // The field stops at the longest line, counted as the check below counts it, so that nothing typed is lost later.
+  input->maxLength = kMaxInput;
+  input->wideUnits = 2;
   input->changed += {this, &BindBaseData::TextInput};
   tableItemContainer->Show();
   tableItemContainer->gridView()->isEdting = true;

@@ -49,6 +49,7 @@ using enum ProtoBuf::PlayerAttr;
 constexpr int kPlanWeights = 130100011;
 constexpr int kMsgNeedsLevel = 100210;
 constexpr int kMsgNothingToReset = 100764;
+constexpr int kMsgNothingPlanned = 100293;
 constexpr int kMsgRecommendation = 100856;
 constexpr float kConfirmLock = 3;
 constexpr int kScale = 10000;
@@ -299,10 +300,11 @@ void AttributePointsUI::ChangeAttriVal(int id, uint32_t value) {
 }
 
 void AttributePointsUI::SureBtnClick() {
+  // With nothing planned (a confirm that went through leaves the plan empty) the button says so.
+  if (clickCount == 0) return AlertMgr::Inst().ShowMsg(kMsgNothingPlanned);
   if (!enableClick) return;
   enableClick = false;
   GameTimer::Inst().AddCallBack({this, &AttributePointsUI::EnableClick}, kConfirmLock);
-  if (clickCount == 0) return;
   // The request gets a copy: it drops the empty entries, and the plan must keep them for a second confirm.
   List<Attr> plan;
   uint32_t sum = 0;

@@ -121,7 +121,8 @@ void ManuallyAttributeItemUI::OnSliderChange(const Ref<ScrollBar>&) {
 }
 
 void ManuallyAttributeItemUI::ShowAddAttrNum() {
-  m_AddAttriValue->SetText(arr->Attrvalue() == 0 ? std::string() : ToText(arr->Attrvalue()));
+  // What is planned reads as an addition to what is spent, as the list of attributes shows it.
+  m_AddAttriValue->SetText(arr->Attrvalue() == 0 ? std::string() : "+" + ToText(arr->Attrvalue()));
 }
 
 void ManuallyAttributeItemUI::HanlderValChange() {

@@ -27,6 +27,8 @@ class EquipGemListUI : public Component {
   int GetSelIndex() const;
   List<Any> ShowChildList(int index);
   static void SortGem(List<Ptr<BagItem>>& items);
+  // The gems that the bag holds whose sub type lies between the two, bounds included.
+  static List<Ptr<BagItem>> GemsOf(int subType1, int subType2);
 
   // The types that the tree shows, in order.
   const List<Any>& nodes() const { return list; }
@@ -43,7 +45,6 @@ class EquipGemListUI : public Component {
   void Refresh(const Any&);
   void RefreshOnRune(const Any& retn);
   void Redraw(bool isReset);
-  static List<Ptr<BagItem>> GemsOf(int subType1, int subType2);
 
   Ref<ItemContainer> gemListItemContainer;
   List<int> subTypes;

@@ -1,5 +1,6 @@
 #include "features/equipment/pages/EquipGemSlotItemUI.h"
 
+#include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
@@ -12,6 +13,7 @@
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/EquipSlotData.h"
+#include "features/equipment/pages/EquipGemListUI.h"
 #include "features/equipment/pages/ForgeTips.h"
 #include "features/equipment/pages/OpenSlotUI.h"
 #include "ui/framework/AlertMgr.h"
@@ -33,6 +35,17 @@ COMPONENT(EquipGemSlotItemUI, BaseItem, FIELDS(bgItem, iconObj, lockObj, addObj,
 namespace {
 
 constexpr int kMsgBagFull = 100397;
+constexpr int kMsgNoFittingGem = 100286;
+
+// Whether the bag holds a gem of a type that the piece's holes take.
+bool HoldsAGemFor(const EquipItem& piece) {
+  const auto fitting = piece.gemConfig();
+  if (!fitting) return false;
+  for (const int type : fitting->gemtype) {
+    if (type > 0 && !EquipGemListUI::GemsOf(type, type).IsEmpty()) return true;
+  }
+  return false;
+}
 constexpr int kSoundInlaid = 580140024;
 constexpr float kEffectSeconds = 1;
 constexpr float kFadeSeconds = 3;
@@ -100,6 +113,9 @@ void EquipGemSlotItemUI::bgItem_OnClick() {
   } else {
     manager.slotIndex = m_Index;
     if (m_Container) m_Container->m_selIndexRes(m_Index, 0);
+    // The list beside shows what may go in; with nothing to show, the tap says so.
+    const EquipItem* piece = slotData->equipItem ? slotData->equipItem.Get() : nullptr;
+    if (piece && !HoldsAGemFor(*piece)) AlertMgr::Inst().ShowMsg(kMsgNoFittingGem);
   }
   if (m_Container) {
     for (const Ref<EquipGemSlotItemUI>& cell : m_Container->GetNode()->GetComponentsInChildren<EquipGemSlotItemUI>()) {

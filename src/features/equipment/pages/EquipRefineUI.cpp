@@ -42,9 +42,9 @@
 namespace kelm {
 
 COMPONENT(EquipRefineUI, Component,
-          FIELDS(equipObj, equiplevel, equipTable, materialObj, refineBtn, autoRefine, stopRefine, maxObj, noMaxObj,
-                 refineObj, equipListObj, materialComposePosObj, contentObj, starUI, curComatObj, attriItemContainer,
-                 addInfo, barInfo, expdesc, successTrans),
+          FIELDS(equipObj, equipName, equiplevel, equipTable, materialObj, refineBtn, autoRefine, stopRefine, maxObj,
+                 noMaxObj, refineObj, equipListObj, materialComposePosObj, contentObj, starUI, curComatObj,
+                 attriItemContainer, addInfo, barInfo, expdesc, successTrans),
           HANDLERS(EquipBtn, refineBtn_OnClick, StartRefine, AutoRefine, CloseRefine, UseLucky, CloseLucky));
 
 namespace {
@@ -220,6 +220,8 @@ void EquipRefineUI::ShowContent() {
   attriItemContainer->GetNode()->SetActive(true);
   attriItemContainer->ShowNewItems(item.strengthenAttrList());
   equipObj->BindData(equipItem);
+  // The piece is named beside its icon, in its quality's colour, as the list names it.
+  equipName->SetText(UIUtility::HandlerQuilityTxt(equipItem->Quality(), equipItem->name()));
   equiplevel->SetText(level != 0 ? Utility::getContentFromString(EquipText::UiText(kTextLevel), "+" + ToText(level))
                                  : "");
   equipTable->repositionNow();

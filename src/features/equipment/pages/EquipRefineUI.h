@@ -67,6 +67,7 @@ class EquipRefineUI : public Component {
   Routine create(float wait);
 
   Ref<BaseItemUi> equipObj;
+  Ref<sp2dUILabel> equipName;
   Ref<sp2dUILabel> equiplevel;
   Ref<UITable> equipTable;
   Ref<CurrencyItemUI> materialObj;

@@ -29,6 +29,7 @@
 #include "features/equipment/windows/EquipUI.h"
 #include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
+#include "features/lifeskills/LifeSkillConfigInfo.h"
 #include "features/lifeskills/LifeSkillConfigMgr.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/mounts/RideMgr.h"
@@ -418,8 +419,11 @@ bool ItemTipsUI::IsShowLifeSkillItemLv() {
     skill = UiLifeSkillText(kLifeSkillAccompanies);
     shown = true;
   } else if (kind == 3) {
-    skill = UiLifeSkillText(kLifeSkillMade);
-    shown = true;
+    // A made item names the making skill, whose level is the skill's own and not the player's.
+    const auto* levels = LifeSkillMgr::Inst().MakeSkillConfig().Find(skillType);
+    const std::string making = levels && !levels->IsEmpty() ? levels->First()->name : std::string();
+    lifeSkillTxt->SetText(Utility::getContentFromString(UiLifeSkillText(kLifeSkillMade), making, level));
+    return true;
   }
   if (shown) lifeSkillTxt->SetText(Utility::getContentFromString(UiLifeSkillText(kLifeSkillLine), level, skill));
   if (itemData->functionType == kFnEmblem && itemData->subType == 0) {

@@ -53,8 +53,11 @@ void GuildCreate::CloseEvent() { Hide(); }
 
 void GuildCreate::GuildIconEvent(int index, const Any&) { GuildData::Inst().ISelectedBadge = index; }
 
+// A guild's name keeps its blanks and full stops, as a sentence does, but no square bracket, as a name.
 void GuildCreate::NoticeTextChange(const Ref<TextInput>& input) {
-  input->SetText(Utility::InputStringSpecial(input->GetText(), false));
+  std::string cleaned = Utility::InputStringSpecial(input->GetText(), false);
+  std::erase_if(cleaned, [](char letter) { return letter == '[' || letter == ']'; });
+  input->SetText(cleaned);
 }
 
 void GuildCreate::CreateEvent() {

@@ -21,7 +21,9 @@
 #include "features/social/SocialMgr.h"
 #include "features/social/query/QueryWinParam.h"
 #include "features/trade/windows/WinMallParam.h"
+#include "net/Refusal.h"
 #include "protocol/Guild.h"
+#include "protocol/ReturnCodes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/UIUtility.h"
@@ -145,8 +147,10 @@ void GuildHall::Jurisdiction() {
   const GuildData& guilds = Guilds();
   BLevelUp->SetActive(guilds.Has(J::buildingUpgrade));
   BSet->SetActive(guilds.Has(J::joinCondition));
-  // Shown to every member, but greyed for one who may not write the notice, so that it reads as no button to press.
-  UIUtility::SetPressable(BEditNotice, guilds.Has(J::announcementEditing));
+  // Shown to every member, but greyed for one who may not write the notice; a tap on it then says why.
+  for (const auto& sprite : BEditNotice->GetNode()->GetComponentsInChildren<Sprite>(Inactive::Include)) {
+    sprite->SetGrey(!guilds.Has(J::announcementEditing));
+  }
   BChangeName->SetActive(guilds.Has(J::changeBadge));
 }
 
@@ -276,6 +280,11 @@ void GuildHall::OnClickTotem() { UIGuildTotem::Open(GetNode()); }
 // --- The notice editor.
 
 void GuildHall::ShowEditNoticePanel() {
+  // What the server would answer, said at once.
+  if (!Guilds().Has(J::announcementEditing)) {
+    RefusedWithMessage(ProtoBuf::ERetCode::RET_UNION_HAS_NO_PERMISSION);
+    return;
+  }
   GEditNoticePanel->SetActive(true);
   InitEditNoticePanel();
 }

@@ -69,7 +69,8 @@ void GuildUpgrade::InitBuildingInfo() {
   const auto condition = ConfigMgr::GetGuildUpgradeConditionCfg(step.ConditionsId);
   const auto hall = guilds.UnionHallData();
   const uint64_t funds = hall && hall->has_mgr() ? hall->mgr().money() : 0;
-  const int required = condition ? condition->guildMoneyCondition : 0;
+  // What the step needs held is at least what it spends, as the server judges it: one figure for both lines.
+  const int required = std::max(condition ? condition->guildMoneyCondition : 0, step.Spend);
   LCapitalCondition->SetText(Format("{0}/{1}", funds, required));
   PCapitalCondition->SetValue(
       required != 0 ? static_cast<float>(static_cast<double>(funds) / static_cast<double>(required)) : 0.0f);

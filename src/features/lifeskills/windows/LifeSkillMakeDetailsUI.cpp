@@ -15,6 +15,7 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillMaking.h"
 #include "features/trade/TradeRules.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kMsgLevel = 100295;  // "level xxx"
 constexpr int kReelRecipe = 1;
+constexpr int kMsgShortOf = 100291;  // "You need xxx more xxx."
 constexpr int kFormulaRecipe = 2;
 constexpr float kEffectTime = 2;
 
@@ -74,6 +76,11 @@ void LifeSkillMakeDetailsUI::BindData(int composeID, int selReelID) {
 
 void LifeSkillMakeDetailsUI::SetMsgType(MakeSkillMsgType typeValue) { msgType = std::max(msgType, typeValue); }
 
+void LifeSkillMakeDetailsUI::ShortOf(const Ptr<MaterialItem>& material) {
+  SetMsgType(MakeSkillMsgType::MaterialCompose);
+  if (!shortMaterial) shortMaterial = material;
+}
+
 void LifeSkillMakeDetailsUI::ShowByType() {
   const auto recipe = ConfigMgr::GetAvocationComposeCfg(composeConfigID);
   const bool ofProfession = recipe && recipe->jobList != 0;
@@ -85,6 +92,7 @@ void LifeSkillMakeDetailsUI::ShowByType() {
 void LifeSkillMakeDetailsUI::RefreshData(int selReelID) {
   const ItemBindType filter = LifeSkillMaking::BagFilter();
   msgType = MakeSkillMsgType::None;
+  shortMaterial = nullptr;
   const auto recipe = ConfigMgr::GetAvocationComposeCfg(composeConfigID);
   if (!recipe) return;
   countInput->SetText(Format("{0}", countNum));
@@ -117,7 +125,7 @@ void LifeSkillMakeDetailsUI::RefreshData(int selReelID) {
     for (const auto& need : recipe->needMaterial) {
       if (need.Id == 0) continue;
       const auto material = Needed(need.Id, need.Num * countNum, filter);
-      if (!material->isEnough()) SetMsgType(MakeSkillMsgType::MaterialCompose);
+      if (!material->isEnough()) ShortOf(material);
       materials.Add(material);
     }
     needContainer->ShowNewItems(materials);
@@ -168,7 +176,7 @@ void LifeSkillMakeDetailsUI::ShowNeedMaterial(int selReelID) {
     for (const auto& need : reelRow->needMaterial) {
       if (need.Id == 0) continue;
       const auto material = Needed(need.Id, need.Num * countNum, filter);
-      if (!material->isEnough()) SetMsgType(MakeSkillMsgType::MaterialCompose);
+      if (!material->isEnough()) ShortOf(material);
       materials.Add(material);
     }
   } else {
@@ -272,6 +280,11 @@ void LifeSkillMakeDetailsUI::ToggleClicked() {
 }
 
 void LifeSkillMakeDetailsUI::ConfirmMake() {
+  // A missing material is named, with how many more it takes.
+  if (msgType == MakeSkillMsgType::MaterialCompose && shortMaterial && shortMaterial->bagItem) {
+    const BagItem& held = *shortMaterial->bagItem;
+    return AlertMgr::Inst().ShowMsg(kMsgShortOf, shortMaterial->needCount - held.num, held.name());
+  }
   if (msgType != MakeSkillMsgType::None) return LifeSkillMgr::Inst().ShowMakeSkillMsg(msgType);
   if (!countObj->IsActiveInHierarchy()) return Send(1);
   const std::optional<int> read = LifeSkillMaking::ReadCount(countInput->GetText());

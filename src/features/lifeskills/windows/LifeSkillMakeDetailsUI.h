@@ -31,6 +31,7 @@ class LifeSkillMakeDetailsUI : public Component {
   void ShowByType();
   void ShowNeedMaterial(int selReelID);
   void SetMsgType(MakeSkillMsgType typeValue);
+  void ShortOf(const Ptr<MaterialItem>& material);
   void SetReelItem(const Ptr<BagItem>& item);
   void ResetReelObj();
   void ShowEffect();
@@ -92,6 +93,7 @@ class LifeSkillMakeDetailsUI : public Component {
   bool showCurrentReel = false;
   List<Ptr<BagItem>> addReelList;
   MakeSkillMsgType msgType{};
+  Ptr<MaterialItem> shortMaterial;  // the first material that falls short, which the refusal names
 };
 
 }  // namespace kelm

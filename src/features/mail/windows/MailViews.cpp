@@ -48,6 +48,8 @@ COMPONENT(MailRecieveTradeUI, MailRecieveBaseUI,
 COMPONENT(MailBaseItemUi, BaseItem, FIELDS(hasRecieved, item));
 
 void MailRecieveBaseUI::ShowData(const Ptr<MailItem>& mail) {
+  // A player's letter reads as it was typed: a bracket in it starts no colour.
+  mailText->SetSupportEncoding(mail->mailType != MailType::Player && mail->mailType != MailType::Normal);
   mailText->SetText(mail->content);
   SetMailDataInfo(Dated(*mail));
 }

@@ -46,7 +46,10 @@
 namespace kelm {
 namespace {
 
-constexpr float kButtonX[] = {-276, -195, -110};
+// The places of the buttons under the details, all within the details' column and clear of the preview's frame:
+// beside another (the compose button, then the get button) or alone in the middle.
+constexpr float kButtonX[] = {-209, -129, -49};
+constexpr int kAlone = 1;
 constexpr int kMallRoute = 540100033;
 constexpr int kMsgUnlockAsk = 100741;  // "Use xxx to unlock it?"
 constexpr int kMsgBagFull = 100229;
@@ -217,7 +220,7 @@ void RideUIMgr::ShowSelectRideInfo() {
     }
     const Ref<Button>& button = ride.id == RideMgr::Inst().idUse() ? m_unRidingButton : m_ridingButton;
     button->GetNode()->SetActive(true);
-    SetButtonPosition(0, button->GetNode());
+    SetButtonPosition(kAlone, button->GetNode());
     ShowFeedPanel();
   } else {
     ShowlockState(slot);

@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kColorDigits = 6;
 constexpr size_t kEmojiIdLength = 3;
 constexpr size_t kKeyLength = 2;
+constexpr std::string_view kEscapedSlash = "|sprit";
+constexpr std::string_view kEscapedBracket = "|sqbr";
 
 // Closing tags may pop even the base entry, which leaves a zero value.
 template <class T>
@@ -53,7 +55,8 @@ class MarkupReader {
     std::erase_if(text, [](char byte) { return byte == '\n' || byte == '\r'; });
     bool first = true;
     for (const std::string& source : Split(text, '/')) {
-      const std::u32string piece = ToCodePoints(ReplaceAll(source, "|sprit", "/"));
+      const std::u32string piece =
+          ToCodePoints(ReplaceAll(ReplaceAll(source, kEscapedSlash, "/"), kEscapedBracket, "["));
       if (std::exchange(first, false) || !ReadTag(piece)) AddText(piece);
     }
     return std::move(m_widgets);
@@ -164,6 +167,10 @@ class MarkupReader {
 
 List<RIWidget> ReadRichMarkup(std::string_view markup, const RichStyle& base, const List<Color>& indexedColors) {
   return MarkupReader(base, indexedColors).Read(markup);
+}
+
+std::string EscapeRichMarkup(std::string_view typed) {
+  return ReplaceAll(ReplaceAll(typed, "/", kEscapedSlash), "[", kEscapedBracket);
 }
 
 std::string ChangeColorToRichTextSign(std::string_view text) {

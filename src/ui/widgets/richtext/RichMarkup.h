@@ -6,6 +6,7 @@
 //   /bd1 /bde     a UILabelFontStyle          /ft3 /fte          a FontType
 //   /ul /ule      a link                      /ev1,data/eve      the next link's parameter
 //   |sprit        a slash; any other slash, and any line break, disappears
+//   |sqbr         an opening square bracket, which starts no colour
 #pragma once
 
 #include <optional>
@@ -40,6 +41,9 @@ struct RIWidget {
 };
 
 List<RIWidget> ReadRichMarkup(std::string_view markup, const RichStyle& base, const List<Color>& indexedColors);
+
+// What a player typed, written so that it reads as typed: its slashes and brackets start no tag.
+std::string EscapeRichMarkup(std::string_view typed);
 
 // Turns a label's colour tags into those of a rich text.
 std::string ChangeColorToRichTextSign(std::string_view text);

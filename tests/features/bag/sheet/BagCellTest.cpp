@@ -44,6 +44,7 @@ TEST_F(BagCell, MarksWhatTheMainPlayerCannotUseAndWhatIsBetterThanTheWornPiece) 
                          ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kBow)));
   server.Settle();
   player.Open(WinID::Package);
   RunFrames(3);

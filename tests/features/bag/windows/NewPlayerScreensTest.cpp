@@ -10,6 +10,7 @@
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "protocol/Enums.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -19,7 +20,7 @@ namespace {
 
 using testing::Contains;
 
-constexpr int kHuntingBow = 190104001;  // an archer's, in the warrior's starting bag
+constexpr int kHuntingBow = 190104001;  // an archer's
 constexpr int kHealingDraught = 180101001;
 constexpr int kMilitiaSword = 190101001;
 
@@ -73,6 +74,8 @@ TEST_F(NewPlayerScreens, TheForgesBagPageShowsTheFigureAndItsFightValue) {
 
 // A cell that showed an unusable piece shows the next item it holds in its own colours.
 TEST_F(NewPlayerScreens, TheRedTintOfAnUnusablePieceLeavesItsCell) {
+  SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kHuntingBow));
+  server.Settle();
   player.Open(WinID::Package);
   Await("the bag's list", [&] { return player.Shows(WinID::BagShow); });
   player.Settle();

@@ -2,6 +2,8 @@
 // world, whether by "Wear best" or by wearing one piece over another.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -87,6 +89,37 @@ TEST_F(Wearing, WearBestFillsTheSlotsOfTheOpenBag) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerEquipOneKeyDressReq>(), 0);
   dressAt(3.1);
   server.Expect<ProtoBuf::PlayerEquipOneKeyDressReq>();
+}
+
+// The ring, the amulet and the circlet of renown each have a slot of their own, and a ring takes the second ring slot
+// beside the warrior's copper ring: wearing the best puts on all of them.
+TEST_F(Wearing, WearBestPutsEachPieceOfJewelleryInItsOwnSlot) {
+  constexpr int kCopperRing = 190101003;
+  constexpr int kRing = 193401001;
+  constexpr int kAmulet = 193401002;
+  constexpr int kCirclet = 193401003;
+  for (const int piece : {kRing, kAmulet, kCirclet}) SandboxBag::Of(server).Gain(server, SandboxBag::Piece(piece));
+  server.Settle();
+  player.Open(WinID::Package);
+  Await("the bag's list", [&] { return player.CanTap("Wear best"); });
+  player.Tap("Wear best");
+  server.Settle();
+  EXPECT_EQ((std::set{InSlot("Ring_slot"), InSlot("SecondRing_slot")}), (std::set{kCopperRing, kRing}));
+  EXPECT_EQ(InSlot("Necklace_slot"), kAmulet);
+  EXPECT_EQ(InSlot("Talisman_slot"), kCirclet);
+  for (const int piece : {kRing, kAmulet, kCirclet}) EXPECT_EQ(BagMgr::Inst().GetBagItemCount(piece), 0) << piece;
+  player.Shot("bag/jewellery-worn");
+}
+
+// With nothing better in the bag, the button says so rather than nothing.
+TEST_F(Wearing, WearBestWithNothingBetterSaysSo) {
+  player.Open(WinID::Package);
+  Await("the bag's list", [&] { return player.CanTap("Wear best"); });
+  player.Tap("Wear best");
+  server.Settle();
+  RunSeconds(3.1f);
+  player.Tap("Wear best");
+  EXPECT_EQ(player.Alert(), "You are wearing the best you have.");
 }
 
 TEST_F(Wearing, ABetterSwordTakesTheOldOnesPlaceEverywhere) {
