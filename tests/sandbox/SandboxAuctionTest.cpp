@@ -20,8 +20,10 @@ TEST_F(InWorld, ASaleInCoinsIsToldInTheCoinsThatCount) {
   ASSERT_TRUE(auction.BotBuys(server, id));
   const auto& letters = SandboxMail::Of(server).letters;
   ASSERT_FALSE(letters.empty());
-  EXPECT_EQ(letters.rbegin()->second.content.str(),
-            "Your Moonpetal sold for 1 gold 2 silver. After the house's 5% you received 96 silver 90 copper.");
+  EXPECT_EQ(
+      letters.rbegin()->second.content.str(),
+      "Your Moonpetal sold for 1 gold 2 silver. The house's fee of 5% came to 5 silver 10 copper, so you received "
+      "96 silver 90 copper.");
 }
 
 // The bots ask what their things are worth: in coins, whole silver pieces between the worth in copper and twice it;
