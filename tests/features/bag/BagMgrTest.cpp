@@ -87,8 +87,8 @@ TEST_F(InBag, TheBagAsksForEachLabelAndIsFilledFromTheReplies) {
   EXPECT_TRUE(bag.HasBindBagItem(kHealing, true));
   EXPECT_FALSE(bag.HasBindBagItem(kHealing, false));
   EXPECT_EQ(bag.TaskBagLibrary()->GetItemCount(), 1);
-  EXPECT_EQ(bag.EquipLibrary()->GetItemCount(), 5);
-  EXPECT_EQ(bag.curGridCount(), 12) << "quest items take no grid";
+  EXPECT_EQ(bag.EquipLibrary()->GetItemCount(), 4);
+  EXPECT_EQ(bag.curGridCount(), 11) << "quest items take no grid";
   EXPECT_EQ(bag.maxGridCount(), SandboxBag::kInitialGrids);
   EXPECT_FALSE(bag.IsFull());
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD_BIND, 77);

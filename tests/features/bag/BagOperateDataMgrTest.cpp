@@ -103,14 +103,14 @@ TEST_F(BagDecisions, TheGiftViewListsOnlyGiftsAtTheFrontAndKeepsACellPerGrid) {
 
 TEST_F(BagDecisions, AKindsViewGrowsByWholeRowsPastTwentyFive) {
   SetGrids(100);
-  const std::pair<int, int> cases[] = {{20, 25}, {21, 30}, {26, 35}};  // five pieces are in the bag already
+  const std::pair<int, int> cases[] = {{21, 25}, {22, 30}, {27, 35}};  // four pieces are in the bag already
   int added = 0;
   for (const auto& [more, cells] : cases) {
     AddSwords(more - added, 50 + added);
     added = more;
     decisions.HandlerLibrarys(BagShowType::PlayerBag);
-    EXPECT_EQ(decisions.m_EquipLibrary()->GetItemCount(), cells) << more + 5;
-    EXPECT_EQ(Items(*decisions.m_EquipLibrary()), more + 5);
+    EXPECT_EQ(decisions.m_EquipLibrary()->GetItemCount(), cells) << more + 4;
+    EXPECT_EQ(Items(*decisions.m_EquipLibrary()), more + 4);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "features/camp/politics/CampTexts.h"
 
 #include "config/ConfigMgr.h"
+#include "config/lookups/SensitiveWords.h"
 #include "config/tables/Ui.h"
 #include "features/camp/CampMgr.h"
 #include "protocol/Attributes.h"
@@ -30,6 +31,12 @@ std::string CampTitle() { return ButtonText(CampMgr::Inst().CampID() == 1 ? kBri
 int PlayerAttribute(PlayerAttr attribute) {
   const auto self = GameData::playerProperty();
   return self ? static_cast<int>(self->GetAttr(attribute)) : 0;
+}
+
+std::string CleanedSentence(std::string_view typed) {
+  std::string cleaned = Utility::InputStringRestrict(typed, false);
+  std::erase_if(cleaned, [](char letter) { return letter == '[' || letter == ']'; });
+  return cleaned;
 }
 
 }  // namespace kelm::CampTexts

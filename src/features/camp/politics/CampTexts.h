@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "protocol/Forward.h"
 
@@ -15,5 +16,8 @@ std::string PageText(int row);
 std::string CampTitle();
 // The main player's attribute as a 32-bit number; 0 before the entry.
 int PlayerAttribute(PlayerAttr attribute);
+// A sentence that the camp shows to all its members, the notice or a declaration: the typed text cleaned, without the
+// square brackets that would start a colour where it is shown.
+std::string CleanedSentence(std::string_view typed);
 
 }  // namespace kelm::CampTexts

@@ -102,7 +102,7 @@ void Campaign::TotalCount() {
 
 // A declaration is a sentence: the cleaning keeps its blanks and its letters, which the names' form would drop or mask.
 std::string Campaign::Cleaned() {
-  const std::string cleaned = Utility::InputStringRestrict(declaration->GetText(), false);
+  const std::string cleaned = CampTexts::CleanedSentence(declaration->GetText());
   if (cleaned != declaration->GetText()) declaration->SetText(cleaned);
   return cleaned;
 }

@@ -14,6 +14,7 @@
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/camp/CampMgr.h"
+#include "features/camp/politics/CampTexts.h"
 #include "features/camp/windows/CampOperateItem.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/SocialLibrary.h"
@@ -299,7 +300,7 @@ void CampUI::EditADCancel() {
 }
 
 // A notice is a sentence, not a name: the cleaning keeps its blanks, which the names' form would drop.
-std::string CampUI::Cleaned(std::string_view text) { return Utility::InputStringRestrict(text, false); }
+std::string CampUI::Cleaned(std::string_view text) { return CampTexts::CleanedSentence(text); }
 
 void CampUI::TextInput(const Ref<kelm::TextInput>& input) {
   const std::string cleaned = Cleaned(input->GetText());

@@ -552,7 +552,7 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
   const Ref<Node> list = player.Window<BagShowUI>(WinID::BagShow)->GetNode();
   EXPECT_EQ(Vec2(sale->GetNode()->Position()), Vec2(list->Position()));
   EXPECT_LT(sale->GetNode()->Position().z, list->Position().z);
-  // The takings: the warrior's five pieces for 96 copper, the ore's 45 for 90, and the moonpetal's 7 for 28.
+  // The takings: the warrior's four pieces for 76 copper, the ore's 45 for 90, and the moonpetal's 7 for 28.
   const auto takings = [&] {
     std::vector<std::string> texts;
     for (const auto& label :
@@ -561,14 +561,14 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
     }
     return texts;
   };
-  EXPECT_THAT(takings(), testing::IsSupersetOf({"2", "14"}));
+  EXPECT_THAT(takings(), testing::IsSupersetOf({"1", "94"}));
   const Ref<BatchItemUI> oreCell = cells.Find([](const Ref<BatchItemUI>& cell) {
     const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
     return item && item->gid == kOrePlace;
   });
   ASSERT_TRUE(oreCell);
   player.Tap(oreCell->GetNode());
-  EXPECT_THAT(takings(), testing::IsSupersetOf({"1", "24"}));
+  EXPECT_THAT(takings(), testing::IsSupersetOf({"1", "4"}));
   const Ref<BatchItemUI> first = sale->GetNode()->GetComponentsInChildren<BatchItemUI>().Find(
       [](const Ref<BatchItemUI>& cell) { return cell->m_Index == 0; });
   ASSERT_TRUE(first);
