@@ -1,5 +1,6 @@
 #include "login/AutoLogin.h"
 
+#include "config/tables/Msg.h"
 #include "core/Log.h"
 #include "engine/platform/Application.h"
 #include "login/LogicProcessor.h"
@@ -44,6 +45,12 @@ void EndUnanswered(const std::string& question) {
   Application::Quit(EXIT_FAILURE);
 }
 
+// What the player would have read, with its code: "the server refused the role, code 110: …".
+std::string Refusal(int code, std::string_view what) {
+  const auto row = ConfigMgr::GetMsgErrorCfg(code);
+  return fmt::format("the server refused the {0}, code {1}{2}", what, code, row ? ": " + row->content : "");
+}
+
 // Waits until `done`. In a run that nobody attends, a question that comes first ends the run, and `answerable` then
 // turns false.
 Routine Await(std::function<bool()> done, bool unattended, bool& answerable) {
@@ -64,8 +71,12 @@ Routine AutoLogin::Run(AutoLogin steps) {
   login.RequestLogin(steps.account, "");
   if (!steps.enter) co_return;
 
-  co_await Await([&login] { return static_cast<bool>(login.CurServer()); }, steps.unattended, answerable);
+  co_await Await([&login] { return login.CurServer() || login.refusedLogin != 0; }, steps.unattended, answerable);
   if (!answerable) co_return;
+  if (const int code = login.refusedLogin) {
+    if (steps.unattended) EndUnanswered(Refusal(code, "account"));
+    co_return;
+  }
   const int server = login.CurServer()->m_srvId;
   if (!login.RequestLoginEnter(server, false)) co_return;
   login._RequestLoginEnter(server);
@@ -82,7 +93,7 @@ Routine AutoLogin::Run(AutoLogin steps) {
   co_await Await([&login] { return IsInWorld() || login.refusedEntry != 0; }, steps.unattended, answerable);
   if (!answerable) co_return;
   if (const int code = login.refusedEntry) {
-    if (steps.unattended) EndUnanswered(fmt::format("the server refused the role, code {0}", code));
+    if (steps.unattended) EndUnanswered(Refusal(code, "role"));
     co_return;
   }
   if (steps.quitInWorld) Application::Quit(EXIT_SUCCESS);

@@ -169,6 +169,7 @@ class LoginMgr : public ISingleton<LoginMgr>, public IModule {
   uint64_t mRoleId = 0;
   bool isCreate = false;     // The role being entered is new.
   int refusedEntry = 0;      // The code with which the server refused the last role asked to be made or entered.
+  int refusedLogin = 0;      // The code with which the server refused the account, since the last login began.
   std::string LastRoleName;  // Of the role deleted last.
   bool isLoginOut = false;   // The session is over for good.
   LOGOUT_FLAG loginFlag{};   // Why the server has ended it.

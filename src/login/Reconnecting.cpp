@@ -192,6 +192,7 @@ void LoginMgr::ReLoginGame() {
   loginFlag = LOGOUT_FLAG::LOGOUT_FLAG_NULL;
   isLoginOut = false;
   isRelogin = true;
+  refusedLogin = 0;
   curServer = nullptr;
   ClearLoginData();
 }

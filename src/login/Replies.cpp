@@ -53,12 +53,19 @@ void EndRefusedEntry(int code) {
   LoadingMgr::Inst().CloseChrysanthenum();
 }
 
+// The refusal is the login server's last word: its connection closes, or its idle guard would follow the refusal two
+// minutes later with a time-out of its own.
+void EndRefusedLogin(ERetCode code) {
+  LoginMgr::Inst().refusedLogin = static_cast<int>(code);
+  LoginProcessor::Inst().CloseLoginServer();
+}
+
 }  // namespace
 
 namespace LoginNetHandle {
 
 ON_REPLY(OnAccountLogin, ClientLoginRsp) {
-  if (RefusedWithMessage(reply.err())) return;
+  if (RefusedWithMessage(reply.err())) return EndRefusedLogin(reply.err());
   if (reply.deleteAccountTime() != 0) return OfferToKeepAccount(reply);
   AcceptAccount(reply);
   LoginProcessor::Inst().CloseLoginServer();

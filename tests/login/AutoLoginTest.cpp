@@ -45,13 +45,23 @@ TEST_F(AutoLoginTest, WithoutEnteringItStopsAtTheServerList) {
   EXPECT_EQ(LoginMgr::Inst().sname, kAccount);
 }
 
-// A run that nobody attends ends at a question only a player could answer, with one line that says which.
+// A run that nobody attends ends at a question only a player could answer, with one line that says which, in the
+// words the player would have read.
 TEST_F(AutoLoginTest, UnattendedARefusedRoleNameEndsTheRun) {
   Start({.account = "a<b>", .enter = true, .quitInWorld = true, .unattended = true});
   ASSERT_TRUE(RunUntil(Application::IsQuitRequested));
   EXPECT_NE(Application::ExitCode(), EXIT_SUCCESS);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Nobody is there to answer"),
-                                                                testing::HasSubstr("refused the role"))));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                testing::HasSubstr("Nobody is there to answer"),
+                                testing::HasSubstr("refused the role, code 110: A name may hold only letters"))));
+}
+
+TEST_F(AutoLoginTest, UnattendedARefusedAccountEndsTheRun) {
+  Start({.account = "banned", .enter = true, .quitInWorld = true, .unattended = true});
+  ASSERT_TRUE(RunUntil(Application::IsQuitRequested));
+  EXPECT_NE(Application::ExitCode(), EXIT_SUCCESS);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                "the run ends: the server refused the account, code 115: This account is banned.")));
 }
 
 // A refusal before the run is none of its business.

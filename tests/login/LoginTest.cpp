@@ -136,6 +136,20 @@ TEST_F(Login, ARefusedAccountIsToldWhyAndAnotherCanFollow) {
   EnterWorld();
 }
 
+// A server that cannot keep a new account says so in its own words. The refusal is its last word: no time-out of the
+// login connection follows it.
+TEST_F(Login, AnAccountTheServerCannotKeepIsToldSoAndNothingWaitsOnIt) {
+  server.Mute<ClientLoginReq>();
+  login.RequestLogin("newcomer", "");
+  server.Expect<ClientLoginReq>();
+  server.Reply<ClientLoginRsp>(RET_LOGIN_CHARACTER_CREATE_FAILED);
+  AwaitAlert("The server cannot keep anything new just now.");
+  EXPECT_FALSE(IsBusy());
+  EXPECT_FALSE(GameNetWork::Inst().GetLoginServerConnection().IsConnected());
+  LetTimePass(125);
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("not answered in time")));
+}
+
 // A login server that takes the account and says nothing is given up after two minutes.
 TEST_F(Login, ALoginServerThatNeverAnswersTimesOutAfterTwoMinutes) {
   server.Mute<ClientLoginReq>();

@@ -141,8 +141,8 @@ TEST_F(ChatWindow, ALineKeepsItsFullStopsSlashesAndBrackets) {
   Send(typed);
   EXPECT_EQ(Input(), "");
   EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(),
-              testing::EndsWith(".Meet at 5.30 by the north|spritsouth gate. |spritcl2Bye. {x} |sqbry] "
-                                "|sqbrff0000]red|sqbr-]"));
+              testing::EndsWith(".Meet at 5.30 by the north|spritsouth gate. |spritcl2Bye. {x} |sqbry|sqbc "
+                                "|sqbrff0000|sqbcred|sqbr-|sqbc"));
   const auto drawn = [&] {
     const Ptr<ChatItem> line =
         chat.ComprehensiveLibrary()->mList.IsEmpty() ? nullptr : chat.ComprehensiveLibrary()->mList.Last();

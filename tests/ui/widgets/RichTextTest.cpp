@@ -43,6 +43,9 @@ TEST(RichMarkup, ReadsTagsAndShowsMalformedOnesAsText) {
   };
   for (const auto& [markup, expected] : cases) EXPECT_EQ(Describe(markup), expected) << markup;
 
+  // Typed text, escaped, keeps its brackets and slashes, also after a speaker's coloured name.
+  EXPECT_EQ(Describe("[26c55e]Bradic: [-]" + EscapeRichMarkup("a [b] <i>c</i> {d}")),
+            "Bradic: #26c55e;a [b] <i>c</i> {d};");
   EXPECT_EQ(Describe("a/cl1b/bd3c/ft9d/xe"), "a;xe;");
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("color idx error"), testing::HasSubstr("Bold idx error"),
                                         testing::HasSubstr("FontType idx error")));

@@ -13,6 +13,8 @@ constexpr size_t kEmojiIdLength = 3;
 constexpr size_t kKeyLength = 2;
 constexpr std::string_view kEscapedSlash = "|sprit";
 constexpr std::string_view kEscapedBracket = "|sqbr";
+// A typed closing bracket too: left as it is, it would end the colour tag of a speaker's name before it.
+constexpr std::string_view kEscapedClosingBracket = "|sqbc";
 
 // Closing tags may pop even the base entry, which leaves a zero value.
 template <class T>
@@ -55,8 +57,8 @@ class MarkupReader {
     std::erase_if(text, [](char byte) { return byte == '\n' || byte == '\r'; });
     bool first = true;
     for (const std::string& source : Split(text, '/')) {
-      const std::u32string piece =
-          ToCodePoints(ReplaceAll(ReplaceAll(source, kEscapedSlash, "/"), kEscapedBracket, "["));
+      const std::u32string piece = ToCodePoints(ReplaceAll(
+          ReplaceAll(ReplaceAll(source, kEscapedSlash, "/"), kEscapedBracket, "["), kEscapedClosingBracket, "]"));
       if (std::exchange(first, false) || !ReadTag(piece)) AddText(piece);
     }
     return std::move(m_widgets);
@@ -170,7 +172,8 @@ List<RIWidget> ReadRichMarkup(std::string_view markup, const RichStyle& base, co
 }
 
 std::string EscapeRichMarkup(std::string_view typed) {
-  return ReplaceAll(ReplaceAll(typed, "/", kEscapedSlash), "[", kEscapedBracket);
+  return ReplaceAll(ReplaceAll(ReplaceAll(typed, "/", kEscapedSlash), "[", kEscapedBracket), "]",
+                    kEscapedClosingBracket);
 }
 
 std::string ChangeColorToRichTextSign(std::string_view text) {

@@ -6,7 +6,7 @@
 //   /bd1 /bde     a UILabelFontStyle          /ft3 /fte          a FontType
 //   /ul /ule      a link                      /ev1,data/eve      the next link's parameter
 //   |sprit        a slash; any other slash, and any line break, disappears
-//   |sqbr         an opening square bracket, which starts no colour
+//   |sqbr |sqbc   an opening and a closing square bracket, which start and end no colour
 #pragma once
 
 #include <optional>
