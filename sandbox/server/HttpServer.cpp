@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -366,7 +367,7 @@ class HttpServer::Implementation {
     m_thread.join();
     close(m_listener);
     std::unique_lock lock(m_shared->mutex);
-    m_shared->changed.wait(lock, [&] { return m_shared->running == 0; });
+    m_shared->changed.wait(lock, [&] { return m_shared->open.empty(); });
   }
 
   int port = 0;
@@ -379,12 +380,41 @@ class HttpServer::Implementation {
   uint64_t BytesRead() const { return m_shared->bytesRead; }
 
  private:
+  // A connection that is open, oldest first. Its own thread takes it out before closing its socket, so a socket
+  // listed here is never one that the system has handed out again.
+  struct Open {
+    int socket;
+    bool answering = false;  // between a whole request and the end of its answer
+    bool dropped = false;
+  };
+
   struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
-    size_t running = 0;
+    std::list<Open> open;
+    size_t closing = 0;  // of those open, the ones dropped and not yet ended
     std::atomic<bool> stopping = false;
     std::atomic<uint64_t> bytesRead = 0;
+
+    // Ends the connection that has waited longest for a request of its own, or the rest of one, so that a stranger
+    // who holds many open keeps nobody else waiting for long. One being answered is left to finish.
+    void DropOldestWaiting() {
+      const auto oldest = std::ranges::find_if(open, [](const Open& one) { return !one.answering && !one.dropped; });
+      if (oldest == open.end()) return;
+      shutdown(oldest->socket, SHUT_RDWR);
+      oldest->dropped = true;
+      ++closing;
+    }
+
+    bool IsFull() const { return open.size() - closing >= HttpServer::kMostConnections; }
+    // A dropped connection ends within moments; the next is not kept waiting for that, but the threads of those
+    // ending are bounded too.
+    bool HasRoom() const { return !IsFull() && open.size() < 2 * HttpServer::kMostConnections; }
+
+    void SetAnswering(std::list<Open>::iterator connection, bool answering) {
+      const std::lock_guard lock(mutex);
+      connection->answering = answering;
+    }
   };
 
   void Listen() {
@@ -396,19 +426,23 @@ class HttpServer::Implementation {
       const int yes = 1;
       setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
       std::unique_lock lock(m_shared->mutex);
-      m_shared->changed.wait(lock, [&] { return m_shared->running < HttpServer::kMostConnections; });
-      ++m_shared->running;
-      std::thread([this, shared = m_shared, connection] {
-        Converse(connection);
+      if (m_shared->IsFull()) m_shared->DropOldestWaiting();
+      m_shared->changed.wait(lock, [&] { return m_shared->HasRoom(); });
+      const auto entry = m_shared->open.insert(m_shared->open.end(), {.socket = connection});
+      std::thread([this, shared = m_shared, connection, entry] {
+        Converse(connection, entry);
+        {
+          const std::lock_guard ended(shared->mutex);
+          if (entry->dropped) --shared->closing;
+          shared->open.erase(entry);
+          shared->changed.notify_all();
+        }
         close(connection);
-        const std::lock_guard ended(shared->mutex);
-        --shared->running;
-        shared->changed.notify_all();
       }).detach();
     }
   }
 
-  void Converse(int connection) {
+  void Converse(int connection, std::list<Open>::iterator entry) {
     Line line(connection, m_shared->stopping, m_shared->bytesRead);
     for (size_t served = 0; served < kRequestsPerConnection && !m_shared->stopping; ++served) {
       if (!line.AwaitRequest()) return;
@@ -420,7 +454,9 @@ class HttpServer::Implementation {
       std::string body;
       if (!line.Take(std::get<size_t>(length), Clock::now() + kRequestPatience, body)) return;
       const bool keepAlive = head.KeepsAlive() && served + 1 < kRequestsPerConnection;
+      m_shared->SetAnswering(entry, true);
       if (!Answer(line, head, std::move(body), keepAlive) || !keepAlive) return;
+      m_shared->SetAnswering(entry, false);
     }
   }
 

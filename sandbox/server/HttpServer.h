@@ -1,5 +1,6 @@
 // The stand-in for every web service, on loopback. It answers each connection on a thread of its own, so a handler
-// guards its state, and a client that is slow to send its request holds up no other. What it holds of a request is
+// guards its state, and a client that is slow to send its request holds up no other; nor do many such clients, since
+// beyond `kMostConnections` the oldest of those still waiting for a request is closed. What it holds of a request is
 // bounded by what it refuses: a head of at most `kMostHeadBytes`, and a body of at most `kMostBodyBytes`, sent with
 // its length. A request beyond them, or of no stated or of two different lengths, is refused before the rest of it is
 // read, and its connection closes.
@@ -52,7 +53,8 @@ class HttpServer {
   static constexpr size_t kMostBodyBytes = 1 << 20;
   // A request's line and its header lines.
   static constexpr size_t kMostHeadBytes = 64 << 10;
-  // Beyond this many at once, a connection waits for another to end.
+  // Beyond this many at once, the connection that has waited longest for its request is closed to make room; while
+  // every one is being answered, a new one waits for another to end.
   static constexpr size_t kMostConnections = 512;
 
   static std::string UrlOf(uint16_t port);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <numeric>
 #include <thread>
 
 #include "tests/support/HeapUse.h"
@@ -247,6 +248,39 @@ TEST(HttpServer, AGoodRequestIsAnsweredWhileAHundredOthersStall) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->body, "ok");
   EXPECT_LT(waited, 2s);
+}
+
+// Whether the server has closed its side of the connection: it has sent the end, and nothing waits to be read.
+bool IsClosedByTheServer(int line) {
+  char byte;
+  return recv(line, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// More connections than the server takes at once hold unfinished requests. To take the newer ones, and then a good
+// request, it closes the oldest of them, and only as many as it must: those it has room for stay open until their
+// own patience ends, which is long after the good request has been answered.
+TEST(HttpServer, OverItsBudgetOfConnectionsTheOldestStalledOnesMakeRoom) {
+  HttpServer http;
+  http.Route("/", [](const HttpRequest&) { return HttpReply{"ok"}; });
+  constexpr int kHeld = 600;
+  std::vector<int> stalled;
+  for (int i = 0; i < kHeld; ++i) stalled.push_back(Stalled(http.Port()));
+  httplib::Client client(http.Url());
+  client.set_read_timeout(30s);
+  const auto reply = client.Get("/");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "ok");
+
+  // The good request's own connection took the last room.
+  const int dropped = kHeld + 1 - static_cast<int>(HttpServer::kMostConnections);
+  std::vector<int> closed;
+  for (int i = 0; i < kHeld; ++i) {
+    if (IsClosedByTheServer(stalled[i])) closed.push_back(i);
+  }
+  for (const int line : stalled) close(line);
+  std::vector<int> oldest(dropped);
+  std::iota(oldest.begin(), oldest.end(), 0);
+  EXPECT_EQ(closed, oldest) << closed.size() << " closed, " << dropped << " the oldest";
 }
 
 // The server's end waits for the answers under way, which use what it holds.
