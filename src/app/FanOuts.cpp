@@ -38,6 +38,7 @@
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
+#include "login/payment/ChargeMgr.h"
 #include "login/sdk/Channel.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "login/sharing/ShareMgr.h"
@@ -103,6 +104,7 @@ void ModuleList::ReLoginGame() {
   STEP(FestivalMgr::Inst().Reset());
   STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
+  STEP(ChargeMgr::Inst().Answered(""));
 }
 
 void ModuleList::ReConnect() {

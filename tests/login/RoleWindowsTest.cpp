@@ -271,7 +271,8 @@ TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {
   LetTimePass(3);
   EXPECT_EQ(Chosen("m_vocationGroup"), 0);
   player.Tap("‹ Back");
-  EXPECT_TRUE(player.CanTap("Log in"));
+  Await("the server panel", [&] { return player.CanTap("Play"); });
+  EXPECT_FALSE(player.CanTap("Log in"));
 }
 
 // Escape steps back through the making of a hero as its Back buttons do, and never asks to quit on the way.
@@ -288,6 +289,24 @@ TEST_F(RoleWindows, EscapeStepsBackThroughTheMakingOfAHero) {
   Await("the heroes", [&] { return player.CanTap("Enter the world"); });
   EXPECT_FALSE(player.Sees("Choose your calling"));
   EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape);
+  Await("the server panel", [&] { return player.CanTap("Play"); });
+  EXPECT_FALSE(player.CanTap("Log in")) << "still logged in";
+  EXPECT_FALSE(player.CanTap("Stay"));
+}
+
+// With no hero yet the calling is the first step of the role view, and Escape there goes back to the server panel
+// without logging the account out; Play comes back to the calling.
+TEST_F(RoleWindows, EscapeOnTheFirstCallingGoesBackToTheServers) {
+  ReachRoleView();
+  Await("the calling", [&] { return player.Sees("Choose your calling"); });
+  player.Press(Key::Escape);
+  Await("the server panel", [&] { return player.CanTap("Play"); });
+  EXPECT_FALSE(player.Sees("Choose your calling"));
+  EXPECT_FALSE(player.CanTap("Log in")) << "still logged in";
+  EXPECT_FALSE(player.CanTap("Stay")) << "no question to quit";
+  player.Tap("Play");
+  Await("the calling again", [&] { return player.Sees("Choose your calling"); });
 }
 
 // Each class stands on its own part of the stage and is seen through that part's camera: the assassin and the archer
@@ -307,7 +326,9 @@ TEST_F(RoleWindows, EachClassStandsOnItsOwnPartOfTheStage) {
   }
 }
 
-TEST_F(RoleWindows, TheHeroesBackLeadsToTheLogin) {
+// Back from the heroes is one step back, to the server panel, with the account still logged in: Play there leads to
+// the heroes again, and the panel's own Log out is the way out.
+TEST_F(RoleWindows, TheHeroesBackLeadsToTheServerPanel) {
   AddRole("Keeper");
   ReachRoleView();
   ASSERT_TRUE(player.CanTap("Enter the world"));
@@ -315,10 +336,15 @@ TEST_F(RoleWindows, TheHeroesBackLeadsToTheLogin) {
   Await("the figure", [&] { return static_cast<bool>(As<Actor>(turner->actor())); });
   const Ref<Actor> figure = As<Actor>(turner->actor());
   player.Tap("‹ Back");
-  Await("the login panel", [&] { return player.CanTap("Log in"); });
+  Await("the server panel", [&] { return player.CanTap("Play") && player.CanTap("Log out"); });
+  EXPECT_FALSE(player.CanTap("Log in"));
   EXPECT_FALSE(player.CanTap("Enter the world"));
   EXPECT_FALSE(figure) << "the hero leaves the stage";
   EXPECT_FALSE(player.Find("roateBgBtn"));
+
+  player.Tap("Play");
+  Await("the heroes again", [&] { return player.CanTap("Enter the world"); });
+  EXPECT_TRUE(player.Sees("Keeper"));
 }
 
 TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {
@@ -422,6 +448,22 @@ TEST_F(RoleWindows, ATapOnNextDuringTheEntranceIsTakenOnceItEnds) {
   EXPECT_TRUE(player.CanTap("Priest")) << "not yet";
   Await("the name step", [&] { return player.CanTap("Dice"); });
   EXPECT_FALSE(player.CanTap("Priest")) << "the classes gave way to the name";
+}
+
+// Next reads as ready as soon as the figure has made its entrance and the camera is home: a new hero's calling and
+// sex are chosen from the start, so nothing else is waited for.
+TEST_F(RoleWindows, NextIsReadyOnceTheEntranceIsOver) {
+  ReachRoleView();
+  const Ref<RotateActor> turner = player.Find("rotateActor")->GetComponent<RotateActor>();
+  for (const char* calling : {"Warrior", "Archer"}) {
+    if (std::string_view(calling) != "Warrior") player.Tap(calling);
+    Await("the end of the entrance", [&] { return turner->canRotate; });
+    RunFrames(5);
+    EXPECT_TRUE(NextIsReady()) << calling;
+    for (const Ref<Sprite>& sprite : player.Find("nextBtn")->GetComponentsInChildren<Sprite>()) {
+      if (sprite->Definition()) EXPECT_FALSE(sprite->IsGrey()) << calling;
+    }
+  }
 }
 
 // Each visit to the new hero's panel draws a name at its name step, in place of the one typed the time before.

@@ -8,6 +8,7 @@
 #include "core/events/GameEvent.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/badges/EntryNotifications.h"
+#include "login/payment/ChargeMgr.h"
 #include "net/GameNetWork.h"
 #include "net/Refusal.h"
 #include "protocol/Character.h"
@@ -422,6 +423,8 @@ void WelfareData::TodayLimitRsp(const ProtoBuf::PlayerGetTodayLimitGiftInfoRep& 
 
 void WelfareData::OnPurchaseRsp(const ProtoBuf::YueKaRsp& reply) {
   YueKaData = New<ProtoBuf::YueKaRsp>(reply);
+  // A paid order: the same product may be bought again.
+  if (!reply.payedProductId().empty()) ChargeMgr::Inst().Answered(reply.payedProductId());
   if (!reply.open()) return AlertMgr::Inst().Show(AlertType::MSG, kMsgNoMonthCard);
   const auto product = ConfigMgrEx::GetChannelConfig(reply.payedProductId());
   if (!product) {

@@ -24,13 +24,27 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgUseBalance = 100712;  // "price, balance"
+constexpr int kMsgPaymentWaits = 109004;
 constexpr int kChannelWithBalance = 13;
 constexpr int kFirstChannelNamingUnits = 10001;
+
+std::string ProductOf(int id) {
+  const auto row = ConfigMgr::GetRechargeRechargeCfg(id);
+  return row ? ConfigMgrEx::GetChannelPoint(row) : std::string();
+}
 
 }  // namespace
 
 void ChargeMgr::ReqCharge(int id) {
+  if (Waits(ProductOf(id))) return AlertMgr::Inst().ShowMsg(kMsgPaymentWaits);
   if (!IsChargeBalanceEnough(id)) ReqChargeOrder(id);
+}
+
+bool ChargeMgr::Waits(const std::string& product) const { return !product.empty() && m_waiting.Contains(product); }
+
+void ChargeMgr::Answered(const std::string& product) {
+  if (product.empty()) return m_waiting.Clear();
+  m_waiting.Remove(product);
 }
 
 bool ChargeMgr::IsChargeBalanceEnough(int id) {
@@ -44,20 +58,24 @@ bool ChargeMgr::IsChargeBalanceEnough(int id) {
 }
 
 void ChargeMgr::ReqChargeOrder(int id) {
+  // A second answer to the balance's question, or a tap that came before it, finds the first order waiting.
+  const std::string product = ConfigMgrEx::GetChannelPoint(ConfigMgr::GetRechargeRechargeCfg(id));
+  if (Waits(product)) return AlertMgr::Inst().ShowMsg(kMsgPaymentWaits);
+  m_waiting.Add(product);
   const auto& login = GlobalSettings::LoginDetailInfo;
   Json orderItem = Json::Object({{"uid", LoginProcessor::Inst().m_accountUID},
                                  {"puid", sdkRspString.empty() && login ? login->userId : sdkRspString}});
   LogInfo::GetChargeLogInfoContent(orderItem);
   GamePayOrderReq request;
   request.set_channId(GlobalSettings::platformType);
-  request.set_productId(ConfigMgrEx::GetChannelPoint(ConfigMgr::GetRechargeRechargeCfg(id)));
+  request.set_productId(product);
   request.set_orderString(orderItem.Text());
   GameNetWork::Inst().SendDataToLogicServer(request);
 }
 
 void ChargeMgr::ChargeOrderRsp(const GamePayOrderRsp& order) {
   const auto product = ConfigMgrEx::GetChannelConfig(order.productId());
-  if (!product) return;
+  if (!product) return Answered(order.productId());
   if (product->price <= BalanceInUnits()) return SendPayment(order.productId(), LoginProof(), order.order());
   orderString = order.order();
   Purchase({.productId = ConfigMgrEx::GetChannelPoint(product),

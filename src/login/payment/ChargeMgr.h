@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/List.h"
 #include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
@@ -23,6 +24,11 @@ class ChargeMgr : public ISingleton<ChargeMgr>, public IModule {
   void Purchase(const StorePurchase& purchase);
   void CloseQRCode();
   void RequestBalance();
+  // An order of the product waits for the store: asked for again meanwhile, it is refused with a word, whatever the
+  // time between the taps.
+  bool Waits(const std::string& product) const;
+  // The store or the server has answered the product's order, paid, declined or refused; empty for any.
+  void Answered(const std::string& product);
 
   std::string sdkRspString;  // From the account login.
   std::string orderString;   // The order that the store is being asked to pay.
@@ -30,6 +36,8 @@ class ChargeMgr : public ISingleton<ChargeMgr>, public IModule {
 
  private:
   float BalanceInUnits() const;
+
+  List<std::string> m_waiting;  // The products ordered and not yet answered.
 };
 
 }  // namespace kelm

@@ -10,6 +10,7 @@ namespace kelm {
 
 ON_REPLY(OnGamePayOrderRsp, GamePayOrderRsp) {
   if (reply.retCode() == 0) return ChargeMgr::Inst().ChargeOrderRsp(reply);
+  ChargeMgr::Inst().Answered(reply.productId());
   if (reply.retMsg().empty()) {
     RefusedWithMessage(reply.retCode());
     return;

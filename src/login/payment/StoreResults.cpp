@@ -35,7 +35,10 @@ void SDKService::on_pay_callback(const std::string& rtn, uint8_t platformType) {
   const Json json = Json::TryParse(text);
   const std::string result = json.Find("result").Loosely();
   VorskSDKManager::Inst().track().TrackPayDone(result);
-  if (result != "success") return AlertMgr::Inst().ShowMsg(kMsgPaymentFailed);
+  if (result != "success") {
+    ChargeMgr::Inst().Answered(json.Find("productid").Loosely());
+    return AlertMgr::Inst().ShowMsg(kMsgPaymentFailed);
+  }
   orderString = json["myorder"].AsString();
   productId = json["productid"].AsString();
   SendPayment(productId, text, orderString);
@@ -50,6 +53,7 @@ void SDKService::PayRequest(const std::string& productIdentifier, const std::str
 
 void SDKService::OnGamePayRsp(const GamePayRsp& rsp) {
   productId.clear();
+  ChargeMgr::Inst().Answered(rsp.productId());
   if (RefusedWithMessage(rsp.payRet())) return;
   try {
     ChargeMgr::Inst().balance = static_cast<int>(Json::Parse(trimJson(rsp.payRspString()))["balance"].AsInteger());

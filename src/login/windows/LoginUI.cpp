@@ -168,12 +168,14 @@ void LoginUI::LogicEnterRes() {
   roleCreateObj->SetActive(true);
 }
 
+// Back from the heroes is one step back, to the server panel, with the account still logged in: the panel has its
+// own Log out, and Play there takes the player to the heroes again.
 void LoginUI::RoleCreateRes() {
-  SDKService::Instance().Logout();
-  ShowLoginView();
-  SetUI(mIsSDK);
   LogicProcessor::Inst().CloseGameServer();
   LoginProcessor::Inst().CloseLoginServer();
+  ShowLoginView();
+  SetUI(mIsSDK);
+  LoginDeal(LoginEventType::Login);
 }
 
 void LoginUI::RetnLogin() {

@@ -11,6 +11,7 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
@@ -479,6 +480,30 @@ TEST_F(MallPanel, TheGiftButtonIsGreyForOffersInBoundDiamonds) {
   server.Settle();
   Pick("Mana Draught");
   EXPECT_FALSE(player.CanTap("Give"));
+}
+
+// A sold-out offer's Buy reads as unavailable, as its cell does, and a tap on it says why and buys nothing; another
+// offer's Buy is as before.
+TEST_F(MallPanel, ASoldOutOffersBuyIsGreyAndSaysWhy) {
+  const auto buyIsGrey = [&] {
+    for (const Ref<Sprite>& sprite : player.Find("buy")->GetComponentsInChildren<Sprite>()) {
+      if (sprite->Definition() && !sprite->IsGrey()) return false;
+    }
+    return true;
+  };
+  Pick("Lucky Coin");
+  EXPECT_FALSE(buyIsGrey());
+  player.Tap("Buy").Tap("Pay");
+  server.Expect<Mall_BuyReq>();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Sold out"));
+  EXPECT_TRUE(buyIsGrey());
+  player.Tap("Buy");
+  EXPECT_THAT(player.Alert(), HasSubstr("You may not buy that many"));
+  EXPECT_FALSE(player.CanTap("Pay")) << "nothing to confirm";
+  Pick("Coin Pouch");
+  EXPECT_FALSE(buyIsGrey());
 }
 
 // A sale of a month is more milliseconds than 32 bits hold; it still shows its days.

@@ -68,7 +68,7 @@ int Capped(uint64_t count) { return static_cast<int>(std::min<uint64_t>(count, k
 
 COMPONENT(MallInfoDescriptionUI, Component, FIELDS(sName, moneyItem, curItem, calculate_num, refreshTime, calculateUI),
           OPTIONAL(otherCalculate_num, limitTime, limitCount, descriptionFunction, description, table, area,
-                   descriptionTextUI, descriptionSpriteUI, calculateItemS, main, gift, topUp),
+                   descriptionTextUI, descriptionSpriteUI, calculateItemS, main, gift, topUp, buy),
           HANDLERS(OnclickBuy, OnclickGift, OnclickAdd, OnclickSub, OnclickMax, OpenCalculateUI, CloseCalculateUI,
                    Purchase));
 
@@ -171,6 +171,11 @@ void MallInfoDescriptionUI::SetDescription(const Ptr<MallInfoItem>& offer) {
   if (gift) {
     UIUtility::SetUIItemState(gift, offer->moneyType() == static_cast<int>(CurrencyType::BindDiamond),
                               offer->moneyType() != static_cast<int>(CurrencyType::BindDiamond));
+  }
+  // Sold out, Buy reads as unavailable, as the offer's cell does; a tap still says which limit has been reached.
+  if (buy) {
+    const TradeRules::Limit limit = TradeRules::Refusing(*offer, 1);
+    UIUtility::SetUIItemState(buy, limit == TradeRules::Limit::BuyLimit || limit == TradeRules::Limit::Stock, true);
   }
 }
 

@@ -76,6 +76,7 @@ class MallInfoDescriptionUI : public Component {
   Ref<Node> main;
   Ref<Button> gift;
   Ref<Button> topUp;
+  Ref<Button> buy;
 
   Ptr<MallInfoItem> m_mallData;
   // The mall id of the offer shown.

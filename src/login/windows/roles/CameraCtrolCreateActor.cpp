@@ -15,7 +15,6 @@
 namespace kelm {
 namespace {
 
-constexpr float kEntranceSeconds = 3;
 constexpr float kStep = 0.01f;
 
 // The camera's height in the close-up, by profession from 1.
@@ -69,7 +68,8 @@ void CameraCtrolCreateActor::NextBtnShowingControl(bool hide) {
   // A new figure is coming, perhaps before another camera, which the last move must not take along.
   GameTimer::Inst().FreeTimer(timeUniter);
   m_pathKnown = false;
-  timer = GameTimer::Inst().CreateTimer({this, &CameraCtrolCreateActor::CheckShowing}, kEntranceSeconds, kStep);
+  // Asked from the first step: a fixed wait would keep Next grey for seconds after a short entrance has ended.
+  timer = GameTimer::Inst().CreateTimer({this, &CameraCtrolCreateActor::CheckShowing}, 0, kStep);
 }
 
 Ref<Actor> CameraCtrolCreateActor::Figure() const { return As<Actor>(m_actor->actor()); }
@@ -80,10 +80,11 @@ bool CameraCtrolCreateActor::IsCameraFree() const {
   return camera && camera->LocalPosition() != kZero && !CreateRoleCamera::get()->needtween;
 }
 
-// With no figure there is nothing to wait for, and the player must still be able to go on.
+// With no figure there is nothing to wait for, and the player must still be able to go on. The figure may be turned
+// once its entrance is over and the camera is home, which is when the close-up may start.
 void CameraCtrolCreateActor::CheckShowing() {
   const Ref<Actor> figure = Figure();
-  const bool ready = !figure || (!figure->isLoading() && IsCameraFree());
+  const bool ready = !figure || (!figure->isLoading() && m_actor->canRotate && IsCameraFree());
   if (!ready || !m_waiting) return;
   GameTimer::Inst().FreeTimer(timer);
   SetWaiting(false);

@@ -70,6 +70,48 @@ TEST_F(PurchaseWindow, ADoubleTapOnABuyForRealMoneyPlacesOneOrder) {
   }
 }
 
+// While the store has not answered an order, however long it takes, a Buy of the same product orders nothing more and
+// says that the payment waits; once the store has paid or declined it, the Buy orders again. Another product may be
+// ordered meanwhile.
+TEST_F(PurchaseWindow, AnOrderThatWaitsForTheStoreIsNotPlacedTwice) {
+  SandboxStore& store = server.State<SandboxStore>();
+  store.confirmAtOnce = false;
+  ProtoBuf::WelfareItemInfo legend;
+  legend.set_item_id(690201001);
+  WelfareData::Instance().CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(legend);
+  const auto tap = [&](WinID window, const char* buy) {
+    player.Open(window);
+    server.Settle();
+    player.Settle();
+    server.ForgetRequests();
+    player.Tap(buy);
+    server.Settle();
+    player.Settle();
+  };
+  tap(WinID::Purchase, "Buy for $6.00");
+  ASSERT_EQ(store.waiting.size(), 1u);
+  LetTimePass(5);
+  tap(WinID::Purchase, "Buy for $6.00");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "a second order of the top-up";
+  EXPECT_EQ(player.Alert(), "The payment waits for the store. Your purchase comes once it is paid.");
+  EXPECT_EQ(store.waiting.size(), 1u);
+
+  tap(WinID::LegendEquip, "UILegendEquip/Get");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.legend.low") << "another product";
+  tap(WinID::LegendEquip, "UILegendEquip/Get");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "a second order of the package";
+  ASSERT_EQ(store.waiting.size(), 2u);
+
+  SandboxStore::Pay(server, store.waiting.front().id);
+  SandboxStore::Decline(server, store.waiting.back().id);
+  server.Settle();
+  player.Settle();
+  tap(WinID::Purchase, "Buy for $6.00");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60") << "after the payment";
+  tap(WinID::LegendEquip, "UILegendEquip/Get");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.legend.low") << "after the refusal";
+}
+
 // The store's answer comes in its own time; a payment that it declines is said, and brings nothing.
 TEST_F(PurchaseWindow, ADeclinedPaymentIsSaid) {
   SandboxStore& store = server.State<SandboxStore>();
