@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
@@ -195,6 +196,21 @@ bool TheBannerHidesTheWorldAhead(int width, int height) {
   return both.width > 0 && both.height > 0;
 }
 
+// The shown labels of the main screen printed smaller than a text can be read at this screen size, as "text: pixels".
+// Eight pixels is the smallest that the theme's font keeps legible with its outline.
+std::vector<std::string> TextsTooSmallToRead(const Ref<Node>& main) {
+  constexpr float kSmallestPixels = 8;
+  const float pixelsPerUnit = static_cast<float>(Screen::Size().y) / InterfaceCamera::ScreenExtents().height;
+  std::vector<std::string> small;
+  for (const Ref<sp2dUILabel>& label : main->GetComponentsInChildren<sp2dUILabel>()) {
+    if (!label->IsShown() || label->GetText().empty()) continue;
+    const float pixels =
+        static_cast<float>(label->PrintedFontSize()) * label->GetNode()->WorldScale().y * pixelsPerUnit;
+    if (pixels < kSmallestPixels) small.push_back(Format("{0}: {1:F1}", label->GetText(), pixels));
+  }
+  return small;
+}
+
 TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
   OpenEveryFunction(server);
   JoinAGuild(server);
@@ -233,6 +249,7 @@ TEST_F(InWorld, TheFullMainScreenLaysNothingOverAnythingAtEachSize) {
     EXPECT_FALSE(TheBannerHidesTheWorldAhead(width, height)) << size;
     EXPECT_THAT(ButtonsUnderTheRumourStrip(main), IsEmpty()) << size;
     EXPECT_THAT(player.CutTexts(), IsEmpty()) << size;
+    EXPECT_THAT(TextsTooSmallToRead(main), IsEmpty()) << size;
     EXPECT_THAT(player.PartsPastTheScreen(WinID::Main), IsEmpty()) << size;
   }
 }

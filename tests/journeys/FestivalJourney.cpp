@@ -1,4 +1,4 @@
-// The festival window from the player's side, against the sandbox's Lantern Festival, which ends at midnight after
+// The festival window from the player's side, against the sandbox's Lantern Fair, which ends at midnight after
 // the tests' noon: the icon opens the window on its first tab with the festival's span, its description and its
 // opening effect once a login; a reached day is claimed; lanterns are exchanged after a confirmation; the bargain is
 // opened and shows its discount, its price and a countdown that stops at the festival's end.

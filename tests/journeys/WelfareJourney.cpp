@@ -78,8 +78,8 @@ JOURNEY(Welfare, WelfareGiftsTabsAFestivalThatComesAndGoesAndTheLegendCountDown)
   EXPECT_FALSE(player.Find(Tab(kSevenDay) + "/Point"));
   player.Close(WinID::Welfare);
 
-  // 3. The Lantern Festival runs, and the Harvest Moon is announced; at one o'clock it begins, at midnight the
-  // Lantern Festival ends: their icons come and go in the top menu.
+  // 3. The Lantern Fair runs, and the Harvest Moon is announced; at one o'clock it begins, at midnight the
+  // Lantern Fair ends: their icons come and go in the top menu.
   FestivalMgr& festivals = FestivalMgr::Inst();
   ASSERT_TRUE(festivals.FestivalDict.Contains(kLantern));
   ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));

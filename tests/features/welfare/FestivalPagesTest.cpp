@@ -1,6 +1,6 @@
-// The festival window and its seven pages, each built from a state that the test sets on the Lantern Festival the
+// The festival window and its seven pages, each built from a state that the test sets on the Lantern Fair the
 // sandbox runs (or on the Harvest Moon, which runs for years): what each page shows and which presses it takes. The
-// tests' clock starts on 2024-05-15 at noon, twelve hours before the Lantern Festival ends.
+// tests' clock starts on 2024-05-15 at noon, twelve hours before the Lantern Fair ends.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -68,7 +68,7 @@ constexpr char kTooFewItems[] = "Not enough materials.";
 
 class FestivalPages : public InWorld {
  protected:
-  // The Lantern Festival's window, on the state its icon brought.
+  // The Lantern Fair's window, on the state its icon brought.
   void OpenTheWindow(int festival = kLantern) {
     if (festival == kHarvest) {
       Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));

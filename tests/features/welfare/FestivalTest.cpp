@@ -1,6 +1,6 @@
 // The festivals: their icons on the main screen as the sandbox's festivals start and end, the silent reading of a
 // running festival's red points, the merging of the server's notices, and the shared rules of the festival pages.
-// The tests' clock starts on 2024-05-15 at noon, while the Lantern Festival runs and an hour before the Harvest Moon.
+// The tests' clock starts on 2024-05-15 at noon, while the Lantern Fair runs and an hour before the Harvest Moon.
 #include <gmock/gmock.h>
 
 #include "config/ConfigMgr.h"
@@ -76,7 +76,7 @@ class Festivals : public InWorld {
 };
 
 TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
-  // At login the Lantern Festival runs: its icon is up and its state was read silently.
+  // At login the Lantern Fair runs: its icon is up and its state was read silently.
   ASSERT_TRUE(festivals.FestivalDict.Contains(kLantern));
   ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));  // announced a day before, it shows as coming
   const auto label = [&](int id) {
@@ -85,7 +85,7 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   // A coming festival says so; a running one is named, as every entry of the menu is.
   EXPECT_EQ(label(kHarvest)->GetText(), "Soon");
   EXPECT_TRUE(label(kHarvest)->IsActiveSelf());
-  EXPECT_EQ(label(kLantern)->GetText(), "Lantern Festival");
+  EXPECT_EQ(label(kLantern)->GetText(), "Lantern Fair");
   EXPECT_TRUE(label(kLantern)->IsActiveSelf());
   EXPECT_FALSE(player.Shows(WinID::Festival));
   // Day one is reached and the exchange open; one errand is still to do.
@@ -104,7 +104,7 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   EXPECT_EQ(picture->SpriteName(), row->icon);
   EXPECT_FALSE(picture->IsGrey()) << "a running festival's icon is in colour";
 
-  // An hour later the Harvest Moon begins, its icon in the place of the coming one; at midnight the Lantern Festival
+  // An hour later the Harvest Moon begins, its icon in the place of the coming one; at midnight the Lantern Fair
   // ends and its icon goes.
   Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
   RunSeconds(2);

@@ -237,7 +237,7 @@ TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
     for (const auto& row : greeting.m_noticeDatas) ids.Add(row->id);
     return ids;
   };
-  // The Harvest Moon begins on the 15th at 13:00; the Lantern Festival ends on the 16th at midnight.
+  // The Harvest Moon begins on the 15th at 13:00; the Lantern Fair ends on the 16th at midnight.
   const struct {
     DateTime when;
     bool harvest;

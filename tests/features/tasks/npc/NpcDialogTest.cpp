@@ -14,11 +14,13 @@
 #include "config/tables/Msg.h"
 #include "config/tables/Npc.h"
 #include "engine/model/Model.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -61,6 +63,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Resources.h"
 #include "tests/support/TalkLines.h"
 #include "tests/support/TaskConditions.h"
@@ -249,6 +252,34 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_EQ(MainTrackerMgr::selectId(), 0) << "the talk's end forgets the tracker's selection";
   RunSeconds(0.7f);
   EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
+}
+
+// On a screen wider than the design the bar spans the screen, each speaker stands at the side that is hers, and the
+// close button keeps to the corner, as they do at the design's size.
+TEST_F(NpcDialog, OnAWideScreenTheTalkSpansItAndEachPartKeepsToItsSide) {
+  constexpr float kNear = 200;
+  Screen::Resize(1680, 720);
+  RunFrames(2);
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day.")});
+  ASSERT_TRUE(player.Sees("The vale road is safe by day."));
+  const Rect screen = InterfaceCamera::ScreenExtents();
+  const auto spans = [&](const NpcDlgDataItem& speaker) {
+    const Rect bar = Drawn(*speaker.GetNode()->RequireChild("Bar"));
+    return bar.x <= screen.x + 3 && bar.Max().x >= screen.Max().x - 3;
+  };
+  EXPECT_TRUE(spans(*Window()->m_dlg_npc));
+  EXPECT_LT(Window()->m_dlg_npc->m_modelPicture->Position().x, screen.x + kNear) << "the one talked to, at the left";
+  EXPECT_LT(Window()->m_dlg_npc->m_name->GetNode()->Position().x, screen.x + 2 * kNear) << "her name beside her";
+  const Rect close = Drawn(*Window()->GetNode()->FindInTree("CloseEdge")->RequireChild("Close"));
+  EXPECT_GT(close.Max().x, screen.Max().x - 60);
+  EXPECT_GT(close.Max().y, screen.Max().y - 60);
+  EXPECT_GT(Drawn(*Window()->m_skipButton).Max().x, screen.Max().x - kNear);
+  player.Tap("Bar");
+  ASSERT_TRUE(player.Sees("Then I will go by day."));
+  EXPECT_TRUE(spans(*Window()->m_dlg_player));
+  EXPECT_GT(Window()->m_dlg_player->m_modelPicture->Position().x, screen.Max().x - kNear) << "the player, at the right";
+  EXPECT_THAT(player.PartsPastTheScreen(WinID::NPC), testing::IsEmpty());
+  Screen::Resize(1280, 720);
 }
 
 // A line whose speaker is no NPC and no creature is the player's own: his name and his figure, turned as his own.
@@ -985,7 +1016,8 @@ TEST_F(NpcDialog, ATemplateLoadedAgainAddsNoSecondPanel) {
   constexpr int kMarta = 140100002;
   TalkTo(kMarta);
   const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
-  const Ref<Node> panels = window->GetNode()->RequireChild("Panels");
+  const Ref<Node> panels = window->GetNode()->FindInTree("Panels");
+  ASSERT_TRUE(panels);
   const int kinds = panels->ChildCount();
   ASSERT_GT(kinds, 0);
   for (int talk = 0; talk < 3; ++talk) {
