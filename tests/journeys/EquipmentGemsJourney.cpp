@@ -536,6 +536,7 @@ JOURNEY(Forge, EquipmentRune) {
   EXPECT_FALSE(shows(1, "Rune"));
   EXPECT_TRUE(shows(1, "addObj"));
   EXPECT_FALSE(shows(1, "lockObj"));
+  EXPECT_FALSE(shows(1, "selObj")) << "not tapped yet";
   player.Tap(holes[1]->GetNode()->FindInTree("Hole"));
   EXPECT_TRUE(shows(1, "selObj"));
   EXPECT_FALSE(shows(0, "selObj"));

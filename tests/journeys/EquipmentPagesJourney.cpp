@@ -267,11 +267,14 @@ JOURNEY(EquipmentPages, SlotStrengthen) {
   EXPECT_THAT(player.Texts(), Contains("Weapon"));
   EXPECT_TRUE(player.Sees("2/2"));  // level 1 wants ceil(1 × 0.1 + 0.5 + 1) pieces
 
-  // The sandbox raises a slot by experience: three requests make level 1, which wants three pieces.
+  // The sandbox raises a slot by experience: three requests make level 1, which wants three pieces. Each is the
+  // slot's own step and shows nothing of strengthening every slot at once.
   for (int i = 0; i < 3; ++i) {
     player.Tap("strengthenBtn");
     EXPECT_EQ(server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN).equip_pos(), 1);
     server.Settle();
+    RunSeconds(0.3f);
+    EXPECT_EQ(ShownEffects(page, "EquipOneKeyStrenthen"), 0);
   }
   Await("level 1", [&] { return WeaponSlot()->level == 1; });
   EXPECT_TRUE(player.Sees("2/3"));

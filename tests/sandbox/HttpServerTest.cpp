@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <numeric>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/HeapUse.h"
@@ -92,8 +95,8 @@ TEST(HttpServer, ABodyOverTheLimitOrOfNoStatedLengthIsRefusedUnread) {
   EXPECT_EQ(handled, 1);
 }
 
-// What follows a refused head is not read: a body of a refused length, or header lines past the bound of a head,
-// however many the client goes on sending. The connection closes after the refusal.
+// What follows a refused head is not read: a body of a refused length, or header lines past the bound of a head or of
+// a line, however many the client goes on sending. The connection closes after the refusal.
 TEST(HttpServer, WhatFollowsARefusedHeadIsNotRead) {
   HttpServer http;
   http.Route("/", [](const HttpRequest&) { return HttpReply{"ok"}; });
@@ -111,6 +114,10 @@ TEST(HttpServer, WhatFollowsARefusedHeadIsNotRead) {
        "HTTP/1.1 413 Payload Too Large"},
       {"GET /sandbox/current.ncf HTTP/1.1\r\nHost: x\r\n", lines, "HTTP/1.1 431 Request Header Fields Too Large"},
       {"GET /sandbox/current.ncf HTTP/1.1\r\nX-Long: ", std::string(1 << 16, 'v'),
+       "HTTP/1.1 431 Request Header Fields Too Large"},
+      // A line a little past its bound, whose end has come with it.
+      {"GET /" + std::string(9000, 'u') + " HTTP/1.1\r\nHost: x\r\n\r\n", lines, "HTTP/1.1 414 URI Too Long"},
+      {"GET / HTTP/1.1\r\nX-Long: " + std::string(9000, 'v') + "\r\n\r\n", lines,
        "HTTP/1.1 431 Request Header Fields Too Large"},
   };
   for (const auto& c : cases) {
@@ -208,21 +215,65 @@ TEST(HttpServer, ARangeGetsItsPartOrIsRefused) {
 }
 
 // A request that asks for its connection to close is the last one answered on it; without that, HTTP/1.1 keeps the
-// connection for the next.
+// connection for the next. Each answer tells the client which it is.
 TEST(HttpServer, OnlyAConnectionThatAsksToCloseEndsAfterItsAnswer) {
   HttpServer http;
   http.Route("/file", [](const HttpRequest&) { return HttpReply{"b"}; });
+  // What the Connection header of each answer said, in order.
   const auto answers = [&](std::string_view first) {
     const std::string text =
         Exchange(http.Port(), std::string(first) + "GET /file HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-    int count = 0;
-    for (size_t at = text.find("HTTP/1.1 200"); at != std::string::npos; at = text.find("HTTP/1.1 200", at + 1))
-      ++count;
-    return count;
+    std::vector<std::string> told;
+    for (size_t at = text.find("HTTP/1.1 200"); at != std::string::npos; at = text.find("HTTP/1.1 200", at + 1)) {
+      const size_t value = text.find("Connection: ", at) + std::strlen("Connection: ");
+      told.push_back(text.substr(value, text.find('\r', value) - value));
+    }
+    return told;
   };
-  EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"), 1);
-  EXPECT_EQ(answers("GET /file HTTP/1.0\r\nHost: x\r\n\r\n"), 1);
-  EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\n\r\n"), 2);
+  using Told = std::vector<std::string>;
+  EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"), Told{"close"});
+  EXPECT_EQ(answers("GET /file HTTP/1.0\r\nHost: x\r\n\r\n"), Told{"close"});
+  EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\n\r\n"), (Told{"keep-alive", "close"}));
+}
+
+// A request read in several pieces, cut inside its lines, is the same request.
+TEST(HttpServer, ARequestThatComesInPiecesIsReadWhole) {
+  HttpServer http;
+  http.Route("/file", [](const HttpRequest& request) { return HttpReply{request.host}; });
+  const int line = Connect(http.Port());
+  for (const std::string_view piece :
+       {"GET /fi", "le HTTP/1.1\r\nHo", "st: exa", "mple\r\nConnection: close\r", "\n\r\n"}) {
+    send(line, piece.data(), piece.size(), MSG_NOSIGNAL);
+    // Long enough for the server to read each piece apart.
+    std::this_thread::sleep_for(30ms);
+  }
+  const timeval patience{.tv_sec = 4, .tv_usec = 0};
+  setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  std::string text;
+  char answer[4096];
+  for (ssize_t count; (count = recv(line, answer, sizeof answer, 0)) > 0;) text.append(answer, count);
+  close(line);
+  EXPECT_THAT(text, testing::StartsWith("HTTP/1.1 200 OK"));
+  EXPECT_THAT(text, testing::EndsWith("\r\n\r\nexample"));
+}
+
+// The server is for this machine alone: it listens on the loopback address only, as the system's table of TCP
+// sockets shows.
+TEST(HttpServer, ListensOnTheLoopbackAddressOnly) {
+  HttpServer http;
+  std::ifstream sockets("/proc/net/tcp");
+  ASSERT_TRUE(sockets) << "this system shows no table of its sockets";
+  std::vector<std::string> listening;
+  std::string row;
+  std::getline(sockets, row);
+  constexpr std::string_view kListen = "0A";
+  while (std::getline(sockets, row)) {
+    std::istringstream fields(row);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    if (state == kListen && local.ends_with(fmt::format(":{:04X}", http.Port()))) listening.push_back(local);
+  }
+  EXPECT_EQ(listening, std::vector<std::string>{fmt::format("0100007F:{:04X}", http.Port())});
 }
 
 // A connection that has sent part of a request, and then nothing.

@@ -6,6 +6,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/EquipSlotItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
 #include "protocol/Records.h"
 #include "tests/features/equipment/EquipmentRows.h"
@@ -56,8 +57,11 @@ class EquipWindow : public InterfaceTest {
   }
 };
 
+// Whatever slot was chosen the last time, a window opened without a parameter starts on the weapon's.
 TEST_F(EquipWindow, WithoutAParameterItOpensOnTheBag) {
-  EquipMgr::Inst().set_equipSlotItem(GameData::playerProperty()->equipSlotLib->NewItemToEnd());
+  const Ptr<EquipSlotItem> boots = GameData::playerProperty()->equipSlotLib->NewItemToEnd();
+  boots->gid = 3;
+  EquipMgr::Inst().set_equipSlotItem(boots);
   player.Open(WinID::Equip);
   EXPECT_EQ(Shown(), std::vector<std::string>{"Bag"});
   EXPECT_EQ(EquipMgr::Inst().gid, 1);

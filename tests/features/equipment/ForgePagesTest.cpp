@@ -626,10 +626,11 @@ TEST_F(ForgePages, APieceGainedWhileDecomposingLeavesTheChosenPieceChosen) {
   EXPECT_EQ(list->mEquipItem, chosen);
 }
 
-// Bound diamonds enough: a slot paid in them opens at once, and nothing is asked.
+// Bound diamonds enough: a slot paid in them opens at once, and nothing is asked. As with diamonds, the stored order
+// is kept for one drawing: the rolled health after the attack the piece had.
 TEST_F(ForgePages, ASlotPaidInBoundDiamondsOpensAtOnceWhenTheyAreEnough) {
   ItemProtoInfo coat = Stack(kWardensCoat, 1);
-  coat.refineex() = {Attribute(kHealth, 40)};
+  coat.refineex() = {Attribute(kAttack, 5)};
   Gain(coat);
   const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
   ASSERT_TRUE(page);
@@ -638,6 +639,8 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOpensAtOnceWhenTheyAreEnough) {
   player.Tap("Unlock");
   server.Expect<EquipScrutinyUnlockReq>();
   EXPECT_EQ(player.Alert(), "");
+  Await("the second slot open", [&] { return Shown(*page).size() == 2; });
+  EXPECT_EQ(Shown(*page), (std::vector<int>{kAttack, kHealth}));
 }
 
 }  // namespace

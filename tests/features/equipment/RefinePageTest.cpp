@@ -132,6 +132,7 @@ TEST_F(RefinePage, ChoosingAPieceThatCannotBeRefinedSaysSo) {
   EXPECT_EQ(player.Alert(), "This piece cannot be refined.");
   EXPECT_EQ(EquipMgr::Inst().equipItem()->id(), kCopperRing);
   EXPECT_TRUE(player.Find("noneObj"));
+  EXPECT_FALSE(player.Find("refineBtn")) << "nothing to refine, so no Refine";
   player.Tap("Worn");
   player.Tap(player.Find("refineToggleBtn")->Child(1));
   player.Settle();

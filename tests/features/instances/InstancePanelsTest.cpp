@@ -147,6 +147,11 @@ TEST_F(Panels, TheLadderEntryNamesTheNextStagesLevelAndGoesWhenAllArePassed) {
   Reach(1, 3002);
   RunFrames(2);
   EXPECT_EQ(tip->GetText(), "Next at 20");
+  // Shown again while a stage is still ahead, as when a window over the main screen closes, the entry stays.
+  unseen->SetActive(false);
+  unseen->SetActive(true);
+  RunFrames(2);
+  ASSERT_TRUE(unseen && unseen->IsActiveInHierarchy()) << "a ladder with a stage ahead keeps its entry";
   unseen->SetActive(false);  // out of sight, as while the player climbs the last stage
   Reach(9, 3002);            // a layer past the stages names no level
   EXPECT_EQ(tip->GetText(), "");
