@@ -479,6 +479,11 @@ TEST_F(Quiz, AJudgementCountsItsWinningsAndTheNextQuestionComesASecondLaterEvenW
 TEST_F(Quiz, ASeriesAtItsEndShowsItsResultAndThePrizeIsClaimedOnlyWhenEarned) {
   server.Push(Series(0, 3, 2, 3));
   EXPECT_TRUE(player.Sees("The series is over: 2/3 right."));
+  EXPECT_FALSE(player.Find("Question")) << "the result takes the question's place";
+  // The prize is one thing, and its slot shows no count.
+  const Ref<BaseItemUi> prize = player.Find("PrizeSlot")->GetComponent<BaseItemUi>();
+  EXPECT_EQ(prize->numObj->GetText(), " ");
+  EXPECT_FALSE(prize->iconObj->IsGrey());
   player.Tap("ClaimPrize");
   EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerGetLastRewardReq>(), 0);
   // Out of reach, the prize's slot tells what it is; once earned, its button claims it and the slot tells nothing.
@@ -498,6 +503,7 @@ TEST_F(Quiz, ASeriesAtItsEndShowsItsResultAndThePrizeIsClaimedOnlyWhenEarned) {
   EXPECT_TRUE(State().getedAddedReward);
   EXPECT_FALSE(player.Find("PrizeGlow"));
   EXPECT_TRUE(player.Find("PrizeTaken"));
+  EXPECT_TRUE(prize->iconObj->IsGrey()) << "a prize taken is greyed";
 
   // A series of no questions is over at once, and has no prize.
   server.Push(Series(0, 0, 0, 0));

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "config/tables/Map.h"
+#include "config/tables/Mapboss.h"
+#include "config/tables/Monster.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -464,6 +467,32 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     EXPECT_EQ(label->IsActiveSelf(), c.shownAtOne);
     cell->UpdateScale(1.5f);
     EXPECT_TRUE(label->IsActiveSelf());
+  }
+}
+
+// Each field boss is marked on the vale's map with the boss's mark, where its lair holds it, under the name that its
+// boss window gives it.
+TEST_F(MapWindow, TheValesMapMarksEachFieldBossAtItsLairUnderItsName) {
+  const auto param = New<MapParam>();
+  param->sceneid = 100002;
+  player.Open(WinID::MapUI, param);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_TRUE(view);
+  const Ptr<SceneJsonItem> vale = SceneJsonMgr::Inst().getScene(100002);
+  ASSERT_GT(ConfigMgr::Inst().MapbossBosslist.configs().Count(), 0);
+  for (const auto& listed : ConfigMgr::Inst().MapbossBosslist.configs()) {
+    const auto boss = ConfigMgr::GetMonsterMonsterCfg(listed->monsterid);
+    ASSERT_TRUE(boss);
+    const Ptr<Jmonster> lair =
+        vale->monster.Find([&](const Ptr<Jmonster>& placed) { return placed->id == boss->monsterID; });
+    ASSERT_TRUE(lair) << boss->monsterName;
+    const int at =
+        view->ShownPoints().FindIndex([&](const ResItemInfo& point) { return point.targetId == boss->monsterID; });
+    ASSERT_GE(at, 0) << boss->monsterName << " is not on the map";
+    const ResItemInfo& mark = view->ShownPoints()[at];
+    EXPECT_EQ(mark.Name, boss->monsterName);
+    EXPECT_EQ(mark.Icon, "icon_map_boss") << boss->monsterName;
+    EXPECT_EQ(mark.mapPos, sjo::asVector3(lair->pos)) << boss->monsterName;
   }
 }
 
