@@ -170,6 +170,35 @@ TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {
   EXPECT_FALSE(player.Shows(WinID::InstanceRelive)) << "and so does leaving the instance";
 }
 
+// A window that waits for the player's choice, how to get up after a fall or how to go on after a run, keeps the
+// back key for itself: it neither chooses for her nor puts the question whether to quit over the fight.
+TEST_F(InstanceWindows, EscapeOverARelivesOrAResultChoosesNothingAndAsksNothing) {
+  const struct {
+    const char* what;
+    WinID window;
+    std::function<void()> open;
+  } cases[] = {
+      {"a fall", WinID::InstanceRelive, [] { Died(0); }},
+      {"a won floor", WinID::InstanceResult, [] { Entered(0, kSpireFloor1), Result(0, kSpireFloor1); }},
+      {"a lost run", WinID::InstanceResult, [] { Entered(), Result(1); }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.open();
+    ASSERT_TRUE(RunUntil([&] { return player.Shows(each.window); }));
+    server.ForgetRequests();
+    player.Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player.Shows(each.window));
+    EXPECT_FALSE(player.CanTap("Stay")) << "the question whether to quit";
+    EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>() + server.Unexpected<Duplicate_LeaveReq>() +
+                  server.Unexpected<Duplicate_ReliveReq>(),
+              0)
+        << "a choice made for her";
+    UIMgr::Inst().Close(each.window);
+  }
+}
+
 TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils) {
   Entered();
   Result(0);
