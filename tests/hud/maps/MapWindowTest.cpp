@@ -17,6 +17,7 @@
 #include "hud/maps/OneMapUI.h"
 #include "hud/maps/ResItemUI.h"
 #include "hud/minimap/MapParam.h"
+#include "hud/minimap/MapPointList.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -32,6 +33,8 @@
 #include "world/actors/Player.h"
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/navigation/MapDefine.h"
+#include "world/scene/navigation/MapMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -494,6 +497,30 @@ TEST_F(MapWindow, TheValesMapMarksEachFieldBossAtItsLairUnderItsName) {
     EXPECT_EQ(mark.Icon, "icon_map_boss") << boss->monsterName;
     EXPECT_EQ(mark.mapPos, sjo::asVector3(lair->pos)) << boss->monsterName;
   }
+}
+
+// Every creature that the vale's map marks can be walked to from where one comes into the vale: no mark sends the
+// player to a creature behind a shut gate.
+TEST_F(MapWindow, EveryCreatureTheValesMapMarksCanBeWalkedTo) {
+  constexpr float kReach = 4;
+  MapScreens::TravelByWorldMap(100002, {30, 0, 60});
+  Await("the vale", [&] { return SceneMgr::Inst().m_sceneID == 100002 && IsInWorld(); });
+  const Ptr<SceneJsonItem> vale = SceneJsonMgr::Inst().getScene(100002);
+  const Vec3 start = GameData::player()->GetPosition();
+  int marked = 0;
+  for (const ResItemInfo& point : MapPointList::FromPlacements(*vale, [](Vec3 at) { return at; })) {
+    if (point.crossType != enumMapFindCrossType::Monster) continue;
+    ++marked;
+    auto path = List<Vec3>::Filled(MapDefine::MAX_NAV_POLYS, kZero);
+    auto flags = List<int>::Filled(MapDefine::MAX_NAV_POLYS);
+    int count = 0;
+    ASSERT_TRUE(MapMgr::Inst().GetNavPath(start, point.mapPos, path, flags, count)) << point.Name;
+    ASSERT_GT(count, 0) << point.Name;
+    const Vec3 end = path[count - 1];
+    EXPECT_LT(glm::length(Vec2(end.x - point.mapPos.x, end.z - point.mapPos.z)), kReach)
+        << point.Name << ": the walk ends at " << end.x << " " << end.z;
+  }
+  EXPECT_GE(marked, 5);
 }
 
 TEST_F(MapWindow, AFeaturesMarksShowOnTheMapThatItNames) {
