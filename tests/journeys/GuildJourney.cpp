@@ -160,6 +160,13 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_EQ(server.Expect<Union_QueryReq>().union_name(), "ow");
   EXPECT_TRUE(player.Sees("Greenhollow"));
   EXPECT_FALSE(player.Sees("Iron Oath"));
+  // A part of the name finds it in any case.
+  for (const std::string_view part : {"river", "RIVERWATCH", "rWat"}) {
+    player.Type("LInput", part);
+    Act("Search");
+    EXPECT_TRUE(player.Sees("Riverwatch")) << part;
+    EXPECT_FALSE(player.Sees("Greenhollow")) << part;
+  }
   // What a search finds is paged too, and the pages ask again for the same name.
   player.Type("LInput", "a");
   Act("Search");

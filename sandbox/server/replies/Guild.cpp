@@ -427,10 +427,12 @@ ANSWER(Union_ListReq) {
   client.Send(reply);
 }
 
+// A search finds every guild whose name holds what was typed, in any case.
 ANSWER(Union_QueryReq) {
   List<SandboxGuild*> found;
+  const std::string sought = ToLower(request.union_name());
   for (SandboxGuild& guild : SandboxGuilds::Of(server).guilds) {
-    if (!request.union_name().empty() && guild.name.find(request.union_name()) != std::string::npos) found.Add(&guild);
+    if (!sought.empty() && Contains(ToLower(guild.name), sought)) found.Add(&guild);
   }
   Union_QueryRsp reply;
   UnionListPageProto page = PageOf(found, request.page_index(), RoleId(server));
