@@ -16,9 +16,15 @@
 #include "engine/render/Texture.h"
 #include "login/AutoLogin.h"
 #include "login/sdk/ServiceSettings.h"
+#include "resources/Background.h"
 
 namespace kelm {
 namespace {
+
+using namespace std::chrono_literals;
+
+// A load reads a file, or fetches one within its own time-out.
+constexpr auto kLoadsPatience = 30s;
 
 struct Options {
   WindowOptions window;
@@ -119,7 +125,10 @@ int Run(const std::string& program, const Options& options) {
     steps.unattended = options.window.mode == DisplayMode::Headless;
     game->StartRoutine(AutoLogin::Run(std::move(steps)));
   }
-  return loop.Run();
+  const int exitCode = loop.Run();
+  // A run may end while the start-up still loads, as an unattended one does at a refusal.
+  if (!BackgroundThreads::AwaitAll(kLoadsPatience)) LogError("Kelm ends while loads of its own still run");
+  return exitCode;
 }
 
 }  // namespace

@@ -58,15 +58,16 @@ Ref<IWin> NearestWindow() {
   return nearest;
 }
 
-// After a fall the game waits for the player to choose how to get up; these windows have no close of their own.
-constexpr WinID kRelives[] = {WinID::WildRelive, WinID::InstanceRelive, WinID::GuildWarRelive};
+// After a fall the game waits for the player to choose how to get up, and after a run how to go on; these windows
+// have no close of their own, and the back key neither chooses for the player nor asks to quit over them.
+constexpr WinID kChoices[] = {WinID::WildRelive, WinID::InstanceRelive, WinID::GuildWarRelive, WinID::InstanceResult};
 
-bool AwaitsARelive() {
-  return std::ranges::any_of(kRelives, [](WinID id) { return UIMgr::Inst().GetWinShow(id); });
+bool AwaitsAChoice() {
+  return std::ranges::any_of(kChoices, [](WinID id) { return UIMgr::Inst().GetWinShow(id); });
 }
 
 // Closes the panel in front of the nearest window, which may be the window itself; else the pop-ups, or else the top
-// screen. False if there was nothing to close. While a relive window shows, only the panels in front are closed.
+// screen. False if there was nothing to close. While a window waits for a choice, only the panels in front are closed.
 bool CloseTopWindow() {
   if (const Ref<IWin> nearest = NearestWindow()) {
     if (const Ref<Button> close = ClosesOnBack::NearestIn(*nearest->GetNode())) {
@@ -74,7 +75,7 @@ bool CloseTopWindow() {
       return true;
     }
   }
-  if (AwaitsARelive()) return false;
+  if (AwaitsAChoice()) return false;
   const int shown = CountShownWindows();
   UIMgr::Inst().ExitStandingAlerts();
   if (CountShownWindows() < shown) return true;
@@ -172,6 +173,7 @@ void Game::OnBackKey() {
   if (login && login->GetNode()->IsActiveInHierarchy() && login->CloseInnerPanel()) return;
   const Ref<MainUI> main = UIMgr::Inst().GetWin<MainUI>(WinID::Main);
   if (UIStack::Inst().IsOnTop(WinID::Main) && main && main->IsSecondLayerShown()) return main->HandlerActive(true);
+  if (AwaitsAChoice()) return;
   ExitApplication(false);
 }
 

@@ -351,7 +351,7 @@ TEST_F(InWorld, EscapeClosesAPanelOverAWindowBeforeTheWindow) {
 }
 
 // A fall in the open waits for the player to get up: the back key leaves the relive window and its count-down, and
-// asks whether to quit.
+// asks nothing over it.
 TEST_F(InWorld, EscapeLeavesTheReliveWindowOfAFall) {
   SandboxWorld& world = SandboxWorld::Of(server);
   SynAttrsAllClient death;
@@ -364,9 +364,7 @@ TEST_F(InWorld, EscapeLeavesTheReliveWindowOfAFall) {
   Await("the relive window", [&] { return player.Shows(WinID::WildRelive); });
   player.Press(Key::Escape);
   EXPECT_TRUE(player.Shows(WinID::WildRelive));
-  ASSERT_TRUE(player.CanTap("Stay"));
-  player.Tap("Stay");
-  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_FALSE(player.CanTap("Stay")) << "no question whether to quit over a fall";
   // Its count-down runs out into the free relive.
   RunSeconds(10);
   Await("the relive", [] { return !ActorMgr::Inst().GetPlayerMain()->IsDead(); });
@@ -397,7 +395,7 @@ TEST_F(InWorld, UnderARelivesWindowEscapeClosesOnlyTheCharacterMenu) {
   EXPECT_FALSE(player.CanTap("Stay"));
   player.Press(Key::Escape);
   EXPECT_TRUE(player.Shows(WinID::GuildWarRelive));
-  EXPECT_TRUE(player.CanTap("Stay")) << "then it asks whether to quit";
+  EXPECT_FALSE(player.CanTap("Stay")) << "then it does nothing";
 }
 
 TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {

@@ -321,7 +321,7 @@ JOURNEY(InTheBarrow, InstanceDeathsReliveWindowOutlastsTheBackKey) {
   Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
   player.Press(Key::Escape);
   EXPECT_TRUE(player.Shows(WinID::InstanceRelive));
-  player.Tap("Stay");
+  EXPECT_FALSE(player.CanTap("Stay")) << "no question whether to quit over the fall";
   RunSeconds(6);
   EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_free);
   Await("the relive", [&] { return !Me()->IsDead(); });

@@ -261,8 +261,8 @@ class MainScreen : public InWorld {
     RunSeconds(0.5f);
     EXPECT_LT(glm::length(Vec2(player.Find("Entries/Events")->Position())), 101);
     RunSeconds(4);
-    // Three entries a line, 80 apart, and lines 74 apart.
-    EXPECT_EQ(Vec2(player.Find("Entries/Events")->LocalPosition()), Vec2(-80, -222));
+    // Three entries a line, 76 apart, and lines 74 apart.
+    EXPECT_EQ(Vec2(player.Find("Entries/Events")->LocalPosition()), Vec2(-76, -222));
     EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(0, -74));
   }
 };

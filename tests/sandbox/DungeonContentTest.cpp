@@ -133,8 +133,8 @@ TEST_F(DungeonContent, EachDungeonForATeamIsATargetUnderItsName) {
   }
 }
 
-// Each field boss stands once on the vale's map, where the server keeps it and its window sends the player, and the
-// team's field-boss targets are these bosses by the same names.
+// Each field boss stands once on the vale's map, marked there, where the server keeps it and its window sends the
+// player, and the team's field-boss targets are these bosses by the same names.
 TEST_F(DungeonContent, EachFieldBossStandsOnceUnderOneName) {
   const PackedContent::Map field = PackedContent::ReadMap(kField);
   std::set<std::string> bosses;
@@ -143,6 +143,7 @@ TEST_F(DungeonContent, EachFieldBossStandsOnceUnderOneName) {
     ASSERT_TRUE(monster) << listed->monsterid;
     bosses.insert(monster->monsterName);
     EXPECT_EQ(monster->belongToSceneID, kField) << monster->monsterName;
+    EXPECT_EQ(monster->isMinimapHide, 0) << monster->monsterName << " is left off the map";
     const int placed = static_cast<int>(
         field.monsters.Where([&](const auto& placement) { return placement.id == listed->monsterid; }).Count());
     EXPECT_EQ(placed, 1) << monster->monsterName << " stands in " << placed << " places";

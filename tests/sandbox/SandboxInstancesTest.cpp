@@ -9,6 +9,7 @@
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Combat.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxInstances.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
+#include "world/actors/monsters/Monster.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -172,7 +174,7 @@ namespace kelm {
 namespace {
 
 // Back at the start after a death, the hero stays there until the player sends her on: nothing walks her back to the
-// boss that felled her.
+// boss that felled her, not even the way to it that her attack had set out on, and her attack does not go on.
 TEST_F(InWorld, BackAtTheStartAfterADeathTheHeroStaysThere) {
   constexpr int kMine = 7300201;
   constexpr int kMineMap = 7300101;
@@ -188,16 +190,24 @@ TEST_F(InWorld, BackAtTheStartAfterADeathTheHeroStaysThere) {
     instances.Killed(server, id);
   }
   Await("the lord", [] { return ActorMgr::Inst().GetMonsterbyId(kCryptLord) != nullptr; });
+  // She falls in the middle of her attack on the lord.
+  const auto lord = ActorMgr::Inst().GetMonsterbyId(kCryptLord);
+  ActorMgr::Inst().GetPlayerMain()->CurrentSelectedActorId = lord->GetActorId();
+  Await("the attack button", [&] { return player.CanTap("Attack"); });
+  player.Tap("Attack");
+  RunSeconds(1);
   instances.KillPlayer(server);
   Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  EXPECT_EQ(ActorMgr::Inst().GetPlayerMain()->CurrentSelectedActorId, 0u) << "the fall ends her attack";
   player.Tap("Back to the start");
   Await("the relive", [] { return !ActorMgr::Inst().GetPlayerMain()->IsDead(); });
-  RunSeconds(1);
+  server.ForgetRequests();
   const Vec3 start = ActorMgr::Inst().GetPlayerMain()->GetPosition();
-  RunSeconds(6);
+  RunSeconds(7);
   const Vec3 now = ActorMgr::Inst().GetPlayerMain()->GetPosition();
   EXPECT_LT(std::hypot(now.x - start.x, now.z - start.z), 0.5f) << "walked off towards the lord";
   EXPECT_FALSE(player.Sees("Finding the way"));
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "her attack went on by itself";
 }
 
 }  // namespace

@@ -361,12 +361,15 @@ ANSWER(AuctioneerMySaleItemListReq) {
   client.Send(reply);
 }
 
+// Others' listings of the thing being priced, in diamonds: a role's sale always asks diamonds, so a listing in coins is
+// no price to set one's own against.
 ANSWER(AuctioneerSamItemReq) {
   Settle(server);
   const SandboxAuction& auction = SandboxAuction::Of(server);
   ProtoBuf::AuctioneerSamItemListRsp reply;
   for (const SandboxListing* listing : Sorted(auction, [&](const SandboxListing& other) {
-         return other.item.item_id() == request.itemconfigid() && other.sellerId != Viewer(server);
+         return other.item.item_id() == request.itemconfigid() && other.sellerId != Viewer(server) &&
+                other.moneyType == SandboxAuction::kDiamond;
        })) {
     reply.itemInfo().Add(auction.Shown(*listing, Viewer(server), server.Now()));
   }
@@ -437,10 +440,12 @@ void Stock(SandboxServer& server, SandboxAuction& auction) {
   for (int i = 0; i < 12; ++i) {
     auction.ListForBot(bot(i), Stack(kSword, 1), 200 + 100 * static_cast<uint64_t>(i / 4), SandboxAuction::kGold, now);
   }
-  auction.ListForBot(bot(1), Stack(kBow, 1), 300, SandboxAuction::kGold, now);
+  // The equipment that a role also sells asks diamonds, as a role's own sale does, within the house's band.
+  const auto diamonds = [](uint32_t item) { return SandboxAuction::RuleOf(item, 0).maxPrice; };
+  auction.ListForBot(bot(1), Stack(kBow, 1), diamonds(kBow), SandboxAuction::kDiamond, now);
   auction.ListForBot(bot(2), Stack(kDagger, 1), 3, SandboxAuction::kDiamond, now);
-  auction.ListForBot(bot(3), Stack(kMace, 1), 300, SandboxAuction::kGold, now);
-  auction.ListForBot(bot(4), Stack(kJerkin, 1), 200, SandboxAuction::kGold, now);
+  auction.ListForBot(bot(3), Stack(kMace, 1), diamonds(kMace), SandboxAuction::kDiamond, now);
+  auction.ListForBot(bot(4), Stack(kJerkin, 1), diamonds(kJerkin), SandboxAuction::kDiamond, now);
   auction.ListForBot(bot(5), Stack(kRing, 1), 5, SandboxAuction::kDiamond, now);
   auction.ListForBot(bot(6), Stack(kHealing, 40), 100, SandboxAuction::kGold, now);
   auction.ListForBot(bot(7), Stack(kHealing, 15), 100, SandboxAuction::kGold, now);

@@ -591,8 +591,9 @@ void InstanceMgr::InstanceTowerHistoryLayerUpdate(const Duplicate_NotifyHistoryL
 }
 
 int InstanceMgr::NextTowerInstanceId() const {
+  // Outside the tower there is no floor above: the first floor is no next floor of another instance.
   const int index = towerList.IndexOf(curInstanceId);
-  return towerList.GetOr(index + 1);
+  return index < 0 ? 0 : towerList.GetOr(index + 1);
 }
 
 int InstanceMgr::CurTowerLayer() const {

@@ -184,6 +184,7 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   // The group of `groupType` 61, or nothing when the table has none.
   Ptr<InstanceGroupItem> towerGroup();
   void UpdateTower(DupLadderProto ladder);
+  // The floor above the current one; 0 on the top floor and outside the tower.
   int NextTowerInstanceId() const;
   int CurTowerLayer() const;
   bool isTowerInstance() const;

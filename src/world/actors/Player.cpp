@@ -32,6 +32,7 @@
 #include "world/presentation/screen/ae_blackwhite.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -210,7 +211,12 @@ void Player::OnDeadLogic(bool already) {
 
   Approach = false;
   attackList->Clear();
+  // A fall ends the fight: the one that felled her is no longer her target, and the way to it that her attack set out
+  // on ends here. Or, once she is up again, at the start as well, that way would take her back to it, and her attack
+  // on what she meets there would begin by itself.
   if (const Ref<Actor> target = ActorMgr::Inst().FindActor(CurrentSelectedActorId)) target->UnSelected();
+  CurrentSelectedActorId = 0;
+  PlayerAction::Stop_mapfind(true, false);
   showDeadUI();
   NewGuideManager::Instance().StopAll();
   MainTipsMgr::Inst().CloseAll();

@@ -8,6 +8,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ClipArea.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -149,6 +150,33 @@ TEST_F(Broadcasts, AnOperatorsRumourScrollsAsOftenAsItsCount) {
       EXPECT_EQ(shown, std::max(count, 1)) << "a count of " << count;
     }
   }
+}
+
+// All through its scroll, what shows of a rumour keeps a little inside the strip's ends, so that no letter is cut at
+// the strip's rim.
+TEST_F(Broadcasts, ARumourComesAndGoesInsideTheStripsEnds) {
+  constexpr float kInside = 10;
+  RumorMgr& rumors = RumorMgr::Inst();
+  rumors.Reset();
+  rumors.AddRumorItem(Line("", "Keep to the roads after dark; wolves roam the woods."));
+  player.Open(WinID::Rumor);
+  const Ref<IWin> strip = player.Window<IWin>(WinID::Rumor);
+  ASSERT_TRUE(strip);
+  const Bounds band = strip->GetNode()->GetComponentInChildren<Sprite>()->WorldBounds();
+  const Bounds clip = strip->GetNode()->GetComponentInChildren<ClipArea>()->WorldBounds();
+  const Ref<RichText> text = strip->GetNode()->GetComponentInChildren<RichText>();
+  int seen = 0;
+  for (int step = 0; step < 1200 && UIMgr::Inst().GetWinShow(WinID::Rumor); ++step) {
+    RunSeconds(0.1f);
+    const Bounds words = UIUtility::GetRendererBoundsInChildren(text->GetNode());
+    const float from = std::max(words.Min().x, clip.Min().x);
+    const float to = std::min(words.Max().x, clip.Max().x);
+    if (from >= to) continue;
+    ++seen;
+    EXPECT_GE(from, band.Min().x + kInside);
+    EXPECT_LE(to, band.Max().x - kInside);
+  }
+  EXPECT_GT(seen, 0);
 }
 
 TEST_F(Broadcasts, WithASpeedOfNothingAScrollEndsAtOnceAndTheStripMovesOn) {

@@ -52,6 +52,8 @@ constexpr int kSpireFloor1 = 7200211;  // the tower's floors stay 8 s each
 constexpr int kSpireFloor2 = 7200212;
 constexpr int kSpireTop = 7200214;
 constexpr int kLadderGate = 7400211;  // the ladder's first stage, whose result stays 15 s
+constexpr int kLadderPit = 7400212;
+constexpr int kLadderTop = 7400213;  // the Twin Wardens
 
 // A result counts whole seconds of the server's clock from the second it came in: the tests that read its count-down
 // let it come in just after a second begins, however long the start took.
@@ -166,6 +168,35 @@ TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {
   Died(0);
   InstanceMgr::Inst().InstanceLeaveRetn({});
   EXPECT_FALSE(player.Shows(WinID::InstanceRelive)) << "and so does leaving the instance";
+}
+
+// A window that waits for the player's choice, how to get up after a fall or how to go on after a run, keeps the
+// back key for itself: it neither chooses for her nor puts the question whether to quit over the fight.
+TEST_F(InstanceWindows, EscapeOverARelivesOrAResultChoosesNothingAndAsksNothing) {
+  const struct {
+    const char* what;
+    WinID window;
+    std::function<void()> open;
+  } cases[] = {
+      {"a fall", WinID::InstanceRelive, [] { Died(0); }},
+      {"a won floor", WinID::InstanceResult, [] { Entered(0, kSpireFloor1), Result(0, kSpireFloor1); }},
+      {"a lost run", WinID::InstanceResult, [] { Entered(), Result(1); }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.open();
+    ASSERT_TRUE(RunUntil([&] { return player.Shows(each.window); }));
+    server.ForgetRequests();
+    player.Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player.Shows(each.window));
+    EXPECT_FALSE(player.CanTap("Stay")) << "the question whether to quit";
+    EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>() + server.Unexpected<Duplicate_LeaveReq>() +
+                  server.Unexpected<Duplicate_ReliveReq>(),
+              0)
+        << "a choice made for her";
+    UIMgr::Inst().Close(each.window);
+  }
 }
 
 TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils) {
@@ -351,6 +382,41 @@ TEST_F(InstanceWindows, LeavingALadderStageAsksAndNothingCarriesThePlayerOnMeanw
   player.Tap("Exit");
   server.Expect<Duplicate_LeaveReq>();
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+}
+
+// Next stage on the won Pit goes to the ladder's own stage after it, the Twin Wardens, whether or not the server has
+// told the climb yet (`told` is the stage the ladder names), and never to a floor of the tower.
+class InstanceWindowsOnTheLadder : public InWorld {
+ protected:
+  void NextStageAfterThePit(int told);
+};
+
+void InstanceWindowsOnTheLadder::NextStageAfterThePit(int told) {
+  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
+  server.Expect<Duplicate_EnterReq>();
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
+  server.Mute<Duplicate_EnterReq>();
+  Duplicate_SingleLadderUpdateRsp ladder;
+  ladder.mutable_single_ladder().set_single_layer(told == kLadderPit ? 1 : 2);
+  ladder.mutable_single_ladder().set_next_dup(told);
+  SingleChallengeMgr::Inst().RecvLadderUpdate(ladder);
+  InstanceMgr::Inst().curInstanceId = kLadderPit;
+  Result(0, kLadderPit);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Next stage"); }, 1));
+  RunSeconds(0.3f);
+  player.Tap("Next stage");
+  EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kLadderTop));
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  EXPECT_EQ(InstanceMgr::Inst().NextTowerInstanceId(), 0) << "a ladder stage has no floor above it";
+}
+
+TEST_F(InstanceWindowsOnTheLadder, NextStageGoesToTheLaddersNextStageOnceTheClimbIsTold) {
+  NextStageAfterThePit(kLadderTop);
+}
+
+TEST_F(InstanceWindowsOnTheLadder, NextStageGoesToTheLaddersNextStageBeforeTheClimbIsTold) {
+  NextStageAfterThePit(kLadderPit);
 }
 
 // Leave asks first on every won stage, and the count-down waits for the answer, also where the panel first had no

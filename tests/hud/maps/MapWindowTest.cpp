@@ -3,6 +3,8 @@
 #include <set>
 
 #include "config/tables/Map.h"
+#include "config/tables/Mapboss.h"
+#include "config/tables/Monster.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,7 @@
 #include "hud/maps/OneMapUI.h"
 #include "hud/maps/ResItemUI.h"
 #include "hud/minimap/MapParam.h"
+#include "hud/minimap/MapPointList.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -28,7 +31,10 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/navigation/MapDefine.h"
+#include "world/scene/navigation/MapMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -465,6 +471,56 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     cell->UpdateScale(1.5f);
     EXPECT_TRUE(label->IsActiveSelf());
   }
+}
+
+// Each field boss is marked on the vale's map with the boss's mark, where its lair holds it, under the name that its
+// boss window gives it.
+TEST_F(MapWindow, TheValesMapMarksEachFieldBossAtItsLairUnderItsName) {
+  const auto param = New<MapParam>();
+  param->sceneid = 100002;
+  player.Open(WinID::MapUI, param);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_TRUE(view);
+  const Ptr<SceneJsonItem> vale = SceneJsonMgr::Inst().getScene(100002);
+  ASSERT_GT(ConfigMgr::Inst().MapbossBosslist.configs().Count(), 0);
+  for (const auto& listed : ConfigMgr::Inst().MapbossBosslist.configs()) {
+    const auto boss = ConfigMgr::GetMonsterMonsterCfg(listed->monsterid);
+    ASSERT_TRUE(boss);
+    const Ptr<Jmonster> lair =
+        vale->monster.Find([&](const Ptr<Jmonster>& placed) { return placed->id == boss->monsterID; });
+    ASSERT_TRUE(lair) << boss->monsterName;
+    const int at =
+        view->ShownPoints().FindIndex([&](const ResItemInfo& point) { return point.targetId == boss->monsterID; });
+    ASSERT_GE(at, 0) << boss->monsterName << " is not on the map";
+    const ResItemInfo& mark = view->ShownPoints()[at];
+    EXPECT_EQ(mark.Name, boss->monsterName);
+    EXPECT_EQ(mark.Icon, "icon_map_boss") << boss->monsterName;
+    EXPECT_EQ(mark.mapPos, sjo::asVector3(lair->pos)) << boss->monsterName;
+  }
+}
+
+// Every creature that the vale's map marks can be walked to from where one comes into the vale: no mark sends the
+// player to a creature behind a shut gate.
+TEST_F(MapWindow, EveryCreatureTheValesMapMarksCanBeWalkedTo) {
+  constexpr float kReach = 4;
+  MapScreens::TravelByWorldMap(100002, {30, 0, 60});
+  Await("the vale", [&] { return SceneMgr::Inst().m_sceneID == 100002 && IsInWorld(); });
+  const Ptr<SceneJsonItem> vale = SceneJsonMgr::Inst().getScene(100002);
+  const Vec3 start = GameData::player()->GetPosition();
+  int marked = 0;
+  for (const ResItemInfo& point : MapPointList::FromPlacements(*vale, [](Vec3 at) { return at; })) {
+    if (point.crossType != enumMapFindCrossType::Monster) continue;
+    ++marked;
+    auto path = List<Vec3>::Filled(MapDefine::MAX_NAV_POLYS, kZero);
+    auto flags = List<int>::Filled(MapDefine::MAX_NAV_POLYS);
+    int count = 0;
+    ASSERT_TRUE(MapMgr::Inst().GetNavPath(start, point.mapPos, path, flags, count)) << point.Name;
+    ASSERT_GT(count, 0) << point.Name;
+    const Vec3 end = path[count - 1];
+    EXPECT_LT(glm::length(Vec2(end.x - point.mapPos.x, end.z - point.mapPos.z)), kReach)
+        << point.Name << ": the walk ends at " << end.x << " " << end.z;
+  }
+  EXPECT_GE(marked, 5);
 }
 
 TEST_F(MapWindow, AFeaturesMarksShowOnTheMapThatItNames) {

@@ -276,6 +276,22 @@ TEST_F(Walking, AWalkToAFightPositionEndsThereAndSaysSoOnce) {
   EXPECT_LT(GroundDistance(hero->GetPosition(), point), 0.6f);
 }
 
+// A transfer straight to a target on another map that the way stops short of, as a boss's Go there asks while the
+// main story's run takes the player between maps, lands that far short of it, and so not inside its body.
+TEST_F(Walking, ADirectTransferToATargetToStopShortOfLandsThatFarShort) {
+  constexpr int kField = 100002;
+  const Vec3 lair{76, 0, 84};
+  MapFindCross::testFly = true;
+  ASSERT_TRUE(MapFindCross::Inst().Start(kField, lair, enumMapFindCrossType::MapPoint, 0, 4, false,
+                                         enumCallModule::None, MapFindCross::kWalk));
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && SceneMgr::Inst().IsLoadComplete(); });
+  MapFindCross::testFly = false;
+  RunSeconds(1);
+  const float apart = GroundDistance(hero->GetPosition(), lair);
+  EXPECT_GT(apart, 3.5f) << "inside the target";
+  EXPECT_LT(apart, 4.6f) << "not beside it";
+}
+
 // A cast across the field's shut gate, as a dash or a knock-back makes, stops before it as a walk does, and goes
 // through once the gate has gone.
 TEST_F(Walking, ACastStopsBeforeAShutGate) {

@@ -30,17 +30,22 @@ constexpr int kMsgLeaveInstance = 100273;
 constexpr float kDelayShowSeconds = 0.1f;
 constexpr int kDropsBeforeTheEnd = 5;  // the drop window opens this long before the win panel's end
 
-// Whether a won ladder stage goes on to another. The server tells the climb a moment after the result: until then
-// the ladder's next stage is the one just won, and what follows is the stage after it.
-bool LadderGoesOn() {
+// Where a won instance goes on to, or 0 when it ends there: a ladder stage to the ladder's next stage, a tower floor to
+// the floor above. The server tells the climb a moment after the result: until then the ladder's next stage is the
+// one just won, and what follows is the stage after it. The panel's title, its button and the end of its count-down
+// all go by this.
+int GoesOnTo() {
+  InstanceMgr& instances = InstanceMgr::Inst();
+  if (!instances.IsLadderInstance()) return instances.isTowerInstance() ? instances.NextTowerInstanceId() : 0;
   SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
-  const int won = InstanceMgr::Inst().curInstanceId;
-  if (ladder.NextStage() != won) return ladder.GoNext();
+  const int won = instances.curInstanceId;
+  if (ladder.NextStage() != won) return ladder.GoNext() ? ladder.NextStage() : 0;
   const auto& stages = ladder.TotalStages();
   const int at = stages.FindIndex([won](const Row<DuplicateDuplicateConfig>& row) { return row->duplicateID == won; });
   const auto self = GameData::playerProperty();
-  return at >= 0 && at + 1 < stages.Count() && self &&
-         self->level() >= static_cast<uint32_t>(stages[at + 1]->levelLimit);
+  if (at < 0 || at + 1 >= stages.Count() || !self) return 0;
+  const auto& next = stages[at + 1];
+  return self->level() >= static_cast<uint32_t>(next->levelLimit) ? next->duplicateID : 0;
 }
 
 bool ShowsEnd() {
@@ -83,12 +88,7 @@ void InstanceWinUI::SetData(const Ptr<InstanceResultData>& data) {
   TimeBegin();
   Count(1);
   InstanceMgr& instances = InstanceMgr::Inst();
-  bool goesOn = false;
-  if (instances.IsLadderInstance()) {
-    goesOn = LadderGoesOn();
-  } else {
-    goesOn = instances.isTowerInstance() && instances.NextTowerInstanceId() != 0;
-  }
+  const bool goesOn = GoesOnTo() != 0;
   towerContinueTitleObj->SetActive(goesOn);
   normalTitleObj->SetActive(!goesOn);
   // The ladder climbs stages, the tower floors.
@@ -247,26 +247,14 @@ void InstanceResultUI::bgBtn_OnClick() {
 }
 
 void InstanceResultUI::towerContinueBtn() {
-  InstanceMgr& instances = InstanceMgr::Inst();
-  if (isBegin && instances.NextTowerInstanceId() != 0)
-    instances.RequestEnterInstance(instances.NextTowerInstanceId(), 0, 1);
+  if (!isBegin) return;
+  if (const int next = GoesOnTo(); next != 0) InstanceMgr::Inst().RequestEnterInstance(next, 0, 1);
 }
 
 void InstanceResultUI::TimeBegin() { isBegin = true; }
 
 void InstanceResultUI::TimeEnd() {
-  InstanceMgr& instances = InstanceMgr::Inst();
-  SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
-  // The ladder names the stage just won as the next until the server tells the climb: that is no stage to go on to.
-  if (instances.IsLadderInstance() && isBegin && ladder.GoNext() && ladder.HasLadder() &&
-      ladder.NextStage() != instances.curInstanceId) {
-    instances.RequestEnterInstance(static_cast<int>(ladder.SingleLadder->next_dup()), 0, 1);
-    return;
-  }
-  if (!instances.IsLadderInstance() && instances.isTowerInstance() && instances.NextTowerInstanceId() != 0) {
-    towerContinueBtn();
-    return;
-  }
+  if (isBegin && GoesOnTo() != 0) return towerContinueBtn();
   bgBtn_OnClick();
 }
 

@@ -1,5 +1,7 @@
 #include "world/scene/routing/MapFindCross.h"
 
+#include <cmath>
+
 #include "base/Checked.h"
 #include "combat/autofight/FightHelper.h"
 #include "config/tables/Area.h"
@@ -53,6 +55,20 @@ bool MayEnter(int mapId) {
   if (SceneMgr::Inst().canToByGuild(mapId, TransferType::Free, kMsgNeedsGuild)) return true;
   PlayerAction::Reset(false);
   return false;
+}
+
+// A transfer straight to a target that the route stops short of, a boss say, lands that far short of it, on the side
+// of the map's birth point: on the point itself the player would stand inside the target's body.
+Vec3 ShortOf(int mapId, Vec3 target, float stopShort) {
+  if (stopShort <= 0) return target;
+  const auto born = SceneJsonMgr::Inst().GetBorn(mapId, PlayerCamp());
+  if (!born) return target;
+  const Vec3 back = sjo::asVector3(born->data->pos) - target;
+  const Vec2 flat(back.x, back.z);
+  const float length = std::sqrt(SqrLength(flat));
+  if (length <= stopShort) return target;
+  const Vec2 step = flat / length * stopShort;
+  return target + Vec3(step.x, 0, step.y);
 }
 
 }  // namespace
@@ -282,7 +298,7 @@ bool MapFindCross::Find(bool doupdate) {
       return true;
     }
     if (way == kDirectTransfer) {
-      scene.TrySendToChange(targetMapId, TransferType::Free, targetPoint, true);
+      scene.TrySendToChange(targetMapId, TransferType::Free, ShortOf(targetMapId, targetPoint, remDis), true);
     } else if (way == kFlyToBirthPoint) {
       scene.TryToSceneBorn(targetMapId, TransferType::Free, true);
     } else if (find(CurrentMap(), here, targetMapId, targetPoint, PlayerCamp()).IsEmpty()) {

@@ -35,6 +35,7 @@
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxMail.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/trade/auction/AuctionPages.h"
 #include "tests/support/InWorld.h"
@@ -1013,6 +1014,32 @@ TEST_F(AuctionWindow, AnUnaskedPriceOpensNothingAndTheOtherSellersSayWhenThereAr
   player.Settle();
   EXPECT_TRUE(others->LTip->IsActiveSelf());
   EXPECT_FALSE(others->LTitle->IsActiveSelf());
+}
+
+// A role's sale asks diamonds, so the other sellers beside it are those who ask diamonds too, each shown in diamonds:
+// a listing of the same thing in coins is not among them.
+TEST_F(AuctionWindow, TheOtherSellersBesideASaleAskDiamondsAsTheSaleDoes) {
+  constexpr uint32_t kMoonpetal = 180102002;
+  ProtoBuf::ItemProtoInfo petals;
+  petals.set_item_id(kMoonpetal);
+  petals.set_item_num(3);
+  SandboxAuction& auction = SandboxAuction::Of(server);
+  auction.ListForBot(SandboxPeople::Of(server).Get("Tomas Reed"), petals, 500, SandboxAuction::kGold, server.Now());
+  int inDiamonds = 0;
+  for (const auto& [id, listing] : auction.listings) {
+    if (listing.item.item_id() == kMoonpetal && listing.moneyType == SandboxAuction::kDiamond) ++inDiamonds;
+  }
+  ASSERT_GT(inDiamonds, 0);
+  OpenSellSide();
+  ChooseForSale(kMoonpetalPlace);
+  server.Expect<ProtoBuf::AuctioneerSamItemReq>();
+  server.Settle();
+  const auto rows = Rows(Selling()->ShelvesPanel->OtherSellPanel->GoodsList);
+  EXPECT_EQ(rows.Count(), inDiamonds);
+  for (const auto& row : rows) {
+    EXPECT_TRUE(row->PDiamond->IsActiveSelf());
+    EXPECT_FALSE(row->PGoldSilver->IsActiveSelf());
+  }
 }
 
 // The window's top edge, in interface units below the top of the screen; the backdrop that dims the whole screen is
