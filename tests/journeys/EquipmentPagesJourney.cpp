@@ -107,6 +107,7 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   // Automatically: the 40 that are missing take a batch of two, and the slot reaches level 1.
   player.Tap("autoRefine");
   for (int i = 0; i < 2; ++i) server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN);
+  EXPECT_FALSE(player.CanTap("refineBtn")) << "no step by hand while the batch runs";
   server.Settle();
   player.Tap("stopRefine");
   EXPECT_EQ(player.Alert(), "You stopped strengthening.");

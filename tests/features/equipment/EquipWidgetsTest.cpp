@@ -88,6 +88,18 @@ TEST_F(Bar, AMovingBarEndsWhereTheValueStandsAndSaysSo) {
   EXPECT_EQ(ended, 2);
 }
 
+// A value below where the bar stands is a maximum passed: the bar runs on to its end, saying so, and starts again.
+TEST_F(Bar, AValueBelowWhereTheBarStandsRunsOnToTheEndFirst) {
+  Show(90, 120);
+  Show(30, 120, true);
+  RunSeconds(0.5f);
+  EXPECT_GT(fill->Dimensions().x, 150) << "on, not back";
+  EXPECT_EQ(label->GetText(), "120/120");
+  RunSeconds(0.6f);
+  EXPECT_EQ(fill->Dimensions().x, 50);
+  EXPECT_EQ(label->GetText(), "30/120");
+}
+
 TEST(StrengthenRow, TheGainShowsUnlessTheRowIsAtItsMaximum) {
   AttriData row;
   row.nowValue = 18;

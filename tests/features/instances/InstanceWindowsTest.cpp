@@ -296,6 +296,24 @@ TEST_F(InstanceWindows, TheWinCountDownGoesOnWhenTheWindowIsShownAgain) {
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1) << "left at the end of the fifteen seconds";
 }
 
+// Shown again in its last second, the win panel still leaves once its time is up.
+TEST_F(InstanceWindows, TheWinPanelShownAgainInItsLastSecondStillLeaves) {
+  server.Mute<Duplicate_LeaveReq>();
+  server.Mute<Duplicate_DropReq>();
+  Entered();
+  StartOnAFreshSecond();
+  const uint64_t came = ServerClock::CurMilliTime();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  UIMgr::Inst().HoldState(WinID::InstanceResult);
+  RunSeconds(static_cast<float>(14300 - (ServerClock::CurMilliTime() - came)) / 1000);
+  UIMgr::Inst().RestoreState(WinID::InstanceResult);
+  EXPECT_THAT(player.Window<InstanceResultUI>(WinID::InstanceResult)->winObj->descObj->GetText(),
+              testing::HasSubstr("(1s)"));
+  RunSeconds(1.5f);
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1) << "left when the time was up";
+}
+
 // A won floor below the top goes on to the next floor by itself at the end of its count-down; the top floor leaves.
 TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
   server.Mute<Duplicate_EnterReq>();
