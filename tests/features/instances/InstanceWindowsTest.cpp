@@ -15,6 +15,7 @@
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/InstanceResultData.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
 #include "features/instances/scene/InstanceSceneHurtUI.h"
 #include "features/instances/windows/InstanceDropUI.h"
@@ -312,6 +313,22 @@ TEST_F(InstanceWindows, TheWinPanelShownAgainInItsLastSecondStillLeaves) {
               testing::HasSubstr("(1s)"));
   RunSeconds(1.5f);
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1) << "left when the time was up";
+}
+
+// Shown again in its last second, the win panel still ends its count-down and leaves.
+TEST_F(InstanceWindows, TheWinCountDownShownAgainInItsLastSecondStillLeaves) {
+  server.Mute<Duplicate_LeaveReq>();
+  server.Mute<Duplicate_DropReq>();
+  Entered();
+  StartOnAFreshSecond();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  const auto window = player.Window<InstanceResultUI>(WinID::InstanceResult);
+  UIMgr::Inst().HoldState(WinID::InstanceResult);
+  ASSERT_TRUE(RunUntil([&] { return window->winObj->mData->leftTime() == 1; }, 16.0f));
+  UIMgr::Inst().RestoreState(WinID::InstanceResult);
+  RunSeconds(2);
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1);
 }
 
 // A won floor below the top goes on to the next floor by itself at the end of its count-down; the top floor leaves.
