@@ -67,6 +67,20 @@ void Result(int result, int instanceId = kBarrow) {
   InstanceMgr::Inst().InstanceResultRetn(reply);
 }
 
+// Leave asks first; while the question stays open, after `meanwhile` and `open` seconds more, nothing carries the
+// player on to the next run, and Exit then leaves.
+void LeaveWaitsForTheAnswer(TestServer& server, TestPlayer& player, float open, const char* carriedOn,
+                            const std::function<void()>& meanwhile = {}) {
+  player.Tap("Leave");
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  if (meanwhile) meanwhile();
+  RunSeconds(open);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << carriedOn;
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Exit");
+  server.Expect<Duplicate_LeaveReq>();
+}
+
 void Entered(int relivesBefore = 0, int instanceId = kBarrow) {
   Duplicate_EnterRsp enter;
   enter.set_retcode(0);
@@ -366,13 +380,7 @@ TEST_F(InstanceWindows, LeavingAFloorThatGoesOnWaitsForTheAnswer) {
   EXPECT_TRUE(player.Sees("The floor is cleared."));
   EXPECT_FALSE(player.Sees("The instance is cleared."));
   RunSeconds(6);
-  player.Tap("Leave");
-  EXPECT_EQ(player.Alert(), "Leave this instance?");
-  RunSeconds(5);
-  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "no next floor while the question is open";
-  server.Mute<Duplicate_LeaveReq>();
-  player.Tap("Exit");
-  server.Expect<Duplicate_LeaveReq>();
+  LeaveWaitsForTheAnswer(server, player, 5, "no next floor while the question is open");
 }
 
 // A won stage of the ladder is called a stage. Leave asks first, and while the question is open the count-down does not
@@ -391,13 +399,7 @@ TEST_F(InstanceWindows, LeavingALadderStageAsksAndNothingCarriesThePlayerOnMeanw
   EXPECT_TRUE(player.Sees("The stage is cleared."));
   EXPECT_FALSE(player.Sees("Next floor"));
   RunSeconds(11);
-  player.Tap("Leave");
-  EXPECT_EQ(player.Alert(), "Leave this instance?");
-  RunSeconds(6);
-  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "no next stage while the question is open";
-  server.Mute<Duplicate_LeaveReq>();
-  player.Tap("Exit");
-  server.Expect<Duplicate_LeaveReq>();
+  LeaveWaitsForTheAnswer(server, player, 6, "no next stage while the question is open");
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 }
 
@@ -465,17 +467,12 @@ TEST_F(InstanceWindows, LeavingAStageWaitsForTheAnswerWhateverTheLadderSaysMeanw
   SingleChallengeMgr::Inst().RecvLadderUpdate(Duplicate_SingleLadderUpdateRsp());
   Result(0, kLadderGate);
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }, 1));
-  player.Tap("Leave");
-  EXPECT_EQ(player.Alert(), "Leave this instance?");
-  Duplicate_SingleLadderUpdateRsp climbed;
-  climbed.mutable_single_ladder().set_single_layer(1);
-  climbed.mutable_single_ladder().set_next_dup(7400212);
-  SingleChallengeMgr::Inst().RecvLadderUpdate(climbed);
-  RunSeconds(17);
-  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "carried on to the next stage while asked";
-  server.Mute<Duplicate_LeaveReq>();
-  player.Tap("Exit");
-  server.Expect<Duplicate_LeaveReq>();
+  LeaveWaitsForTheAnswer(server, player, 17, "carried on to the next stage while asked", [] {
+    Duplicate_SingleLadderUpdateRsp climbed;
+    climbed.mutable_single_ladder().set_single_layer(1);
+    climbed.mutable_single_ladder().set_next_dup(kLadderPit);
+    SingleChallengeMgr::Inst().RecvLadderUpdate(climbed);
+  });
 }
 
 // A won stage with no stage after it, or one that the player may not enter yet, leaves when its count-down ends.
