@@ -147,7 +147,10 @@ void SandboxCombat::Land(uint64_t casterId, int skillId, const List<uint64_t>& t
   const uint64_t role = World().PlayerId();
   const bool roleFalls = result.targets().Exists(
       [role](const UseSkillResult::Target& entry) { return entry.targetCid() == role && entry.BeDead(); });
-  if (roleFalls) SandboxPk::Of(*m_server).RoleDies(casterId);
+  if (roleFalls) {
+    LetTheFallenBe();
+    SandboxPk::Of(*m_server).RoleDies(casterId);
+  }
   Send(result);
 
   for (const UseSkillResult::Target& entry : result.targets()) {
@@ -209,6 +212,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
     if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);
     EndBout(creature);
   } else {
+    LetTheFallenBe();
     SandboxInstances& instances = SandboxInstances::Of(*m_server);
     if (instances.run && !instances.run->ended) {
       // Inside an instance the role waits for the relive that it asks for there.
@@ -276,12 +280,16 @@ void SandboxCombat::Poison(uint64_t victimId, uint32_t amount, int ticks) {
 // Monsters.
 
 void SandboxCombat::Provoke(const Creature& monster) {
-  if (!m_bouts.TryAdd(monster->id, {})) return;
+  const uint64_t serial = ++m_lastBout;
+  if (!m_bouts.TryAdd(monster->id, {.serial = serial})) return;
   if (m_bouts.Count() == 1) SendFightState(true);
-  m_server->Later(kChaseSeconds, [=, this] { Act(monster); });
+  m_server->Later(kChaseSeconds, [=, this] { Act(monster, serial); });
 }
 
-void SandboxCombat::Act(const Creature& monster) {
+void SandboxCombat::Act(const Creature& monster, uint64_t serial) {
+  // A turn of a fight that has ended since: a new one has turns of its own.
+  const Bout* current = m_bouts.Find(monster->id);
+  if (!current || current->serial != serial) return;
   if (HealthOf(monster->id) == 0) return EndBout(monster);
   const uint64_t role = World().PlayerId();
   const Vec3 prey = World().PlayerPosition();
@@ -309,11 +317,23 @@ void SandboxCombat::Act(const Creature& monster) {
     const bool stamps = ++bout.blows % kBlowsPerStamp == 0 && monster->level >= kStampingLevel;
     Cast(monster, stamps ? kStamp : kBite, role);
   }
-  m_server->Later(pause, [=, this] { Act(monster); });
+  m_server->Later(pause, [=, this] { Act(monster, serial); });
 }
 
 void SandboxCombat::EndBout(const Creature& monster) {
   if (m_bouts.Remove(monster->id) && m_bouts.IsEmpty()) SendFightState(false);
+}
+
+void SandboxCombat::LetTheFallenBe() {
+  for (const auto& [id, bout] : m_bouts) {
+    const Creature monster = World().Find(id);
+    if (!monster || monster->health == 0) continue;
+    World().Walk(monster, monster->home);
+    World().SetHealth(monster, monster->maxHealth);
+  }
+  if (m_bouts.IsEmpty()) return;
+  m_bouts.Clear();
+  SendFightState(false);
 }
 
 void SandboxCombat::Recover() {

@@ -34,6 +34,7 @@ class SandboxCombat {
 
  private:
   struct Bout {
+    uint64_t serial = 0;  // Which provocation the monster's turns belong to.
     int blows = 0;
     double heldUntil = 0;  // By a stun or by frost.
   };
@@ -47,8 +48,10 @@ class SandboxCombat {
   std::optional<ItemProtoInfo> Spoil() const;
 
   void Provoke(const Creature& monster);
-  void Act(const Creature& monster);
+  void Act(const Creature& monster, uint64_t serial);
   void EndBout(const Creature& monster);
+  // The role has fallen: whatever fought her lets her be, goes home and heals, so that she gets up out of its fight.
+  void LetTheFallenBe();
   void SendFightState(bool inCombat);
   // The level at which the role knows the skill, at least 1.
   uint32_t LevelOf(int skillId) const;
@@ -61,6 +64,7 @@ class SandboxCombat {
 
   SandboxServer* m_server = nullptr;  // It owns this.
   Dict<uint64_t, Bout> m_bouts;       // By monster.
+  uint64_t m_lastBout = 0;
   int m_hits = 0;
   uint32_t m_lastBuff = 0;
   double m_wardedUntil = 0;  // The role's.

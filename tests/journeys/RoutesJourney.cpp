@@ -1,3 +1,5 @@
+#include "config/tables/Map.h"
+#include "protocol/World.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "world/actors/ActorMgr.h"
@@ -74,6 +76,25 @@ TEST_F(Routes, WhatIsPlacedNowhereIsRefused) {
   EXPECT_FALSE(ActorMgr::Inst().GetPlayerMain()->IsMove());
   EXPECT_FALSE(router.StartNpc(4711, kByFoot, 0));
   EXPECT_FALSE(IsRouting());
+}
+
+// From inside an instance no route leads out, on foot nor straight there: nothing is sent, nothing runs, and the
+// player is told why.
+TEST_F(Routes, NoRouteLeavesAnInstance) {
+  constexpr int kExplainedInstance = 210181003;
+  SceneMgr& scene = SceneMgr::Inst();
+  const Row<MapMapConfig> town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = kExplainedInstance, .mapInitScript = "DuplicateScene"});
+  scene.m_sceneID = kExplainedInstance;
+  for (const int way : {MapFindCross::kFlyToTarget, kByFoot, MapFindCross::kFlyToBirthPoint}) {
+    EXPECT_FALSE(router.StartMap(kField, {40, 0, 40}, enumCallModule::None, way, 0)) << way;
+    EXPECT_EQ(player.Alert(), "You cannot leave this place now.") << way;
+    EXPECT_FALSE(IsRouting()) << way;
+    ASSERT_TRUE(RunUntil([&] { return player.Alert().empty(); }));
+    EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0) << way;
+  }
+  scene.mapConfig = town;
+  scene.m_sceneID = kTown;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "sandbox/server/SandboxBout.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -233,6 +234,49 @@ TEST_F(InWorld, AMonsterThatComesForTheRoleStopsBesideHer) {
   EXPECT_LE(Length(from), 2.5f);
   const float degrees = glm::degrees(std::acos(glm::dot(Normalized(from), Normalized(Flat(start - role)))));
   EXPECT_GT(degrees, 30) << "it stands beside her, not in front of her on its way in";
+}
+
+// Felled by a beast, the hero gets up out of its fight, however soon she is up: it lets her be, goes home whole, and
+// neither it nor she fights on by itself.
+TEST_F(InWorld, AHeroWhoFallsGetsUpOutOfTheFightThatFelledHer) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  const Vec3 home = world.PlayerPosition() + Vec3(0, 0, -9);
+  const auto wolf = world.AddMonster(kWolf, home);
+  wolf->health = wolf->maxHealth = 100000;
+  world.SetPlayerHealth(10);
+  const Ref<Player> me = ActorMgr::Inst().GetPlayerMain();
+  SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
+  Await("the fall", [&] { return me->IsDead(); });
+  player.Tap("Relive here");
+  Await("up again", [&] { return !me->IsDead(); });
+  RunSeconds(5);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), world.PlayerAttribute(PlayerAttr::P_MAX_HP)) << "no more bites";
+  EXPECT_LT(Length(Flat(wolf->position - home)), 0.5f) << "the wolf has gone home";
+  EXPECT_EQ(wolf->health, wolf->maxHealth);
+  EXPECT_FALSE(me->IsFightState);
+  EXPECT_FALSE(me->AutoFight());
+  EXPECT_EQ(me->CurrentSelectedActorId, 0u);
+}
+
+// A beast lets the role that it felled be, even if she is up again before its next turn, as a relive at once puts
+// her: it goes home and heals.
+TEST_F(InWorld, ABeastLeavesTheRoleItFelledThoughSheIsUpAtOnce) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const Vec3 home = world.PlayerPosition() + Vec3(0, 0, -9);
+  const auto wolf = world.AddMonster(kWolf, home);
+  wolf->health = wolf->maxHealth = 100000;
+  world.SetPlayerHealth(10);
+  SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
+  Await("the fall", [] { return ActorMgr::Inst().GetPlayerMain()->IsDead(); });
+  const uint32_t full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  world.SetPlayerHealth(full);
+  RunSeconds(4);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), full) << "no more bites";
+  EXPECT_LT(Length(Flat(wolf->position - home)), 0.5f) << "the wolf has gone home";
+  EXPECT_EQ(wolf->health, wolf->maxHealth);
 }
 
 // A duel's rounds run on the sandbox's own clock: one whose player is gone from the line still comes to its end,

@@ -95,6 +95,8 @@ void OnPlayerStruck(const Ref<Player>& player, const Ref<Actor>& attacker) {
   }
   GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Info_Update, player->GetProperty());
 
+  // The blow that fells her turns her on nobody: she gets up out of the fight.
+  if (player->IsDead()) return;
   const bool fightBack = byPlayer && !player->AutoFight();
   if (player->CurrentSelectedActorId == 0) {
     if (fightBack || !byPlayer) SelectIfAlive(attacker);
@@ -159,6 +161,9 @@ void SkillHurt::NetHurtBalance(const UseSkillResult& skillResult) const {
       target->GetRes()->Flash();
     }
   }
+  // A blow of hers that lands after she has fallen chooses no target and starts no attacks: those would outlive the
+  // fall, and she would get up in the fight.
+  if (byMainPlayer && caster->IsDead()) return;
   if (pickNearest) SelectNearest(caster, skillResult);
   if (byMainPlayer && mSkillDB->skilltype != 0) SteerAutoFight(caster, !skillResult.targets().IsEmpty());
 }

@@ -69,6 +69,7 @@
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -315,7 +316,7 @@ void InstanceMgr::EnterInstanceFromArea(int instanceId, int areaId) {
       };
       if (groupRow->uiEnterType == kMultiUiEnterType) {
         AlertMgr::Inst().Show(
-            AlertReturnType::TEAMENTER, AlertReturnType::NONE, kMsgNeedsTeamOf,
+            AlertReturnType::TEAMENTER, AlertReturnType::ThinkLater, kMsgNeedsTeamOf,
             [findTeam](AlertReturnType answer) {
               if (answer == AlertReturnType::TEAMENTER) findTeam();
             },
@@ -371,7 +372,10 @@ void InstanceMgr::InitArea() {
 void InstanceMgr::EnterArea(const Ptr<PlacedArea>& area) {
   if (!area || !area->conf) return;
   const int areaId = area->conf->id;
-  if (areaToDuplicateDict.Contains(areaId)) EnterInstanceFromArea(areaToDuplicateDict[areaId], areaId);
+  // A walk that only crosses a door on its way elsewhere goes on past it: the door asks one that ends there.
+  if (areaToDuplicateDict.Contains(areaId) && !MapFindCross::Inst().WalksPast(area)) {
+    EnterInstanceFromArea(areaToDuplicateDict[areaId], areaId);
+  }
   if (!SceneMgr::Inst().IsDuplicate()) return;
   if (area->conf->subType == kExitAreaSubType) {
     AlertMgr::Inst().Show(AlertType::CANCELEXIT, kMsgLeaveInstance, [this](AlertReturnType answer) {

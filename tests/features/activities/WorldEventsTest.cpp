@@ -721,6 +721,7 @@ TEST_F(WorldBossRanking, EachLineIsTintedByItsPlayersCamp) {
   EXPECT_THAT(camps, IsSupersetOf({1u, 2u}));
 }
 
+// The world quiz shows its question with lettered answers, and a tapped answer is sent as the world quiz's.
 TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {
   ProtoBuf::ActivityAnswerInfoRsp reply = Series(530330001, 0, 0, 3);
   reply.set_activeType(ProtoBuf::enActiveAnswerType::enActiveAnswerType_World);
@@ -732,6 +733,12 @@ TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {
   for (const auto& cell : Scene::FindComponents<WorldAnswerUIItem>()) {
     EXPECT_FALSE(Utility::FindNode(cell->GetNode(), "AnswerRight")->IsActiveSelf()) << "not judged yet";
   }
+  const auto wolf = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The wolf"); });
+  ASSERT_NE(wolf, texts.end());
+  player.Tap(*wolf);
+  const auto answer = server.Expect<ProtoBuf::ActivityAnswerResultReq>();
+  EXPECT_EQ(answer.activeType(), ProtoBuf::enActiveAnswerType::enActiveAnswerType_World);
+  EXPECT_EQ(answer.selectid(), 1u);
 }
 
 }  // namespace

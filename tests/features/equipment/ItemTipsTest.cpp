@@ -4,6 +4,7 @@
 
 #include "combat/autofight/BottleSetData.h"
 #include "config/tables/Avocation.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "features/bag/BagCommonItem.h"
@@ -16,6 +17,7 @@
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
 #include "features/team/UITeamMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "protocol/Progress.h"
@@ -466,6 +468,44 @@ TEST_F(ItemTips, UsingAnItemDoesWhatItsKindAsks) {
       TipsMgr::Inst().Close();
     }
     EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+    player.Settle();
+  }
+}
+
+// A forge material whose page is not open yet says at which level it opens, and the tip stays: no page opens and
+// nothing is sent.
+TEST_F(ItemTips, AForgeMaterialWhosePageIsShutSaysWhenItOpensAndKeepsTheTip) {
+  using enum FunctionUnlock_ID_TYPE;
+  struct Case {
+    const char* what;
+    ItemItemConfig row;
+    FunctionUnlock_ID_TYPE page;
+  };
+  const Case cases[] = {
+      {"a gem", {.functionType = 6}, FunctionUnlock_ID_TYPE_EQUIP_INLAY},
+      {"a rune", {.functionType = 10}, FunctionUnlock_ID_TYPE_EQUIP_INLAY},
+      {"a strengthening stone", {.subType = 101}, FunctionUnlock_ID_TYPE_EQUIP_STRENGER},
+      {"a scrutiny scroll", {.subType = 162}, FunctionUnlock_ID_TYPE_SCRUTINY},
+      {"a refining stone", {.subType = 151}, FunctionUnlock_ID_TYPE_EQUIP_REFINE},
+  };
+  int id = 180199850;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put({.functionId = static_cast<int>(c.page), .unlockLevel = 200});
+    ItemItemConfig row = c.row;
+    row.id = ++id;
+    row.name = c.what;
+    row.itemType = 1;
+    row.isCanUse = 1;
+    ConfigMgr::Inst().ItemItem.Put(row);
+    Show(Carry(id));
+    player.Tap("Use");
+    EXPECT_THAT(player.Alert(), HasSubstr("Opens at level 200"));
+    EXPECT_TRUE(player.Shows(WinID::ItemTips));
+    EXPECT_FALSE(player.Shows(WinID::Equip));
+    EXPECT_FALSE(player.Shows(WinID::Bag));
+    EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+    TipsMgr::Inst().Close();
     player.Settle();
   }
 }

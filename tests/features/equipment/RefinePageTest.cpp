@@ -498,6 +498,42 @@ TEST_F(RefinePage, InheritingNamesWhatItCostsBeforeItAsks) {
   }
 }
 
+// With a material chosen, Inherit is in colour for a piece that can be refined and grey for one that cannot. The grey
+// button still takes a press, which says why and sends nothing.
+TEST_F(RefinePage, InheritIsGreyForAPieceThatCannotBeRefinedAndAPressSaysWhy) {
+  TwoSwords(3);
+  const auto grey = [&] {
+    int drawn = 0;
+    int greyed = 0;
+    for (const Ref<Sprite>& sprite : player.Find("inheirtBtn")->GetComponentsInChildren<Sprite>()) {
+      if (!sprite->Definition()) continue;
+      ++drawn;
+      greyed += sprite->IsGrey();
+    }
+    EXPECT_GT(drawn, 0);
+    return drawn > 0 && greyed == drawn;
+  };
+  const auto chooseTheMaterial = [&] {
+    OpenRefine(Worn());
+    player.Tap(player.Find("refineToggleBtn")->Child(1));
+    EXPECT_TRUE(grey()) << "nothing to inherit yet";
+    player.Tap("equipSelBtn");
+    player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+    player.Tap("Put in");
+  };
+  chooseTheMaterial();
+  EXPECT_FALSE(grey());
+  player.Close(WinID::Equip);
+
+  ConfigMgr::GetEquipEquipCfg(kIronSword)->refineLevel = 0;
+  chooseTheMaterial();
+  EXPECT_TRUE(grey());
+  LetTimePass(3);  // the page's own word on the piece goes away
+  player.Tap("inheirtBtn");
+  EXPECT_EQ(player.Alert(), "This piece cannot inherit refining.");
+  EXPECT_EQ(server.Unexpected<EquipInheritReq>(), 0);
+}
+
 // Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
 // choosing it anyway chooses nothing.
 TEST_F(RefinePage, AMaterialThatWouldGiveNothingIsGreyAndCannotBeChosen) {

@@ -427,10 +427,26 @@ TEST_F(Instances, ADoorWithoutATeamAsksHowToGoIn) {
   EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), 7299213u);
   EXPECT_FALSE(player.Shows(WinID::FindTeam));
   instances.EnterInstanceFromArea(7299213, 5);
-  player.Tap("Enter as a team");
+  player.Tap("Find a team");
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::FindTeam));
+  player.Close(WinID::FindTeam);
+
+  // A door for teams only offers what its question asks: a team, or not now.
+  Tables().DuplicateGroup.Put(
+      {.id = kTeamGroup, .name = "Two Halls", .groupType = 2, .uiEnterType = 3, .groupTimes = -1});
+  instances.EnterInstanceFromArea(7299213, 5);
+  EXPECT_EQ(player.Alert(), "Wide Hall needs 3 players. Find a team?");
+  EXPECT_FALSE(player.CanTap("Enter alone"));
+  player.Tap("Later");
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  EXPECT_FALSE(player.Shows(WinID::FindTeam));
+  instances.EnterInstanceFromArea(7299213, 5);
+  player.Tap("Find a team");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 }
 
 // An instance whose group belongs to an activity is entered through the activity.

@@ -2,6 +2,7 @@
 // the days an activation item reports, the reborn offer, and refusals.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "config/ConfigMgr.h"
@@ -521,14 +522,9 @@ TEST_F(CompassRules, TheRebornOfferNeedsAMapToTravelFromAndARefusalOpensNothing)
   map->rndtrans = travel;
   compass.ShowRebornTip();
   ASSERT_TRUE(player.Shows(WinID::Alert));
-  EXPECT_TRUE(player.Sees("Travel to the mark where you rose?"));
-  // Its title is the whole question, which shrinks to stay on the dialog.
-  const Ref<Node> title = player.Find("titleObj");
-  ASSERT_TRUE(title);
-  const Bounds dialog = title->Parent()->GetComponent<Graphic>()->WorldBounds();
-  const Rect drawn = Drawn(*title);
-  EXPECT_GE(drawn.x, dialog.Min().x);
-  EXPECT_LE(drawn.Max().x, dialog.Max().x);
+  // The question is said once: no title above it repeats it.
+  const std::vector<std::string> shown = player.Texts(WinID::Alert);
+  EXPECT_EQ(std::ranges::count(shown, "You are back on your feet. Travel to the mark where you rose?"), 1);
   player.Tap("Cancel");
   EXPECT_FALSE(compass.reborn);
   EXPECT_FALSE(player.Shows(WinID::StarSoul));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
@@ -17,6 +18,7 @@
 #include "hud/maps/WorldMapItemUI.h"
 #include "hud/maps/WorldMapUI.h"
 #include "hud/minimap/MapTravel.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/InWorld.h"
@@ -26,8 +28,10 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/actors/monsters/Monster.h"
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/navigation/MathfEx.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -345,6 +349,61 @@ TEST_F(MapGuide, AWalkToSomeoneInTownFromTheFarBankStaysInTheTown) {
       60);
   EXPECT_FALSE(left) << "the walk left the town";
   EXPECT_TRUE(arrived) << "she stands " << fromWren() << " from Wren Ashby";
+}
+
+// The walk to a creature that the player picks on the map ends a few steps short of it, turned to it, and leaves the
+// fight to the player: a boss is not attacked on arrival, however high her level.
+TEST_F(MapGuide, AWalkToACreatureEndsBesideItFacingItAndOutOfItsFight) {
+  constexpr int kField = 100002;
+  constexpr int kOldTusk = 7400511;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"20"}), 0u);
+  world.Transfer(kField, {90, 0, 30});
+  Await("the field", [&] { return world.IsShown() && SceneMgr::Inst().isTranSceneCompleteAndNotSendCmd(); });
+  const Ref<Monster> tusk = ActorMgr::Inst().GetMonsterbyId(kOldTusk);
+  ASSERT_TRUE(tusk) << "Old Tusk stands in its lair";
+  player.Open(WinID::MapUI).Tap("Creatures").Tap("Old Tusk (Lv 10)").Close(WinID::MapUI);
+  const Ref<Player> me = ActorMgr::Inst().GetPlayerMain();
+  const auto apart = [&] { return MathfEx::Distance2D(me->GetPosition(), tusk->GetPosition()); };
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  ASSERT_TRUE(RunUntil([] { return !PlayerAction::Has(PlayerAction::enum_mapfind); }, 40)) << "the walk ends";
+  RunSeconds(3);
+  EXPECT_GT(apart(), 2.5f) << "short of the boss, not inside it";
+  EXPECT_LT(apart(), 6) << "beside the boss";
+  EXPECT_GT(
+      Dot(Normalized(Flat(me->GetTransform()->Forward())), Normalized(Flat(tusk->GetPosition() - me->GetPosition()))),
+      0.9f)
+      << "turned to it";
+  EXPECT_FALSE(me->AutoFight());
+  EXPECT_FALSE(me->IsFightState) << "no fight until she attacks";
+  EXPECT_EQ(world.Find(tusk->GetActorId())->health, world.Find(tusk->GetActorId())->maxHealth);
+}
+
+// A walk that only passes the doors of the fort's dungeons goes on past them: their questions are for a walk that
+// ends there.
+TEST_F(MapGuide, AWalkPastADungeonsDoorGoesOnWithoutItsQuestion) {
+  constexpr int kField = 100002;
+  constexpr int kHunterFinn = 140100006;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"20"}), 0u);
+  world.Transfer(kField, {80, 0, 84});
+  Await("the field", [&] { return world.IsShown() && SceneMgr::Inst().isTranSceneCompleteAndNotSendCmd(); });
+  player.Open(WinID::MapUI).Tap("Hunter Finn").Close(WinID::MapUI);
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  std::set<std::string> said;
+  const bool arrived = RunUntil(
+      [&] {
+        said.insert(player.Alert());
+        return !PlayerAction::Has(PlayerAction::enum_mapfind);
+      },
+      60);
+  for (const std::string& line : said) {
+    EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("Find a team?"), testing::HasSubstr("alone?"))));
+  }
+  ASSERT_TRUE(arrived);
+  const auto finn = ActorMgr::Inst().GetNPCbyId(kHunterFinn);
+  ASSERT_TRUE(finn);
+  EXPECT_LT(MathfEx::Distance2D(GameData::player()->GetPosition(), finn->GetPosition()), 4);
 }
 
 }  // namespace

@@ -166,8 +166,10 @@ void IAttackStage::PlayAtkAudio(const Ref<Actor>& mAttacker) const {
 
 Ref<Actor> IAttackStage::CasterOrAbort() const {
   const Ref<Actor> caster = pSkill->GetCaster();
-  if (!caster) pSkill->AbortSkill();
-  return caster;
+  // A blow still to land when its caster falls lands no more: it would carry her fight on past her fall.
+  if (caster && !caster->IsDead()) return caster;
+  pSkill->AbortSkill();
+  return nullptr;
 }
 
 List<uint64_t>& IAttackStage::CastTargets() const { return pSkill->GetCastSkillStagePtr()->GetParamActor(); }

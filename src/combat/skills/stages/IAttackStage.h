@@ -42,7 +42,7 @@ class IAttackStage : public Object {
   void ShakeAfter(float seconds);
   void PlayAtkAudio(const Ref<Actor>& mAttacker) const;
 
-  // A caster that has left the scene aborts the skill.
+  // A caster that has left the scene, or fallen, aborts the skill.
   Ref<Actor> CasterOrAbort() const;
   List<uint64_t>& CastTargets() const;
   Vec3 CastPoint() const;

@@ -30,6 +30,7 @@
 #include "world/actors/ActorStatic.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/MapFindLogic.h"
 
 namespace kelm {
 
@@ -48,7 +49,6 @@ constexpr int kMsgStage = 100292;      // "Stage xxx: below xxx% health"
 constexpr int kMsgOnBossMap = 101151;  // already on the boss's map
 constexpr int kAlive = 1;
 constexpr float kModelDepth = -300;
-constexpr float kStopShortOfTheBoss = 4;  // metres: beside the boss, not inside it
 
 // Pairs of monster id and model scale; a last piece without a partner is left out.
 List<std::string> Pairs(const std::string& text) {
@@ -157,10 +157,11 @@ void InstanceBossUI::TransToMap() {
   if (boss && boss->status() == kAlive) {
     if (boss->has_bossPos()) {
       // Where the server says the boss stands, the player is walked to it, also from elsewhere on its own map: the
-      // map's birth point alone would leave the boss still to be found.
+      // map's birth point alone would leave the boss still to be found. She stops in front of it, as the map's walk
+      // to a creature does.
       MapFindCross::Inst().Start(static_cast<int>(boss->bossMap()), ActorStatic::ToVector3(boss->bossPos()),
-                                 enumMapFindCrossType::MapPoint, 0, kStopShortOfTheBoss, false, enumCallModule::None,
-                                 MapFindCross::kWalk);
+                                 enumMapFindCrossType::MapPoint, 0, M_monster::StopShortOf(bossIDList.GetOr(sel)),
+                                 false, enumCallModule::None, MapFindCross::kWalk);
     } else if (SceneMgr::Inst().m_sceneID == static_cast<int>(boss->bossMap())) {
       AlertMgr::Inst().ShowMsg(kMsgOnBossMap);
     } else {

@@ -311,8 +311,8 @@ void CompassMgr::ShowRebornTip() {
   if (DisableTip() || !rebornByFree || !SceneMgr::Inst().EnableTrans()) return;
   rebornByFree = false;
   auto param = New<AlertParam>();
-  param->title = Utility::getMsgContentFromId(kMsgRebornTip);
-  param->content = param->title;
+  // The question is its own heading: a title repeating it would say it twice.
+  param->content = Utility::getMsgContentFromId(kMsgRebornTip);
   param->alertType1 = AlertReturnType::CANCEL;
   param->alertType2 = AlertReturnType::OK;
   param->callback = {this, &CompassMgr::RebornCallback};

@@ -417,6 +417,14 @@ bool MapFindCross::isNearData(float dis, float h) const {
          ActorMgr::isNear(MainPlayer()->GetPosition(), targetPoint, dis, h);
 }
 
+bool MapFindCross::WalksPast(const Ptr<PlacedArea>& area) const {
+  if (!logic || !PlayerAction::Has(PlayerAction::enum_mapfind)) return false;
+  if (targetMapId != 0 && targetMapId != CurrentMap()) return true;
+  List<Ptr<PlacedArea>> atTheEnd;
+  SceneMgr::Inst().GetInArea(targetPoint, atTheEnd, GameData::Inst().m_playerProperty->plane_id);
+  return !atTheEnd.Contains(area);
+}
+
 void MapFindCross::CheckMonsterxyz(Vec3& v) { v -= Vec3(0.5f, 0, 0.5f); }
 
 }  // namespace kelm

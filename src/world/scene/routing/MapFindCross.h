@@ -71,6 +71,8 @@ class MapFindCross : public Acalc {
   // While a route walks the player to a target on the map she stands on: no teleporter lies on its way.
   bool WalksWithinTheMap() const;
   bool isNearData(float dis, float h) const;
+  // A route is under way that only crosses the area: it ends on another map, or outside the area on this one.
+  bool WalksPast(const Ptr<PlacedArea>& area) const;
   // Where the map window's marker of a monster leads.
   static void CheckMonsterxyz(Vec3& v);
 

@@ -162,8 +162,15 @@ bool M_npc::findComplete(MapFindCross& route) {
   return MapFindLogic::findComplete(route);
 }
 
+float M_monster::StopShortOf(int monsterId, float scale) {
+  constexpr float kFewSteps = 2.5f;
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(monsterId);
+  if (!row) return 0;
+  const float reach = MonsterProperty::canAtk(row) ? MainPlayer()->getAttackDis() : 0;
+  return static_cast<float>(row->modelRadius) / kRadiusScale * scale + std::max(reach, kFewSteps);
+}
+
 bool M_monster::start(MapFindCross& route) {
-  constexpr float kRadiusUnit = 1000;
   const auto row = ConfigMgr::GetMonsterMonsterCfg(route.targetId);
   float scale = 1;
   if (const auto monster = ActorMgr::Inst().GetActorByConfig(enumSceneSpriteType::MONSTER, route.targetId)) {
@@ -178,8 +185,7 @@ bool M_monster::start(MapFindCross& route) {
     PlayerAction::Start_task();
     return false;
   }
-  route.remDis =
-      row->modelRadius / kRadiusUnit * scale + (MonsterProperty::canAtk(row) ? MainPlayer()->getAttackDis() : 0);
+  route.remDis = StopShortOf(route.targetId, scale);
   return true;
 }
 
@@ -195,10 +201,14 @@ bool M_monster::findComplete(MapFindCross& route) {
     return true;
   }
   monster->Selected(false);
+  MainPlayer()->LookPoint(monster->GetPosition());
+  // A quest's walk to its prey goes on into the fight. One that the player chose, to a creature on the map, ends in
+  // front of it: the fight, with a boss say, is hers to begin.
+  const bool forAQuest = route.type != enumMapFindCrossType::Monster;
   MapFindLogic::findComplete(route);
   const bool fightsByItself =
       GameData::Inst().m_playerProperty->level() > kLastLevelFightingByHand || PlayerAction::state_task().autoActive;
-  if (fightsByItself && MayBeAttacked(monster)) FightHelper::Inst().AutoFightMission(monsterId);
+  if (forAQuest && fightsByItself && MayBeAttacked(monster)) FightHelper::Inst().AutoFightMission(monsterId);
   return true;
 }
 

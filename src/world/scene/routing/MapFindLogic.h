@@ -59,6 +59,11 @@ class M_npc : public M_npcpos {
 
 class M_monster : public MapFindLogic {
  public:
+  // How far from a creature of that kind, drawn at that scale, a walk to it ends: beyond its body by the player's
+  // reach, or by a few steps where that is shorter, so that she stands in front of it rather than inside it. 0 for a
+  // kind the tables do not know.
+  static float StopShortOf(int monsterId, float scale = 1);
+
   bool start(MapFindCross& route) override;
   bool findComplete(MapFindCross& route) override;
 };

@@ -280,6 +280,9 @@ TEST_F(InTheVale, ARisingKillingValueTellsOfEachWantedLevel) {
   } cases[] = {{2, 3, "Your killing value is 3. Other players may now attack you freely."},
                {9, 10, "Your killing value is 10: you are now known as Outlaw."},
                {3, 4, "Your killing value has risen."},
+               // The same value told again has not risen, at a level's start or within it.
+               {3, 3, ""},
+               {4, 4, ""},
                {4, 3, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
