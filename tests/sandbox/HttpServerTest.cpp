@@ -105,6 +105,12 @@ TEST(HttpServer, WhatFollowsARefusedHeadIsNotRead) {
     for (int i = 0; i < 1000; ++i) block += fmt::format("X-{:07}: v\r\n", i);
     return block;
   }();
+  // Fewer lines than the most, each within its bound, that pass the head's bound together.
+  const std::string wide = [] {
+    std::string block;
+    for (int i = 0; i < 20; ++i) block += fmt::format("X-{:07}: {}\r\n", i, std::string(4000, 'v'));
+    return block;
+  }();
   const struct {
     std::string head;
     std::string more;  // sent again and again after the head
@@ -119,6 +125,7 @@ TEST(HttpServer, WhatFollowsARefusedHeadIsNotRead) {
       {"GET /" + std::string(9000, 'u') + " HTTP/1.1\r\nHost: x\r\n\r\n", lines, "HTTP/1.1 414 URI Too Long"},
       {"GET / HTTP/1.1\r\nX-Long: " + std::string(9000, 'v') + "\r\n\r\n", lines,
        "HTTP/1.1 431 Request Header Fields Too Large"},
+      {"GET / HTTP/1.1\r\nHost: x\r\n" + wide + "\r\n", lines, "HTTP/1.1 431 Request Header Fields Too Large"},
   };
   for (const auto& c : cases) {
     const uint64_t before = http.BytesRead();
@@ -234,6 +241,19 @@ TEST(HttpServer, OnlyAConnectionThatAsksToCloseEndsAfterItsAnswer) {
   EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"), Told{"close"});
   EXPECT_EQ(answers("GET /file HTTP/1.0\r\nHost: x\r\n\r\n"), Told{"close"});
   EXPECT_EQ(answers("GET /file HTTP/1.1\r\nHost: x\r\n\r\n"), (Told{"keep-alive", "close"}));
+
+  // And it is the server that ends it: the reader meets the connection's end, not its own patience running out.
+  const int line = Connect(http.Port());
+  constexpr std::string_view kClosing = "GET /file HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+  send(line, kClosing.data(), kClosing.size(), MSG_NOSIGNAL);
+  const timeval patience{.tv_sec = 4, .tv_usec = 0};
+  setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  char answer[4096];
+  ssize_t count;
+  while ((count = recv(line, answer, sizeof answer, 0)) > 0) {
+  }
+  close(line);
+  EXPECT_EQ(count, 0) << "the server left the connection open";
 }
 
 // A request read in several pieces, cut inside its lines, is the same request.
@@ -276,10 +296,23 @@ TEST(HttpServer, ListensOnTheLoopbackAddressOnly) {
   EXPECT_EQ(listening, std::vector<std::string>{fmt::format("0100007F:{:04X}", http.Port())});
 }
 
-// A connection that has sent part of a request, and then nothing.
-int Stalled(uint16_t port) {
+// A connection that has sent part of a request, and then nothing; with `answeredFirst`, after a whole request of its
+// own was answered on it.
+int Stalled(uint16_t port, bool answeredFirst = false) {
   const int line = Connect(port);
   if (line < 0) ADD_FAILURE() << "cannot connect";
+  if (answeredFirst) {
+    constexpr std::string_view kWhole = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+    send(line, kWhole.data(), kWhole.size(), 0);
+    const timeval patience{.tv_sec = 4, .tv_usec = 0};
+    setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string text;
+    char answer[512];
+    for (ssize_t count; !text.ends_with("\r\n\r\nok") && (count = recv(line, answer, sizeof answer, 0)) > 0;) {
+      text.append(answer, count);
+    }
+    if (!text.ends_with("ok")) ADD_FAILURE() << "no answer to the first request";
+  }
   constexpr std::string_view kPart = "GET /sandbox/current.ncf HTTP/1.1\r\nHost: x\r\n";
   send(line, kPart.data(), kPart.size(), 0);
   return line;
@@ -310,12 +343,12 @@ bool IsClosedByTheServer(int line) {
 // More connections than the server takes at once hold unfinished requests. To take the newer ones, and then a good
 // request, it closes the oldest of them, and only as many as it must: those it has room for stay open until their
 // own patience ends, which is long after the good request has been answered.
-TEST(HttpServer, OverItsBudgetOfConnectionsTheOldestStalledOnesMakeRoom) {
+void TheOldestStalledOnesMakeRoom(bool answeredFirst) {
   HttpServer http;
   http.Route("/", [](const HttpRequest&) { return HttpReply{"ok"}; });
   constexpr int kHeld = 600;
   std::vector<int> stalled;
-  for (int i = 0; i < kHeld; ++i) stalled.push_back(Stalled(http.Port()));
+  for (int i = 0; i < kHeld; ++i) stalled.push_back(Stalled(http.Port(), answeredFirst));
   httplib::Client client(http.Url());
   client.set_read_timeout(30s);
   const auto reply = client.Get("/");
@@ -332,6 +365,14 @@ TEST(HttpServer, OverItsBudgetOfConnectionsTheOldestStalledOnesMakeRoom) {
   std::vector<int> oldest(dropped);
   std::iota(oldest.begin(), oldest.end(), 0);
   EXPECT_EQ(closed, oldest) << closed.size() << " closed, " << dropped << " the oldest";
+}
+
+// A connection whose earlier request has been answered waits again like any other.
+TEST(HttpServer, OverItsBudgetOfConnectionsTheOldestStalledOnesMakeRoom) {
+  for (const bool answeredFirst : {false, true}) {
+    SCOPED_TRACE(answeredFirst ? "each answered once before" : "each on its first request");
+    TheOldestStalledOnesMakeRoom(answeredFirst);
+  }
 }
 
 // The server's end waits for the answers under way, which use what it holds.

@@ -35,6 +35,7 @@
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -1103,6 +1104,26 @@ TEST_F(Welfare, EachTabAsksForItsPageAndAJumpToTheMonthCardFindsItsTab) {
   EXPECT_GT(welfare.Operateli.IndexOf(kMonthCard), 0);
   EXPECT_EQ(player.Window<UIOperate>(WinID::Operate)->CurrentId(), kMonthCard);
   EXPECT_EQ(UIOperate::DefaultOpenIndex, 0) << "the next opening starts at the first tab";
+}
+
+// The answer to a claim comes before the second tap of a double tap on it, and turns the claim back into the next
+// gift's count-down: that tap neither claims again nor slides out the tray of rewards, whose veil would take the
+// player's next tap anywhere on the screen.
+TEST_F(Welfare, TheSecondTapOfADoubleTapOnTheOnlineGiftsClaimLeavesItsTrayIn) {
+  Clock::Simulate(Clock::UtcNow().AddMinutes(5));
+  RunSeconds(2);
+  const Ref<Node> claim = player.Find("OnlineGiftClaim");
+  ASSERT_TRUE(claim);
+  const Vec2 point = ScreenPointOf(*claim);
+  server.ForgetRequests();
+  TapAt(point);
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(player.Find("OnlineGiftClaim"));
+  TapAt(point);
+  RunSeconds(1);
+  EXPECT_FALSE(player.Find("OnlineGiftBlock"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 1);
 }
 
 TEST_F(Welfare, TheChatBarsOnlineGiftHidesWithoutAGiftToWaitFor) {

@@ -235,13 +235,13 @@ TEST_F(Orbit, AWallBesideTheCameraBringsItInAndTheWheelZoomsFromThere) {
 }
 
 // A low roof behind the player that the line to the head passes over, but that would hide the body, brings the camera
-// in until the body is seen.
+// in until the body is seen, and on past the roof, which would fill the foot of the picture just under the camera.
 TEST_F(Orbit, TheCameraComesInUntilARoofBehindNoLongerHidesTheBody) {
   orbit->targetY = 1.4f;
   const auto fromHead = [&] { return Distance(camera->Position(), orbit->target->Position() + kUp * 1.4f); };
   const Ref<Node> roof = Wall({0, 0.8f, -5.5f}, {10, 0.2f, 5});
   RunSeconds(1);
-  EXPECT_NEAR(fromHead(), 5.4, 0.01);
+  EXPECT_NEAR(fromHead(), 4.2, 0.01);
   roof->Destroy();
   RunSeconds(2);
   EXPECT_NEAR(fromHead(), 15, 0.01);
@@ -401,6 +401,62 @@ TEST_F(SceneTouches, NoPropOfTheValeHidesTheHeroOrFillsASideOfThePicture) {
   EXPECT_TRUE(hidden.IsEmpty()) << hidden.Count() << " of " << views << " views, such as " << hidden.First();
   EXPECT_LT(crowded * 500, views) << crowded << " of " << views << " views have props near the camera fill more "
                                   << "than a sixth of the picture, up to " << worst;
+}
+
+// Where the hero stands beside Edda after leaving a dungeon, and under the tree by the vale's lake, whichever way the
+// camera looks, no house, roof, tree or crown drawn there stands between the camera and her, nor does one that the
+// camera has come past fill a quarter of the picture. What is drawn is read from its triangles, whatever the rays of
+// the camera meet.
+TEST_F(SceneTouches, BesideEddaAndUnderTheValesTreeNothingDrawnHidesTheHeroOrFillsTheView) {
+  for (const auto& [map, spot] :
+       {std::pair{kTown, Vec2(79, 58)}, {kTown, Vec2(81.4f, 57.4f)}, {kField, Vec2(80, 84)}}) {
+    Enter(map);
+    const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+    ASSERT_TRUE(orbit);
+    orbit->target = Node::Create("hero");
+    List<std::pair<Ref<Node>, std::shared_ptr<TriangleTree>>> drawn;
+    for (const Ref<Node>& root : Scene::AllRoots()) {
+      for (const Ref<MeshRenderer>& mesh : root->GetComponentsInChildren<MeshRenderer>()) {
+        const int layer = mesh->GetNode()->GetLayer();
+        if (layer == Layer::kObstacle || layer == Layer::kScenery) {
+          drawn.Add({mesh->GetNode(), TriangleTree::Of(mesh->GetMesh())});
+        }
+      }
+    }
+    ASSERT_FALSE(drawn.IsEmpty());
+    const auto hides = [&](Vec3 from, Vec3 to) {
+      return drawn.Exists([&](const auto& part) {
+        const Vec3 a = part.first->ToLocal(from);
+        const Vec3 b = part.first->ToLocal(to);
+        return part.second->FirstCrossing(a, b) || part.second->FirstCrossing(b, a);
+      });
+    };
+    const Ref<Camera> lens = orbit->looker->GetComponent<Camera>();
+    const float up = std::tan(lens->fieldOfView * kDegToRad / 2);
+    const float across = up * lens->Aspect();
+    Vec3 at;
+    ASSERT_TRUE(MapMgr::Inst().FindNearestPos({spot.x, 0, spot.y}, at, 0.05f));
+    orbit->target->SetPosition(at);
+    for (float yaw = 0; yaw < 360; yaw += 15) {
+      orbit->SetRotate(25, yaw, 0);
+      orbit->validateNow();
+      const Vec3 eye = orbit->looker->Position();
+      const Vec3 head = at + kUp * orbit->targetY;
+      EXPECT_FALSE(hides(eye, at + kUp * (orbit->targetY / 4)) || hides(eye, head))
+          << "at " << spot.x << " " << spot.y << ", looking " << yaw;
+      // The share of the picture, sampled at the middles of a grid of 8 by 6, that what is drawn fills nearer than
+      // half the way to her.
+      int near = 0;
+      for (int column = 0; column < 8; ++column) {
+        for (int row = 0; row < 6; ++row) {
+          const Vec3 way = orbit->looker->Rotation() * Vec3((column - 3.5f) / 4 * across, (row - 2.5f) / 3 * up, 1);
+          near += hides(eye, eye + Normalized(way) * (Distance(eye, head) / 2));
+        }
+      }
+      EXPECT_LT(near, 12) << "at " << spot.x << " " << spot.y << ", looking " << yaw << ", " << Distance(eye, head)
+                          << " back";
+    }
+  }
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ constexpr int kCrowdedRays = 2;
 // from top to bottom.
 constexpr float kWallBeside = 3;
 constexpr int kWallRays = 3;
+// Walls and roofs nearer than this share of the way that meet so many rays, wherever in the picture, fill a quarter of
+// it: a house that stands between the camera and the hero, though beside the way to her.
+constexpr float kHouseShare = 0.8f;
+constexpr int kHousedRays = 3;
 
 // The rotation may hold a slight upward pitch as 350, while the limits are signed.
 float Signed(float angle) { return DeltaAngle(0, angle); }
@@ -321,13 +325,33 @@ float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
          Physics::Raycast({focus + direction * distance, kDown}, hitHeight, hitLayer)) {
     distance = std::max(distance - hitStep, minDistance);
   }
-  // Nor does an eave or a roof's edge between the camera and the body hide all but the head, nor a crown close beside
-  // the camera fill a side of the picture.
-  while (hitStep > 0 && distance > minDistance &&
-         (!SeesBody(focus + direction * distance) || CrowdedView(focus + direction * distance, distance))) {
+  // Nor does an eave or a roof's edge between the camera and the body hide all but the head.
+  while (hitStep > 0 && distance > minDistance && !SeesBody(focus + direction * distance)) {
     distance = std::max(distance - hitStep, minDistance);
   }
-  return distance;
+  // Nor does a crown close beside the camera fill a side of the picture. Where nothing nearer clears the picture, as
+  // under a tree that spreads over the hero, coming in would only lose the view, and the camera keeps its distance.
+  const auto uncrowded = [&](float at) {
+    const Vec3 eye = focus + direction * at;
+    return SeesBody(eye) && !CrowdedView(eye, at);
+  };
+  float nearer = distance;
+  while (hitStep > 0 && nearer > minDistance && !uncrowded(nearer)) nearer = std::max(nearer - hitStep, minDistance);
+  if (uncrowded(nearer)) distance = nearer;
+  // Nor does a house between the camera and the hero, though beside the way to her, fill a quarter of the picture: the
+  // camera comes in front of it, to where it sees least of the house, as long as that leaves it a few metres.
+  int seen = HouseRays(focus + direction * distance, distance);
+  if (seen < kHousedRays) return distance;
+  float best = distance;
+  for (float at = distance - hitStep; hitStep > 0 && seen > 0 && at >= kEnoughDistance; at -= hitStep) {
+    if (!uncrowded(at)) continue;
+    const int rays = HouseRays(focus + direction * at, at);
+    if (rays < seen) {
+      seen = rays;
+      best = at;
+    }
+  }
+  return best;
 }
 
 bool SceneLookData::SeesBody(Vec3 eye) const {
@@ -342,17 +366,21 @@ bool SceneLookData::SeesBody(Vec3 eye) const {
   return sees(_targetpos + kUp * (targetY / 4)) && sees(_targetpos + kUp * targetY);
 }
 
-bool SceneLookData::CrowdedView(Vec3 eye, float range) const {
+std::optional<SceneLookData::Lens> SceneLookData::GetLens() const {
   const Ref<Camera> camera = looker->GetComponent<Camera>();
-  if (!camera) return false;
+  if (!camera) return std::nullopt;
   const float up = std::tan(camera->fieldOfView * kDegToRad / 2);
-  const float across = up * camera->Aspect();
-  const Quat turn = looker->Rotation();
+  return Lens{.turn = looker->Rotation(), .across = up * camera->Aspect(), .up = up};
+}
+
+bool SceneLookData::CrowdedView(Vec3 eye, float range) const {
+  const std::optional<Lens> lens = GetLens();
+  if (!lens) return false;
   int met = 0;
   for (const float x : kGridX) {
     int walls = 0;
     for (const float y : kGridY) {
-      const Vec3 way = Normalized(turn * Vec3(x * across, y * up, 1));
+      const Vec3 way = lens->Way(x, y);
       met += Physics::Raycast({eye, way}, range * kNearShare, Layer::Mask(Layer::kScenery)).has_value();
       walls += Physics::Raycast({eye, way}, std::min(range * kNearShare, kWallBeside), Layer::Mask(Layer::kObstacle))
                    .has_value();
@@ -361,6 +389,18 @@ bool SceneLookData::CrowdedView(Vec3 eye, float range) const {
     if (walls >= kWallRays) return true;
   }
   return met >= kCrowdedRays;
+}
+
+int SceneLookData::HouseRays(Vec3 eye, float range) const {
+  const std::optional<Lens> lens = GetLens();
+  if (!lens) return 0;
+  int met = 0;
+  for (const float x : kGridX) {
+    for (const float y : kGridY) {
+      met += Physics::Raycast({eye, lens->Way(x, y)}, range * kHouseShare, Layer::Mask(Layer::kObstacle)).has_value();
+    }
+  }
+  return met;
 }
 
 float SceneLookData::StepDistance(float timeAdd) {

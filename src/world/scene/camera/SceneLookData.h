@@ -2,6 +2,8 @@
 // camera in. Drags turn it; the wheel and pinches zoom.
 #pragma once
 
+#include <optional>
+
 #include "base/Signal.h"
 #include "core/motion/TweenRotation.h"
 #include "engine/scene/Component.h"
@@ -137,6 +139,17 @@ class SceneLookData : public Component {
   // Props or walls near that place, a tree's crown or a house beside the way to the target, would fill much of the
   // picture.
   bool CrowdedView(Vec3 eye, float range) const;
+  // Of the rays through a grid across the picture from that place, those that meet a wall or a roof before they have
+  // gone most of the way to the target.
+  int HouseRays(Vec3 eye, float range) const;
+  struct Lens {
+    Quat turn;
+    float across = 0;  // Half the width and the height of the picture a metre ahead.
+    float up = 0;
+    // Through that point of the picture, from -1 to 1 across and up.
+    Vec3 Way(float x, float y) const { return Normalized(turn * Vec3(x * across, y * up, 1)); }
+  };
+  std::optional<Lens> GetLens() const;
   float StepDistance(float timeAdd);
 
   tween_float _distanceTween;
