@@ -167,6 +167,29 @@ TEST_F(InWorld, AStageIsClearedWhenTheLastBossItsGoalNamesHasFallen) {
   EXPECT_EQ(fallen(), List<int>({kDawn, kDusk}));
 }
 
+// On the cloud train each wave's count is of the monsters that came in it: the panel reads none down of all of them,
+// and one more down for each that falls.
+TEST_F(InWorld, TheCloudTrainsWaveCountsTheMonstersThatCame) {
+  constexpr int kCloudTrain = 7200801;
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  instances.Enter(server, kCloudTrain, 0);
+  Await("the first wave", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+  server.Settle();
+  player.Settle();
+  const DupCloudWaveProto& shown = InstanceMgr::Inst().CurInstanceData()->CloudWaveInfo;
+  const int came = instances.run->alive.Count();
+  EXPECT_EQ(shown.total_mons(), static_cast<uint32_t>(came));
+  EXPECT_EQ(shown.mons_die(), 0u);
+  const uint64_t first = instances.run->alive.First();
+  world.SetHealth(world.Find(first), 0);
+  instances.Killed(server, first);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(shown.total_mons(), static_cast<uint32_t>(came));
+  EXPECT_EQ(shown.mons_die(), 1u);
+}
+
 }  // namespace
 }  // namespace kelm
 

@@ -536,6 +536,12 @@ TEST_F(ItemTips, UsingSendsTheRequestOfItsKind) {
   player.Tap("Use");
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
   EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+  // So does a star soul that neither takes anyone anywhere nor is set in place.
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199905, .name = "Dim star", .functionType = 20, .itemType = 1, .subType = 905, .isCanUse = 1});
+  Show(Carry(180199905));
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
 
   ConfigMgr::Inst().ItemItem.Put({.id = 180199904, .name = "Bun", .itemType = 1, .isCanUse = 1, .isCanBatchUse = 1});
   Show(Carry(180199904, 3));
