@@ -16,6 +16,7 @@
 #include "features/equipment/tips/ItemTipsUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
+#include "features/mounts/treasure/TreasureMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -184,7 +185,8 @@ TEST_F(ItemTips, AMapNamesWhereItsTreasureLiesAndItsHuntBeginsOnlyThere) {
   EXPECT_EQ(server.Unexpected<TreasureActiveReq>(), 0);
 }
 
-// Using a map of a treasure opens the treasure's window on its area.
+// Using a map of a treasure opens the treasure's window on its area. While a dig goes on it opens nothing, and the tip
+// closes all the same.
 TEST_F(ItemTips, UsingATreasureMapOpensItsWindow) {
   ConfigMgr::Inst().ItemItem.Put(
       {.id = 180199940, .name = "Torn map", .functionType = 17, .itemType = 1, .isCanUse = 1});
@@ -194,6 +196,14 @@ TEST_F(ItemTips, UsingATreasureMapOpensItsWindow) {
   player.Tap("Use");
   EXPECT_TRUE(player.Shows(WinID::Treasure));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::Treasure);
+
+  TreasureMgr::Inst().NotifyByServer(TreasureMgr::kDigRunning);
+  Show(map);
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::Treasure));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  TreasureMgr::Inst().NotifyByServer(TreasureMgr::kDigStopped);
 }
 
 // A mount card asks first, naming the mount, and is used only on OK; the tip closes at once.

@@ -262,10 +262,10 @@ TEST_F(BountyBoard, ThePriceShowsTheFreeRefreshesThenTheWritThenTheDiamondsRedWh
   EXPECT_EQ(Text("m_refreshDiamondCost"), "[fc5858]10[-]") << "no diamonds";
   EXPECT_EQ(icon(), "icon_bag_money_diamond");
 
-  Diamonds(50);
+  Diamonds(10);
   player.Close(WinID::TaskUI_102);
   Show({Card(7001, 1, 1)}, 3);
-  EXPECT_EQ(Text("m_refreshDiamondCost"), "10");
+  EXPECT_EQ(Text("m_refreshDiamondCost"), "10") << "exactly the price is enough";
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 5);
   RunFrames(3);
   player.Close(WinID::TaskUI_102);
