@@ -99,9 +99,9 @@ TEST(Lookups, TypedTextIsCleaned) {
   Tables().SensitivewordRolesensitive.ChgTxtToSerial("1#\n2#GM");
   EXPECT_TRUE(Utility::ContainRestrict("oh darn"));
   EXPECT_FALSE(Utility::ContainRestrict("fine"));
-  // A sentence keeps its full stops, slashes and square brackets; a name loses them, and its blanks.
-  EXPECT_EQ(Utility::InputStringSpecial("[G.M]\t#é剑 a/b", false), "[G.M] é* a/b");
-  EXPECT_EQ(Utility::InputStringSpecial("G\nM A.d/a[]", true), "Ada");
+  // A sentence keeps its full stops, slashes, backslashes and square brackets; a name loses them, and its blanks.
+  EXPECT_EQ(Utility::InputStringSpecial("[G.M]\t#é剑 a/b c\\d", false), "[G.M] é* a/b c\\d");
+  EXPECT_EQ(Utility::InputStringSpecial("G\nM A.d/a[]\\", true), "Ada");
   EXPECT_EQ(Utility::InputStringRestrict("darn it [x].", false), "*** it [x].");
   // Thai letters and ideographs are masked to the ends of their ranges and no further.
   EXPECT_EQ(Utility::InputStringSpecial("\u0e00\u0e01\u0e7e\u0e7f\u4e00\u4e01\u9fa4\u9fa5", false),

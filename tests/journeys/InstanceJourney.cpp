@@ -108,8 +108,12 @@ JOURNEY(InWorld, InstanceGuideCardOfTheBarrow) {
 JOURNEY(InstanceTrip, InstanceWindowGroupsInformationAndBoss) {
   OpenTheWindow(0);
   EXPECT_TRUE(player.Sees("Hollow Mine"));
+  player.Drag("Hollow Mine", {0, 400});
+  RunSeconds(1);
   EXPECT_TRUE(player.Sees("Opens at level 40.")) << "a locked group says when it opens";
   EXPECT_FALSE(player.CanTap("Dragon Roost")) << "a locked group cannot be chosen";
+  player.Drag("The Ladder", {0, -400});
+  RunSeconds(1);
   player.Tap("Hollow Mine");
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
   EXPECT_TRUE(player.Sees("5/5"));

@@ -20,7 +20,7 @@ namespace kelm {
 namespace {
 
 constexpr int kTown = 100001;
-constexpr int kBarrowMap = 7200101;
+constexpr int kTrialGround = 7200103;
 
 class ANewRole : public LoggingIn {
  protected:
@@ -42,7 +42,7 @@ class ANewRole : public LoggingIn {
 };
 
 JOURNEY(ANewRole, TrialPlayedToItsEndLeadsToTheTown) {
-  EXPECT_EQ(MapId(), kBarrowMap);
+  EXPECT_EQ(MapId(), kTrialGround);
   Await("the trial's run", [] { return InstanceMgr::Inst().IsNewRoleInstance(); });
   EXPECT_GT(InstanceMgr::Inst().CurInstanceData()->leftMonster, 0) << "the rats to come, before they come";
   player.Shot("journey/trial-1-question");

@@ -660,6 +660,17 @@ TEST_F(InWorld, TheServersRefusalsOfAPurchaseAreToldAndTheBalanceIsItsOwn) {
   player.Tap("Cancel");
   EXPECT_EQ(server.Unexpected<GamePayOrderReq>(), 0) << "the player kept the balance";
 
+  // A yes orders; a second yes to the question, as a second tap on its OK gives, finds that order waiting.
+  ChargeMgr::Inst().ReqCharge(1);
+  ASSERT_THAT(player.Alert(), HasSubstr("balance of 7"));
+  player.Tap("OK");
+  ChargeMgr::Inst().ReqChargeOrder(1);
+  EXPECT_EQ(player.Alert(), "The payment waits for the store. Your purchase comes once it is paid.");
+  server.Expect<GamePayOrderReq>();
+  EXPECT_EQ(server.Unexpected<GamePayOrderReq>(), 0) << "one order for two yeses";
+  server.Settle();
+  ChargeMgr::Inst().Answered("");
+
   // Only the channel that keeps a balance asks for it, with the platform's login.
   ChargeMgr::Inst().RequestBalance();
   EXPECT_EQ(server.Unexpected<YYBcxReq>(), 0);

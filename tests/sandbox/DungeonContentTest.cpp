@@ -9,13 +9,20 @@
 #include <set>
 #include <sstream>
 
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/InstanceGoal.h"
+#include "config/tables/Activity.h"
+#include "config/tables/Area.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "config/tables/Mapboss.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Team.h"
+#include "features/activities/windows/TeamInstanceUI.h"
+#include "features/instances/InstanceGroupItem.h"
+#include "features/instances/InstanceGroupLibrary.h"
+#include "features/instances/InstanceMgr.h"
 #include "sandbox/server/PackedContent.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Tables.h"
@@ -23,10 +30,8 @@
 namespace kelm {
 namespace {
 
-// The lists that show dungeons: the Guide (walked into), the Dungeons window (alone, and together) and the activity
-// window's team instance.
-constexpr int kListedEnterTypes[] = {1, 2, 3, 4};
 constexpr int kField = 100002;
+constexpr int kWalkedInto = 1;      // the way of entering of a dungeon with a door in the world
 constexpr int kDungeonTargets = 1;  // the category of the team's targets
 constexpr int kFieldBossTargets = 2;
 
@@ -37,10 +42,12 @@ struct Dungeon {
 
 class DungeonContent : public testing::Test {
  protected:
+  // The dungeons as the guide, the Dungeons window and the activity window list them: from one list.
   DungeonContent() {
     LoadSandboxTables();
-    for (const auto& group : ConfigMgr::Inst().DuplicateGroup.configs()) {
-      if (std::ranges::find(kListedEnterTypes, group->uiEnterType) == std::end(kListedEnterTypes)) continue;
+    for (const auto& listed : InstanceMgr::Inst().InstanceGroupLibrary()->getDungeonList(0)) {
+      const auto group = listed->config();
+      if (!group) continue;
       Dungeon& dungeon = dungeons.emplace_back(Dungeon{.group = group});
       for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
         if (row->groupID == group->id) dungeon.instances.Add(row);
@@ -85,6 +92,55 @@ TEST_F(DungeonContent, EachDungeonIsAPlaceOfItsOwnLookUnderOneName) {
   }
 }
 
+// A dungeon's place is its own: the newcomer trial, the arenas and the events, which no list offers, stand on none, so
+// that none of them is taken for a dungeon.
+TEST_F(DungeonContent, NoInstanceOutsideTheDungeonsStandsOnTheMapOfOne) {
+  std::map<int, std::string> dungeonMaps;
+  std::set<int> listed;
+  for (const Dungeon& dungeon : dungeons) {
+    listed.insert(dungeon.group->id);
+    for (const auto& instance : dungeon.instances) dungeonMaps.emplace(instance->sceneResource, dungeon.group->name);
+  }
+  for (const auto& instance : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
+    if (listed.contains(instance->groupID)) continue;
+    const auto map = dungeonMaps.find(instance->sceneResource);
+    EXPECT_TRUE(map == dungeonMaps.end()) << instance->duplicateName << " stands in " << map->second;
+  }
+}
+
+// Every dungeon that any list offers is in the one list of dungeons: the team's targets, the activity window's team
+// instance and the calendar's events name none besides; a dungeon walked into has a door in the world to walk to.
+TEST_F(DungeonContent, EveryDungeonThatAListOffersIsInTheOneList) {
+  std::set<int> listed;
+  for (const Dungeon& dungeon : dungeons) listed.insert(dungeon.group->id);
+  ASSERT_TRUE(listed.contains(7200301) && listed.contains(7300301) && listed.contains(150270000))
+      << "the barrow, the mine and the mill, walked into, entered alone and gone into together";
+  const auto groupOf = [](int instance) {
+    const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instance);
+    return row ? row->groupID : 0;
+  };
+  for (const auto& target : ConfigMgr::Inst().TeamTeam.configs()) {
+    if (target->duplicateId != 0) EXPECT_TRUE(listed.contains(groupOf(target->duplicateId))) << target->SObjectName;
+  }
+  EXPECT_TRUE(listed.contains(TeamInstanceUI::kTeamGroup)) << "the activity window's team instance";
+  for (const auto& event : ConfigMgr::Inst().ActivityDaily.configs()) {
+    if (ConfigMgr::GetDuplicateGroupCfg(event->typeArgs))
+      EXPECT_TRUE(listed.contains(event->typeArgs)) << event->activeName;
+  }
+  for (const Dungeon& dungeon : dungeons) {
+    if (dungeon.group->uiEnterType != kWalkedInto) continue;
+    for (const auto& instance : dungeon.instances) {
+      bool door = false;
+      for (const auto& area : Split(instance->trigEntry, ',')) {
+        const auto row = ConfigMgr::GetAreaAreaCfg(ParseInt(Trim(area)).value_or(0));
+        door = door || (row && ConfigMgr::GetMapMapCfg(row->belongToSceneID) &&
+                        ConfigMgr::GetMapMapCfg(row->belongToSceneID)->mapInitScript != "DuplicateScene");
+      }
+      EXPECT_TRUE(door) << instance->duplicateName << " is walked into, but has no door to walk to";
+    }
+  }
+}
+
 TEST_F(DungeonContent, EachDungeonHasBossesAndMonstersOfItsOwn) {
   std::map<int, std::string> bossOwners;
   for (const Dungeon& dungeon : dungeons) {
@@ -119,7 +175,7 @@ TEST_F(DungeonContent, EachDungeonHasBossesAndMonstersOfItsOwn) {
 TEST_F(DungeonContent, EachDungeonForATeamIsATargetUnderItsName) {
   for (const Dungeon& dungeon : dungeons) {
     const auto& first = dungeon.instances.First();
-    if (dungeon.group->uiEnterType != 3 && dungeon.group->uiEnterType != 4) continue;
+    if (dungeon.group->uiEnterType != 3) continue;
     const auto target = ConfigMgr::GetTeamTeamCfg(first->TeamObjectID);
     ASSERT_TRUE(target) << dungeon.group->name << " names no target";
     EXPECT_EQ(target->FObjectNameID, kDungeonTargets) << dungeon.group->name;

@@ -6,10 +6,11 @@
 namespace kelm::Utility {
 namespace {
 
-// Escapes, which no text keeps. A name also loses full stops, slashes and square brackets, which a sentence needs:
-// the windows that show a sentence escape its brackets, so that a typed one starts no colour.
-constexpr std::u32string_view kDropped = U"\\#";
-constexpr std::u32string_view kDroppedFromNames = U"./[]";
+// Escapes, which no text keeps. A name also loses full stops, slashes, backslashes and square brackets, which a
+// sentence may need: the windows that show a sentence escape its slashes and brackets, so that a typed one starts no
+// colour, and a backslash is markup to none of them.
+constexpr std::u32string_view kDropped = U"#";
+constexpr std::u32string_view kDroppedFromNames = U"./[]\\";
 constexpr std::u32string_view kBlanks = U" \r\n\t";
 
 bool IsMasked(char32_t letter) {

@@ -284,8 +284,8 @@ void GeneralActivityMgr::LevelUp(uint32_t) {
   if (mNewInstance) return;
   const auto groups = InstanceMgr::Inst().InstanceGroupLibrary();
   if (!groups) return;
-  const auto normal = groups->getInstanceGroupList(static_cast<int>(EnterType::NormalInstance));
-  for (const auto& group : normal->mList) {
+  // The dungeons of the activity window's guide, which are every dungeon.
+  for (const auto& group : groups->getDungeonList(static_cast<int>(EnterType::NONE))) {
     for (const auto& instance : group->instanceLib()->mList) {
       const auto row = instance->config();
       if (row && static_cast<int64_t>(lastLevel) < row->levelLimit && instance->isOpen()) {

@@ -57,6 +57,26 @@ Ptr<InstanceGroupLibrary> InstanceGroupLibrary::getInstanceGroupList(int type) {
   return result;
 }
 
+List<Ptr<InstanceGroupItem>> InstanceGroupLibrary::getDungeonList(int type) {
+  constexpr int kWalkedInto = 1;
+  constexpr int kAlone = 2;
+  constexpr int kTogether = 3;
+  List<int> types;
+  if (type == 0) {
+    types = {kWalkedInto, kAlone, kTogether};
+  } else if (type == kAlone) {
+    types = {kWalkedInto, kAlone};
+  } else {
+    types = {type};
+  }
+  List<Ptr<InstanceGroupItem>> groups;
+  for (const int each : types) {
+    for (const auto& group : getInstanceGroupList(each)->mList) groups.Add(group);
+  }
+  groups.Sort(cmp);
+  return groups;
+}
+
 void InstanceGroupLibrary::ClearAllByType(int type) {
   if (const auto pool = instanceGroupLibDictCache.GetOr(type)) pool->ClearAllToCache();
 }

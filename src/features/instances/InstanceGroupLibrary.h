@@ -23,6 +23,10 @@ class InstanceGroupLibrary : public BaseCacheLibrary<InstanceGroupItem> {
   Ptr<InstanceGroupItem> getGroupItemByID(int groupId) const;
   // The groups of one `uiEnterType`, sorted; the same library object on every call.
   Ptr<InstanceGroupLibrary> getInstanceGroupList(int type);
+  // The dungeons, the one list that every window of them reads: for the Dungeons window's list to enter alone (type 2)
+  // the groups walked into at a door of their own (1) with those entered from the window (2); for its list to go down
+  // together (3) those groups; for 0 every dungeon. Any other type is that type's groups. Sorted as above.
+  List<Ptr<InstanceGroupItem>> getDungeonList(int type);
   void ClearAllByType(int type);
   int GetGroupIndexByInstanceID(int instanceId) const;
   int GetGroupIndexByGroupID(int groupId) const;

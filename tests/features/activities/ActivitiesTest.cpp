@@ -1333,10 +1333,10 @@ TEST_F(Activities, ALevelThatOpensAnInstanceRaisesItsBadge) {
   day.SetHasNewInstance(false);
   day.LevelUp(1);
   EXPECT_FALSE(day.hasNewInstance());
-  // Level 10 opens no instance of its own; level 15 opens the plague's.
-  ASSERT_EQ(Gm("level", {"10"}), 0u);
+  // Level 4 opens no dungeon of its own; level 5 opens the Spire's first floor.
+  ASSERT_EQ(Gm("level", {"4"}), 0u);
   EXPECT_FALSE(day.hasNewInstance());
-  ASSERT_EQ(Gm("level", {"15"}), 0u);
+  ASSERT_EQ(Gm("level", {"5"}), 0u);
   EXPECT_TRUE(day.hasNewInstance());
 }
 

@@ -100,14 +100,16 @@ TEST_F(InWorld, TheChatStandsAgainstTheLeftEdgeOfTheScreen) {
 }
 
 // The field stops at the longest line, counted as the server counts it (a letter past U+0080 as two), so that what
-// is typed is what goes.
+// is typed is what goes, and says that it did.
 TEST_F(ChatWindow, TheInputStopsAtTheLongestLine) {
   server.ForgetRequests();
   const std::string wide(100, 'a');
   chat.ChannelState()[1] = -100;
+  player.Type("Input", wide);
+  EXPECT_EQ(player.Alert(), "") << "a line of the longest length fits";
   player.Type("Input", wide + "bc");
   EXPECT_EQ(Input(), wide);
-  EXPECT_EQ(player.Alert(), "");
+  EXPECT_EQ(player.Alert(), "A line holds 100 letters; the rest was not kept.");
   player.Tap("Send");
   server.Settle();
   EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(), testing::EndsWith("." + wide));
@@ -133,16 +135,17 @@ TEST_F(ChatWindow, AHalfWrittenLineWaitsInTheInputWhileTheChatIsClosed) {
   EXPECT_EQ(Input(), "");
 }
 
-// A line goes out as it was typed: its full stops after the size prefix's own, and its slashes and square brackets
-// written as the markup's escapes, so that the line reads the same to everyone and a typed tag starts no colour.
+// A line goes out as it was typed: its full stops after the size prefix's own, its backslashes, and its slashes and
+// square brackets written as the markup's escapes, so that the line reads the same to everyone and a typed tag starts
+// no colour.
 TEST_F(ChatWindow, ALineKeepsItsFullStopsSlashesAndBrackets) {
   chat.ChannelState()[1] = -100;
-  const std::string typed = "Meet at 5.30 by the north/south gate. /cl2Bye. {x} [y] [ff0000]red[-]";
+  const std::string typed = "Meet at 5.30 by the north/south gate. /cl2Bye. {x} [y] [ff0000]red[-] c\\d";
   Send(typed);
   EXPECT_EQ(Input(), "");
   EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(),
               testing::EndsWith(".Meet at 5.30 by the north|spritsouth gate. |spritcl2Bye. {x} |sqbry|sqbc "
-                                "|sqbrff0000|sqbcred|sqbr-|sqbc"));
+                                "|sqbrff0000|sqbcred|sqbr-|sqbc c\\d"));
   const auto drawn = [&] {
     const Ptr<ChatItem> line =
         chat.ComprehensiveLibrary()->mList.IsEmpty() ? nullptr : chat.ComprehensiveLibrary()->mList.Last();

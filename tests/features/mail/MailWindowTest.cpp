@@ -679,13 +679,14 @@ TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
   EXPECT_EQ(page->content->GetText(), std::string(201, 'b'));
 }
 
-// Escapes leave each field of a letter as it is typed; the rest of the text, square brackets too, stays.
+// Escapes leave each field of a letter as it is typed; the rest of the text, square brackets and backslashes too,
+// stays.
 TEST_F(MailWindow, EscapesLeaveEachFieldAsItIsTyped) {
   const Ref<MailWrite> page = WritePage();
-  player.Type("To", "#Ada Brook").Type("Title", "#Ore, [at] last.").Type("Body", "Five [of] them\\. [square]");
+  player.Type("To", "#Ada Brook").Type("Title", "#Ore, [at] last. x\\y").Type("Body", "Five [of] them\\. [square]");
   EXPECT_EQ(page->sender->GetText(), "Ada Brook");
-  EXPECT_EQ(page->title->GetText(), "Ore, [at] last.");
-  EXPECT_EQ(page->content->GetText(), "Five [of] them. [square]");
+  EXPECT_EQ(page->title->GetText(), "Ore, [at] last. x\\y");
+  EXPECT_EQ(page->content->GetText(), "Five [of] them\\. [square]");
 }
 
 TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {

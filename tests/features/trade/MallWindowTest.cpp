@@ -500,7 +500,7 @@ TEST_F(MallPanel, ASoldOutOffersBuyIsGreyAndSaysWhy) {
   ASSERT_TRUE(player.Sees("Sold out"));
   EXPECT_TRUE(buyIsGrey());
   player.Tap("Buy");
-  EXPECT_THAT(player.Alert(), HasSubstr("You may not buy that many"));
+  EXPECT_EQ(player.Alert(), "Sold out until the next refresh.");
   EXPECT_FALSE(player.CanTap("Pay")) << "nothing to confirm";
   Pick("Coin Pouch");
   EXPECT_FALSE(buyIsGrey());

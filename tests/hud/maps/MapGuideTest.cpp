@@ -382,28 +382,46 @@ TEST_F(MapGuide, AWalkToACreatureEndsBesideItFacingItAndOutOfItsFight) {
 // A walk that only passes the doors of the fort's dungeons goes on past them: their questions are for a walk that
 // ends there.
 TEST_F(MapGuide, AWalkPastADungeonsDoorGoesOnWithoutItsQuestion) {
+  constexpr int kTown = 100001;
   constexpr int kField = 100002;
   constexpr int kHunterFinn = 140100006;
   SandboxWorld& world = SandboxWorld::Of(server);
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"20"}), 0u);
-  world.Transfer(kField, {80, 0, 84});
-  Await("the field", [&] { return world.IsShown() && SceneMgr::Inst().isTranSceneCompleteAndNotSendCmd(); });
+  const auto fromBelowTheFort = [&] {
+    world.Transfer(kField, {80, 0, 84});
+    Await("the field", [&] { return world.IsShown() && SceneMgr::Inst().isTranSceneCompleteAndNotSendCmd(); });
+  };
+  // Whatever was asked until `done`: no door's question.
+  const auto walkUntil = [&](const std::function<bool()>& done) {
+    std::set<std::string> said;
+    const bool arrived = RunUntil(
+        [&] {
+          said.insert(player.Alert());
+          return done();
+        },
+        60);
+    for (const std::string& line : said) {
+      EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("Find a team?"), testing::HasSubstr("alone?"))));
+    }
+    return arrived;
+  };
+
+  // To someone on this map.
+  fromBelowTheFort();
   player.Open(WinID::MapUI).Tap("Hunter Finn").Close(WinID::MapUI);
   ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
-  std::set<std::string> said;
-  const bool arrived = RunUntil(
-      [&] {
-        said.insert(player.Alert());
-        return !PlayerAction::Has(PlayerAction::enum_mapfind);
-      },
-      60);
-  for (const std::string& line : said) {
-    EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("Find a team?"), testing::HasSubstr("alone?"))));
-  }
-  ASSERT_TRUE(arrived);
+  ASSERT_TRUE(walkUntil([] { return !PlayerAction::Has(PlayerAction::enum_mapfind); }));
   const auto finn = ActorMgr::Inst().GetNPCbyId(kHunterFinn);
   ASSERT_TRUE(finn);
   EXPECT_LT(MathfEx::Distance2D(GameData::player()->GetPosition(), finn->GetPosition()), 4);
+
+  // To someone in the town, by the vale's teleporter.
+  fromBelowTheFort();
+  player.Open(WinID::MapUI);
+  MapScreens::TapWorldMap(kTown);
+  player.Tap("Smith Bram").Tap("OK");
+  ASSERT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(walkUntil([] { return SceneMgr::Inst().m_sceneID == kTown; })) << "on to the town";
 }
 
 }  // namespace

@@ -199,7 +199,13 @@ void TextInput::Apply(const Keystroke& stroke) {
 void TextInput::Insert(std::string_view typed) {
   std::string added = OneLine(typed);
   const std::string_view kept = m_allSelected ? std::string_view() : std::string_view(m_text);
+  const size_t whole = added.size();
   if (maxLength > 0) added = CutToUnits(added, std::max(maxLength - UnitsOf(kept, wideUnits), 0), wideUnits);
+  if (added.size() < whole) {
+    const Ref<TextInput> self = this;
+    cut(self);
+    if (!self) return;
+  }
   if (added.empty()) return;
   if (m_allSelected) {
     m_text.clear();

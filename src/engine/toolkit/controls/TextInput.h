@@ -36,6 +36,7 @@ class TextInput : public Component {
   // Only by the player. `change` and `submit` are what a template binds, and are called with the input.
   Signal<Ref<TextInput>> changed;
   Signal<Ref<TextInput>> submitted;  // Return, which also gives up the focus
+  Signal<Ref<TextInput>> cut;        // what was typed or pasted did not all fit in maxLength: the rest was dropped
   Handler change;
   Handler submit;
 

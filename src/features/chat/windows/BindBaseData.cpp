@@ -29,6 +29,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgTooLong = 100122;
+constexpr int kMsgCut = 100125;        // "A line holds xxx letters; the rest was not kept."
 constexpr int kMsgHeldLines = 100120;  // "xxx new"
 constexpr float kMoveDelay = 0.1f;
 constexpr Vec3 kInputAboveKeyboard{0, -38, 0};
@@ -77,6 +78,7 @@ void BindBaseData::OnShown() {
   input->maxLength = kMaxInput;
   input->wideUnits = 2;
   input->changed += {this, &BindBaseData::TextInput};
+  input->cut += {this, &BindBaseData::TextCut};
   tableItemContainer->Show();
   tableItemContainer->gridView()->isEdting = true;
   tableItemContainer->gridView()->cellTouchEndDelegate += {this, &BindBaseData::TableTouchEnd};
@@ -87,6 +89,7 @@ void BindBaseData::OnShown() {
 
 void BindBaseData::OnHidden() {
   input->changed -= {this, &BindBaseData::TextInput};
+  input->cut -= {this, &BindBaseData::TextCut};
   RemoveEvent();
   GameTimer::Inst().DelCallBack({this, &BindBaseData::InitMove});
   if (isInit) move->Uninit();
@@ -107,6 +110,9 @@ void BindBaseData::TextInput(const Ref<kelm::TextInput>& field) {
   chatItem()->text = text;
   if (SharesTheChatDraft()) ChatMgr::Inst().lastInputChatItem = chatItem();
 }
+
+// The field stops at the limit; a typist who does not look is told that the end of the line was not kept.
+void BindBaseData::TextCut(const Ref<kelm::TextInput>&) { AlertMgr::Inst().ShowMsg(kMsgCut, kMaxInput); }
 
 bool BindBaseData::SendItemClick() {
   const std::string text = Utility::InputStringRestrict(input->GetText(), false);

@@ -45,6 +45,7 @@ class BindBaseData : public Component {
   void set_chatItem(const Ptr<ChatItem>& item) { pchatItem = item; }
 
   void TextInput(const Ref<kelm::TextInput>& field);
+  void TextCut(const Ref<kelm::TextInput>& field);
   // True, with the message shown, when the input and `added` together are too long.
   bool VerifyTextInput(const std::string& added);
   // A hook that may refuse item and equipment links.

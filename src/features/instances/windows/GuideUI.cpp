@@ -15,6 +15,7 @@
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/InstanceParam.h"
 #include "features/instances/windows/InstanceGroupParam.h"
 #include "features/instances/windows/InstanceGroupShowItemUI.h"
 #include "features/instances/windows/InstanceGroupTimersUI.h"
@@ -64,20 +65,24 @@ void GuideUI::closeBtn_OnClick() { UIMgr::Inst().Close(WinID::Guide); }
 
 void InstanceGuideUI::OnShown() { ShowInstanceGroup(); }
 
-// Every walked-into instance, group after group: a second group's instances would otherwise be listed nowhere.
+// Every dungeon once, as the Dungeons window lists them, each by the first of its instances: the Spire by its first
+// floor, the Ladder by its first stage.
 void InstanceGuideUI::ShowInstanceGroup() {
-  const auto groups =
-      InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(static_cast<int>(EnterType::NormalInstance));
-  if (groups->GetItemCount() == 0) {
+  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getDungeonList(static_cast<int>(EnterType::NONE));
+  if (groups.IsEmpty()) {
     Log::Error("No Instance EnterType.NormalInstance");
     return;
   }
-  if (!walkedInto) walkedInto = New<InstanceLibrary>();
-  walkedInto->ClearAll();
-  for (const auto& group : groups->mList) {
-    for (const auto& instance : group->instanceLib()->mList) walkedInto->AddItem(instance);
+  if (!dungeons) dungeons = New<InstanceLibrary>();
+  dungeons->ClearAll();
+  for (const auto& group : groups) {
+    Ptr<InstanceItem> first;
+    for (const auto& instance : group->instanceLib()->mList) {
+      if (!first || instance->id < first->id) first = instance;
+    }
+    if (first) dungeons->AddItem(first);
   }
-  Show(walkedInto);
+  Show(dungeons);
 }
 
 void InstanceGuideUI::Show(const Ptr<InstanceLibrary>& instances) {
@@ -106,8 +111,10 @@ void InstanceGuideItemUI::BindData(const Any& data, int index) {
   const bool open = mItem->isOpen();
   picLoadObj->set_IsGray(!open);
   picLoadObj->set_iconPath(InstancePicture(row->smallPic));
-  nameObj->SetText(row->duplicateName);
-  descObj->SetText(row->duplicateDesc);
+  // The card stands for the whole dungeon, under the name that the Dungeons window gives it.
+  const auto group = mItem->groupConfig();
+  nameObj->SetText(group && !group->name.empty() ? group->name : row->duplicateName);
+  descObj->SetText(row->duplicateDesc.empty() && group ? group->desc : row->duplicateDesc);
   if (open) {
     const auto text = ConfigMgr::GetUiActivityUICfg(kLevelText);
     levelObj->SetText(text ? Utility::getContentFromString(text->notesContent, row->levelLimit) : std::string());
@@ -134,11 +141,22 @@ void InstanceGuideDetailUI::Show(const Ptr<InstanceItem>& instance) {
   infoUI->Show(instance);
 }
 
+// A dungeon with a door in the world is walked to; one entered from the Dungeons window opens it there.
 void InstanceGuideDetailUI::goBtn_OnClick() {
   const auto row = mData ? mData->config() : nullptr;
   if (!row) return;
-  NpcMultiFunction::exec(kGoToDungeon, std::to_string(row->duplicateID), {this, &InstanceGuideDetailUI::CloseRetn},
-                         nullptr, {}, kFly);
+  if (!row->trigEntry.empty()) {
+    NpcMultiFunction::exec(kGoToDungeon, std::to_string(row->duplicateID), {this, &InstanceGuideDetailUI::CloseRetn},
+                           nullptr, {}, kFly);
+    return;
+  }
+  const auto group = mData->groupConfig();
+  if (!group) return;
+  const auto param = New<InstanceParam>();
+  param->showType = group->uiEnterType == static_cast<int>(EnterType::ActivityMulti) ? 1 : 0;
+  param->groupID = group->id;
+  UIMgr::Inst().Close(WinID::Activity);
+  UIMgr::Inst().Open(WinID::Instance, param);
 }
 
 void InstanceGuideDetailUI::CloseRetn(bool found) {

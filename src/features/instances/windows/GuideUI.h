@@ -66,7 +66,7 @@ class InstanceGuideUI : public Component {
  private:
   void OnShown() override;
 
-  Ptr<InstanceLibrary> walkedInto;  // the instances of every walked-into group
+  Ptr<InstanceLibrary> dungeons;  // one instance of every dungeon, the first way into it
 };
 
 class InstanceGuideItemUI : public BaseItem {

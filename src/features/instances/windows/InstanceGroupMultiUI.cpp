@@ -90,7 +90,9 @@ void InstanceGroupMultiUI::ShowRooms() {
 void InstanceGroupMultiUI::ShowLastView(EnterType type) {
   const Ptr<InstanceGroupItem> group = lastGroup;
   const bool rooms = roomsShown;
-  if (group) groupID = 0;
+  // A list of several only scrolls to the group asked for, which keeps the rows in view that were.
+  const bool reported = InstanceMgr::Inst().InstanceGroupLibrary()->getDungeonList(static_cast<int>(type)).Count() == 1;
+  if (group) groupID = reported ? 0 : group->id;
   ShowInstanceGroup(type);
   if (!group) return;
   SelGroupRetn(group);
@@ -101,6 +103,13 @@ void InstanceGroupMultiUI::ShowRoomView(EnterType type) {
   const auto row = InstanceMgr::Inst().GetInstanceByID(instanceID)->groupConfig();
   const auto group = row ? InstanceMgr::Inst().InstanceGroupLibrary()->getGroupItemByID(row->id) : nullptr;
   if (group) groupID = 0;
+  ShowInstanceGroup(type);
+  if (group) SelGroupRetn(group);
+}
+
+void InstanceGroupMultiUI::ShowGroupView(EnterType type) {
+  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getDungeonList(static_cast<int>(type));
+  const auto group = groups.Find([this](const Ptr<InstanceGroupItem>& each) { return each->id == groupID; });
   ShowInstanceGroup(type);
   if (group) SelGroupRetn(group);
 }

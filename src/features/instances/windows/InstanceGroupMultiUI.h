@@ -26,6 +26,9 @@ class InstanceGroupMultiUI : public Component {
   // The list with the group of the player's room (instanceID) chosen and its room panel, when the window was opened
   // for the room; the list alone when the room's instance has no group.
   void ShowRoomView(EnterType type);
+  // The list with the group asked for (groupID) marked and its panel shown, as the guide's way to a dungeon of this
+  // window opens it; the list alone when that group is not in it.
+  void ShowGroupView(EnterType type);
 
   Ref<Node> groupPosObj;
   Ref<InstanceGroupShowItemUI> groupShowItemUI;

@@ -21,6 +21,7 @@ COMPONENT(InstanceGroupShowItemUI, Component, FIELDS(itemInfoUI, multiObj, oneOb
 
 namespace {
 
+constexpr int kWalkedInto = 1;  // entered alone too, from the window as at its door
 constexpr int kEnterAlone = 2;
 constexpr int kEnterTogether = 3;
 
@@ -41,7 +42,7 @@ void InstanceGroupShowItemUI::Show(const Ptr<InstanceGroupItem>& group) {
   if (enterType == kEnterTogether) {
     multiObj->SetActive(true);
     oneObj->SetActive(false);
-  } else if (enterType == kEnterAlone) {
+  } else if (enterType == kEnterAlone || enterType == kWalkedInto) {
     multiObj->SetActive(false);
     oneObj->SetActive(true);
   }

@@ -51,7 +51,7 @@ void InstanceGroupUI::Open(const Ptr<IWinParam>& param) {
 void InstanceGroupUI::Show(int groupId) {
   mGroupID = groupId;
   instanceItemContainer->m_selIndexRes += {this, &InstanceGroupUI::SelGroupRetn};
-  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(m_param->groupType)->mList;
+  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getDungeonList(m_param->groupType);
   if (groupId != 0) {
     const int row = groups.FindIndex([&](const Ptr<InstanceGroupItem>& group) { return group->id == groupId; });
     instanceItemContainer->selIndex = row;

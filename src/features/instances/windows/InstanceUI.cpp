@@ -36,6 +36,8 @@ void InstanceUI::Open(const Ptr<IWinParam>& param) {
     multiUI->ShowLastView(type);
   } else if (m_param->isInRoom) {
     multiUI->ShowRoomView(type);
+  } else if (given && m_param->groupID != 0) {
+    multiUI->ShowGroupView(type);
   } else {
     multiUI->ShowInstanceGroup(type);
   }

@@ -57,6 +57,7 @@ constexpr int kMsgMailboxFull = 100813;
 constexpr int kMsgFundFull = 100833;
 constexpr int kMsgNoTradeGoods = 100861;
 constexpr int kMsgBuyLimit = 100862;
+constexpr int kMsgSoldOut = 100258;  // none left to this player until the refresh
 constexpr int kMsgNoCount = 100881;
 constexpr int kMsgBagFull = 100895;
 constexpr int kMaxTypedChars = 3;
@@ -343,7 +344,7 @@ void MallInfoDescriptionUI::OnclickBuy() {
     case TradeRules::Limit::Vip:
       return AlertMgr::Inst().ShowMsg(kMsgVip);
     case TradeRules::Limit::BuyLimit:
-      return AlertMgr::Inst().ShowMsg(BuyLimitMessage());
+      return AlertMgr::Inst().ShowMsg(m_mallData->amount == 0 ? kMsgSoldOut : BuyLimitMessage());
     case TradeRules::Limit::Stock:
       return AlertMgr::Inst().ShowMsg(kMsgStock);
     case TradeRules::Limit::None:

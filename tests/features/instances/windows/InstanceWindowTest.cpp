@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
@@ -39,11 +41,13 @@
 #include "features/instances/windows/BossParam.h"
 #include "features/instances/windows/GuideUI.h"
 #include "features/instances/windows/InstanceBossUI.h"
+#include "features/instances/windows/InstanceGroupMultiUI.h"
 #include "features/instances/windows/InstanceGroupParam.h"
 #include "features/instances/windows/InstanceGroupTimersUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/instances/windows/InstanceItemUI.h"
+#include "features/instances/windows/InstanceUI.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
@@ -104,8 +108,12 @@ SWEEP_WINDOW(Instance) {
 // The groups entered with a room: the crypt, and the fort's cellars that open later.
 SWEEP_WINDOW(InstanceGroup) {
   KnowInstanceGroups();
+  // In the place that its host gives it: on its own, from the screen's middle down, a list of three would reach past
+  // the screen's edge.
+  player.Open(WinID::Instance, Listing(1));
   const auto param = New<InstanceGroupParam>();
   param->groupType = static_cast<int>(EnterType::ActivityMulti);
+  param->parent = player.Window<InstanceUI>(WinID::Instance)->multiUI->groupPosObj;
   return param;
 }
 
@@ -138,8 +146,10 @@ class InstanceWindow : public InWorld {
 TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   player.Open(WinID::Instance, Listing(0));
   EXPECT_TRUE(player.Sees("Hollow Mine"));
-  EXPECT_TRUE(player.Sees("Opens at level 40")) << "the locked group says when it opens";
   EXPECT_FALSE(player.Sees("Sunken Crypt")) << "a group for rooms is not one to enter alone";
+  player.Drag("Hollow Mine", {0, 400});
+  RunSeconds(1);
+  EXPECT_TRUE(player.Sees("Opens at level 40")) << "the locked group at the list's end says when it opens";
   for (const auto& card :
        Scene::FindComponents<InstanceGroupItemUI>().Where([](const auto& c) { return c->IsShown(); })) {
     EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isUnlock())
@@ -148,6 +158,8 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   // Nothing is chosen yet (the list marks none), and the empty side says what to do.
   EXPECT_TRUE(player.Sees("Choose an instance on the left to see what waits inside."));
   player.Shot("instance-window-unchosen");
+  player.Drag("The Ladder", {0, -400});
+  RunSeconds(1);
   player.Tap("Hollow Mine");
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
   EXPECT_FALSE(player.Sees("Choose an instance on the left to see what waits inside."));
@@ -412,7 +424,7 @@ TEST_F(InstanceWindow, AWindowOpenedOverItLeavesItWhole) {
   ASSERT_TRUE(player.Shows(WinID::FindTeam));
   player.Close(WinID::FindTeam);
   ASSERT_TRUE(player.Shows(WinID::Instance));
-  EXPECT_TRUE(player.Sees("Opens at level 40")) << "the groups";
+  EXPECT_TRUE(player.Sees("Ore, gold and gems")) << "the groups";
   EXPECT_TRUE(player.Sees("Crypt Lord")) << "the chosen group's boss";
 }
 
@@ -488,20 +500,52 @@ TEST_F(InstanceWindow, TheGuideListsEveryInstanceWalkedIntoAndLeadsToItsGate) {
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the quarry's gate in the field";
 }
 
+// The guide and the Dungeons window's two lists are one list of dungeons: the guide has a card for each dungeon that
+// the window lists, and for no other; the window lists each in one of its lists. The guide's way to a dungeon of the
+// window, which has no door in the world, opens the window on it.
+TEST_F(InstanceWindow, TheGuideAndTheDungeonsWindowListTheSameDungeons) {
+  const auto namesOf = [](const List<Any>& items) {
+    std::multiset<std::string> names;
+    for (const Any& item : items) {
+      if (const auto group = As<InstanceGroupItem>(item)) names.insert(group->config()->name);
+      if (const auto instance = As<InstanceItem>(item)) names.insert(instance->groupConfig()->name);
+    }
+    return names;
+  };
+  player.Open(WinID::Guide);
+  const auto guide = namesOf(Scene::FindComponents<InstanceGuideUI>().First()->instanceItemContainer->m_ItemDatas);
+  player.Close(WinID::Guide);
+  std::multiset<std::string> window;
+  for (const int showType : {0, 1}) {
+    player.Open(WinID::Instance, Listing(showType));
+    window.merge(namesOf(Scene::FindComponents<InstanceGroupUI>().First()->instanceItemContainer->m_ItemDatas));
+    player.Close(WinID::Instance);
+  }
+  EXPECT_EQ(guide, window);
+  for (const char* dungeon :
+       {"Boarwood Barrow", "Old Quarry", "Hollow Mine", "The Spire", "Sunken Crypt", "Fort Cellars", "The Old Mill"}) {
+    EXPECT_EQ(guide.count(dungeon), 1u) << dungeon;
+  }
+  EXPECT_EQ(guide.count("The Plague"), 0u) << "the plague's queue is its own window's";
+
+  player.Open(WinID::Guide).Tap("Hollow Mine").Tap("Go there");
+  ASSERT_TRUE(player.Shows(WinID::Instance)) << "the mine is entered from the Dungeons window";
+  EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom.")) << "with the mine chosen";
+  EXPECT_TRUE(player.CanTap("Enter"));
+}
+
 // The guide's cards grey the picture of an instance that is not open yet and say when it opens.
 TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
   constexpr int kDeeper = 7399201;
   constexpr int kQuiet = 7399202;
-  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(1);
-  ASSERT_GT(groups->GetItemCount(), 0);
-  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kDeeper,
-                                            .duplicateName = "Deeper Down",
-                                            .groupID = groups->GetItemAtIndex(0)->id,
-                                            .levelLimit = 50});
-  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kQuiet,
-                                            .duplicateName = "Quiet Hollow",
-                                            .groupID = groups->GetItemAtIndex(0)->id,
-                                            .levelLimit = 1});
+  // Two dungeons walked into, each a group of its own, since the guide has a card for each dungeon.
+  for (const auto& [group, instance, name, level] :
+       {std::tuple{7399301, kDeeper, "Deeper Down", 50}, std::tuple{7399302, kQuiet, "Quiet Hollow", 1}}) {
+    ConfigMgr::Inst().DuplicateGroup.Put(
+        {.id = group, .name = name, .unlockLevel = 0, .uiEnterType = 1, .groupTimes = -1});
+    ConfigMgr::Inst().DuplicateDuplicate.Put(
+        {.duplicateID = instance, .duplicateName = name, .groupID = group, .levelLimit = level});
+  }
   player.Open(WinID::Guide);
   // It opens on the barrow, whose rewards are what its king leaves.
   const Ref<Node> detail = player.Find("GuideDetail");
