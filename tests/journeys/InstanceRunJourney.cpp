@@ -440,14 +440,12 @@ JOURNEY(InTheBarrow, InstanceLostCountsTenSecondsAndLeaves) {
 }
 
 JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
-  // Without a team, the cellars' door stops the walk there and offers to find one.
-  WalkTo(kField, kFortGate);
-  RunFrames(5);
-  Jump(kCellarDoor);
+  // Without a team, a walk that ends at the cellars' door stops there and offers to find one.
+  WalkTo(kField, kCellarDoor);
   Await("the team question", [&] { return player.Alert() == "Fort Cellars needs 2 players. Find a team?"; });
   const Vec3 asked = Me()->GetPosition();
   RunSeconds(1);
-  EXPECT_LT(glm::distance(Me()->GetPosition(), asked), 0.05f) << "the walk to the fort's gate goes no further";
+  EXPECT_LT(glm::distance(Me()->GetPosition(), asked), 0.05f) << "the walk to the cellars' door goes no further";
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
   player.Tap("Close");
   Jump(kOnTheRoad);
