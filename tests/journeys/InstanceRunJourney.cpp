@@ -332,7 +332,7 @@ JOURNEY(InTheBarrow, InstanceDeathCountsDownAndAGoldReliveClosesTheWindow) {
   SandboxInstances::Of(server).KillPlayer(server);
   Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
   EXPECT_TRUE(player.Sees("Back to the start in 5 s"));
-  EXPECT_TRUE(player.Sees("1")) << "two relives, the first death counted";
+  EXPECT_TRUE(player.Sees("2")) << "two relives, none used yet";
   player.Shot("instance_relive");
   RunSeconds(2);
   EXPECT_TRUE(player.Sees("Back to the start in 3 s"));
@@ -344,7 +344,16 @@ JOURNEY(InTheBarrow, InstanceDeathCountsDownAndAGoldReliveClosesTheWindow) {
   Await("the gold paid",
         [&] { return GameData::playerProperty()->GetAttr64(ProtoBuf::PlayerAttr::P_GOLD) == gold - 20; });
 
-  // The second death uses the last relive: the paid button goes grey and says so, and the free one still comes.
+  // The second death has one left; the third finds both used: the paid button goes grey and says so, and the free
+  // one still comes.
+  SandboxInstances::Of(server).KillPlayer(server);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  EXPECT_TRUE(player.Sees("1"));
+  player.Tap("Relive here");
+  Await("the second relive", [&] { return !Me()->IsDead(); });
+  Await("the gold paid again",
+        [&] { return GameData::playerProperty()->GetAttr64(ProtoBuf::PlayerAttr::P_GOLD) == gold - 40; });
+  server.ForgetRequests();
   SandboxInstances::Of(server).KillPlayer(server);
   Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
   player.Tap("Relive here");

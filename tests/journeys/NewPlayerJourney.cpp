@@ -48,6 +48,7 @@
 #include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -294,9 +295,16 @@ class NewPlayer : public LoggingIn {
     ASSERT_TRUE(player.Shows(WinID::Surface));
     Await("the bought mount in Looks", [&] { return player.CanTap("Ride"); });
     player.Shot("new-player-6-mount");
-    player.Tap("Ride");
+    // Two taps on Ride: the answer to the first closes Looks, and the second, just after it, comes to nothing rather
+    // than land on the Mall's Buy that Looks covered.
+    const Vec2 ride = ScreenPointOf(*player.Find("Ride"));
+    TapAt(ride);
     EXPECT_EQ(server.Expect<ProtoBuf::PlayerMountHorseReq>().horse_id(), static_cast<uint32_t>(kGreyPalfrey));
+    server.Settle();
+    ASSERT_FALSE(player.Shows(WinID::Surface));
+    TapAt(ride);
     Answered();
+    EXPECT_FALSE(player.Shows(WinID::Alert)) << player.Alert();
     EXPECT_EQ(RideMgr::Inst().idUse(), kGreyPalfrey);
     EXPECT_EQ(GameData::player()->GetProperty()->resRide, "Model/mount/horse_grey");
     player.Close(WinID::Mall);

@@ -61,8 +61,8 @@ ANSWER(Duplicate_AnimationReq) {
   client.Send(reply);
 }
 
-// A paid relive is refused once the deaths reach the instance's relives, as the window counts them. The free one
-// gets the role up at the instance's start, away from the foe that felled it.
+// A paid relive is refused once the relives had (one for each death before this one) reach the instance's relives,
+// as the window counts them. The free one gets the role up at the instance's start, away from the foe that felled it.
 ANSWER(Duplicate_ReliveReq) {
   SandboxInstances& instances = SandboxInstances::Of(server);
   SandboxWorld& world = SandboxWorld::Of(server);
@@ -82,7 +82,7 @@ ANSWER(Duplicate_ReliveReq) {
     const auto price = ConfigMgr::GetConstantConstantCfg(kReliveGoldConstant);
     const uint32_t cost = price ? static_cast<uint32_t>(price->constantdata) : 0;
     const uint32_t gold = world.PlayerAttribute(PlayerAttr::P_GOLD);
-    if (row->reviveMaxTimes - run->deaths <= 0) {
+    if (run->deaths - 1 >= row->reviveMaxTimes) {
       reply.set_retcode(static_cast<int>(ERetCode::RET_DUPLICATE_RELIVE_NUM_LIMIT));
       return client.Send(reply);
     }

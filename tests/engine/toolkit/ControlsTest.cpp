@@ -345,6 +345,30 @@ TEST_F(Controls, TheTapSwallowedAfterASpendingClickIsOneSoonAndNear) {
   }
 }
 
+// A spending button whose window the answer closes a moment after the click, as a mount's Ride does: its place is
+// guarded for the time of a double tap from when it went, so that a second tap that comes just after the answer does
+// not reach what lay under it. An answer that comes after the double tap's time guards nothing.
+TEST_F(Controls, ASpendingButtonThatTheAnswerTakesAwayGuardsItsPlaceFromWhenItWent) {
+  Show("<hit id='under' size='200'/> <hit id='ride' size='100'/>");
+  Watch("under");
+  const Ref<Button> ride = Get<Button>("ride");
+  ride->spends = true;
+  const std::string reached = "under.down under.up under.click under.release ";
+  for (const auto& [answer, second, swallowed] :
+       {std::tuple{0.3f, 0.6f, true}, {0.3f, 0.9f, false}, {0.6f, 0.7f, false}}) {
+    ride->GetNode()->SetActive(true);
+    RunSeconds(1);
+    const Vec2 place = At("ride");
+    TapAt(place);
+    RunSeconds(answer);
+    ride->GetNode()->SetActive(false);
+    RunSeconds(second - answer);
+    TapAt(place);
+    EXPECT_EQ(TakeEvents(), swallowed ? "" : reached)
+        << "the answer " << answer << " s and the second tap " << second << " s after the first";
+  }
+}
+
 // A button whose click may close its window acts on each tap of a double tap while it stays; once a click has taken
 // it away, the double tap's second does not reach what lay under it.
 TEST_F(Controls, AClosingButtonSwallowsTheNextTapThereOnlyOnceItHasGone) {

@@ -120,15 +120,15 @@ void Died(int relivesBefore) {
 
 using InstanceWindows = InWorld;
 
-// The relives left count this death too, so the paid button goes grey when the server would refuse it, and the
-// window says why.
+// The relives left are the barrow's two less one for each death before this one: the first death of a run leaves
+// both, and the paid button goes grey when the server would refuse it, the window saying why.
 TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
   struct Case {
     int before;
     std::string left;
     bool grey;
   };
-  for (const Case& c : {Case{0, "1", false}, Case{1, "0", true}, Case{5, "0", true}}) {
+  for (const Case& c : {Case{0, "2", false}, Case{1, "1", false}, Case{2, "0", true}, Case{5, "0", true}}) {
     Died(c.before);
     const auto window = player.Window<InstanceReliveUI>(WinID::InstanceRelive);
     EXPECT_EQ(window->reliveLeftTimesObj->GetText(), c.left) << c.before;
@@ -138,7 +138,7 @@ TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
     EXPECT_EQ(player.Sees("Gold for a relive here"), !c.grey) << c.before;
     player.Close(WinID::InstanceRelive);
   }
-  Died(1);
+  Died(2);
   player.Tap("Relive here");
   EXPECT_EQ(player.Alert(), "No relives are left in this instance.");
   EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);

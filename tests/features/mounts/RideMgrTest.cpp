@@ -57,6 +57,14 @@ class MountRules : public InWorld {
   RideMgr& mounts = RideMgr::Inst();
 };
 
+// Every mount that the mount pages list names its bonus under their "Bonus".
+TEST_F(MountRules, EveryListedMountHasABonus) {
+  ASSERT_FALSE(RideMgr::Inst().GetRideList().IsEmpty());
+  for (const auto& ride : RideMgr::Inst().GetRideList()) {
+    EXPECT_FALSE(ride->cfg->attribute.IsEmpty()) << ride->cfg->mountName;
+  }
+}
+
 TEST_F(MountRules, AListPutsTheUnlockedFirstAndAnUpdateKeepsTheOrder) {
   List({Horse(kSalt, true), Horse(kBay, true), Horse(9999, true)}, kSalt);
   EXPECT_EQ(mounts.idLast, kSalt);

@@ -21,12 +21,24 @@ List<Ptr<Press>> presses;
 
 // Where and when a click last spent, or took its closing button out of sight, as a window that closes on its answer
 // does. The second tap of that double tap would land on whatever the closing uncovered or the answer put there, which
-// nobody chose.
+// nobody chose. A spending button that goes out of sight within the time of a double tap, its window closed by the
+// answer, guards its place for that time again from then: the answer may come just before the second tap.
 struct SpentTap {
   Vec2 position;
   double at;
+  Ref<Button> button;  // Until it goes out of sight.
+  bool watched = false;
 };
 std::optional<SpentTap> spentTap;
+
+void WatchSpentTap() {
+  if (!spentTap || !spentTap->watched) return;
+  const double now = Clock::UnscaledTime();
+  if (now - spentTap->at < Button::kDoubleTapSeconds && spentTap->button && spentTap->button->IsShown()) return;
+  if (now - spentTap->at < Button::kDoubleTapSeconds) spentTap->at = now;
+  spentTap->watched = false;
+  spentTap->button = nullptr;
+}
 
 Ref<Button> NearestButton(const Camera& camera, Vec2 screenPoint) {
   const Ray ray = camera.ScreenPointToRay(screenPoint);
@@ -80,7 +92,7 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
     // A spending click guards its place even while its button stays: an answer may yet put another button there, as
     // a list does that rebuilds its rows and moves the next one up under the finger. The click may destroy it.
     if (press->End() && (spends || (closes && !(target && target->IsShown())))) {
-      spentTap = SpentTap{position, Clock::UnscaledTime()};
+      spentTap = SpentTap{position, Clock::UnscaledTime(), target, spends && target && target->IsShown()};
     }
   } else {
     press->Cancel();
@@ -108,6 +120,7 @@ void ReadWheel() {
 }
 
 void Update() {
+  WatchSpentTap();
   ReadPointers();
   ReadWheel();
   InputUpdated()();

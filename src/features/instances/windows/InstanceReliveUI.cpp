@@ -49,9 +49,9 @@ void InstanceReliveUI::UnRegister() { CancelInvoke(); }
 
 void InstanceReliveUI::Show(int instanceId, int relivesUsed) {
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instanceId);
-  // The parameter is reused for the whole run and never counts; the instance's own count of deaths, this one
-  // included, does, so that the paid button goes once the server would refuse it.
-  const int used = std::max(relivesUsed, InstanceMgr::Inst().reliveNum);
+  // The parameter is reused for the whole run and never counts; the instance's own count of deaths does. Each death
+  // before this one was got up from, so those are the relives used: the first death of a run leaves them all.
+  const int used = std::max(relivesUsed, InstanceMgr::Inst().reliveNum - 1);
   times = std::max(0, (row ? row->reviveMaxTimes : 0) - used);
   reliveLeftTimesObj->SetText(ToText(times));
   UIUtility::SetUIItemState(reliveBtn, times == 0, true);
