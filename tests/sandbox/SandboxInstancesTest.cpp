@@ -179,6 +179,7 @@ TEST_F(InWorld, TheCloudTrainsWaveCountsTheMonstersThatCame) {
   player.Settle();
   const DupCloudWaveProto& shown = InstanceMgr::Inst().CurInstanceData()->CloudWaveInfo;
   const int came = instances.run->alive.Count();
+  EXPECT_EQ(InstanceMgr::Inst().CurInstanceData()->WaveTotalMonster, came) << "as the wave was announced";
   EXPECT_EQ(shown.total_mons(), static_cast<uint32_t>(came));
   EXPECT_EQ(shown.mons_die(), 0u);
   const uint64_t first = instances.run->alive.First();
