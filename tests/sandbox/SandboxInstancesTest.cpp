@@ -168,7 +168,7 @@ TEST_F(InWorld, AStageIsClearedWhenTheLastBossItsGoalNamesHasFallen) {
 }
 
 // On the cloud train each wave's count is of the monsters that came in it: the panel reads none down of all of them,
-// and one more down for each that falls.
+// and one more down for each that falls. Each count names the train's boss too.
 TEST_F(InWorld, TheCloudTrainsWaveCountsTheMonstersThatCame) {
   constexpr int kCloudTrain = 7200801;
   SandboxInstances& instances = SandboxInstances::Of(server);
@@ -182,6 +182,8 @@ TEST_F(InWorld, TheCloudTrainsWaveCountsTheMonstersThatCame) {
   EXPECT_EQ(InstanceMgr::Inst().CurInstanceData()->WaveTotalMonster, came) << "as the wave was announced";
   EXPECT_EQ(shown.total_mons(), static_cast<uint32_t>(came));
   EXPECT_EQ(shown.mons_die(), 0u);
+  ASSERT_FALSE(instances.run->bosses.IsEmpty());
+  EXPECT_EQ(shown.boss_lst().Count(), instances.run->bosses.Count()) << "the boss that the panel names";
   const uint64_t first = instances.run->alive.First();
   world.SetHealth(world.Find(first), 0);
   instances.Killed(server, first);
