@@ -692,6 +692,9 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   dungeon->CloudEndTime = GameData::Inst().CurTime() + 61;
   panel->CountDownTime();
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::None);
+  // From just after a second has turned, so that none turns before the tip is read.
+  const uint32_t second = GameData::Inst().CurTime();
+  ASSERT_TRUE(RunUntil([&] { return GameData::Inst().CurTime() != second; }));
   dungeon->CloudEndTime = GameData::Inst().CurTime() + 60;
   panel->CountDownTime();
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::Over);

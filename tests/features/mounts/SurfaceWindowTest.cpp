@@ -185,7 +185,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
 
   // Without composing, the get button keeps the middle; one card makes it the unlock button.
   player.Tap("Black Charger");
-  EXPECT_EQ(page->m_rideAttr->GetText(), "");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +1.5%");
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -129);
   Give(kChargerCard, 1);
   player.Tap("Grey Palfrey").Tap("Black Charger");
@@ -595,7 +595,7 @@ TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
   RunSeconds(2);
   useCard();
   server.Settle();
-  RunSeconds(5);
+  RunSeconds(4);
   server.Settle();
   ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 1) << "eight seconds in all";
   player.Close(WinID::Surface);
@@ -603,7 +603,7 @@ TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
   server.Settle();
   player.Settle();
   ASSERT_EQ(RideMgr::Inst().idUse(), kGrey);
-  RunSeconds(2);
+  RunSeconds(3);
   server.Settle();
   EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 0);
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));

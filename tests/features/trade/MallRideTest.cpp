@@ -116,9 +116,9 @@ TEST_F(MountPage, ListsEveryShownMountInShopOrderAndShowsTheChosenOne) {
   EXPECT_EQ(page->actor->GetProperty()->resRide, "Model/mount/horse_grey");
   EXPECT_EQ(page->actor->GetProperty()->resBody, GameData::playerProperty()->resBody);
 
-  // No bonus, an empty line; the price is the discounted one.
+  // Its first level's bonus; the price is the discounted one.
   Pick("Black Charger");
-  EXPECT_EQ(page->m_rideAttr->GetText(), "");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +1.5%");
   EXPECT_EQ(page->m_buyPrice->diamondTxt->GetText(), "1,088");
   EXPECT_EQ(page->actor->GetProperty()->resRide, "Model/mount/horse_black");
 
