@@ -187,6 +187,17 @@ TEST_F(LoginWindows, EscapeOnTheRegistrationGoesBackToTheLoginPanel) {
   EXPECT_FALSE(player.CanTap("Stay"));
 }
 
+// A name typed on the login panel is already in the registration's field; blanks there leave that field as it was.
+TEST_F(LoginWindows, NewAccountCarriesTheNameTypedOnTheLoginPanel) {
+  const auto typed = [&] { return player.Find("Account")->GetComponent<TextInput>()->GetText(); };
+  player.Type("Account", "quillan8").Tap("New account");
+  ASSERT_TRUE(player.CanTap("Register"));
+  EXPECT_EQ(typed(), "quillan8");
+  player.Type("Account", "quillan9").Tap("Close");
+  player.Type("Account", "  ").Tap("New account");
+  EXPECT_EQ(typed(), "quillan9");
+}
+
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   player.Type("Account", "   ").Tap("Log in");
   EXPECT_EQ(player.Alert(), "Type an account name first.");

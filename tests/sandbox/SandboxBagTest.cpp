@@ -1,13 +1,15 @@
-// What the sandbox refuses into a bag with no grid free: a buy-back, and the camp's full chest.
+// What the sandbox refuses into a bag with no grid free: a buy-back, the camp's full chest, and the mail's goods.
 #include "config/tables/Equip.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
+#include "features/mail/MailMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCamps.h"
+#include "sandbox/server/SandboxMail.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 
@@ -49,6 +51,36 @@ TEST_F(InWorld, TheCampsFullChestIsNotOpenedIntoAFullBag) {
   EXPECT_EQ(player.Alert(), "That could not be done.");
   EXPECT_EQ(deal.crowns, 9);
   EXPECT_EQ(bag.Held(kRation), 0);
+}
+
+// Take all into a full bag gives the bag as the reason, and leaves the goods in the letter; with a grid free it takes.
+TEST_F(InWorld, TakeAllIntoAFullBagSaysTheBagIsFull) {
+  constexpr uint32_t kSystemLetter = 3;
+  SandboxMail& mail = SandboxMail::Of(server);
+  mail.welcomed = true;
+  mail.letters.clear();
+  SandboxLetter gift;
+  gift.head.set_type(kSystemLetter);
+  gift.head.set_has_attach(1);
+  gift.gold = 5000;
+  gift.items.Add(SandboxBag::Piece(kSword));
+  const uint32_t id = mail.Deliver(server, gift, false).head.mailId();
+  SandboxBag& bag = FillBag(server);
+  const uint32_t gold = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD);
+
+  MailMgr::Inst().RequestAllAttachMail();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_EQ(mail.Find(id)->head.fetch(), 0u);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), gold);
+
+  bag.items.erase(bag.items.begin());
+  MailMgr::Inst().RequestAllAttachMail();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(mail.Find(id)->head.fetch(), 1u);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), gold + 5000);
 }
 
 // A new role of any calling carries only the pieces that its calling can wear, and some of them.

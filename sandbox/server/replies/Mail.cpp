@@ -258,15 +258,21 @@ ANSWER(CWGetMailAttachmentReq) {
   client.Send(reply);
 }
 
-// Trade mails are paid one by one, after the player has seen the price.
+// Trade mails are paid one by one, after the player has seen the price. When no letter could be emptied, the answer
+// gives the reason the first one stayed full (a full bag, say) rather than claiming there was nothing to take.
 ANSWER(CWGetAllMailAttachmentReq) {
   ProtoBuf::GCGetAllMailAttachmentRsp reply;
+  ERetCode why = ERetCode::RET_MAIL_NO_MAIL_TO_FETCH;
   for (auto& [id, letter] : SandboxMail::Of(server).letters) {
     if (letter.head.type() == kTrade || letter.head.has_attach() != 1 || letter.head.fetch() == 1) continue;
-    if (Take(server, letter) == ERetCode::RET_SUCCESS) reply.idList().Add(id);
+    const ERetCode code = Take(server, letter);
+    if (code == ERetCode::RET_SUCCESS) {
+      reply.idList().Add(id);
+    } else if (why == ERetCode::RET_MAIL_NO_MAIL_TO_FETCH) {
+      why = code;
+    }
   }
-  reply.set_ret(
-      static_cast<uint32_t>(reply.idList().IsEmpty() ? ERetCode::RET_MAIL_NO_MAIL_TO_FETCH : ERetCode::RET_SUCCESS));
+  reply.set_ret(static_cast<uint32_t>(reply.idList().IsEmpty() ? why : ERetCode::RET_SUCCESS));
   client.Send(reply);
 }
 

@@ -103,7 +103,11 @@ void LoginDetailUI::localBtn_OnClick() {
                            localBtn, menu);
 }
 
-void LoginDetailUI::registerBtn_OnClick() { btnGroup_OnChange(kRegisterPage); }
+// A name typed on the login panel goes with the player to the registration.
+void LoginDetailUI::registerBtn_OnClick() {
+  registerObj->CarryAccount(ownedObj->Account());
+  btnGroup_OnChange(kRegisterPage);
+}
 
 void LoginDetailUI::btnGroup_OnChange(int selected) {
   ownedObj->SetActive(selected == kLoginPage);

@@ -36,6 +36,8 @@ void LoginOwnedUI::loginBtn_OnClick() {
 
 void LoginOwnedUI::retnBtn_OnClick() { ownedRetn(); }
 
+std::string LoginOwnedUI::Account() const { return accountObj->GetText(); }
+
 void LoginOwnedUI::Clear() {
   accountObj->SetText("");
   pwdObj->SetText("");

@@ -1,6 +1,8 @@
 // The page of the account panel that logs in with a name and a password.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "ui/framework/screen/KeyboardToMove.h"
 
@@ -17,6 +19,8 @@ class LoginOwnedUI : public Component {
 
   // Empties the fields.
   void Clear();
+  // The account name as typed so far.
+  std::string Account() const;
 
  private:
   void OnStarted() override;

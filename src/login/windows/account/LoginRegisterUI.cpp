@@ -1,5 +1,6 @@
 #include "login/windows/account/LoginRegisterUI.h"
 
+#include "base/Text.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
@@ -23,6 +24,10 @@ void LoginRegisterUI::registerBtn_OnClick() {
 }
 
 void LoginRegisterUI::retnBtn_OnClick() { registerRetn(); }
+
+void LoginRegisterUI::CarryAccount(std::string_view account) {
+  if (!Trim(account).empty()) accountObj->SetText(std::string(account));
+}
 
 void LoginRegisterUI::Clear() {
   accountObj->SetText("");

@@ -1,6 +1,9 @@
 // The page of the account panel that registers a new account.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace kelm {
@@ -17,6 +20,8 @@ class LoginRegisterUI : public Component {
 
   // Empties the fields.
   void Clear();
+  // Starts the registration from the name typed on the login panel, when one was typed there.
+  void CarryAccount(std::string_view account);
 
  private:
   void OnStarted() override;

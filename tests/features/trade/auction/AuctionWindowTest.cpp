@@ -1013,6 +1013,7 @@ TEST_F(AuctionWindow, AnUnaskedPriceOpensNothingAndTheOtherSellersSayWhenThereAr
   server.Push(ProtoBuf::AuctioneerSamItemListRsp());
   player.Settle();
   EXPECT_TRUE(others->LTip->IsActiveSelf());
+  EXPECT_EQ(others->LTip->GetText(), "Nobody else asks diamonds for this now.") << "coin sellers are not among them";
   EXPECT_FALSE(others->LTitle->IsActiveSelf());
 }
 
