@@ -26,6 +26,7 @@
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -353,10 +354,16 @@ TEST_F(ItemTips, AStarSoulOfATeamIsForItsLeader) {
   player.Tap("Use");
   EXPECT_EQ(player.Alert(), "That cannot be done on this map.");
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  // Called away from another screen, the leader is back on the main screen for the journey.
   SceneMgr::Inst().mapConfig->rndtrans = 1;
+  player.Open(WinID::Mall);
+  ASSERT_FALSE(UIStack::Inst().IsOnTop(WinID::Main));
+  Show(star);
   player.Tap("Use");
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(star->gid));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Settle();
+  EXPECT_TRUE(UIStack::Inst().IsOnTop(WinID::Main));
   team.TeamId = 0;
   team.LeaderId = 0;
 }
