@@ -331,6 +331,50 @@ TEST_F(SceneTouches, OneFingerTurnsAndTwoZoomUnlessThePlayerIsLockedOut) {
   Application::SetPlatform(PlatformKind::Desktop);
 }
 
+// What the scene draws, read from its triangles: whether anything of it stands on the way between two points, and how
+// much of the picture it fills near the camera.
+class DrawnParts {
+ public:
+  template <typename Takes>
+  explicit DrawnParts(Takes takes) {
+    for (const Ref<Node>& root : Scene::AllRoots()) {
+      for (const Ref<MeshRenderer>& mesh : root->GetComponentsInChildren<MeshRenderer>()) {
+        if (takes(*mesh->GetNode())) m_parts.Add({mesh->GetNode(), TriangleTree::Of(mesh->GetMesh())});
+      }
+    }
+  }
+
+  bool IsEmpty() const { return m_parts.IsEmpty(); }
+
+  // A ray meets only the faces turned to it, so the way is tried in both directions.
+  bool Hides(Vec3 from, Vec3 to) const {
+    return m_parts.Exists([&](const auto& part) {
+      const Vec3 a = part.first->ToLocal(from);
+      const Vec3 b = part.first->ToLocal(to);
+      return part.second->FirstCrossing(a, b) || part.second->FirstCrossing(b, a);
+    });
+  }
+
+  // Of the middles of a grid of 8 by 6 over the camera's picture, how many meet a part nearer than `reach`.
+  int NearInPicture(const SceneLookAction& orbit, float reach) const {
+    const Ref<Camera> lens = orbit.looker->GetComponent<Camera>();
+    const float up = std::tan(lens->fieldOfView * kDegToRad / 2);
+    const float across = up * lens->Aspect();
+    const Vec3 eye = orbit.looker->Position();
+    int near = 0;
+    for (int column = 0; column < 8; ++column) {
+      for (int row = 0; row < 6; ++row) {
+        const Vec3 way = orbit.looker->Rotation() * Vec3((column - 3.5f) / 4 * across, (row - 2.5f) / 3 * up, 1);
+        near += Hides(eye, eye + Normalized(way) * reach);
+      }
+    }
+    return near;
+  }
+
+ private:
+  List<std::pair<Ref<Node>, std::shared_ptr<TriangleTree>>> m_parts;
+};
+
 // About Finn's camp, the Wallow and the wolves' meadow, wherever the hero stands and whichever way the camera looks, no
 // tent, crate, trunk or crown stands between the camera and her, nor does a crown near the camera fill a side of the
 // picture. What the props hide is read from the triangles that are drawn, whatever the rays of the camera meet.
@@ -339,38 +383,8 @@ TEST_F(SceneTouches, NoPropOfTheValeHidesTheHeroOrFillsASideOfThePicture) {
   const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
   ASSERT_TRUE(orbit);
   orbit->target = Node::Create("hero");
-  List<std::pair<Ref<Node>, std::shared_ptr<TriangleTree>>> props;
-  for (const Ref<Node>& root : Scene::AllRoots()) {
-    for (const Ref<MeshRenderer>& drawn : root->GetComponentsInChildren<MeshRenderer>()) {
-      if (drawn->GetNode()->Name().starts_with("props ")) {
-        props.Add({drawn->GetNode(), TriangleTree::Of(drawn->GetMesh())});
-      }
-    }
-  }
+  const DrawnParts props([](const Node& node) { return node.Name().starts_with("props "); });
   ASSERT_FALSE(props.IsEmpty());
-  // A ray meets only the faces turned to it, so the way is tried in both directions.
-  const auto hides = [&](Vec3 from, Vec3 to) {
-    return props.Exists([&](const auto& prop) {
-      const Vec3 a = prop.first->ToLocal(from);
-      const Vec3 b = prop.first->ToLocal(to);
-      return prop.second->FirstCrossing(a, b) || prop.second->FirstCrossing(b, a);
-    });
-  };
-  const Ref<Camera> lens = orbit->looker->GetComponent<Camera>();
-  const float up = std::tan(lens->fieldOfView * kDegToRad / 2);
-  const float across = up * lens->Aspect();
-  // The share of the picture, sampled at the middles of a grid of 8 by 6, that props nearer than half the way to her
-  // fill.
-  const auto filled = [&](Vec3 eye, float range) {
-    int near = 0;
-    for (int column = 0; column < 8; ++column) {
-      for (int row = 0; row < 6; ++row) {
-        const Vec3 way = orbit->looker->Rotation() * Vec3((column - 3.5f) / 4 * across, (row - 2.5f) / 3 * up, 1);
-        near += hides(eye, eye + Normalized(way) * (range / 2));
-      }
-    }
-    return near / 48.f;
-  };
   int views = 0;
   float worst = 0;
   int crowded = 0;
@@ -387,10 +401,11 @@ TEST_F(SceneTouches, NoPropOfTheValeHidesTheHeroOrFillsASideOfThePicture) {
           orbit->validateNow();
           ++views;
           const Vec3 eye = orbit->looker->Position();
-          if (hides(eye, at + kUp * (orbit->targetY / 4)) || hides(eye, at + kUp * orbit->targetY)) {
+          if (props.Hides(eye, at + kUp * (orbit->targetY / 4)) || props.Hides(eye, at + kUp * orbit->targetY)) {
             hidden.Add(fmt::format("({} {}) {}", at.x, at.z, yaw));
           }
-          const float share = filled(eye, Distance(eye, at + kUp * orbit->targetY));
+          // The share of the picture that props nearer than half the way to her fill.
+          const float share = props.NearInPicture(*orbit, Distance(eye, at + kUp * orbit->targetY) / 2) / 48.f;
           worst = std::max(worst, share);
           crowded += share > 1 / 6.f;
         }
@@ -414,26 +429,9 @@ TEST_F(SceneTouches, BesideEddaAndUnderTheValesTreeNothingDrawnHidesTheHeroOrFil
     const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
     ASSERT_TRUE(orbit);
     orbit->target = Node::Create("hero");
-    List<std::pair<Ref<Node>, std::shared_ptr<TriangleTree>>> drawn;
-    for (const Ref<Node>& root : Scene::AllRoots()) {
-      for (const Ref<MeshRenderer>& mesh : root->GetComponentsInChildren<MeshRenderer>()) {
-        const int layer = mesh->GetNode()->GetLayer();
-        if (layer == Layer::kObstacle || layer == Layer::kScenery) {
-          drawn.Add({mesh->GetNode(), TriangleTree::Of(mesh->GetMesh())});
-        }
-      }
-    }
+    const DrawnParts drawn(
+        [](const Node& node) { return node.GetLayer() == Layer::kObstacle || node.GetLayer() == Layer::kScenery; });
     ASSERT_FALSE(drawn.IsEmpty());
-    const auto hides = [&](Vec3 from, Vec3 to) {
-      return drawn.Exists([&](const auto& part) {
-        const Vec3 a = part.first->ToLocal(from);
-        const Vec3 b = part.first->ToLocal(to);
-        return part.second->FirstCrossing(a, b) || part.second->FirstCrossing(b, a);
-      });
-    };
-    const Ref<Camera> lens = orbit->looker->GetComponent<Camera>();
-    const float up = std::tan(lens->fieldOfView * kDegToRad / 2);
-    const float across = up * lens->Aspect();
     Vec3 at;
     ASSERT_TRUE(MapMgr::Inst().FindNearestPos({spot.x, 0, spot.y}, at, 0.05f));
     orbit->target->SetPosition(at);
@@ -442,17 +440,10 @@ TEST_F(SceneTouches, BesideEddaAndUnderTheValesTreeNothingDrawnHidesTheHeroOrFil
       orbit->validateNow();
       const Vec3 eye = orbit->looker->Position();
       const Vec3 head = at + kUp * orbit->targetY;
-      EXPECT_FALSE(hides(eye, at + kUp * (orbit->targetY / 4)) || hides(eye, head))
+      EXPECT_FALSE(drawn.Hides(eye, at + kUp * (orbit->targetY / 4)) || drawn.Hides(eye, head))
           << "at " << spot.x << " " << spot.y << ", looking " << yaw;
-      // The share of the picture, sampled at the middles of a grid of 8 by 6, that what is drawn fills nearer than
-      // half the way to her.
-      int near = 0;
-      for (int column = 0; column < 8; ++column) {
-        for (int row = 0; row < 6; ++row) {
-          const Vec3 way = orbit->looker->Rotation() * Vec3((column - 3.5f) / 4 * across, (row - 2.5f) / 3 * up, 1);
-          near += hides(eye, eye + Normalized(way) * (Distance(eye, head) / 2));
-        }
-      }
+      // The share of the picture that what is drawn fills nearer than half the way to her.
+      const int near = drawn.NearInPicture(*orbit, Distance(eye, head) / 2);
       EXPECT_LT(near, 12) << "at " << spot.x << " " << spot.y << ", looking " << yaw << ", " << Distance(eye, head)
                           << " back";
     }
