@@ -193,6 +193,7 @@ TEST_F(Controls, AListenerMayDestroyItsButton) {
   for (const auto signal : {&Button::down, &Button::up, &Button::clicked, &Button::released}) {
     Show("<scroll><toggle id='a'/></scroll>");
     (*Get<Button>("a")).*signal += {root, [this] { root->Destroy(); }};
+    RunSeconds(1);  // each round's tap is a tap of its own, not the second of a double tap on the last
     TapAt(At("a"));
     EXPECT_FALSE(root);
   }
@@ -387,6 +388,36 @@ TEST_F(Controls, AClosingButtonSwallowsTheNextTapThereOnlyOnceItHasGone) {
   ASSERT_FALSE(bar->IsShown());
   TapAt(At("bar"));
   EXPECT_EQ(TakeEvents(), "");
+}
+
+// Whatever a click puts in its button's place, a window that it opens over it or what its closing uncovers, the
+// second tap of that double tap reaches nothing; a button that stays takes both taps, and a tap once the double tap's
+// time is over reaches what is there.
+TEST_F(Controls, TheSecondTapOfADoubleTapReachesNoButtonThatTheFirstPutInItsPlace) {
+  Show("<hit id='under' size='200'/> <hit id='go' size='100'/> <hit id='opened' size='100' at='0 0 -1'/>");
+  Watch("go");
+  Watch("opened");
+  const Ref<Button> go = Get<Button>("go");
+  const Ref<Node> opened = root->FindInTree("opened");
+  opened->SetActive(false);
+  bool opens = true;
+  go->clicked += {go, [&opens, opened] {
+                    if (opens) opened->SetActive(true);
+                  }};
+  TapAt(At("go"));
+  TapAt(At("go"));
+  EXPECT_EQ(TakeEvents(), "go.down go.up go.click go.release ") << "the opened window's button is not pressed";
+  RunSeconds(0.6f);
+  TapAt(At("go"));
+  EXPECT_EQ(TakeEvents(), "opened.down opened.up opened.click opened.release ");
+
+  opened->SetActive(false);
+  RunSeconds(1);
+  opens = false;
+  TapAt(At("go"));
+  TapAt(At("go"));
+  EXPECT_EQ(TakeEvents(), "go.down go.up go.click go.release go.down go.up go.click go.release ")
+      << "a button that stays takes both";
 }
 
 TEST_F(Controls, AGroupAnnouncesChangesOnlyAndBeforeTheClick) {

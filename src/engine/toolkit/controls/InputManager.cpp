@@ -31,6 +31,24 @@ struct SpentTap {
 };
 std::optional<SpentTap> spentTap;
 
+// Where and when any button was last clicked. The second tap of a double tap belongs to that button: if the click
+// has put another button in its place (a window it opened, or what its closing uncovered), that tap comes to nothing
+// rather than press what nobody chose. A button still there takes it, so a double tap on it acts twice.
+struct Click {
+  Vec2 position;
+  double at;
+  Ref<Button> button;
+};
+std::optional<Click> lastClick;
+
+bool IsSecondTapOnAnother(Vec2 position) {
+  if (!lastClick || Clock::UnscaledTime() - lastClick->at >= Button::kDoubleTapSeconds ||
+      Distance(position, lastClick->position) > kDoubleTapDistance) {
+    return false;
+  }
+  return ButtonAt(position) != lastClick->button;
+}
+
 void WatchSpentTap() {
   if (!spentTap || !spentTap->watched) return;
   const double now = Clock::UnscaledTime();
@@ -70,8 +88,9 @@ void OnFocusChanged(bool focused) {
 void Begin(int fingerId, Vec2 position) {
   Application::FocusChanged() += &OnFocusChanged;
   const Ptr<Press> press = New<Press>(fingerId, position);
-  if (SwallowsTapAt(position)) {
+  if (SwallowsTapAt(position) || IsSecondTapOnAnother(position)) {
     spentTap.reset();
+    lastClick.reset();
     press->Drop();
   }
   presses.Add(press);
@@ -91,9 +110,11 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
     const bool closes = target && target->closes;
     // A spending click guards its place even while its button stays: an answer may yet put another button there, as
     // a list does that rebuilds its rows and moves the next one up under the finger. The click may destroy it.
-    if (press->End() && (spends || (closes && !(target && target->IsShown())))) {
+    const bool clicked = press->End();
+    if (clicked && (spends || (closes && !(target && target->IsShown())))) {
       spentTap = SpentTap{position, Clock::UnscaledTime(), target, spends && target && target->IsShown()};
     }
+    if (clicked) lastClick = Click{position, Clock::UnscaledTime(), target};
   } else {
     press->Cancel();
   }
