@@ -88,7 +88,7 @@ void OnFocusChanged(bool focused) {
 void Begin(int fingerId, Vec2 position) {
   Application::FocusChanged() += &OnFocusChanged;
   const Ptr<Press> press = New<Press>(fingerId, position);
-  if (SwallowsTapAt(position) || IsSecondTapOnAnother(position)) {
+  if (SwallowsTapAt(position)) {
     spentTap.reset();
     lastClick.reset();
     press->Drop();
@@ -162,8 +162,9 @@ Ref<Button> ButtonAt(Vec2 screenPoint) {
 }
 
 bool SwallowsTapAt(Vec2 screenPoint) {
-  return spentTap && Clock::UnscaledTime() - spentTap->at < Button::kDoubleTapSeconds &&
-         Distance(screenPoint, spentTap->position) <= kDoubleTapDistance;
+  const bool spent = spentTap && Clock::UnscaledTime() - spentTap->at < Button::kDoubleTapSeconds &&
+                     Distance(screenPoint, spentTap->position) <= kDoubleTapDistance;
+  return spent || IsSecondTapOnAnother(screenPoint);
 }
 
 List<Ref<Button>> PressedButtons() {

@@ -18,8 +18,8 @@ namespace InputManager {
 // The button that a press at that screen position would go to, or nothing.
 Ref<Button> ButtonAt(Vec2 screenPoint);
 
-// Whether a press there now would come to nothing, as the second tap of a double tap whose first spent, or took its
-// closing button out of sight.
+// Whether a press there now would come to nothing, as the second tap of a double tap whose first spent, took its
+// closing button out of sight, or put another button in its place.
 bool SwallowsTapAt(Vec2 screenPoint);
 
 // An entry for each pointer that is down, empty where it came down on no button.
