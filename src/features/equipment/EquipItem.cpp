@@ -324,17 +324,6 @@ const List<Ptr<AttriData>>& EquipItem::comat_baseAttrList() const {
   return mStrengthenAttrList.mList;
 }
 
-const List<Ptr<AttriData>>& EquipItem::comat_refineAttrList() const {
-  mStrengthenAttrList.ClearAllToCache();
-  const float p = refineProportion();
-  for (const ProtoBuf::Attr& attr : baseAttrList) {
-    const int v = Value(attr);
-    NewRow(mStrengthenAttrList, static_cast<int>(attr.AttrNum()), v, TruncateToInt((p + 1) * static_cast<float>(v)));
-  }
-  mStrengthenAttrList.mList.Sort(cmp);
-  return mStrengthenAttrList.mList;
-}
-
 const List<Ptr<AttriData>>& EquipItem::refineAttrList() const {
   const float p = refineProportion();
   const float q = nextRefineProportion();
@@ -464,6 +453,15 @@ void EquipItem::Gather(const List<Ptr<AttriData>>& rows, bool extra) const {
   }
 }
 
+void EquipItem::GatherRefineGain() const {
+  for (const Ptr<AttriData>& row : refineAttrList()) {
+    const Ptr<AttriData> gain = mGathered.NewItemToEnd();
+    *gain = *row;
+    gain->nowValue = row->nowValue - row->baseValue;
+    listtmp.Add(gain);
+  }
+}
+
 int EquipItem::GetComatByList(const List<Ptr<AttriData>>& rows, bool withRune) const {
   const int profession = equipConfig()->profession;
   const int sum = Utility::GetComat(rows, profession);
@@ -522,7 +520,9 @@ int EquipItem::TotalOver(const List<Ptr<AttriData>>& own) const {
   return GetComatByList(listtmp, true);
 }
 
-int EquipItem::total_comat() const { return TotalOver(strengthenAttrList()); }
+// Refining raises the strengthened base by the level's proportion, and the refine page offers the next level as a
+// gain in fight power, so the refined base is what the piece is worth.
+int EquipItem::total_comat() const { return TotalOver(refineAttrList()); }
 
 int EquipItem::comat() const { return equipConfig()->gold == kOrdinary ? total_comat() : naked_comat(); }
 
@@ -546,21 +546,23 @@ int EquipItem::total_comat_nextrefinelv() const { return TotalOver(refineNextLvA
 
 int EquipItem::comat_without_inaly() const {
   const Tally tally(listtmp, mGathered);
-  Gather(strengthenAttrList());
+  Gather(refineAttrList());
   Gather(additionalAttriList(), true);
   Gather(makeAttriList());
   return GetComatByList(listtmp, false);
 }
 
+// The three parts add up to `total_comat`: the base is the strengthened base with what making added, refining is
+// what the refine level adds to that base and the extra attributes, and the gems bring the rune.
 int EquipItem::GetComat(bool base, bool refine, bool inlay) const {
   const Tally tally(listtmp, mGathered);
   if (base) {
-    Gather(comat_refineAttrList());
+    Gather(strengthenAttrList());
     Gather(makeAttriList());
   }
   if (refine) {
     Gather(additionalAttriList(), true);
-    Gather(refineAttrList());
+    GatherRefineGain();
   }
   if (inlay) {
     Gather(inalyAttriList());

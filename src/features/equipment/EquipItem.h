@@ -87,12 +87,10 @@ class EquipItem : public BagItem {
   // The level of the main player's slot that holds this very object; 0 for anything not worn by the main player.
   int strengthenlevel() const;
 
-  // Derived lists. comat_baseAttrList and comat_refineAttrList fill one list, and so do refineAttrList and
-  // refineNextLvAttriList.
+  // Derived lists. refineAttrList and refineNextLvAttriList fill one list.
   const List<Ptr<AttriData>>& strengthenAttrList() const;
   const List<Ptr<AttriData>>& strengthenNextLvAttrList() const;
   const List<Ptr<AttriData>>& comat_baseAttrList() const;
-  const List<Ptr<AttriData>>& comat_refineAttrList() const;
   const List<Ptr<AttriData>>& refineAttrList() const;
   const List<Ptr<AttriData>>& refineNextLvAttriList() const;
   const List<Ptr<AttriData>>& additionalAttriList() const;
@@ -166,6 +164,8 @@ class EquipItem : public BagItem {
   void FillCollect(BaseCacheLibrary<AttriData>& list, int collectNum) const;
   // Gathers rows into the scratch list; an extra attribute as a copy with its id moved.
   void Gather(const List<Ptr<AttriData>>& rows, bool extra = false) const;
+  // Gathers what the refine level adds to each strengthened base row.
+  void GatherRefineGain() const;
 
   // The caches that the reads refill: reading is not changing the piece.
   mutable List<Ptr<AttriData>> listtmp;

@@ -199,10 +199,21 @@ TEST_F(Equipment, FightValuesMatchTheFormulas) {
   EXPECT_EQ(worn->total_comat(), 432);
   EXPECT_EQ(worn->comat_without_inaly(), 272);
   EXPECT_EQ(worn->GetComat(false, false, true), 160);
-  // The base part counts the unstrengthened base at its refine proportion, 0 at refine level 0.
-  EXPECT_EQ(worn->GetComat(true, false, false), 200);
-  worn->refinelev = 2;  // 10 %: 110 × 2
-  EXPECT_EQ(worn->GetComat(true, false, false), 220);
+  // Refining counts in the fight power, and the tip's three parts add up to it: the strengthened base, what the
+  // refine level adds to it with the extras, and the gems.
+  struct Part {
+    int refineLevel, total, base, refine, gems;
+  };
+  for (const Part p : {Part{0, 432, 232, 40, 160}, Part{2, 454, 232, 62, 160}}) {  // at 10 % 116 becomes 127
+    worn->refinelev = p.refineLevel;
+    EXPECT_EQ(worn->total_comat(), p.total) << p.refineLevel;
+    EXPECT_EQ(worn->GetComat(true, false, false), p.base) << p.refineLevel;
+    EXPECT_EQ(worn->GetComat(false, true, false), p.refine) << p.refineLevel;
+    EXPECT_EQ(worn->GetComat(false, false, true), p.gems) << p.refineLevel;
+    EXPECT_EQ(p.base + p.refine + p.gems, p.total);
+  }
+  // The refine page's next level offers what the power then gains: at 15 % 116 becomes 133, 12 more than 127.
+  EXPECT_EQ(worn->total_comat_nextrefinelv() - worn->total_comat(), 12);
 
   // God equipment is worth its naked value, whatever its slot.
   EXPECT_EQ(Wear(kGodWeapon, 3)->comat(), 240);
@@ -219,18 +230,18 @@ TEST_F(Equipment, ARuneAddsItsSkillsFightValueWhereTheRuneCounts) {
   worn->refinelev = 2;
   EXPECT_EQ(worn->total_comat_nextrefinelv(), 306);
   worn->holy = kRune;
-  EXPECT_EQ(worn->total_comat(), 272 + 27);
+  EXPECT_EQ(worn->total_comat(), 294 + 27);  // refined to 127: 127 × 2 + 40
   EXPECT_EQ(worn->str_comat(), 232 + 27);
   EXPECT_EQ(worn->nextstr_comat(), 244 + 27);
   EXPECT_EQ(worn->total_comat_nextrefinelv(), 306 + 27);
   EXPECT_EQ(worn->GetComat(false, false, true), 27);
-  EXPECT_EQ(worn->comat_without_inaly(), 272) << "this sum leaves the rune out";
-  EXPECT_EQ(worn->GetComat(true, false, false), 220) << "only the gems' part counts the rune";
+  EXPECT_EQ(worn->comat_without_inaly(), 294) << "this sum leaves the rune out";
+  EXPECT_EQ(worn->GetComat(true, false, false), 232) << "only the gems' part counts the rune";
   EXPECT_EQ(worn->naked_comat(), 240);
 
   // A rune whose skill has no fight text adds nothing.
   ConfigMgr::Inst().SkillSkill.Put({.skillID = kRuneSkill});
-  EXPECT_EQ(worn->total_comat(), 272);
+  EXPECT_EQ(worn->total_comat(), 294);
 }
 
 TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {

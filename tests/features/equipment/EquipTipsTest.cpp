@@ -609,24 +609,29 @@ TEST_F(EquipTips, TheRangesNameTheBonusOfTheGemSetAndOfTheNext) {
               testing::IsSupersetOf({"Full set of level 3", "Might", "+12", "Full set of level 4", "Guard", "+8"}));
 }
 
-// The header splits the fight value into what the base, the refining and the gems give, each at Might's 2 a point:
-// the blade's 60 counts in both of the first two; refined to 2 the sword's rows add 10 % to each; the mace's gem gives
-// 18.
+// The header splits the fight value into what the base, the refining and the gems give, each at Might's 2 a point,
+// and the parts add up to the fight power above them: the blade's 60 counts once; refined to 2 the sword's 60 gains
+// 10 %, which is all that refining gives; the mace's gem gives 18.
 TEST_F(EquipTips, TheHeaderSplitsTheFightValueByWhatGivesIt) {
   constexpr int kIronSword = 190201001;
   ProtoBuf::ItemProtoInfo refined = Record(kIronSword, static_cast<int>(nextGid++));
   refined.set_refinelv(2);
   ProtoBuf::ItemProtoInfo withGem = Record(kMace, static_cast<int>(nextGid++));
   for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) withGem.inlay().Add(gem);
-  const std::pair<Ptr<EquipItem>, std::string> cases[] = {
-      {Carry(kBlade), "Base 120, refining 120"},
-      {Carry(kIronSword, refined), "Base 132, refining 132"},
-      {Carry(kMace, withGem), "Base 120, refining 120, gems 36"},
+  struct Case {
+    Ptr<EquipItem> piece;
+    std::string split, power;
   };
-  for (const auto& [piece, split] : cases) {
-    SCOPED_TRACE(split);
-    const Ref<Node> tip = Show(piece, New<ItemOpParam>())->GetNode();
-    EXPECT_EQ(tip->RequireChild("Body/Header/m_Synthesize")->GetComponent<sp2dUILabel>()->GetText(), split);
+  const Case cases[] = {
+      {Carry(kBlade), "Base 120", "120"},
+      {Carry(kIronSword, refined), "Base 120, refining 12", "132"},
+      {Carry(kMace, withGem), "Base 120, gems 36", "156"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.split);
+    const Ref<Node> tip = Show(c.piece, New<ItemOpParam>())->GetNode();
+    EXPECT_EQ(tip->RequireChild("Body/Header/m_Synthesize")->GetComponent<sp2dUILabel>()->GetText(), c.split);
+    EXPECT_EQ(tip->RequireChild("Body/Header/forceTable/B")->GetComponent<sp2dUILabel>()->GetText(), c.power);
     TipsMgr::Inst().Close();
     player.Settle();
   }
