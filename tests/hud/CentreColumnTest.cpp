@@ -410,6 +410,47 @@ TEST_F(InWorld, TheNoticesAndTheGainsLeaveTheButtonsOfAWindowInSight) {
   Screen::Resize(1280, 720);
 }
 
+// The lines of gains rise from just above the notices' row, and in the bag a tips panel moves the notices: on the main
+// screen and in the bag, whichever comes first, the lines never lie over a notice, not even as they begin to rise.
+TEST_F(InWorld, TheGainsNeverLieOverTheNotices) {
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GainItemTipsInst::Inst().script()); }, 5));
+  const Ref<Node> gains = GainItemTipsInst::Inst().script()->GetNode();
+  for (const bool inTheBag : {false, true}) {
+    if (inTheBag) player.Open(WinID::Package);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}}) {
+      Screen::Resize(width, height);
+      const std::string where = Format("{0}x{1}{2}", width, height, inTheBag ? " beside a tips panel" : "");
+      RunSeconds(3.5f);  // the notices and gains of the size before are gone
+      UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Tips/LevelTip", "3");
+      UIEffectMgr::Inst().AddFloatTip("UI/Prefab/Achievement/AchievementTip", "Apprentice", true);
+      RunFrames(2);
+      if (inTheBag) {
+        const Ref<Node> grid = Scene::FindNode("BagShow/Grid/View/Content");
+        ASSERT_TRUE(grid && !grid->Children().IsEmpty());
+        player.Tap(grid->Children().First());
+        ASSERT_TRUE(player.Shows(WinID::ItemTips)) << where;
+      }
+      for (const char* line : {"Gained 2 gold 40 copper", "[Iron Dagger]x1", "[Healing Draught]x5"}) {
+        GainItemTipsInst::addText(line, 0);
+      }
+      int seen = 0;
+      for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        if (!gains->IsActiveInHierarchy()) continue;
+        ++seen;
+        for (const char* name : {"LevelTip", "AchievementTip"}) {
+          const Ref<Node> notice = Scene::FindNode(name);
+          ASSERT_TRUE(notice && notice->IsActiveInHierarchy()) << name << " at " << where;
+          EXPECT_FALSE(LiesOver(*gains, *notice)) << "over " << name << " at " << where << " in frame " << frame;
+        }
+      }
+      EXPECT_GT(seen, 0) << where;
+      UIMgr::Inst().Close(WinID::ItemTips);
+    }
+  }
+  Screen::Resize(1280, 720);
+}
+
 // A skill that is not ready, refused while an achievement shows over the quick-use row: the refusal finds a place
 // of its own, and leaves the slots that it speaks of in sight.
 TEST_F(InWorld, ARefusalUnderAnAchievementLeavesTheQuickSlotsInSight) {

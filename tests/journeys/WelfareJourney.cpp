@@ -104,7 +104,7 @@ JOURNEY(Welfare, WelfareGiftsTabsAFestivalThatComesAndGoesAndTheLegendCountDown)
   //    ago: its icon counts the last hour down.
   server.State<Accounts>().legendSalesStart = true;
   Gm("level", {"10"});
-  EXPECT_TRUE(player.Shows(WinID::LegendEquip));
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3));
   player.Close(WinID::LegendEquip);
   Gm("legend", {"23"});
   RunSeconds(2);

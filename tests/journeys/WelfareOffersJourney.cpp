@@ -97,7 +97,7 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   // 3. Levelling into the first legend band opens the sale's window by itself, with the band's eight pieces.
   server.State<Accounts>().legendSalesStart = true;
   Gm("level", {"10"});
-  ASSERT_TRUE(player.Shows(WinID::LegendEquip));
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3));
   EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for $30.00"));
   player.Shot("journey/offers-3-legend");
 
@@ -106,16 +106,18 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   EXPECT_EQ(welfare.GetLegendTip(), Clock::UtcNow().DayOfYear());
   player.Close(WinID::LegendEquip);
   Gm("legend", {"1"});
+  RunSeconds(3);
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "not again today";
   Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddMinutes(1));
   RunSeconds(2);
   Gm("legend", {"1"});
-  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "a new day";
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3)) << "a new day";
   EXPECT_EQ(welfare.GetLegendTip(), -1);
   EXPECT_FALSE(ShownNode("UILegendEquip/RemindLater/Ticked"));
   // Closed without the tick, it still opens by itself only once that day, as after a restart; its icon opens it.
   player.Close(WinID::LegendEquip);
   Gm("legend", {"1"});
+  RunSeconds(3);
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "once a day";
   // A top-up of something else leaves the sale's window shut.
   ChargeMgr::Inst().ReqCharge(690301001);

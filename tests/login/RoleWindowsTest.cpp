@@ -434,15 +434,15 @@ TEST_F(RoleWindows, TheCameraWaitsForEachNewFiguresPose) {
   }
 }
 
-// A tap on Next while the new figure still makes its entrance is not lost: Next stands grey, keeps the tap, and goes
-// on to the name step once the camera is free.
+// A tap on Next while the new figure still makes its entrance is not lost: Next keeps its look, keeps the tap, and
+// goes on to the name step once the camera is free.
 TEST_F(RoleWindows, ATapOnNextDuringTheEntranceIsTakenOnceItEnds) {
   ReachRoleView();
   Await("the first figure", [&] { return NextIsReady(); });
   player.Tap("Priest");
   ASSERT_TRUE(CameraCtrolCreateActor::HoldsNextBack()) << "the Priest's entrance";
   for (const Ref<Sprite>& sprite : player.Find("nextBtn")->GetComponentsInChildren<Sprite>()) {
-    if (sprite->Definition()) EXPECT_TRUE(sprite->IsGrey()) << "Next shows that it waits";
+    if (sprite->Definition()) EXPECT_FALSE(sprite->IsGrey()) << "no grey Next after each choice";
   }
   player.Tap("Next");
   EXPECT_TRUE(player.CanTap("Priest")) << "not yet";

@@ -7,9 +7,13 @@
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -144,7 +148,9 @@ TEST_F(InWorld, HealthSetShortByAScriptComesBack) {
   RunSeconds(6);  // the step that the entry began has come and gone
   const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
   world.SetPlayerHealth(full - 100);
-  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, 120));
+  const auto health = [] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP); };
+  ASSERT_TRUE(RunUntil([&] { return health() == full - 100; }, 5)) << "the client is told of the loss first";
+  EXPECT_TRUE(RunUntil([&] { return health() == full; }, 120));
 }
 
 // A script that lowers the mana, or raises the most health or mana, leaves the role short too: it fills up to the new
@@ -258,6 +264,26 @@ TEST_F(InWorld, AHeroWhoFallsGetsUpOutOfTheFightThatFelledHer) {
   EXPECT_FALSE(me->IsFightState);
   EXPECT_FALSE(me->AutoFight());
   EXPECT_EQ(me->CurrentSelectedActorId, 0u);
+}
+
+// A fall on a quest's walk ends the walk and its route, as a fall ends any way she was on; the quest's run, which the
+// player chose, is kept for when she is up again.
+TEST_F(InWorld, AFallOnAQuestsWalkEndsTheWalkAndKeepsTheQuestsRun) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const Ref<Player> me = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, me->GetPosition() + Vec3(12, 0, 12),
+                                            enumCallModule::None));
+  PlayerAction::Start_task();
+  RunFrames(3);
+  ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(me)) << "on her way";
+  world.SetPlayerHealth(0);
+  Await("the fall", [&] { return me->IsDead(); });
+  RunFrames(3);
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(me)) << "the walk";
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "the route";
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task)) << "the quest's run";
+  PlayerAction::Reset(true);
 }
 
 // A beast lets the role that it felled be, even if she is up again before its next turn, as a relive at once puts

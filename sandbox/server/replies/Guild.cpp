@@ -379,10 +379,18 @@ struct Membership {
   GuildMember* self = nullptr;
 };
 
+// The playing role's own line follows the role, so that a name, a level or a fight power changed since the joining
+// shows at once in every list and in the guild's total.
 Membership Own(SandboxServer& server) {
   Membership own;
   own.guild = SandboxGuilds::Of(server).OfMember(RoleId(server));
   if (own.guild) own.self = own.guild->Member(RoleId(server));
+  if (own.self) {
+    const SandboxRole& role = Role(server);
+    own.self->name = role.info.playername();
+    own.self->level = static_cast<int>(role.Attribute(PlayerAttr::P_LEVEL));
+    own.self->fight = role.Attribute(PlayerAttr::P_FIGHT_POWER);
+  }
   return own;
 }
 
@@ -420,6 +428,7 @@ AFTER(EnterGame) {
 // --- The list and searches.
 
 ANSWER(Union_ListReq) {
+  Own(server);  // brings the own guild's total up to date
   List<SandboxGuild*> all;
   for (SandboxGuild& guild : SandboxGuilds::Of(server).guilds) all.Add(&guild);
   Union_ListRsp reply;

@@ -309,6 +309,7 @@ class WelfareData : public ISingleton<WelfareData> {
   Ref<TimeUnit> LegendTimeUnit;
   // Looks whether the player is free for the day's announcement of the sale, which waits for her.
   Ref<TimeUnit> LegendAnnounceUnit;
+  int LegendFreeChecks = 0;  // looks in a row that found her free
   Ref<Node> LegendIcon;
   Ref<sp2dUILabel> LegendTimeLabel;
   uint32_t LegendLeftTime = 0;
@@ -360,8 +361,7 @@ class WelfareData : public ISingleton<WelfareData> {
   void OpenOperateWindow();
   void OpenWelfareWindow();
   void OpenLegendView();
-  // The day's announcement of the sale: at once if the player is free, else once she is, with the icon glowing
-  // meanwhile.
+  // The day's announcement of the sale: once the player has stood free for a moment, with the icon glowing meanwhile.
   void AnnounceLegend();
   void AnnounceLegendIfFree();
 

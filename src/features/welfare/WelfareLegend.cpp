@@ -38,6 +38,8 @@ constexpr char kLegendIcon[] = "main_xsjz";
 constexpr int kMsgLegendName = 101817;
 // How often a held-back announcement looks whether the player is free.
 constexpr float kAnnounceCheckSeconds = 0.5f;
+// How many looks in a row must find her free: two seconds.
+constexpr int kFreeChecksBeforeAnnouncing = 4;
 
 uint32_t PlayerLevel() { return GameData::playerProperty()->level(); }
 
@@ -159,17 +161,23 @@ void WelfareData::OpenLegendView() {
   UIMgr::Inst().Open(WinID::LegendEquip);
 }
 
-// Coming unasked over the whole screen, the sale must not break into a walk, a fight, a guide's step or a scene.
+// Coming unasked over the whole screen, the sale must not break into a walk, a fight, a guide's step or a scene. A
+// level often comes with a hand-in, in the instant before the tracker walks the hero on to the next task, so the sale
+// waits until she has stood free for a moment, with its icon glowing meanwhile.
 void WelfareData::AnnounceLegend() {
   GameTimer::Inst().FreeTimer(LegendAnnounceUnit);
-  if (!PlayerBusy::NowOrWalking()) return OpenLegendView();
+  LegendFreeChecks = 0;
   SetGlow(LegendIcon, true);
   LegendAnnounceUnit = GameTimer::Inst().CreateTimer({this, &WelfareData::AnnounceLegendIfFree}, kAnnounceCheckSeconds,
                                                      kAnnounceCheckSeconds);
 }
 
 void WelfareData::AnnounceLegendIfFree() {
-  if (!PlayerBusy::NowOrWalking()) OpenLegendView();
+  if (PlayerBusy::NowOrWalking()) {
+    LegendFreeChecks = 0;
+    return;
+  }
+  if (++LegendFreeChecks >= kFreeChecksBeforeAnnouncing) OpenLegendView();
 }
 
 void WelfareData::RemoveLegendOperate() {

@@ -106,10 +106,13 @@ void FacadeProp::SetFacadeStr(const std::string& cloth, const std::string& weapo
   res_eft_weapon = weaponEffect;
 }
 
+// The clothes' colours come along: a window's figure that stood in for a townsman before would wear his colours
+// over the hero's model.
 void FacadeProp::copyProp(const FacadeProp& other) {
   for (const Slot& slot : kSlots) (this->*slot.item).copy(other.*slot.item);
   resIntBody = other.resIntBody;
   resIntWeapon = other.resIntWeapon;
+  bodyColours = other.bodyColours;
 }
 
 void FacadeProp::ExecFacadeUpdate() {}

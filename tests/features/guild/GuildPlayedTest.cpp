@@ -23,6 +23,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -102,6 +103,43 @@ TEST_F(GuildPlayed, TheMemberMenuOfTheLeaderFramesItsFiveButtons) {
   OpenTheMembers();
   Touch("Wil Ashcombe");
   ExpectTheMenuFramesItsButtons(5);
+}
+
+// The guild keeps no figure of its own for the hero: a fight power and a level changed since the joining show in the
+// hall's line, the members' list and the guild's power at once.
+TEST_F(GuildPlayed, TheHerosOwnLineFollowsHerFightPowerAndLevel) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+  Act("Guild");
+  const Ref<GuildHall> hall = player.Window<UIGuild>(WinID::Guild)->VGuildHall;
+  ASSERT_TRUE(hall->IsShown());
+  const uint64_t othersPower = std::stoull(hall->LGuildPower->GetText()) - Role().Attribute(PlayerAttr::P_FIGHT_POWER);
+  player.Close(WinID::Guild);
+
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, 238);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 31);
+  server.Settle();
+  player.Settle();
+  Act("Guild");
+  ASSERT_TRUE(hall->IsShown());
+  const std::string me = Role().info.playername();
+  const auto own = [&]() -> Ref<GuildMemberItem> {
+    for (const Ref<GuildMemberItem>& row : hall->LIMember->GetNode()->GetComponentsInChildren<GuildMemberItem>()) {
+      if (row->LName->GetText() == me) return row;
+    }
+    return {};
+  };
+  ASSERT_TRUE(own()) << "the hero is online";
+  EXPECT_EQ(own()->LPower->GetText(), "238");
+  EXPECT_EQ(own()->LLevel->GetText(), "31");
+  EXPECT_EQ(hall->LGuildPower->GetText(), std::to_string(othersPower + 238));
+  Act("Members");
+  const auto& listed = Members()->LIMember->m_ItemDatas;
+  const int place = listed.FindIndex([&](const Any& data) { return As<UnionMemInfoProto>(data)->name() == me; });
+  ASSERT_GE(place, 0);
+  EXPECT_EQ(As<UnionMemInfoProto>(listed[place])->fight(), 238u);
 }
 
 // The totems open over the hall, which hides it; back from them, the hall lists its online members as before, each

@@ -1102,7 +1102,8 @@ TEST_F(LifeSkillWindows, TheMakePagesCountStepsWithinItsBounds) {
 }
 
 // The make page's cells: each names its product, over an open recipe's skill in green, a recipe above the player's
-// level in red with the level it needs, or nothing for a recipe still to learn; the five make types down the left.
+// level in red with the level it needs, or a recipe still to learn in red with what teaches it; the five make types
+// down the left.
 TEST_F(LifeSkillWindows, TheMakePagesCellsTellWhatIsOpen) {
   const Ref<LifeSkillMakeSkillUI> make = OpenOn(LifeSkilType::Make, 4, 1)->makeskillUI;
   ASSERT_EQ(make->leftContainer->m_ItemDatas.Count(), 5);
@@ -1117,7 +1118,11 @@ TEST_F(LifeSkillWindows, TheMakePagesCellsTellWhatIsOpen) {
   make->SetCurrentType(3, 1, -1, 0, -2);
   make->BindData();
   ASSERT_EQ(make->Items().Count(), 1);
-  EXPECT_EQ(lock(), "Iron Ingot") << "the iron ingot is taught by a formula";
+  EXPECT_EQ(lock(), "Iron Ingot\n[fc5858]Learned from the Smelting Notes[-]")
+      << "the iron ingot is taught by a formula";
+  LifeSkillMgr::Inst().AddFormulaList(make->Items()[0]->itemID);
+  make->BindData();
+  EXPECT_EQ(lock(), "Iron Ingot\n[2ab46e]Smelting[-]") << "learned";
 }
 
 // The page's bound toggle counts bound copies and asks for bound materials; a recipe still to learn shows its formula

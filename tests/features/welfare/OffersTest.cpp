@@ -904,6 +904,7 @@ TEST_F(Offers, TheLegendSaleStartsOnlyWhenTheHeroLevelsIntoABand) {
     SCOPED_TRACE(level);
     askAt(level, salesStart);
     EXPECT_EQ(static_cast<bool>(welfare.LegendIcon), started);
+    RunSeconds(3);  // a started sale announces itself once the hero has stood free a moment
     EXPECT_EQ(player.Shows(WinID::LegendEquip), started);
   }
 }

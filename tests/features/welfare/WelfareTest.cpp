@@ -679,7 +679,7 @@ TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
   server.Settle();
   player.Settle();
   ASSERT_TRUE(legendIcon());
-  EXPECT_TRUE(player.Shows(WinID::LegendEquip));
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3));
   player.Close(WinID::LegendEquip);
   GmVerbs::Run(server, *server.Peer(), "legend", {"23"});
   server.Settle();
@@ -723,8 +723,27 @@ TEST_F(Welfare, TheLegendSaleWaitsForAWalkOrAFightToEnd) {
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "over the walk";
   EXPECT_TRUE(glows());
   ASSERT_TRUE(RunUntil([&] { return !hero->IsMove() && PlayerAction::getState() == 0; }, 10));
-  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 2)) << "once she stands";
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3)) << "once she stands";
   EXPECT_FALSE(glows());
+  player.Close(WinID::LegendEquip);
+
+  // A level that comes with a hand-in finds her standing for the instant before the tracker walks her on: the sale
+  // waits through that walk too, and comes once she has stood free for a moment.
+  Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddMinutes(1));
+  RunSeconds(2);
+  GmVerbs::Run(server, *server.Peer(), "legend", {"1"});
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "in the instant between a hand-in and the next walk";
+  RunSeconds(0.5f);
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, road, enumCallModule::None));
+  RunFrames(2);
+  ASSERT_TRUE(hero->IsMove());
+  ASSERT_TRUE(RunUntil([&] { return !hero->IsMove() && PlayerAction::getState() == 0; }, 10));
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "over the walk after the hand-in";
+  RunSeconds(1);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "not the moment she stops";
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3)) << "once she has stood a moment";
   player.Close(WinID::LegendEquip);
 
   // The next day, in a fight; the icon opens it at once, and the fight's end brings it no second time.
@@ -769,16 +788,18 @@ TEST_F(Welfare, TheLegendSaleWaitsForASceneOrAForcedStepAndNotForASaleThatEnded)
   RunSeconds(1);
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "over the scene";
   PlotTimeLine::IsRun = false;
-  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 2)) << "once the scene is over";
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3)) << "once the scene is over";
 
   nextDay();
   guide.IsRun = true;
   announce();
-  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "a step that may be passed by holds nothing back";
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3))
+      << "a step that may be passed by holds nothing back";
 
   nextDay();
   guide.IsForcible = true;
   announce();
+  RunSeconds(3);
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "under the forced step";
   welfare.RemoveLegendOperate();
   guide.IsRun = guide.IsForcible = false;
@@ -842,7 +863,7 @@ TEST_F(Welfare, TheLegendIconFollowsTheSaleOfThePlayersBand) {
   EXPECT_FALSE(welfare.LegendIcon) << "taken";
   welfare.RemoveLegendTip();
   tell(690201001, 3600, false, false);
-  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "not ticked today";
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3)) << "not ticked today";
   player.Close(WinID::LegendEquip);
   tell(690201001, 25 * 3600, false, false);
   EXPECT_FALSE(welfare.LegendIcon) << "over";

@@ -406,6 +406,17 @@ TEST_F(Actors, ThePlayerGetsOffTheHorseToTalk) {
   server.Expect<PlayerDisMountHorseReq>();
 }
 
+// A window's figure that stood in for a townsman in the talk window and then shows the hero on a mount wears the
+// hero's clothes, not the townsman's colours.
+TEST_F(Actors, AWindowsFigureOnAMountWearsTheHerosColoursNotTheLastSpeakers) {
+  const Ref<Actor> copy = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  copy->prevView(GameData::playerProperty()->resBody, {}, {}, {}, {}, {}, {}, {}, {}, 140100005);
+  ASSERT_NE(copy->GetProperty()->bodyColours, 0u);
+  copy->prevRide("Model/mount/horse", GameData::playerProperty());
+  EXPECT_EQ(copy->GetProperty()->bodyColours, GameData::playerProperty()->bodyColours);
+  EXPECT_EQ(copy->GetProperty()->resBody, GameData::playerProperty()->resBody);
+}
+
 // A figure in a window shows its mount only while riding is allowed to it.
 TEST_F(Actors, AWindowsFigureShowsItsMountOnlyWhileAllowed) {
   const Ref<Actor> copy = actors.CreatActorUI(Kind::REMOTEPLAYER);

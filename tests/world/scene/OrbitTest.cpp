@@ -262,6 +262,19 @@ TEST_F(Orbit, WhereNothingShowsTheBodyTheCameraKeepsItsNearestDistance) {
   EXPECT_NEAR(Distance(camera->Position(), orbit->target->Position() + kUp * 1.4f), 2, 0.01);
 }
 
+// A house beside the way to the hero, nowhere between the camera and her, that fills a whole side column of the
+// picture, a quarter of it, brings the camera in front of it, though no nearer than a few metres; a lower one that
+// fills less of the column leaves the camera at its distance.
+TEST_F(Orbit, AHouseThatFillsAQuarterOfThePictureBringsTheCameraInFrontOfIt) {
+  const Ref<Node> house = Wall({-7, 0, -7}, {2, 20, 10});
+  RunSeconds(2);
+  EXPECT_LT(Range(), 14) << "the house fills the left of the picture";
+  EXPECT_GE(Range(), 4 - 0.01) << "a few metres are left";
+  house->SetLocal({-7, -2.25f, -7}, kNoRotation, {2, 5.5f, 10});  // up to half a metre above the eye
+  RunSeconds(3);
+  EXPECT_NEAR(Range(), 15, 0.01) << "the lower house fills less than a quarter";
+}
+
 // It swings behind the target after a pause, unless a drag turns it in the meantime.
 TEST_F(Orbit, ItSwingsBehindTheTargetAfterAPauseWithoutADrag) {
   orbit->target->SetLocalEuler({0, 90, 0});

@@ -14,6 +14,7 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/guild/GuildData.h"
+#include "features/lifeskills/LifeSkillMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -29,8 +30,9 @@
 namespace kelm {
 namespace {
 
-constexpr int kTextOpen = 3;    // "{0}" in green
-constexpr int kTextLocked = 9;  // "{0} level {1}" in red
+constexpr int kTextOpen = 3;      // "{0}" in green
+constexpr int kTextLocked = 9;    // "{0} level {1}" in red
+constexpr int kTextFormula = 30;  // "Learned from the {0}" in red
 constexpr int kFontRed = 3;
 constexpr int kFontGreen = 7;
 constexpr int kFormulaRecipe = 2;
@@ -79,11 +81,17 @@ void LifeSkillMakeBaseItem::BindData(const Any& data) {
   if (item) {
     if (const auto recipe = ConfigMgr::GetAvocationComposeCfg(item->itemID)) {
       itemInfo->BindData(BagMgr::Inst().NewBagItemAndNumFromId(recipe->linkId, ItemBindType::OutBind));
-      // Each card names what it makes above its skill, as the gathering cards do. A reused cell of a formula recipe
-      // would keep another recipe's text, so it shows the name alone.
+      // Each card names what it makes above its skill, as the gathering cards do. A recipe made only once its formula
+      // is learned says where the formula is learned from until then, as the skill's level is open to it.
       const auto product = ConfigMgr::GetItemItemCfg(recipe->linkId);
       const std::string name = product ? product->name : std::string();
-      lockedName->SetText(recipe->formula == kFormulaRecipe ? name : name + "\n" + LifeSkillLockText(*item));
+      std::string line = LifeSkillLockText(*item);
+      if (recipe->formula == kFormulaRecipe && !item->locked && !LifeSkillMgr::Inst().FindFormula(recipe->id)) {
+        const auto notes = ConfigMgr::GetItemItemCfg(recipe->formula_Item);
+        line = UIUtility::HandlerFontColor(
+            kFontRed, Utility::getContentFromString(UiText(kTextFormula), notes ? notes->name : std::string()));
+      }
+      lockedName->SetText(name + "\n" + line);
     }
   }
   BaseItem::BindData(data);

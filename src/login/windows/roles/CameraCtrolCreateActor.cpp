@@ -7,7 +7,6 @@
 #include "engine/toolkit/controls/Button.h"
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "ui/framework/models/RotateActor.h"
-#include "ui/widgets/utility/Controls.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -92,11 +91,11 @@ void CameraCtrolCreateActor::CheckShowing() {
   if (std::exchange(m_nextTapped, false)) m_nextBtn->Click();
 }
 
-// Grey while it waits, but still taking the tap, which it keeps.
+// The button keeps its look while it waits: a tap then is kept and taken once the camera is free, so a grey Next after
+// every choice would only say that it does not work when it does.
 void CameraCtrolCreateActor::SetWaiting(bool waiting) {
   m_waiting = waiting;
   if (waiting) m_nextTapped = false;
-  UIUtility::SetUIItemState(m_nextBtn, waiting, true);
 }
 
 void CameraCtrolCreateActor::AnimationInfoLog() {

@@ -1,6 +1,6 @@
 // Moves the camera in to a close-up for the name step of role creation, and out again. It also holds the next button
-// back until the figure's entrance has let go of the camera: meanwhile the button stands grey, and a tap on it is kept
-// and taken as soon as the camera is free.
+// back until the figure's entrance has let go of the camera: a tap on it meanwhile is kept and taken as soon as the
+// camera is free.
 #pragma once
 
 #include "engine/scene/Component.h"

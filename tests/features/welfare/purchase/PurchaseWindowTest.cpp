@@ -112,6 +112,26 @@ TEST_F(PurchaseWindow, AnOrderThatWaitsForTheStoreIsNotPlacedTwice) {
   EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.legend.low") << "after the refusal";
 }
 
+// An order that still waits for the store when the player logs out is not held against the next log-in: there the
+// same Buy orders again.
+TEST_F(PurchaseWindow, AnOrderLeftWaitingIsForgottenAtTheNextLogIn) {
+  SandboxStore& store = server.State<SandboxStore>();
+  store.confirmAtOnce = false;
+  const auto buy = [&] {
+    Open();
+    server.ForgetRequests();
+    player.Tap("Buy for $6.00");
+    server.Settle();
+    player.Settle();
+  };
+  buy();
+  ASSERT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60");
+  ASSERT_EQ(store.waiting.size(), 1u);
+  EnterAgainAs(Role());
+  buy();
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60") << "after the new log-in";
+}
+
 // The store's answer comes in its own time; a payment that it declines is said, and brings nothing.
 TEST_F(PurchaseWindow, ADeclinedPaymentIsSaid) {
   SandboxStore& store = server.State<SandboxStore>();
