@@ -33,11 +33,25 @@ Row<DuplicateDuplicateConfig> InstanceResultData::config() const {
 
 int InstanceResultData::leftTime() const {
   const auto row = config();
-  return (row ? row->endTimes : 0) - static_cast<int>(Utility::GetServerTimeGapSec(dataTime));
+  return (row ? row->endTimes : 0) - static_cast<int>(Elapsed());
 }
 
-int InstanceResultData::leftFailTime() const {
-  return kFailSeconds - static_cast<int>(Utility::GetServerTimeGapSec(dataTime));
+int InstanceResultData::leftFailTime() const { return kFailSeconds - static_cast<int>(Elapsed()); }
+
+uint32_t InstanceResultData::Elapsed() const {
+  if (!heldSince) return Utility::GetServerTimeGapSec(dataTime);
+  return *heldSince > dataTime ? *heldSince - dataTime : 0;
+}
+
+void InstanceResultData::Hold() {
+  if (!heldSince) heldSince = ServerClock::CurTime();
+}
+
+// The seconds held move the result's own moment on, so every count-down that reads it goes on from where it stood.
+void InstanceResultData::Resume() {
+  if (!heldSince) return;
+  dataTime += Utility::GetServerTimeGapSec(*heldSince);
+  heldSince.reset();
 }
 
 const List<Ptr<BagItem>>& InstanceResultData::RewardList() {
@@ -54,6 +68,7 @@ void InstanceResultData::InitNetData(const Duplicate_ResultRsp& reply) {
   instanceid = reply.duplicate_id();
   result = reply.result();
   dataTime = ServerClock::CurTime();
+  heldSince.reset();
 }
 
 }  // namespace kelm

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/List.h"
 #include "base/Ptr.h"
@@ -21,6 +22,9 @@ class InstanceResultData : public Object {
   // The row's `endTimes` less the seconds since the result.
   int leftTime() const;
   int leftFailTime() const;
+  // While a question stands over the result, its count-downs keep the seconds they had when it was asked.
+  void Hold();
+  void Resume();
   const List<Ptr<BagItem>>& RewardList();
   const List<Ptr<BagItem>>& FlogList();
 
@@ -41,6 +45,9 @@ class InstanceResultData : public Object {
   List<ItemProtoInfo> floplist;
 
  private:
+  uint32_t Elapsed() const;
+
+  std::optional<uint32_t> heldSince;
   List<Ptr<BagItem>> mRewardList;
   List<Ptr<BagItem>> mFlogList;
 };

@@ -131,8 +131,8 @@ TEST_F(ArenaWindows, AnEnterReplyWithAnOutcomeShowsTheResult) {
   }
 }
 
-// The server's own result of an arena fight: a win shows the new rank, the points and the streak of wins; a loss
-// shows its own panel, with no streak.
+// The server's own result of an arena fight: a win shows the new rank, the arena points it brought and the streak of
+// wins; a loss shows its own panel, with the points it brought all the same and no streak.
 TEST_F(ArenaWindows, TheServersResultShowsAWinsStreakAndALossApart) {
   HoldRank(15);
   ProtoBuf::WCArenaChallResult won;
@@ -143,7 +143,7 @@ TEST_F(ArenaWindows, TheServersResultShowsAWinsStreakAndALossApart) {
   server.Push(won);
   ASSERT_TRUE(player.Shows(WinID::ArenaResult));
   EXPECT_THAT(player.Texts(WinID::ArenaResult),
-              IsSupersetOf({"Victory", "You rose in the ranks!", "12", "+30", "3-win streak"}));
+              IsSupersetOf({"Victory", "You rose in the ranks!", "12", "Arena points", "+30", "3-win streak"}));
   EXPECT_FALSE(player.Sees("Defeat"));
   player.Close(WinID::ArenaResult);
 
@@ -153,7 +153,8 @@ TEST_F(ArenaWindows, TheServersResultShowsAWinsStreakAndALossApart) {
   lost.set_score(5);
   server.Push(lost);
   ASSERT_TRUE(player.Shows(WinID::ArenaResult));
-  EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Defeat", "Your rank stays as it was.", "15", "+5"}));
+  EXPECT_THAT(player.Texts(WinID::ArenaResult),
+              IsSupersetOf({"Defeat", "Your rank stays as it was.", "15", "Arena points", "+5"}));
   EXPECT_FALSE(player.Sees("Victory"));
   EXPECT_FALSE(player.Sees("win streak"));
 }

@@ -362,8 +362,8 @@ TEST_F(Panels, TheDamageButtonOfARunTogetherShowsAndHidesTheRanking) {
 }
 
 // A wave's count-down runs down to 00:00 a second at a time beside the wave's number; then the mark of the monsters
-// takes its place.
-TEST_F(Panels, AWavesCountDownGivesWayToItsMonsters) {
+// takes its place, until the run's result.
+TEST_F(Panels, AWavesCountDownGivesWayToItsMonstersUntilTheResult) {
   SceneMgr::Inst().mapConfig = ConfigMgr::GetMapMapCfg(7200102);
   DuplicateDuplicateConfig row;
   row.duplicateID = 7299320;
@@ -393,6 +393,25 @@ TEST_F(Panels, AWavesCountDownGivesWayToItsMonsters) {
   }
   EXPECT_THAT(shown, ElementsAre("00:02", "00:01", "00:00", "coming"));
   EXPECT_FALSE(Shown(tower, "waveTime")) << "the mark in the count-down's place";
+
+  // Once the run has its result no more monsters come: the line keeps the wave's number alone, also when the panel
+  // is shown again.
+  ProtoBuf::Duplicate_ResultRsp result;
+  result.set_duplicate_id(7299320);
+  result.set_result(0);
+  InstanceMgr::Inst().InstanceResultRetn(result);
+  RunSeconds(1);
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "shown again" : "at the result");
+    if (again) {
+      tower->SetActive(false);
+      tower->SetActive(true);
+      RunSeconds(1);
+    }
+    EXPECT_FALSE(Shown(tower, "Coming"));
+    EXPECT_FALSE(Shown(tower, "waveTime"));
+    EXPECT_TRUE(Shown(tower, "waveNumber"));
+  }
   scene->Destroy();
   SceneMgr::Inst().mapConfig = nullptr;
 }

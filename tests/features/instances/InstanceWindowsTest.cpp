@@ -403,6 +403,34 @@ TEST_F(InstanceWindows, LeavingALadderStageAsksAndNothingCarriesThePlayerOnMeanw
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 }
 
+// The count-down stands still under the Leave question: Cancel finds it at the second it showed when asked, and it
+// carries the player on to the next stage only once those seconds have run.
+TEST_F(InstanceWindows, StayingAfterTheLeaveQuestionGoesOnFromTheSecondItShowed) {
+  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
+  server.Expect<Duplicate_EnterReq>();
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
+  server.Mute<Duplicate_EnterReq>();
+  StartOnAFreshSecond();
+  SandboxInstances::Of(server).Finish(server, true);
+  server.Settle();
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Next stage"); }, 1));
+  const auto count = [&] { return player.Window<InstanceResultUI>(WinID::InstanceResult)->winObj->descObj->GetText(); };
+  RunSeconds(10);
+  ASSERT_THAT(count(), testing::HasSubstr("(5s)"));
+  player.Tap("Leave");
+  ASSERT_EQ(player.Alert(), "Leave this instance?");
+  RunSeconds(8);
+  player.Tap("Cancel");
+  RunSeconds(0.3f);
+  EXPECT_THAT(count(), testing::HasSubstr("(5s)")) << "where it stood when asked";
+  RunSeconds(3);
+  EXPECT_THAT(count(), testing::HasSubstr("(2s)"));
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "seconds still to run";
+  RunSeconds(2.5f);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 1) << "on to the next stage once they have";
+}
+
 // Next stage on the won Pit goes to the ladder's own stage after it, the Twin Wardens, whether or not the server has
 // told the climb yet (`told` is the stage the ladder names), and never to a floor of the tower.
 class InstanceWindowsOnTheLadder : public InWorld {

@@ -9,6 +9,7 @@
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/BindFindTeamData.h"
 #include "features/team/windows/UIFindTeamRequestItemUI.h"
+#include "features/team/windows/UIFindTeamTargetListItemUI.h"
 #include "features/team/windows/UIFindTeamTargetUI.h"
 #include "protocol/Team.h"
 #include "tests/support/InWorld.h"
@@ -218,6 +219,26 @@ TEST_F(FindTeam, MatchingForAnotherTargetStopsTheFirst) {
   const auto start = server.Expect<WCAutoMatchReq>();
   EXPECT_EQ(start.isAutoMatch(), 1u);
   EXPECT_EQ(start.teamObject(), static_cast<uint32_t>(kOldFort));
+}
+
+// While a dungeon is matched, its row and its category say so beside their names, over neither of them.
+TEST_F(FindTeam, TheMatchingMarkStandsBesideTheTargetsName) {
+  for (const int target : {kOldFort, kCrypt, kMill, kAnyDungeon}) {
+    SCOPED_TRACE(target);
+    Open(target);
+    player.Tap("StartMatching");
+    server.Settle();
+    player.Settle();
+    int marks = 0;
+    for (const auto& row : player.Find("Targets/container")->GetComponentsInChildren<UIFindTeamTargetListItemUI>()) {
+      marks += row->GetNode()->RequireChild("Matching")->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(marks, 2) << "the target and its category";
+    EXPECT_THAT(player.OverlappingTexts(WinID::FindTeam), testing::IsEmpty());
+    player.Tap("StopMatching");
+    server.Settle();
+    player.Close(WinID::FindTeam);
+  }
 }
 
 TEST_F(FindTeam, LookingAgainWaitsFiveSeconds) {

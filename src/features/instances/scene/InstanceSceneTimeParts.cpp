@@ -83,16 +83,26 @@ void InstanceSceneWaveBaseUI::WaveRetn(const Any& change) {
   if (code == Code::SceneWaveTime) {
     Restart();
   } else if (code == Code::InstanceResult) {
-    GameTimer::Inst().FreeTimer(timer);
+    Stop();
   }
 }
 
 void InstanceSceneWaveBaseUI::Restart() {
-  const Ptr<InstanceData> data = InstanceMgr::Inst().CurInstanceData();
+  InstanceMgr& instances = InstanceMgr::Inst();
+  const Ptr<InstanceData> data = instances.CurInstanceData();
   leftTime = data ? data->waittime : 0;
   waveObj->SetText(ToText(data ? data->wave : 0));
+  // A run that has its result has no wave to come, also when the panel is shown again afterwards.
+  if (instances.ResultData()) return Stop();
   GameTimer::Inst().FreeTimer(timer);
   timer = GameTimer::Inst().CreateTimer({this, &InstanceSceneWaveBaseUI::ShowLeftTime}, 0, 1);
+}
+
+// The wave's number stays; neither its count-down nor the mark of monsters on their way is left beside it.
+void InstanceSceneWaveBaseUI::Stop() {
+  GameTimer::Inst().FreeTimer(timer);
+  timeObj->GetNode()->SetActive(false);
+  monsterShowObj->SetActive(false);
 }
 
 void InstanceSceneWaveBaseUI::ShowLeftTime() {

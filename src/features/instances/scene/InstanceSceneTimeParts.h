@@ -39,6 +39,7 @@ class InstanceSceneWaveBaseUI : public Component {
   void OnShown() override;
   void OnHidden() override;
   void Restart();
+  void Stop();
 
   Ref<sp2dUILabel> timeObj;
   Ref<sp2dUILabel> waveObj;

@@ -123,6 +123,7 @@ void InstanceWinUI::TimeShow() {
 }
 
 void InstanceWinUI::Reshow() {
+  if (mData) mData->Resume();
   TimeShow();
   if (mData && mData->leftTime() >= 1) Count(1);
 }
@@ -137,8 +138,9 @@ void InstanceWinUI::closeBtn_OnClick() {
     UIMgr::Inst().Open(WinID::InstanceDrop);
   } else {
     // The count-down would carry the player on to the next floor or stage, or out, while the question is open: it
-    // waits for the answer.
+    // stops where it is and waits for the answer, and goes on from there if the player stays.
     CancelInvoke();
+    if (mData) mData->Hold();
     AskToLeave(kMsgLeaveInstance, {this, &InstanceWinUI::Reshow});
   }
 }

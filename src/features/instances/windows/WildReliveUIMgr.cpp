@@ -1,5 +1,7 @@
 #include "features/instances/windows/WildReliveUIMgr.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "combat/autofight/FightHelper.h"
@@ -79,8 +81,8 @@ Ptr<BagItem> PayingItem(int itemId) {
 }  // namespace
 
 COMPONENT(WildReliveUIMgr, IWin,
-          FIELDS(m_leaveBtn, m_reliveTip, m_deathTip, m_exileTIP, m_deathDrop, dropList, m_listNode, m_recoverTip,
-                 m_inplaceReliveBtn, m_inplaceRelive_cost, m_inplaceRelive_icon),
+          FIELDS(m_leaveBtn, m_leaveWait, m_reliveTip, m_deathTip, m_exileTIP, m_deathDrop, dropList, m_listNode,
+                 m_recoverTip, m_inplaceReliveBtn, m_inplaceRelive_cost, m_inplaceRelive_icon),
           HANDLERS(LeaveAndRelive, InplaceRelive));
 
 void WildReliveUIMgr::tryOPen() {
@@ -166,15 +168,18 @@ void WildReliveUIMgr::InitInfo() {
     inplaceGroup->SetActive(false);
   }
 
-  GameTimer::Inst().FreeTimer(_timer);
-  GameTimer::Inst().FreeTimer(_stopTimer);
-  ShowSeconds();
-  StartCountDown(0);
-
   GameTimer::Inst().FreeTimer(_grayTimer);
   const float greySeconds = static_cast<float>(ConfigMgrEx::GetConstant(kConstLeaveGreyMs)) / 1000;
   _grayTimer = GameTimer::Inst().CreateTimer({this, &WildReliveUIMgr::UpdateGrayButton}, greySeconds, greySeconds);
   UIUtility::SetUIItemState(m_leaveBtn, true, false);
+  // A grey button says why: the relive point is there in a few seconds, counted with the rest of the window.
+  leaveWaitSeconds = static_cast<int>(std::ceil(greySeconds));
+  m_leaveWait->GetNode()->SetActive(leaveWaitSeconds > 0);
+
+  GameTimer::Inst().FreeTimer(_timer);
+  GameTimer::Inst().FreeTimer(_stopTimer);
+  ShowSeconds();
+  StartCountDown(0);
 }
 
 void WildReliveUIMgr::SetDeathInfo() {
@@ -211,6 +216,7 @@ void WildReliveUIMgr::StartCountDown(float delay) {
 
 void WildReliveUIMgr::UpdateLeftTime() {
   ShowSeconds();
+  if (leaveWaitSeconds > 0) m_leaveWait->SetText(Format("Ready in {0} s", leaveWaitSeconds--));
   timeRest -= 1;
   if (timeRest <= 0) {
     timeRest = 0;
@@ -220,6 +226,8 @@ void WildReliveUIMgr::UpdateLeftTime() {
 
 void WildReliveUIMgr::UpdateGrayButton() {
   UIUtility::SetUIItemState(m_leaveBtn, false, true);
+  leaveWaitSeconds = 0;
+  m_leaveWait->GetNode()->SetActive(false);
   GameTimer::Inst().FreeTimer(_grayTimer);
 }
 

@@ -52,6 +52,7 @@ class WildReliveUIMgr : public IWin {
   void OnInplaceConfirmed(AlertReturnType answer);
 
   Ref<Button> m_leaveBtn;
+  Ref<sp2dUILabel> m_leaveWait;  // while the relive point is grey, how long it stays so
   Ref<sp2dUILabel> m_reliveTip;
   Ref<Node> m_deathTip;
   Ref<Node> m_exileTIP;
@@ -72,6 +73,7 @@ class WildReliveUIMgr : public IWin {
   Ref<TimeUnit> _stopTimer;
   Ref<TimeUnit> _grayTimer;
   float timeRest = 0;
+  int leaveWaitSeconds = 0;
 };
 
 }  // namespace kelm

@@ -11,7 +11,8 @@ namespace kelm {
 
 COMPONENT(UIFindTeamTargetListChildItemUI, Component, FIELDS(sName, check, uncheck));
 COMPONENT(UIFindTeamTargetListFaItemUI, UIFindTeamTargetListChildItemUI, FIELDS(dir1, dir2));
-COMPONENT(UIFindTeamTargetListItemUI, BaseItem, FIELDS(faPapeItemUI, childPageItemUI), OPTIONAL(matchObj));
+COMPONENT(UIFindTeamTargetListItemUI, BaseItem, FIELDS(faPapeItemUI, childPageItemUI),
+          OPTIONAL(matchObj, faMarkAt, childMarkAt));
 
 namespace {
 
@@ -98,6 +99,8 @@ void UIFindTeamTargetListItemUI::ShowMatch() {
       shown = mTeamTargetData->FObjectNameID() == target->FObjectNameID;
     }
   }
+  const Ref<Node>& place = currentType == TeamObjectPageLabelType::Child ? childMarkAt : faMarkAt;
+  if (place) matchObj->SetLocalPosition(place->LocalPosition());
   matchObj->SetActive(shown);
 }
 

@@ -49,6 +49,9 @@ class UIFindTeamTargetListItemUI : public BaseItem {
   Ref<UIFindTeamTargetListFaItemUI> faPapeItemUI;
   Ref<UIFindTeamTargetListChildItemUI> childPageItemUI;
   Ref<Node> matchObj;  // absent in some layouts
+  // Where the mark stands in each look, in layouts that place it.
+  Ref<Node> faMarkAt;
+  Ref<Node> childMarkAt;
   TeamObjectPageLabelType currentType = TeamObjectPageLabelType::None;
 };
 

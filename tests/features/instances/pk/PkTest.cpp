@@ -597,13 +597,20 @@ TEST_F(InThePrison, ADeathHereRecordsTheLossesButNoTipNorLine) {
 
 // The relive window.
 
+// The relive point stays grey for three seconds, and says so; then the count-down ends in free relives.
 TEST_F(InTheVale, TheCountDownEndsInFreeRelivesEveryThreeSecondsUntilThePlayerLives) {
   server.Mute<PlayerReliveRequest>();
   Die(DeathBy("", kBoar));
   ASSERT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_FALSE(player.CanTap("Relive point"));
-  RunSeconds(3.1f);
+  // The grey button says how long it stays grey.
+  RunFrames(1);
+  EXPECT_TRUE(player.Sees("Ready in 3 s"));
+  RunSeconds(1.05f);
+  EXPECT_TRUE(player.Sees("Ready in 2 s"));
+  RunSeconds(2.05f);
   EXPECT_TRUE(player.CanTap("Relive point"));
+  EXPECT_FALSE(player.Sees("Ready in")) << "nothing to wait for";
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
   // Ten seconds show 10 to 1, and the relive follows the last a tenth of a second later.
   RunSeconds(5.5f);
