@@ -58,9 +58,11 @@ Ref<IWin> NearestWindow() {
   return nearest;
 }
 
-// After a fall the game waits for the player to choose how to get up, and after a run how to go on; these windows
-// have no close of their own, and the back key neither chooses for the player nor asks to quit over them.
-constexpr WinID kChoices[] = {WinID::WildRelive, WinID::InstanceRelive, WinID::GuildWarRelive, WinID::InstanceResult};
+// After a fall the game waits for the player to choose how to get up, and after a run or an arena fight how to go on;
+// these windows have no close of their own, and the back key neither chooses for the player nor asks to quit over
+// them.
+constexpr WinID kChoices[] = {WinID::WildRelive, WinID::InstanceRelive, WinID::GuildWarRelive, WinID::InstanceResult,
+                              WinID::ArenaResult};
 
 bool AwaitsAChoice() {
   return std::ranges::any_of(kChoices, [](WinID id) { return UIMgr::Inst().GetWinShow(id); });

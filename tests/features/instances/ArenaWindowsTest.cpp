@@ -183,6 +183,23 @@ TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
 }
 
+// The back key over the result of a fight neither closes it, which would leave the hero in the ring with nothing to
+// take her out, nor asks to quit: its count-down still ends in leaving the arena.
+TEST_F(ArenaWindows, EscapeOverTheResultLeavesItToItsCountDown) {
+  HoldRank(15);
+  ShowResult(false, 15);
+  ASSERT_TRUE(player.Shows(WinID::ArenaResult));
+  player.Press(Key::Escape);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(player.Shows(WinID::ArenaResult));
+  EXPECT_FALSE(player.CanTap("Stay")) << "the question whether to quit";
+  EXPECT_FALSE(player.Window<IWin>(WinID::ArenaResult)->GetNode()->FindInTree("Close"))
+      << "no close to strand her with";
+  LetTimePass(15);
+  EXPECT_FALSE(player.Shows(WinID::ArenaResult));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
+}
+
 // The window's own buttons: the arena's shop, the arena's ranking in its place, and a ticket from the mall, which
 // sells none here.
 TEST_F(ArenaWindows, TheShopTheRankingAndTheTicketButtons) {

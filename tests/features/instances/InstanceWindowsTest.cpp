@@ -431,39 +431,44 @@ TEST_F(InstanceWindows, StayingAfterTheLeaveQuestionGoesOnFromTheSecondItShowed)
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 1) << "on to the next stage once they have";
 }
 
-// Next stage on the won Pit goes to the ladder's own stage after it, the Twin Wardens, whether or not the server has
-// told the climb yet (`told` is the stage the ladder names), and never to a floor of the tower.
+// Next stage on a won stage goes to the ladder's own stage after it, whether or not the server has told the climb yet
+// (`told` is the stage the ladder names), and never to a floor of the tower.
 class InstanceWindowsOnTheLadder : public InWorld {
  protected:
-  void NextStageAfterThePit(int told);
+  void NextStageAfter(int won, int told, int next);
 };
 
-void InstanceWindowsOnTheLadder::NextStageAfterThePit(int told) {
+void InstanceWindowsOnTheLadder::NextStageAfter(int won, int told, int next) {
   InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
   server.Expect<Duplicate_EnterReq>();
   server.Settle();
   ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
   server.Mute<Duplicate_EnterReq>();
   Duplicate_SingleLadderUpdateRsp ladder;
-  ladder.mutable_single_ladder().set_single_layer(told == kLadderPit ? 1 : 2);
+  ladder.mutable_single_ladder().set_single_layer(told == kLadderGate ? 0 : told == kLadderPit ? 1 : 2);
   ladder.mutable_single_ladder().set_next_dup(told);
   SingleChallengeMgr::Inst().RecvLadderUpdate(ladder);
-  InstanceMgr::Inst().curInstanceId = kLadderPit;
-  Result(0, kLadderPit);
+  InstanceMgr::Inst().curInstanceId = won;
+  Result(0, won);
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Next stage"); }, 1));
   RunSeconds(0.3f);
   player.Tap("Next stage");
-  EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kLadderTop));
+  EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(next));
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
   EXPECT_EQ(InstanceMgr::Inst().NextTowerInstanceId(), 0) << "a ladder stage has no floor above it";
 }
 
 TEST_F(InstanceWindowsOnTheLadder, NextStageGoesToTheLaddersNextStageOnceTheClimbIsTold) {
-  NextStageAfterThePit(kLadderTop);
+  NextStageAfter(kLadderPit, kLadderTop, kLadderTop);
 }
 
 TEST_F(InstanceWindowsOnTheLadder, NextStageGoesToTheLaddersNextStageBeforeTheClimbIsTold) {
-  NextStageAfterThePit(kLadderPit);
+  NextStageAfter(kLadderPit, kLadderPit, kLadderTop);
+}
+
+// The server's word of the climb comes a moment after the result, so the ladder's first stage is also won before it.
+TEST_F(InstanceWindowsOnTheLadder, NextStageOnTheFirstStageGoesToTheSecondBeforeTheClimbIsTold) {
+  NextStageAfter(kLadderGate, kLadderGate, kLadderPit);
 }
 
 // Leave asks first on every won stage, and the count-down waits for the answer, also where the panel first had no
