@@ -52,11 +52,21 @@ constexpr float kReach = 2.5f;
 constexpr float kStandingShare = 0.7f;
 constexpr float kSideCos = 0.5f;
 constexpr float kSideSin = 0.87f;
+constexpr float kAsideCos = 0.87f;  // 30 degrees off its way in
+constexpr float kNear = 0.1f;
 constexpr float kLeash = 25;
 constexpr float kHitSeconds = 0.35f;
 constexpr float kBlowSeconds = 1.8f;
 constexpr float kChaseSeconds = 0.6f;
 constexpr float kRecoverSeconds = 5;
+
+// Whether the monster stands off the line from the role to its home, the way it came in.
+bool StandsAside(const SandboxCreature& monster, Vec3 prey) {
+  const Vec3 toIt = Flat(monster.position - prey);
+  const Vec3 toHome = Flat(monster.home - prey);
+  if (Length(toIt) < kNear || Length(toHome) < kNear) return true;
+  return Dot(Normalized(toIt), Normalized(toHome)) < kAsideCos;
+}
 
 Attr HealthAttribute(bool ofPlayer, uint64_t health) {
   Attr attr;
@@ -112,7 +122,8 @@ void SandboxCombat::RoleCasts(int skillId) {
 
 void SandboxCombat::RoleHits(int skillId, const List<uint64_t>& targets) {
   const auto skill = ConfigMgr::GetSkillSkillCfg(skillId);
-  if (!skill) return;
+  // A fallen role strikes nobody, whatever blow of hers was still on its way.
+  if (!skill || HealthOf(World().PlayerId()) == 0) return;
   const uint32_t base = skill->skillType == kBasicAttack ? kBasicDamage : kSkillDamage;
   Land(World().PlayerId(), skillId, targets, base + kDamagePerLevel * LevelOf(skillId));
 }
@@ -304,10 +315,11 @@ void SandboxCombat::Act(const Creature& monster, uint64_t serial) {
   float pause = kBlowSeconds;
   if (m_server->Now() < bout.heldUntil) {
     pause = kChaseSeconds;
-  } else if (gap > kReach) {
+  } else if (gap > kReach || !StandsAside(*monster, prey)) {
     // In short legs, so that it follows a role that runs. Each leg heads for a place beside her, turned away from the
     // monster's own way in: a beast that came straight at her would stop on the camera's line, where her body hides
-    // all of it but its name plate.
+    // all of it but its name plate. One that she has met on its way in, as her attack walks her up to it, steps aside
+    // so before it bites.
     const Vec3 way = Normalized(Flat(monster->position - prey));
     const Vec3 beside = prey + Vec3(way.x * kSideCos - way.z * kSideSin, 0, way.z * kSideCos + way.x * kSideSin) *
                                    (kReach * kStandingShare);

@@ -297,6 +297,8 @@ TEST_F(InWorld, ABeastLeavesTheRoleItFelledThoughSheIsUpAtOnce) {
   world.SetPlayerHealth(10);
   SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
   Await("the fall", [] { return ActorMgr::Inst().GetPlayerMain()->IsDead(); });
+  // A blow of hers that was on its way when she fell reaches the server before she is up.
+  server.Settle();
   const uint32_t full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
   world.SetPlayerHealth(full);
   RunSeconds(4);

@@ -550,6 +550,22 @@ TEST_F(SkillButtons, TheAttackWithNobodySelectedSeeksAnEnemyWithinItsSearch) {
   }
 }
 
+// An attack on an enemy out of reach walks up to it and ends at its body's edge plus the attack's reach: the hero
+// stands outside its body, and the blow lands.
+TEST_F(SkillButtons, AnAttackFromAfarEndsOutsideTheTargetsBodyAndLands) {
+  const Ref<Actor> boar = AddBoar({0, 0, 12});
+  const SandboxWorld::Creature creature = World().Find(boar->GetActorId());
+  Hero()->CurrentSelectedActorId = boar->GetActorId();
+  player.Tap("Attack");
+  const UseSkillReq cast = server.Expect<UseSkillReq>();
+  EXPECT_EQ(cast.skillId(), kStrike);
+  const float apart = Length(Flat(boar->GetPosition() - Hero()->GetPosition()));
+  EXPECT_GT(apart, boar->GetRadius() + Hero()->GetRadius()) << "outside the boar's body";
+  EXPECT_LE(apart, boar->GetRadius() + SkillMgr::Inst().GetSkillDB(kStrike)->scope) << "within the attack's reach";
+  EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), testing::ElementsAre(boar->GetActorId()));
+  EXPECT_TRUE(RunUntil([&] { return creature->health < creature->maxHealth; }, 3)) << "the blow lands";
+}
+
 TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
   ConfigMgr::GetSkillSkillCfg(kWhirlwind)->skillType = 9;

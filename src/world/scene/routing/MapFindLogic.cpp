@@ -167,7 +167,8 @@ float M_monster::StopShortOf(int monsterId, float scale) {
   const auto row = ConfigMgr::GetMonsterMonsterCfg(monsterId);
   if (!row) return 0;
   const float reach = MonsterProperty::canAtk(row) ? MainPlayer()->getAttackDis() : 0;
-  return static_cast<float>(row->modelRadius) / kRadiusScale * scale + std::max(reach, kFewSteps);
+  // The body's edge is where an attack on it measures its reach from too.
+  return ActorMgr::distanceMonster(*row, scale) + std::max(reach, kFewSteps);
 }
 
 bool M_monster::start(MapFindCross& route) {
