@@ -171,11 +171,16 @@ TEST_F(DungeonContent, EachDungeonHasBossesAndMonstersOfItsOwn) {
 }
 
 // A dungeon for going down together, in rooms or as a team, is a target of the team under its own name, and its row
-// names that target.
-TEST_F(DungeonContent, EachDungeonForATeamIsATargetUnderItsName) {
+// names that target; it asks for two or more, so that the question put to a player without a team says how many go
+// in.
+TEST_F(DungeonContent, EachDungeonForATeamIsATargetUnderItsNameForTwoOrMore) {
   for (const Dungeon& dungeon : dungeons) {
     const auto& first = dungeon.instances.First();
     if (dungeon.group->uiEnterType != 3) continue;
+    for (const auto& instance : dungeon.instances) {
+      EXPECT_GE(instance->playerAmountLowerLimit, 2) << instance->duplicateName;
+      EXPECT_GE(instance->playerAmountTopLimit, instance->playerAmountLowerLimit) << instance->duplicateName;
+    }
     const auto target = ConfigMgr::GetTeamTeamCfg(first->TeamObjectID);
     ASSERT_TRUE(target) << dungeon.group->name << " names no target";
     EXPECT_EQ(target->FObjectNameID, kDungeonTargets) << dungeon.group->name;

@@ -11,6 +11,8 @@
 #include "ui/framework/models/RotateActor.h"
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "update/DLAlertUI.h"
+#include "update/DynUpdate.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"
 
@@ -114,6 +116,23 @@ TEST_F(InWorld, TheDialogsOfTheBagAreDrawnOverItsFigure) {
     player.Shot(Format("models/dialog-{0}", dialog.id));
     player.Close(dialog.id);
   }
+}
+
+// The question whether to quit, asked over a window that shows figures, is drawn over them, and goes back under the
+// windows once they are gone.
+TEST_F(InWorld, TheQuitQuestionIsDrawnOverTheFiguresOfAWindow) {
+  player.Open(WinID::Package);
+  RunSeconds(1);
+  ASSERT_TRUE(UIModelToTextureMgr::Inst().HasModelShow());
+  DLAlertUI& alerts = *DynUpdate::msInst->dlAlertUI;
+  alerts.Show(DLAlertUI::DLAlertType::ExitGame, [](DLAlertUI::DLAlertType, int) {});
+  RunFrames(2);
+  EXPECT_EQ(alerts.GetNode()->GetLayer(), Layer::kUITop);
+  EXPECT_EQ(alerts.GetNode()->FindInTree("ExitGame")->GetLayer(), Layer::kUITop);
+  player.Close(WinID::Package);
+  RunFrames(2);
+  EXPECT_EQ(alerts.GetNode()->GetLayer(), Layer::kUI);
+  alerts.Answer(DLAlertUI::DLAlertType::ExitGame, 0);
 }
 
 }  // namespace
