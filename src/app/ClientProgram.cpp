@@ -47,7 +47,10 @@ void ChooseLoginServer(const std::string& address) {
 
 void Describe(CLI::App& cli, Options& options) {
   WindowOptions& window = options.window;
-  const auto setSize = [&window](std::pair<int, int> size) { window.size = {size.first, size.second}; };
+  const auto setSize = [&window](std::pair<int, int> size) {
+    window.size = {size.first, size.second};
+    window.fitScreen = false;
+  };
   cli.add_option("token", options.token, "The login token, as a launcher passes it");
   cli.add_option("--package", options.package, "The folder of the shipped content")->check(CLI::ExistingDirectory);
   CLI::Option* data = cli.add_option("--data", options.data, "Keep settings and downloads in this folder");

@@ -18,7 +18,7 @@
 
 namespace kelm {
 
-VirtualDesktop::VirtualDesktop(Fonts fonts) {
+VirtualDesktop::VirtualDesktop(Fonts fonts, glm::ivec2 screen) {
   // The server picks a free display, and writes its number to the pipe once it is ready.
   int ends[2];
   if (pipe(ends) != 0) Fail("cannot make a pipe");
@@ -26,11 +26,13 @@ VirtualDesktop::VirtualDesktop(Fonts fonts) {
   m_screenFolder = ScratchFolder() / "desktop";
   std::filesystem::create_directories(m_screenFolder);
   const std::string screenFolder = m_screenFolder.string();
+  const std::string screenSize = std::to_string(screen.x) + "x" + std::to_string(screen.y) + "x24";
   m_server = fork();
   if (m_server == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    std::vector<const char*> arguments = {"Xvfb",        "-displayfd", writeEnd.c_str(),     "-screen", "0",
-                                          "1600x900x24", "-fbdir",     screenFolder.c_str(), "-noreset"};
+    std::vector<const char*> arguments = {"Xvfb",    "-displayfd",       writeEnd.c_str(), "-screen",
+                                          "0",       screenSize.c_str(), "-fbdir",         screenFolder.c_str(),
+                                          "-noreset"};
     if (fonts == Fonts::BuiltInOnly) arguments.insert(arguments.end(), {"-fp", "built-ins"});
     arguments.push_back(nullptr);
     execvp("Xvfb", const_cast<char* const*>(arguments.data()));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class VirtualDesktop {
   // A server with only its built-in fonts is a bare one, as a desktop of the fewest packages would have.
   enum class Fonts { Installed, BuiltInOnly };
 
-  explicit VirtualDesktop(Fonts fonts = Fonts::Installed);
+  explicit VirtualDesktop(Fonts fonts = Fonts::Installed, glm::ivec2 screen = {1600, 900});
   VirtualDesktop(const VirtualDesktop&) = delete;
   ~VirtualDesktop();
 

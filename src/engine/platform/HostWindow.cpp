@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <glm/common.hpp>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,14 @@ WindowHandle OpenWindow(const std::string& title, glm::ivec2 size) {
   return {window, SDL_DestroyWindow};
 }
 
+// The size within the part of the first screen that windows may take, where a centred window opens.
+glm::ivec2 SizeOnScreen(const WindowOptions& options) {
+  if (options.mode != DisplayMode::Windowed || !options.fitScreen) return options.size;
+  SDL_Rect room{};
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return options.size;
+  return glm::min(options.size, glm::max(glm::ivec2(room.w, room.h), kSmallestWindow));
+}
+
 // A graphics driver that is unloaded leaves its memory behind, and it comes in parts whose names we cannot know.
 void KeepLibrariesLoaded() {
   std::vector<std::string> paths;
@@ -102,7 +111,9 @@ ContextHandle CreateContext(SDL_Window* window) {
 
 struct HostWindow::Native {
   explicit Native(const WindowOptions& options)
-      : driver(options.mode), window(OpenWindow(options.title, options.size)), context(CreateContext(window.get())) {}
+      : driver(options.mode),
+        window(OpenWindow(options.title, SizeOnScreen(options))),
+        context(CreateContext(window.get())) {}
 
   SDL_DisplayMode Monitor() const {
     SDL_DisplayMode monitor{};

@@ -21,6 +21,9 @@ struct WindowOptions {
   DisplayMode mode = DisplayMode::Windowed;
   std::string title = "Kelm";
   glm::ivec2 size{1280, 720};
+  // A window on the desktop is made no larger than the screen, so that none of it opens past the screen's edges. A
+  // size the player asked for stands as asked.
+  bool fitScreen = true;
 };
 
 class HostWindow {

@@ -150,6 +150,32 @@ TEST(HostWindow, AWindowTheDriverRefusesIsNamedAsSuch) {
   EXPECT_EQ(SDL_WasInit(0), 0u);
 }
 
+// Without a window manager a window stays where it opens, so one larger than the screen would open past its edges.
+TEST(HostWindow, AWindowLargerThanTheScreenOpensFittedToIt) {
+  const VirtualDesktop desktop(VirtualDesktop::Fonts::Installed, {854, 480});
+  struct Case {
+    WindowOptions options;
+    glm::ivec2 size;
+    glm::ivec2 position;
+  };
+  for (const Case& each : {
+           Case{{}, {854, 480}, {0, 0}}, Case{{.size = {1280, 400}}, {854, 400}, {0, 40}},
+           Case{{.size = {600, 300}}, {600, 300}, {127, 90}},
+           Case{{.size = {1280, 720}, .fitScreen = false}, {1280, 720}, {-213, -120}},  // as the player asked
+       }) {
+    const HostWindow window(each.options);
+    SDL_Window* const native = SDL_GL_GetCurrentWindow();
+    ASSERT_TRUE(native);
+    glm::ivec2 size;
+    glm::ivec2 position;
+    SDL_GetWindowSize(native, &size.x, &size.y);
+    SDL_GetWindowPosition(native, &position.x, &position.y);
+    EXPECT_EQ(size, each.size) << each.options.size.x << " by " << each.options.size.y;
+    EXPECT_EQ(position, each.position) << each.options.size.x << " by " << each.options.size.y;
+    EXPECT_EQ(window.PixelSize(), each.size);
+  }
+}
+
 class RealWindow : public testing::Test {
  protected:
   RealWindow() { Do("windowmove %1 0 0 windowfocus --sync %1"); }

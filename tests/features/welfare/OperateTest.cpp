@@ -414,7 +414,10 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   EXPECT_EQ(Diamonds(), 910u);
   // Five paid spins earn the extra reward.
   EXPECT_EQ(Text("SpinsToGo"), "0");
-  player.Tap("WheelOk");
+  // The back key closes the dialog as its OK does, and leaves the events open under it.
+  player.Press(Key::Escape);
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(player.Shows(WinID::Operate));
   server.ForgetRequests();
   const int boxes = BagMgr::Inst().GetBagItemCount(180104012);
   player.Tap("TakeExtra");

@@ -593,6 +593,12 @@ TEST_F(WelfarePagesServer, TheLotterysRewardsStandUprightAndItsWordsSayEachThing
 TEST_F(WelfarePagesServer, TheLotterysMarkedPlacesFillAPoolThatIsCollectedFromItsLevel) {
   OpenTab(kLottery);
   EXPECT_THAT(player.Texts(WinID::Welfare), Contains("Draws: 0"));
+  // The grey Draw says how draws come, and asks nothing.
+  server.ForgetRequests();
+  player.Tap("Draw");
+  Settle();
+  EXPECT_EQ(player.Alert(), "You have no draws left. Points earn draws: see Ways to earn points.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerPointTurnChouJiangReq>(), 0);
   welfare.LotteryDoReq();
   Settle();
   EXPECT_EQ(Kept().drawsTaken, 0u) << "fifty points are half a draw";

@@ -612,7 +612,7 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   const auto eighth = cells[7]->FindInTree("BItem");
   EXPECT_EQ(eighth ? eighth->GetComponent<BaseItemUi>()->mItem->id() : 0, 180103001);
   EXPECT_FALSE(player.Find("Side/Collect")->GetComponent<Button>()->IsClickable()) << "below the level";
-  EXPECT_FALSE(player.Find("Wheel/Draw")->GetComponent<Button>()->IsClickable()) << "no draws";
+  EXPECT_TRUE(player.Find("Wheel/Draw")->GetComponent<Button>()->IsClickable()) << "grey, it takes a tap to say why";
   Level(2);
   server.Push(Wheel(130, 1, 40));
   player.Settle();

@@ -765,6 +765,22 @@ TEST_F(Welfare, TheLegendSaleWaitsForAWalkOrAFightToEnd) {
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "a second time";
 }
 
+// A talk holds the sale back as a walk does: it comes once the talk is over and the hero stands.
+TEST_F(Welfare, TheLegendSaleWaitsForATalkToEnd) {
+  server.State<Accounts>().legendSalesStart = true;
+  TalkTo(140100004);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  GmVerbs::Run(server, *server.Peer(), "level", {"10"});
+  server.Settle();
+  player.Settle();
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "over the talk";
+  player.Tap("Close");
+  player.Settle();
+  ASSERT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(RunUntil([&] { return player.Shows(WinID::LegendEquip); }, 3)) << "once the talk is over";
+}
+
 // A scene or a forced guide step holds the sale back as a walk does, a guide step that may be passed by does not, and
 // an announcement still waiting when the sale ends brings nothing.
 TEST_F(Welfare, TheLegendSaleWaitsForASceneOrAForcedStepAndNotForASaleThatEnded) {

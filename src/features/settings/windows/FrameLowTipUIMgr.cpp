@@ -46,8 +46,9 @@ SettingData& Settings() { return SettingData::Inst(); }
 // opened between them would take it.
 constexpr double kQuietAfterATap = 2;
 
+// A walk is the player's order, and the tip over it would end it, so the tip waits for it as the legend sale does.
 bool PlayerIsBusy() {
-  if (PlayerBusy::Now()) return true;
+  if (PlayerBusy::NowOrWalking()) return true;
   if (Input::MouseHeld() || Input::TouchCount() > 0) return true;
   return Clock::RealTime() - Input::MouseChangedAt() < kQuietAfterATap;
 }

@@ -7,7 +7,8 @@ namespace kelm::PlayerBusy {
 // A fight; a forced guide step, whose mask would leave the window's buttons dead under it; or a plot, which hides the
 // interface and holds the player's taps.
 bool Now();
-// That, or a walk: the hero on her way, by the player's hand or by the route and quest run that walk her.
+// That, or a walk: the hero on her way, by the player's hand or by the route and quest run that walk her; a talk with
+// someone; or a map still loading.
 bool NowOrWalking();
 
 }  // namespace kelm::PlayerBusy

@@ -45,6 +45,7 @@ namespace {
 constexpr int kMsgTime = 100892;
 constexpr int kMsgWon = 100766;
 constexpr int kMsgBindDiamonds = 100143;
+constexpr int kMsgNoDraws = 101819;       // how draws are earned
 constexpr int kCollectLevel = 130100200;  // the lowest level that collects the bound diamonds
 constexpr int kCells = 12;
 constexpr float kSector = 30;
@@ -177,9 +178,12 @@ void LotteryPanel::InitInfo() {
   UIUtility::SetPressable(BGet, collect);
   if (collect) BGet->clicked += {this, &LotteryPanel::GetEvent};
 
+  // Grey with no draws, but a tap on it then says how draws are earned.
   BGo->clicked -= {this, &LotteryPanel::GoEvent};
-  UIUtility::SetPressable(BGo, draws != 0);
-  if (draws != 0) BGo->clicked += {this, &LotteryPanel::GoEvent};
+  BGo->clicked += {this, &LotteryPanel::GoEvent};
+  for (const auto& sprite : BGo->GetNode()->GetComponentsInChildren<Sprite>(Inactive::Include)) {
+    sprite->SetGrey(draws == 0);
+  }
 }
 
 void LotteryPanel::InitTurnContent() {
@@ -241,6 +245,8 @@ void LotteryPanel::GetEvent() {
 }
 
 void LotteryPanel::GoEvent() {
+  const auto* wheel = Wheel();
+  if (!wheel || wheel->draw_reward_count() == 0) return AlertMgr::Inst().ShowMsg(kMsgNoDraws);
   WelfareData::Instance().LotteryDoReq();
   WelfarePages::Track("WelfareAnouncement/LuckWheel/LuckDrawButton");
 }

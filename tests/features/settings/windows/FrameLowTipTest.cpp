@@ -33,6 +33,8 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -264,6 +266,25 @@ TEST_F(FrameLowTip, ItsButtonsStandInFrontOfTheNotices) {
           << button->GetNode()->Name() << " is behind " << graphic->GetNode()->Name();
     }
   }
+}
+
+// A walk on the map is the player's order: the tip does not come over it, the walk goes on, and the tip comes once she
+// stands.
+TEST_F(FrameLowTip, AWalkIsNoMomentToAskAndGoesOnToItsEnd) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 road{66, 0, 60};
+  hero->SetPosition(road);
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(SceneMgr::Inst().m_sceneID, road + Vec3(12, 0, 0), enumCallModule::None));
+  RunFrames(2);
+  ASSERT_TRUE(hero->IsMove());
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown()) << "over the walk";
+  RunFrames(2);
+  EXPECT_TRUE(hero->IsMove()) << "the walk goes on";
+  ASSERT_TRUE(RunUntil([&] { return !hero->IsMove() && !PlayerAction::Has(PlayerAction::enum_mapfind); }, 10));
+  EXPECT_GT(Distance(hero->GetPosition(), road), 10.0f) << "the walk came to its end";
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_TRUE(Shown()) << "once she stands";
 }
 
 // In a fight, while a plot plays its scene, or while the player reads a window over the world (the chat that a tap
