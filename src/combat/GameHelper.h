@@ -81,8 +81,6 @@ void CalculateSkillPointAndDirection(const Ref<Actor>& actor, const Ref<Actor>& 
                                      float fireDistance, const Ptr<SkillDB>& skilldb, bool fixedDirection);
 // How far the skill reaches.
 float AttackDistance(const SkillDB& skill);
-// How far beyond the target's body edge an approach for the skill ends: within its reach, so that it lands.
-float ApproachReach(const SkillDB& skill);
 
 // The automatic fight.
 

@@ -137,12 +137,6 @@ float AttackDistance(const SkillDB& skill) {
   return startsAtCaster ? skill.rangetypevalues.GetOr(0) : skill.scope;
 }
 
-float ApproachReach(const SkillDB& skill) {
-  // A row that sets no nearer distance leaves the approach at the skill's own reach. Going on to 0 would take the
-  // caster on to the target's body edge, her own body inside its.
-  return skill.attackMinDistance > 0 ? skill.attackMinDistance : AttackDistance(skill);
-}
-
 Ref<Actor> AutoLockRightSkillTarget(const Ref<Actor>& actor, const Ptr<SkillDB>& skilldb, float fireDistance,
                                     bool fixedPoint) {
   if (skilldb->type == SkillType::Team) {
@@ -160,7 +154,7 @@ Ref<Actor> AutoLockRightSkillTarget(const Ref<Actor>& actor, const Ptr<SkillDB>&
 
 void SkillCommonCalculate(const Ref<Actor>& actor, const Ptr<SkillDB>& skilldb, bool fixedDirection) {
   const float attackDistance = AttackDistance(*skilldb);
-  const float fireDistance = actor->Approach ? ApproachReach(*skilldb) : attackDistance;
+  const float fireDistance = actor->Approach ? skilldb->attackMinDistance : attackDistance;
   Ref<Actor> target = SelectedTarget(*actor);
   if (!target || !KeepsAim(actor, target, *skilldb))
     target = AutoLockRightSkillTarget(actor, skilldb, fireDistance, false);

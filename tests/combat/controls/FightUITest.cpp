@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
+#include "combat/GameHelper.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/controls/SkillRocker.h"
@@ -13,6 +14,7 @@
 #include "combat/skills/SkillDB.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
+#include "combat/targets/Targeting.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "config/tables/Skill.h"
@@ -564,6 +566,19 @@ TEST_F(SkillButtons, AnAttackFromAfarEndsOutsideTheTargetsBodyAndLands) {
   EXPECT_LE(apart, boar->GetRadius() + SkillMgr::Inst().GetSkillDB(kStrike)->scope) << "within the attack's reach";
   EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), testing::ElementsAre(boar->GetActorId()));
   EXPECT_TRUE(RunUntil([&] { return creature->health < creature->maxHealth; }, 3)) << "the blow lands";
+}
+
+// Every attack's approach ends within its reach: its row sets how near it walks, a little inside what it reaches.
+TEST_F(SkillButtons, EveryAttackWalksUpToWithinItsReach) {
+  int attacks = 0;
+  for (const auto& row : ConfigMgr::Inst().SkillSkill.configs()) {
+    const Ptr<SkillDB> skill = SkillMgr::Inst().GetSkillDB(row->skillID);
+    if (!GameHelper::IsAttackType(skill->type)) continue;
+    ++attacks;
+    EXPECT_GT(skill->attackMinDistance, 0) << row->skillID << " " << row->name;
+    EXPECT_LT(skill->attackMinDistance, GameHelper::AttackDistance(*skill)) << row->skillID << " " << row->name;
+  }
+  EXPECT_GT(attacks, 30);
 }
 
 TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {

@@ -334,6 +334,23 @@ TEST_F(Plot, AWalkToSomeoneGoesOnAfterThePlot) {
   EXPECT_TRUE(RunUntil([&] { return apart() < 4; }, 30)) << apart();
 }
 
+// And a walk to a creature on another map, as the map's list of creatures starts it: the vale's first plot comes as
+// the player arrives there.
+TEST_F(Plot, AWalkToACreatureGoesOnAfterThePlot) {
+  constexpr int kWildBoar = 150100001;
+  ASSERT_TRUE(MapFindCross::Inst().StartMonster(kWildBoar, enumMapFindCrossType::Monster, MapFindCross::kWalk, 0));
+  Plots().EnterPA(kFarm, "millfarm", true, 0, 0);
+  RunFrames(2);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "stopped for the plot";
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::PlotSkip); }, 10));
+  player.Tap("Skip");
+  ExpectGivenBack();
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "on the way again";
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::Monster);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kWildBoar);
+  EXPECT_TRUE(RunUntil([] { return SceneMgr::Inst().m_sceneID == 100002 && IsInWorld(); }, 40)) << "the vale";
+}
+
 TEST_F(Plot, FiguresAndBubblesGoWithThePlotAndAWalkWithNowhereToGoEnds) {
   PlotStepDB bubble = Step(EPlotStepType::ENTITYMESSAGE, 0.2f);
   bubble.set_EntityInstId(1);

@@ -9,6 +9,7 @@
 #include "config/lookups/Texts.h"
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
@@ -57,6 +58,7 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -487,6 +489,26 @@ TEST_F(GuildWindow, TheWayToTheGuildholdIsTakenInTheMidstOfTheAutomaticFight) {
   EXPECT_FALSE(player.Shows(WinID::Guild));
   EXPECT_FALSE(GameData::player()->AutoFight());
   EXPECT_EQ(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
+  EXPECT_TRUE(RunUntil([] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); }, 30))
+      << "the Guildhold";
+}
+
+// A double tap on the way to the Guildhold takes the way once. Its second tap would land on whatever the closing
+// window uncovers: a skill button on one screen, which would cast and turn her aside, the ground on a wider one, whose
+// short walk would take the way's place.
+TEST_F(GuildWindow, ADoubleTapOnTheWayToTheGuildholdTakesTheWayOnce) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1680, 720}}) {
+    Screen::Resize(width, height);
+    ShowHall(6000, 1);
+    server.ForgetRequests();
+    player.DoubleTap("To the Guildhold");
+    EXPECT_FALSE(player.Shows(WinID::Guild)) << width;
+    RunSeconds(1);
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << width << ": no skill cast";
+    EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind)) << width;
+    EXPECT_EQ(MapFindCross::Inst().targetMapId, GuildData::GuildMapId) << width << ": still the way to the Guildhold";
+  }
   EXPECT_TRUE(RunUntil([] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); }, 30))
       << "the Guildhold";
 }

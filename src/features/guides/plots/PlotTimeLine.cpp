@@ -35,11 +35,13 @@ constexpr int kSilencedMusic = 1;
 
 void PlotTimeLine::OnStarted() {
   m_started = true;
-  // A walk to a place or to someone that the player set out on goes on after the plot, which would otherwise leave
-  // him wherever it happened to start, short of where he was going.
+  // A walk to a place, to someone or to a creature that the player set out on goes on after the plot, which would
+  // otherwise leave him wherever it happened to start, short of where he was going: a map's first plot comes as he
+  // arrives on it.
   const MapFindCross& route = MapFindCross::Inst();
+  using enum enumMapFindCrossType;
   if (PlayerAction::Has(PlayerAction::enum_mapfind) &&
-      (route.type == enumMapFindCrossType::MapPoint || route.type == enumMapFindCrossType::NPC)) {
+      (route.type == MapPoint || route.type == NPC || route.type == Monster)) {
     m_brokenWalk = BrokenWalk{route.type, route.targetId, route.targetMapId, route.targetPoint, route.remDis};
   }
   PlayerAction::Stop_mapfind(true, true);

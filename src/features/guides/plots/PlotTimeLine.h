@@ -76,13 +76,13 @@ class PlotTimeLine : public Component {
   List<Ptr<SpriteL>> m_replaced;
   List<Ptr<SpriteL>> m_bubbles;
   struct BrokenWalk {
-    enumMapFindCrossType kind;  // to a place, or to someone
+    enumMapFindCrossType kind;  // to a place, to someone or to a creature
     int targetId = 0;
     int map = 0;
     Vec3 point;
     float stopShort = 0;  // how far from the point it was to end
   };
-  std::optional<BrokenWalk> m_brokenWalk;  // the walk to a place or to someone that the plot broke off
+  std::optional<BrokenWalk> m_brokenWalk;  // the walk that the plot broke off
   bool m_started = false;
   bool m_opened = false;
   bool m_disposed = false;
