@@ -228,6 +228,25 @@ JOURNEY(NewRole, GuideUsingTheDraughtAtFullHealthSaysWhyAndKeepsTheBag) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), draughts);
 }
 
+// The bag's cell step is not forced, so the bag may be closed under it, by its key as by its button. The guide then
+// goes as its Skip would take it: nothing is left pointing into a closed window, and the hero has his feet back.
+JOURNEY(NewRole, GuideClosingTheBagAtItsCellStepGivesTheHeroBack) {
+  ReachLevel(2);
+  player.Tap("Play it");
+  RunSeconds(0.2f);
+  player.Tap("Bag");
+  RunSeconds(0.3f);
+  ASSERT_TRUE(player.Sees("A healing draught. Tap it to see what it does."));
+  EXPECT_TRUE(PlayerAction::isNewGuideForcible()) << "the hero waits on the step while the bag is open";
+  player.Press(KeyOf('b'));
+  RunSeconds(0.3f);
+  ASSERT_FALSE(player.Shows(WinID::Package));
+  EXPECT_FALSE(player.Sees("A healing draught. Tap it to see what it does."));
+  EXPECT_FALSE(Runner().IsRun);
+  EXPECT_FALSE(PlayerAction::isNewGuideForcible()) << "the hero is still held by a step whose window is closed";
+  EXPECT_TRUE(player.Shows(WinID::Main));
+}
+
 JOURNEY(NewRole, GuideSkippedDuringAForcedStepGivesTheScreenBack) {
   player.Tap("Play it");
   ReachLevel(2);

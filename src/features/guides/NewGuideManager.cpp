@@ -266,6 +266,13 @@ Routine NewGuideManager::GuideProcess(Ptr<GuideData> step) {
   if (running->word) mGuideL.Add(running->word);
   running->dispose = New<DisposeStep>();
   running->dispose->disposeAction = {this, &NewGuideManager::OnTargetTouched};
+  // An unforced step that waits for a tap leaves the player free to close the window it points into, while the hero
+  // still waits on the guide; closing it is taken as the guide's Skip, so the hero is not left waiting on a target
+  // that is gone.
+  if (row.isForcible != 1 && row.standtype == 1 && row.showtime <= 0) {
+    const std::string path = step->getStandArgs().value_or("");
+    running->windowWatch = StartRoutine(WatchWindow(running, path.substr(0, path.find('/'))));
+  }
 
   const Ref<Button> button = running->target->GetComponent<Button>();
   if (button && button->IsEnabled()) {
@@ -315,6 +322,18 @@ Routine NewGuideManager::ClickProcess(Ptr<Running> running) {
   }
 }
 
+Routine NewGuideManager::WatchWindow(Ptr<Running> running, std::string window) {
+  for (;;) {
+    co_await WaitFrame();
+    if (m_running != running) co_return;
+    if (!Usable(Scene::FindNode(window))) {
+      running->windowWatch = nullptr;
+      SkipGuide();
+      co_return;
+    }
+  }
+}
+
 Routine NewGuideManager::PackageCheck() {
   for (;;) {
     if (UIMgr::Inst().GetWinShow(WinID::Package)) UIMgr::Inst().Close(WinID::Package);
@@ -337,6 +356,7 @@ void NewGuideManager::OnTargetTouched() {
   IsForcible = false;
   if (running->bagClosing) StopRoutine(running->bagClosing);
   if (running->polling) StopRoutine(running->polling);
+  if (running->windowWatch) StopRoutine(running->windowWatch);
   ForgetButton();
   for (const Ref<Node>& piece : {running->rect, running->word}) {
     mGuideL.Remove(piece);
@@ -404,6 +424,7 @@ void NewGuideManager::StopCoroutines() {
   if (m_running) {
     if (m_running->polling) StopRoutine(m_running->polling);
     if (m_running->bagClosing) StopRoutine(m_running->bagClosing);
+    if (m_running->windowWatch) StopRoutine(m_running->windowWatch);
     if (m_running->dispose) m_running->dispose->disposed = true;
   }
   m_running = nullptr;

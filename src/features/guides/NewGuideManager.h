@@ -91,6 +91,7 @@ class NewGuideManager : public Component {
     Ptr<DisposeStep> dispose;
     Ref<RunningRoutine> polling;
     Ref<RunningRoutine> bagClosing;
+    Ref<RunningRoutine> windowWatch;
   };
 
   Routine CoExecute(Ptr<GuideData> step);
@@ -99,6 +100,8 @@ class NewGuideManager : public Component {
   Routine ClickProcess(Ptr<Running> running);
   Routine BlankGuide(Ptr<GuideData> step);
   Routine PackageCheck();
+  // Skips the guide once the window that holds an unforced step's target is closed.
+  Routine WatchWindow(Ptr<Running> running, std::string window);
   // Keeps the node in front of the mask for as long as it lasts.
   Routine ConstraintZ(Ref<Node> node);
   Routine FindTarget(Ptr<Running> running, bool logMissing, bool iconOfCell);
