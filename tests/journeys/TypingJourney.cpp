@@ -1,6 +1,9 @@
 // Typing into the fields of the windows: while a field has the keyboard, the letters are text and nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/Math.h"
 #include "combat/autofight/BottleSetData.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -130,8 +133,9 @@ JOURNEY(InWorld, ReturnSendsTheChatLineAndTheWhisper) {
   EXPECT_THAT(whisper.chatContent()[0].describes(), testing::HasSubstr("see you there"));
 }
 
-// The speech bubbles over the heads are legible, the player's own as well as the others'.
-JOURNEY(InWorld, ChatSpeechBubblesAreLegibleFromAfar) {
+// The speech bubbles over the heads are legible, the player's own as well as the others', and leave the plates
+// under them in view.
+JOURNEY(InWorld, ChatSpeechBubblesAreLegibleFromAfarAndClearOfThePlates) {
   const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
   Await("Tomas in the square",
         [&] { return bool(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)); });
@@ -152,6 +156,25 @@ JOURNEY(InWorld, ChatSpeechBubblesAreLegibleFromAfar) {
     const float lineHeight = camera->WorldToScreenPoint(bubble.ToWorld({0, 26, 0})).y -
                              camera->WorldToScreenPoint(bubble.ToWorld({0, 0, 0})).y;
     EXPECT_GE(lineHeight, 14) << (speaker == self ? "the player's own" : "another's");
+  }
+  // Each bubble stands over its speaker's plate, the name and whatever is above it left in view.
+  const auto screenY = [&](Vec3 place) { return camera->WorldToScreenPoint(place).y; };
+  for (const Ref<Actor>& speaker : {self, other}) {
+    const Ref<Node> lift = speaker->transform()->FindInTree("Lift");
+    ASSERT_TRUE(lift);
+    const Ref<Node> bubble = lift->Parent();
+    float bubbleBottom = kInfinity;
+    for (const Ref<Graphic>& part : bubble->GetComponentsInChildren<Graphic>()) {
+      if (part->IsShown()) bubbleBottom = std::min(bubbleBottom, screenY(part->WorldBounds().Min()));
+    }
+    float plateTop = -kInfinity;
+    for (const Ref<sp2dUILabel>& label : speaker->transform()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->IsShown() && !label->GetText().empty() && !label->GetNode()->IsWithin(bubble)) {
+        plateTop = std::max(plateTop, screenY(label->WorldBounds().Max()));
+      }
+    }
+    ASSERT_GT(plateTop, -kInfinity) << "a plate with a name";
+    EXPECT_GE(bubbleBottom, plateTop) << (speaker == self ? "the player's own" : "another's");
   }
   player.Shot("chat-speech-bubbles");
 }
