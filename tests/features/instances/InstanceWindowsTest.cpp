@@ -118,7 +118,25 @@ void Died(int relivesBefore) {
   UIMgr::Inst().Open(WinID::InstanceRelive, param);
 }
 
-using InstanceWindows = InWorld;
+class InstanceWindows : public InWorld {
+ protected:
+  // Walks into the ladder's first stage; any entry after it is held back, so that a test sees each one asked.
+  void EnterTheLadder() {
+    InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
+    server.Expect<Duplicate_EnterReq>();
+    server.Settle();
+    ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
+    server.Mute<Duplicate_EnterReq>();
+  }
+
+  // The sandbox clears the gate just after a second of its clock begins, and the result offers the next stage.
+  void WinTheGateOnAFreshSecond() {
+    StartOnAFreshSecond();
+    SandboxInstances::Of(server).Finish(server, true);
+    server.Settle();
+    ASSERT_TRUE(RunUntil([&] { return player.Sees("Next stage"); }, 1));
+  }
+};
 
 // The relives left are the barrow's two less one for each death before this one: the first death of a run leaves
 // both, and the paid button goes grey when the server would refuse it, the window saying why.
@@ -386,15 +404,8 @@ TEST_F(InstanceWindows, LeavingAFloorThatGoesOnWaitsForTheAnswer) {
 // A won stage of the ladder is called a stage. Leave asks first, and while the question is open the count-down does not
 // carry the player on to the next stage.
 TEST_F(InstanceWindows, LeavingALadderStageAsksAndNothingCarriesThePlayerOnMeanwhile) {
-  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
-  server.Expect<Duplicate_EnterReq>();
-  server.Settle();
-  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
-  server.Mute<Duplicate_EnterReq>();
-  StartOnAFreshSecond();
-  SandboxInstances::Of(server).Finish(server, true);
-  server.Settle();
-  ASSERT_TRUE(RunUntil([&] { return player.Sees("Next stage"); }, 1));
+  EnterTheLadder();
+  WinTheGateOnAFreshSecond();
   EXPECT_TRUE(player.Sees("Stage cleared"));
   EXPECT_TRUE(player.Sees("The stage is cleared."));
   EXPECT_FALSE(player.Sees("Next floor"));
@@ -406,15 +417,8 @@ TEST_F(InstanceWindows, LeavingALadderStageAsksAndNothingCarriesThePlayerOnMeanw
 // The count-down stands still under the Leave question: Cancel finds it at the second it showed when asked, and it
 // carries the player on to the next stage only once those seconds have run.
 TEST_F(InstanceWindows, StayingAfterTheLeaveQuestionGoesOnFromTheSecondItShowed) {
-  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
-  server.Expect<Duplicate_EnterReq>();
-  server.Settle();
-  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
-  server.Mute<Duplicate_EnterReq>();
-  StartOnAFreshSecond();
-  SandboxInstances::Of(server).Finish(server, true);
-  server.Settle();
-  ASSERT_TRUE(RunUntil([&] { return player.Sees("Next stage"); }, 1));
+  EnterTheLadder();
+  WinTheGateOnAFreshSecond();
   const auto count = [&] { return player.Window<InstanceResultUI>(WinID::InstanceResult)->winObj->descObj->GetText(); };
   RunSeconds(10);
   ASSERT_THAT(count(), testing::HasSubstr("(5s)"));
@@ -433,17 +437,13 @@ TEST_F(InstanceWindows, StayingAfterTheLeaveQuestionGoesOnFromTheSecondItShowed)
 
 // Next stage on a won stage goes to the ladder's own stage after it, whether or not the server has told the climb yet
 // (`told` is the stage the ladder names), and never to a floor of the tower.
-class InstanceWindowsOnTheLadder : public InWorld {
+class InstanceWindowsOnTheLadder : public InstanceWindows {
  protected:
   void NextStageAfter(int won, int told, int next);
 };
 
 void InstanceWindowsOnTheLadder::NextStageAfter(int won, int told, int next) {
-  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
-  server.Expect<Duplicate_EnterReq>();
-  server.Settle();
-  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
-  server.Mute<Duplicate_EnterReq>();
+  EnterTheLadder();
   Duplicate_SingleLadderUpdateRsp ladder;
   ladder.mutable_single_ladder().set_single_layer(told == kLadderGate ? 0 : told == kLadderPit ? 1 : 2);
   ladder.mutable_single_ladder().set_next_dup(told);
@@ -475,11 +475,7 @@ TEST_F(InstanceWindowsOnTheLadder, NextStageOnTheFirstStageGoesToTheSecondBefore
 // stage to go on to and the server's word of the climb comes while the question is open. The last stage is told as
 // the end, not as a stage that goes on, before the server's word arrives.
 TEST_F(InstanceWindows, LeavingAStageWaitsForTheAnswerWhateverTheLadderSaysMeanwhile) {
-  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
-  server.Expect<Duplicate_EnterReq>();
-  server.Settle();
-  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
-  server.Mute<Duplicate_EnterReq>();
+  EnterTheLadder();
 
   // The Twin Wardens are the top: won, with the ladder still naming them next, the panel says the end.
   constexpr int kTop = 7400213;
@@ -510,11 +506,7 @@ TEST_F(InstanceWindows, LeavingAStageWaitsForTheAnswerWhateverTheLadderSaysMeanw
 
 // A won stage with no stage after it, or one that the player may not enter yet, leaves when its count-down ends.
 TEST_F(InstanceWindows, AWonStageWithNoStageToGoOnToLeavesWhenItsCountDownEnds) {
-  InstanceMgr::Inst().RequestEnterInstance(kLadderGate, 0, 0);
-  server.Expect<Duplicate_EnterReq>();
-  server.Settle();
-  ASSERT_TRUE(RunUntil([] { return IsInWorld() && InstanceMgr::Inst().IsLadderInstance(); }, 10));
-  server.Mute<Duplicate_EnterReq>();
+  EnterTheLadder();
   server.Mute<Duplicate_LeaveReq>();
   constexpr int kTop = 7400213;
   Duplicate_SingleLadderUpdateRsp atTheTop;
