@@ -148,7 +148,9 @@ void PlaceOpponent(SandboxServer& server, SandboxWorld& world) {
 
 const bool kFurnishes = SandboxWorld::Furnish(&PlaceOpponent);
 
-void EndFight(SandboxServer& server, SandboxPeer& client, bool won) {
+// The fight is settled whether or not its player is still on the line to hear how it went: one that she left counts
+// as fought, and leaves her free to challenge again.
+void EndFight(SandboxServer& server, const Ptr<SandboxPeer>& client, bool won) {
   SandboxArena& arena = SandboxArena::Of(server);
   if (!arena.fighting) return;
   const Fighter other = *std::exchange(arena.fighting, std::nullopt);
@@ -173,7 +175,7 @@ void EndFight(SandboxServer& server, SandboxPeer& client, bool won) {
   if (best) arena.bestRank = own.rank;
   result.set_rankId(own.rank);
   result.set_diamond(best ? kBestRankDiamonds : 0);
-  client.Send(result);
+  if (client && client->IsOpen()) client->Send(result);
 }
 
 ANSWER(CWArenaRankInfoReq) {
@@ -255,9 +257,7 @@ ANSWER(Duplicate_StartChallengeReq) {
   client.Send(reply);
   if (!fighting) return;
   const Ptr<SandboxPeer> peer = server.Peer();
-  const auto end = [&server, peer](bool won) {
-    if (peer && peer->IsOpen()) EndFight(server, *peer, won);
-  };
+  const auto end = [&server, peer](bool won) { EndFight(server, peer, won); };
   if (const std::optional<bool> decided = std::exchange(arena.nextWin, std::nullopt)) {
     server.Later(kFightSeconds, [end, won = *decided] { end(won); });
     return;
