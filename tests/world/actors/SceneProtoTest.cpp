@@ -1288,7 +1288,7 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   EXPECT_LT(Find(6001)->GetForwad().x, -0.99f);
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
   EXPECT_EQ(Find(6002)->GetProperty()->resBody, "Model/player/warrior_w");
-  EXPECT_EQ(Find(6002)->GetProperty()->resWeapon, "Model/weapon/sword");
+  EXPECT_EQ(Find(6002)->GetProperty()->resWeapon, "") << "it wears no weapon";
 }
 
 // The player's own cart and his guild's set out each with its effect, which follows it for two seconds; a stranger's
