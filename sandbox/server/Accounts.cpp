@@ -18,7 +18,8 @@ using enum PlayerAttr;
 constexpr uint32_t kFirstUid = 5001;
 constexpr float kSquareX = 60;
 constexpr float kSquareZ = 52;
-constexpr uint32_t kStanding = 1;
+constexpr auto kStanding = static_cast<uint32_t>(CreatureState::State_normal);
+constexpr auto kDead = static_cast<uint32_t>(CreatureState::State_dead);
 // A new role fights no other player until it chooses to.
 constexpr uint32_t kPeaceMode = 5;
 
@@ -129,6 +130,9 @@ void SandboxRole::SetAttribute(PlayerAttr attribute, uint32_t value) {
   Attr& attr = index < 0 ? info.playerAttrs().Emplace() : info.playerAttrs()[index];
   attr.set_AttrNum(static_cast<uint32_t>(attribute));
   attr.set_Attrvalue(value);
+  // Whoever changes the health changes the standing with it: a role at 0 lies dead, and one above it stands, so that
+  // an entry never shows a role dead with health to spare, or standing without any.
+  if (attribute == P_HP) info.set_curstate(value > 0 ? kStanding : kDead);
 }
 
 CharacterDBSimpleInfo SandboxRole::Summary() const {

@@ -34,6 +34,7 @@ struct SandboxRole {
   SandboxRole() = default;
 
   uint32_t Attribute(PlayerAttr attribute) const;
+  // The health sets the role's standing too: dead at 0, on its feet above it.
   void SetAttribute(PlayerAttr attribute, uint32_t value);
   // As the role list shows it.
   CharacterDBSimpleInfo Summary() const;

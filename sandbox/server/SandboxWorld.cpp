@@ -377,7 +377,6 @@ void SandboxWorld::SetPlayerAttribute(PlayerAttr attribute, uint32_t value) {
 
 void SandboxWorld::SetPlayerHealth(uint32_t health) {
   m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, health);
-  PlayerInfo().set_curstate(StateOf(health));
   SynAttrsAllClient sync;
   sync.set_cid(PlayerId());
   sync.set_curstate(StateOf(health));
@@ -388,7 +387,6 @@ void SandboxWorld::SetPlayerHealth(uint32_t health) {
 
 void SandboxWorld::KillPlayer(SynAttrsAllClient death) {
   m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, 0);
-  PlayerInfo().set_curstate(StateOf(0));
   death.set_cid(PlayerId());
   death.set_curstate(StateOf(0));
   death.creatureAttrs().Add(MakeAttr(PlayerAttr::P_HP, 0));

@@ -18,6 +18,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/Instances.h"
+#include "protocol/Login.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
@@ -30,6 +31,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -254,6 +256,49 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   EXPECT_LE(hardest, whole / SandboxBout::kLeastRounds);
 }
 
+// A player whose client ends in the ring, as she fights or as she lies fallen under the result, comes back at the
+// next login standing and whole where she went in. The fight that she left as she fought was settled all the same: the
+// arena takes the next challenge.
+JOURNEY(ArenaTrip, InstanceArenaLeftInTheRingEntersAgainOnHerFeet) {
+  const int map = SceneMgr::Inst().m_sceneID;
+  for (const bool fallen : {false, true}) {
+    SCOPED_TRACE(fallen ? "left lying fallen" : "left as she fights");
+    Strength(1);
+    OpenTheArena();
+    const Ref<ItemContainer> cards =
+        player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+    player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
+    server.Expect<ProtoBuf::CWArenaChallReq>();
+    server.Settle();
+    AwaitMap(kArenaMap);
+    server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
+    server.Settle();
+    player.Settle();
+    const auto whole = GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP);
+    if (fallen) {
+      ASSERT_TRUE(RunUntil([this] { return player.Shows(WinID::ArenaResult); }, kLongestBout)) << "the result";
+      ASSERT_TRUE(GameData::player()->IsDead());
+    } else {
+      Await("the first blow", [whole] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) < whole; });
+    }
+
+    // The client goes, as one that is quit or killed does; the sandbox's clock runs on past the bout's end.
+    ProtoBuf::NotifyLogoutGame kick;
+    kick.set_flag(ProtoBuf::LOGOUT_FLAG::LOGOUT_FLAG_REPLACE);
+    server.Peer()->Send(kick);
+    server.Peer()->Close();
+    LetTimePass(kLongestBout);
+    player.Tap("OK");
+    Await("the login scene", IsAtLoginScene);
+    EnterWorld();
+    EXPECT_EQ(SceneMgr::Inst().m_sceneID, map);
+    EXPECT_FALSE(GameData::player()->IsDead());
+    EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), whole);
+    EXPECT_FALSE(player.Shows(WinID::WildRelive));
+    if (fallen) player.Shot("arena-left-fallen-next-entry");
+  }
+}
+
 // With no other players drawn, as the slow game's optimising may leave it, the rival of a bout is still drawn whole: it
 // is the one she fights.
 JOURNEY(ArenaTrip, InstanceArenaRivalIsDrawnWithNoOtherPlayersDrawn) {
@@ -261,13 +306,22 @@ JOURNEY(ArenaTrip, InstanceArenaRivalIsDrawnWithNoOtherPlayersDrawn) {
   OpenTheArena();
   const Ref<ItemContainer> cards =
       player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
-  player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
+  // The third is Oskar Vane, in the festival robe over the calling's clothes.
+  const Ptr<ArenaItem> card = cards->CellAt<ArenaItemUI>(2)->Item();
+  ASSERT_TRUE(card && card->facade && card->facade->fashion_id() != 0);
+  player.Tap(cards->CellAt<ArenaItemUI>(2)->GetNode()->FindInTree("Challenge"));
   server.Expect<ProtoBuf::CWArenaChallReq>();
   server.Settle();
   AwaitMap(kArenaMap);
   const uint64_t rivalId = SandboxArena::Of(server).rival;
   Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
   const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
+  // In the ring he wears what his card showed.
+  FacadeProp onTheCard;
+  onTheCard.SetCharFacadeProto(*card->facade, static_cast<uint32_t>(card->vocation), static_cast<uint32_t>(card->sex),
+                               false);
+  EXPECT_EQ(seen->GetProperty()->resBody, onTheCard.resBody);
+  EXPECT_EQ(seen->GetProperty()->resWeapon, onTheCard.resWeapon);
   server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
   server.Settle();
   player.Settle();

@@ -165,5 +165,19 @@ JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {
   EXPECT_TRUE(player.Sees("You were defeated by the player Lina Holt."));
 }
 
+// A world kept before her standing followed her health may hold a role dead with all her health. She enters fallen, and
+// the free relive at the end of the count-down stands her up, as it would after any fall.
+JOURNEY(InstancePkVale, InstancePkEnteredDeadWithHerHealthGetsUpAtTheRelive) {
+  Role().info.set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+  EnterAgainAs(Role());
+  ASSERT_TRUE(Me()->IsDead());
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  ASSERT_TRUE(RunUntil([] { return !Me()->IsDead(); }, 15)) << "up at the end of the count-down";
+  EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_free);
+  EXPECT_TRUE(RunUntil([this] { return player.Shows(WinID::Main) && !player.Shows(WinID::WildRelive); }));
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), world.PlayerAttribute(PlayerAttr::P_MAX_HP));
+  EXPECT_EQ(Role().info.curstate(), static_cast<uint32_t>(CreatureState::State_normal));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -350,6 +350,28 @@ TEST_F(InWorld, ABoutEndsThoughThePlayerLeavesTheLineInTheMiddle) {
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), full);
 }
 
+// In the arena a loser lies fallen on the ring until she walks out. One whose player is gone from the line by then is
+// made whole where she lies, and kept on her feet: the next entry brings her in standing, not dead with her health.
+TEST_F(InWorld, AFallenRoleWhosePlayerHasGoneIsKeptStandingAndWhole) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const SandboxRole& role = server.State<Accounts>().Playing();
+  const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+  std::optional<bool> won;
+  SandboxBout::Start(server, rival->id, 1000000, SandboxBout::End::Fall, [&won](bool result) { won = result; });
+  ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
+  ASSERT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
+  EXPECT_EQ(role.info.curstate(), static_cast<uint32_t>(CreatureState::State_dead));
+
+  NotifyLogoutGame kick;
+  kick.set_flag(LOGOUT_FLAG::LOGOUT_FLAG_REPLACE);
+  server.Peer()->Send(kick);
+  server.Peer()->Close();
+  EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) == full; }, 5));
+  EXPECT_EQ(role.info.curstate(), static_cast<uint32_t>(CreatureState::State_normal));
+}
+
 // Against a far stronger rival the role loses either way: in the arena she falls, struck to 0 and dead until she
 // walks out; in a duel she yields at 1 health and stays on her feet.
 TEST_F(InWorld, ALostBoutEndsInAFallInTheArenaAndInAYieldInADuel) {

@@ -130,25 +130,35 @@ void PlaceOpponent(SandboxServer& server, SandboxWorld& world) {
   if (!server.State<Accounts>().playing || Role(server).info.mapId() != kArenaMap || !arena.fighting) return;
   const Fighter& other = *arena.fighting;
   const auto [level, power] = Strength(server, other);
-  const auto describe = [level, power](SandboxCreature& rival) {
-    rival.level = level;
-    rival.fightPower = power;
-    rival.health = rival.maxHealth = SandboxBout::RivalHealth(level);
+  // The rival wears in the ring what its card shows: a person the weapon and clothes of the town, a robot its row's.
+  const auto place = [&world, level, power](const std::string& name, int profession, int sex,
+                                            const CharFacadeProto& looks) {
+    return world.AddPlayer(name, profession, sex, kOtherSide, 0, [&](SandboxCreature& rival) {
+      rival.level = level;
+      rival.fightPower = power;
+      rival.health = rival.maxHealth = SandboxBout::RivalHealth(level);
+      rival.looks = looks;
+    });
   };
   SandboxWorld::Creature rival;
   if (other.type == kPlayerType) {
     if (const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(other.id)) {
-      rival = world.AddPlayer(person->name, person->profession, person->sex, kOtherSide, 0, describe);
+      rival = place(person->name, person->profession, person->sex, person->Look());
     }
   } else if (const auto robot = ConfigMgr::GetArenaRobotCfg(static_cast<int>(other.id))) {
-    rival = world.AddPlayer(robot->robotname, robot->robotProfession, robot->sex == 0 ? 2 : 1, kOtherSide, 0, describe);
+    CharFacadeProto looks;
+    looks.set_weapon_id(static_cast<uint32_t>(robot->equip.GetOr(0)));
+    looks.set_clothes_id(static_cast<uint32_t>(robot->equip.GetOr(1)));
+    rival = place(robot->robotname, robot->robotProfession, robot->sex == 0 ? 2 : 1, looks);
   }
   arena.rival = rival ? rival->id : 0;
 }
 
 const bool kFurnishes = SandboxWorld::Furnish(&PlaceOpponent);
 
-void EndFight(SandboxServer& server, SandboxPeer& client, bool won) {
+// The fight is settled whether or not its player is still on the line to hear how it went: one that she left counts
+// as fought, and leaves her free to challenge again.
+void EndFight(SandboxServer& server, const Ptr<SandboxPeer>& client, bool won) {
   SandboxArena& arena = SandboxArena::Of(server);
   if (!arena.fighting) return;
   const Fighter other = *std::exchange(arena.fighting, std::nullopt);
@@ -173,7 +183,7 @@ void EndFight(SandboxServer& server, SandboxPeer& client, bool won) {
   if (best) arena.bestRank = own.rank;
   result.set_rankId(own.rank);
   result.set_diamond(best ? kBestRankDiamonds : 0);
-  client.Send(result);
+  if (client && client->IsOpen()) client->Send(result);
 }
 
 ANSWER(CWArenaRankInfoReq) {
@@ -255,9 +265,7 @@ ANSWER(Duplicate_StartChallengeReq) {
   client.Send(reply);
   if (!fighting) return;
   const Ptr<SandboxPeer> peer = server.Peer();
-  const auto end = [&server, peer](bool won) {
-    if (peer && peer->IsOpen()) EndFight(server, *peer, won);
-  };
+  const auto end = [&server, peer](bool won) { EndFight(server, peer, won); };
   if (const std::optional<bool> decided = std::exchange(arena.nextWin, std::nullopt)) {
     server.Later(kFightSeconds, [end, won = *decided] { end(won); });
     return;

@@ -50,13 +50,18 @@ ANSWER(PvpSetModeRequest) {
   client.Send(PvpSetModeRespone::kReply, reply);
 }
 
-// The free relive and the guide's get up where the role fell; the one in place costs a feather or diamonds.
+// The free relive and the guide's get up where the role fell; the one in place costs a feather or diamonds. A role
+// that is up already pays nothing, and is told of her health and standing once more, so that a client that holds her
+// dead (as one may that entered with a role kept dead beside her health) sees her get up.
 ANSWER(PlayerReliveRequest) {
   SandboxWorld& world = SandboxWorld::Of(server);
   SandboxRole& role = server.State<Accounts>().Playing();
   PlayerReliveResponse reply;
   reply.set_retcode(0);
-  if (world.PlayerAttribute(PlayerAttr::P_HP) != 0) return client.Send(PlayerReliveResponse::kReply, reply);
+  if (const uint32_t health = world.PlayerAttribute(PlayerAttr::P_HP); health != 0) {
+    client.Send(PlayerReliveResponse::kReply, reply);
+    return world.SetPlayerHealth(health);
+  }
   if (request.reliveType() == PlayerReliveRequest::Type::enRelive_inplace) {
     SandboxBag& bag = SandboxBag::Of(server);
     const auto feather =
