@@ -31,6 +31,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -305,13 +306,22 @@ JOURNEY(ArenaTrip, InstanceArenaRivalIsDrawnWithNoOtherPlayersDrawn) {
   OpenTheArena();
   const Ref<ItemContainer> cards =
       player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
-  player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
+  // The third is Oskar Vane, in the festival robe over the calling's clothes.
+  const Ptr<ArenaItem> card = cards->CellAt<ArenaItemUI>(2)->Item();
+  ASSERT_TRUE(card && card->facade && card->facade->fashion_id() != 0);
+  player.Tap(cards->CellAt<ArenaItemUI>(2)->GetNode()->FindInTree("Challenge"));
   server.Expect<ProtoBuf::CWArenaChallReq>();
   server.Settle();
   AwaitMap(kArenaMap);
   const uint64_t rivalId = SandboxArena::Of(server).rival;
   Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
   const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
+  // In the ring he wears what his card showed.
+  FacadeProp onTheCard;
+  onTheCard.SetCharFacadeProto(*card->facade, static_cast<uint32_t>(card->vocation), static_cast<uint32_t>(card->sex),
+                               false);
+  EXPECT_EQ(seen->GetProperty()->resBody, onTheCard.resBody);
+  EXPECT_EQ(seen->GetProperty()->resWeapon, onTheCard.resWeapon);
   server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
   server.Settle();
   player.Settle();

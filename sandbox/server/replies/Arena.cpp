@@ -130,18 +130,26 @@ void PlaceOpponent(SandboxServer& server, SandboxWorld& world) {
   if (!server.State<Accounts>().playing || Role(server).info.mapId() != kArenaMap || !arena.fighting) return;
   const Fighter& other = *arena.fighting;
   const auto [level, power] = Strength(server, other);
-  const auto describe = [level, power](SandboxCreature& rival) {
-    rival.level = level;
-    rival.fightPower = power;
-    rival.health = rival.maxHealth = SandboxBout::RivalHealth(level);
+  // The rival wears in the ring what its card shows: a person the weapon and clothes of the town, a robot its row's.
+  const auto place = [&world, level, power](const std::string& name, int profession, int sex,
+                                            const CharFacadeProto& looks) {
+    return world.AddPlayer(name, profession, sex, kOtherSide, 0, [&](SandboxCreature& rival) {
+      rival.level = level;
+      rival.fightPower = power;
+      rival.health = rival.maxHealth = SandboxBout::RivalHealth(level);
+      rival.looks = looks;
+    });
   };
   SandboxWorld::Creature rival;
   if (other.type == kPlayerType) {
     if (const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(other.id)) {
-      rival = world.AddPlayer(person->name, person->profession, person->sex, kOtherSide, 0, describe);
+      rival = place(person->name, person->profession, person->sex, person->Look());
     }
   } else if (const auto robot = ConfigMgr::GetArenaRobotCfg(static_cast<int>(other.id))) {
-    rival = world.AddPlayer(robot->robotname, robot->robotProfession, robot->sex == 0 ? 2 : 1, kOtherSide, 0, describe);
+    CharFacadeProto looks;
+    looks.set_weapon_id(static_cast<uint32_t>(robot->equip.GetOr(0)));
+    looks.set_clothes_id(static_cast<uint32_t>(robot->equip.GetOr(1)));
+    rival = place(robot->robotname, robot->robotProfession, robot->sex == 0 ? 2 : 1, looks);
   }
   arena.rival = rival ? rival->id : 0;
 }

@@ -190,7 +190,7 @@ ANSWER(PackageCoolReq) {
 
 // Puts on the piece at a bag place; what was worn in the slot takes that place. The reply to a single dress goes out
 // before the piece leaves the bag; the one-key dress has no reply of its own, only the updates.
-// The weapon in the player's hand, for everybody to see; 0 is the profession's own.
+// The weapon in the player's hand, for everybody to see; 0 is none.
 void ShowWeapon(SandboxServer& server, uint32_t weapon) {
   server.State<Accounts>().Playing().info.mutable_facade().set_weapon_id(weapon);
   SandboxWorld::Of(server).SendPlayerLooks();

@@ -145,7 +145,12 @@ bool GameData::StandsSafe() {
 }
 
 void GameData::set_inSafe(bool safe) {
-  if (std::exchange(_insafe, safe) != safe) AlertMgr::Inst().ShowMsg(safe ? kMsgNowSafe : kMsgNowUnsafe);
+  _insafe = safe;
+  if (SceneMgr::Inst().IsShown()) AnnounceSafety();
+}
+
+void GameData::AnnounceSafety() {
+  if (std::exchange(m_saidSafe, _insafe) != _insafe) AlertMgr::Inst().ShowMsg(_insafe ? kMsgNowSafe : kMsgNowUnsafe);
 }
 
 List<int> GameData::GetPlayerOnAreaId() {

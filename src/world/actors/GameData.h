@@ -50,7 +50,9 @@ class GameData : public ISingleton<GameData> {
   static const Areas& GetPlayerOutArea() { return playerOutArea; }
   static bool isInArea(int areaId);
   static bool inSafe() { return _insafe; }
+  // The change is said at once over a map in sight, else when the loading screen gives way.
   static void set_inSafe(bool safe);
+  static void AnnounceSafety();
 
   bool HasAttPoint() const;
   // These two take the entries of no points out of the caller's list.
@@ -96,6 +98,7 @@ class GameData : public ISingleton<GameData> {
   static inline Areas playerInArea;   // Entered in the last update.
   static inline Areas playerOutArea;  // Left in the last update.
   static inline bool _insafe = true;
+  static inline bool m_saidSafe = true;  // What the player was told last.
 };
 
 }  // namespace kelm

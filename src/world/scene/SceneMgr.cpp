@@ -112,8 +112,10 @@ bool SceneMgr::LoadScene(int sceneID, bool isclearAll) {
     loading.SetGameObjectActive(false);
     loadSceneCallBack();
     loadScript();
+    Reveal();
     return false;
   }
+  m_shown = false;
   loading.SetProgressParams(nullptr, LoadingMgr::UseBg::Bg1, LoadingMgr::DurType::Normal);
   loading.SetProgress(0);
   loading.SetGameObjectActive(true);
@@ -235,7 +237,15 @@ void SceneMgr::loadSceneCallBack() {
 
 void SceneMgr::HideLoadingScreen() {
   // The next load may have begun in the frames between.
-  if (!IsLoading()) LoadingMgr::Inst().SetGameObjectActive(false);
+  if (IsLoading()) return;
+  LoadingMgr::Inst().SetGameObjectActive(false);
+  Reveal();
+}
+
+// What the player was told nothing of behind the loading screen is said now, over the map.
+void SceneMgr::Reveal() {
+  m_shown = true;
+  if (!isInLoginScene()) GameData::AnnounceSafety();
 }
 
 bool SceneMgr::IsLoadComplete() const { return sceneLoad && (canLogic || sceneLoad->isEnd); }

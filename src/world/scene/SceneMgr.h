@@ -50,6 +50,8 @@ class SceneMgr : public ISingleton<SceneMgr>, public IModule {
 
   bool IsLoadComplete() const;
   bool IsLoading() const;
+  // The map is loaded and no loading screen covers it.
+  bool IsShown() const { return m_shown; }
 
   // The current map.
 
@@ -132,6 +134,7 @@ class SceneMgr : public ISingleton<SceneMgr>, public IModule {
   void AdoptCamera();
   void loadSceneCallBack();
   void HideLoadingScreen();
+  void Reveal();
 
   bool onChanegScene(int tId, TransferType type, Vec3 dspoint);
   bool realChangeScene(int tId, TransferType type, Vec3 dspoint);
@@ -140,6 +143,7 @@ class SceneMgr : public ISingleton<SceneMgr>, public IModule {
   Ref<Node> m_transform;
   int m_localmap = 0;  // The map that was asked for last.
   bool needSendSuccess = false;
+  bool m_shown = false;
   List<Ptr<PlacedArea>> teleArea;
 };
 

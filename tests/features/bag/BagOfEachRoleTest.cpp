@@ -60,7 +60,7 @@ TEST_F(TwoHeroes, ANewHeroStartsWithAFreshBagAndTheFirstKeepsItsOwn) {
   EXPECT_EQ(bag.GetBagItemCount(kMilitiaSword), 0);
   EXPECT_EQ(bag.GetBagItemCount(kSunMace), 1) << "a bag of its own, with a priest's starting stock";
   EXPECT_EQ(Stored(kMoonpetal), 0);
-  EXPECT_EQ(GameData::playerProperty()->resWeapon, "Model/weapon/mace") << "the priest's own";
+  EXPECT_EQ(GameData::playerProperty()->resWeapon, "") << "her mace is still in the bag";
   player.Open(WinID::Package);
   Await("the bag's list", [&] { return player.Shows(WinID::BagShow); });
   player.Settle();

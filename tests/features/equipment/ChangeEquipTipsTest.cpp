@@ -64,32 +64,47 @@ TEST_F(BetterEquipment, ALevelRiseOffersWhatHasJustBecomeWearableOnceThePromptKn
 }
 
 // A piece won in the middle of a bout is not offered over the fight: the prompt waits until the bout is over, and
-// then its Wear puts the piece on. One offered before a bout steps aside for it in the same way.
+// then its Wear puts the piece on.
 TEST_F(BetterEquipment, APieceGainedInABoutIsOfferedOnceTheBoutIsOver) {
   SandboxWorld& world = SandboxWorld::Of(server);
-  for (const bool before : {false, true}) {
-    SCOPED_TRACE(before ? "offered before the bout" : "offered in the bout");
-    const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
-    if (before) {
-      ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(30)));
-      ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
-    }
-    std::optional<bool> won;
-    SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
-    ASSERT_TRUE(RunUntil([] { return GameData::player()->IsFightState; }, 2)) << "the server says she fights";
-    if (!before) Gain();
-    RunSeconds(1);
-    EXPECT_FALSE(player.Sees("Better equipment")) << "offered during the fight";
-    ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
-    EXPECT_FALSE(GameData::player()->IsFightState);
-    ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
-    player.Tap("Wear");
-    server.Settle();
-    player.Settle();
-    // Worn, and the sword it replaces is back in the bag.
-    EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword), before ? 1 : 0) << "not worn";
-    world.Remove(rival);
-  }
+  const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+  std::optional<bool> won;
+  SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [&won](bool result) { won = result; });
+  ASSERT_TRUE(RunUntil([] { return GameData::player()->IsFightState; }, 2)) << "the server says she fights";
+  Gain();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Sees("Better equipment")) << "offered during the fight";
+  ASSERT_TRUE(RunUntil([&] { return won.has_value(); }, SandboxBout::kRounds * SandboxBout::kRoundSeconds + 5));
+  EXPECT_FALSE(GameData::player()->IsFightState);
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Wear"); }, 2));
+  player.Tap("Wear");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword), 0) << "not worn";
+}
+
+// A prompt that is up when a fight begins, as one is between two creatures of an automatic fight, stays up through
+// it, whatever else the fight brings into the bag: the finger may be on its way to Wear, and a fight masks nothing.
+// Its Wear puts the piece on there and then.
+TEST_F(BetterEquipment, APromptUpAsAFightBeginsStaysAndItsWearWorksInTheFight) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto rival = world.AddPlayer("Bram", kWarrior, 1, world.PlayerPosition() + Vec3(2, 0, 0));
+  Gain();
+  ASSERT_TRUE(player.CanTap("Wear"));
+  SandboxBout::Start(server, rival->id, 1, SandboxBout::End::Yield, [](bool) {});
+  ASSERT_TRUE(RunUntil([] { return GameData::player()->IsFightState; }, 2)) << "the server says she fights";
+  ProtoBuf::ItemProtoInfo loot;
+  loot.set_item_id(180101001);
+  loot.set_item_num(2);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, loot));
+  RunSeconds(1);
+  ASSERT_TRUE(GameData::player()->IsFightState);
+  ASSERT_TRUE(player.CanTap("Wear")) << "gone as the fight began";
+  player.Tap("Wear");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIronSword), 0) << "not worn";
+  EXPECT_FALSE(player.CanTap("Wear"));
 }
 
 }  // namespace

@@ -64,27 +64,29 @@ TEST_F(InWorld, AWindowShowsTurnsAndGivesBackItsModels) {
   EXPECT_LT(CountChanges(*empty, *player.Shot("models/none"), kLeftStand), 100);
 }
 
-// Another player's figure wears what the server says, and what it leaves bare is the figure of their calling,
-// whichever figure the slot showed before.
+// Another player's figure wears what the server says, and what it leaves bare is the figure of their calling with
+// empty hands, whichever figure the slot showed before.
 TEST_F(InWorld, AnotherPlayersFigureWearsTheirCallingsOwnWhereTheyWearNothing) {
   UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();
   const Ref<Node> panel = InstantiateElements(kStands);
   const struct {
     uint32_t prof, sex;
     const char* body;
-    const char* weapon;
+    uint32_t weapon;
+    const char* held;
   } players[] = {
-      {2, 2, "Model/player/magician_w", "Model/weapon/staff"},
-      {4, 1, "Model/player/archer", "Model/weapon/bow"},
-      {2, 2, "Model/player/magician_w", "Model/weapon/staff"},
+      {2, 2, "Model/player/magician_w", 190202001, "Model/weapon/staff"},
+      {4, 1, "Model/player/archer", 0, ""},
+      {2, 2, "Model/player/magician_w", 0, ""},
   };
-  const ProtoBuf::CharFacadeProto bare;
   for (const auto& shown : players) {
-    const int slot = models.ShowPlayer(&bare, shown.sex, shown.prof, {.parent = panel->FindInTree("Left")});
+    ProtoBuf::CharFacadeProto look;
+    look.set_weapon_id(shown.weapon);
+    const int slot = models.ShowPlayer(&look, shown.sex, shown.prof, {.parent = panel->FindInTree("Left")});
     const Ref<Actor> figure = Cast<Actor>(models.GetActorByIndex(slot));
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure->GetProperty()->resBody, shown.body);
-    EXPECT_EQ(figure->GetProperty()->resWeapon, shown.weapon);
+    EXPECT_EQ(figure->GetProperty()->resWeapon, shown.held);
     models.RemoveByIndex(slot);
     RunFrames();
   }

@@ -140,11 +140,13 @@ class Appearance : public EngineTest {
   static constexpr uint32_t kFemale = 2;
   static constexpr uint32_t kMail = 11;
   static constexpr uint32_t kGown = 12;
+  static constexpr uint32_t kBlade = 13;
   static constexpr uint32_t kHorse = 290100001;
 
   Appearance() {
     LoadSandboxTables();
     ConfigMgr::Inst().EquipEquip.Put({.id = kMail, .displayModelM = "mail_m", .displayModelW = "mail_w"});
+    ConfigMgr::Inst().EquipEquip.Put({.id = kBlade, .displayModelM = "blade_m", .displayModelW = "blade_w"});
     ConfigMgr::Inst().EquipFashion.Put({.id = kGown, .displayModel = {{.w = "gown_w", .m = "gown_m"}}});
   }
 
@@ -154,7 +156,7 @@ class Appearance : public EngineTest {
 TEST_F(Appearance, FashionCoversClothesWhichCoverTheProfessionsOwn) {
   look.SetFacade(false, kWarrior, kFemale);
   EXPECT_EQ(look.resBody, "Model/player/warrior_w");
-  EXPECT_EQ(look.resWeapon, "Model/weapon/sword");
+  EXPECT_EQ(look.resWeapon, "") << "an empty weapon slot is an empty hand";
   look.SetFacade(true, kWarrior, kFemale, {.cloth = kMail, .fashion = kGown});
   EXPECT_EQ(look.resBody, "gown_w");
 
@@ -173,9 +175,9 @@ TEST_F(Appearance, FashionCoversClothesWhichCoverTheProfessionsOwn) {
 
 // The figure offered at the role's creation wears only the profession's login clothes, whoever was shown before.
 TEST_F(Appearance, TheCreationFigureDropsTheLooksOfTheRoleShownBefore) {
-  look.SetFacade(false, kWarrior, kFemale, {.cloth = kMail, .ride = kHorse});
+  look.SetFacade(false, kWarrior, kFemale, {.cloth = kMail, .weapon = kBlade, .ride = kHorse});
   ASSERT_EQ(look.resRide, "Model/mount/horse");
-  ASSERT_EQ(look.resWeapon, "Model/weapon/sword");
+  ASSERT_EQ(look.resWeapon, "blade_w");
 
   look.SetCharFaceLogin(kWarrior, kFemale);
   EXPECT_NE(look.resBody, "mail_w");

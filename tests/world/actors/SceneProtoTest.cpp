@@ -1288,7 +1288,7 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   EXPECT_LT(Find(6001)->GetForwad().x, -0.99f);
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
   EXPECT_EQ(Find(6002)->GetProperty()->resBody, "Model/player/warrior_w");
-  EXPECT_EQ(Find(6002)->GetProperty()->resWeapon, "Model/weapon/sword");
+  EXPECT_EQ(Find(6002)->GetProperty()->resWeapon, "") << "it wears no weapon";
 }
 
 // The player's own cart and his guild's set out each with its effect, which follows it for two seconds; a stranger's
@@ -2236,6 +2236,27 @@ TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
   update();
   EXPECT_FALSE(GameData::inSafe());
   EXPECT_EQ(player.Alert(), "You have left the safe zone.");
+}
+
+// The player's moves go on being weighed behind the loading screen, but the word of the zone waits for the new map.
+TEST_F(LivingWorld, LeavingTheSafeZoneIsSaidOverTheNewMapAndNotOverTheLoadingScreen) {
+  const Ref<Player> hero = GameData::player();
+  GameData::updateArea(hero, false);
+  ASSERT_TRUE(GameData::inSafe()) << "the town is safe";
+  constexpr std::string_view kLeft = "You have left the safe zone.";
+  world.Transfer(kField, {33, 0, 57});
+  int coveredFrames = 0;
+  bool saidBehindTheScreen = false;
+  Await("the field in sight", [&] {
+    if (!player.Sees("%")) return SceneMgr::Inst().m_sceneID == kField && coveredFrames > 0;
+    ++coveredFrames;
+    GameData::updateArea(hero, false);
+    EXPECT_FALSE(GameData::inSafe()) << "the field is no safe zone, whether it is shown or not";
+    saidBehindTheScreen = saidBehindTheScreen || player.Alert() == kLeft;
+    return false;
+  });
+  EXPECT_FALSE(saidBehindTheScreen);
+  EXPECT_TRUE(RunUntil([&] { return player.Alert() == kLeft; }, 1)) << "said once the field is shown";
 }
 
 TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {

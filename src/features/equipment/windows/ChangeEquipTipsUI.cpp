@@ -17,38 +17,34 @@ namespace kelm {
 
 COMPONENT(ChangeEquipTipsUI, Component, FIELDS(obj, item, pieceName), HANDLERS(WearClicked, Close));
 
-namespace {
-
-// How often the prompt looks again whether the player is busy.
-constexpr float kHeldCheckSeconds = 0.2f;
-
-}  // namespace
-
 void ChangeEquipTipsUI::OnShown() {
   WhileShown& shown = WhileShown::Of(this);
   shown.Listen(enumGameEvent::ChangeEquip, {this, &ChangeEquipTipsUI::BindData});
   shown.Listen(enumGameEvent::Player_Info_Update, {this, &ChangeEquipTipsUI::LevelRefresh});
   shown.Listen(enumGameEvent::BagDataChange, {this, &ChangeEquipTipsUI::ShowData});
-  shown.Repeat(kHeldCheckSeconds, kHeldCheckSeconds, {this, &ChangeEquipTipsUI::FollowBusy});
   BindData({});
 }
 
 void ChangeEquipTipsUI::BindData(const Any&) { Show(BagOperateDataMgr::Inst().GetBagItemFromList()); }
 
+// A prompt that is up stays up through a fight, which leaves its buttons free: were it to go as a fight begins, it
+// would go under the finger that is tapping it. One that is not up yet waits for the fight to end.
 void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
+  const bool up = obj->IsActiveSelf();
   currentItem = piece;
-  held = piece && PlayerBusy::Now();
+  held = piece && (up ? PlayerBusy::Masked() : PlayerBusy::Now());
   obj->SetActive(piece && !held);
   if (!piece || held) return;
   item->BindData(piece);
   pieceName->SetText(UIUtility::HandlerQuilityTxt(piece->Quality(), piece->name()));
 }
 
-// A prompt that shows when a fight or a guide's step begins steps aside for it too, and comes back after it.
-void ChangeEquipTipsUI::FollowBusy() {
-  const bool busy = PlayerBusy::Now();
-  if (held && !busy) return BindData({});
-  if (busy && obj->IsActiveSelf()) {
+// What masks the screen takes the prompt away in the frame it comes, so that no tap meant for the prompt lands on
+// the mask, and the prompt comes back once the player is free.
+void ChangeEquipTipsUI::Update() {
+  if (held) {
+    if (!PlayerBusy::Now()) BindData({});
+  } else if (obj->IsActiveSelf() && PlayerBusy::Masked()) {
     held = true;
     obj->SetActive(false);
   }

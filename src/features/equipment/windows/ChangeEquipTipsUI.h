@@ -1,6 +1,6 @@
 // The prompt on the main screen that offers a better piece than the one worn, with a wear and a close button. The
-// queue of candidates is the bag's; the prompt shows its head and follows it. While the player fights, or a guide
-// or a plot holds the screen, it stays out of the way, and shows once they are over.
+// queue of candidates is the bag's; the prompt shows its head and follows it. It does not come up in a fight, and
+// steps aside while a guide or a plot masks the screen; it shows once they are over.
 #pragma once
 
 #include "base/Any.h"
@@ -19,8 +19,6 @@ class ChangeEquipTipsUI : public Component {
   void BindData(const Any& ignored);
   // Shows the piece, or hides the prompt for nothing, or while the player is busy.
   void Show(const Ptr<BagItem>& item);
-  // Hides the prompt while the player is busy, and shows it again once she is free.
-  void FollowBusy();
   void LevelRefresh(const Any& ignored);
   void ShowData(const Any& bagChange);
   // The player's level as the prompt last saw it: read on first use.
@@ -33,6 +31,7 @@ class ChangeEquipTipsUI : public Component {
 
  protected:
   void OnShown() override;
+  void Update() override;
 
  private:
   Ref<Node> obj;

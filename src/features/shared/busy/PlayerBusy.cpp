@@ -10,10 +10,13 @@
 
 namespace kelm::PlayerBusy {
 
-bool Now() {
-  if (PlotTimeLine::IsRun) return true;
+bool Masked() {
   const NewGuideManager& guide = NewGuideManager::Instance();
-  if (guide.IsRun && guide.IsForcible) return true;
+  return PlotTimeLine::IsRun || (guide.IsRun && guide.IsForcible);
+}
+
+bool Now() {
+  if (Masked()) return true;
   const Ref<Player> player = GameData::player();
   return player && player->IsFightState;
 }

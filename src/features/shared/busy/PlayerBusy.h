@@ -4,9 +4,11 @@
 
 namespace kelm::PlayerBusy {
 
-// A fight; a forced guide step, whose mask would leave the window's buttons dead under it; or a plot, which hides the
-// interface and holds the player's taps.
+// A fight; or what masks the screen.
 bool Now();
+// A forced guide step, whose mask would leave a window's buttons dead under it; or a plot, which hides the interface
+// and holds the player's taps. A window that is up steps aside for these, though not for a fight.
+bool Masked();
 // That, or a walk: the hero on her way, by the player's hand or by the route and quest run that walk her; a talk with
 // someone; or a map still loading.
 bool NowOrWalking();

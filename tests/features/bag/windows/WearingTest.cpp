@@ -18,6 +18,8 @@
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -56,6 +58,20 @@ class Wearing : public InWorld {
   static std::string InHand() {
     const Ref<DisplayObject> weapon = ActorMgr::Inst().GetPlayerMain()->GetRes()->GetActorAsset(enumActorPos::WEAPON_R);
     return weapon && weapon->loadGameObject() ? weapon->loadPath() : std::string();
+  }
+  // What hangs shown from the right hand of the figure that the open bag stands, or "no figure".
+  static std::string InTheFiguresHand() {
+    for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+      const Ref<UIModelItemUI> view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+      const Ref<Node> hand = view && view->modelParent ? view->modelParent->FindInTree("weapon_r") : nullptr;
+      if (!hand) continue;
+      std::string held;
+      for (const Ref<Node>& part : hand->Children()) {
+        if (part->IsActiveInHierarchy()) held += part->Name();
+      }
+      return held;
+    }
+    return "no figure";
   }
 };
 
@@ -206,6 +222,24 @@ TEST_F(Wearing, TheWornPiecesTipOffersToTakeItOffAndToForgeItEachTime) {
       TipsMgr::Inst().Close();
     }
   }
+}
+
+// A weapon taken off leaves the hands empty, those of the bag's figure and those of the hero in the world: no other
+// weapon stands in for it.
+TEST_F(Wearing, TakingTheWeaponOffEmptiesTheHandsOfTheBagsFigureAndOfTheHero) {
+  BagMgr& bag = BagMgr::Inst();
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  player.Open(WinID::Package);
+  Await("the sword in both hands", [] { return InTheFiguresHand() == "sword" && !InHand().empty(); });
+  player.Tap("Weapon_slot");
+  RunFrames(3);
+  player.Tap("Take off");
+  server.Settle();
+  ASSERT_EQ(InSlot("Weapon_slot"), 0);
+  EXPECT_TRUE(RunUntil([] { return InTheFiguresHand().empty() && InHand().empty(); }, 1))
+      << "the bag's figure holds " << InTheFiguresHand() << ", the hero " << InHand();
+  player.Shot("bag/weapon-taken-off");
 }
 
 }  // namespace
