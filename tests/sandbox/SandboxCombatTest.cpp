@@ -23,6 +23,7 @@ using Kind = SandboxCreature::Kind;
 constexpr int kWolf = 150100002;
 constexpr int kStrike = 290000111;
 constexpr int kBite = 290000901;
+constexpr int kUnknownSkill = 290999999;
 constexpr int kWarrior = 1;
 constexpr uint32_t kMilitiaSword = 190101001;
 
@@ -305,6 +306,28 @@ TEST_F(InWorld, ABeastLeavesTheRoleItFelledThoughSheIsUpAtOnce) {
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), full) << "no more bites";
   EXPECT_LT(Length(Flat(wolf->position - home)), 0.5f) << "the wolf has gone home";
   EXPECT_EQ(wolf->health, wolf->maxHealth);
+}
+
+// The sandbox takes a blow of the role's only while she stands and only of a skill it knows: one that reaches it
+// after her fall strikes nobody, as does one of a skill that no row describes.
+TEST_F(InWorld, OnlyAStandingRolesBlowOfAKnownSkillStrikes) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const auto wolf = world.AddMonster(kWolf, world.PlayerPosition() + Vec3(2, 0, 0));
+  const auto other = world.AddMonster(kWolf, world.PlayerPosition() + Vec3(-2, 0, 0));
+  for (const auto& beast : {wolf, other}) beast->health = beast->maxHealth = 100000;
+  SandboxCombat& combat = SandboxCombat::Of(server);
+  combat.RoleHits(kUnknownSkill, {wolf->id});
+  server.Settle();
+  EXPECT_EQ(wolf->health, wolf->maxHealth) << "a skill that no row describes";
+  combat.RoleHits(kStrike, {wolf->id});
+  server.Settle();
+  EXPECT_LT(wolf->health, wolf->maxHealth) << "her blow while she stands";
+  world.SetPlayerHealth(0);
+  Await("the fall", [] { return ActorMgr::Inst().GetPlayerMain()->IsDead(); });
+  combat.RoleHits(kStrike, {other->id});
+  server.Settle();
+  EXPECT_EQ(other->health, other->maxHealth) << "a blow that comes after her fall";
 }
 
 // A duel's rounds run on the sandbox's own clock: one whose player is gone from the line still comes to its end,
