@@ -178,6 +178,29 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
   return true;
 }
 
+bool SandboxBag::HasRoomFor(const List<ItemProtoInfo>& gains) const {
+  std::map<int, int> filled;  // what the gains before have added to a place's stack
+  int freeGrids = 0;
+  for (int place = 1; place <= Grids(); ++place) freeGrids += items.contains(place) ? 0 : 1;
+  for (const ItemProtoInfo& gain : gains) {
+    int left = static_cast<int>(gain.item_num());
+    const int limit = StackLimitOf(gain.item_id());
+    for (const auto& [place, stack] : items) {
+      if (left == 0) break;
+      if (stack.item_id() != gain.item_id() || stack.bind() != gain.bind()) continue;
+      const int added = std::min(left, limit - static_cast<int>(stack.item_num()) - filled[place]);
+      if (added <= 0) continue;
+      filled[place] += added;
+      left -= added;
+    }
+    // Quest items lie beyond the grids, where there is always a place.
+    if (left == 0 || LabelOf(gain.item_id()) == kQuestLabel) continue;
+    freeGrids -= (left + limit - 1) / limit;
+    if (freeGrids < 0) return false;
+  }
+  return true;
+}
+
 void SandboxBag::Put(SandboxServer& server, const ItemProtoInfo& stack) {
   if (stack.item_num() == 0) return Empty(server, stack.index());
   items[stack.index()] = stack;

@@ -42,6 +42,8 @@ class SandboxBag {
   std::optional<int> FreePlaceFor(uint32_t itemId) const;
   // Adds pieces, to a stack of the same item and binding with room, else to a free place; false when it is full.
   bool Gain(SandboxServer& server, const ItemProtoInfo& item);
+  // Whether Gain would take all of those in, each stack after the other.
+  bool HasRoomFor(const List<ItemProtoInfo>& gains) const;
   // Sets a place's stack, or empties it with a count of 0, and pushes the update.
   void Put(SandboxServer& server, const ItemProtoInfo& stack);
   void Empty(SandboxServer& server, int place);

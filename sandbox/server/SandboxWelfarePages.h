@@ -50,6 +50,8 @@ namespace SandboxWelfarePagesClaims {
 std::optional<uint32_t> Claim(SandboxServer& server, const ProtoBuf::PlayerGetOperateWelfareGiftReq& request);
 // Puts a reward box's first content in the role's bag and purse.
 void Gain(SandboxServer& server, int boxId);
+// Whether the role's bag has room for all of that content.
+bool HasRoomFor(SandboxServer& server, int boxId);
 
 }  // namespace SandboxWelfarePagesClaims
 }  // namespace kelm

@@ -3,6 +3,10 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
+#include "hud/tracker/MainTeamUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
@@ -12,6 +16,7 @@
 #include "tests/support/InWorld.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/FacadeProp.h"
 #include "world/actors/Property.h"
 #include "world/scene/SceneMgr.h"
 
@@ -105,6 +110,33 @@ TEST_F(RoomParty, TheRoomsPeopleStandApartBesideTheRoleEachAtTheirLevel) {
   EXPECT_EQ(first->GetProperty()->level(), static_cast<uint32_t>(oskar.level));
   EXPECT_EQ(second->GetProperty()->level(), static_cast<uint32_t>(ben.level));
   EXPECT_GT(glm::distance(first->GetPosition(), second->GetPosition()), 1.0f) << "not on one spot";
+}
+
+// Without a team, the tracker's team tab lists who is in the run: the room's people, by name and level, Oskar Vane in
+// the festival robe he wears in the town.
+TEST_F(RoomParty, TheTeamTabOfTheRunListsTheRoomsPeopleDressedAsInTheTown) {
+  BeginARoomWithOskarAndBen();
+  Await("the room's people",
+        [&] { return ActorMgr::Inst().FindActor(oskar.id) && ActorMgr::Inst().FindActor(ben.id); });
+  const Ptr<InstanceCharInfoLibrary> members = InstanceMgr::Inst().CharInfoLib();
+  for (const SandboxPerson* person : {&oskar, &ben}) {
+    const Ptr<InstanceCharInfoItem> member = members->GetItemByID(person->id);
+    ASSERT_TRUE(member) << person->name;
+    EXPECT_EQ(member->name, person->name);
+    EXPECT_EQ(member->level, static_cast<int>(person->level));
+    EXPECT_FALSE(member->isLeader) << "the role began the room";
+  }
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  EXPECT_EQ(player.Find("Tracker/m_ContentTeam")->GetComponent<MainTeamUI>()->ListedCount(), 2);
+  EXPECT_TRUE(player.Sees(oskar.name));
+  EXPECT_TRUE(player.Sees(ben.name));
+
+  ASSERT_NE(oskar.Look().fashion_id(), 0u);
+  FacadeProp inTown;
+  inTown.SetCharFacadeProto(oskar.Look(), static_cast<uint32_t>(oskar.profession), static_cast<uint32_t>(oskar.sex),
+                            false);
+  EXPECT_EQ(ActorMgr::Inst().FindActor(oskar.id)->GetProperty()->resBody, inTown.resBody);
 }
 
 // Once the role has left the run, the room's people stay behind: on the map it comes back to, and in a later run of

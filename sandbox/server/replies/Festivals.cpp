@@ -34,7 +34,9 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxStore.h"
+#include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -381,8 +383,54 @@ uint32_t PriceAfter(int price, uint32_t percent) {
   return static_cast<uint32_t>(std::ceil(static_cast<double>(std::max(price, 0)) * percent / 100.0));
 }
 
-// A login day, or the errands' reward, is taken once, and only when reached.
-uint32_t ClaimOnce(SandboxServer& server, const ProtoBuf::FestivalInfo& state, uint32_t festival, uint32_t what) {
+// What a login day or the errands give: a reward box, or by the errand page's kind diamonds, bound diamonds, copper or
+// a title.
+enum RewardKind { kBoxReward = 1, kDiamondReward = 4, kBoundDiamondReward = 5, kCopperReward = 6, kTitleReward = 7 };
+struct Reward {
+  int kind = 0;
+  int id = 0;  // the box or the title
+  int amount = 0;
+};
+
+Reward DayReward(uint32_t day) {
+  const auto row = ConfigMgr::GetFestivalMuban_dengluCfg(static_cast<int>(day));
+  return row ? Reward{kBoxReward, row->jiangLi} : Reward{};
+}
+
+Reward ErrandsReward(const FestivalTemplateConfig& page) { return {page.JiangLiTpye, page.jiangLi, page.JiangLiNum}; }
+
+void AddTo(SandboxServer& server, PlayerAttr purse, int amount) {
+  if (amount <= 0) return;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(purse, world.PlayerAttribute(purse) + static_cast<uint32_t>(amount));
+}
+
+void Give(SandboxServer& server, const Reward& reward) {
+  switch (reward.kind) {
+    case kBoxReward:
+      if (reward.id > 0) SandboxWelfarePagesClaims::Gain(server, reward.id);
+      break;
+    case kDiamondReward:
+      AddTo(server, PlayerAttr::P_DIAMOND, reward.amount);
+      break;
+    case kBoundDiamondReward:
+      AddTo(server, PlayerAttr::P_DIAMOND_BIND, reward.amount);
+      break;
+    case kCopperReward:
+      AddTo(server, PlayerAttr::P_GOLD, reward.amount);
+      break;
+    case kTitleReward:
+      if (reward.id > 0) SandboxTitles::Grant(server, static_cast<uint32_t>(reward.id));
+      break;
+    default:
+      break;
+  }
+}
+
+// A login day, or the errands' reward, is taken once, and only when reached. One whose box the bag has no room for
+// stays to be taken.
+uint32_t ClaimOnce(SandboxServer& server, const ProtoBuf::FestivalInfo& state, uint32_t festival, uint32_t what,
+                   const Reward& reward) {
   bool due = false;
   if (state.has_festival_mission() && state.festival_mission().item_id() == what) {
     due = !state.festival_mission().mission_list().Exists([](const auto& errand) { return !errand.finish(); });
@@ -391,7 +439,13 @@ uint32_t ClaimOnce(SandboxServer& server, const ProtoBuf::FestivalInfo& state, u
         [what](const auto& day) { return day.operate_id() == what && day.finish(); });
   }
   if (!due) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
-  if (!Role(server).claimed[festival].insert(what).second) return Code(ERetCode::RET_WELFARE_HAVE_GOT);
+  std::set<uint32_t>& claimed = Role(server).claimed[festival];
+  if (claimed.contains(what)) return Code(ERetCode::RET_WELFARE_HAVE_GOT);
+  if (reward.kind == kBoxReward && !SandboxWelfarePagesClaims::HasRoomFor(server, reward.id)) {
+    return Code(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+  }
+  claimed.insert(what);
+  Give(server, reward);
   return 0;
 }
 
@@ -583,10 +637,11 @@ ANSWER(FestivalRewardReq) {
   const bool ours = page && Utility::SplitToInts(festival->list).Contains(page->list);
   switch (ours ? page->muBan : 0) {
     case kLoginPage:
-      reply.set_result(ClaimOnce(server, StateOf(server, *festival), id, request.operate_id()));
+      reply.set_result(
+          ClaimOnce(server, StateOf(server, *festival), id, request.operate_id(), DayReward(request.operate_id())));
       break;
     case kMissionPage:
-      reply.set_result(ClaimOnce(server, StateOf(server, *festival), id, request.item_id()));
+      reply.set_result(ClaimOnce(server, StateOf(server, *festival), id, request.item_id(), ErrandsReward(*page)));
       break;
     case kExchangePage:
       reply.set_result(Exchange(server, id, request.operate_id()));

@@ -264,6 +264,7 @@ ANSWER(Room_LeaveReq) {
 // The people of the room that the role started, who go into its instance with the role.
 struct RoomParty {
   int32_t dupid = 0;
+  uint64_t master = 0;
   List<uint64_t> people;
 };
 
@@ -271,7 +272,7 @@ struct RoomParty {
 void Starts(SandboxServer& server, SandboxPeer& client, const SandboxRoom& room) {
   client.Send(Room_NotifyCountDown());
   RoomParty& party = server.State<RoomParty>();
-  party = {.dupid = room.dupid};
+  party = {.dupid = room.dupid, .master = room.master};
   for (const auto& [slot, member] : room.slots) {
     if (member.id != RoleId(server)) party.people.Add(member.id);
   }
@@ -300,7 +301,8 @@ void MasterBeginsLater(SandboxServer& server, const SandboxRoom& room) {
   });
 }
 
-// The room's people stand beside the role in the run of its instance; any other map ends the party.
+// The room's people stand beside the role in the run of its instance, dressed as in the town, and the client is told
+// who is in the run with the role, as its team panel lists them there; any other map ends the party.
 void PartyArrives(SandboxServer& server, SandboxWorld& world) {
   RoomParty& party = server.State<RoomParty>();
   if (party.dupid == 0) return;
@@ -309,13 +311,40 @@ void PartyArrives(SandboxServer& server, SandboxWorld& world) {
     party = {};
     return;
   }
+  Duplicate_NotifyCharRsp members;
+  Duplicate_NotifyCharLevRsp levels;
+  Duplicate_NotifyCharHpRsp health;
   float side = 1.5f;
   for (const uint64_t id : party.people) {
     const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(id);
-    if (!person || world.Find(id)) continue;
-    world.AddPlayer(person->name, person->profession, person->sex, world.PlayerPosition() + Vec3(side, 0, -1), id)
-        ->level = person->level;
-    side = -side * 1.5f;
+    if (!person) continue;
+    SandboxWorld::Creature shown = world.Find(id);
+    if (!shown) {
+      shown = world.AddPlayer(person->name, person->profession, person->sex, world.PlayerPosition() + Vec3(side, 0, -1),
+                              id, [&](SandboxCreature& arriving) {
+                                arriving.level = person->level;
+                                arriving.looks = person->Look();
+                              });
+      side = -side * 1.5f;
+    }
+    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
+    member.set_cid(id);
+    member.set_name(person->name);
+    member.set_prof(person->profession);
+    member.set_sex(person->sex);
+    member.set_leader_falg(id == party.master ? 1 : 0);
+    DupCharLevProto& level = levels.mutable_char_lev().all_lev().Emplace();
+    level.set_cid(id);
+    level.set_level(shown->level);
+    DupCharHpProto& hp = health.mutable_char_hp().all_hp().Emplace();
+    hp.set_cid(id);
+    hp.set_hp(static_cast<uint32_t>(shown->health));
+    hp.set_max_hp(static_cast<uint32_t>(shown->maxHealth));
+  }
+  if (const Ptr<SandboxPeer> peer = server.Peer()) {
+    peer->Send(members);
+    peer->Send(levels);
+    peer->Send(health);
   }
 }
 

@@ -150,17 +150,30 @@ void Gain(SandboxServer& server, uint32_t itemId, int count) {
 }
 
 // A box's part for the role's calling, sex and level.
-void GainBox(SandboxServer& server, int boxId) {
+Row<BoxSonConfig> ContentOf(SandboxServer& server, int boxId) {
   const SandboxRole& role = server.State<Accounts>().Playing();
-  const auto content =
-      ConfigMgrEx::GetBoxSonEx(boxId, static_cast<int>(role.Attribute(PlayerAttr::P_PROF)),
-                               static_cast<int>(role.Attribute(PlayerAttr::P_GENDER)), static_cast<int>(Level(server)));
-  if (!content) return;
-  for (const auto& entry : content->item) {
+  return ConfigMgrEx::GetBoxSonEx(boxId, static_cast<int>(role.Attribute(PlayerAttr::P_PROF)),
+                                  static_cast<int>(role.Attribute(PlayerAttr::P_GENDER)),
+                                  static_cast<int>(Level(server)));
+}
+
+List<ProtoBuf::ItemProtoInfo> ItemsOf(const BoxSonConfig& content) {
+  List<ProtoBuf::ItemProtoInfo> items;
+  for (const auto& entry : content.item) {
     const auto id = ParseUInt(Trim(entry.id));
     const auto count = ParseInt(Trim(entry.minNum));
-    if (id && count && *count > 0) Gain(server, *id, *count);
+    if (!id || !count || *count <= 0) continue;
+    ProtoBuf::ItemProtoInfo& stack = items.Emplace();
+    stack.set_item_id(*id);
+    stack.set_item_num(*count);
   }
+  return items;
+}
+
+void GainBox(SandboxServer& server, int boxId) {
+  const auto content = ContentOf(server, boxId);
+  if (!content) return;
+  for (const ProtoBuf::ItemProtoInfo& stack : ItemsOf(*content)) SandboxBag::Of(server).Gain(server, stack);
   if (content->bindjewelminNum > 0) Add(server, PlayerAttr::P_DIAMOND_BIND, content->bindjewelminNum);
 }
 
@@ -463,6 +476,11 @@ void PushReady(SandboxServer& server, SandboxPeer& client);
 }  // namespace
 
 void SandboxWelfarePagesClaims::Gain(SandboxServer& server, int boxId) { GainBox(server, boxId); }
+
+bool SandboxWelfarePagesClaims::HasRoomFor(SandboxServer& server, int boxId) {
+  const auto content = ContentOf(server, boxId);
+  return !content || SandboxBag::Of(server).HasRoomFor(ItemsOf(*content));
+}
 
 std::optional<uint32_t> SandboxWelfarePagesClaims::Claim(SandboxServer& server,
                                                          const ProtoBuf::PlayerGetOperateWelfareGiftReq& request) {

@@ -659,7 +659,8 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
   EXPECT_TRUE(player.Sees("No friends or recent contacts yet."));
 }
 
-// Past its length a title, an addressee or a body is warned of and kept as typed: the server judges it.
+// Past its length a title, an addressee or a body is warned of, with the length it holds, and kept as typed: the
+// server judges it.
 TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
   WritePage();
   struct Case {
@@ -672,7 +673,7 @@ TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
     EXPECT_EQ(player.Alert(), "");
     const std::string longer(c.limit + 1, 'b');
     player.Type(c.field, longer);
-    EXPECT_EQ(player.Alert(), "That is too long.");
+    EXPECT_EQ(player.Alert(), Format("That is too long: {0} letters at most.", c.limit));
     LetTimePass(3.5f);
   }
   const Ref<MailWrite> page = player.Window<MailUI>(WinID::Mail)->write;

@@ -24,6 +24,7 @@
 #include "protocol/Festivals.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -295,6 +296,42 @@ TEST_F(FestivalPages, LoginDaysAndErrandsLightTheirButtonsOnlyWhenDue) {
   server.ForgetRequests();
   player.Tap("ClaimAll");
   EXPECT_EQ(server.Expect<ProtoBuf::FestivalRewardReq>().item_id(), 700110002u);
+}
+
+// A reached day gives its box (Day 1: two healing draughts). With every grid taken the draughts go onto a stack of
+// theirs with room; with no room at all the day says so and stays to be claimed.
+TEST_F(FestivalPages, AClaimedDayGivesItsBoxOrWithNoRoomForItStaysToBeClaimed) {
+  constexpr uint32_t kDraught = 180101001;
+  constexpr uint32_t kDayOne = 700120001;
+  constexpr uint32_t kIronSword = 190201001;
+  SandboxBag& bag = SandboxBag::Of(server);
+  while (const std::optional<int> place = bag.FreePlace()) {
+    ProtoBuf::ItemProtoInfo piece = SandboxBag::Piece(kIronSword);
+    piece.set_index(*place);
+    bag.Put(server, piece);
+  }
+  server.Settle();
+  OpenTheWindow(kHarvest);
+  const int before = Held(kDraught);
+  EXPECT_EQ(Ask(kHarvestGreetings, kDayOne), "Your bag is full.") << "the starting draughts are bound, the day's not";
+  EXPECT_EQ(Held(kDraught), before);
+  Show(kLogin);
+  EXPECT_TRUE(Clickable("day700120001/Claim")) << "a refused day is still to be claimed";
+
+  // A stack of the day's kind with room in a full bag takes them.
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(kDraught);
+  stack.set_item_num(27);
+  stack.set_index(bag.Grids());
+  bag.Put(server, stack);
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(bag.FreePlace());
+  EXPECT_EQ(Ask(kHarvestGreetings, kDayOne), kDone);
+  EXPECT_EQ(Held(kDraught), before + 29);
+  EXPECT_EQ(bag.items.at(bag.Grids()).item_num(), 29u);
+  EXPECT_EQ(Ask(kHarvestGreetings, kDayOne), kTaken) << "given once";
+  EXPECT_EQ(Held(kDraught), before + 29);
 }
 
 TEST_F(FestivalPages, AnExchangeReadsIngredientPlusIngredientEqualsPrizeAndAsksFirst) {

@@ -28,7 +28,7 @@
 namespace kelm {
 namespace {
 
-constexpr int kMsgTooLong = 100122;
+constexpr int kMsgTooLong = 100127;  // names the field's limit
 constexpr int kMsgBadPrice = 100233;
 constexpr int kMsgNoBody = 100236;
 constexpr int kMsgNoTitle = 100238;
@@ -111,8 +111,8 @@ void MailWrite::Filter(const Ref<TextInput>& input, int limit, bool isName) {
   const std::string cleaned =
       isName ? Utility::InputStringSpecial(typed, false) : Utility::InputStringRestrict(typed, false);
   if (cleaned != typed) input->SetText(cleaned);
-  // Only a warning: the server judges the lengths.
-  if (GetCharNum(input->GetText()) > limit) AlertMgr::Inst().ShowMsg(kMsgTooLong);
+  // Only a warning, which says how much the field holds: the server judges the lengths.
+  if (GetCharNum(input->GetText()) > limit) AlertMgr::Inst().ShowMsg(kMsgTooLong, limit);
 }
 
 void MailWrite::TitleInput(const Ref<TextInput>&) { Filter(title, kTitleWeight, false); }

@@ -21,7 +21,10 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -51,6 +54,14 @@ bool PlayerIsBusy() {
   if (PlayerBusy::NowOrWalking()) return true;
   if (Input::MouseHeld() || Input::TouchCount() > 0) return true;
   return Clock::RealTime() - Input::MouseChangedAt() < kQuietAfterATap;
+}
+
+// She has gone on without answering: on a walk, by her own hand or by a route such as the quest tracker's, or into a
+// talk. A tip left standing would cover where she went.
+bool GoesOn() {
+  if (PlayerAction::Has(PlayerAction::enum_mapfind) || UIMgr::Inst().GetWinShow(WinID::NPC)) return true;
+  const Ref<Player> player = GameData::player();
+  return player && player->IsMove();
 }
 
 int LevelMessage(int level) {
@@ -89,6 +100,7 @@ void FrameLowTipUIMgr::TryOpen() {
   // At the lowest level with few players there is nothing left to offer.
   if (Settings().graphicQuality < 1 && numberCurrent <= numberLimited) return;
   asked = true;
+  offered = true;
   windows.Open(WinID::FrameLowTip);
   ChangeGraphicQualityGuideMgr::Inst().StartGuide();
 }
@@ -111,12 +123,19 @@ bool FrameLowTipUIMgr::UnInit() {
   return true;
 }
 
+// A window comes some frames after it is asked for, and on a slow machine the player may have set out meanwhile.
 void FrameLowTipUIMgr::Open(const Ptr<IWinParam>& param) {
   IWin::Open(param);
+  if (offered && GoesOn()) return Answered();
   StartTimer(true, m_time);
 }
 
+void FrameLowTipUIMgr::Update() {
+  if (offered && GoesOn()) Answered();
+}
+
 void FrameLowTipUIMgr::Close() {
+  offered = false;
   IWin::Close();
   StartTimer(false, 0);
 }

@@ -1,7 +1,8 @@
 // The tip that offers lower graphics after a long run of slow frames. It asks at most once while the program runs,
 // and never over a fight, a tap, a guide's step or the better-equipment prompt. Only a tap on Optimise takes a step
 // down the ladder of optimisations: its Later button counts ten seconds down, and an unanswered tip closes as Later
-// does, changing nothing.
+// does, changing nothing. A player who goes on past it, walking off or into a talk, has left it unanswered too: it
+// gives way at once rather than stand over where she went.
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@ class FrameLowTipUIMgr : public IWin {
 
   void Open(const Ptr<IWinParam>& param) override;
   void Close() override;
+  void Update() override;
   bool Init() override;
   bool UnInit() override;
 
@@ -37,6 +39,8 @@ class FrameLowTipUIMgr : public IWin {
   // Once it has asked, it keeps quiet until the program starts again: a game that stays slow would otherwise ask six
   // seconds after every answer.
   static inline bool asked = false;
+  // The slow frames brought it, rather than a link that the player followed to it.
+  static inline bool offered = false;
   static inline int numberLimited = 10;
   static inline int numberCurrent = 0;
   int numberDivisor = 2;

@@ -287,6 +287,39 @@ TEST_F(FrameLowTip, AWalkIsNoMomentToAskAndGoesOnToItsEnd) {
   EXPECT_TRUE(Shown()) << "once she stands";
 }
 
+// A player who goes on past the tip has left it unanswered: once she sets out, on the tracker's walk into a talk or
+// into a talk with someone at her side, it closes as Later does, and the talk comes without it over it.
+TEST_F(FrameLowTip, APlayerWhoGoesOnPastItIntoATalkLeavesItAsLater) {
+  constexpr int kEdda = 140100004;
+  Settings().graphicQuality = 3;
+  // From the square, and then again from Edda's side, where the first talk left her.
+  for (const bool walks : {true, false}) {
+    SCOPED_TRACE(walks ? "the walk there" : "at her side");
+    FrameLowTipUIMgr::asked = false;  // as if the program had started again
+    FrameLowTipUIMgr::TryOpen();
+    ASSERT_TRUE(Shown());
+    ASSERT_TRUE(MapFindCross::Inst().StartNpc(kEdda, 0, 0));
+    RunFrames(2);
+    if (walks) {
+      EXPECT_TRUE(GameData::player()->IsMove());
+      EXPECT_FALSE(Shown()) << "it stayed as she set out";
+    }
+    Await("the talk", [this] { return player.Shows(WinID::NPC); });
+    EXPECT_FALSE(Shown());
+    // Nor does a tip asked for just before the talk, whose window arrives only once the talk is up.
+    FrameLowTipUIMgr::offered = true;
+    UIMgr::Inst().Open(WinID::FrameLowTip);
+    EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::FrameLowTip)) << "it came over the talk";
+    EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
+    EXPECT_EQ(Settings().graphicQuality, 3);
+    EXPECT_FALSE(Settings().hideOtherSkillState);
+    FrameLowTipUIMgr::TryOpen();
+    EXPECT_FALSE(Shown()) << "it has asked";
+    player.Close(WinID::NPC);
+    RunSeconds(2.1f);  // past the quiet after the last tap
+  }
+}
+
 // In a fight, while a plot plays its scene, or while the player reads a window over the world (the chat that a tap
 // on its strip opened), the tip does not ask, and an open one does not go: its countdown stands still until the
 // moment is over, and goes on from there.
