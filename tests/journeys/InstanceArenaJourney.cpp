@@ -349,6 +349,34 @@ JOURNEY(ArenaTrip, InstanceArenaRivalIsDrawnWithNoOtherPlayersDrawn) {
   player.Shot("arena-rival-no-others");
 }
 
+// A robot taken on from its card stands in the ring as its card shows it: its name, and its row's weapon and clothes.
+JOURNEY(ArenaTrip, InstanceArenaRobotRivalStandsInTheRingAsItsCardShowsIt) {
+  OpenTheArena();
+  const Ref<ItemContainer> cards =
+      player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+  int robot = -1;
+  for (int i = 0; i < 4 && robot < 0; ++i) {
+    if (!cards->CellAt<ArenaItemUI>(i)->Item()->IsPlayer()) robot = i;
+  }
+  ASSERT_GE(robot, 0) << "a robot among the four";
+  const Ptr<ArenaItem> card = cards->CellAt<ArenaItemUI>(robot)->Item();
+  ASSERT_TRUE(card->facade);
+  player.Tap(cards->CellAt<ArenaItemUI>(robot)->GetNode()->FindInTree("Challenge"));
+  server.Expect<ProtoBuf::CWArenaChallReq>();
+  server.Settle();
+  AwaitMap(kArenaMap);
+  const uint64_t rivalId = SandboxArena::Of(server).rival;
+  ASSERT_NE(rivalId, 0u) << "nobody in the ring";
+  Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
+  const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
+  EXPECT_EQ(seen->GetProperty()->name, card->name);
+  FacadeProp onTheCard;
+  onTheCard.SetCharFacadeProto(*card->facade, static_cast<uint32_t>(card->vocation), static_cast<uint32_t>(card->sex),
+                               false);
+  EXPECT_EQ(seen->GetProperty()->resBody, onTheCard.resBody);
+  EXPECT_EQ(seen->GetProperty()->resWeapon, onTheCard.resWeapon);
+}
+
 JOURNEY(ArenaTrip, InstanceDuel) {
   Strength(1000000);
   Gm("duel", {"Tomas Reed"});
