@@ -552,11 +552,15 @@ void SandboxInstances::ReturnOnEntry(SandboxServer& server) {
   run.reset();
   const int map = std::exchange(backMap, 0);
   if (map == 0) return;
-  PlayerClientInfo& info = server.State<Accounts>().Playing().info;
+  SandboxRole& role = server.State<Accounts>().Playing();
+  PlayerClientInfo& info = role.info;
   info.set_mapId(map);
   info.set_posX(backAt.x);
   info.set_posY(backAt.y);
   info.set_posZ(backAt.z);
+  // She walks out of the instance whole: a fall there, the arena's above all, is no death where she comes back. The
+  // world may have been kept with her lying there, when the server stopped before she left.
+  if (role.Attribute(PlayerAttr::P_HP) == 0) role.SetAttribute(PlayerAttr::P_HP, role.Attribute(PlayerAttr::P_MAX_HP));
 }
 
 bool SandboxInstances::PlayerDied(SandboxServer& server) {

@@ -68,7 +68,7 @@ class SandboxInstances {
   // Takes the role into an instance's map, from where it stands, to which leaving brings it back.
   void TakeInto(SandboxServer& server, int mapId, Vec3 position);
   void Leave(SandboxServer& server);
-  // A role that logged out inside an instance comes back where it went in. Before its entry is sent.
+  // A role that logged out inside an instance comes back where it went in, on her feet. Before its entry is sent.
   void ReturnOnEntry(SandboxServer& server);
   // A monster of the run has died.
   void Killed(SandboxServer& server, uint64_t monsterId);

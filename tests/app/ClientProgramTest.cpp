@@ -74,6 +74,19 @@ TEST_F(ClientProgramTest, OnTheDesktopAGameThatCannotLaunchSaysWhyInAMessage) {
   EXPECT_THAT(shown, ElementsAre(Pair("Kelm cannot start", why + ".\n\nPlease install the game again.")));
 }
 
+// A size asked for on the command line stands as asked, though it reaches past the screen's edges; the window of a
+// run that asks none is fitted to the screen.
+TEST_F(ClientProgramTest, AnAskedSizeStandsAndTheDefaultOneFitsTheScreen) {
+  const VirtualDesktop desktop(VirtualDesktop::Fonts::Installed, {854, 480});
+  std::vector<glm::ivec2> opened;
+  HostWindow::SetErrorShower(
+      [&opened](const std::string&, const std::string&) { opened.push_back(HostWindow::OnDesktop()->PixelSize()); });
+  EXPECT_EQ(Run({"--package", m_emptyPackage, "--size", "1280,720"}), EXIT_FAILURE);
+  EXPECT_EQ(Run({"--package", m_emptyPackage}), EXIT_FAILURE);
+  TakeErrors();
+  EXPECT_THAT(opened, ElementsAre(glm::ivec2(1280, 720), glm::ivec2(854, 480)));
+}
+
 // Told where to log in, the program logs in and enters by itself, and ends with success once in the world. Headless,
 // a question that only a player could answer (here the refusal of a role named after the account) ends it with a
 // failure and a line, instead of waiting for ever. One run a process: the game outlasts its run.

@@ -18,6 +18,8 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChannelType.h"
 #include "features/chat/ChatItem.h"
@@ -1146,6 +1148,9 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 900u);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharter), charters + 3);
+  // The charters gained lie in the bag where the player sees them, not among the hidden quest items.
+  EXPECT_TRUE(BagMgr::Inst().AllBagLibrary()->mList.Exists(
+      [charters](const Ptr<BagItem>& item) { return item->ID == kCharter && item->num == charters + 3; }));
   refresh();
   EXPECT_EQ(guilds.UnionHallData()->mgr().money(), funds + 500 + 100 + 100);
   // The records count the gold sent and the diamonds sent apart.
@@ -1283,6 +1288,9 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   ASSERT_TRUE(send->VPresentDialog->IsShown());
   player.Shot("guild-supplies-send");
   player.Tap(send->VPresentDialog->LIPresent->getBaseItem(0)->GetNode()->FindInTree("BPresent"));
+  // Its diamonds go on a yes.
+  EXPECT_THAT(player.Alert(), testing::AllOf(HasSubstr("Pay 50"), HasSubstr("to send a Small purse?")));
+  player.Tap("Pay");
   server.Settle();
   player.Settle();
   EXPECT_EQ(send->LPresentCount->GetText(), Format("Sent today: 1/{0}", limit));

@@ -23,6 +23,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxBout.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -297,6 +298,23 @@ JOURNEY(ArenaTrip, InstanceArenaLeftInTheRingEntersAgainOnHerFeet) {
     EXPECT_FALSE(player.Shows(WinID::WildRelive));
     if (fallen) player.Shot("arena-left-fallen-next-entry");
   }
+}
+
+// A world kept while she lay fallen in the ring, as when the server stops with the client before she has walked out,
+// gives her back at the next login where she went in, standing and whole: no fall is told where she never fell.
+JOURNEY(ArenaTrip, InstanceArenaFallenInAKeptWorldEntersAgainOnHerFeet) {
+  const int map = SceneMgr::Inst().m_sceneID;
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  instances.backMap = map;
+  instances.backAt = Position();
+  Role().info.set_mapId(kArenaMap);
+  Role().SetAttribute(PlayerAttr::P_HP, 0);
+  EnterAgainAs(Role());
+  EXPECT_EQ(SceneMgr::Inst().m_sceneID, map);
+  EXPECT_FALSE(GameData::player()->IsDead());
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP),
+            GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP));
+  EXPECT_FALSE(player.Shows(WinID::WildRelive));
 }
 
 // With no other players drawn, as the slow game's optimising may leave it, the rival of a bout is still drawn whole: it

@@ -205,10 +205,11 @@ TEST_F(CompassRules, AnActivationReportsItsDaysOrPermanenceAndIgnoresAnUnknownEf
   } cases[] = {{kStarlightAnHour, ""}, {kStarlightForGood, "for good"}, {kStarlightTwoDays, "lasts 2 days"}};
   for (const auto& each : cases) {
     compass.ReqEffectActive(2, each.item);
+    EXPECT_EQ(server.Expect<PandosEffectActivateReq>().itemId(), static_cast<uint64_t>(each.item));
     PandosEffectActivateRsp reply;
     reply.set_retCode(0);
     reply.mutable_effectInfo() = Effect(2, 3600);
-    server.Push(reply);
+    server.Reply(reply);
     if (*each.message) {
       EXPECT_THAT(player.Alert(), HasSubstr(each.message)) << each.item;
     } else {

@@ -249,7 +249,7 @@ TEST_F(TaskRequests, AnAnswerAndABranchGoToTheServer) {
   // A branch the server refuses says why.
   CGMissionSelRsp refused;
   refused.set_retcode(static_cast<int32_t>(ERetCode::RET_LEVEL_LACK));
-  server.Push(refused);
+  server.Reply(refused);
   EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_LEVEL_LACK))->content);
 }
 

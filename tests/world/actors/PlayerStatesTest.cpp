@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Combat.h"
+#include "tests/support/BagRows.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/ActorMgr.h"
@@ -417,13 +418,13 @@ TEST_F(PlayerStates, AHitShowsOnlyOnOneThatIsFree) {
 
 // At work a player holds its tool, a pick or a rod, or nothing to gather by hand; and after it, the weapon again.
 TEST_F(PlayerStates, AtWorkAPlayerHoldsTheToolOfTheWork) {
-  const Ref<Actor> actor = AddPlayer(RoleVocation::Warrior);
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Warrior, BagRows::kMilitiaSword);
   const auto inHand = [&] {
     const Ref<Node> held = actor->GetRes()->GetActorAsset(enumActorPos::WEAPON_R)->loadGameObject();
     return held ? held->Name() : std::string();
   };
+  ASSERT_TRUE(RunUntil([&] { return !inHand().empty(); }, 2)) << "the sword in hand";
   const std::string weapon = inHand();
-  ASSERT_NE(weapon, "");
   const struct {
     std::function<void()> work;
     const char* tool;

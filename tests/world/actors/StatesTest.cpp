@@ -49,12 +49,13 @@ Ref<Actor> StatesTest::Introduce(const Ref<Actor>& actor, Loaded loaded) {
   return actor;
 }
 
-Ref<Actor> StatesTest::AddPlayer(RoleVocation profession) {
+Ref<Actor> StatesTest::AddPlayer(RoleVocation profession, uint32_t weapon) {
   const Ref<Actor> actor = Add(enumSceneSpriteType::REMOTEPLAYER);
   CreaturesCreateData::Player entry;
   entry.set_playerId(actor->GetActorId());
   entry.set_prof(static_cast<uint32_t>(profession));
   entry.set_gender(1);
+  if (weapon) entry.mutable_facade().set_weapon_id(weapon);
   NetActor::SetNetData(entry, *actor->GetProperty<RemotePlayerProperty>());
   return Introduce(actor, Loaded::Yes);
 }

@@ -20,7 +20,8 @@ class StatesTest : public MapTest {
 
   // Each stands idle with its model, unless it is not to be waited for.
   Ref<Actor> MainPlayer();
-  Ref<Actor> AddPlayer(RoleVocation profession);
+  // Bare-handed unless it wears a weapon, an equipment row's id.
+  Ref<Actor> AddPlayer(RoleVocation profession, uint32_t weapon = 0);
   // A boar, unless the row names another model.
   Ref<Actor> AddMonster(MonsterMonsterConfig row, Loaded loaded = Loaded::Yes);
   Ref<Actor> AddSummon();
