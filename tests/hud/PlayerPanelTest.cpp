@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Map.h"
 #include "config/tables/Pkmode.h"
 #include "config/tables/Role.h"
 #include "core/events/GameEvent.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
@@ -17,7 +19,9 @@
 #include "protocol/Attributes.h"
 #include "protocol/Enums.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -142,6 +146,33 @@ TEST_F(PlayerPanel, ThePkSignWearsTheChosenModesPicture) {
   EXPECT_EQ(sign->SpriteName(), "pk_mode_guild");
   choose(9);
   EXPECT_EQ(sign->SpriteName(), "pk_mode_guild");
+}
+
+// Every mode's sign lies on a disc of its own, as the entries beside it do, so that it shows over any ground: a bare
+// symbol in the camp's blue was lost against the vale.
+TEST_F(PlayerPanel, EveryModesSignShowsOnItsOwnDisc) {
+  const OffScreen screen;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);
+  OpenFunction(static_cast<int>(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK));
+  server.Settle();
+  const Ref<Node> sign = player.Find("PlayerInfo")->FindInTree("PkMode");
+  for (const uint32_t mode : {1u, 2u, 3u, 4u, 5u}) {
+    GameData::playerProperty()->pkModeId = mode;
+    const auto notice = New<UIPkMgr::PkModeRetnObj>();
+    notice->m_Type = UIPkMgr::PkModeRetnType::Select;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Pk_Event, notice);
+    EXPECT_EQ(sign->GetComponent<Sprite>()->SpriteName(),
+              ConfigMgr::GetPkmodePkTypeCfg(static_cast<int>(mode))->typeIcon);
+    const Bounds box = SubtreeBounds(*sign);
+    const Rect area = Rect::FromMinMax(ScreenPointOf(*sign, box.Min()), ScreenPointOf(*sign, box.Max()));
+    // A strip inside the disc's rim, beside the symbol, which no symbol reaches.
+    const Rect rim{area.x + area.width * 0.1f, area.y + area.height * 0.4f, area.width * 0.1f, area.height * 0.2f};
+    const Ptr<Texture> shown = Photograph(Format("pk-sign-{0}", mode));
+    sign->SetActive(false);
+    const Ptr<Texture> bare = Photograph("pk-sign-none");
+    sign->SetActive(true);
+    EXPECT_GT(CountChanges(*bare, *shown, rim), static_cast<int>(rim.width * rim.height / 2)) << "mode " << mode;
+  }
 }
 
 // The fight power follows one rule for points and gear together: each adds what it is worth, neither undoes the

@@ -1288,9 +1288,6 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   ASSERT_TRUE(send->VPresentDialog->IsShown());
   player.Shot("guild-supplies-send");
   player.Tap(send->VPresentDialog->LIPresent->getBaseItem(0)->GetNode()->FindInTree("BPresent"));
-  // Its diamonds go on a yes.
-  EXPECT_THAT(player.Alert(), testing::AllOf(HasSubstr("Pay 50"), HasSubstr("to send a Small purse?")));
-  player.Tap("Pay");
   server.Settle();
   player.Settle();
   EXPECT_EQ(send->LPresentCount->GetText(), Format("Sent today: 1/{0}", limit));

@@ -43,6 +43,8 @@ Ref<Actor> ActorMgr::CreatActor(uint64_t id, enumSceneSpriteType type) {
   actor->SetShowType(enumActorShowType::SceneMap);
   actor->set_visible(SceneMgr::Inst().IsLoadComplete());
   actor->isRide = true;
+  // Others' models wait their turn in the load queue, which spreads them over frames; the player's own does not.
+  actor->isLoadQueue = !actor->IsMain();
   return actor;
 }
 
@@ -61,6 +63,8 @@ Ref<Actor> ActorMgr::CreatActorUI(enumSceneSpriteType type, int layer, enumActor
   actor->SetShowType(showType);
   actor->ToIdle();
   actor->isRide = false;
+  // A window's figure is in front of the player: it loads at once, not behind everything the world has queued.
+  actor->isLoadQueue = false;
   return actor;
 }
 

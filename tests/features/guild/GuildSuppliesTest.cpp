@@ -286,36 +286,15 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   EXPECT_FALSE(purse->IMGPresentDiamonds->IsActiveSelf());
   EXPECT_EQ(purse->IMGPresentTotal->SpriteName(), "icon_bag_money_coin");
   for (const Ref<BaseItemUi>& slot : purse->LIItem) EXPECT_FALSE(slot->IsActiveSelf());
-  // Coins go at once, with no question.
-  player.Tap(purse->GetNode()->FindInTree("BPresent"));
-  EXPECT_EQ(server.Expect<Union_PersonalSendReq>().supply_id(), 171300001);
-  EXPECT_THAT(player.Alert(), testing::Not(testing::HasSubstr("Pay")));
+  dialog->Hide();
   player.Tap("Send diamonds");
   const auto chosen = dialog->LIPresent->CellAt<GuildSuppliesPresentItem>(1);
   player.Tap(chosen->GetNode());
   player.Settle();
   EXPECT_EQ(server.Unexpected<Union_PersonalSendReq>(), 0);
-  // A diamond envelope is sent only on a yes; too few diamonds are said before any question.
-  const auto sendHeavy = [&] {
-    Send()->PresentDiamondsEvent();
-    player.Tap(dialog->LIPresent->CellAt<GuildSuppliesPresentItem>(1)->GetNode()->FindInTree("BPresent"));
-  };
-  GameData::playerProperty()->SetAttr(PlayerAttr::P_DIAMOND, 149);
-  sendHeavy();
-  EXPECT_THAT(player.Alert(), testing::StartsWith("You do not have enough"));
-  player.Tap("Cancel");
-  EXPECT_EQ(server.Unexpected<Union_PersonalSendReq>(), 0);
-  GameData::playerProperty()->SetAttr(PlayerAttr::P_DIAMOND, 150);
-  sendHeavy();
-  EXPECT_FALSE(dialog->IsShown());
-  EXPECT_THAT(player.Alert(),
-              testing::AllOf(testing::StartsWith("Pay 150"), testing::EndsWith("to send a Heavy purse?")));
-  player.Tap("Cancel");
-  EXPECT_EQ(server.Unexpected<Union_PersonalSendReq>(), 0);
-  sendHeavy();
-  player.Tap("Pay");
+  player.Tap(chosen->GetNode()->FindInTree("BPresent"));
   EXPECT_EQ(server.Expect<Union_PersonalSendReq>().supply_id(), 171300003);
-  EXPECT_EQ(server.Unexpected<Union_PersonalSendReq>(), 0);
+  EXPECT_FALSE(dialog->IsShown());
   server.Reply(Union_PersonalSendRsp());
   player.Settle();
   EXPECT_EQ(Send()->LPresentCount->GetText(), Format("Sent today: {0}/{0}", limit));

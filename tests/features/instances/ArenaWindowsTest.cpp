@@ -30,7 +30,9 @@
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
@@ -198,6 +200,24 @@ TEST_F(ArenaWindows, EscapeOverTheResultLeavesItToItsCountDown) {
   LetTimePass(15);
   EXPECT_FALSE(player.Shows(WinID::ArenaResult));
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
+}
+
+// On the window's first opening every rival is drawn at once, though the town's people have filled the load queue.
+TEST_F(ArenaWindows, TheFirstOpeningDrawsEveryRivalAtOnce) {
+  player.Tap("Arena");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  const Ref<ItemContainer> cards =
+      player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+  const auto drawn = [&] {
+    for (int i = 0; i < 3; ++i) {
+      const Ref<ArenaItemUI> cell = cards->CellAt<ArenaItemUI>(i);
+      const auto figure = cell ? As<Actor>(UIModelToTextureMgr::Inst().GetActorByIndex(cell->ModelIndex())) : nullptr;
+      if (!figure || !figure->loadGameObject()) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(RunUntil(drawn, 0.3f));
 }
 
 // The window's own buttons: the arena's shop, the arena's ranking in its place, and a ticket from the mall, which
