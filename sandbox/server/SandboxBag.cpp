@@ -103,6 +103,19 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
   // A bare connection that has entered no role yet is answered from a bag of nobody's.
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
   HeldBag& held = role ? role->State<HeldBag>() : server.State<HeldBag>();
+  // A stack that was kept among the quest places when its item was a quest item, and is none now, moves into the
+  // grid, where the bag draws it.
+  for (auto it = held.bag.items.lower_bound(kFirstQuestPlace); it != held.bag.items.end();) {
+    const std::optional<int> free = held.bag.FreePlace();
+    if (LabelOf(it->second.item_id()) == kQuestLabel || !free) {
+      ++it;
+      continue;
+    }
+    ItemProtoInfo stack = it->second;
+    stack.set_index(*free);
+    held.bag.items[*free] = stack;
+    it = held.bag.items.erase(it);
+  }
   if (!held.stocked) {
     held.stocked = true;
     List<ItemProtoInfo> stock;

@@ -10,6 +10,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCamps.h"
 #include "sandbox/server/SandboxMail.h"
+#include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 
@@ -84,6 +85,26 @@ TEST_F(InWorld, TakeAllIntoAFullBagSaysTheBagIsFull) {
 }
 
 // A new role of any calling carries only the pieces that its calling can wear, and some of them.
+// A world kept while the charter was a quest item holds it among the quest places; the bag draws it once it is none.
+TEST(KeptBag, AStackThatIsNoLongerAQuestItemMovesIntoTheGrid) {
+  constexpr uint32_t kCharter = 180115031;
+  SandboxServer server;
+  SandboxBag& bag = SandboxBag::Of(server);
+  ProtoBuf::ItemProtoInfo charter;
+  charter.set_item_id(kCharter);
+  charter.set_item_num(2);
+  charter.set_index(SandboxBag::kFirstQuestPlace);
+  bag.items[SandboxBag::kFirstQuestPlace] = charter;
+  const std::optional<int> free = bag.FreePlace();
+  ASSERT_TRUE(free);
+  SandboxBag::Of(server);
+  EXPECT_FALSE(bag.items.contains(SandboxBag::kFirstQuestPlace));
+  ASSERT_TRUE(bag.items.contains(*free));
+  EXPECT_EQ(bag.items.at(*free).item_id(), kCharter);
+  EXPECT_EQ(bag.items.at(*free).item_num(), 2);
+  EXPECT_EQ(bag.items.at(*free).index(), *free);
+}
+
 class ANewRolesBag : public LoggingIn, public testing::WithParamInterface<int> {
  protected:
   ANewRolesBag() : LoggingIn(LoginScene::Skipped) {
