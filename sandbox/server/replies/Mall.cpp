@@ -218,21 +218,6 @@ ERetCode Judge(SandboxServer& server, SandboxMall& mall, const Row<MallMallConfi
   return ERetCode::RET_SUCCESS;
 }
 
-bool Fits(const SandboxBag& bag, const ItemProtoInfo& goods) {
-  const auto item = ConfigMgr::GetItemItemCfg(static_cast<int>(goods.item_id()));
-  const int64_t limit = item ? std::max(item->stackLimit, 1) : 1;
-  int64_t room = 0;
-  int64_t used = 0;
-  for (const auto& [place, stack] : bag.items) {
-    if (place <= bag.Grids()) ++used;
-    if (stack.item_id() == goods.item_id() && stack.bind() == goods.bind()) {
-      room += std::max<int64_t>(limit - stack.item_num(), 0);
-    }
-  }
-  room += std::max<int64_t>(bag.Grids() - used, 0) * limit;
-  return room >= goods.item_num();
-}
-
 void Count(SandboxMall& mall, const MallMallConfig& row, int64_t count) {
   if (row.buyAmount != 0) mall.bought[row.id] += count;
   if (row.goodsAmount != 0) mall.taken[row.id] += count;
@@ -303,7 +288,7 @@ ANSWER(Mall_BuyReq) {
   goods.set_item_num(static_cast<int32_t>(count * std::max(row->shipmentsQuantity, 1)));
   goods.set_bind(row->isMarkBind == 1 ? 1 : 0);
   // Room first, so that a full bag costs nothing.
-  if (!Fits(bag, goods)) return refuse(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+  if (!bag.HasRoomFor({goods})) return refuse(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
   if (row->moneyType == kTradeFund) {
     // A society's goods are paid from the fund of the trade goods, and keep the mean price paid for them.
     if (const ERetCode paid = PayFromFund(server, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
