@@ -27,9 +27,12 @@ class SandboxBag {
   static constexpr int kFirstQuestPlace = kInitialGrids + kMaxExpansion + 1;
   static constexpr int kQuestLabel = 3;
 
-  // The bag of the role that is playing, filled with a starting stock when it is first asked for. Each role has its
-  // own; before any role has entered there is one of nobody's.
+  // The bag of the role that is playing, filled with a starting stock when it is first asked for, with the gear of
+  // its calling among it. Each role has its own; before any role has entered there is one of nobody's.
   static SandboxBag& Of(SandboxServer& server);
+  // Fills a new role's bag and dresses the role in the gear that its calling is born with, so that the role list and
+  // its first entry show it worn.
+  static void Outfit(SandboxRole& role);
 
   int Grids() const { return kInitialGrids + expandGrids; }
   // A piece of equipment as the server makes it: identified, with the base attributes of its row at their best.
