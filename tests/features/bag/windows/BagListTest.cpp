@@ -7,6 +7,7 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
@@ -31,6 +32,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
@@ -580,6 +582,56 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
   EXPECT_FALSE(request.sell().Exists([&](const ProtoBuf::ItemSellProto& s) { return s.index() == offered[0]->gid; }));
   EXPECT_FALSE(request.sell().Exists([&](const ProtoBuf::ItemSellProto& s) { return s.index() == kOrePlace; }));
   EXPECT_FALSE(player.Find("BatchSell"));
+}
+
+// A bag of cheap pieces fills more rows than the sale's window has: they scroll inside it, on every shape of screen,
+// and its takings and buttons stay below them. A piece tapped out far down leaves the grid where it was.
+TEST_F(BagList, ABatchSaleOfMoreRowsThanItsWindowScrollsThemAboveItsButtons) {
+  constexpr uint32_t kMilitiaSword = 190101001;
+  for (int i = 0; i < 26; ++i) ASSERT_TRUE(SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kMilitiaSword)));
+  server.Settle();
+  OpenBag();
+  player.Tap("Sell the cheap");
+  Await("the batch sale", [&] { return bool(player.Find("BatchSell")); });
+  const Ref<BatchSellUI> sale = player.Find("BatchSell")->GetComponent<BatchSellUI>();
+  const List<Ptr<BagItem>> offered = sale->SellItems();
+  ASSERT_GT(offered.Count(), 30) << "more than the six rows of five that the window could show";
+  const Ref<Node> panel = sale->GetNode();
+  // The row of the takings, Cancel and Sell.
+  const Ref<Node> bar = panel->FindInTree("SellAll")->Parent();
+  const auto cellOf = [&](const Ptr<BagItem>& item) {
+    return panel->GetComponentsInChildren<BatchItemUI>().Find([&](const Ref<BatchItemUI>& cell) {
+      return cell->GetNode()->IsActiveInHierarchy() && As<BagItem>(cell->m_Data) == item;
+    });
+  };
+  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1280, 720}, {1680, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    const Bounds box = panel->GetComponent<Sprite>()->WorldBounds();
+    const Rect frame = Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max()));
+    int seen = 0;
+    for (const Ref<BatchItemUI>& cell : panel->GetComponentsInChildren<BatchItemUI>()) {
+      if (!cell->GetNode()->IsActiveInHierarchy() || !As<BagItem>(cell->m_Data)) continue;
+      const Rect drawn = Drawn(*cell->GetNode());
+      if (drawn.width <= 0) continue;
+      ++seen;
+      EXPECT_EQ(drawn.Intersection(frame), drawn) << "piece " << cell->m_Index << " reaches out of the window";
+      EXPECT_FALSE(LiesOver(*bar, *cell->GetNode())) << "the takings or a button lie over piece " << cell->m_Index;
+    }
+    EXPECT_GE(seen, 20);
+    player.Shot(fmt::format("bag-batch-sale-full-{}x{}", size.x, size.y));
+  }
+  // Scrolled down, the last piece can be tapped out, and the grid stays where it was scrolled.
+  for (int i = 0; i < 6 && !cellOf(offered.Last()); ++i) player.Drag("m_Container", {0, 200});
+  const Ref<BatchItemUI> last = cellOf(offered.Last());
+  ASSERT_TRUE(last) << "the last piece never came into view";
+  player.Tap(last->GetNode());
+  EXPECT_EQ(sale->SellItems().Count(), offered.Count() - 1);
+  EXPECT_FALSE(sale->SellItems().Contains(offered.Last()));
+  EXPECT_TRUE(cellOf(offered[offered.Count() - 2])) << "the grid went back to the top";
+  player.Tap("SellAll");
+  EXPECT_EQ(server.Expect<ProtoBuf::PackageSellReq>().sell().Count(), offered.Count() - 1);
 }
 
 TEST_F(BagList, ASaleWithEverythingTappedOutSellsNothingAndCloses) {

@@ -34,8 +34,9 @@ void BatchSellUI::Open(const Ptr<IWinParam>& winParam) {
 // The window is made for one sale, and goes with it.
 void BatchSellUI::Close() {}
 
+// A piece tapped out leaves the grid where the player had scrolled it.
 void BatchSellUI::BindData(const List<Ptr<BagItem>>& items) {
-  m_Container->ShowNewItems(items);
+  m_Container->ShowItems(items);
   int64_t total = 0;
   for (const Ptr<BagItem>& item : items) {
     if (item) total += static_cast<int64_t>(item->sellprice()) * item->num;
