@@ -81,6 +81,7 @@ void Serve(const Options& options, const SandboxLog& log) {
   server.State<Accounts>().campOfNewRoles = options.camp;
   server.State<Accounts>().newRolesTakeTheTrial = true;
   server.State<Accounts>().newRolesSeeThePlots = true;
+  server.State<Accounts>().newRolesWearTheirGear = true;
   server.State<Accounts>().legendSalesStart = true;
   server.State<Accounts>().loginsAreGreeted = true;
   server.State<SandboxGuideSetting>().newRolesAreGuided = true;

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 
@@ -265,6 +266,7 @@ bool Accounts::IsNameTaken(const std::string& roleName) const {
 
 Ptr<SandboxRole> Accounts::AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex) {
   const auto role = owner.roles.Add(New<SandboxRole>(++m_lastRoleId, name, profession, sex));
+  if (newRolesWearTheirGear) SandboxBag::Outfit(*role);
   if (campOfNewRoles != 0) role->JoinCamp(campOfNewRoles);
   if (newRolesTakeTheTrial) SandboxInstances::PlaceInTrial(*role);
   if (!newRolesSeeThePlots) role->info.set_strPlot(SandboxPlots::SeenOnce());

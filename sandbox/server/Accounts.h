@@ -96,6 +96,9 @@ class Accounts {
   uint32_t campOfNewRoles = 0;  // the camp that a new role joins at once; 0 for none
   // A new role begins in the newcomer trial, which it may play or skip; otherwise in the town.
   bool newRolesTakeTheTrial = false;
+  // A new role wears the gear that its calling is born with; otherwise it carries that gear in its bag, from where the
+  // bag's tests put it on.
+  bool newRolesWearTheirGear = false;
   // The story's scenes play for a new role; otherwise it is born as if it had seen each one once.
   bool newRolesSeeThePlots = false;
   // A role that levels into a band of the legend equipment is offered its sale, whose window opens by itself;

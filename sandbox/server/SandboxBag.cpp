@@ -1,12 +1,14 @@
 #include "sandbox/server/SandboxBag.h"
 
 #include <algorithm>
-#include <span>
+#include <array>
 
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/FightPower.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "config/tables/Role.h"
 #include "core/utility/Attributes.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -40,26 +42,19 @@ constexpr Stock kStartingStock[] = {
     {180102001, 45},       {180102002, 7},  {180102003, 2}, {180103001, 3},
 };
 
-// And the pieces of its calling, which come identified: only what the calling can wear.
-constexpr uint32_t kWarriorPieces[] = {190101001, 190101002, 190101003, 190101004};
-constexpr uint32_t kMagicianPieces[] = {190202001};
-constexpr uint32_t kAssassinPieces[] = {190103001};
-constexpr uint32_t kArcherPieces[] = {190104001, 190104002};
-constexpr uint32_t kPriestPieces[] = {190105001};
-
-std::span<const uint32_t> PiecesOf(uint32_t profession) {
-  switch (profession) {
-    case 2:
-      return kMagicianPieces;
-    case 3:
-      return kAssassinPieces;
-    case 4:
-      return kArcherPieces;
-    case 5:
-      return kPriestPieces;
-    default:
-      return kWarriorPieces;
-  }
+// The slots of the gear that a born row carries, in the order in which carried gear fills the bag.
+std::array<std::pair<EEquipPos, int>, 10> BornGearOf(const RoleBornConfig& born) {
+  using enum EEquipPos;
+  return {{{EEquipPos_weapon, born.carryWeapons},
+           {EEquipPos_clothes, born.carryArmor},
+           {EEquipPos_ring, born.carryRing1},
+           {EEquipPos_ring_ex, born.carryRing2},
+           {EEquipPos_boot, born.carryShoes},
+           {EEquipPos_cloak, born.carryCloak},
+           {EEquipPos_necklace, born.carryNecklace},
+           {EEquipPos_talisman, born.carryAmulet},
+           {EEquipPos_bracer, born.carryBracer1},
+           {EEquipPos_bracer_ex, born.carryBracer2}}};
 }
 
 ItemProtoInfo Stack(const Stock& stock) {
@@ -97,6 +92,42 @@ struct HeldBag {
 
 KEEP_ROLE_STATE(HeldBag, &HeldBag::bag, &HeldBag::stocked)
 
+// The starting stock goes into the grid, and the gear of the role's born row, identified, is worn or carried in the
+// grid after it. Gear that is worn shows and fights from the first: the weapon in hand, the clothes, and the fight
+// power that they are worth.
+void StockUp(HeldBag& held, SandboxRole* role, bool wearing) {
+  held.stocked = true;
+  const auto carry = [&](ItemProtoInfo item) {
+    const int place = *held.bag.FreePlaceFor(item.item_id());
+    item.set_index(place);
+    held.bag.items[place] = item;
+  };
+  for (const Stock& stock : kStartingStock) carry(Stack(stock));
+  if (!role) return;
+  const auto born = ConfigMgrEx::GetBornConfig(static_cast<int>(role->Attribute(PlayerAttr::P_PROF)),
+                                               static_cast<int>(role->Attribute(PlayerAttr::P_GENDER)));
+  if (!born) return;
+  for (const auto& [slot, id] : BornGearOf(*born)) {
+    if (id == 0) continue;
+    ItemProtoInfo piece = SandboxBag::Piece(static_cast<uint32_t>(id));
+    if (!wearing) {
+      carry(piece);
+      continue;
+    }
+    piece.set_index(static_cast<int>(slot));
+    held.bag.worn[static_cast<int>(slot)] = piece;
+  }
+  if (!wearing) return;
+  const auto wornId = [&](EEquipPos slot) {
+    const auto found = held.bag.worn.find(static_cast<int>(slot));
+    return found == held.bag.worn.end() ? 0u : found->second.item_id();
+  };
+  CharFacadeProto& looks = role->info.mutable_facade();
+  looks.set_weapon_id(wornId(EEquipPos::EEquipPos_weapon));
+  looks.set_clothes_id(wornId(EEquipPos::EEquipPos_clothes));
+  role->SetAttribute(PlayerAttr::P_FIGHT_POWER, held.bag.FightPower(*role));
+}
+
 }  // namespace
 
 SandboxBag& SandboxBag::Of(SandboxServer& server) {
@@ -116,18 +147,13 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
     held.bag.items[*free] = stack;
     it = held.bag.items.erase(it);
   }
-  if (!held.stocked) {
-    held.stocked = true;
-    List<ItemProtoInfo> stock;
-    for (const Stock& stack : kStartingStock) stock.Add(Stack(stack));
-    for (const uint32_t piece : PiecesOf(role ? role->Attribute(PlayerAttr::P_PROF) : 0)) stock.Add(Piece(piece));
-    for (ItemProtoInfo& item : stock) {
-      const int place = *held.bag.FreePlaceFor(item.item_id());
-      item.set_index(place);
-      held.bag.items[place] = item;
-    }
-  }
+  if (!held.stocked) StockUp(held, role.Get(), false);
   return held.bag;
+}
+
+void SandboxBag::Outfit(SandboxRole& role) {
+  HeldBag& held = role.State<HeldBag>();
+  if (!held.stocked) StockUp(held, &role, true);
 }
 
 ItemProtoInfo SandboxBag::Piece(uint32_t equipId) {
@@ -167,7 +193,7 @@ std::optional<int> SandboxBag::FreePlaceFor(uint32_t itemId) const {
   return place;
 }
 
-bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
+bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item, Told told) {
   int left = item.item_num();
   const int limit = StackLimitOf(item.item_id());
   for (auto& [place, stack] : items) {
@@ -176,7 +202,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
     const int added = std::min(left, limit - stack.item_num());
     stack.set_item_num(stack.item_num() + added);
     left -= added;
-    PushUpdate(server, stack, added);
+    PushUpdate(server, stack, told == Told::WithLine ? added : 0);
   }
   while (left > 0) {
     const std::optional<int> place = FreePlaceFor(item.item_id());
@@ -186,7 +212,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
     stack.set_item_num(std::min(left, limit));
     left -= stack.item_num();
     items[*place] = stack;
-    PushUpdate(server, stack, stack.item_num());
+    PushUpdate(server, stack, told == Told::WithLine ? stack.item_num() : 0);
   }
   return true;
 }

@@ -27,9 +27,12 @@ class SandboxBag {
   static constexpr int kFirstQuestPlace = kInitialGrids + kMaxExpansion + 1;
   static constexpr int kQuestLabel = 3;
 
-  // The bag of the role that is playing, filled with a starting stock when it is first asked for. Each role has its
-  // own; before any role has entered there is one of nobody's.
+  // The bag of the role that is playing, filled with a starting stock when it is first asked for, with the gear of
+  // its calling among it. Each role has its own; before any role has entered there is one of nobody's.
   static SandboxBag& Of(SandboxServer& server);
+  // Fills a new role's bag and dresses the role in the gear that its calling is born with, so that the role list and
+  // its first entry show it worn.
+  static void Outfit(SandboxRole& role);
 
   int Grids() const { return kInitialGrids + expandGrids; }
   // A piece of equipment as the server makes it: identified, with the base attributes of its row at their best.
@@ -40,8 +43,11 @@ class SandboxBag {
   std::optional<int> FreePlace() const;
   // Where a new stack of the item goes: the lowest free grid, or for a quest item the lowest free quest place.
   std::optional<int> FreePlaceFor(uint32_t itemId) const;
+  // How a gain reaches the client: the bag's update with the line that names what came in, or the update alone where
+  // the reply that gives it lets the window tell the player.
+  enum class Told { WithLine, UpdateOnly };
   // Adds pieces, to a stack of the same item and binding with room, else to a free place; false when it is full.
-  bool Gain(SandboxServer& server, const ItemProtoInfo& item);
+  bool Gain(SandboxServer& server, const ItemProtoInfo& item, Told told = Told::WithLine);
   // Whether Gain would take all of those in, each stack after the other.
   bool HasRoomFor(const List<ItemProtoInfo>& gains) const;
   // Sets a place's stack, or empties it with a count of 0, and pushes the update.

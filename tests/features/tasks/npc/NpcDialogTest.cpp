@@ -254,6 +254,26 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_EQ(BlurShown(), 0) << "and clear once it is over";
 }
 
+// Escape closes the talk as its close button does, whatever line it is at: a scripted talk, and the story's errand
+// that the tracker's row walks to, which stays closed, with the walk over and the row no longer chosen.
+TEST_F(NpcDialog, EscapeClosesTheTalkAsItsCloseButtonDoes) {
+  const auto escape = [&](std::string_view talk) {
+    ASSERT_TRUE(player.Shows(WinID::NPC)) << talk;
+    player.Press(Key::Escape);
+    RunSeconds(2);
+    EXPECT_FALSE(player.Shows(WinID::NPC)) << talk;
+    EXPECT_FALSE(UIStack::Inst().ContainUIState(WinID::NPC)) << talk;
+    EXPECT_TRUE(player.Shows(WinID::Main)) << talk;
+    EXPECT_FALSE(player.Sees("Quit")) << talk << ": no question whether to quit";
+  };
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day.")});
+  escape("scripted");
+  player.Tap("A Word with Edda");
+  Await("Edda's talk", [&] { return player.Shows(WinID::NPC) && player.Sees("Edda"); });
+  escape("the story's errand");
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
+}
+
 // On a screen wider than the design the bar spans the screen, each speaker stands at the side that is hers, and the
 // close button keeps to the corner, as they do at the design's size.
 TEST_F(NpcDialog, OnAWideScreenTheTalkSpansItAndEachPartKeepsToItsSide) {
