@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Festival.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
-#include "base/Format.h"
 #include "features/welfare/FestivalMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Festivals.h"

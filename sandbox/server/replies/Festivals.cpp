@@ -23,8 +23,8 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Box.h"
 #include "config/tables/Equip.h"
-#include "config/tables/Item.h"
 #include "config/tables/Festival.h"
+#include "config/tables/Item.h"
 #include "config/tables/Recharge.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Clock.h"
@@ -520,7 +520,7 @@ uint32_t PrizeRefusal(SandboxServer& server, const FestivalMuban_saleConfig& row
     case kBoxPrize:
       if (!ConfigMgr::GetBoxDropCfg(row.prizeId)) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
       return SandboxWelfarePagesClaims::HasRoomFor(server, row.prizeId) ? 0
-                                                                         : Code(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+                                                                        : Code(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
     case kCostumePrize:
     case kWeaponLookPrize: {
       const uint32_t fashion = FashionPrize(server, row);
