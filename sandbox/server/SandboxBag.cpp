@@ -193,7 +193,7 @@ std::optional<int> SandboxBag::FreePlaceFor(uint32_t itemId) const {
   return place;
 }
 
-bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
+bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item, Told told) {
   int left = item.item_num();
   const int limit = StackLimitOf(item.item_id());
   for (auto& [place, stack] : items) {
@@ -202,7 +202,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
     const int added = std::min(left, limit - stack.item_num());
     stack.set_item_num(stack.item_num() + added);
     left -= added;
-    PushUpdate(server, stack, added);
+    PushUpdate(server, stack, told == Told::WithLine ? added : 0);
   }
   while (left > 0) {
     const std::optional<int> place = FreePlaceFor(item.item_id());
@@ -212,7 +212,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
     stack.set_item_num(std::min(left, limit));
     left -= stack.item_num();
     items[*place] = stack;
-    PushUpdate(server, stack, stack.item_num());
+    PushUpdate(server, stack, told == Told::WithLine ? stack.item_num() : 0);
   }
   return true;
 }

@@ -43,8 +43,11 @@ class SandboxBag {
   std::optional<int> FreePlace() const;
   // Where a new stack of the item goes: the lowest free grid, or for a quest item the lowest free quest place.
   std::optional<int> FreePlaceFor(uint32_t itemId) const;
+  // How a gain reaches the client: the bag's update with the line that names what came in, or the update alone where
+  // the reply that gives it lets the window tell the player.
+  enum class Told { WithLine, UpdateOnly };
   // Adds pieces, to a stack of the same item and binding with room, else to a free place; false when it is full.
-  bool Gain(SandboxServer& server, const ItemProtoInfo& item);
+  bool Gain(SandboxServer& server, const ItemProtoInfo& item, Told told = Told::WithLine);
   // Whether Gain would take all of those in, each stack after the other.
   bool HasRoomFor(const List<ItemProtoInfo>& gains) const;
   // Sets a place's stack, or empties it with a count of 0, and pushes the update.

@@ -43,6 +43,8 @@ Ptr<LoadParams> ResMgr::Load(ABType restype, const std::string& path, const ResL
     execResEnd(request->path);
     return request;
   }
+  // One that has not begun yet is ranked for the most urgent of those who wait for it.
+  if (request->state == LoadParams::WAIT) request->prioty = std::max(request->prioty, priority);
   if (isloadNow || (ModuleList::debug && isTestFlight())) _load(request);
   return request;
 }

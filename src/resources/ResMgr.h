@@ -27,7 +27,8 @@ class ResMgr : public ISingleton<ResMgr>, public IModule {
   using ProgressListener = Delegate<void(const std::string& path, float progress)>;
 
   // With `isqueue`, the answer for a known path waits for its turn, which spreads the making of copies over frames.
-  // With `isloadNow`, the load begins without waiting for its turn. A higher priority overtakes in the bundle manager.
+  // With `isloadNow`, the load begins without waiting for its turn. A higher priority overtakes in the bundle manager;
+  // a path that still waits takes the highest that it has been asked with.
   Ptr<LoadParams> Load(ABType restype, const std::string& path, const ResListenerCallBack& listener,
                        bool isqueue = false, bool isloadNow = false, int priority = 0);
   // Withdraws a listener.

@@ -170,6 +170,29 @@ TEST_F(DungeonContent, EachDungeonHasBossesAndMonstersOfItsOwn) {
   }
 }
 
+// Every instance shows its goal in the panel beside the time left, and a goal of bosses names those that its boss
+// window shows, which are those that the run is cleared by. The cloud train's waves and the guild war's battle have
+// panels of their own.
+TEST_F(DungeonContent, EveryInstanceShowsItsGoalAndNamesItsBosses) {
+  constexpr int kCloudTrain = 81;
+  constexpr int kGuildWar = 84;
+  const std::set<char> shownGoals{'1', '2', '3', '4', '6'};
+  for (const auto& instance : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
+    if (instance->duplicateType == kCloudTrain || instance->duplicateType == kGuildWar) continue;
+    const std::string& goal = instance->duplicateConditionType;
+    if (goal.empty() || !shownGoals.contains(goal[0])) {
+      ADD_FAILURE() << instance->duplicateName << " shows no goal";
+      continue;
+    }
+    if (goal[0] != '1') continue;
+    const List<int> named = InstanceGoal::NamedBosses(*instance);
+    EXPECT_FALSE(named.IsEmpty()) << instance->duplicateName;
+    for (const int boss : InstanceGoal::ShownBosses(*instance)) {
+      EXPECT_TRUE(named.Contains(boss)) << boss << " of " << instance->duplicateName << " is not in its goal";
+    }
+  }
+}
+
 // A dungeon for going down together, in rooms or as a team, is a target of the team under its own name, and its row
 // names that target; it asks for two or more, so that the question put to a player without a team says how many go
 // in.

@@ -1,4 +1,5 @@
-// What the sandbox refuses into a bag with no grid free: a buy-back, the camp's full chest, and the mail's goods.
+// What the sandbox refuses into a bag with no grid free: a buy-back, the camp's full chest, and the mail's goods; and
+// the one rule by which goods fit a bag.
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Role.h"
@@ -17,6 +18,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Tables.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -109,6 +111,56 @@ TEST(KeptBag, AStackThatIsNoLongerAQuestItemMovesIntoTheGrid) {
   EXPECT_EQ(bag.items.at(*free).item_id(), kCharter);
   EXPECT_EQ(bag.items.at(*free).item_num(), 2);
   EXPECT_EQ(bag.items.at(*free).index(), *free);
+}
+
+// Whether goods fit is asked before they are paid for or claimed: the last free place takes a piece or a whole stack,
+// a stack with room takes what it has room for, and gains that come together share that room.
+TEST(BagRoom, GoodsFitTheFreePlacesAndTheRoomOfTheirOwnStacks) {
+  LoadSandboxTables();
+  constexpr uint32_t kDraught = 180101002;  // stacks to 99
+  constexpr uint32_t kMedal = 180111001;    // a quest item
+  const auto goods = [](uint32_t id, int count, bool bound = false) {
+    ProtoBuf::ItemProtoInfo stack;
+    stack.set_item_id(id);
+    stack.set_item_num(count);
+    stack.set_bind(bound ? 1 : 0);
+    return stack;
+  };
+  struct Case {
+    const char* what;
+    int free;      // grids left free
+    int draughts;  // an unbound stack of draughts in the last grid, or none
+    List<ProtoBuf::ItemProtoInfo> gains;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"a piece into the last place", 1, 0, {goods(kSword, 1)}, true},
+      {"two pieces into one place", 1, 0, {goods(kSword, 2)}, false},
+      {"two pieces into two places", 2, 0, {goods(kSword, 1), goods(kSword, 1)}, true},
+      {"a whole stack into the last place", 1, 0, {goods(kDraught, 99)}, true},
+      {"a stack and one more into one place", 1, 0, {goods(kDraught, 100)}, false},
+      {"nothing into a full bag", 0, 0, {goods(kSword, 1)}, false},
+      {"onto a stack's room in a full bag", 0, 90, {goods(kDraught, 9)}, true},
+      {"past a stack's room in a full bag", 0, 90, {goods(kDraught, 10)}, false},
+      {"bound ones beside an unbound stack", 0, 90, {goods(kDraught, 1, true)}, false},
+      {"two gains within a stack's room", 0, 90, {goods(kDraught, 4), goods(kDraught, 5)}, true},
+      {"two gains that share it past its room", 0, 90, {goods(kDraught, 5), goods(kDraught, 5)}, false},
+      {"what overflows a stack into the last place", 1, 90, {goods(kDraught, 108)}, true},
+      {"a quest item into a full bag", 0, 0, {goods(kMedal, 1)}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SandboxServer server;
+    SandboxBag& bag = SandboxBag::Of(server);
+    bag.items.clear();
+    for (int place = 1 + c.free; place <= bag.Grids(); ++place) {
+      ProtoBuf::ItemProtoInfo held = SandboxBag::Piece(kSword);
+      if (c.draughts > 0 && place == bag.Grids()) held = goods(kDraught, c.draughts);
+      held.set_index(place);
+      bag.items[place] = held;
+    }
+    EXPECT_EQ(bag.HasRoomFor(c.gains), c.fits);
+  }
 }
 
 class ANewRolesBag : public LoggingIn, public testing::WithParamInterface<int> {

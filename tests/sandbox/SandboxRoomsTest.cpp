@@ -1,11 +1,15 @@
 // The people of a room that the role begins go into its instance with it: they stand beside the role in that run,
 // each at their own level, and in no other run or map. A friend is invited into the room once.
+#include "base/Format.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
+#include "hud/tracker/MainTeamItemUI.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
@@ -14,10 +18,13 @@
 #include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Lookups.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/FacadeProp.h"
 #include "world/actors/Property.h"
+#include "world/actors/RoleVocation.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -131,6 +138,28 @@ TEST_F(RoomParty, TheTeamTabOfTheRunListsTheRoomsPeopleDressedAsInTheTown) {
   EXPECT_EQ(player.Find("Tracker/m_ContentTeam")->GetComponent<MainTeamUI>()->ListedCount(), 2);
   EXPECT_TRUE(player.Sees(oskar.name));
   EXPECT_TRUE(player.Sees(ben.name));
+  // Each of their cells shows them as they are: the portrait of their calling, their level and a full health bar.
+  const Ref<Node> tab = player.Find("Tracker/m_ContentTeam");
+  for (const SandboxPerson* person : {&oskar, &ben}) {
+    SCOPED_TRACE(person->name);
+    Ref<Node> cell;
+    for (const Ref<MainTeamItemUI>& each : tab->GetComponentsInChildren<MainTeamItemUI>()) {
+      for (const auto& label : each->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == person->name) cell = each->GetNode();
+      }
+    }
+    ASSERT_TRUE(cell);
+    const std::string portrait =
+        UIUtility::GetHeadStringByVocation(static_cast<RoleVocation>(person->profession), person->sex, true);
+    ASSERT_NE(portrait, "");
+    EXPECT_TRUE(cell->GetComponentsInChildren<Sprite>().Exists(
+        [&](const Ref<Sprite>& sprite) { return sprite->SpriteName() == portrait && sprite->IsShown(); }));
+    EXPECT_TRUE(cell->GetComponentsInChildren<sp2dUILabel>().Exists(
+        [&](const Ref<sp2dUILabel>& label) { return label->GetText() == ToText(person->level); }));
+    const Ref<ProgressBar> health = cell->GetComponentInChildren<ProgressBar>();
+    ASSERT_TRUE(health);
+    EXPECT_FLOAT_EQ(health->Value(), 1.0f) << "they come at full health";
+  }
 
   ASSERT_NE(oskar.Look().fashion_id(), 0u);
   FacadeProp inTown;

@@ -254,28 +254,39 @@ ANSWER(OperateWelfareZhuanPanChouJiangReq) {
     reply.mutable_act_info() = WheelInfo(server).act_info();
     return client.Send(reply);
   }
-  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, held - price);
-  SandboxOperate& role = RoleOperate(server);
-  role.daySpent += price;
-  role.wheelSpins += five ? 5 : 1;
-
+  // The spins are drawn before they are paid for: a bag without room for every prize refuses them, unpaid.
   const List<int> rows = RowsOf(kWheel);
   const auto reward = rows.IsEmpty() ? nullptr : ConfigMgr::GetOperateJiangliCfg(rows.First());
   const auto drop = reward ? ConfigMgr::GetBoxDropCfg(reward->jiangLi) : nullptr;
   const auto prizes = drop && !drop->Son.IsEmpty() ? ConfigMgr::GetBoxSonCfg(drop->Son.First().Id) : nullptr;
-  SandboxBag& bag = SandboxBag::Of(server);
+  List<uint32_t> slots;
+  List<ProtoBuf::ItemProtoInfo> won;
   for (int spin = 0; spin < (five ? 5 : 1); ++spin) {
     const int slot = std::uniform_int_distribution(0, kWheelSlots - 1)(Dice());
-    reply.grid_pos().Add(static_cast<uint32_t>(slot));
+    slots.Add(static_cast<uint32_t>(slot));
     if (!prizes || slot >= prizes->item.Count()) continue;
-    ProtoBuf::ItemProtoInfo stack;
+    ProtoBuf::ItemProtoInfo& stack = won.Emplace();
     stack.set_item_id(ParseUInt(Trim(prizes->item[slot].id)).value_or(0));
     stack.set_item_num(ParseUInt(Trim(prizes->item[slot].minNum)).value_or(1));
-    bag.Gain(server, stack);
+  }
+  SandboxBag& bag = SandboxBag::Of(server);
+  if (!bag.HasRoomFor(won)) {
+    reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH));
+    reply.mutable_act_info() = WheelInfo(server).act_info();
+    return client.Send(reply);
+  }
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, held - price);
+  SandboxOperate& role = RoleOperate(server);
+  role.daySpent += price;
+  role.wheelSpins += five ? 5 : 1;
+  for (const uint32_t slot : slots) reply.grid_pos().Add(slot);
+  for (const ProtoBuf::ItemProtoInfo& stack : won) {
+    // The wheel tells of each prize as its pointer stops on it, so the bag's update says nothing of the gain.
+    bag.Gain(server, stack, SandboxBag::Told::UpdateOnly);
     // The client is told of the stack the prize went to.
-    for (const auto& [place, held] : bag.items) {
-      if (held.item_id() == stack.item_id()) {
-        reply.item_info().Add(held);
+    for (const auto& [place, kept] : bag.items) {
+      if (kept.item_id() == stack.item_id() && kept.bind() == stack.bind()) {
+        reply.item_info().Add(kept);
         break;
       }
     }

@@ -21,7 +21,7 @@ bool BaseLoader::SetPath(std::string path, bool reload, bool fast, int /*priorit
   if (fast && known && known->state == LoadParams::EXECEND) {
     known->AddResCallBack(Listener());
   } else {
-    resources.Load(loadType, path, Listener(), isLoadQueue, isLoadNow);
+    resources.Load(loadType, path, Listener(), isLoadQueue, isLoadNow, loadPriority);
     resources.SetPriority(path);
   }
   return true;

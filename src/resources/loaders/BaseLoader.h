@@ -11,7 +11,7 @@ class BaseLoader : public IPoolObject {
  public:
   // False, and nothing happens, for the current path without `reload`. An empty path only releases. With `fast`, a
   // path that has been loaded already arrives before this returns. A loader's request always goes to the front of the
-  // wait list, whatever the priority.
+  // wait list, and the bundle manager ranks it by `loadPriority`, whatever the argument.
   bool SetPath(std::string path, bool reload = false, bool fast = false, int priority = 0);
   void ReloadPath(const std::string& path);
   void ClearLoadData();
@@ -27,6 +27,7 @@ class BaseLoader : public IPoolObject {
   ABType loadType = ABType::Prefab;
   bool isLoadNow = false;
   bool isLoadQueue = false;
+  int loadPriority = 0;  // The bundle manager loads higher ones first: a window's figure asks as its window does.
   bool unloadDestroyRes = false;  // A released copy is destroyed instead of being kept for reuse.
 
  protected:

@@ -22,6 +22,8 @@ namespace {
 using Kind = enumSceneSpriteType;
 
 constexpr float kThousandths = 1000;
+// What a window's own template asks of the bundle manager, ahead of all that the world loads.
+constexpr int kWindowLoadPriority = 100;
 
 int LayerOrInterface(int layer) { return layer == ActorMgr::kInterfaceLayer ? LayerStatic::UI : layer; }
 
@@ -45,6 +47,8 @@ Ref<Actor> ActorMgr::CreatActor(uint64_t id, enumSceneSpriteType type) {
   actor->isRide = true;
   // Others' models wait their turn in the load queue, which spreads them over frames; the player's own does not.
   actor->isLoadQueue = !actor->IsMain();
+  actor->isLoadNow = false;
+  actor->loadPriority = 0;
   return actor;
 }
 
@@ -63,8 +67,11 @@ Ref<Actor> ActorMgr::CreatActorUI(enumSceneSpriteType type, int layer, enumActor
   actor->SetShowType(showType);
   actor->ToIdle();
   actor->isRide = false;
-  // A window's figure is in front of the player: it loads at once, not behind everything the world has queued.
+  // A window's figure is in front of the player: it loads at once, not behind everything the world has queued, and
+  // goes before the world's loads that the bundle manager holds.
   actor->isLoadQueue = false;
+  actor->isLoadNow = true;
+  actor->loadPriority = kWindowLoadPriority;
   return actor;
 }
 

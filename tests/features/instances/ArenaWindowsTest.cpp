@@ -38,6 +38,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/blocks/BlockMgr.h"
+#include "world/presentation/model/ActorRes.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -202,7 +203,8 @@ TEST_F(ArenaWindows, EscapeOverTheResultLeavesItToItsCountDown) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
 }
 
-// On the window's first opening every rival is drawn at once, though the town's people have filled the load queue.
+// On the window's first opening every rival is drawn at once with the weapon in hand, though the town's people have
+// filled the load queue: a figure's pieces do not wait their turn one after another there.
 TEST_F(ArenaWindows, TheFirstOpeningDrawsEveryRivalAtOnce) {
   player.Tap("Arena");
   server.Settle();
@@ -214,10 +216,15 @@ TEST_F(ArenaWindows, TheFirstOpeningDrawsEveryRivalAtOnce) {
       const Ref<ArenaItemUI> cell = cards->CellAt<ArenaItemUI>(i);
       const auto figure = cell ? As<Actor>(UIModelToTextureMgr::Inst().GetActorByIndex(cell->ModelIndex())) : nullptr;
       if (!figure || !figure->loadGameObject()) return false;
+      const Ptr<ActorRes>& parts = figure->GetRes();
+      if (!parts->GetActorAsset(enumActorPos::WEAPON_R)->source() &&
+          !parts->GetActorAsset(enumActorPos::WEAPON_L)->source()) {
+        return false;
+      }
     }
     return true;
   };
-  EXPECT_TRUE(RunUntil(drawn, 0.3f));
+  EXPECT_TRUE(RunUntil(drawn, 0.2f));
 }
 
 // The window's own buttons: the arena's shop, the arena's ranking in its place, and a ticket from the mall, which

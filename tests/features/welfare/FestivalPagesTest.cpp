@@ -6,8 +6,10 @@
 #include <set>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Box.h"
+#include "config/tables/Festival.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -25,6 +27,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -784,6 +787,40 @@ TEST_F(FestivalPages, TheErrandsRewardShowsAsItsKindAndAnErrandNamesItsMonster) 
   }
   EXPECT_THAT(Texts(), Contains(testing::HasSubstr("Wolfbane")));
   EXPECT_THAT(Texts(), Contains("Drive off the Grey Howler 2 times."));
+}
+
+// A festival whose errands give diamonds, bound diamonds, coins or a title gives it when its errands are done, and
+// only once.
+TEST_F(FestivalPages, TheErrandsRewardOfEachKindIsGivenOnce) {
+  constexpr uint32_t kTitle = 3100103;
+  SetDiamonds(200);
+  OpenTheWindow();
+  player.Tap("tab700110006");
+  ASSERT_EQ(Press("period700150002/goods700160001/Buy"), kDone);
+  ASSERT_EQ(Press("period700150002/goods700160001/Buy"), kDone) << "170 diamonds spent: every errand is done";
+  const std::string pages = ConfigMgr::GetFestivalFestivalCfg(kLantern)->list;
+  ASSERT_FALSE(SandboxTitles::Of(server).owned.contains(kTitle));
+  const struct {
+    uint32_t page;
+    PlayerAttr purse;
+    uint32_t gain;
+  } cases[] = {
+      {700110011, PlayerAttr::P_DIAMOND, 50},
+      {700110012, PlayerAttr::P_DIAMOND_BIND, 30},
+      {700110013, PlayerAttr::P_GOLD, 1020304},
+      {700110014, PlayerAttr::P_GOLD, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    // The fair's errands are this page's.
+    ConfigMgr::GetFestivalFestivalCfg(kLantern)->list = ReplaceAll(pages, ToText(kErrands), ToText(c.page));
+    const uint32_t before = GameData::playerProperty()->GetAttr(c.purse);
+    EXPECT_EQ(Ask(c.page), kDone);
+    EXPECT_EQ(GameData::playerProperty()->GetAttr(c.purse), before + c.gain);
+    EXPECT_EQ(Ask(c.page), kTaken);
+    EXPECT_EQ(GameData::playerProperty()->GetAttr(c.purse), before + c.gain) << "given once";
+  }
+  EXPECT_TRUE(SandboxTitles::Of(server).owned.contains(kTitle));
 }
 
 // A day-long bargain opened near the festival's end lasts until the end, and a price of 648 at 80 per cent rounds up.

@@ -21,6 +21,8 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/badges/UIOperateNotification.h"
@@ -392,6 +394,58 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   player.Tap("WheelOk");
   Choose(kRounds);
   EXPECT_EQ(Text("LNeed"), "460 more to spend");
+}
+
+// Each prize is told once, as the pointer stops on it: the bag's update that brings it says nothing of its own. A bag
+// without room for a prize refuses the spin before it is paid for, and says so.
+TEST_F(Wheel, EachPrizeIsToldOnceWhenThePointerStopsAndABagWithoutRoomRefusesTheSpinUnpaid) {
+  const auto told = [] {
+    int lines = 0;
+    for (const auto& line : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
+      lines += line->text.starts_with("Gained") ? 1 : 0;
+    }
+    return lines;
+  };
+  const int before = told();
+  player.Tap("SpinOnce").Tap("Pay");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(panel->Animating());
+  EXPECT_EQ(told(), before) << "told before the pointer stops";
+  RunSeconds(3);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(told(), before + 1);
+  player.Tap("WheelOk");
+  // Five at once, with the skip: five prizes, five lines.
+  player.Tap("SkipAnimation").Tap("SpinFive").Tap("Pay");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(told(), before + 6);
+  player.Tap("WheelOk");
+
+  // A bag whose every place is taken, and holds none of the prizes to stack on.
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (int i = 0; i < 14; ++i) {
+    const auto prize = static_cast<uint32_t>(Holds("Slot" + std::to_string(i)).first);
+    if (const int held = bag.Held(prize); held > 0) bag.Take(server, prize, held);
+  }
+  while (bag.FreePlace()) ASSERT_TRUE(bag.Gain(server, SandboxBag::Piece(190101001)));
+  server.Settle();
+  player.Settle();
+  const uint64_t diamonds = Diamonds();
+  const std::string spinsToGo = Text("SpinsToGo");
+  const int filled = told();
+  player.Tap("SpinOnce").Tap("Pay");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(Text("SpinsToGo"), spinsToGo);
+  EXPECT_FALSE(panel->Animating());
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_FALSE(Shown("Block")) << "the buttons can be pressed again";
+  EXPECT_EQ(told(), filled);
 }
 
 TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterTheLast) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
 #include "combat/autofight/AutoFightSetMgr.h"
@@ -144,6 +145,56 @@ TEST_F(Actors, ThePlayersOwnBodyDoesNotWaitBehindACrowdsLoads) {
   ASSERT_TRUE(RunUntil([&] { return arrived.Contains(wolf); }));
   EXPECT_TRUE(me->source()) << "the same frame";
   EXPECT_LT(arrived.Count(), 7) << "ahead of the crowd";
+}
+
+// A window's figure is loaded ahead of the world's loads that the bundle manager already holds, and so is what it
+// holds in its hand, also when the world asked for that first and still waits for it.
+TEST_F(Actors, AWindowsFigureAndItsWeaponGoBeforeTheWorldsLoads) {
+  const std::string body = "Model/player/festival_priest";
+  const std::string weapon = "Model/weapon/mace";
+  ResMgr& resources = ResMgr::Inst();
+  List<std::string> arrived;
+  const ResListenerCallBack note = [&](const std::string& path, const Any&) { arrived.Add(path); };
+  const std::vector<std::string> world{"Model/player/festival_archer", "Model/player/festival_magician",
+                                       "Model/player/festival_warrior", "Model/player/clothing_create_05_m_0"};
+  for (const std::string& path : world) {
+    ASSERT_FALSE(resources.getLoadData(path)) << path;
+    resources.Load(ABType::Prefab, path, note, false, true);
+  }
+  ASSERT_FALSE(resources.getLoadData(body) || resources.getLoadData(weapon));
+  resources.Load(ABType::Prefab, weapon, note);
+
+  const Ref<Actor> figure = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  figure->prevView(body, weapon, {}, {}, {}, {}, {}, {}, {});
+  const auto held = [&] {
+    const Ptr<ActorRes>& parts = figure->GetRes();
+    return parts->GetActorAsset(enumActorPos::WEAPON_R)->source() ||
+           parts->GetActorAsset(enumActorPos::WEAPON_L)->source();
+  };
+  ASSERT_TRUE(RunUntil([&] { return figure->loadGameObject() && held(); }));
+  // Of the world's loads, only the one under way as it asked for its body and the one as it asked for its weapon.
+  const int place = arrived.IndexOf(weapon);
+  EXPECT_TRUE(place >= 0 && place <= 2) << Join(arrived, ", ");
+  actors.RemoveActorUI(figure);
+}
+
+// The figures of a window load their pieces side by side: the second's weapon does not wait in the wait list until
+// the first's has come.
+TEST_F(Actors, TheFiguresOfAWindowLoadTheirWeaponsTogether) {
+  ResMgr& resources = ResMgr::Inst();
+  const std::string body = GameData::playerProperty()->resBody;
+  List<Ref<Actor>> figures;
+  List<std::string> weapons;
+  for (const char* weapon : {"Model/weapon/bow", "Model/weapon/dagger", "Model/weapon/staff", "Model/weapon/mace"}) {
+    if (resources.getLoadData(weapon) || weapons.Count() == 2) continue;
+    weapons.Add(weapon);
+    figures.Add(actors.CreatActorUI(Kind::REMOTEPLAYER));
+    figures.Last()->prevView(body, weapon, {}, {}, {}, {}, {}, {}, {});
+  }
+  ASSERT_EQ(weapons.Count(), 2) << "two weapons that nobody holds yet";
+  ASSERT_TRUE(RunUntil([&] { return resources.getLoadData(weapons[0]) && resources.getLoadData(weapons[1]); }));
+  for (const std::string& weapon : weapons) EXPECT_NE(resources.getLoadData(weapon)->state, LoadParams::WAIT) << weapon;
+  for (const Ref<Actor>& figure : figures) actors.RemoveActorUI(figure);
 }
 
 TEST_F(Actors, AreFoundByIdKindAndRow) {

@@ -79,7 +79,11 @@ void ActorRes::LoadPart(enumActorPos position, std::string path) {
   if (!m_anchor || !m_anchor->GetAnchorNull(AnchorOf(position))) path.clear();
   if (path == PathOf(position)) return;
   if (IsHand(position)) ReleaseWeapon(position);
-  GetActorAsset(position)->SetPath(path);
+  // A part loads as its wearer does: a window's figure's at once, before the world's loads.
+  const Ref<DisplayObject> part = GetActorAsset(position);
+  part->isLoadNow = mpOwner.isLoadNow;
+  part->loadPriority = mpOwner.loadPriority;
+  part->SetPath(path);
 }
 
 std::string ActorRes::PathOf(enumActorPos position) const {

@@ -588,7 +588,9 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
 // and its takings and buttons stay below them. A piece tapped out far down leaves the grid where it was.
 TEST_F(BagList, ABatchSaleOfMoreRowsThanItsWindowScrollsThemAboveItsButtons) {
   constexpr uint32_t kMilitiaSword = 190101001;
+  constexpr int kSunrootBread = 180160018;
   for (int i = 0; i < 26; ++i) ASSERT_TRUE(SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kMilitiaSword)));
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, Stack(kSunrootBread, 2, 0)));
   server.Settle();
   OpenBag();
   player.Tap("Sell the cheap");
@@ -626,6 +628,11 @@ TEST_F(BagList, ABatchSaleOfMoreRowsThanItsWindowScrollsThemAboveItsButtons) {
   for (int i = 0; i < 6 && !cellOf(offered.Last()); ++i) player.Drag("m_Container", {0, 200});
   const Ref<BatchItemUI> last = cellOf(offered.Last());
   ASSERT_TRUE(last) << "the last piece never came into view";
+  // Down there too a stack counts itself, from two pieces on.
+  const Ref<BatchItemUI> bread =
+      cellOf(offered.Find([](const Ptr<BagItem>& item) { return item->id() == kSunrootBread; }));
+  ASSERT_TRUE(bread);
+  EXPECT_TRUE(bread->GetNode()->RequireChild("num")->IsActiveSelf());
   player.Tap(last->GetNode());
   EXPECT_EQ(sale->SellItems().Count(), offered.Count() - 1);
   EXPECT_FALSE(sale->SellItems().Contains(offered.Last()));

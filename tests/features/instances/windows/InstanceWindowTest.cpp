@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/activities/windows/ActivityParam.h"
@@ -69,6 +70,7 @@
 #include "tests/support/InstanceRows.h"
 #include "tests/support/Layout.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
@@ -254,11 +256,18 @@ TEST_F(InstanceWindow, SpentEntriesShowTheEntryItemWithTheBagsCountOfIt) {
 // last view of that list. The list to enter together is the room keeper's, and the window has no way from it back to
 // the other: after it the button lists the groups to enter alone again, unless the player is in a room.
 TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsAndTheirLastView) {
-  // The list for going alone says where the groups to enter together are found; theirs does not.
+  // The list for going alone says where the groups to enter together are found, in sight, with no row of the list or
+  // anything else that takes a press over it; theirs does not.
   constexpr char kTogetherHint[] = "Going down together? Wren Ashby, on the square, keeps the rooms.";
   player.Open(WinID::Instance);
   EXPECT_TRUE(player.Sees("Hollow Mine"));
   EXPECT_TRUE(player.Sees(kTogetherHint));
+  const Ref<Node> hint = player.Find(kTogetherHint);
+  ASSERT_TRUE(hint);
+  const Bounds drawn = hint->GetComponent<Graphic>()->WorldBounds();
+  const Ref<Button> over = InputManager::ButtonAt(InterfaceRoot::GetCamera()->WorldToScreenPoint(drawn.center));
+  EXPECT_FALSE(over && over->OwnNode().Position().z < drawn.center.z) << over->GetNode()->Path() << " lies over it";
+  EXPECT_THAT(player.OverlappingTexts(WinID::Instance), testing::IsEmpty());
   player.Tap("Hollow Mine");
   player.Close(WinID::Instance);
   player.Open(WinID::Instance);
