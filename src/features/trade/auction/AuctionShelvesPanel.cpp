@@ -1,6 +1,7 @@
 #include "features/trade/auction/AuctionShelvesPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -181,12 +182,24 @@ void AuctionShelvesPanel::StepTo(int32_t index, bool up) {
   StorePrice(up ? std::min(price, UpLimit) : std::max(price, DownLimit));
 }
 
+// A step goes from the price shown, which the keypad may have set off the ladder: up to the first ladder price above
+// it, down to the last one below it. With none there, the price stays as it is.
+std::optional<int32_t> AuctionShelvesPanel::NextOnLadder(bool up) const {
+  const auto shown = static_cast<int64_t>(UnitPrice());
+  const auto count = static_cast<int32_t>(PriceLi.Count());
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t at = up ? i : count - 1 - i;
+    if (up ? PriceLi[at] > shown : PriceLi[at] < shown) return at;
+  }
+  return std::nullopt;
+}
+
 void AuctionShelvesPanel::PriceAddEvent() {
   if (UnitPrice() == UpLimit) {
     AlertMgr::Inst().ShowMsg(kMsgAtTop);
     return;
   }
-  StepTo(PriceIndex + 1, true);
+  if (const auto next = NextOnLadder(true)) StepTo(*next, true);
 }
 
 void AuctionShelvesPanel::PriceReduceEvent() {
@@ -194,7 +207,7 @@ void AuctionShelvesPanel::PriceReduceEvent() {
     AlertMgr::Inst().ShowMsg(kMsgAtBottom);
     return;
   }
-  StepTo(PriceIndex - 1, false);
+  if (const auto next = NextOnLadder(false)) StepTo(*next, false);
 }
 
 void AuctionShelvesPanel::PriceGoldEvent() {

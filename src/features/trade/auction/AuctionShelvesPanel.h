@@ -1,8 +1,10 @@
 // Puts a bag item on sale: the unit price on a ladder of steps around the price that the server suggests, or typed on
-// the keypad; the count; the total and the fee; and the sale request. The server judges price and count again.
+// the keypad, and stepped from the price shown either way; the count; the total and the fee; and the sale request.
+// The server judges price and count again.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/List.h"
@@ -101,6 +103,8 @@ class AuctionShelvesPanel : public Component {
   uint64_t UnitPrice() const;
   void StorePrice(uint64_t price);
   void StepTo(int32_t index, bool up);
+  // The ladder's place of the next price up or down from the one shown, if the ladder has one.
+  std::optional<int32_t> NextOnLadder(bool up) const;
   uint64_t Stack() const;
   // The lowest price, as the panel shows its amounts.
   std::string LowestText() const;

@@ -802,6 +802,42 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   EXPECT_FALSE(panel->IsActiveSelf());
 }
 
+// A step goes from the price shown, typed or not: to the next price of the ladder above or below it (a Moonpetal's
+// ladder is 40 and every second diamond around it).
+TEST_F(AuctionWindow, APriceStepGoesFromThePriceTypedToTheNextOneOfTheLadder) {
+  OpenSellSide();
+  ChooseForSale(kMoonpetalPlace);
+  const Ref<AuctionShelvesPanel> panel = Selling()->ShelvesPanel;
+  server.Settle();
+  struct Case {
+    const char* typed;
+    const char* step;
+    uint64_t shown;
+  };
+  for (const Case& c : {Case{"25", "BtnPriceAdd", 26}, {"25", "BtnPriceReduce", 24}, {"50", "BtnPriceReduce", 48},
+                        {"5", "BtnPriceAdd", 6}, {"1", "BtnPriceAdd", 2}}) {
+    SCOPED_TRACE(std::string(c.typed) + " " + c.step);
+    player.Tap("PriceDiamondField").Tap("KeyClear");
+    for (const char* digit = c.typed; *digit; ++digit) player.Tap(std::string("Key") + *digit);
+    Beside();
+    player.Tap(c.step);
+    EXPECT_EQ(panel->FinalPrice, c.shown);
+    EXPECT_EQ(panel->LPriceDiamond->GetText(), ToText(c.shown));
+  }
+  // Below the lowest a step still goes from the price shown, and the sale is refused with the lowest named.
+  player.Tap("BtnShelves");
+  EXPECT_EQ(player.Alert(), "The lowest price for this is 20 diamonds.");
+  // Typed at the highest, up says so; down goes one step below it.
+  player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key8").Tap("Key0");
+  Beside();
+  player.Tap("BtnPriceAdd");
+  EXPECT_EQ(player.Alert(), "That is the highest price allowed.");
+  player.Tap("BtnPriceReduce");
+  EXPECT_EQ(panel->FinalPrice, 78u);
+  player.Tap("BtnShelves");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerSaleItemReq>().price(), 78u);
+}
+
 TEST_F(AuctionWindow, ABotBuysTheListingAfterAWhileAndPaysLessTheTax) {
   SetPurse(0, 10);
   OpenSellSide();
