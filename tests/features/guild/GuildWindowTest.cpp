@@ -828,6 +828,34 @@ TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGu
   GuildList::CurrentMode = GuildList::Mode::NOGUILD;
 }
 
+// A notice is what a member typed, and reads as typed wherever it is shown: its brackets colour nothing, as in chat.
+TEST_F(GuildWindow, ANoticeReadsAsTypedInTheHallAndInTheList) {
+  constexpr char kTyped[] = "Meet at [the mill] [ff0000]red[-] [b]now[/b]";
+  Union_HallRsp hall = SampleHall(6000);
+  hall.mutable_info().set_notice(kTyped);
+  guilds.UnionHallRsp(hall);
+  player.Open(WinID::Guild, OpenOn(WPGuild::OpenType::HALL));
+  const Ref<sp2dUILabel> inTheHall = Hall()->LGuildNotice;
+  EXPECT_EQ(inTheHall->GetText(), kTyped);
+  EXPECT_FALSE(inTheHall->SupportEncoding()) << "the hall's notice takes colours from the keyboard";
+
+  player.Close(WinID::Guild);
+  GuildList::CurrentMode = GuildList::Mode::GUILD;
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(1);
+  UnionProto& guild = list.mutable_page_info().mutable_lst().union_lst().Emplace();
+  guild.set_union_id(1002);
+  guild.set_notice(kTyped);
+  guilds.UnionListRsp(list);
+  player.Settle();
+  const Ref<GuildList> page = Window()->VGuildList;
+  player.Tap(page->LIGuild->getBaseItem(0)->GetNode());
+  EXPECT_EQ(page->LNotice->GetText(), kTyped);
+  EXPECT_FALSE(page->LNotice->SupportEncoding()) << "the list's notice takes colours from the keyboard";
+  GuildList::CurrentMode = GuildList::Mode::NOGUILD;
+}
+
 // A list row's background: its camp's own, lit only while the row is the chosen one.
 std::string LookOf(const Ref<GuildListItem>& cell) {
   std::string look;
