@@ -186,6 +186,24 @@ TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
   EXPECT_EQ(Election()->personNum, 0);
 }
 
+// A declaration is what its candidate typed, and reads as typed: its brackets colour nothing, as in chat.
+TEST_F(CampPoliticsWindows, ADeclarationReadsAsTyped) {
+  constexpr char kTyped[] = "[ff0000]Open[-] roads [b]now[/b]";
+  server.Mute<Camp_ElectionRankReq>();
+  player.Open(WinID::CampVote);
+  server.Expect<Camp_ElectionRankReq>();
+  Camp_ElectionRankRsp list;
+  CampElectionRankInfo candidate = Candidate(501, 5);
+  candidate.set_declare(kTyped);
+  list.info().Add(candidate);
+  server.Reply(list);
+  const auto cells = player.Find("container")->GetComponentsInChildren<CampVoteItemUI>();
+  ASSERT_FALSE(cells.IsEmpty());
+  const Ref<sp2dUILabel> said = cells[0]->GetNode()->FindInTree("content")->GetComponent<sp2dUILabel>();
+  EXPECT_EQ(said->GetText(), kTyped);
+  EXPECT_FALSE(said->SupportEncoding()) << "the declaration takes colours from the keyboard";
+}
+
 TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   server.Mute<Camp_ElectionRankReq>();
   player.Open(WinID::CampVote);

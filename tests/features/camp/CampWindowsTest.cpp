@@ -239,6 +239,24 @@ TEST_F(CampWindows, RowsOfTheFirstThreeShowMedalsAndOthersAlternate) {
 }
 
 // The notice's cooldown running out while the editor is open hides its count and offers publishing again.
+// A camp's notice is what its leader typed, and reads as typed: its brackets colour nothing, as in chat.
+TEST_F(CampWindows, TheNoticeReadsAsTyped) {
+  constexpr char kTyped[] = "Muster at [the ford] [ff0000]dusk[-]";
+  Role().JoinCamp(1);
+  CampProtoInfo info;
+  info.set_camp_id(1);
+  CampMgr::Inst().CampInfoChangeNotify(info);
+  player.Open(WinID::Camp);
+  server.Settle();
+  player.Settle();
+  Camp_BroadNoticeRsp notice;
+  notice.set_notice(kTyped);
+  CampMgr::Inst().CampBroadNotice(notice);
+  const Ref<sp2dUILabel> shown = player.Window<CampWinUI>(WinID::Camp)->camp->notify;
+  EXPECT_EQ(shown->GetText(), kTyped);
+  EXPECT_FALSE(shown->SupportEncoding()) << "the notice takes colours from the keyboard";
+}
+
 TEST_F(CampWindows, TheNoticeEditorOffersPublishingOnceItsCooldownRunsOut) {
   Role().JoinCamp(1);
   JoinDawn();

@@ -197,6 +197,20 @@ TEST_F(Actors, TheFiguresOfAWindowLoadTheirWeaponsTogether) {
   for (const Ref<Actor>& figure : figures) actors.RemoveActorUI(figure);
 }
 
+// A figure that a window gave back and the world takes again for another player loads as the world's do: in its turn,
+// not ahead of the windows.
+TEST_F(Actors, AWindowsFigureTakenAgainByTheWorldWaitsItsTurn) {
+  actors.RemoveAll(true);
+  const Ref<Actor> figure = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  const int instance = figure->GetInstanceID();
+  actors.RemoveActorUI(figure);
+  const Ref<Actor> other = AddPlayer();
+  ASSERT_EQ(other->GetInstanceID(), instance);
+  EXPECT_TRUE(other->isLoadQueue);
+  EXPECT_FALSE(other->isLoadNow);
+  EXPECT_EQ(other->loadPriority, 0);
+}
+
 TEST_F(Actors, AreFoundByIdKindAndRow) {
   const Ref<Actor> far = Shown(world.AddMonster(kBoar, Ahead(6)));
   const Ref<Actor> near = Shown(world.AddMonster(kBoar, Ahead(3)));
