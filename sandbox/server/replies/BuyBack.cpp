@@ -1,8 +1,9 @@
-// Sells back to the role what it sold lately, for what it fetched.
+// Sells back to the role what it sold lately, for what it fetched, and tells the client of that list at each entry.
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "protocol/Attributes.h"
 #include "protocol/Forge.h"
+#include "protocol/Login.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -37,6 +38,14 @@ ANSWER(ReBuyBackReq) {
   }
   reply.item_list() = bag.buyBack;
   client.Send(reply);
+}
+
+// The list is the role's and outlasts a log-in: each entry pushes it, so that the client can show it before anything
+// more is sold.
+AFTER(EnterGame) {
+  BuyBackUpdate list;
+  list.item_list() = SandboxBag::Of(server).buyBack;
+  client.Send(list);
 }
 
 }  // namespace

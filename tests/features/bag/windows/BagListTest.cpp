@@ -681,6 +681,24 @@ TEST_F(BagList, TheBuyBackPanelRisesAboveAModelOfAnotherWindow) {
   EXPECT_EQ(player.Find("RecyclePackage")->GetLayer(), Layer::kUITop);
 }
 
+// The server keeps what was sold over a log-in, and the next entry brings the list, before anything more is sold.
+TEST_F(BagList, WhatWasSoldIsOfferedBackAfterTheNextEntry) {
+  OpenBag();
+  player.Tap("Sell").Tap("ConfirmSale");
+  server.Expect<ProtoBuf::PackageSellReq>();
+  server.Settle();
+  EnterAgainAs(Role());
+  OpenBag();
+  player.Tap("Buy back");
+  Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
+  const auto shown =
+      player.Find("RecyclePackage")->GetComponentsInChildren<BaseItem>().Find([](const Ref<BaseItem>& cell) {
+        return bool(As<BagItem>(cell->m_Data));
+      });
+  ASSERT_TRUE(shown) << "the buy-back panel shows nothing";
+  EXPECT_EQ(As<BagItem>(shown->m_Data)->id(), kOre);
+}
+
 TEST_F(BagList, TheBuyBackPanelBuysTheChosenPlaceAndOpensAgain) {
   OpenBag();
   const auto record = [](int id, int place) {
