@@ -64,6 +64,9 @@ class SandboxBag {
   uint32_t FightPower(const SandboxRole& role) const;
   // Sets the playing role's fight power from that rule, which tells the client when it has changed.
   static void TellFightPower(SandboxServer& server);
+  // Whether the bag's use of an item gives what the item says, for the playing role; a use it does not know is
+  // refused and takes nothing.
+  static bool KnowsUse(SandboxServer& server, uint32_t itemId);
 
   std::map<int, ItemProtoInfo> items;  // by place, from 1
   std::map<int, ItemProtoInfo> worn;   // by slot

@@ -2,7 +2,9 @@
 // the equipment record of the world entry carries.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "base/List.h"
 #include "protocol/Forward.h"
@@ -10,6 +12,7 @@
 
 namespace kelm {
 
+class SandboxPeer;
 class SandboxServer;
 
 struct SandboxFashion {
@@ -21,6 +24,12 @@ struct SandboxFashion {
   static SandboxFashion& Of(SandboxServer& server);
   // The fashions with the seconds left to each, the looks and the god equipment.
   static void FillLooks(SandboxServer& server, ProtoBuf::PlayerEquipInfoRet& reply);
+  // The fashion that an item grants when it is used: the one its function value names, when that fashion lists it.
+  static std::optional<uint32_t> OfItem(uint32_t itemId);
+  // Whether granting the fashion gives the role anything: it is not owned yet, or only for a while.
+  static bool Grants(SandboxServer& server, uint32_t fashionId);
+  // Grants the fashion for good, or for its days, which add to what is left of them, and tells the client.
+  static void Grant(SandboxServer& server, SandboxPeer& client, uint32_t fashionId);
 };
 
 }  // namespace kelm

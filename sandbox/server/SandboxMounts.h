@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "protocol/Character.h"
 
@@ -18,6 +19,12 @@ struct SandboxMounts {
   uint32_t cardJustUsed = 0;  // the card whose use unlocked a mount, until the unlock request that follows it
 
   static SandboxMounts& Of(SandboxServer& server);
+  // What a mount's card unlocks, and for how many seconds (-1 for good); nothing for an item that is no card.
+  struct Card {
+    uint32_t mount = 0;
+    int seconds = 0;
+  };
+  static std::optional<Card> CardOf(uint32_t itemId);
   // Unlocks the mount of a card for the card's time, and tells the client; false for an item that is no mount's card.
   static bool UnlockByCard(SandboxServer& server, SandboxPeer& client, uint32_t cardId);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "config/tables/Box.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "protocol/Attributes.h"
@@ -12,7 +13,10 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxFashion.h"
+#include "sandbox/server/SandboxMounts.h"
 #include "sandbox/server/SandboxStorage.h"
+#include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -24,7 +28,10 @@ constexpr int kLabels[] = {1, kEquipLabel, 2, 3};
 constexpr uint32_t kBagExpansion = 180109001;
 constexpr uint32_t kWarehouseExpansion = 180109038;
 constexpr uint32_t kRandomScroll = 180116070;
+constexpr uint32_t kCoinPouch = 180100903;
 constexpr int kPotion = 1;
+constexpr int kBox = 2;
+constexpr int kFirework = 33;
 constexpr int kRestoresHealth = 36;
 constexpr int kRestoresMana = 37;
 constexpr int kCoolsByItem = 2;
@@ -127,6 +134,33 @@ ANSWER(PackageSellReq) {
   client.Send(list);
 }
 
+// What using one item of a row does, as the sandbox knows it; nothing for a use it does not know, which is refused
+// so that nothing is taken for nothing. The features that answer a use after the bag (a fashion, a mount's card, a
+// firework) are known here by the same rows they read.
+enum class Use { Unknown, BagExpansion, WarehouseExpansion, RandomScroll, Health, Mana, Coins, Box, Elsewhere };
+
+Use UseOf(SandboxServer& server, const ItemItemConfig& row) {
+  const auto id = static_cast<uint32_t>(row.id);
+  if (id == kBagExpansion) return Use::BagExpansion;
+  if (id == kWarehouseExpansion) return Use::WarehouseExpansion;
+  if (id == kRandomScroll) return Use::RandomScroll;
+  if (id == kCoinPouch) return ParseInt(Trim(row.functionValue)).value_or(0) > 0 ? Use::Coins : Use::Unknown;
+  const std::vector<std::string> fields = Split(row.functionValue, ',');
+  const int first = fields.empty() ? 0 : ParseInt(Trim(fields[0])).value_or(0);
+  if (row.functionType == kPotion) {
+    if (first == kRestoresHealth) return Use::Health;
+    if (first == kRestoresMana) return Use::Mana;
+    return Use::Unknown;
+  }
+  if (row.functionType == kBox) return first > 0 && ConfigMgr::GetBoxDropCfg(first) ? Use::Box : Use::Unknown;
+  if (row.functionType == kFirework) return Use::Elsewhere;
+  if (SandboxMounts::CardOf(id)) return Use::Elsewhere;
+  if (const std::optional<uint32_t> fashion = SandboxFashion::OfItem(id)) {
+    return SandboxFashion::Grants(server, *fashion) ? Use::Elsewhere : Use::Unknown;
+  }
+  return Use::Unknown;
+}
+
 ANSWER(PackageUseReq) {
   SandboxBag& bag = SandboxBag::Of(server);
   bag.lastUsed = 0;
@@ -135,6 +169,8 @@ ANSWER(PackageUseReq) {
   ItemProtoInfo stack = found->second;
   const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(stack.item_id()));
   if (!row || row->isCanUse != 1) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
+  const Use use = UseOf(server, *row);
+  if (use == Use::Unknown) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
   const int count = std::max(request.num(), 1);
   if (count > stack.item_num()) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
   const double now = server.Now();
@@ -142,35 +178,65 @@ ANSWER(PackageUseReq) {
   if (key && bag.coolUntil[*key] > now) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
 
   SandboxWorld& world = SandboxWorld::Of(server);
-  if (stack.item_id() == kBagExpansion) {
-    if (bag.expandGrids + SandboxBag::kExpansion * count > SandboxBag::kMaxExpansion) {
-      return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_EXPAND_LIMIT);
+  const std::vector<std::string> fields = Split(row->functionValue, ',');
+  const int64_t value = fields.size() < 2 ? 0 : ParseInt(Trim(fields[1])).value_or(0);
+  const auto restore = [&](PlayerAttr current, PlayerAttr most) {
+    const uint64_t amount = static_cast<uint64_t>(std::max<int64_t>(value, 0)) * count;
+    const auto restored = static_cast<uint32_t>(
+        std::min<uint64_t>(uint64_t{world.PlayerAttribute(current)} + amount, world.PlayerAttribute(most)));
+    if (current == PlayerAttr::P_HP) return world.SetPlayerHealth(restored);
+    world.SetPlayerAttribute(current, restored);
+  };
+  int box = 0;
+  switch (use) {
+    case Use::BagExpansion: {
+      if (bag.expandGrids + SandboxBag::kExpansion * count > SandboxBag::kMaxExpansion) {
+        return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_EXPAND_LIMIT);
+      }
+      bag.expandGrids += SandboxBag::kExpansion * count;
+      PackageUpdateExpandRet expansion;
+      expansion.set_expand_grid(bag.expandGrids);
+      client.Send(expansion);
+      break;
     }
-    bag.expandGrids += SandboxBag::kExpansion * count;
-    PackageUpdateExpandRet expansion;
-    expansion.set_expand_grid(bag.expandGrids);
-    client.Send(expansion);
-  } else if (stack.item_id() == kWarehouseExpansion) {
-    if (!SandboxStorage::Of(server).Expand(server, count)) {
-      return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_STORAGE_EXPAND_LIMIT);
+    case Use::WarehouseExpansion:
+      if (!SandboxStorage::Of(server).Expand(server, count)) {
+        return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_STORAGE_EXPAND_LIMIT);
+      }
+      break;
+    case Use::RandomScroll:
+      world.RandomTeleport();
+      break;
+    case Use::Health:
+      restore(PlayerAttr::P_HP, PlayerAttr::P_MAX_HP);
+      break;
+    case Use::Mana:
+      restore(PlayerAttr::P_MP, PlayerAttr::P_MAX_MP);
+      break;
+    case Use::Coins: {
+      // A purse that would overflow what the role can hold is not opened.
+      const uint64_t coins = static_cast<uint64_t>(ParseInt(Trim(row->functionValue)).value_or(0)) * count;
+      const uint64_t gold = uint64_t{world.PlayerAttribute(PlayerAttr::P_GOLD)} + coins;
+      if (gold > UINT32_MAX) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
+      world.SetPlayerAttribute(PlayerAttr::P_GOLD, static_cast<uint32_t>(gold));
+      break;
     }
-  } else if (stack.item_id() == kRandomScroll) {
-    world.RandomTeleport();
-  } else if (row->functionType == kPotion) {
-    const std::vector<std::string> fields = Split(row->functionValue, ',');
-    const int kind = fields.empty() ? 0 : ParseInt(fields[0]).value_or(0);
-    const uint32_t amount = fields.size() < 2 ? 0 : static_cast<uint32_t>(ParseInt(fields[1]).value_or(0)) * count;
-    const auto restore = [&](PlayerAttr current, PlayerAttr most) {
-      const uint32_t value = std::min(world.PlayerAttribute(current) + amount, world.PlayerAttribute(most));
-      if (current == PlayerAttr::P_HP) return world.SetPlayerHealth(value);
-      world.SetPlayerAttribute(current, value);
-    };
-    if (kind == kRestoresHealth) restore(PlayerAttr::P_HP, PlayerAttr::P_MAX_HP);
-    if (kind == kRestoresMana) restore(PlayerAttr::P_MP, PlayerAttr::P_MAX_MP);
+    case Use::Box:
+      // One box at a time, and only into a bag with room for all it holds.
+      if (count != 1) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
+      box = ParseInt(Trim(fields[0])).value_or(0);
+      if (!SandboxWelfarePagesClaims::HasRoomFor(server, box)) {
+        return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+      }
+      break;
+    case Use::Elsewhere:
+    case Use::Unknown:
+      break;
   }
   if (key) bag.coolUntil[*key] = now + row->coolingTime / 1000.0;
   stack.set_item_num(stack.item_num() - count);
   bag.Put(server, stack);
+  if (box != 0) SandboxWelfarePagesClaims::Gain(server, box);
   bag.lastUsed = stack.item_id();
   Answer<PackageUseRet>(client, ERetCode::RET_SUCCESS);
 }
@@ -288,4 +354,10 @@ ANSWER(PlayerEquipUndressReq) {
 }
 
 }  // namespace
+
+bool SandboxBag::KnowsUse(SandboxServer& server, uint32_t itemId) {
+  const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(itemId));
+  return row && row->isCanUse == 1 && UseOf(server, *row) != Use::Unknown;
+}
+
 }  // namespace kelm

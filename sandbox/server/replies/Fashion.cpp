@@ -119,31 +119,7 @@ void SandboxFashion::FillLooks(SandboxServer& server, PlayerEquipInfoRet& reply)
 // The item of a fashion grants it: for good, or for the fashion's days, which a second item adds to.
 AFTER(PackageUseReq) {
   const uint32_t used = SandboxBag::Of(server).lastUsed;
-  const auto item = used != 0 ? ConfigMgr::GetItemItemCfg(static_cast<int>(used)) : nullptr;
-  const auto id = item ? ParseInt(Trim(item->functionValue)) : std::nullopt;
-  const auto row = id ? ConfigMgr::GetEquipFashionCfg(*id) : nullptr;
-  if (!row || !row->item.Exists([&](const auto& entry) { return std::cmp_equal(entry.ID, used); })) return;
-  SandboxFashion& fashion = SandboxFashion::Of(server);
-  const int days = row->days.IsEmpty() ? 0 : row->days.First().time;
-  if (FashionProtoInfo* owned = Owned(fashion, static_cast<uint32_t>(*id))) {
-    if (owned->left_time() == kForEver) return;
-    if (days <= 0) {
-      owned->set_left_time(kForEver);
-    } else {
-      owned->set_end_time(std::max(owned->end_time(), Now()) + int64_t{days} * 86400);
-    }
-    return SendChange(client, kTimeChanged, *owned);
-  }
-  FashionProtoInfo& gained = fashion.owned.Emplace();
-  gained.set_fashion_id(static_cast<uint32_t>(*id));
-  gained.set_is_dress(false);
-  if (days > 0) {
-    gained.set_left_time(days * 86400);
-    gained.set_end_time(Now() + int64_t{days} * 86400);
-  } else {
-    gained.set_left_time(kForEver);
-  }
-  SendChange(client, kGained, gained);
+  if (const std::optional<uint32_t> id = SandboxFashion::OfItem(used)) SandboxFashion::Grant(server, client, *id);
 }
 
 ANSWER(FashionDressReq) {
@@ -260,6 +236,48 @@ AFTER(EnterGame) {
       static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_FASHION_CLOTHES));
   open.mutable_data().set_isUnlock(true);
   client.Send(open);
+}
+
+std::optional<uint32_t> SandboxFashion::OfItem(uint32_t itemId) {
+  const auto item = itemId != 0 ? ConfigMgr::GetItemItemCfg(static_cast<int>(itemId)) : nullptr;
+  const auto id = item ? ParseInt(Trim(item->functionValue)) : std::nullopt;
+  const auto row = id ? ConfigMgr::GetEquipFashionCfg(*id) : nullptr;
+  if (!row || !row->item.Exists([&](const auto& entry) { return std::cmp_equal(entry.ID, itemId); })) {
+    return std::nullopt;
+  }
+  return static_cast<uint32_t>(*id);
+}
+
+bool SandboxFashion::Grants(SandboxServer& server, uint32_t fashionId) {
+  if (!ConfigMgr::GetEquipFashionCfg(static_cast<int>(fashionId))) return false;
+  const FashionProtoInfo* owned = Owned(Of(server), fashionId);
+  return !owned || owned->left_time() != kForEver;
+}
+
+void SandboxFashion::Grant(SandboxServer& server, SandboxPeer& client, uint32_t fashionId) {
+  const auto row = ConfigMgr::GetEquipFashionCfg(static_cast<int>(fashionId));
+  if (!row) return;
+  SandboxFashion& fashion = Of(server);
+  const int days = row->days.IsEmpty() ? 0 : row->days.First().time;
+  if (FashionProtoInfo* owned = Owned(fashion, fashionId)) {
+    if (owned->left_time() == kForEver) return;
+    if (days <= 0) {
+      owned->set_left_time(kForEver);
+    } else {
+      owned->set_end_time(std::max(owned->end_time(), Now()) + int64_t{days} * 86400);
+    }
+    return SendChange(client, kTimeChanged, *owned);
+  }
+  FashionProtoInfo& gained = fashion.owned.Emplace();
+  gained.set_fashion_id(fashionId);
+  gained.set_is_dress(false);
+  if (days > 0) {
+    gained.set_left_time(days * 86400);
+    gained.set_end_time(Now() + int64_t{days} * 86400);
+  } else {
+    gained.set_left_time(kForEver);
+  }
+  SendChange(client, kGained, gained);
 }
 
 }  // namespace kelm

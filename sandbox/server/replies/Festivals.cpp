@@ -21,7 +21,10 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Box.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Festival.h"
+#include "config/tables/Item.h"
 #include "config/tables/Recharge.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Clock.h"
@@ -34,6 +37,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWelfarePages.h"
@@ -493,7 +497,63 @@ uint32_t RushBuy(SandboxServer& server, SandboxPeer& client, uint32_t festival, 
   return 0;
 }
 
-uint32_t BuyOnSale(SandboxServer& server, const FestivalFestivalConfig& festival) {
+// What the sale gives, by how its page shows the prize: a reward box, a costume, the weapon look of the role's calling
+// (the prize's id and the calling's together), or an item such as a mount's card.
+enum PrizeKind { kBoxPrize = 1, kCostumePrize = 8, kWeaponLookPrize = 9, kItemPrize = 10 };
+
+uint32_t FashionPrize(SandboxServer& server, const FestivalMuban_saleConfig& row) {
+  if (row.prizeType == kCostumePrize) return static_cast<uint32_t>(std::max(row.prizeId, 0));
+  const uint32_t calling = server.State<Accounts>().Playing().Attribute(PlayerAttr::P_PROF);
+  return static_cast<uint32_t>(std::max(row.prizeId, 0)) + calling;
+}
+
+ProtoBuf::ItemProtoInfo ItemPrize(const FestivalMuban_saleConfig& row) {
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(static_cast<uint32_t>(std::max(row.prizeId, 0)));
+  stack.set_item_num(static_cast<uint32_t>(std::max(row.prizeNum, 1)));
+  return stack;
+}
+
+// Whether the prize can be given now; the code of the refusal otherwise, before anything is paid.
+uint32_t PrizeRefusal(SandboxServer& server, const FestivalMuban_saleConfig& row) {
+  switch (row.prizeType) {
+    case kBoxPrize:
+      if (!ConfigMgr::GetBoxDropCfg(row.prizeId)) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+      return SandboxWelfarePagesClaims::HasRoomFor(server, row.prizeId) ? 0
+                                                                        : Code(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+    case kCostumePrize:
+    case kWeaponLookPrize: {
+      const uint32_t fashion = FashionPrize(server, row);
+      if (!ConfigMgr::GetEquipFashionCfg(static_cast<int>(fashion))) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+      return SandboxFashion::Grants(server, fashion) ? 0 : Code(ERetCode::RET_WELFARE_HAVE_GOT);
+    }
+    case kItemPrize: {
+      if (!ConfigMgr::GetItemItemCfg(row.prizeId)) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+      List<ProtoBuf::ItemProtoInfo> prize;
+      prize.Add(ItemPrize(row));
+      return SandboxBag::Of(server).HasRoomFor(prize) ? 0 : Code(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+    }
+    default:
+      return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+  }
+}
+
+void GivePrize(SandboxServer& server, SandboxPeer& client, const FestivalMuban_saleConfig& row) {
+  switch (row.prizeType) {
+    case kBoxPrize:
+      return SandboxWelfarePagesClaims::Gain(server, row.prizeId);
+    case kCostumePrize:
+    case kWeaponLookPrize:
+      return SandboxFashion::Grant(server, client, FashionPrize(server, row));
+    case kItemPrize:
+      SandboxBag::Of(server).Gain(server, ItemPrize(row));
+      return;
+    default:
+      return;
+  }
+}
+
+uint32_t BuyOnSale(SandboxServer& server, SandboxPeer& client, const FestivalFestivalConfig& festival) {
   const auto id = static_cast<uint32_t>(festival.festivalId);
   const auto row = ConfigMgr::GetFestivalMuban_saleCfg(RowOf(festival, kSalePage));
   auto found = Role(server).sales.find(id);
@@ -502,8 +562,10 @@ uint32_t BuyOnSale(SandboxServer& server, const FestivalFestivalConfig& festival
   if (sale.done) return Code(ERetCode::RET_WELFARE_HAVE_GOT);
   const uint64_t lasts = static_cast<uint64_t>(std::max(row->XiangouTime, 0)) * kSecondsPerHour;
   if (lasts != 0 && Now() >= sale.openedAt + lasts) return Code(ERetCode::RET_WELFARE_NOT_IN_ORDER_TIME);
+  if (const uint32_t refusal = PrizeRefusal(server, *row)) return refusal;
   if (!Spend(server, id, PriceAfter(row->price, sale.drawn))) return Code(ERetCode::RET_DIAMOND_LACK);
   sale.done = true;
+  GivePrize(server, client, *row);
   return 0;
 }
 
@@ -650,7 +712,7 @@ ANSWER(FestivalRewardReq) {
       reply.set_result(RushBuy(server, client, id, request.operate_id(), request.goods_id()));
       break;
     case kSalePage:
-      reply.set_result(BuyOnSale(server, *festival));
+      reply.set_result(BuyOnSale(server, client, *festival));
       break;
     case kGhostPage:
       reply.set_result(BuyBait(server, *festival));

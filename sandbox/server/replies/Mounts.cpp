@@ -106,18 +106,24 @@ SandboxMounts& SandboxMounts::Of(SandboxServer& server) {
   return role ? role->State<SandboxMounts>() : server.State<SandboxMounts>();
 }
 
-bool SandboxMounts::UnlockByCard(SandboxServer& server, SandboxPeer& client, uint32_t cardId) {
-  const auto card = ConfigMgr::GetItemItemCfg(static_cast<int>(cardId));
-  if (!card) return false;
+std::optional<SandboxMounts::Card> SandboxMounts::CardOf(uint32_t itemId) {
+  const auto card = ConfigMgr::GetItemItemCfg(static_cast<int>(itemId));
+  if (!card) return std::nullopt;
   const auto parts = Split(card->functionValue, ',');
-  if (parts.size() != 2) return false;
+  if (parts.size() != 2) return std::nullopt;
   const auto mount = ParseInt(Trim(parts[0]));
   const auto seconds = ParseInt(Trim(parts[1]));
   const auto row = mount ? ConfigMgr::GetMountMountCfg(*mount) : nullptr;
-  if (!row || !seconds || !row->needItem.Contains(static_cast<int>(cardId))) return false;
+  if (!row || !seconds || !row->needItem.Contains(static_cast<int>(itemId))) return std::nullopt;
+  return Card{static_cast<uint32_t>(*mount), *seconds};
+}
+
+bool SandboxMounts::UnlockByCard(SandboxServer& server, SandboxPeer& client, uint32_t cardId) {
+  const std::optional<Card> card = CardOf(cardId);
+  if (!card) return false;
   PlayerActiveHorseRep reply;
   reply.set_ret(0);
-  reply.mutable_horse_info() = Unlock(server, static_cast<uint32_t>(*mount), *seconds);
+  reply.mutable_horse_info() = Unlock(server, card->mount, card->seconds);
   client.Send(reply);
   return true;
 }

@@ -1,0 +1,211 @@
+// What the shops' goods do once they are bought: a pouch gives its coins, a box opens into its things, the festival's
+// sale gives its prize, and a use that the sandbox does not know is refused with nothing taken; and, over the whole
+// content, every good that a shop sells for using is one whose use the sandbox answers.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Festival.h"
+#include "config/tables/Item.h"
+#include "config/tables/Mall.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/welfare/FestivalMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Festivals.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxFashion.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+constexpr uint32_t kCoinPouch = 180100903;
+constexpr uint32_t kBundle = 7600102;
+constexpr uint32_t kHuntersBox = 180108498;
+constexpr uint32_t kHuntersCard = 180109036;
+constexpr uint32_t kHoneyCake = 181501009;
+constexpr uint32_t kHealing = 180101001;
+constexpr uint32_t kMana = 180101002;
+constexpr uint32_t kBroth = 180101003;
+constexpr uint32_t kRandomScroll = 180116070;
+constexpr uint32_t kSword = 190201001;
+
+class Goods : public InWorld {
+ protected:
+  // Puts the pieces in the bag as a shop would, and the client sees them come in.
+  void Give(uint32_t item, int count) {
+    ProtoBuf::ItemProtoInfo stack;
+    stack.set_item_id(item);
+    stack.set_item_num(count);
+    ASSERT_TRUE(bag().Gain(server, stack));
+    server.Settle();
+    player.Settle();
+  }
+  // Uses one piece from the bag, as the item tip's Use does.
+  void UseOne(uint32_t item) {
+    const Ptr<BagItem> held = BagMgr::Inst().GetBagItemFromID(static_cast<int>(item), ItemBindType::All);
+    ASSERT_TRUE(held);
+    BagMgr::Inst().RequestUse(held->gid, 1);
+    server.Settle();
+    player.Settle();
+  }
+  uint32_t Gold() { return SandboxWorld::Of(server).PlayerAttribute(ProtoBuf::PlayerAttr::P_GOLD); }
+  SandboxBag& bag() { return SandboxBag::Of(server); }
+};
+
+TEST_F(Goods, ACoinPouchGivesAHundredGoldAndGoes) {
+  Give(kCoinPouch, 2);
+  const uint32_t before = Gold();
+  UseOne(kCoinPouch);
+  EXPECT_EQ(Gold(), before + 1'000'000u) << "a hundred gold of ten thousand copper";
+  EXPECT_EQ(bag().Held(kCoinPouch), 1);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCoinPouch), 1);
+}
+
+// A box opens into its things, each to the bag, and is gone.
+TEST_F(Goods, ABoxOpensIntoWhatItHolds) {
+  struct Case {
+    uint32_t box;
+    std::vector<std::pair<uint32_t, int>> holds;
+  };
+  const Case cases[] = {
+      {kBundle, {{kHealing, 3}, {kMana, 3}, {kBroth, 1}, {kRandomScroll, 2}}},
+      {kHuntersBox, {{kHealing, 3}, {kMana, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    Give(c.box, 1);
+    std::vector<int> before;
+    for (const auto& [item, count] : c.holds) before.push_back(bag().Held(item));
+    UseOne(c.box);
+    EXPECT_EQ(bag().Held(c.box), 0);
+    for (size_t i = 0; i < c.holds.size(); ++i) {
+      EXPECT_EQ(bag().Held(c.holds[i].first), before[i] + c.holds[i].second) << c.holds[i].first;
+    }
+  }
+}
+
+TEST_F(Goods, ABoxIsNotOpenedIntoAFullBagAndStays) {
+  Give(kBundle, 2);
+  while (const std::optional<int> place = bag().FreePlace()) {
+    ProtoBuf::ItemProtoInfo piece = SandboxBag::Piece(kSword);
+    piece.set_index(*place);
+    bag().items[*place] = piece;
+  }
+  UseOne(kBundle);
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_EQ(bag().Held(kBundle), 2);
+  EXPECT_EQ(bag().Held(kRandomScroll), 0);
+}
+
+// An item whose use the sandbox does not know is refused, and the player keeps it: nothing is taken for nothing.
+TEST_F(Goods, AUseTheSandboxDoesNotKnowIsRefusedAndTakesNothing) {
+  for (const uint32_t item : {kHuntersCard, kHoneyCake}) {
+    SCOPED_TRACE(item);
+    Give(item, 2);
+    const uint32_t gold = Gold();
+    UseOne(item);
+    EXPECT_FALSE(player.Alert().empty()) << "the refusal is shown";
+    EXPECT_EQ(bag().Held(item), 2);
+    EXPECT_EQ(BagMgr::Inst().GetBagItemCount(static_cast<int>(item)), 2);
+    EXPECT_EQ(Gold(), gold);
+    player.Close(WinID::Msg);
+  }
+}
+
+class HarvestDress : public Goods {
+ protected:
+  static constexpr int kHarvest = 700100002;
+  static constexpr uint32_t kDressPage = 700110010;
+  static constexpr uint32_t kDressSale = 700180002;
+  static constexpr uint32_t kRobe = 7600201;
+
+  HarvestDress() {
+    EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "festival", {ToText(kHarvest), "1"}), 0u);
+    SandboxWorld::Of(server).SetPlayerAttribute(ProtoBuf::PlayerAttr::P_DIAMOND, 1000);
+    server.Settle();
+    festivals.OnInitInfoEvent = nullptr;
+    festivals.OnFestivalInfoReq(kHarvest);
+    server.Settle();
+    player.Settle();
+    EXPECT_TRUE(festivals.CurFestivalInfo && festivals.CurFestivalInfo->has_festival()) << "the festival runs";
+    festivals.FestivalItemId = kDressPage;
+    festivals.OnFestivalDiscountReq();
+    server.Settle();
+    player.Settle();
+    player.Close(WinID::Msg);
+  }
+  void Buy() {
+    festivals.FestivalItemId = kDressPage;
+    festivals.FestivalOperateId = kDressSale;
+    festivals.GetFestivalReward();
+    server.Settle();
+    player.Settle();
+  }
+  uint32_t Diamonds() { return SandboxWorld::Of(server).PlayerAttribute(ProtoBuf::PlayerAttr::P_DIAMOND); }
+  const ProtoBuf::FashionProtoInfo* Owned() {
+    for (const auto& owned : SandboxFashion::Of(server).owned) {
+      if (owned.fashion_id() == kRobe) return &owned;
+    }
+    return nullptr;
+  }
+  FestivalMgr& festivals = FestivalMgr::Inst();
+};
+
+TEST_F(HarvestDress, TheSaleGivesTheDressItIsPaidFor) {
+  ASSERT_FALSE(Owned());
+  const uint32_t before = Diamonds();
+  Buy();
+  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_LT(Diamonds(), before);
+  ASSERT_TRUE(Owned()) << "the dress is in the wardrobe";
+  EXPECT_EQ(Owned()->left_time(), -10000) << "for good";
+}
+
+// A hero who has the dress for good is told so, and pays nothing.
+TEST_F(HarvestDress, AHeroWhoOwnsTheDressForGoodIsRefusedUnpaid) {
+  ProtoBuf::FashionProtoInfo& owned = SandboxFashion::Of(server).owned.Emplace();
+  owned.set_fashion_id(kRobe);
+  owned.set_left_time(-10000);
+  const uint32_t before = Diamonds();
+  Buy();
+  EXPECT_EQ(Diamonds(), before);
+  EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(SandboxFashion::Of(server).owned.Count(), 1);
+}
+
+// Every good that a shop, the mall or a festival sells for using is one whose use the sandbox answers with what it
+// says, or one that its own window spends: a horn by its shout, a rename card by the new name, a pattern by the
+// forge it opens, a compass and its effects by the compass's window.
+TEST_F(Goods, EveryUsableGoodOnSaleIsAUseTheSandboxAnswers) {
+  constexpr int kHorn = 24;
+  constexpr int kCompass = 29, kCompassEffect = 34;
+  constexpr int kFightCard = 30;  // the auto fight runs without a limit here: see the note
+  constexpr int kBoxFunction = 2;
+  constexpr int kRenameCard = 934, kGuildRenameCard = 935, kPattern = 501;
+  std::vector<int> sold;
+  for (const auto& row : ConfigMgr::Inst().MallMall.configs()) sold.push_back(row->itemID);
+  for (const auto& row : ConfigMgr::Inst().FestivalGoods.configs()) sold.push_back(row->prizeId);
+  for (const auto& row : ConfigMgr::Inst().FestivalMuban_duihuan.configs()) sold.push_back(row->prizeId);
+  std::vector<std::string> unanswered;
+  for (const int id : sold) {
+    const auto row = ConfigMgr::GetItemItemCfg(id);
+    if (!row || (row->isCanUse != 1 && row->functionType != kBoxFunction)) continue;
+    if (row->functionType == kHorn || row->functionType == kFightCard) continue;
+    if (row->functionType == kCompass || row->functionType == kCompassEffect) continue;
+    if (row->subType == kRenameCard || row->subType == kGuildRenameCard || row->subType == kPattern) continue;
+    if (!SandboxBag::KnowsUse(server, static_cast<uint32_t>(id))) unanswered.push_back(row->name);
+  }
+  EXPECT_THAT(unanswered, testing::IsEmpty());
+  EXPECT_GT(sold.size(), 20u);
+}
+
+}  // namespace
+}  // namespace kelm
