@@ -63,6 +63,8 @@ constexpr int kBand = 19;
 
 constexpr int kSpinDiamonds = 130100168;
 constexpr int kFiveSpinDiamonds = 130100169;
+constexpr int kSpinBonusBox = 130100170;  // what a spin of one gives besides its prize, as the dialog shows
+constexpr int kFiveSpinBonusBox = 130100171;
 constexpr int kWheelSlots = 14;
 constexpr uint32_t kSpinsForExtra = 5;
 constexpr uint32_t kRoundsADay = 5;
@@ -269,8 +271,27 @@ ANSWER(OperateWelfareZhuanPanChouJiangReq) {
     stack.set_item_id(ParseUInt(Trim(prizes->item[slot].id)).value_or(0));
     stack.set_item_num(ParseUInt(Trim(prizes->item[slot].minNum)).value_or(1));
   }
+  // Besides the prizes, the bonus that the dialog shows: the things and the money of its box.
+  const SandboxRole& playing = server.State<Accounts>().Playing();
+  const auto bonus = ConfigMgrEx::GetBoxSonEx(ConfigMgrEx::GetConstant(five ? kFiveSpinBonusBox : kSpinBonusBox),
+                                              static_cast<int>(playing.Attribute(PlayerAttr::P_PROF)),
+                                              static_cast<int>(playing.Attribute(PlayerAttr::P_GENDER)),
+                                              static_cast<int>(playing.Attribute(PlayerAttr::P_LEVEL)));
+  List<ProtoBuf::ItemProtoInfo> extras;
+  if (bonus) {
+    for (const auto& entry : bonus->item) {
+      const auto id = ParseUInt(Trim(entry.id));
+      const auto count = ParseUInt(Trim(entry.minNum));
+      if (!id || !count || *count == 0) continue;
+      ProtoBuf::ItemProtoInfo& stack = extras.Emplace();
+      stack.set_item_id(*id);
+      stack.set_item_num(*count);
+    }
+  }
   SandboxBag& bag = SandboxBag::Of(server);
-  if (!bag.HasRoomFor(won)) {
+  List<ProtoBuf::ItemProtoInfo> everything = won;
+  for (const ProtoBuf::ItemProtoInfo& extra : extras) everything.Add(extra);
+  if (!bag.HasRoomFor(everything)) {
     reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH));
     reply.mutable_act_info() = WheelInfo(server).act_info();
     return client.Send(reply);
@@ -280,10 +301,17 @@ ANSWER(OperateWelfareZhuanPanChouJiangReq) {
   role.daySpent += price;
   role.wheelSpins += five ? 5 : 1;
   for (const uint32_t slot : slots) reply.grid_pos().Add(slot);
+  // The wheel tells of each prize as its pointer stops on it, so the bag's update says nothing of the gain; the bonus
+  // is told as it comes.
+  for (const ProtoBuf::ItemProtoInfo& stack : won) bag.Gain(server, stack, SandboxBag::Told::UpdateOnly);
+  for (const ProtoBuf::ItemProtoInfo& extra : extras) bag.Gain(server, extra);
+  if (bonus && bonus->goldmaxNum > 0) {
+    const uint64_t gold =
+        uint64_t{world.PlayerAttribute(PlayerAttr::P_GOLD)} + static_cast<uint64_t>(bonus->goldmaxNum);
+    world.SetPlayerAttribute(PlayerAttr::P_GOLD, static_cast<uint32_t>(std::min<uint64_t>(gold, UINT32_MAX)));
+  }
+  // The client is told of the stack each prize went to, as it stands once everything is in.
   for (const ProtoBuf::ItemProtoInfo& stack : won) {
-    // The wheel tells of each prize as its pointer stops on it, so the bag's update says nothing of the gain.
-    bag.Gain(server, stack, SandboxBag::Told::UpdateOnly);
-    // The client is told of the stack the prize went to.
     for (const auto& [place, kept] : bag.items) {
       if (kept.item_id() == stack.item_id() && kept.bind() == stack.bind()) {
         reply.item_info().Add(kept);

@@ -377,7 +377,9 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   EXPECT_FALSE(Shown("AgainFive"));
   EXPECT_FALSE(Shown("Block"));
   EXPECT_EQ(Text("SpinsToGo"), "4");
-  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(prize), before[prize] + count) << "the prize is in the bag";
+  // The prize is in the bag, beside the bonus's Healing Draught.
+  constexpr int kBonusDraught = 180101001;
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(prize), before[prize] + count + (prize == kBonusDraught ? 1 : 0));
   player.Shot("operate/wheel-won");
 
   // Again from the dialog: the next run starts where the pointer stopped.
@@ -411,17 +413,19 @@ TEST_F(Wheel, EachPrizeIsToldOnceWhenThePointerStopsAndABagWithoutRoomRefusesThe
   server.Settle();
   player.Settle();
   ASSERT_TRUE(panel->Animating());
-  EXPECT_EQ(told(), before) << "told before the pointer stops";
+  const int atReply = told();
+  EXPECT_EQ(atReply, before + 2)
+      << "the bonus's draught and silver come at once, the prize not before the pointer stops";
   RunSeconds(3);
   ASSERT_TRUE(Shown("WheelDialog"));
-  EXPECT_EQ(told(), before + 1);
+  EXPECT_EQ(told(), atReply + 1);
   player.Tap("WheelOk");
-  // Five at once, with the skip: five prizes, five lines.
+  // Five at once, with the skip: five prizes, and the bonus's draughts and money.
   player.Tap("SkipAnimation").Tap("SpinFive").Tap("Pay");
   server.Settle();
   player.Settle();
   ASSERT_TRUE(Shown("WheelDialog"));
-  EXPECT_EQ(told(), before + 6);
+  EXPECT_EQ(told(), atReply + 1 + 5 + 2);
   player.Tap("WheelOk");
 
   // A bag whose every place is taken, and holds none of the prizes to stack on.
@@ -446,6 +450,35 @@ TEST_F(Wheel, EachPrizeIsToldOnceWhenThePointerStopsAndABagWithoutRoomRefusesThe
   EXPECT_FALSE(Shown("WheelDialog"));
   EXPECT_FALSE(Shown("Block")) << "the buttons can be pressed again";
   EXPECT_EQ(told(), filled);
+}
+
+// The bonus that the dialog shows comes with the spin: for one, a Healing Draught and 15 silver; for five, five Mana
+// Draughts and 2 gold 5 silver.
+TEST_F(Wheel, TheBonusThatTheDialogShowsComesWithEachSpin) {
+  constexpr int kHealing = 180101001, kMana = 180101002;
+  struct Case {
+    const char* spin;
+    int bonusItem;
+    int bonusCount;
+    uint64_t copper;
+  };
+  for (const Case& c : {Case{"SpinOnce", kHealing, 1, 1'500}, {"SpinFive", kMana, 5, 20'500}}) {
+    SCOPED_TRACE(c.spin);
+    const int held = BagMgr::Inst().GetBagItemCount(c.bonusItem);
+    const uint64_t gold = GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD);
+    player.Tap("SkipAnimation").Tap(c.spin).Tap("Pay");
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(Shown("WheelDialog"));
+    int prizes = 0;  // of the bonus's item, among the prizes
+    for (const uint32_t slot : welfare.TurntableData->grid_pos()) {
+      const auto [id, count] = Holds("Slot" + std::to_string(slot));
+      if (id == c.bonusItem) prizes += count;
+    }
+    EXPECT_EQ(BagMgr::Inst().GetBagItemCount(c.bonusItem), held + prizes + c.bonusCount);
+    EXPECT_EQ(GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD), gold + c.copper);
+    player.Tap("WheelOk").Tap("SkipAnimation");
+  }
 }
 
 TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterTheLast) {
