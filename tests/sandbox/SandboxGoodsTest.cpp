@@ -16,10 +16,12 @@
 #include "features/welfare/FestivalMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Festivals.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 
@@ -150,6 +152,7 @@ class HarvestDress : public Goods {
     player.Settle();
   }
   uint32_t Diamonds() { return SandboxWorld::Of(server).PlayerAttribute(ProtoBuf::PlayerAttr::P_DIAMOND); }
+  uint32_t Spent() { return server.State<Accounts>().Playing().State<SandboxWelfarePages>().diamondsSpent; }
   const ProtoBuf::FashionProtoInfo* Owned() {
     for (const auto& owned : SandboxFashion::Of(server).owned) {
       if (owned.fashion_id() == kRobe) return &owned;
@@ -159,12 +162,15 @@ class HarvestDress : public Goods {
   FestivalMgr& festivals = FestivalMgr::Inst();
 };
 
+// The dress is given for what it costs, and what it costs counts towards the spending rewards like every spend.
 TEST_F(HarvestDress, TheSaleGivesTheDressItIsPaidFor) {
   ASSERT_FALSE(Owned());
   const uint32_t before = Diamonds();
+  const uint32_t spent = Spent();
   Buy();
   EXPECT_EQ(player.Alert(), "Done.");
   EXPECT_LT(Diamonds(), before);
+  EXPECT_EQ(Spent() - spent, before - Diamonds());
   ASSERT_TRUE(Owned()) << "the dress is in the wardrobe";
   EXPECT_EQ(Owned()->left_time(), -10000) << "for good";
 }

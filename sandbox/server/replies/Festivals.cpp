@@ -372,6 +372,7 @@ bool Spend(SandboxServer& server, uint32_t festival, uint32_t price) {
   if (held < price) return false;
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, held - price);
   Role(server).spent[festival] += price;
+  SandboxWelfarePagesClaims::Spent(server, price);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "sandbox/server/SandboxMounts.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTradeRoad.h"
+#include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/SandboxWorldEvents.h"
 #include "sandbox/server/Script.h"
@@ -127,7 +128,8 @@ bool LevelAllows(const MallMallConfig& row, int64_t level) {
 }
 
 // Takes the price from the role, or says why it cannot pay.
-ERetCode Pay(SandboxWorld& world, int currency, int64_t total) {
+ERetCode Pay(SandboxServer& server, int currency, int64_t total) {
+  SandboxWorld& world = SandboxWorld::Of(server);
   const auto held = [&](PlayerAttr attribute) { return static_cast<int64_t>(world.PlayerAttribute(attribute)); };
   const auto set = [&](PlayerAttr attribute, int64_t value) {
     world.SetPlayerAttribute(attribute, static_cast<uint32_t>(value));
@@ -145,11 +147,13 @@ ERetCode Pay(SandboxWorld& world, int currency, int64_t total) {
       if (shortfall > held(PlayerAttr::P_DIAMOND) / rate) return ERetCode::RET_BIND_DIAMOND_LACK;
       set(PlayerAttr::P_DIAMOND_BIND, bound - (total - shortfall));
       if (shortfall > 0) set(PlayerAttr::P_DIAMOND, held(PlayerAttr::P_DIAMOND) - shortfall * rate);
+      SandboxWelfarePagesClaims::Spent(server, static_cast<uint32_t>(shortfall * rate));
       return ERetCode::RET_SUCCESS;
     }
     case kDiamonds:
       if (held(PlayerAttr::P_DIAMOND) < total) return ERetCode::RET_DIAMOND_LACK;
       set(PlayerAttr::P_DIAMOND, held(PlayerAttr::P_DIAMOND) - total);
+      SandboxWelfarePagesClaims::Spent(server, static_cast<uint32_t>(total));
       return ERetCode::RET_SUCCESS;
     // The camp and arena shops.
     case kCampCoin:
@@ -297,7 +301,8 @@ ANSWER(Mall_BuyReq) {
     goods.set_ave_price(static_cast<int32_t>(MeanPrice(bag, goods.item_id(), UnitPrice(*row), count)));
   } else if (row->moneyType == SandboxWorldEvents::kExploitMoney) {
     if (!SandboxWorldEvents::PayExploits(server, UnitPrice(*row) * count)) return refuse(ERetCode::RET_MONEY_LACK);
-  } else if (const ERetCode paid = Pay(world, row->moneyType, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
+  } else if (const ERetCode paid = Pay(server, row->moneyType, UnitPrice(*row) * count);
+             paid != ERetCode::RET_SUCCESS) {
     return refuse(paid);
   }
   // A mount's card is used as it is bought, so that the mount is the player's at once; anything else goes to the bag.
@@ -330,8 +335,7 @@ ANSWER(Mall_HandselReq) {
   // Gifts go to the sandbox's people, never to the role itself.
   if (!SandboxPeople::Of(server).Find(request.target_id())) return answer(ERetCode::RET_RELATION_NOT_FRIENDS);
   if (const ERetCode judged = Judge(server, mall, row, count); judged != ERetCode::RET_SUCCESS) return answer(judged);
-  SandboxWorld& world = SandboxWorld::Of(server);
-  if (const ERetCode paid = Pay(world, row->moneyType, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
+  if (const ERetCode paid = Pay(server, row->moneyType, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
     return answer(paid);
   }
   Count(mall, *row, count);

@@ -105,7 +105,7 @@ void Add(SandboxServer& server, PlayerAttr attribute, int64_t amount) {
 std::optional<uint32_t> Spend(SandboxServer& server, uint32_t diamonds) {
   if (Held(server, PlayerAttr::P_DIAMOND) < diamonds) return Code(ERetCode::RET_DIAMOND_LACK);
   Add(server, PlayerAttr::P_DIAMOND, -int64_t{diamonds});
-  RoleOf(server).diamondsSpent += diamonds;
+  SandboxWelfarePagesClaims::Spent(server, diamonds);
   return std::nullopt;
 }
 
@@ -479,6 +479,10 @@ void PushReady(SandboxServer& server, SandboxPeer& client);
 }  // namespace
 
 void SandboxWelfarePagesClaims::Gain(SandboxServer& server, int boxId) { GainBox(server, boxId); }
+
+void SandboxWelfarePagesClaims::Spent(SandboxServer& server, uint32_t diamonds) {
+  RoleOf(server).diamondsSpent += diamonds;
+}
 
 bool SandboxWelfarePagesClaims::HasRoomFor(SandboxServer& server, int boxId) {
   const auto content = ContentOf(server, boxId);
