@@ -77,7 +77,7 @@ TEST_F(Goods, ABoxOpensIntoWhatItHolds) {
   };
   const Case cases[] = {
       {kBundle, {{kHealing, 3}, {kMana, 3}, {kBroth, 1}, {kRandomScroll, 2}}},
-      {kHuntersBox, {{kHealing, 3}, {kMana, 3}}},
+      {kHuntersBox, {{kHealing, 3}, {kMana, 3}, {kBroth, 1}}},  // its broth is written "180101003,1"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);

@@ -157,11 +157,14 @@ Row<BoxSonConfig> ContentOf(SandboxServer& server, int boxId) {
                                   static_cast<int>(Level(server)));
 }
 
+// An entry's id and count are what stands before the first ',' of each, as the windows that show a box read them.
+std::string FirstField(std::string_view text) { return Trim(text.substr(0, text.find(','))); }
+
 List<ProtoBuf::ItemProtoInfo> ItemsOf(const BoxSonConfig& content) {
   List<ProtoBuf::ItemProtoInfo> items;
   for (const auto& entry : content.item) {
-    const auto id = ParseUInt(Trim(entry.id));
-    const auto count = ParseInt(Trim(entry.minNum));
+    const auto id = ParseUInt(FirstField(entry.id));
+    const auto count = ParseInt(FirstField(entry.minNum));
     if (!id || !count || *count <= 0) continue;
     ProtoBuf::ItemProtoInfo& stack = items.Emplace();
     stack.set_item_id(*id);
