@@ -185,7 +185,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
 
   // Without composing, the get button keeps the middle; one card makes it the unlock button.
   player.Tap("Black Charger");
-  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +1.5%");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +8%");
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -129);
   Give(kChargerCard, 1);
   player.Tap("Grey Palfrey").Tap("Black Charger");

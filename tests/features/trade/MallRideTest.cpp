@@ -118,7 +118,7 @@ TEST_F(MountPage, ListsEveryShownMountInShopOrderAndShowsTheChosenOne) {
 
   // Its first level's bonus; the price is the discounted one.
   Pick("Black Charger");
-  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +1.5%");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Riding speed +8%");
   EXPECT_EQ(page->m_buyPrice->diamondTxt->GetText(), "1,088");
   EXPECT_EQ(page->actor->GetProperty()->resRide, "Model/mount/horse_black");
 

@@ -697,12 +697,16 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
 }
 
 // A day's first vow is free; another on the same day costs the constant's diamonds; the gifts wait for the next day.
+// Two taps at once make the free vow alone: the second does not buy a vow at once after it.
 TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   OpenTab(kVow);
   EXPECT_TRUE(Shown("FreeVow"));
   EXPECT_FALSE(Shown("Price"));
-  player.Tap("Vow");
+  const uint32_t diamonds = Held(PlayerAttr::P_DIAMOND);
+  player.DoubleTap("Vow");
   Settle();
+  EXPECT_EQ(Kept().vow.wishedTime(), 1);
+  EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), diamonds);
   EXPECT_EQ(Kept().vow.leaveTime(), 0u);
   EXPECT_FALSE(Shown("FreeVow"));
   EXPECT_TRUE(Shown("PriceIcon"));
