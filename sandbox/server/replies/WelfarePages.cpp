@@ -25,6 +25,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -728,6 +729,19 @@ ANSWER(CdkeyReq) {
 
 // --- Experience back: once a day, for coin or for diamonds.
 
+// The experience offered back for each kind of activity, per level of the role.
+using ExpType = ProtoBuf::PlayerGetExpBackInfoRsp::ExpType;
+constexpr std::pair<ExpType, uint32_t> kExpBackPerLevel[] = {
+    {ExpType::ExpType_ZY, 300u}, {ExpType::ExpType_NL, 100u}, {ExpType::ExpType_SJ, 200u}};
+
+// What the page offers is what taking it back gives.
+void GiveExpBack(SandboxServer& server, SandboxWelfarePages& role) {
+  role.expBackDay = Today();
+  uint32_t total = 0;
+  for (const auto& [type, each] : kExpBackPerLevel) total += each * Level(server);
+  SandboxProgress::GainExperience(server, total);
+}
+
 ANSWER(PlayerGetExpBackInfoReq) {
   const SandboxWelfarePages& role = RoleOf(server);
   const uint32_t level = Level(server);
@@ -735,9 +749,7 @@ ANSWER(PlayerGetExpBackInfoReq) {
   reply.set_is_get(role.expBackDay == Today());
   reply.set_cost_coin(kExpCoin);
   reply.set_cost_diamond(kExpDiamonds);
-  using Type = ProtoBuf::PlayerGetExpBackInfoRsp::ExpType;
-  for (const auto& [type, each] :
-       {std::pair{Type::ExpType_ZY, 300u}, {Type::ExpType_NL, 100u}, {Type::ExpType_SJ, 200u}}) {
+  for (const auto& [type, each] : kExpBackPerLevel) {
     auto& entry = reply.exp_list().Emplace();
     entry.set_actType(type);
     entry.set_exp(each * level);
@@ -754,12 +766,12 @@ ANSWER(PlayerGetExpBackReq) {
     reply.set_ret(Code(ERetCode::RET_GOLD_LACK));
   } else if (request.cost_type() == 1) {
     Add(server, PlayerAttr::P_GOLD, -int64_t{kExpCoin});
-    role.expBackDay = Today();
+    GiveExpBack(server, role);
     reply.set_ret(0);
   } else if (const auto refusal = Spend(server, kExpDiamonds)) {
     reply.set_ret(*refusal);
   } else {
-    role.expBackDay = Today();
+    GiveExpBack(server, role);
     reply.set_ret(0);
   }
   client.Send(reply);

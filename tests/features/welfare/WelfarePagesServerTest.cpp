@@ -20,6 +20,7 @@
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/welfare/WelfarePageIds.h"
@@ -665,7 +666,15 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
     if (gained == 0) EXPECT_EQ(player.Alert(), "No gift has that code.");
   }
 
-  // For coin: too little is refused; enough is taken once a day. The next day, for diamonds.
+  // Every point of experience the role has had, whatever levels it has risen through.
+  const auto experience = [&] {
+    uint64_t had = Held(PlayerAttr::P_EXP);
+    for (uint32_t level = 1; level < Held(PlayerAttr::P_LEVEL); ++level)
+      had += SandboxProgress::ExperienceOfLevel(level);
+    return had;
+  };
+  // For coin: too little is refused; enough is taken once a day and gives what the page offers. The next day, for
+  // diamonds.
   Set(PlayerAttr::P_GOLD, 23455);
   welfare.ExpBackGetReq(1);
   Settle();
@@ -674,9 +683,13 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
   Set(PlayerAttr::P_GOLD, 23456);
   OpenTab(kExpBack);
   EXPECT_EQ(Text("Dungeons/Experience"), "300");
+  const uint32_t offered =
+      300 * Held(PlayerAttr::P_LEVEL) + 100 * Held(PlayerAttr::P_LEVEL) + 200 * Held(PlayerAttr::P_LEVEL);
+  uint64_t had = experience();
   player.Tap("TakeForCoin");
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_GOLD), 0u) << "exactly the price";
+  EXPECT_EQ(experience(), had + offered) << "the page's experience is given";
   EXPECT_TRUE(Shown("TakeForCoin/TakenText"));
   Set(PlayerAttr::P_DIAMOND, 50);
   welfare.ExpBackGetReq(2);
@@ -690,9 +703,12 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), 19u) << "one too few";
   Set(PlayerAttr::P_DIAMOND, 20);
+  had = experience();
+  const uint32_t offeredNow = 600 * Held(PlayerAttr::P_LEVEL);
   welfare.ExpBackGetReq(2);
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), 0u);
+  EXPECT_EQ(experience(), had + offeredNow) << "for diamonds too";
   EXPECT_EQ(Kept().diamondsSpent, 20u);
 }
 
