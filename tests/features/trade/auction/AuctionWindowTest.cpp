@@ -814,8 +814,11 @@ TEST_F(AuctionWindow, APriceStepGoesFromThePriceTypedToTheNextOneOfTheLadder) {
     const char* step;
     uint64_t shown;
   };
-  for (const Case& c : {Case{"25", "BtnPriceAdd", 26}, {"25", "BtnPriceReduce", 24}, {"50", "BtnPriceReduce", 48},
-                        {"5", "BtnPriceAdd", 6}, {"1", "BtnPriceAdd", 2}}) {
+  for (const Case& c : {Case{"25", "BtnPriceAdd", 26},
+                        {"25", "BtnPriceReduce", 24},
+                        {"50", "BtnPriceReduce", 48},
+                        {"5", "BtnPriceAdd", 6},
+                        {"1", "BtnPriceAdd", 2}}) {
     SCOPED_TRACE(std::string(c.typed) + " " + c.step);
     player.Tap("PriceDiamondField").Tap("KeyClear");
     for (const char* digit = c.typed; *digit; ++digit) player.Tap(std::string("Key") + *digit);
