@@ -193,7 +193,7 @@ TEST_F(HarvestDress, AHeroWhoOwnsTheDressForGoodIsRefusedUnpaid) {
 TEST_F(Goods, EveryUsableGoodOnSaleIsAUseTheSandboxAnswers) {
   constexpr int kHorn = 24;
   constexpr int kCompass = 29, kCompassEffect = 34;
-  constexpr int kFightCard = 30;  // the auto fight runs without a limit here: see the note
+  constexpr int kFightCard = 30;  // the auto fight has no time limit here, so the card has nothing to lengthen
   constexpr int kBoxFunction = 2;
   constexpr int kRenameCard = 934, kGuildRenameCard = 935, kPattern = 501;
   std::vector<int> sold;
