@@ -15,6 +15,7 @@
 #include "protocol/Forge.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
@@ -30,14 +31,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kBrassCompass = 180116041, kKey = 180116060, kStarlightTwoDays = 180116052;
-
-void Give(TestServer& server, int itemId, int count) {
-  ItemProtoInfo item;
-  item.set_item_id(static_cast<uint32_t>(itemId));
-  item.set_item_num(count);
-  SandboxBag::Of(server).Gain(server, item);
-  server.Settle();
-}
 
 Ref<Node> Mark(const Ref<UICompass>& page, int index) { return page->container->getBaseItem(index - 1)->GetNode(); }
 
@@ -78,7 +71,7 @@ JOURNEY(InWorld, TreasureCompassRecordsAMarkAndCarriesThePlayerThere) {
   EXPECT_EQ(server.Unexpected<PandosSendReq>(), 0);
 
   // With a compass inlaid, the travel sings and then carries the player, one use down.
-  Give(server, kBrassCompass, 1);
+  BagRows::Stock(server, kBrassCompass, 1);
   page->OnSelectCostItem(0, BagMgr::Inst().GetBagItemFromID(kBrassCompass, ItemBindType::All));
   server.Expect<PandosInlayReq>();
   server.Settle();
@@ -96,7 +89,7 @@ JOURNEY(InWorld, TreasureCompassRecordsAMarkAndCarriesThePlayerThere) {
   EXPECT_EQ(CompassMgr::Inst().CostItemTimes(), 4u);
 
   // A locked mark asks for its key, and opens with it.
-  Give(server, kKey, 1);
+  BagRows::Stock(server, kKey, 1);
   player.Tap("StarSouls");
   server.Settle();
   player.Tap(Mark(page, 4));
@@ -108,7 +101,7 @@ JOURNEY(InWorld, TreasureCompassRecordsAMarkAndCarriesThePlayerThere) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kKey), 0);
 
   // On the effect page an effect is activated for two days and put in use.
-  Give(server, kStarlightTwoDays, 1);
+  BagRows::Stock(server, kStarlightTwoDays, 1);
   player.Tap("Effects");
   const Ref<UICompassEfx> effects = window->compassEfx;
   ASSERT_TRUE(effects->GetNode()->IsActiveInHierarchy());

@@ -18,6 +18,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
@@ -42,19 +43,11 @@ constexpr int kSilkScrap = 7610002, kDawnPlate = 7610201, kIronShard = 7610001, 
 constexpr int kMilitiaSword = 190101001;
 constexpr int kFashionLook = 2, kGodLook = 1;
 
-void Give(TestServer& server, int itemId, int count) {
-  ItemProtoInfo item;
-  item.set_item_id(static_cast<uint32_t>(itemId));
-  item.set_item_num(count);
-  SandboxBag::Of(server).Gain(server, item);
-  server.Settle();
-}
-
 Ptr<BagItem> Held(int itemId) { return BagMgr::Inst().GetBagItemFromID(itemId, ItemBindType::All); }
 
 JOURNEY(InWorld, FashionGainedPreviewedDressedShownInTheWorldAndTakenOff) {
   const std::string ownBody = GameData::player()->GetProperty()->resBody;
-  Give(server, kHuntersCoat, 1);
+  BagRows::Stock(server, kHuntersCoat, 1);
   BagMgr::Inst().RequestUse(Held(kHuntersCoat)->gid, 1);
   server.Settle();
   ASSERT_TRUE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
@@ -121,7 +114,7 @@ JOURNEY(InWorld, FashionGainedPreviewedDressedShownInTheWorldAndTakenOff) {
 
 JOURNEY(InWorld, FashionGodClothesComposedAndWornOpenTheirLook) {
   // A plain sword is worn; the clothes' look does not take it away.
-  Give(server, kMilitiaSword, 1);
+  BagRows::Stock(server, kMilitiaSword, 1);
   BagMgr::Inst().RequestPlayerDress(Held(kMilitiaSword)->gid, ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
   struct Piece {
@@ -131,7 +124,7 @@ JOURNEY(InWorld, FashionGodClothesComposedAndWornOpenTheirLook) {
   };
   for (const Piece& p : {Piece{false, kSilkScrap, kDawnPlate, ProtoBuf::EEquipPos::EEquipPos_clothes},
                          Piece{true, kIronShard, kDawnbringer, ProtoBuf::EEquipPos::EEquipPos_weapon}}) {
-    Give(server, p.chip, 3);
+    BagRows::Stock(server, p.chip, 3);
     FashionData::JumpGodEquipCompose(p.weapon);
     player.Settle();
     server.Settle();

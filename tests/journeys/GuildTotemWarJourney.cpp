@@ -34,6 +34,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
@@ -80,11 +81,7 @@ class GuildMember : public LoggingIn {
     player.Settle();
   }
   void Give(uint32_t item, int count) {
-    ProtoBuf::ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    SandboxBag::Of(server).Gain(server, stack);
-    server.Settle();
+    BagRows::Stock(server, item, count);
     player.Settle();
   }
   void Act(const Ref<Node>& what) {

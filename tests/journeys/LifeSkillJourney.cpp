@@ -28,6 +28,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
@@ -59,11 +60,7 @@ constexpr int kKeenEdge = 15;
 class LifeSkillTrip : public InWorld {
  protected:
   void Give(uint32_t item, int count) {
-    ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    SandboxBag::Of(server).Gain(server, stack);
-    server.Settle();
+    BagRows::Stock(server, item, count);
     player.Settle();
   }
   void Gm(const std::string& verb, const List<std::string>& args) {

@@ -15,6 +15,7 @@
 #include "protocol/Character.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -32,14 +33,6 @@ constexpr int kBlack = 8600001, kGrey = 8600002, kBay = 290100001;
 constexpr int kChargerCard = 8600103, kGreyWeekCard = 8600101, kHorseshoe = 8600105;
 constexpr int kSugarBeet = 180106003, kBridleCharm = 180106101;
 
-void Give(TestServer& server, int itemId, int count) {
-  ItemProtoInfo item;
-  item.set_item_id(static_cast<uint32_t>(itemId));
-  item.set_item_num(count);
-  SandboxBag::Of(server).Gain(server, item);
-  server.Settle();
-}
-
 // The character menu stays open behind the windows that it opened.
 void CloseMenu(TestPlayer& player) {
   if (player.Find("CharacterMenu")) player.Tap("CharacterMenu/Close");
@@ -48,7 +41,7 @@ void CloseMenu(TestPlayer& player) {
 Ref<RideUIMgr> MountPage(TestPlayer& player) { return player.Window<UISurface>(WinID::Surface)->RideView; }
 
 JOURNEY(InWorld, MountUnlockedWithACardRiddenThroughTheTownFedAndUpgraded) {
-  Give(server, kChargerCard, 1);
+  BagRows::Stock(server, kChargerCard, 1);
   player.Tap("Portrait").Tap("Looks");
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::Surface));
@@ -106,8 +99,8 @@ JOURNEY(InWorld, MountUnlockedWithACardRiddenThroughTheTownFedAndUpgraded) {
   ASSERT_EQ(RideMgr::Inst().idUse(), kBlack);
 
   // Feeding fills the level's experience; full, the upgrade items raise it to the top.
-  Give(server, kSugarBeet, 2);
-  Give(server, kBridleCharm, 1);
+  BagRows::Stock(server, kSugarBeet, 2);
+  BagRows::Stock(server, kBridleCharm, 1);
   player.Tap("Portrait").Tap("Looks");
   server.Settle();
   player.Tap("Mounts");
@@ -141,7 +134,7 @@ JOURNEY(InWorld, MountUnlockedWithACardRiddenThroughTheTownFedAndUpgraded) {
 }
 
 JOURNEY(InWorld, MountComposedFromPiecesAndATimedOneRunningOut) {
-  Give(server, kHorseshoe, 3);
+  BagRows::Stock(server, kHorseshoe, 3);
   FashionData::Instance().JumpRide();
   player.Settle();
   server.Settle();
@@ -154,7 +147,7 @@ JOURNEY(InWorld, MountComposedFromPiecesAndATimedOneRunningOut) {
   EXPECT_FALSE(page->m_compoundButton->IsActiveSelf());
 
   // A timed card used from the bag unlocks for a time that counts down on the page, and then runs out.
-  Give(server, kGreyWeekCard, 1);
+  BagRows::Stock(server, kGreyWeekCard, 1);
   RideMgr::pendingUnlockItem = kGreyWeekCard;
   BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kGreyWeekCard, ItemBindType::All)->gid, 1);
   server.Settle();

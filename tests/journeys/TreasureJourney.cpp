@@ -19,6 +19,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
@@ -39,14 +40,6 @@ constexpr int kFragment = 181630001, kMap = 181630002, kPurse = 181630003;
 constexpr int kDigButton = 570120011;
 const Vec3 kOldWell{80, 0, 44};
 
-void Give(TestServer& server, int itemId, int count) {
-  ItemProtoInfo item;
-  item.set_item_id(static_cast<uint32_t>(itemId));
-  item.set_item_num(count);
-  SandboxBag::Of(server).Gain(server, item);
-  server.Settle();
-}
-
 // Taps the bag's stack of that item, then the tips' use.
 void UseFromTheBag(TestPlayer& player, int itemId) {
   player.Open(WinID::Package);
@@ -66,7 +59,7 @@ void UseFromTheBag(TestPlayer& player, int itemId) {
 JOURNEY(InWorld, TreasureMapComposedActivatedAndDug) {
   const OffScreen screen;
   server.Settle();
-  Give(server, kFragment, 5);
+  BagRows::Stock(server, kFragment, 5);
   UseFromTheBag(player, kFragment);
   server.Expect<TreasureCompsReq>();
   server.Settle();

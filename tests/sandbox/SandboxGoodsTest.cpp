@@ -23,6 +23,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -43,11 +44,7 @@ class Goods : public InWorld {
  protected:
   // Puts the pieces in the bag as a shop would, and the client sees them come in.
   void Give(uint32_t item, int count) {
-    ProtoBuf::ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    ASSERT_TRUE(bag().Gain(server, stack));
-    server.Settle();
+    ASSERT_TRUE(BagRows::Stock(server, item, count));
     player.Settle();
   }
   // Uses one piece from the bag, as the item tip's Use does.

@@ -2,6 +2,8 @@
 
 #include "protocol/Common.h"
 #include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/TestServer.h"
 
 namespace kelm {
 
@@ -20,6 +22,15 @@ ProtoBuf::ItemProtoInfo BagRows::IronSword(uint32_t attack, int refineLevel) {
   value.set_Attrvalue(attack);
   sword.baseattr().Add(value);
   return sword;
+}
+
+bool BagRows::Stock(TestServer& server, uint32_t item, int count) {
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(item);
+  stack.set_item_num(count);
+  const bool kept = SandboxBag::Of(server).Gain(server, stack);
+  server.Settle();
+  return kept;
 }
 
 }  // namespace kelm
