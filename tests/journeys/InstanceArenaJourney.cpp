@@ -257,6 +257,31 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   EXPECT_LE(hardest, whole / SandboxBout::kLeastRounds);
 }
 
+// A player who taps the attack button without choosing the rival first strikes him all the same: in the ring he is
+// the enemy the button finds.
+JOURNEY(ArenaTrip, InstanceArenaAttackWithNoOneChosenStrikesTheRival) {
+  OpenTheArena();
+  const Ref<ItemContainer> cards =
+      player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+  player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
+  server.Expect<ProtoBuf::CWArenaChallReq>();
+  server.Settle();
+  AwaitMap(kArenaMap);
+  const uint64_t rivalId = SandboxArena::Of(server).rival;
+  Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
+  const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
+  server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
+  server.Settle();
+  player.Settle();
+  Await("the rival to come up", [&seen] { return Length(Flat(seen->GetPosition() - Position())) < 3; });
+  ASSERT_EQ(GameData::player()->CurrentSelectedActorId, 0u) << "the rival was chosen before the tap";
+  server.ForgetRequests();
+
+  player.Tap("Attack");
+  const auto blow = server.Expect<UseSkillReq>();
+  EXPECT_THAT(blow.targetCids(), Contains(rivalId));
+}
+
 // A player whose client ends in the ring, as she fights or as she lies fallen under the result, comes back at the
 // next login standing and whole where she went in. The fight that she left as she fought was settled all the same: the
 // arena takes the next challenge.
