@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
@@ -110,11 +111,21 @@ void Take(SandboxServer& server, uint32_t id, int count, bool bound) {
   }
 }
 
-// Strengthens a slot once, unless it is at the role's level or the coin does not pay for it.
+// Whether the piece worn in a slot gains by the slot's levels. An empty slot keeps its levels for what comes.
+bool Gains(const SandboxBag& bag, const EquipSlotProto& slot) {
+  const auto worn = bag.worn.find(slot.index());
+  if (worn == bag.worn.end()) return true;
+  const auto equip = ConfigMgr::GetEquipEquipCfg(static_cast<int>(worn->second.item_id()));
+  return equip && ConfigMgrEx::GetStrengthenGain(equip->quality, equip->wearLevel) > 0;
+}
+
+// Strengthens a slot once, unless it is at the role's level, its piece would gain nothing, or the coin does not pay
+// for it.
 ERetCode Strengthen(SandboxServer& server, EquipSlotProto& slot) {
   const auto cost = ConfigMgr::GetEquipStrengthencostCfg(slot.strenlv());
   const uint32_t level = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_LEVEL);
   if (!cost || static_cast<uint32_t>(slot.strenlv()) >= level) return ERetCode::RET_PACKAGE_STREN_LEVEL_LIMIT;
+  if (!Gains(SandboxBag::Of(server), slot)) return ERetCode::RET_PACKAGE_NOT_CAN_STREN_EQUIP;
   if (Coin(server) < static_cast<uint32_t>(cost->gold)) return ERetCode::RET_MONEY_LACK;
   Pay(server, cost->gold);
   const int exp = slot.strenExp() + cost->exp;

@@ -75,6 +75,12 @@ int GetEquipGemGradeRatio(int difference) {
   return limit ? limit->coefficient : 0;
 }
 
+int GetStrengthenGain(int quality, int wearLevel) {
+  const auto row = ConfigMgr::Inst().EquipStrengthen.configs().FirstWhere(
+      [&](const EquipStrengthenConfig& r) { return r.quality == quality && r.wearLevel == wearLevel; });
+  return row ? row->streng_value : 0;
+}
+
 bool IsRuneItem(const Row<ItemItemConfig>& item) {
   return item->subType >= kFirstRuneSubType && item->subType <= kLastRuneSubType;
 }

@@ -33,6 +33,9 @@ Row<EquipGemlimtConfig> GetEquipGrade(int wearLevel);
 Row<EquipGemlimtConfig> GetGemGrade(int gemLevel);
 // The percentage of its value that a gem keeps at that difference of grades; 0 when the table has none.
 int GetEquipGemGradeRatio(int difference);
+// The thousandths of each base attribute that one strengthen level of its slot adds to a piece of that quality and
+// wear level; 0 when no strengthen row is of them, and such a piece gains nothing by strengthening.
+int GetStrengthenGain(int quality, int wearLevel);
 bool IsRuneItem(const Row<ItemItemConfig>& item);
 
 // The map's extent, raised to a power of two from 64 to 8192.

@@ -134,13 +134,8 @@ void EquipItem::InitDataByConfig() {
   inlayBindList.Clear();
 }
 
-void EquipItem::_setStrengthen() {
-  const int quality = Quality();
-  const int wearLevel = equipConfig()->wearLevel;
-  const auto row = ConfigMgr::Inst().EquipStrengthen.configs().FirstWhere(
-      [&](const EquipStrengthenConfig& r) { return r.quality == quality && r.wearLevel == wearLevel; });
-  if (row) strengthen = row->streng_value;
-}
+// A reused object takes the gain of the piece it now holds, none where no row is of its quality and wear level.
+void EquipItem::_setStrengthen() { strengthen = ConfigMgrEx::GetStrengthenGain(Quality(), equipConfig()->wearLevel); }
 
 void EquipItem::Init(const BagItem& item) {
   BagItem::Init(item);

@@ -738,7 +738,7 @@ TEST_F(RefinePage, TheStrengthenPageNamesThePieceAndTheGoldItCosts) {
   ASSERT_NE(label, texts.end());
   ASSERT_NE(label + 1, texts.end());
   EXPECT_EQ(*(label + 1), "1");
-  EXPECT_THAT(texts, Contains("24+1"));  // the attack now and what the next level adds
+  EXPECT_THAT(texts, Contains("24+4"));  // the attack now and what the next level adds
   const Ref<EquipRefineUI> detail =
       player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRefineUI>();
   ASSERT_TRUE(detail);

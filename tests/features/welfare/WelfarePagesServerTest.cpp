@@ -42,6 +42,7 @@ using namespace WelfarePageIds;
 using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
+using testing::EndsWith;
 using testing::Eq;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -712,8 +713,9 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
   EXPECT_EQ(Kept().diamondsSpent, 20u);
 }
 
-// A day's first vow is free; another on the same day costs the constant's diamonds; the gifts wait for the next day.
-// Two taps at once make the free vow alone: the second does not buy a vow at once after it.
+// A day's first vow is free; another on the same day costs the constant's diamonds, on a yes; the gifts wait for the
+// next day. Two taps at once make the free vow alone, and a second tap past a double tap's asks before it pays,
+// whether it comes after the first one's answer or before it.
 TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   OpenTab(kVow);
   EXPECT_TRUE(Shown("FreeVow"));
@@ -730,13 +732,19 @@ TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   welfare.EveryDayVowRewardReq();
   Settle();
   EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::WISHED) << "harvested before the next day";
-  Set(PlayerAttr::P_DIAMOND, 4);
   player.Tap("Vow");
+  EXPECT_THAT(player.Alert(), AllOf(StartsWith("Vow again for 5"), EndsWith("?")));
+  player.Tap("Cancel");
+  Settle();
+  EXPECT_EQ(Kept().vow.wishedTime(), 1) << "no paid vow on a no";
+  EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), diamonds);
+  Set(PlayerAttr::P_DIAMOND, 4);
+  player.Tap("Vow").Tap("Pay");
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), 4u);
   EXPECT_EQ(Kept().vow.wishedTime(), 1);
   Set(PlayerAttr::P_DIAMOND, 5);
-  player.Tap("Vow");
+  player.Tap("Vow").Tap("Pay");
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), 0u);
   EXPECT_EQ(Kept().vow.wishedTime(), 2);
@@ -756,6 +764,17 @@ TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180102001), before + 3);
   EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::NOT_WISH);
   EXPECT_TRUE(Shown("Vow"));
+  // The free vow's answer has not come when the second tap does.
+  Set(PlayerAttr::P_DIAMOND, 50);
+  for (const Ptr<SandboxPeer>& line : server.Peers()) line->faults.delay = 2;
+  player.Tap("Vow").Tap("Vow");
+  EXPECT_THAT(player.Alert(), StartsWith("Vow again for 5"));
+  player.Tap("Cancel");
+  for (const Ptr<SandboxPeer>& line : server.Peers()) line->faults.delay = 0;
+  RunSeconds(3);
+  Settle();
+  EXPECT_EQ(Kept().vow.wishedTime(), 3);
+  EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), 50u);
 }
 
 // A reservation is made once a day for tomorrow, and collected on that day only while its activity runs.

@@ -64,6 +64,16 @@ bool GoesOn() {
   return player && player->IsMove();
 }
 
+// When the tip was asked for. Its window comes some frames later, longer on a slow machine, and a tap or a window
+// that came meanwhile was the player's, or came unasked first: the tip would stand over it and take the next tap.
+double askedAt = 0;
+
+bool CameMeanwhile() {
+  if (Input::MouseChangedAt() >= askedAt || Input::TouchCount() > 0) return true;
+  const UIMgr& windows = UIMgr::Inst();
+  return windows.isHaveUIOpened() || windows.IsLoading();
+}
+
 int LevelMessage(int level) {
   switch (level) {
     case 0:
@@ -90,7 +100,8 @@ void FrameLowTipUIMgr::TryOpen() {
   if (scenes.isInLoginScene() || scenes.IsLoading()) return;
   UIMgr& windows = UIMgr::Inst();
   if (windows.GetWinShow(WinID::Instance) || scenes.IsDuplicate()) return;
-  if (windows.isHaveUIOpened()) return;
+  // A window on its way is as good as open.
+  if (windows.isHaveUIOpened() || windows.IsLoading()) return;
   if (NewGuideManager::Instance().IsRun) return;
   if (ChangeGraphicQualityGuideMgr::Inst().isGuiding) return;
   if (PlayerIsBusy()) return;
@@ -101,6 +112,7 @@ void FrameLowTipUIMgr::TryOpen() {
   if (Settings().graphicQuality < 1 && numberCurrent <= numberLimited) return;
   asked = true;
   offered = true;
+  askedAt = Clock::RealTime();
   windows.Open(WinID::FrameLowTip);
   ChangeGraphicQualityGuideMgr::Inst().StartGuide();
 }
@@ -123,10 +135,11 @@ bool FrameLowTipUIMgr::UnInit() {
   return true;
 }
 
-// A window comes some frames after it is asked for, and on a slow machine the player may have set out meanwhile.
+// A window comes some frames after it is asked for, and on a slow machine the player may have set out, tapped or
+// opened a window meanwhile: the tip then gives way as Later does, and does not ask again.
 void FrameLowTipUIMgr::Open(const Ptr<IWinParam>& param) {
   IWin::Open(param);
-  if (offered && GoesOn()) return Answered();
+  if (offered && (GoesOn() || CameMeanwhile())) return Answered();
   StartTimer(true, m_time);
 }
 

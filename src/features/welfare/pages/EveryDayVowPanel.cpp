@@ -11,9 +11,11 @@
 #include "features/welfare/pages/PageParts.h"
 #include "protocol/Records.h"
 #include "protocol/World.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 
@@ -23,7 +25,8 @@ COMPONENT(EveryDayVowPanel, SBasePanel, FIELDS(Items, hasVow, LCost, ImgDiamond,
 
 namespace {
 
-constexpr int kVowCost = 130100277;  // diamonds for a vow that is not free
+constexpr int kVowCost = 130100277;    // diamonds for a vow that is not free
+constexpr int kMsgPayForVow = 101012;  // "vow again for {0} {1}?"
 constexpr int kCells = 3;
 
 }  // namespace
@@ -63,6 +66,7 @@ void EveryDayVowPanel::InitComponent() {
   const Ptr<ProtoBuf::WishData> wish = welfare.EveryDayVowData;
   if (LDes) LDes->SetText(WelfarePages::Description(welfare.EveryDayVowId));
   if (!wish) return;
+  vowsOnTheWay = 0;
   hasVow->SetText(ToText(wish->wishedTime()));
   if (cout) {
     const bool free = wish->leaveTime() >= 1;
@@ -94,7 +98,26 @@ void EveryDayVowPanel::NoFree() {
   ImgDiamond->SetActive(true);
 }
 
-void EveryDayVowPanel::Vow() { WelfareData::Instance().EveryDayVowReq(); }
+// A vow past the free ones spends diamonds, so it is asked for, as the other diamond spends of these pages are. The
+// free vows left are those the page shows less the vows already sent and not yet answered: a second tap that comes
+// before the first one's answer may be the paid vow too.
+void EveryDayVowPanel::Vow() {
+  const Ptr<ProtoBuf::WishData> wish = WelfareData::Instance().EveryDayVowData;
+  if (!wish || wish->leaveTime() > vowsOnTheWay) {
+    ++vowsOnTheWay;
+    return WelfareData::Instance().EveryDayVowReq();
+  }
+  const Ref<EveryDayVowPanel> self = this;
+  AlertMgr::Inst().Show(
+      AlertType::CANCELPAY, kMsgPayForVow,
+      [self](AlertReturnType answer) {
+        if (answer != AlertReturnType::PAY) return;
+        if (self) ++self->vowsOnTheWay;
+        WelfareData::Instance().EveryDayVowReq();
+      },
+      vowCost, UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
+}
+
 void EveryDayVowPanel::Get() { WelfareData::Instance().EveryDayVowRewardReq(); }
 
 void EveryDayVowPanel::EveryDayVowNotify(const Any&) { InitComponent(); }

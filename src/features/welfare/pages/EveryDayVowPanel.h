@@ -52,6 +52,7 @@ class EveryDayVowPanel : public SBasePanel {
   Ref<sp2dUILabel> LDes;
   Ref<sp2dUILabel> cout;
   int vowCost = 5;
+  int vowsOnTheWay = 0;  // vows sent since the last state came
 };
 
 }  // namespace kelm

@@ -221,6 +221,27 @@ TEST_F(FrameLowTip, ItWaitsForAQuietMomentAfterATapAndForTheBetterEquipmentPromp
   EXPECT_TRUE(Shown());
 }
 
+// On a slow machine the tip's window comes some frames after it is asked for. A window on its way is no moment to ask,
+// and a tap or a window that comes before the tip does keeps it away, as Later would.
+TEST_F(FrameLowTip, ATapOrAWindowThatComesBeforeItKeepsItAway) {
+  Settings().graphicQuality = 3;
+  UIMgr::Inst().Open(WinID::Package);
+  FrameLowTipUIMgr::TryOpen();
+  player.Settle();
+  EXPECT_FALSE(Shown()) << "over a window on its way";
+  player.Close(WinID::Package);
+  RunSeconds(2.1f);
+  FrameLowTipUIMgr::TryOpen();
+  Input::Post(MouseButtonEvent{MouseButton::Left, true});
+  RunFrames(1);
+  Input::Post(MouseButtonEvent{MouseButton::Left, false});
+  player.Settle();
+  EXPECT_FALSE(Shown()) << "over a tap";
+  EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown()) << "it has asked";
+}
+
 // Silence is no answer: untouched, the tip counts Later down and closes as Later does, changing nothing, and the game
 // that stays slow does not bring it back.
 TEST_F(FrameLowTip, UntouchedItClosesAsLaterAndChangesNothing) {

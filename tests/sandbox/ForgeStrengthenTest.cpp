@@ -1,0 +1,117 @@
+// Strengthening over the sandbox's content: every piece that the forge offers to strengthen gains by each level of
+// its slot, every slot of every calling has its costs; and a piece that would gain nothing is refused unpaid.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Equip.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
+#include "features/equipment/EquipSlotItem.h"
+#include "features/equipment/EquipSlotLibrary.h"
+#include "protocol/Attributes.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxSlots.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Tables.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kOrdinary = 1;  // an equipment row's `gold`: not a god's piece, which the forge leaves alone
+constexpr int kFirstSlot = 1;
+constexpr int kLastSlot = 8;
+constexpr int kCallings = 5;
+
+class ForgeContent : public EngineTest {
+ protected:
+  ForgeContent() { LoadSandboxTables(); }
+};
+
+// The forge lists every identified ordinary piece, and its card shows what the next level adds to each attribute. A
+// piece as the sandbox hands it out must show a gain of at least one somewhere, or the coin buys nothing.
+TEST_F(ForgeContent, EveryPieceItOffersGainsByEachLevel) {
+  std::vector<std::string> gainless;
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    if (row->gold != kOrdinary || row->position < kFirstSlot || row->position > kLastSlot) continue;
+    const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(row->id, 1);
+    piece->InitNetData(SandboxBag::Piece(static_cast<uint32_t>(row->id)));
+    int best = 0;
+    for (const Ptr<AttriData>& attribute : piece->strengthenAttrList()) best = std::max(best, attribute->nextAddValue);
+    if (best < 1)
+      gainless.push_back(
+          Format("{0} ({1}, quality {2}, wear level {3})", row->name, row->id, row->quality, row->wearLevel));
+  }
+  EXPECT_THAT(gainless, IsEmpty());
+}
+
+// The slot page reads a slot's costs and its attribute from the row of the slot and the player's calling.
+TEST_F(ForgeContent, EverySlotOfEveryCallingHasItsCostsAndItsGain) {
+  std::vector<std::string> missing;
+  for (int calling = 1; calling <= kCallings; ++calling) {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+      const auto row = ConfigMgr::Inst().EquipStrengthen.configs().FirstWhere(
+          [&](const EquipStrengthenConfig& r) { return r.position == slot && r.profession == calling; });
+      const bool whole = row && !row->itemId.empty() && !row->gold.empty() && !row->streng.IsEmpty();
+      if (!whole) missing.push_back(Format("calling {0} slot {1}", calling, slot));
+    }
+  }
+  EXPECT_THAT(missing, IsEmpty());
+}
+
+class Strengthening : public InWorld {
+ protected:
+  static constexpr int kSword = 1;  // the weapon's slot
+
+  Strengthening() {
+    EXPECT_TRUE(BagRows::Stock(server, BagRows::kIronSword, 1));
+    player.Settle();
+    const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All);
+    BagMgr::Inst().RequestPlayerDress(sword->gid, EEquipPos::EEquipPos_weapon, 1);
+    server.Settle();
+    player.Settle();
+  }
+
+  Ptr<EquipSlotItem> Slot() { return GameData::playerProperty()->equipSlotLib->GetItemByGid(kSword); }
+  uint32_t Gold() { return SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD); }
+  void Strengthen() {
+    EquipMgr::Inst().RequestStrength(Slot());
+    server.Settle();
+    player.Settle();
+  }
+};
+
+// With no row of its quality and wear level, the iron sword would gain nothing: the server refuses, and takes no coin.
+TEST_F(Strengthening, APieceThatWouldGainNothingIsRefusedUnpaid) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
+  const auto sword = ConfigMgr::GetEquipEquipCfg(BagRows::kIronSword);
+  ASSERT_EQ(SandboxBag::Of(server).worn.at(kSword).item_id(), static_cast<uint32_t>(BagRows::kIronSword));
+  const auto gain = ConfigMgr::Inst().EquipStrengthen.configs().FirstWhere(
+      [&](const EquipStrengthenConfig& r) { return r.quality == sword->quality && r.wearLevel == sword->wearLevel; });
+  ASSERT_TRUE(gain);
+  const int quality = gain->quality;
+  gain->quality = 0;
+  Strengthen();
+  EXPECT_EQ(player.Alert(), "That piece cannot be strengthened.");
+  EXPECT_EQ(Gold(), 1000u);
+  EXPECT_EQ(SandboxSlots::Of(server).Slot(kSword)->strenExp(), 0);
+
+  gain->quality = quality;
+  Strengthen();
+  EXPECT_EQ(Gold(), 900u) << "a step of the first level costs a hundred copper";
+  EXPECT_EQ(Slot()->exp, 20);
+}
+
+}  // namespace
+}  // namespace kelm
