@@ -257,29 +257,47 @@ JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
   EXPECT_LE(hardest, whole / SandboxBout::kLeastRounds);
 }
 
-// A player who taps the attack button without choosing the rival first strikes him all the same: in the ring he is
-// the enemy the button finds.
+// A player who taps the attack button without choosing the rival first strikes him all the same: in the ring and in
+// a duel he is the enemy the button finds.
 JOURNEY(ArenaTrip, InstanceArenaAttackWithNoOneChosenStrikesTheRival) {
-  OpenTheArena();
-  const Ref<ItemContainer> cards =
-      player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
-  player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
-  server.Expect<ProtoBuf::CWArenaChallReq>();
-  server.Settle();
-  AwaitMap(kArenaMap);
-  const uint64_t rivalId = SandboxArena::Of(server).rival;
-  Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
-  const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
-  server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
-  server.Settle();
-  player.Settle();
-  Await("the rival to come up", [&seen] { return Length(Flat(seen->GetPosition() - Position())) < 3; });
-  ASSERT_EQ(GameData::player()->CurrentSelectedActorId, 0u) << "the rival was chosen before the tap";
-  server.ForgetRequests();
+  Strength(1000000);
+  for (const int map : {kArenaMap, kDuelMap}) {
+    SCOPED_TRACE(map);
+    if (map == kArenaMap) {
+      OpenTheArena();
+      const Ref<ItemContainer> cards =
+          player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+      player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
+      server.Expect<ProtoBuf::CWArenaChallReq>();
+    } else {
+      Gm("duel", {"Tomas Reed"});
+      LetTimePass(1);
+      server.Expect<ProtoBuf::CompeteEnsureReq>();
+    }
+    server.Settle();
+    AwaitMap(map);
+    const uint64_t rivalId = map == kArenaMap ? SandboxArena::Of(server).rival : SandboxDuels::Of(server).rival;
+    Await("the rival", [rivalId] { return bool(ActorMgr::Inst().FindActor(rivalId)); });
+    const Ref<Actor> seen = ActorMgr::Inst().FindActor(rivalId);
+    if (map == kArenaMap) server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
+    server.Settle();
+    player.Settle();
+    Await("the rival to come up", [&seen] { return Length(Flat(seen->GetPosition() - Position())) < 3; });
+    ASSERT_EQ(GameData::player()->CurrentSelectedActorId, 0u) << "the rival was chosen before the tap";
+    server.ForgetRequests();
 
-  player.Tap("Attack");
-  const auto blow = server.Expect<UseSkillReq>();
-  EXPECT_THAT(blow.targetCids(), Contains(rivalId));
+    player.Tap("Attack");
+    EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), Contains(rivalId));
+    const auto over = [&] {
+      return map == kArenaMap ? player.Shows(WinID::ArenaResult) : player.Sees("You won the duel.");
+    };
+    ASSERT_TRUE(RunUntil(over, kLongestBout)) << "the result";
+    LetTimePass(16);
+    server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+    server.Settle();
+    Await("the town",
+          [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate() && SceneMgr::Inst().IsLoadComplete(); });
+  }
 }
 
 // A player whose client ends in the ring, as she fights or as she lies fallen under the result, comes back at the

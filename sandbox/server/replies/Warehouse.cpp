@@ -68,7 +68,8 @@ ANSWER(StorageOperateReq) {
 
   ItemProtoInfo moved = stack;
   moved.set_item_num(count);
-  const bool placed = putIn ? storage.Store(server, moved) : bag.Gain(server, moved);
+  // What comes back from the warehouse was the player's already: the bag takes it in without a line that names a gain.
+  const bool placed = putIn ? storage.Store(server, moved) : bag.Gain(server, moved, SandboxBag::Told::UpdateOnly);
   if (!placed) {
     return Answer(client,
                   putIn ? ERetCode::RET_PACKAGE_STORAGE_SPACE_NOT_ENOUGH : ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -70,6 +71,13 @@ TEST_F(WarehouseWindow, MovesPartOfAStackInAndOutThroughTheNumberChoice) {
   EXPECT_TRUE(player.Sees("1 / 50"));
   player.Shot("warehouse");
 
+  // The pieces that come back were hers already: the bag names no gain of them.
+  int gainsTold = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, [&gainsTold](const Any& event) {
+    const auto change = As<BagMgr::BagRetnObj>(event);
+    if (!change || change->type != BagMgr::BagRetnType::UpdateRet) return;
+    if (const auto gains = As<List<BagMgr::Gain>>(change->obj)) gainsTold += gains->Count();
+  });
   ChooseInWarehouse(0);
   player.Tap("Confirm");
   const auto takeOut = server.Expect<ProtoBuf::StorageOperateReq>();
@@ -77,7 +85,10 @@ TEST_F(WarehouseWindow, MovesPartOfAStackInAndOutThroughTheNumberChoice) {
   EXPECT_EQ(takeOut.operate_index(), 1);
   EXPECT_EQ(takeOut.operate_num(), 3);
   server.Settle();
+  player.Settle();
   EXPECT_FALSE(warehouse.storeItems->GetItemAtIndex(0));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 7);
+  EXPECT_EQ(gainsTold, 0);
 }
 
 // The package borrows the bag's list while it is open over the warehouse; back on top, the warehouse takes the list
