@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "base/Math.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Festival.h"
 #include "config/tables/Item.h"
@@ -41,6 +42,7 @@ constexpr uint32_t kMana = 180101002;
 constexpr uint32_t kBroth = 180101003;
 constexpr uint32_t kRandomScroll = 180116070;
 constexpr uint32_t kSword = 190201001;
+constexpr uint32_t kStitching = 180109001;
 constexpr uint32_t kLuckyCoin = 7600103;
 constexpr uint32_t kGreaterLuckyScroll = 180104011;
 constexpr uint32_t kSunrootBread = 180160018;
@@ -53,11 +55,11 @@ class Goods : public InWorld {
     ASSERT_TRUE(BagRows::Stock(server, item, count));
     player.Settle();
   }
-  // Uses one piece from the bag, as the item tip's Use does.
-  void UseOne(uint32_t item) {
+  // Uses pieces from the bag, as the item tip's Use does.
+  void Use(uint32_t item, int count = 1) {
     const Ptr<BagItem> held = BagMgr::Inst().GetBagItemFromID(static_cast<int>(item), ItemBindType::All);
     ASSERT_TRUE(held);
-    BagMgr::Inst().RequestUse(held->gid, 1);
+    BagMgr::Inst().RequestUse(held->gid, count);
     server.Settle();
     player.Settle();
   }
@@ -68,10 +70,84 @@ class Goods : public InWorld {
 TEST_F(Goods, ACoinPouchGivesAHundredGoldAndGoes) {
   Give(kCoinPouch, 2);
   const uint32_t before = Gold();
-  UseOne(kCoinPouch);
+  Use(kCoinPouch);
   EXPECT_EQ(Gold(), before + 1'000'000u) << "a hundred gold of ten thousand copper";
   EXPECT_EQ(bag().Held(kCoinPouch), 1);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCoinPouch), 1);
+
+  // A purse opens up to the most coin a role can hold; past it, it is not opened, rather than wrap round to little.
+  for (const auto& [held, opens] : {std::pair{UINT32_MAX - 1'000'000u, true}, {UINT32_MAX - 999'999u, false}}) {
+    SCOPED_TRACE(held);
+    Give(kCoinPouch, 1);
+    const int pouches = bag().Held(kCoinPouch);
+    SandboxWorld::Of(server).SetPlayerAttribute(ProtoBuf::PlayerAttr::P_GOLD, held);
+    server.Settle();
+    Use(kCoinPouch);
+    EXPECT_EQ(Gold(), opens ? UINT32_MAX : held);
+    EXPECT_EQ(bag().Held(kCoinPouch), opens ? pouches - 1 : pouches);
+    player.Close(WinID::Msg);
+  }
+}
+
+// Satchel Stitching opens five more places in the bag, up to the most it can have; past that it is refused and kept.
+TEST_F(Goods, StitchingOpensFiveMorePlacesUpToTheMost) {
+  Give(kStitching, 2);
+  const int held = bag().Held(kStitching);
+  bag().expandGrids = SandboxBag::kMaxExpansion - SandboxBag::kExpansion;
+  Use(kStitching);
+  EXPECT_EQ(bag().expandGrids, SandboxBag::kMaxExpansion);
+  EXPECT_EQ(BagMgr::Inst().maxGridCount(), bag().Grids()) << "the bag shows its new places";
+  EXPECT_EQ(bag().Held(kStitching), held - 1);
+  Use(kStitching);
+  EXPECT_EQ(bag().expandGrids, SandboxBag::kMaxExpansion);
+  EXPECT_EQ(bag().Held(kStitching), held - 1) << "kept";
+}
+
+// A draught, or food, gives back its amount for each one taken, never past the most; a random scroll carries the hero
+// off to someone of the map.
+TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff) {
+  using ProtoBuf::PlayerAttr;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_RESTORE_HP, 0);
+  world.SetPlayerAttribute(PlayerAttr::P_RESTORE_MP, 0);
+  struct Case {
+    uint32_t draught;
+    PlayerAttr attribute;
+    uint32_t from, after;
+  };
+  const Case cases[] = {
+      {kHealing, PlayerAttr::P_HP, 100, 400},  // two of 150
+      {kMana, PlayerAttr::P_MP, 100, 200},     // two of 80, up to the most of 200
+      // The baker's bread and the camp's ration are eaten as a draught is drunk.
+      {kSunrootBread, PlayerAttr::P_HP, 100, 300},  // two of 100
+      {kCampRation, PlayerAttr::P_HP, 100, 500},    // two of 300, up to the most of 500
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draught);
+    Give(c.draught, 2);
+    const int held = bag().Held(c.draught);
+    if (c.attribute == PlayerAttr::P_HP) {
+      world.SetPlayerHealth(c.from);
+    } else {
+      world.SetPlayerAttribute(c.attribute, c.from);
+    }
+    server.Settle();
+    player.Settle();
+    Use(c.draught, 2);
+    EXPECT_EQ(world.PlayerAttribute(c.attribute), c.after);
+    EXPECT_EQ(bag().Held(c.draught), held - 2);
+  }
+
+  Give(kRandomScroll, 1);
+  const int scrolls = bag().Held(kRandomScroll);
+  const Vec3 before = world.PlayerPosition();
+  Use(kRandomScroll);
+  EXPECT_EQ(bag().Held(kRandomScroll), scrolls - 1);
+  const Vec3 after = world.PlayerPosition();
+  EXPECT_GT(Distance(before, after), 0.1f) << "the hero is elsewhere";
+  EXPECT_TRUE(world.All(SandboxWorld::Kind::Npc).Exists([&](const SandboxWorld::Creature& npc) {
+    return Distance(npc->position, after) <= 4.01f;
+  })) << "beside someone of the map";
 }
 
 // A box opens into its things, each to the bag, and is gone.
@@ -90,7 +166,7 @@ TEST_F(Goods, ABoxOpensIntoWhatItHolds) {
     Give(c.box, 1);
     std::vector<int> before;
     for (const auto& [item, count] : c.holds) before.push_back(bag().Held(item));
-    UseOne(c.box);
+    Use(c.box);
     EXPECT_EQ(bag().Held(c.box), 0);
     for (size_t i = 0; i < c.holds.size(); ++i) {
       EXPECT_EQ(bag().Held(c.holds[i].first), before[i] + c.holds[i].second) << c.holds[i].first;
@@ -105,7 +181,7 @@ TEST_F(Goods, ABoxIsNotOpenedIntoAFullBagAndStays) {
     piece.set_index(*place);
     bag().items[*place] = piece;
   }
-  UseOne(kBundle);
+  Use(kBundle);
   EXPECT_EQ(player.Alert(), "Your bag is full.");
   EXPECT_EQ(bag().Held(kBundle), 2);
   EXPECT_EQ(bag().Held(kRandomScroll), 0);
@@ -117,25 +193,12 @@ TEST_F(Goods, AUseTheSandboxDoesNotKnowIsRefusedAndTakesNothing) {
     SCOPED_TRACE(item);
     Give(item, 2);
     const uint32_t gold = Gold();
-    UseOne(item);
+    Use(item);
     EXPECT_FALSE(player.Alert().empty()) << "the refusal is shown";
     EXPECT_EQ(bag().Held(item), 2);
     EXPECT_EQ(BagMgr::Inst().GetBagItemCount(static_cast<int>(item)), 2);
     EXPECT_EQ(Gold(), gold);
     player.Close(WinID::Msg);
-  }
-}
-
-// The baker's bread and the camp's ration are eaten as a draught is drunk.
-TEST_F(Goods, FoodRestoresHealthAsADraughtDoes) {
-  for (const auto& [food, restores] : {std::pair{kSunrootBread, 100u}, std::pair{kCampRation, 300u}}) {
-    SCOPED_TRACE(food);
-    Give(food, 2);
-    SandboxWorld::Of(server).SetPlayerHealth(50);
-    server.Settle();
-    UseOne(food);
-    EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(ProtoBuf::PlayerAttr::P_HP), 50u + restores);
-    EXPECT_EQ(bag().Held(food), 1);
   }
 }
 
