@@ -1,8 +1,10 @@
 // What the shops' goods do once they are bought: a pouch gives its coins, a box opens into its things, the festival's
-// sale gives its prize, and a use that the sandbox does not know is refused with nothing taken; and, over the whole
-// content, every good that a shop sells for using is one whose use the sandbox answers.
+// sale gives its prize, food is eaten, and a use that the sandbox does not know is refused with nothing taken; and,
+// over the whole content, nothing that is sold is of no use.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,10 @@ constexpr uint32_t kBroth = 180101003;
 constexpr uint32_t kRandomScroll = 180116070;
 constexpr uint32_t kSword = 190201001;
 constexpr uint32_t kStitching = 180109001;
+constexpr uint32_t kLuckyCoin = 7600103;
+constexpr uint32_t kGreaterLuckyScroll = 180104011;
+constexpr uint32_t kSunrootBread = 180160018;
+constexpr uint32_t kCampRation = 180196001;
 
 class Goods : public InWorld {
  protected:
@@ -97,8 +103,8 @@ TEST_F(Goods, StitchingOpensFiveMorePlacesUpToTheMost) {
   EXPECT_EQ(bag().Held(kStitching), held - 1) << "kept";
 }
 
-// A draught gives back its amount for each one drunk, never past the most; a random scroll carries the hero off to
-// someone of the map.
+// A draught, or food, gives back its amount for each one taken, never past the most; a random scroll carries the hero
+// off to someone of the map.
 TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff) {
   using ProtoBuf::PlayerAttr;
   SandboxWorld& world = SandboxWorld::Of(server);
@@ -112,6 +118,9 @@ TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff)
   const Case cases[] = {
       {kHealing, PlayerAttr::P_HP, 100, 400},  // two of 150
       {kMana, PlayerAttr::P_MP, 100, 200},     // two of 80, up to the most of 200
+      // The baker's bread and the camp's ration are eaten as a draught is drunk.
+      {kSunrootBread, PlayerAttr::P_HP, 100, 300},  // two of 100
+      {kCampRation, PlayerAttr::P_HP, 100, 500},    // two of 300, up to the most of 500
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draught);
@@ -150,6 +159,7 @@ TEST_F(Goods, ABoxOpensIntoWhatItHolds) {
   const Case cases[] = {
       {kBundle, {{kHealing, 3}, {kMana, 3}, {kBroth, 1}, {kRandomScroll, 2}}},
       {kHuntersBox, {{kHealing, 3}, {kMana, 3}, {kBroth, 1}}},  // its broth is written "180101003,1"
+      {kLuckyCoin, {{kGreaterLuckyScroll, 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
@@ -245,6 +255,19 @@ TEST_F(HarvestDress, TheSaleGivesTheDressItIsPaidFor) {
   EXPECT_EQ(Owned()->left_time(), -10000) << "for good";
 }
 
+// A sale whose prize names no item gives nothing, so it is refused before it is paid.
+TEST_F(HarvestDress, ASaleOfAnItemLeftUnnamedIsRefusedUnpaid) {
+  const auto sale = ConfigMgr::GetFestivalMuban_saleCfg(static_cast<int>(kDressSale));
+  sale->prizeType = 10;  // an item
+  sale->prizeId = 0;
+  const uint32_t before = Diamonds();
+  const int held = bag().Held(0);
+  Buy();
+  EXPECT_EQ(Diamonds(), before);
+  EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(bag().Held(0), held);
+}
+
 // A hero who has the dress for good is told so, and pays nothing.
 TEST_F(HarvestDress, AHeroWhoOwnsTheDressForGoodIsRefusedUnpaid) {
   ProtoBuf::FashionProtoInfo& owned = SandboxFashion::Of(server).owned.Emplace();
@@ -257,29 +280,48 @@ TEST_F(HarvestDress, AHeroWhoOwnsTheDressForGoodIsRefusedUnpaid) {
   EXPECT_EQ(SandboxFashion::Of(server).owned.Count(), 1);
 }
 
-// Every good that a shop, the mall or a festival sells for using is one whose use the sandbox answers with what it
-// says, or one that its own window spends: a horn by its shout, a rename card by the new name, a pattern by the
-// forge it opens, a compass and its effects by the compass's window.
-TEST_F(Goods, EveryUsableGoodOnSaleIsAUseTheSandboxAnswers) {
+// Nothing on sale is of no use. Every good that a shop, the mall or a festival sells is a piece to wear, a material or
+// a task's item that the forges, crafts, festivals and tasks take, a good that its society buys back, one that the
+// window it is for spends, or one whose use the sandbox answers with what it says: a horn by its shout, a rename
+// card by the new name, a pattern by the forge it opens, a compass and its effects by the compass's window.
+TEST_F(Goods, NothingOnSaleIsOfNoUse) {
+  constexpr int kMaterial = 2, kTaskItem = 3;
+  constexpr int kItemPrize = 10;  // a festival sale's prize that is an item
   constexpr int kHorn = 24;
   constexpr int kCompass = 29, kCompassEffect = 34;
-  constexpr int kFightCard = 30;  // the auto fight has no time limit here, so the card has nothing to lengthen
   constexpr int kBoxFunction = 2;
   constexpr int kRenameCard = 934, kGuildRenameCard = 935, kPattern = 501;
+  // Spent by their windows: an instance's entry, the attribute points' reset, identifying, the camp's change, the
+  // guild's founding, a locked mark of the compass and the wedding.
+  constexpr int kSpentByTheirWindows[] = {180120006, 180104035, 180109002, 180112006, 180115031, 180116060, 180183001};
   std::vector<int> sold;
-  for (const auto& row : ConfigMgr::Inst().MallMall.configs()) sold.push_back(row->itemID);
+  std::set<int> boughtBack;
+  for (const auto& row : ConfigMgr::Inst().MallMall.configs()) {
+    sold.push_back(row->itemID);
+    if (row->sellPrice > 0) boughtBack.insert(row->itemID);
+  }
   for (const auto& row : ConfigMgr::Inst().FestivalGoods.configs()) sold.push_back(row->prizeId);
   for (const auto& row : ConfigMgr::Inst().FestivalMuban_duihuan.configs()) sold.push_back(row->prizeId);
-  std::vector<std::string> unanswered;
-  for (const int id : sold) {
-    const auto row = ConfigMgr::GetItemItemCfg(id);
-    if (!row || (row->isCanUse != 1 && row->functionType != kBoxFunction)) continue;
-    if (row->functionType == kHorn || row->functionType == kFightCard) continue;
-    if (row->functionType == kCompass || row->functionType == kCompassEffect) continue;
-    if (row->subType == kRenameCard || row->subType == kGuildRenameCard || row->subType == kPattern) continue;
-    if (!SandboxBag::KnowsUse(server, static_cast<uint32_t>(id))) unanswered.push_back(row->name);
+  for (const auto& row : ConfigMgr::Inst().FestivalMuban_sale.configs()) {
+    if (row->prizeType == kItemPrize) sold.push_back(row->prizeId);
   }
-  EXPECT_THAT(unanswered, testing::IsEmpty());
+  std::vector<std::string> ofNoUse;
+  for (const int id : sold) {
+    if (ConfigMgr::GetEquipEquipCfg(id)) continue;
+    const auto row = ConfigMgr::GetItemItemCfg(id);
+    if (!row) {
+      ofNoUse.push_back(ToText(id));
+      continue;
+    }
+    if (row->itemType == kMaterial || row->itemType == kTaskItem || boughtBack.contains(id)) continue;
+    if (std::ranges::find(kSpentByTheirWindows, id) != std::end(kSpentByTheirWindows)) continue;
+    if (row->isCanUse == 1 || row->functionType == kBoxFunction) {
+      if (row->functionType == kHorn || row->functionType == kCompass || row->functionType == kCompassEffect) continue;
+      if (row->subType == kRenameCard || row->subType == kGuildRenameCard || row->subType == kPattern) continue;
+    }
+    if (!SandboxBag::KnowsUse(server, static_cast<uint32_t>(id))) ofNoUse.push_back(row->name);
+  }
+  EXPECT_THAT(ofNoUse, testing::IsEmpty());
   EXPECT_GT(sold.size(), 20u);
 }
 
