@@ -27,7 +27,7 @@ struct SandboxWelfarePages {
   int64_t onlineDay = -1;          // online gifts: the day of the first entry
   uint64_t onlineSince = 0;        // and its time, in seconds since 1970
   std::set<uint32_t> onlineTaken;  // today's gifts taken
-  uint32_t diamondsSpent = 0;      // on the pages, in the mall and at the festivals, for the spending rewards
+  uint32_t diamondsSpent = 0;      // all diamonds spent, for the spending rewards
   int64_t vowDay = -1;             // the day of the last vow's state
   ProtoBuf::WishData vow;
   uint32_t points = 0;  // the lottery's points, and the draws taken of them
@@ -52,8 +52,6 @@ std::optional<uint32_t> Claim(SandboxServer& server, const ProtoBuf::PlayerGetOp
 void Gain(SandboxServer& server, int boxId);
 // Whether the role's bag has room for all of that content.
 bool HasRoomFor(SandboxServer& server, int boxId);
-// Counts diamonds that the playing role has spent towards its spending rewards; each spend of diamonds tells it here.
-void Spent(SandboxServer& server, uint32_t diamonds);
 
 }  // namespace SandboxWelfarePagesClaims
 }  // namespace kelm

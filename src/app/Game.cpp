@@ -70,9 +70,26 @@ bool AwaitsAChoice() {
 
 // Closes the panel in front of the nearest window, which may be the window itself; else the pop-ups, or else the top
 // screen. False if there was nothing to close. While a window waits for a choice, only the panels in front are closed.
+// The close of the nearest window, or a nearer one of a panel that another window holds in front of it: a window may
+// open a panel of its own over a window that it shows inside itself (the rooms' password picker over the list of
+// instances), and that panel is what the player sees in front.
+Ref<Button> FrontClose(const IWin& nearest) {
+  Ref<Button> front = ClosesOnBack::NearestIn(*nearest.GetNode());
+  const float depth = nearest.GetNode()->Position().z;
+  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
+    if (IsOverlayId(static_cast<WinID>(id))) continue;
+    const Ref<IWin> window = UIMgr::Inst().GetWin(static_cast<WinID>(id));
+    if (!window || window == &nearest || !window->GetNode()->IsActiveInHierarchy()) continue;
+    const Ref<Button> close = ClosesOnBack::NearestIn(*window->GetNode());
+    if (!close || close->GetNode()->Position().z >= depth) continue;
+    if (!front || close->GetNode()->Position().z < front->GetNode()->Position().z) front = close;
+  }
+  return front;
+}
+
 bool CloseTopWindow() {
   if (const Ref<IWin> nearest = NearestWindow()) {
-    if (const Ref<Button> close = ClosesOnBack::NearestIn(*nearest->GetNode())) {
+    if (const Ref<Button> close = FrontClose(*nearest)) {
       close->Click();
       return true;
     }

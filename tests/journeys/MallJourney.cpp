@@ -48,10 +48,10 @@ constexpr int kHorn = 180109004;
 constexpr int kHornOffer = 7600001;
 constexpr int kStrongboxKey = 180109038;
 constexpr int kCoinPouch = 180100903;
-constexpr int kHuntersCard = 180109036;
+constexpr int kBrassCompass = 180116041;
 constexpr int kFestivalGown = 7600112;
 constexpr int kStaffOffer = 7600033;
-constexpr int kCardFunction = 30;
+constexpr int kCompassFunction = 29;
 constexpr int kIronOre = 180102001;
 
 class MallTrip : public InWorld {
@@ -317,10 +317,10 @@ JOURNEY(MallTrip, MallIsReachedFromEveryWindowThatOffersAnItem) {
   server.Settle();
   expectOffer(kCoinPouch, 0);
 
-  // The automatic fight's cards go by the item's function.
-  UIMallMgr::Inst().ChangeToMallByFuncType(kCardFunction, false);
+  // The compass's window asks for a compass by the item's function.
+  UIMallMgr::Inst().ChangeToMallByFuncType(kCompassFunction, false);
   server.Settle();
-  expectOffer(kHuntersCard, 2);
+  expectOffer(kBrassCompass, 2);
 
   // A fashion opens the fashion page on it.
   EXPECT_TRUE(UIMallMgr::Inst().ChangeToMallByItemIDWithoutMsg(kFestivalGown));

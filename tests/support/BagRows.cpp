@@ -24,10 +24,11 @@ ProtoBuf::ItemProtoInfo BagRows::IronSword(uint32_t attack, int refineLevel) {
   return sword;
 }
 
-bool BagRows::Stock(TestServer& server, uint32_t item, int count) {
+bool BagRows::Stock(TestServer& server, uint32_t item, int count, bool bound) {
   ProtoBuf::ItemProtoInfo stack;
   stack.set_item_id(item);
   stack.set_item_num(count);
+  stack.set_bind(bound ? 1 : 0);
   const bool kept = SandboxBag::Of(server).Gain(server, stack);
   server.Settle();
   return kept;

@@ -33,8 +33,8 @@ inline constexpr int kWallRune = 181601023;
 // An identified iron sword as the server sends it, with one base attribute: attack (the player's attribute 11).
 ProtoBuf::ItemProtoInfo IronSword(uint32_t attack, int refineLevel = 0);
 
-// Puts that many of an item in the sandbox's bag, as a shop or a drop would, and lets the server's updates go out;
-// false when the bag has no room for them.
-bool Stock(TestServer& server, uint32_t item, int count);
+// Puts that many of an item in the sandbox's bag, as a shop or a drop would, bound to the role or not, and lets the
+// server's updates go out; false when the bag has no room for them.
+bool Stock(TestServer& server, uint32_t item, int count, bool bound = false);
 
 }  // namespace kelm::BagRows

@@ -17,6 +17,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -387,6 +388,7 @@ ANSWER(Camp_PublishNoticeReq) {
   const int64_t diamonds = world.PlayerAttribute(PlayerAttr::P_DIAMOND);
   if (diamonds < cost) return refuse(ERetCode::RET_DIAMOND_LACK);
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, static_cast<uint32_t>(diamonds - cost));
+  SandboxSpends::Diamonds(server, static_cast<uint32_t>(cost));
   standing.noticeCd = static_cast<uint64_t>(now + kNoticeCooldown);
   const uint32_t camp = SandboxCampState::CampOf(role);
   camps.Side(camp).notice = text;

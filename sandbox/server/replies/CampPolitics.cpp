@@ -21,6 +21,7 @@
 #include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxMarriage.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxTeams.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -224,6 +225,7 @@ ANSWER(Camp_PrayReq) {
   }
   SandboxBag::Of(server).Take(server, static_cast<uint32_t>(fete->sacrificeId), fete->sacrificeSpend);
   SetAttribute(server, PlayerAttr::P_DIAMOND, diamonds - static_cast<uint32_t>(fete->diamondSpend));
+  SandboxSpends::Diamonds(server, static_cast<uint32_t>(fete->diamondSpend));
   const int low = std::max(fete->minGain, 0);
   const int gain = Random::Range(low, std::max(fete->maxGain, low) + 1);
   const uint32_t after = std::min<uint32_t>(before + static_cast<uint32_t>(gain), kMostDevotion);
@@ -285,6 +287,7 @@ ANSWER(Camp_ElectionReq) {
   }
   SetAttribute(server, PlayerAttr::P_CAMP_PRESTIGE, popularity - cost);
   SetAttribute(server, PlayerAttr::P_DIAMOND, diamonds - diamondCost);
+  SandboxSpends::Diamonds(server, diamondCost);
   CampElectionRankInfo candidate;
   candidate.set_char_id(role.info.playerId());
   candidate.set_name(role.info.playername());

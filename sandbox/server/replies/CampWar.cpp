@@ -9,9 +9,11 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Activity.h"
 #include "config/tables/Camp.h"
+#include "config/tables/Constant.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
+#include "protocol/Character.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
@@ -28,6 +30,8 @@ constexpr int kCampWarActivity = 530200017;
 constexpr int kWarMap = 210105003;
 constexpr int kRulesRow = 1;  // of the camp constants
 constexpr uint32_t kFallbackVictory = 1000;
+constexpr uint32_t kCampMode = 1;            // the player-killing mode in which the other camp is the enemy
+constexpr int kPkLevelConstant = 130100070;  // the level from which players may fight one another
 constexpr Vec3 kBrightSide{24, 0, 12};
 constexpr Vec3 kDarkSide{24, 0, 36};
 constexpr double kStepSeconds = 5;
@@ -210,9 +214,12 @@ void Schedule(SandboxServer& server) {
   });
 }
 
+// The people of the field are fighters: each of at least the level from which players may strike one another.
 void PlacePeople(SandboxServer& server, SandboxWorld& world) {
   if (!server.State<Accounts>().playing || Role(server).info.mapId() != kWarMap) return;
   FillPeople(server);
+  const auto pkLevel = ConfigMgr::GetConstantConstantCfg(kPkLevelConstant);
+  const uint32_t least = pkLevel ? static_cast<uint32_t>(std::max(pkLevel->constantdata, 0)) : 0;
   int placed[2] = {0, 0};  // of each camp, side by side
   for (const Fighter& fighter : Field(server).people) {
     const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(fighter.id);
@@ -220,8 +227,11 @@ void PlacePeople(SandboxServer& server, SandboxWorld& world) {
     const bool bright = fighter.camp == 1;
     const int place = placed[bright ? 0 : 1]++;
     const Vec3 at = (bright ? kBrightSide : kDarkSide) + Vec3(-6 + 4 * place, 0, bright ? 4 : -4);
-    world.AddPlayer(person->name, person->profession, person->sex, at, person->id,
-                    [&](SandboxCreature& creature) { creature.level = person->level; });
+    world.AddPlayer(person->name, person->profession, person->sex, at, person->id, [&](SandboxCreature& creature) {
+      creature.level = std::max(person->level, least);
+      creature.camp = fighter.camp;
+      creature.pkMode = kCampMode;
+    });
   }
 }
 
@@ -253,6 +263,14 @@ ANSWER(CampWarEnterReq) {
   part.self.id = role.info.playerId();
   part.self.name = role.info.playername();
   part.self.camp = camp;
+  // On the field the camps fight: whoever comes in another mode fights in the camp's.
+  if (role.info.pk_mode() != kCampMode) {
+    role.info.set_pk_mode(kCampMode);
+    ProtoBuf::PvpSetModeRespone mode;
+    mode.set_cid(role.info.playerId());
+    mode.set_pk_mode(kCampMode);
+    client.Send(ProtoBuf::PvpSetModeRespone::kReply, mode);
+  }
   SandboxWorld::Of(server).Transfer(kWarMap, camp == 1 ? kBrightSide : kDarkSide);
   Schedule(server);
 }

@@ -19,6 +19,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxEmblems.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -397,6 +398,7 @@ ANSWER(EmblemResetReq) {
   const uint32_t diamonds = Attribute(server, PlayerAttr::P_DIAMOND);
   if (diamonds < cost) return Answer<Reply>(client, ERetCode::RET_DIAMOND_LACK);
   SetAttribute(server, PlayerAttr::P_DIAMOND, diamonds - cost);
+  SandboxSpends::Diamonds(server, static_cast<uint32_t>(cost));
   for (const ProtoBuf::EmblemItem& item : request.item_list()) {
     const int bind = item.bind() == 1 ? 1 : 0;
     Take(server, item.itemId(), static_cast<int>(item.itemNum()), bind);

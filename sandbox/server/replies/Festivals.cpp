@@ -39,6 +39,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxGlory.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -372,7 +373,7 @@ bool Spend(SandboxServer& server, uint32_t festival, uint32_t price) {
   if (held < price) return false;
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, held - price);
   Role(server).spent[festival] += price;
-  SandboxWelfarePagesClaims::Spent(server, price);
+  SandboxSpends::Diamonds(server, price);
   return true;
 }
 

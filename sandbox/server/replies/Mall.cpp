@@ -20,8 +20,8 @@
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxMounts.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxTradeRoad.h"
-#include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/SandboxWorldEvents.h"
 #include "sandbox/server/Script.h"
@@ -147,13 +147,13 @@ ERetCode Pay(SandboxServer& server, int currency, int64_t total) {
       if (shortfall > held(PlayerAttr::P_DIAMOND) / rate) return ERetCode::RET_BIND_DIAMOND_LACK;
       set(PlayerAttr::P_DIAMOND_BIND, bound - (total - shortfall));
       if (shortfall > 0) set(PlayerAttr::P_DIAMOND, held(PlayerAttr::P_DIAMOND) - shortfall * rate);
-      SandboxWelfarePagesClaims::Spent(server, static_cast<uint32_t>(shortfall * rate));
+      SandboxSpends::Diamonds(server, static_cast<uint32_t>(shortfall * rate));
       return ERetCode::RET_SUCCESS;
     }
     case kDiamonds:
       if (held(PlayerAttr::P_DIAMOND) < total) return ERetCode::RET_DIAMOND_LACK;
       set(PlayerAttr::P_DIAMOND, held(PlayerAttr::P_DIAMOND) - total);
-      SandboxWelfarePagesClaims::Spent(server, static_cast<uint32_t>(total));
+      SandboxSpends::Diamonds(server, static_cast<uint32_t>(total));
       return ERetCode::RET_SUCCESS;
     // The camp and arena shops.
     case kCampCoin:

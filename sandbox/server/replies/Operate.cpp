@@ -25,6 +25,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxClaims.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -297,8 +298,8 @@ ANSWER(OperateWelfareZhuanPanChouJiangReq) {
     return client.Send(reply);
   }
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, held - price);
+  SandboxSpends::Diamonds(server, price);
   SandboxOperate& role = RoleOperate(server);
-  role.daySpent += price;
   role.wheelSpins += five ? 5 : 1;
   for (const uint32_t slot : slots) reply.grid_pos().Add(slot);
   // The wheel tells of each prize as its pointer stops on it, so the bag's update says nothing of the gain; the bonus
@@ -468,6 +469,10 @@ void OnPaid(SandboxServer& server, const RechargeRechargeConfig& product) {
 }
 
 const bool kCountsPayments = (SandboxStore::PaidListeners().push_back(&OnPaid), true);
+
+// Every spend of diamonds counts towards the day's spending rounds, wherever it was made.
+void OnSpent(SandboxServer& server, uint32_t diamonds) { RoleOperate(server).daySpent += diamonds; }
+const bool kCountsSpends = (SandboxSpends::Listeners().push_back(&OnSpent), true);
 
 uint32_t Bad() { return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR); }
 

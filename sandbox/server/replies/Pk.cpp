@@ -16,6 +16,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -72,6 +73,7 @@ ANSWER(PlayerReliveRequest) {
       bag.Put(server, stack);
     } else if (world.PlayerAttribute(PlayerAttr::P_DIAMOND) >= kInplaceDiamonds) {
       world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, world.PlayerAttribute(PlayerAttr::P_DIAMOND) - kInplaceDiamonds);
+      SandboxSpends::Diamonds(server, kInplaceDiamonds);
     } else {
       reply.set_retcode(static_cast<int32_t>(ERetCode::RET_RELIVE_NOT_ENOUGH_DIAMOND));
       return client.Send(PlayerReliveResponse::kReply, reply);

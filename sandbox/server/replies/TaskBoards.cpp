@@ -14,6 +14,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/Script.h"
 
@@ -174,7 +175,10 @@ ANSWER(CGRefreshBountyMissionReq) {
     client.Send(refusal);
     return;
   }
-  if (!free) Role(server).SetAttribute(PlayerAttr::P_DIAMOND, diamonds - kRefreshCost);
+  if (!free) {
+    Role(server).SetAttribute(PlayerAttr::P_DIAMOND, diamonds - kRefreshCost);
+    SandboxSpends::Diamonds(server, static_cast<uint32_t>(kRefreshCost));
+  }
   ++board.refreshes;
   // Taken bounties stay where they are; the others are drawn again.
   List<CMissionTrack> kept;

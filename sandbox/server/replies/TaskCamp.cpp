@@ -13,6 +13,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCamps.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -137,8 +138,10 @@ ANSWER(CGDiceCampMissionReq) {
     const uint32_t fromBound = std::min(bound, kSuperDiceCost);
     SandboxWorld& world = SandboxWorld::Of(server);
     if (fromBound > 0) world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, bound - fromBound);
-    if (fromBound < kSuperDiceCost)
+    if (fromBound < kSuperDiceCost) {
       world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, diamonds - (kSuperDiceCost - fromBound));
+      SandboxSpends::Diamonds(server, kSuperDiceCost - fromBound);
+    }
     for (int i = 0; i < deal.cards.Count(); ++i) {
       if (deal.cards[i].quality() > deal.cards[chosen].quality()) chosen = i;
     }

@@ -26,6 +26,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxProgress.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -106,7 +107,7 @@ void Add(SandboxServer& server, PlayerAttr attribute, int64_t amount) {
 std::optional<uint32_t> Spend(SandboxServer& server, uint32_t diamonds) {
   if (Held(server, PlayerAttr::P_DIAMOND) < diamonds) return Code(ERetCode::RET_DIAMOND_LACK);
   Add(server, PlayerAttr::P_DIAMOND, -int64_t{diamonds});
-  SandboxWelfarePagesClaims::Spent(server, diamonds);
+  SandboxSpends::Diamonds(server, diamonds);
   return std::nullopt;
 }
 
@@ -481,10 +482,6 @@ void PushReady(SandboxServer& server, SandboxPeer& client);
 
 void SandboxWelfarePagesClaims::Gain(SandboxServer& server, int boxId) { GainBox(server, boxId); }
 
-void SandboxWelfarePagesClaims::Spent(SandboxServer& server, uint32_t diamonds) {
-  RoleOf(server).diamondsSpent += diamonds;
-}
-
 bool SandboxWelfarePagesClaims::HasRoomFor(SandboxServer& server, int boxId) {
   const auto content = ContentOf(server, boxId);
   return !content || SandboxBag::Of(server).HasRoomFor(ItemsOf(*content));
@@ -602,6 +599,10 @@ void OnPaid(SandboxServer& server, const RechargeRechargeConfig& product) {
 }
 
 const bool kHearsPayments = (SandboxStore::PaidListeners().push_back(&OnPaid), true);
+
+// Every spend of diamonds counts towards the spending rewards, wherever it was made.
+void OnSpent(SandboxServer& server, uint32_t diamonds) { RoleOf(server).diamondsSpent += diamonds; }
+const bool kHearsSpends = (SandboxSpends::Listeners().push_back(&OnSpent), true);
 
 ANSWER(PlayerGetWorldMasterInfoReq) {
   const Week week = WorldMasterWeek(server);

@@ -13,8 +13,8 @@
 #include "engine/scene/Node.h"
 #include "protocol/Attributes.h"
 #include "protocol/Records.h"
-#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
 
@@ -48,13 +48,7 @@ class DawnMember : public LoggingIn {
 
   SandboxWorld& World() { return SandboxWorld::Of(server); }
 
-  void Give(uint32_t item, int count) {
-    ProtoBuf::ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, stack));
-    server.Settle();
-  }
+  void Give(uint32_t item, int count) { ASSERT_TRUE(BagRows::Stock(server, item, count)); }
 
   // The text of a label as it is written, colour tags and all.
   std::string Written(std::string_view name) {

@@ -10,7 +10,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
 #include "protocol/ReturnCodes.h"
-#include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -60,13 +60,8 @@ class Emblems : public InWorld {
   }
 
   const EmblemSlot& SlotAt(int group, int pos) { return *emblems.EmblemLib()[group][pos - 1]; }
-  void Give(int id, int count, int bind = 0) {
-    ProtoBuf::ItemProtoInfo item;
-    item.set_item_id(static_cast<uint32_t>(id));
-    item.set_item_num(count);
-    item.set_bind(bind);
-    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, item));
-    server.Settle();
+  void Give(int id, int count, bool bound = false) {
+    ASSERT_TRUE(BagRows::Stock(server, static_cast<uint32_t>(id), count, bound));
   }
 
   EmblemMgr& emblems = EmblemMgr::Inst();
@@ -241,7 +236,7 @@ TEST_F(Emblems, TheRatingWeighsEachInlaidEmblemByItsLevelAndQuality) {
 
 TEST_F(Emblems, TheBagListsOneEntryPerStackAndTheUnfoldedListsOnePerEmblem) {
   Give(Emblem(2, 3), 3);
-  Give(Emblem(2, 3), 2, 1);
+  Give(Emblem(2, 3), 2, true);
   Give(Emblem(8, 1), 1);
   const Ptr<EmblemLibrary> defence = emblems.GetBagItemListByType(EmblemType::Defence);
   ASSERT_TRUE(defence);

@@ -20,6 +20,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
@@ -71,11 +72,8 @@ class LifeSkillsOnServer : public InWorld {
     });
   }
   void Give(uint32_t item, int count) {
-    ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    SandboxBag::Of(server).Gain(server, stack);
-    Settle();
+    BagRows::Stock(server, item, count);
+    player.Settle();
   }
   // The role then holds exactly this many.
   void Keep(uint32_t item, int count) {

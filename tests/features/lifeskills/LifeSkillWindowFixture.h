@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/LifeSkillUI.h"
-#include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -22,12 +22,9 @@ class LifeSkillWindowTest : public InWorld {
   static constexpr int kCooking = 4;
 
   Ref<LifeSkillUI> Window() { return player.Window<LifeSkillUI>(WinID::LifeSkill); }
-  void Give(uint32_t item, int count) {
-    ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    SandboxBag::Of(server).Gain(server, stack);
-    Settle();
+  void Give(uint32_t item, int count, bool bound = false) {
+    BagRows::Stock(server, item, count, bound);
+    player.Settle();
   }
   void Settle() {
     server.Settle();

@@ -809,17 +809,8 @@ TEST_F(LifeSkillWindows, TheForgesReelSlotAndPickerWorkThroughTheirTips) {
 // The bound-materials toggle counts bound copies too, and the forge then asks for bound materials.
 TEST_F(LifeSkillWindows, TheForgesBoundToggleCountsBoundCopies) {
   Give(180160002, 2);
-  ItemProtoInfo strap;
-  strap.set_item_id(180160013);
-  strap.set_item_num(1);
-  strap.set_bind(1);
-  SandboxBag::Of(server).Gain(server, strap);
-  ItemProtoInfo reel;
-  reel.set_item_id(kHelmReel);
-  reel.set_item_num(1);
-  reel.set_bind(1);
-  SandboxBag::Of(server).Gain(server, reel);
-  Settle();
+  Give(180160013, 1, true);
+  Give(kHelmReel, 1, true);
   const Ref<LifeSkillForingUI> bound = Forge(kHelm, kHelmReel, true);
   EXPECT_TRUE(bound->first->IsOn()) << "opened with bound materials";
   EXPECT_EQ(bound->MsgType(), MakeSkillMsgType::None);
@@ -1128,12 +1119,7 @@ TEST_F(LifeSkillWindows, TheMakePagesCellsTellWhatIsOpen) {
 // The page's bound toggle counts bound copies and asks for bound materials; a recipe still to learn shows its formula
 // until it is learned; a reel recipe without a reel, or with a reel the table lacks, cannot be made.
 TEST_F(LifeSkillWindows, TheMakePagesBoundToggleFormulaAndReels) {
-  ItemProtoInfo roots;
-  roots.set_item_id(kSunroot);
-  roots.set_item_num(1);
-  roots.set_bind(1);
-  SandboxBag::Of(server).Gain(server, roots);
-  Settle();
+  Give(kSunroot, 1, true);
   skills.isBind = false;
   const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
   EXPECT_EQ(page->MsgType(), MakeSkillMsgType::MaterialCompose) << "the root is bound";

@@ -41,6 +41,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -73,13 +74,7 @@ class SurfaceWindow : public InWorld {
     player.Settle();
     return player.Window<UISurface>(WinID::Surface);
   }
-  void Give(int itemId, int count) {
-    ItemProtoInfo item;
-    item.set_item_id(static_cast<uint32_t>(itemId));
-    item.set_item_num(count);
-    SandboxBag::Of(server).Gain(server, item);
-    server.Settle();
-  }
+  void Give(int itemId, int count) { BagRows::Stock(server, static_cast<uint32_t>(itemId), count); }
   void Push(const HorseItemInfo& horse) {
     HorseInfoUpdateNotify update;
     update.set_retCode(0);

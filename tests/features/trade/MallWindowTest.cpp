@@ -138,7 +138,7 @@ TEST_F(MallPanel, ARefreshWhileAConfirmationIsOpenBuysWhatWasConfirmed) {
 // offer that the closed question uncovers. A tap of its own there, later, chooses that offer.
 TEST_F(MallPanel, ADoubleTapOnPayBuysOnceAndChoosesNothingUnderIt) {
   player.Tap("Sundries");
-  Pick("Hunter's Card");
+  Pick("Moonpetal");
   const int card = Panel()->m_mallData->id;
   player.Tap("Buy");
   const Ref<Node> pay = player.Find("Pay");

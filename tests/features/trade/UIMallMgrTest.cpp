@@ -37,8 +37,8 @@ constexpr int kWelfareOffer = 7600901;
 constexpr int kHornOffer = 7600001;
 constexpr int kSalesPage = 200210001;
 constexpr int kWolfPelt = 180103001;  // sold by no page of the main mall
-constexpr int kHunterCard = 180109036;
-constexpr int kCardFunction = 30;
+constexpr int kCompass = 180116041;
+constexpr int kCompassFunction = 29;
 
 // Hears the mall's news as the windows do.
 class Listener : public Object {
@@ -328,22 +328,22 @@ TEST_F(MallManager, TheMallOpensOnItsTabAndOfferOnlyWhereItMay) {
     player.Close(WinID::Mall);
     return param;
   };
-  EXPECT_TRUE(mall.OpenMall(2, kHunterCard));
+  EXPECT_TRUE(mall.OpenMall(2, kCompass));
   auto param = opened();
   ASSERT_TRUE(param);
   EXPECT_EQ(param->m_Type, 2);
-  EXPECT_EQ(param->m_ItemId, kHunterCard);
+  EXPECT_EQ(param->m_ItemId, kCompass);
 
-  // Asked first, the card's page opens only on OK: its tab is the page's place less one.
-  mall.ChangeToMallByFuncType(kCardFunction, true);
-  EXPECT_EQ(player.Alert(), "You have no Hunter's Card. Look for one in the shop?");
+  // Asked first, the compass's page opens only on OK: its tab is the page's place less one.
+  mall.ChangeToMallByFuncType(kCompassFunction, true);
+  EXPECT_EQ(player.Alert(), "You have no Brass Compass. Look for one in the shop?");
   EXPECT_FALSE(player.Shows(WinID::Mall));
   player.Tap("OK");
   param = opened();
   ASSERT_TRUE(param);
   EXPECT_EQ(param->m_Type, 2);
-  EXPECT_EQ(param->m_ItemId, kHunterCard);
-  EXPECT_TRUE(mall.ChangeToMallByItemID(kHunterCard));
+  EXPECT_EQ(param->m_ItemId, kCompass);
+  EXPECT_TRUE(mall.ChangeToMallByItemID(kCompass));
   player.Tap("Cancel");
   EXPECT_FALSE(player.Shows(WinID::Mall));
 

@@ -624,8 +624,7 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   EXPECT_FALSE(player.Find("Opened/Countdown"));
   EXPECT_FALSE(Clickable("Opened/Buy"));
   EXPECT_EQ(Text("Opened/Buy"), "Buy");
-  player.Tap("Opened/Redraw");
-  EXPECT_FALSE(player.Shows(WinID::Alert)) << "no draw once it is over";
+  EXPECT_FALSE(Clickable("Opened/Redraw")) << "no draw once it is over";
 
   // Opened two hours ago, for 48 hours: its hours in the description, the discount and the price to pay.
   sale.set_open_time(Now() - 7200);
@@ -640,14 +639,14 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   RunSeconds(1);
   player.Shot("festival/harvest-dress");
 
-  // Every draw used: the buy stays, the draw takes no press.
+  // Every draw used: the buy stays, the draw is grey and takes no press.
   sale.set_refrsh_times(2);
   Show(kSell);
   EXPECT_TRUE(Clickable("Opened/Buy"));
-  player.Tap("Opened/Redraw");
-  EXPECT_THAT(player.Alert(), IsEmpty());
+  EXPECT_FALSE(Clickable("Opened/Redraw"));
   sale.set_refrsh_times(0);
   Show(kSell);
+  EXPECT_TRUE(Clickable("Opened/Redraw"));
   player.Tap("Opened/Redraw");
   EXPECT_EQ(player.Alert(), "Draw the discount again for 20 diamonds?");
   server.ForgetRequests();
@@ -673,10 +672,12 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   Show(kSell);
   EXPECT_TRUE(player.Find("Opened/Over"));
   EXPECT_FALSE(Clickable("Opened/Buy"));
+  EXPECT_FALSE(Clickable("Opened/Redraw")) << "over";
   sale.set_finish(true);
   Show(kSell);
   EXPECT_EQ(Text("Opened/Buy"), "Bought");
   EXPECT_FALSE(Clickable("Opened/Buy"));
+  EXPECT_FALSE(Clickable("Opened/Redraw")) << "bought";
   EXPECT_FALSE(player.Find("Opened/Over")) << "bought, not over";
   EXPECT_EQ(Text("Opened/Countdown"), "Bought");
 

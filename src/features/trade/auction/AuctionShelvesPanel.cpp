@@ -183,7 +183,7 @@ void AuctionShelvesPanel::StepTo(int32_t index, bool up) {
 }
 
 // A step goes from the price shown, which the keypad may have set off the ladder: up to the first ladder price above
-// it, down to the last one below it. With none there, the price stays as it is.
+// it, down to the last one below it.
 std::optional<int32_t> AuctionShelvesPanel::NextOnLadder(bool up) const {
   const auto shown = static_cast<int64_t>(UnitPrice());
   const auto count = static_cast<int32_t>(PriceLi.Count());
@@ -194,20 +194,18 @@ std::optional<int32_t> AuctionShelvesPanel::NextOnLadder(bool up) const {
   return std::nullopt;
 }
 
+// A step goes no further than a bound, nor past the ladder's last price that way; a price at one, or typed beyond
+// it, stays, and the bound's message says why the button does nothing.
 void AuctionShelvesPanel::PriceAddEvent() {
-  if (UnitPrice() == UpLimit) {
-    AlertMgr::Inst().ShowMsg(kMsgAtTop);
-    return;
-  }
-  if (const auto next = NextOnLadder(true)) StepTo(*next, true);
+  const auto next = UnitPrice() < UpLimit ? NextOnLadder(true) : std::nullopt;
+  if (!next) return AlertMgr::Inst().ShowMsg(kMsgAtTop);
+  StepTo(*next, true);
 }
 
 void AuctionShelvesPanel::PriceReduceEvent() {
-  if (UnitPrice() == DownLimit) {
-    AlertMgr::Inst().ShowMsg(kMsgAtBottom);
-    return;
-  }
-  if (const auto next = NextOnLadder(false)) StepTo(*next, false);
+  const auto next = UnitPrice() > DownLimit ? NextOnLadder(false) : std::nullopt;
+  if (!next) return AlertMgr::Inst().ShowMsg(kMsgAtBottom);
+  StepTo(*next, false);
 }
 
 void AuctionShelvesPanel::PriceGoldEvent() {

@@ -19,6 +19,7 @@
 #include "ui/framework/models/RotateActor.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -175,8 +176,15 @@ void FestivalSell::ShowPriceAndRedraws(const ProtoBuf::FestivalPurchaseProto& sa
   const int used = static_cast<int>(std::min<uint32_t>(sale.refrsh_times(), static_cast<uint32_t>(INT32_MAX)));
   LRefreshCount->SetText(OperatePages::Fill(refreshCountStr, Format("{0}/{1}", std::max(allowed - used, 0), allowed)));
   if (used >= allowed) BRefresh->clicked -= {this, &FestivalSell::RefreshOffEvent};
+  ShowRedraw();
   Step1->SetActive(false);
   Step2->SetActive(true);
+}
+
+// The re-draw looks pressable only while it draws: once the prize is bought, the window is over or the re-draws are
+// used, it is grey, not a lit button that does nothing.
+void FestivalSell::ShowRedraw() {
+  UIUtility::SetPressable(BRefresh, BRefresh->clicked.Contains({this, &FestivalSell::RefreshOffEvent}));
 }
 
 void FestivalSell::BoughtLook() {
@@ -207,6 +215,7 @@ void FestivalSell::CountDownTime() {
   BBuy->clicked -= {this, &FestivalSell::BuyEvent};
   BRefresh->clicked -= {this, &FestivalSell::RefreshOffEvent};
   BuyLook(false);
+  ShowRedraw();
   LTime->SetActive(false);
   LOver->SetActive(true);
 }

@@ -54,6 +54,7 @@ class FestivalSell : public FestivalPage {
   void RemoveModel();
   void BoughtLook();
   void BuyLook(bool enabled);
+  void ShowRedraw();
 
   Ref<Node> Step1;
   Ref<Node> Step2;

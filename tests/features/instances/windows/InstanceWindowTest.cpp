@@ -13,6 +13,7 @@
 #include "config/tables/Role.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/platform/Key.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
@@ -986,6 +987,27 @@ TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
   const auto open = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
   EXPECT_EQ(open.room_id(), 16u);
   EXPECT_TRUE(open.pwd().IsEmpty());
+}
+
+// The password picker stands in front of the rooms: the back key closes it, as its close does, and leaves the
+// Dungeons window open under it.
+TEST_F(RoomsWindow, TheBackKeyClosesThePasswordPickerAloneAndItStaysClosed) {
+  OpenTheRooms();
+  player.Tap("Make a room").Tap("Yes");
+  const Ref<InstanceRoomPwdUI> found = Scene::FindComponents<InstanceRoomPwdUI>().First();
+  ASSERT_TRUE(found);
+  const Ref<Node> picker = found->GetNode();
+  ASSERT_TRUE(picker->IsActiveInHierarchy()) << testing::PrintToString(player.Texts());
+  player.Press(Key::Escape);
+  player.Settle();
+  EXPECT_FALSE(picker->IsActiveInHierarchy());
+  EXPECT_TRUE(player.Shows(WinID::Instance)) << "the window under it";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_CreateReq>(), 0);
+  player.Press(Key::Escape);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Instance)) << "then the window";
+  OpenTheRooms();
+  EXPECT_FALSE(picker->IsActiveInHierarchy()) << "the picker does not come back with it";
 }
 
 // Asking for a room list turns the busy wheel until the answer comes, a refusal as well.

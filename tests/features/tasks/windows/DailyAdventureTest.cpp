@@ -118,8 +118,8 @@ TEST_F(DailyAdventure, WithoutTheMapOrItsRowTheAdvancedOneIsRedAndAsksNothingOfT
 // Without the item that the advanced adventure takes, only a tap on it offers the shop that sells the item; the rewards
 // arriving offer nothing.
 TEST_F(DailyAdventure, OnlyATapOnTheAdvancedOneOffersTheShopOfItsItem) {
-  constexpr int kHunterCard = 180109036;  // an item that the shop sells
-  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100202, .constantdata = kHunterCard});
+  constexpr int kCompass = 180116041;  // an item that the shop sells
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100202, .constantdata = kCompass});
   server.Push(Rewards(100, 50, 200, 100));
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::TaskUI_109));

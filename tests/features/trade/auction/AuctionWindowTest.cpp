@@ -730,15 +730,18 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   for (int i = 0; i < 40; ++i) player.Tap("BtnPriceReduce");
   EXPECT_EQ(panel->FinalPrice, 20u);
   EXPECT_EQ(player.Alert(), "That is the lowest price allowed.");
-  // Past the ends of the ladder the price stays at its end.
+  // Past the ends of the ladder the price stays at its end, and the step says that it goes no further.
   const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace);
   panel->Init(petals, 500, 0, 1'000, 480);
   for (int i = 0; i < 40; ++i) panel->PriceAddEvent();
   EXPECT_EQ(panel->PriceIndex, AuctionShelvesPanel::kLadderSize - 1);
   EXPECT_EQ(panel->FinalPrice, 650u);
+  EXPECT_EQ(player.Alert(), "That is the highest price allowed.");
+  player.Close(WinID::Msg);
   for (int i = 0; i < 80; ++i) panel->PriceReduceEvent();
   EXPECT_EQ(panel->PriceIndex, 0);
   EXPECT_EQ(panel->FinalPrice, 350u);
+  EXPECT_EQ(player.Alert(), "That is the lowest price allowed.");
   // Prices beyond the int32 range keep their steps.
   panel->Init(petals, 4'000'000'000u, 0, UINT32_MAX, 3'999'999'000u);
   panel->PriceAddEvent();
@@ -830,6 +833,10 @@ TEST_F(AuctionWindow, APriceStepGoesFromThePriceTypedToTheNextOneOfTheLadder) {
   // Below the lowest a step still goes from the price shown, and the sale is refused with the lowest named.
   player.Tap("BtnShelves");
   EXPECT_EQ(player.Alert(), "The lowest price for this is 20 diamonds.");
+  // Down from there goes no lower, and says so: the ladder's prices below it are below the lowest too.
+  player.Tap("BtnPriceReduce");
+  EXPECT_EQ(player.Alert(), "That is the lowest price allowed.");
+  EXPECT_EQ(panel->FinalPrice, 2u);
   // Typed at the highest, up says so; down goes one step below it.
   player.Tap("PriceDiamondField").Tap("KeyClear").Tap("Key8").Tap("Key0");
   Beside();
