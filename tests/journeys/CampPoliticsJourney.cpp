@@ -239,6 +239,13 @@ JOURNEY(CampPolitics, CampWarTheOtherCampIsTheEnemy) {
   server.Settle();
   ASSERT_TRUE(ActivityMgr::Inst().myInfo);
   EXPECT_EQ(ActivityMgr::Inst().myInfo->killNum(), 1u);
+  player.Close(WinID::CampFightRanking);
+
+  // Leaving, she has the mode she came in with back.
+  EXPECT_EQ(GameData::playerProperty()->pkModeId, 1) << "the camp's mode on the field";
+  ActivityMgr::Inst().RequestLeaveCampWar();
+  Await("the way back", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID != kWarMap; });
+  EXPECT_EQ(GameData::playerProperty()->pkModeId, 5) << "peace, as she came";
 }
 
 JOURNEY(CampPolitics, CampWarFromTheHerald) {
