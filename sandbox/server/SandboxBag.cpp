@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/FightPower.h"
+#include "config/lookups/WornPiece.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
@@ -16,6 +18,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxEmblems.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxSlots.h"
 #include "sandbox/server/SandboxWorld.h"
 
 namespace kelm {
@@ -274,13 +277,46 @@ void SandboxBag::Take(SandboxServer& server, uint32_t itemId, int count) {
   }
 }
 
-uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
-  // A piece is worth what its tip says: its attributes by the table's rule, for the profession of the piece.
-  int worth = 0;
+namespace {
+
+// The strengthen level of a slot of the role's.
+int StrengthenLevel(const SandboxRole& role, int slot) {
+  const SandboxSlots* slots = role.Existing<SandboxSlots>();
+  if (!slots) return 0;
+  const auto found =
+      std::ranges::find_if(slots->slots, [&](const EquipSlotProto& each) { return each.index() == slot; });
+  return found == slots->slots.end() ? 0 : found->strenlv();
+}
+
+// The attributes of the character sheet that worn pieces give. Health, mana, speed and the primary attributes are
+// the role's own, which its level, its points and its healing keep.
+constexpr PlayerAttr kFromGear[] = {PlayerAttr::P_AP,           PlayerAttr::P_DP,          PlayerAttr::P_MAT,
+                                    PlayerAttr::P_MDP,          PlayerAttr::P_PHYHIT,      PlayerAttr::P_PHYDODGE,
+                                    PlayerAttr::P_MAGHIT,       PlayerAttr::P_MAGDODGE,    PlayerAttr::P_PHYCRIT,
+                                    PlayerAttr::P_PHYCRITMUL,   PlayerAttr::P_MAGCRIT,     PlayerAttr::P_MAGCRITMUL,
+                                    PlayerAttr::P_PHYTOUGHNESS, PlayerAttr::P_MAGTOUGHNESS};
+
+}  // namespace
+
+List<Attr> SandboxBag::WornAttributes(const SandboxRole& role) const {
+  List<Attr> sums;
   for (const auto& [slot, piece] : worn) {
-    const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(piece.item_id()));
-    worth += Utility::GetComat(piece.baseattr(), row ? row->profession : Utility::kAnyProfession);
+    for (const Attr& gained : Utility::WornPieceAttributes(piece, StrengthenLevel(role, slot))) {
+      const int at = sums.FindIndex([&](const Attr& sum) { return sum.AttrNum() == gained.AttrNum(); });
+      if (at < 0) {
+        sums.Add(gained);
+      } else {
+        sums[at].set_Attrvalue(sums[at].Attrvalue() + gained.Attrvalue());
+      }
+    }
   }
+  return sums;
+}
+
+uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
+  // A piece is worth what its tip says, counted as it is worn.
+  int worth = 0;
+  for (const auto& [slot, piece] : worn) worth += Utility::WornPieceComat(piece, StrengthenLevel(role, slot));
   // The emblems count together, as the emblem window adds them up.
   if (const auto* emblems = role.Existing<SandboxEmblems>()) {
     List<ProtoBuf::Attr> inlaid;
@@ -299,12 +335,30 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
          points * SandboxRole::kPowerPerPoint;
 }
 
-void SandboxBag::TellFightPower(SandboxServer& server) {
-  const uint32_t power = Of(server).FightPower(server.State<Accounts>().Playing());
-  SandboxWorld& world = SandboxWorld::Of(server);
-  if (world.PlayerAttribute(PlayerAttr::P_FIGHT_POWER) != power) {
-    world.SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);
+namespace {
+
+// Sets fight power and the combat attributes that worn pieces give through `set`.
+void SetWorth(const SandboxBag& bag, const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set) {
+  set(PlayerAttr::P_FIGHT_POWER, bag.FightPower(role));
+  const List<Attr> gained = bag.WornAttributes(role);
+  for (const PlayerAttr attribute : kFromGear) {
+    const int at = gained.FindIndex([&](const Attr& sum) { return sum.AttrNum() == static_cast<uint32_t>(attribute); });
+    set(attribute, at < 0 ? 0 : gained[at].Attrvalue());
   }
+}
+
+}  // namespace
+
+void SandboxBag::TellFightPower(SandboxServer& server) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  SetWorth(Of(server), server.State<Accounts>().Playing(), [&](PlayerAttr attribute, uint32_t value) {
+    if (world.PlayerAttribute(attribute) != value) world.SetPlayerAttribute(attribute, value);
+  });
+}
+
+void SandboxBag::SetWorthOnEntry(SandboxServer& server) {
+  SandboxRole& role = server.State<Accounts>().Playing();
+  SetWorth(Of(server), role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
 }
 
 }  // namespace kelm

@@ -57,13 +57,18 @@ class SandboxBag {
   int Held(uint32_t itemId) const;
   // Takes pieces from the stacks of an item, first place first; the caller has counted them.
   void Take(SandboxServer& server, uint32_t itemId, int count);
-  // The one rule for the fight power of the role that owns this bag: the bare role's, what the attributes of each
-  // worn piece are worth, what its inlaid emblems are worth, and each attribute point that the role has spent.
-  // Whatever changes one of them sets the role's fight power from this again, so that better gear, emblems or more
-  // points never lower it.
+  // The one rule for the fight power of the role that owns this bag: the bare role's, what each worn piece is worth
+  // with its slot's strengthening, its refining and its gems, what its inlaid emblems are worth, and each attribute
+  // point that the role has spent. Whatever changes one of them sets the role's fight power from this again, so that
+  // better gear, emblems or more points never lower it.
   uint32_t FightPower(const SandboxRole& role) const;
-  // Sets the playing role's fight power from that rule, which tells the client when it has changed.
+  // What the worn pieces give the role, summed, as the server numbers attributes: the same counting as their worth.
+  List<Attr> WornAttributes(const SandboxRole& role) const;
+  // Sets the playing role's fight power from that rule, and the combat attributes of its character sheet from what it
+  // wears, which tells the client what has changed.
   static void TellFightPower(SandboxServer& server);
+  // The same as the role enters, before the client is sent the role: a world kept from before counts as it does now.
+  static void SetWorthOnEntry(SandboxServer& server);
   // Whether the bag's use of an item gives what the item says, for the playing role; a use it does not know is
   // refused and takes nothing.
   static bool KnowsUse(SandboxServer& server, uint32_t itemId);

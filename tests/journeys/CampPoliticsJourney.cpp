@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "combat/GameHelper.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
@@ -21,6 +22,7 @@
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
+#include "protocol/Combat.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -29,6 +31,7 @@
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
@@ -196,6 +199,46 @@ JOURNEY(CampPolitics, CampChangeAtTheAdministrator) {
   EXPECT_EQ(CampMgr::Inst().CampID(), 2);
   EXPECT_EQ(player.Alert(), "Done.");
   player.Shot("journey/camp-4-changed");
+}
+
+// On the field the camps fight, whatever mode the player came in: a fighter of the other camp is an enemy whom the
+// attack strikes, one of the own camp a friend.
+JOURNEY(CampPolitics, CampWarTheOtherCampIsTheEnemy) {
+  World().SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);
+  server.Settle();
+  player.Settle();
+  ActivityMgr::Inst().RequestToCampWarScene();
+  Await("the field",
+        [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete(); });
+  const auto ofCamp = [](uint32_t camp) -> Ref<Actor> {
+    for (const Ref<Actor>& actor : ActorMgr::Inst().GetActorList(enumSceneSpriteType::REMOTEPLAYER)) {
+      if (!actor->IsMain() && actor->GetProperty()->campID() == camp) return actor;
+    }
+    return nullptr;
+  };
+  Await("both camps' fighters", [&] { return ofCamp(1) && ofCamp(2); });
+  const uint32_t mine = CampMgr::Inst().CampID();
+  const Ref<Actor> me = ActorMgr::Inst().GetPlayerMain();
+  const Ref<Actor> foe = ofCamp(mine == 1 ? 2 : 1);
+  EXPECT_EQ(GameHelper::Relation(me, foe), GameHelper::RelationType::Enemy);
+  EXPECT_EQ(GameHelper::Relation(me, ofCamp(mine)), GameHelper::RelationType::Friendly);
+  me->CurrentSelectedActorId = 0;
+  foe->SelectedEvent();
+  server.ForgetRequests();
+  player.Tap("Attack");
+  Await("a blow at the foe", [&] { return server.Unexpected<UseSkillReq>() > 0; });
+  EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), Contains(foe->GetActorId()));
+
+  // Her kill counts for her, in the ranking.
+  SandboxWorld::Of(server).SetHealth(SandboxWorld::Of(server).Find(foe->GetActorId()), 1);
+  server.Settle();
+  player.Tap("Attack");
+  Await("the foe's fall", [&] { return foe->IsDead(); });
+  player.Tap("Ranking");
+  server.Expect<CampWarInfoReq>();
+  server.Settle();
+  ASSERT_TRUE(ActivityMgr::Inst().myInfo);
+  EXPECT_EQ(ActivityMgr::Inst().myInfo->killNum(), 1u);
 }
 
 JOURNEY(CampPolitics, CampWarFromTheHerald) {

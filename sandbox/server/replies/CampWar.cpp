@@ -9,13 +9,16 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Activity.h"
 #include "config/tables/Camp.h"
+#include "config/tables/Constant.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
+#include "protocol/Character.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCampWar.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTeams.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -28,6 +31,8 @@ constexpr int kCampWarActivity = 530200017;
 constexpr int kWarMap = 210105003;
 constexpr int kRulesRow = 1;  // of the camp constants
 constexpr uint32_t kFallbackVictory = 1000;
+constexpr uint32_t kCampMode = 1;            // the player-killing mode in which the other camp is the enemy
+constexpr int kPkLevelConstant = 130100070;  // the level from which players may fight one another
 constexpr Vec3 kBrightSide{24, 0, 12};
 constexpr Vec3 kDarkSide{24, 0, 36};
 constexpr double kStepSeconds = 5;
@@ -210,9 +215,12 @@ void Schedule(SandboxServer& server) {
   });
 }
 
+// The people of the field are fighters: each of at least the level from which players may strike one another.
 void PlacePeople(SandboxServer& server, SandboxWorld& world) {
   if (!server.State<Accounts>().playing || Role(server).info.mapId() != kWarMap) return;
   FillPeople(server);
+  const auto pkLevel = ConfigMgr::GetConstantConstantCfg(kPkLevelConstant);
+  const uint32_t least = pkLevel ? static_cast<uint32_t>(std::max(pkLevel->constantdata, 0)) : 0;
   int placed[2] = {0, 0};  // of each camp, side by side
   for (const Fighter& fighter : Field(server).people) {
     const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(fighter.id);
@@ -220,8 +228,11 @@ void PlacePeople(SandboxServer& server, SandboxWorld& world) {
     const bool bright = fighter.camp == 1;
     const int place = placed[bright ? 0 : 1]++;
     const Vec3 at = (bright ? kBrightSide : kDarkSide) + Vec3(-6 + 4 * place, 0, bright ? 4 : -4);
-    world.AddPlayer(person->name, person->profession, person->sex, at, person->id,
-                    [&](SandboxCreature& creature) { creature.level = person->level; });
+    world.AddPlayer(person->name, person->profession, person->sex, at, person->id, [&](SandboxCreature& creature) {
+      creature.level = std::max(person->level, least);
+      creature.camp = fighter.camp;
+      creature.pkMode = kCampMode;
+    });
   }
 }
 
@@ -253,6 +264,14 @@ ANSWER(CampWarEnterReq) {
   part.self.id = role.info.playerId();
   part.self.name = role.info.playername();
   part.self.camp = camp;
+  // On the field the camps fight: whoever comes in another mode fights in the camp's.
+  if (role.info.pk_mode() != kCampMode) {
+    role.info.set_pk_mode(kCampMode);
+    ProtoBuf::PvpSetModeRespone mode;
+    mode.set_cid(role.info.playerId());
+    mode.set_pk_mode(kCampMode);
+    client.Send(ProtoBuf::PvpSetModeRespone::kReply, mode);
+  }
   SandboxWorld::Of(server).Transfer(kWarMap, camp == 1 ? kBrightSide : kDarkSide);
   Schedule(server);
 }
@@ -280,6 +299,23 @@ ANSWER(CampWarInfoReq) {
   client.Send(reply);
 }
 
+// The role's kill of the field's fighter at `victim` (none for -1): her score, her streak, her camp's points.
+void RoleKills(SandboxServer& server, SandboxPeer& client, int victim) {
+  CampWarPart& part = Part(server);
+  CampWarField& field = Field(server);
+  part.self.kills += 1;
+  part.self.streak += 1;
+  part.self.bestStreak = std::max(part.self.bestStreak, part.self.streak);
+  // A kill in a streak is worth a little more.
+  const uint32_t points = kKillScore + 2 * (part.self.streak - 1);
+  part.self.score += points;
+  AddScore(field, part.self.camp, points);
+  if (field.people.HasIndex(victim)) field.people[victim].deaths += 1;
+  ProtoBuf::CampWarContinuousKiLL streak;
+  streak.set_count(part.self.streak);
+  client.Send(streak);
+}
+
 uint32_t Bad() { return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR); }
 
 GM_VERB(campwar,
@@ -294,18 +330,7 @@ GM_VERB(campwar,
     if (!count || *count == 0) return Bad();
     FillPeople(server);
     for (uint32_t i = 0; i < *count; ++i) {
-      part.self.kills += 1;
-      part.self.streak += 1;
-      part.self.bestStreak = std::max(part.self.bestStreak, part.self.streak);
-      // A kill in a streak is worth a little more.
-      const uint32_t points = kKillScore + 2 * (part.self.streak - 1);
-      part.self.score += points;
-      AddScore(field, part.self.camp, points);
-      const int victim = field.people.FindIndex([&](const Fighter& f) { return f.camp != part.self.camp; });
-      if (victim >= 0) field.people[victim].deaths += 1;
-      ProtoBuf::CampWarContinuousKiLL streak;
-      streak.set_count(part.self.streak);
-      client.Send(streak);
+      RoleKills(server, client, field.people.FindIndex([&](const Fighter& f) { return f.camp != part.self.camp; }));
     }
     SendScores(server, client);
     CheckVictory(server, client);
@@ -348,4 +373,17 @@ GM_VERB(campwar,
 }
 
 }  // namespace
+
+void SandboxCampWar::RoleKilled(SandboxServer& server, uint64_t victim) {
+  if (!server.State<Accounts>().playing || !Part(server).onField) return;
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (!client) return;
+  CampWarField& field = Field(server);
+  const int fallen = field.people.FindIndex([&](const Fighter& f) { return f.id == victim; });
+  if (!field.people.HasIndex(fallen) || field.people[fallen].camp == Part(server).self.camp) return;
+  RoleKills(server, *client, fallen);
+  SendScores(server, *client);
+  CheckVictory(server, *client);
+}
+
 }  // namespace kelm

@@ -51,12 +51,14 @@ ItemProtoInfo* PieceOf(SandboxBag& bag, int type, int pos) {
   return found == where.end() ? nullptr : &found->second;
 }
 
+// A worn piece that changed changes what the role is worth.
 void SendPiece(SandboxServer& server, SandboxPeer& client, int type, const ItemProtoInfo& piece) {
   if (type == kWorn) {
     PlayerEquipUpdateRet update;
     update.set_equip_type(kNormalEquipment);
     update.update().Add(piece);
     client.Send(update);
+    SandboxBag::TellFightPower(server);
   } else {
     SandboxBag::Of(server).Put(server, piece);
   }
@@ -157,6 +159,7 @@ ANSWER_TO(CLIENT_TO_LOGIC_EQUIP_STREN, EquipForge_StrenReq) {
   PlayerEquipSlotUpdateRet update;
   update.update().Add(*slot);
   client.Send(update);
+  SandboxBag::TellFightPower(server);
 }
 
 // Every slot that holds a piece, once each, for as long as the coin lasts.
@@ -175,6 +178,7 @@ ANSWER_TO(CLIENT_TO_LOGIC_EQUIP_ONEKEY_STREN, EquipForge_StrenReq) {
   }
   if (update.update().IsEmpty()) return Refuse<EquipForge_StrenRsp>(client, refusal);
   client.Send(update);
+  SandboxBag::TellFightPower(server);
 }
 
 ANSWER(EquipForge_RefineReq) {

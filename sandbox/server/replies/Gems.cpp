@@ -40,6 +40,7 @@ void Push(SandboxServer& server, SandboxPeer& client, int equipType, const ItemP
     update.set_equip_type(0);
     update.update().Add(piece);
     client.Send(update);
+    SandboxBag::TellFightPower(server);
   } else {
     SandboxBag::Of(server).Put(server, piece);
   }

@@ -13,6 +13,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/LoginSite.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/Script.h"
 
@@ -204,6 +205,7 @@ ANSWER(EnterGame) {
   if (role) found = MayEnter(*role);
   if (found == RET_SUCCESS) {
     server.State<Accounts>().Enter(client, role);
+    SandboxBag::SetWorthOnEntry(server);
     SandboxInstances& instances = SandboxInstances::Of(server);
     instances.ReturnOnEntry(server);
     SendPlayer(client, *role);

@@ -1,5 +1,6 @@
 #include "hud/loading/LoadingMgr.h"
 
+#include "engine/scene/Node.h"
 #include "login/LoginMgr.h"
 #include "ui/framework/IWin.h"
 
@@ -23,6 +24,8 @@ void LoadingMgr::SetLoadFileProgressParams() {
 }
 
 void LoadingMgr::SetGameObjectActive(bool active) { SetObjectActive(active); }
+
+bool LoadingMgr::Covers() const { return script && script->GetNode()->IsActiveInHierarchy(); }
 
 void LoadingMgr::SetProgress(float value) {
   _progress = value;

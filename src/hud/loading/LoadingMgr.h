@@ -45,6 +45,8 @@ class LoadingMgr : public ISingleton<LoadingMgr>, public IModule {
                          float durTime = 0);
   void SetLoadFileProgressParams();
   void SetGameObjectActive(bool active);
+  // The loading screen, or the busy indicator on it, stands over the game.
+  bool Covers() const;
   void SetProgress(float value);
   float Progress() const { return _progress; }
   void SetDesc(const std::string& text);

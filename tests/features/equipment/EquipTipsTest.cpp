@@ -133,6 +133,18 @@ class EquipTips : public InWorld {
   uint32_t nextGid = 90;
 };
 
+// The window is reused: a piece of no base attributes, shown after one of some, lists none of the other's, where it
+// read "Power 0" over the last piece's attributes.
+TEST_F(EquipTips, APieceOfNoAttributesListsNoneOfTheLastPieces) {
+  Show(Carry(kMace), None());
+  EXPECT_THAT(LabelsWith(UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode(), "+60"), testing::SizeIs(1));
+  player.Close(WinID::EquiptTips);
+  ProtoBuf::ItemProtoInfo bare = Record(kMace, static_cast<int>(nextGid++));
+  bare.baseattr().Clear();
+  const Ref<EquipTipsUI> tip = Show(Carry(kMace, bare), None());
+  EXPECT_THAT(LabelsWith(tip->GetNode(), "+60"), testing::IsEmpty());
+}
+
 // A refined piece lists what refining adds to each attribute; no refine row adds to the mace, so its row says +0.
 TEST_F(EquipTips, ARefinedPieceListsWhatRefiningAdds) {
   ProtoBuf::ItemProtoInfo record = Record(kMace, static_cast<int>(nextGid++));

@@ -746,5 +746,32 @@ TEST_F(RefinePage, TheStrengthenPageNamesThePieceAndTheGoldItCosts) {
   EXPECT_THAT(name->GetComponent<sp2dUILabel>()->GetText(), testing::HasSubstr("Iron Sword"));
 }
 
+// Strengthening raises the slot that a piece is worn in, so the strengthen page lists worn pieces only; a carried
+// piece that the page is opened on, or that was chosen on the refine page, gives way there to a worn one, whose bar
+// and Strengthen are its own.
+TEST_F(RefinePage, TheStrengthenPageOffersTheWornPiecesAlone) {
+  TwoSwords(0);
+  OpenRefine(Worn());
+  player.Tap("Carried");
+  ASSERT_EQ(EquipMgr::Inst().equipItem(), Carried());
+  player.Tap("Strengthen");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Carried"));
+  EXPECT_EQ(EquipMgr::Inst().equipItem(), Worn());
+  player.Close(WinID::Equip);
+
+  const auto param = New<EquipWinparam>();
+  param->equipType = EEquipType::EStrengthen;
+  param->equipItem = Carried();
+  player.Open(WinID::Equip, param);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Carried"));
+  EXPECT_EQ(EquipMgr::Inst().equipItem(), Worn());
+  EXPECT_TRUE(player.Sees("0/60"));
+  player.Tap("refineBtn");
+  EXPECT_EQ(server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN).equip_pos(),
+            static_cast<int>(kWeaponSlot));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -712,6 +712,7 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   const Ref<MailWrite> page = WritePage();
   player.Type("To", "Ada Brook").Type("Title", "Ore");
   PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  EXPECT_EQ(page->title->GetText(), "Ore") << "the title she wrote stays";
   EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 40);
   page->gold->SetText("1");
   page->silver->SetText("20");
@@ -743,7 +744,7 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   server.Reply(WithReturnCode<ProtoBuf::WCSendMailRsp>(ERetCode(1002)));
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("Nobody has that name"));
-  EXPECT_EQ(page->title->GetText(), "Iron Ore") << "a refused letter stays on the page";
+  EXPECT_EQ(page->title->GetText(), "Ore") << "a refused letter stays on the page";
   server.Reply(ProtoBuf::WCSendMailRsp());
   server.Settle();
   EXPECT_EQ(page->title->GetText(), "") << "a sent letter clears the page";

@@ -103,12 +103,23 @@ TEST_F(MountRules, TheCollectFlagRisesOnlyForAThresholdNewlyPassed) {
   // The unlock opened the mount page, which offers to share the new mount.
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::Surface));
-  // A fourth mount passes no threshold: the row of three was reached before it.
+  // A mount that reaches no new row raises nothing: the expiry and the unlock again above passed none between.
   mounts.getNewCollectAttribute = false;
+  unlock.mutable_horse_info() = Horse(kBlack, true);
+  server.Push(unlock);
+  EXPECT_FALSE(mounts.getNewCollectAttribute) << "the same mount again";
+  // The fourth reaches the last row.
   unlock.mutable_horse_info() = Horse(kGrey, true);
   server.Push(unlock);
-  EXPECT_FALSE(mounts.getNewCollectAttribute);
+  EXPECT_TRUE(mounts.getNewCollectAttribute);
   EXPECT_EQ(mounts.lastActiveNumber, 4);
+}
+
+// Every row of the collection can be reached with the mounts that the pages list.
+TEST_F(MountRules, EveryCollectionRowCanBeReached) {
+  const int listed = RideMgr::Inst().GetRideList().Count();
+  ASSERT_GT(ConfigMgr::Inst().MountCollect.configs().Count(), 0);
+  for (const auto& row : ConfigMgr::Inst().MountCollect.configs()) EXPECT_LE(row->collectNum, listed);
 }
 
 TEST_F(MountRules, RidingAsksForTheRightMountAndDismountingOnlyForTheOneRidden) {

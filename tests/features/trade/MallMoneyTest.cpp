@@ -119,8 +119,9 @@ TEST_F(MallMoney, TheLargestAffordableCountAtTheEdges) {
   };
   constexpr uint64_t kBillions = 5'000'000'000;
   const Case cases[] = {
-      // Without a purchase limit: the holding over the undiscounted price, within the stack.
+      // Without a purchase limit: the holding over the price paid, within the stack.
       {kDiamonds, 0, 10, 0, 99, 0, 0, 0},
+      {kDiamonds, 100, 10, 81, 99, 0, 0, 11},  // at 9 each, as the buy charges; not 10 at the price before it
       {kDiamonds, 1, 1, 0, 99, 0, 0, 1},
       {kDiamonds, 99, 10, 0, 99, 0, 0, 9},
       {kDiamonds, 5000, 10, 0, 99, 0, 0, 99},

@@ -35,6 +35,7 @@
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -678,6 +679,9 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   EXPECT_EQ(Text("Opened/Buy"), "Bought");
   EXPECT_FALSE(Clickable("Opened/Buy"));
   EXPECT_FALSE(Clickable("Opened/Redraw")) << "bought";
+  const Ref<sp2dUILabel> caption = player.Find("Opened/Redraw")->GetComponentInChildren<sp2dUILabel>();
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->GetColor(), Color(UIUtility::uiLabel_color)) << "its words grey with it";
   EXPECT_FALSE(player.Find("Opened/Over")) << "bought, not over";
   EXPECT_EQ(Text("Opened/Countdown"), "Bought");
 

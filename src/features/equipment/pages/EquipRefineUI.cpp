@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/EItemSpecialId.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
@@ -81,8 +82,15 @@ void EquipRefineUI::OnCreated() {
   infodata = New<EquipBarInfoData>();
 }
 
+// The page strengthens the slot that a piece is worn in, so its list holds the worn pieces alone. A carried piece
+// chosen on another page gives way to the first worn one: shown here it would have no slot, no bar of its own and a
+// Strengthen that could send nothing.
 void EquipRefineUI::OnShown() {
-  const Ptr<EquipItem> item = EquipMgr::Inst().equipItem();
+  Ptr<EquipItem> item = EquipMgr::Inst().equipItem();
+  if (item && !SlotOf(item)) {
+    item = As<EquipItem>(GameData::playerProperty()->equipLib->GetFirstNormalEquip());
+    EquipMgr::Inst().set_equipItem(item);
+  }
   ShowData(item);
   equipListObj->ShowData(item, true);
   materialComposePosObj->SetActive(false);

@@ -53,8 +53,9 @@ void BaseAttrInfosUI::ShowData() {
   attrDatas = m_Item->strengthenAttrList();
   Handler();
   const List<Ptr<AttriData>> rows = SortAttrArray(attrDatas);
+  // The tips window is reused from piece to piece: a piece of no attributes must not show the last one's.
+  m_Container->SetActive(!rows.IsEmpty());
   if (rows.IsEmpty()) return;
-  m_Container->SetActive(true);
   m_Container->ShowNewItems(rows);
 }
 

@@ -302,8 +302,16 @@ void MailWrite::SendMailByMsg(AlertReturnType answer) {
 
 void MailWrite::TimeoutCallback() { UIUtility::SetUIItemState(submit, false); }
 
+void MailWrite::OfferTitle(const std::string& name) {
+  const std::string shown = title->GetText();
+  if (!shown.empty() && shown != itemTitle) return;
+  title->SetText(name);
+  itemTitle = title->GetText();
+}
+
 void MailWrite::ClearMailInfo(const Any&) {
   title->SetText("");
+  itemTitle.clear();
   sender->SetText("");
   content->SetText("");
   for (const Ref<sp2dUILabel>& label : {tradeNum, gold, silver, copper}) label->SetText("");

@@ -53,6 +53,8 @@ class MailWrite : public Component {
 
   // The slots.
   void AddWriteItem(const Ptr<BagItem>& item, int num);
+  // An item put in a slot names the letter, unless the player has written a title of her own.
+  void OfferTitle(const std::string& name);
   void SetItemIndex(const Ref<MailWriteItem>& slot);
   void SetNextIndex(const Ref<MailWriteItem>& slot);
   // The first empty slot from position p on (1 to 3, wrapping), as a slot index; -1 when all are full.
@@ -100,6 +102,7 @@ class MailWrite : public Component {
 
   Ptr<MailItem> mail;
   Ptr<KeyboardToMove> move;
+  std::string itemTitle;  // the title that an item gave the letter, which another item may replace
 };
 
 }  // namespace kelm

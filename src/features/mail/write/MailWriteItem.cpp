@@ -37,7 +37,7 @@ void MailWriteItem::SelectedMailItem(const Ptr<BagItem>& chosen) {
     if (source->num <= 0) offered.Remove(source);
   }
   item->BindData(Any(chosen));
-  parent->title->SetText(chosen->name());
+  parent->OfferTitle(chosen->name());
   RefreshItemList();
   parent->AddItemIndex();
   parent->SetNextIndex(Ref<MailWriteItem>(this));

@@ -16,6 +16,7 @@
 #include "features/settings/SettingData.h"
 #include "features/settings/windows/SystemSettingUIMgr.h"
 #include "features/shared/busy/PlayerBusy.h"
+#include "hud/loading/LoadingMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -97,7 +98,8 @@ COMPONENT(FrameLowTipUIMgr, IWin,
 void FrameLowTipUIMgr::TryOpen() {
   if (noFrameLowTipThisLogin || asked) return;
   const SceneMgr& scenes = SceneMgr::Inst();
-  if (scenes.isInLoginScene() || scenes.IsLoading()) return;
+  // A map that has come in may still lie under its loading screen, which would hide the tip while it counted down.
+  if (scenes.isInLoginScene() || scenes.IsLoading() || LoadingMgr::Inst().Covers()) return;
   UIMgr& windows = UIMgr::Inst();
   if (windows.GetWinShow(WinID::Instance) || scenes.IsDuplicate()) return;
   // A window on its way is as good as open.

@@ -219,8 +219,10 @@ int MallInfoDescriptionUI::MaxCount() const {
   const bool eitherDiamond = currency == CurrencyType::BindDiamond;
   uint64_t held = CurrencyMgr::GetMoneyTypeNum(currency);
   if (eitherDiamond) held += CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond);
+  // The most that the holding pays for at the price that a purchase is charged, the discount taken off, as the
+  // buy's own check counts it.
   if (m_mallData->isUseStackLimit()) {
-    return std::min(TradeRules::Affordable(held, m_mallData->price()), m_mallData->stackLimit());
+    return std::min(TradeRules::Affordable(held, m_mallData->totalPrice()), m_mallData->stackLimit());
   }
   const int64_t whole = Total(m_mallData->amount);
   if (!(eitherDiamond ? TradeRules::HoldsDiamonds(whole) : TradeRules::Holds(currency, whole))) {

@@ -184,7 +184,10 @@ void FestivalSell::ShowPriceAndRedraws(const ProtoBuf::FestivalPurchaseProto& sa
 // The re-draw looks pressable only while it draws: once the prize is bought, the window is over or the re-draws are
 // used, it is grey, not a lit button that does nothing.
 void FestivalSell::ShowRedraw() {
-  UIUtility::SetPressable(BRefresh, BRefresh->clicked.Contains({this, &FestivalSell::RefreshOffEvent}));
+  const bool draws = BRefresh->clicked.Contains({this, &FestivalSell::RefreshOffEvent});
+  UIUtility::SetPressable(BRefresh, draws);
+  // Its words too: a grey button whose caption stays lit still reads as one to press.
+  UIUtility::SetObjState(BRefresh->GetNode(), !draws);
 }
 
 void FestivalSell::BoughtLook() {

@@ -24,6 +24,7 @@
 #include "features/settings/PerformanceCheck.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/windows/FrameLowTipUIMgr.h"
+#include "hud/loading/LoadingMgr.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
@@ -86,6 +87,7 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_FALSE(Shown()) << "Later came back";
   SandboxWorld::Of(server).Transfer(kField, {60, 0, 52});
   Await("the field", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kField; });
+  Await("the loading screen to go", [] { return !LoadingMgr::Inst().Covers(); });
   check = Node::Create("Check")->AddComponent<PerformanceCheck>();  // the last map's went with it
   for (int frame = 0; frame < 60; ++frame) check->Measure(0.25f);
   EXPECT_FALSE(Shown()) << "another map asked again";
@@ -222,9 +224,17 @@ TEST_F(FrameLowTip, ItWaitsForAQuietMomentAfterATapAndForTheBetterEquipmentPromp
 }
 
 // On a slow machine the tip's window comes some frames after it is asked for. A window on its way is no moment to ask,
-// and a tap or a window that comes before the tip does keeps it away, as Later would.
+// nor is a loading screen still over a map that has come in (it would hide the tip as it counted down), and a tap or a
+// window that comes before the tip does keeps it away, as Later would.
 TEST_F(FrameLowTip, ATapOrAWindowThatComesBeforeItKeepsItAway) {
   Settings().graphicQuality = 3;
+  LoadingMgr::Inst().SetGameObjectActive(true);
+  ASSERT_TRUE(LoadingMgr::Inst().Covers());
+  FrameLowTipUIMgr::TryOpen();
+  player.Settle();
+  EXPECT_FALSE(Shown()) << "under the loading screen";
+  LoadingMgr::Inst().SetGameObjectActive(false);
+  ASSERT_FALSE(LoadingMgr::Inst().Covers());
   UIMgr::Inst().Open(WinID::Package);
   FrameLowTipUIMgr::TryOpen();
   player.Settle();
