@@ -12,6 +12,7 @@
 #include "sandbox/server/SandboxActivities.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCampWar.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPk.h"
@@ -220,7 +221,10 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
       SandboxBosses::Killed(*m_server, creature->configId);
     }
-    if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);
+    if (creature->kind == Kind::Player && casterId == World().PlayerId()) {
+      SandboxPk::Of(*m_server).RoleKilled(creature);
+      SandboxCampWar::RoleKilled(*m_server, creature->id);
+    }
     EndBout(creature);
   } else {
     LetTheFallenBe();

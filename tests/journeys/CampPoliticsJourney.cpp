@@ -228,6 +228,17 @@ JOURNEY(CampPolitics, CampWarTheOtherCampIsTheEnemy) {
   player.Tap("Attack");
   Await("a blow at the foe", [&] { return server.Unexpected<UseSkillReq>() > 0; });
   EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), Contains(foe->GetActorId()));
+
+  // Her kill counts for her, in the ranking.
+  SandboxWorld::Of(server).SetHealth(SandboxWorld::Of(server).Find(foe->GetActorId()), 1);
+  server.Settle();
+  player.Tap("Attack");
+  Await("the foe's fall", [&] { return foe->IsDead(); });
+  player.Tap("Ranking");
+  server.Expect<CampWarInfoReq>();
+  server.Settle();
+  ASSERT_TRUE(ActivityMgr::Inst().myInfo);
+  EXPECT_EQ(ActivityMgr::Inst().myInfo->killNum(), 1u);
 }
 
 JOURNEY(CampPolitics, CampWarFromTheHerald) {

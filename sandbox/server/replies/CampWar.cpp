@@ -18,6 +18,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCampWar.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTeams.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -298,6 +299,23 @@ ANSWER(CampWarInfoReq) {
   client.Send(reply);
 }
 
+// The role's kill of the field's fighter at `victim` (none for -1): her score, her streak, her camp's points.
+void RoleKills(SandboxServer& server, SandboxPeer& client, int victim) {
+  CampWarPart& part = Part(server);
+  CampWarField& field = Field(server);
+  part.self.kills += 1;
+  part.self.streak += 1;
+  part.self.bestStreak = std::max(part.self.bestStreak, part.self.streak);
+  // A kill in a streak is worth a little more.
+  const uint32_t points = kKillScore + 2 * (part.self.streak - 1);
+  part.self.score += points;
+  AddScore(field, part.self.camp, points);
+  if (field.people.HasIndex(victim)) field.people[victim].deaths += 1;
+  ProtoBuf::CampWarContinuousKiLL streak;
+  streak.set_count(part.self.streak);
+  client.Send(streak);
+}
+
 uint32_t Bad() { return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR); }
 
 GM_VERB(campwar,
@@ -312,18 +330,7 @@ GM_VERB(campwar,
     if (!count || *count == 0) return Bad();
     FillPeople(server);
     for (uint32_t i = 0; i < *count; ++i) {
-      part.self.kills += 1;
-      part.self.streak += 1;
-      part.self.bestStreak = std::max(part.self.bestStreak, part.self.streak);
-      // A kill in a streak is worth a little more.
-      const uint32_t points = kKillScore + 2 * (part.self.streak - 1);
-      part.self.score += points;
-      AddScore(field, part.self.camp, points);
-      const int victim = field.people.FindIndex([&](const Fighter& f) { return f.camp != part.self.camp; });
-      if (victim >= 0) field.people[victim].deaths += 1;
-      ProtoBuf::CampWarContinuousKiLL streak;
-      streak.set_count(part.self.streak);
-      client.Send(streak);
+      RoleKills(server, client, field.people.FindIndex([&](const Fighter& f) { return f.camp != part.self.camp; }));
     }
     SendScores(server, client);
     CheckVictory(server, client);
@@ -366,4 +373,17 @@ GM_VERB(campwar,
 }
 
 }  // namespace
+
+void SandboxCampWar::RoleKilled(SandboxServer& server, uint64_t victim) {
+  if (!server.State<Accounts>().playing || !Part(server).onField) return;
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (!client) return;
+  CampWarField& field = Field(server);
+  const int fallen = field.people.FindIndex([&](const Fighter& f) { return f.id == victim; });
+  if (!field.people.HasIndex(fallen) || field.people[fallen].camp == Part(server).self.camp) return;
+  RoleKills(server, *client, fallen);
+  SendScores(server, *client);
+  CheckVictory(server, *client);
+}
+
 }  // namespace kelm
