@@ -1,7 +1,9 @@
-// Strengthening over the sandbox's content: every piece that the forge offers to strengthen gains by each level of
-// its slot, every slot of every calling has its costs; and a piece that would gain nothing is refused unpaid.
+// Strengthening and refining over the sandbox's content: every piece that the forge offers to strengthen gains by each
+// level of its slot, every slot of every calling has its costs, every piece that refines has its rows; and a piece
+// that would gain nothing is refused unpaid.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,31 @@ TEST_F(ForgeContent, EverySlotOfEveryCallingHasItsCostsAndItsGain) {
           [&](const EquipStrengthenConfig& r) { return r.position == slot && r.profession == calling; });
       const bool whole = row && !row->itemId.empty() && !row->gold.empty() && !row->streng.IsEmpty();
       if (!whole) missing.push_back(Format("calling {0} slot {1}", calling, slot));
+    }
+  }
+  EXPECT_THAT(missing, IsEmpty());
+}
+
+// A piece refines up to its own cap, or, with none (-1), to the highest level that its position's rows name; each level
+// on the way needs the row of its position, wear level and level, or the page offers a step of no chance and no cost.
+TEST_F(ForgeContent, EveryPieceThatRefinesHasARowForEachLevelUpToItsCap) {
+  std::vector<std::string> missing;
+  const auto& rows = ConfigMgr::Inst().EquipRefine.configs();
+  for (const auto& piece : ConfigMgr::Inst().EquipEquip.configs()) {
+    if (piece->gold != kOrdinary || piece->position < kFirstSlot || piece->position > kLastSlot) continue;
+    int cap = piece->refineLevel;
+    if (cap == -1) {
+      cap = 0;
+      for (const auto& row : rows) {
+        if (row->position == piece->position) cap = std::max(cap, row->refineLv);
+      }
+    }
+    if (cap == 0) continue;  // no refining at all, which the page says
+    for (int level = 0; level <= cap; ++level) {
+      const bool found = rows.FirstWhere([&](const EquipRefineConfig& r) {
+        return r.position == piece->position && r.wearLevel == piece->wearLevel && r.refineLv == level;
+      }) != nullptr;
+      if (!found) missing.push_back(Format("{0} level {1}", piece->name, level));
     }
   }
   EXPECT_THAT(missing, IsEmpty());

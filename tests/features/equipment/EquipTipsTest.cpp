@@ -145,11 +145,11 @@ TEST_F(EquipTips, APieceOfNoAttributesListsNoneOfTheLastPieces) {
   EXPECT_THAT(LabelsWith(tip->GetNode(), "+60"), testing::IsEmpty());
 }
 
-// A refined piece lists what refining adds to each attribute; no refine row adds to the mace, so its row says +0.
+// A refined piece lists what refining adds to each attribute; no refine row adds to a ring, so its row says +0.
 TEST_F(EquipTips, ARefinedPieceListsWhatRefiningAdds) {
-  ProtoBuf::ItemProtoInfo record = Record(kMace, static_cast<int>(nextGid++));
+  ProtoBuf::ItemProtoInfo record = Record(kRing, static_cast<int>(nextGid++));
   record.set_refinelv(2);
-  const Ref<EquipTipsUI> tip = Show(Carry(kMace, record), None());
+  const Ref<EquipTipsUI> tip = Show(Carry(kRing, record), None());
   const Ref<Node> refined = tip->GetNode()->FindInTree("Refined");
   ASSERT_TRUE(refined);
   EXPECT_EQ(LabelsWith(refined, "Might").size(), 1u);
