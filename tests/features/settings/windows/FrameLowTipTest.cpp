@@ -252,6 +252,17 @@ TEST_F(FrameLowTip, ATapOrAWindowThatComesBeforeItKeepsItAway) {
   EXPECT_FALSE(Shown()) << "it has asked";
 }
 
+// A window that the player opens after the tip was asked for, and before its own window came, keeps it away too.
+TEST_F(FrameLowTip, AWindowOpenedBeforeItsOwnCameKeepsItAway) {
+  Settings().graphicQuality = 3;
+  FrameLowTipUIMgr::TryOpen();
+  UIMgr::Inst().Open(WinID::Package);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  EXPECT_FALSE(Shown()) << "over the bag";
+  EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
+}
+
 // Silence is no answer: untouched, the tip counts Later down and closes as Later does, changing nothing, and the game
 // that stays slow does not bring it back.
 TEST_F(FrameLowTip, UntouchedItClosesAsLaterAndChangesNothing) {
