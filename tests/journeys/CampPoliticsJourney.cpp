@@ -298,6 +298,9 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   server.Expect<CampWarInfoReq>();
   server.Settle();
   EXPECT_THAT(player.Texts(WinID::CampFightRanking), testing::Contains(Role().info.playername())) << "the own row";
+  ASSERT_TRUE(ActivityMgr::Inst().myInfo);
+  EXPECT_EQ(ActivityMgr::Inst().myInfo->killNum(), 3u);
+  EXPECT_EQ(ActivityMgr::Inst().myInfo->score(), 10u + 12u + 14u) << "each kill in a row is worth two more";
   player.Close(WinID::CampFightRanking);
 
   // The war ends: the victory banner and the rewards; leaving asks first.

@@ -148,6 +148,20 @@ TEST_F(WornWorth, TheSheetAndFightPowerFollowTheForge) {
   EXPECT_GT(Sheet(PlayerAttr::P_FIGHT_POWER), strengthened);
   Check("refined");
 
+  // A gem set in the worn sword adds what its page says it adds; taken out again, that is gone.
+  const uint32_t refined = Sheet(PlayerAttr::P_FIGHT_POWER);
+  EXPECT_TRUE(BagRows::Stock(server, kRubyI, 1));
+  Settle();
+  EquipMgr::Inst().RequestOpenSlot(Sword(), 0);
+  Settle();
+  EquipMgr::Inst().RequestInlay(Sword(), 0, BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All));
+  Settle();
+  EXPECT_GT(Sheet(PlayerAttr::P_FIGHT_POWER), refined) << "the gem counts at once";
+  EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER), SandboxRole::kBareFightPower + Sword()->comat());
+  EquipMgr::Inst().RequestUnload(Sword(), 0);
+  Settle();
+  EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER), refined) << "the gem taken out";
+
   // A second piece adds what it gives to the first's: a ring whose maker gave it attack.
   ItemProtoInfo ring = SandboxBag::Piece(kRingOfRenown);
   ring.make_attr().Add(Of(PlayerAttr::P_AP, 3));
