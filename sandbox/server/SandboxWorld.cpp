@@ -25,7 +25,8 @@ std::vector<SandboxWorld::Furnishing>& Furnishings() {
   return furnishings;
 }
 
-constexpr const char* kNames[] = {"Brenna", "Corin", "Dagny", "Elric", "Freya", "Garrick", "Hilde", "Ivo"};
+// The strangers' names, none of them a name of the town's people, so that a name met points at one person.
+constexpr const char* kNames[] = {"Brenna", "Cato", "Dagny", "Elric", "Freya", "Gunnar", "Hedda", "Ivo"};
 constexpr int kProfessions = 5;
 constexpr int kWalkersOnAPath = 3;
 constexpr float kWalkingSpeed = 4;

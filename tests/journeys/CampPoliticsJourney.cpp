@@ -239,6 +239,18 @@ JOURNEY(CampPolitics, CampWarTheOtherCampIsTheEnemy) {
   server.Settle();
   ASSERT_TRUE(ActivityMgr::Inst().myInfo);
   EXPECT_EQ(ActivityMgr::Inst().myInfo->killNum(), 1u);
+  int foeDeaths = -1;
+  for (const auto& member : ActivityMgr::Inst().CampWarMemberInfo()) {
+    if (member->charId() == foe->GetActorId()) foeDeaths = static_cast<int>(member->deathNum());
+  }
+  EXPECT_GE(foeDeaths, 1) << "the fallen foe's death";
+  player.Close(WinID::CampFightRanking);
+
+  // Leaving, she has the mode she came in with back.
+  EXPECT_EQ(GameData::playerProperty()->pkModeId, 1) << "the camp's mode on the field";
+  ActivityMgr::Inst().RequestLeaveCampWar();
+  Await("the way back", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID != kWarMap; });
+  EXPECT_EQ(GameData::playerProperty()->pkModeId, 5) << "peace, as she came";
 }
 
 JOURNEY(CampPolitics, CampWarFromTheHerald) {

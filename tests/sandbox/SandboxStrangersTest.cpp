@@ -1,11 +1,19 @@
 // What the sandbox's people do for a player who has nobody to play with: someone looking for a group takes a place
-// in an open room a moment after it is made.
+// in an open room a moment after it is made. And the strangers about the town go by names of their own.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Npc.h"
 #include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMemberItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "protocol/Arena.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxRooms.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -27,6 +35,20 @@ class Strangers : public InWorld {
     ASSERT_TRUE(RoomMgr::Inst().isInRoom());
   }
 };
+
+// A stranger strolling about bears none of the names of the town's people: "Corin" was a stroller and the Day Warden.
+TEST_F(Strangers, NoneBearsTheNameOfOneOfTheTownsPeople) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.AddCrowd(8);
+  std::vector<std::string> shared;
+  for (const SandboxWorld::Creature& stranger : world.All(SandboxWorld::Kind::Player)) {
+    const bool townsman = ConfigMgr::Inst().NpcNpc.configs().FirstWhere(
+                              [&](const NpcNpcConfig& npc) { return npc.npcName == stranger->name; }) != nullptr;
+    if (townsman) shared.push_back(stranger->name);
+  }
+  EXPECT_THAT(shared, testing::IsEmpty());
+  EXPECT_GE(world.All(SandboxWorld::Kind::Player).Count(), 8);
+}
 
 TEST_F(Strangers, SomeoneTakesAPlaceInAnOpenRoomAMomentAfterItIsMade) {
   MakeARoom(nullptr);

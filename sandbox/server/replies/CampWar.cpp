@@ -3,6 +3,7 @@
 // few seconds while the role is on the field; the GM verb "campwar" makes the role kill or die, takes a step, sets the
 // scores or ends the war at once.
 #include <algorithm>
+#include <utility>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -64,6 +65,7 @@ struct CampWarField {
 // What the server keeps of the role's part in the war, across logins.
 struct CampWarPart {
   bool onField = false;
+  uint32_t modeBefore = 0;  // the mode she came in with, given back as she leaves; 0 when it was the camp's
   Fighter self;
   int backMap = SandboxRole::kTown;
   Vec3 backAt{0};
@@ -247,6 +249,15 @@ uint32_t EnterRefusal(SandboxServer& server) {
   return 0;
 }
 
+// Sets the role's player-killing mode, as a change of mode that the client hears.
+void TellMode(SandboxPeer& client, SandboxRole& role, uint32_t mode) {
+  role.info.set_pk_mode(mode);
+  ProtoBuf::PvpSetModeRespone change;
+  change.set_cid(role.info.playerId());
+  change.set_pk_mode(mode);
+  client.Send(ProtoBuf::PvpSetModeRespone::kReply, change);
+}
+
 ANSWER(CampWarEnterReq) {
   const uint32_t refusal = EnterRefusal(server);
   ProtoBuf::CampWarEnterRsp reply;
@@ -264,13 +275,10 @@ ANSWER(CampWarEnterReq) {
   part.self.id = role.info.playerId();
   part.self.name = role.info.playername();
   part.self.camp = camp;
-  // On the field the camps fight: whoever comes in another mode fights in the camp's.
+  // On the field the camps fight: whoever comes in another mode fights in the camp's, and has hers back on leaving.
   if (role.info.pk_mode() != kCampMode) {
-    role.info.set_pk_mode(kCampMode);
-    ProtoBuf::PvpSetModeRespone mode;
-    mode.set_cid(role.info.playerId());
-    mode.set_pk_mode(kCampMode);
-    client.Send(ProtoBuf::PvpSetModeRespone::kReply, mode);
+    part.modeBefore = role.info.pk_mode();
+    TellMode(client, role, kCampMode);
   }
   SandboxWorld::Of(server).Transfer(kWarMap, camp == 1 ? kBrightSide : kDarkSide);
   Schedule(server);
@@ -283,6 +291,7 @@ ANSWER(CampWarLeaveReq) {
   client.Send(reply);
   if (!part.onField) return;
   part.onField = false;
+  if (part.modeBefore != 0) TellMode(client, Role(server), std::exchange(part.modeBefore, 0));
   SandboxWorld::Of(server).Transfer(part.backMap, part.backAt);
 }
 

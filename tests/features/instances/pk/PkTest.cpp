@@ -242,6 +242,8 @@ TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) 
     EXPECT_FALSE(player.CanTap("Peace")) << tab;
     EXPECT_NEAR(offCentre(), 0, 1) << tab;
   }
+  // The camp's mode says why peace is gone.
+  EXPECT_TRUE(player.Sees("In a camp it takes the place of Peace, which is for those without one."));
   GameData::playerProperty()->set_campID(0);
 }
 
