@@ -22,6 +22,7 @@ namespace {
 using ProtoBuf::PlayerAttr;
 
 constexpr uint32_t kHundredDiamondGood = 7600011;  // a mall good sold for 100 diamonds
+constexpr uint32_t kBoundDiamondGood = 7600050;    // one sold for 5 bound diamonds
 
 class Spends : public InWorld {
  protected:
@@ -77,8 +78,20 @@ TEST_F(Spends, EachSpendOfDiamondsCountsTowardsTheSpendingRewardsAndTheRounds) {
          GameNetWork::Inst().SendDataToLogicServer(relive);
        }},
       {"the bounty board's refreshes past the free ones",
-       [] {
-         for (int i = 0; i < 4; ++i) GameNetWork::Inst().SendDataToLogicServer(ProtoBuf::CGRefreshBountyMissionReq());
+       [&] {
+         for (int i = 0; i < 3; ++i) GameNetWork::Inst().SendDataToLogicServer(ProtoBuf::CGRefreshBountyMissionReq());
+         Settle();
+         EXPECT_EQ(Diamonds(), 1000u) << "the first three are free";
+         GameNetWork::Inst().SendDataToLogicServer(ProtoBuf::CGRefreshBountyMissionReq());
+       }},
+      {"a good of bound diamonds, paid in diamonds for want of them",
+       [&] {
+         world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 0);
+         ProtoBuf::Mall_BuyReq buy;
+         buy.set_char_id(world.PlayerId());
+         buy.set_mall_id(kBoundDiamondGood);
+         buy.set_count(1);
+         GameNetWork::Inst().SendDataToLogicServer(buy);
        }},
   };
   for (const Case& c : cases) {
