@@ -47,7 +47,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr uint32_t kMoonpetal = 180102002;
-constexpr uint32_t kIronOre = 180102001;
 constexpr uint32_t kIngot = 180160002;
 constexpr uint32_t kSmeltingNotes = 180160003;
 constexpr uint32_t kBladeReel = 180160004;
@@ -115,8 +114,8 @@ JOURNEY(LifeSkillTrip, LifeSkillGatheringMoonpetalsRaisesHerbalism) {
 
 JOURNEY(LifeSkillTrip, LifeSkillFormulaScrollTeachesOnceAndTheBagMakesAndForges) {
   Give(kSmeltingNotes, 2);
-  Give(kIronOre, 6);
-  const int ore = Held(kIronOre);
+  Give(BagRows::kIronOre, 6);
+  const int ore = Held(BagRows::kIronOre);
   player.Open(WinID::Package);
   RunFrames(2);
   player.Settle();
@@ -147,7 +146,7 @@ JOURNEY(LifeSkillTrip, LifeSkillFormulaScrollTeachesOnceAndTheBagMakesAndForges)
   server.Settle();
   player.Settle();
   EXPECT_EQ(Held(kIngot), 2);
-  EXPECT_EQ(Held(kIronOre), ore - 6);
+  EXPECT_EQ(Held(BagRows::kIronOre), ore - 6);
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), gold - 20);
   EXPECT_EQ(skills.SkillCountList()[2].countNum, 1);
   EXPECT_EQ(skills.MakeSkill()[3]->proficiency, 4);

@@ -24,6 +24,7 @@
 #include "protocol/Progress.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/lifeskills/LifeSkillWindowFixture.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Journey.h"
 #include "ui/widgets/lists/TreeItemContainer2.h"
 #include "world/actors/ActorMgr.h"
@@ -37,7 +38,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr uint32_t kMoonpetal = 180102002;
-constexpr uint32_t kIronOre = 180102001;
 constexpr uint32_t kBoarHide = 180160001;
 constexpr uint32_t kIngot = 180160002;
 constexpr uint32_t kSunroot = 180160007;
@@ -123,7 +123,7 @@ JOURNEY(LifeSkillWindowTrip, LifeSkillWindowShowsANewRoleItsHerbsAndLeadsWhereTh
   TapCell(collect->leftContainer, 1);
   EXPECT_EQ(collect->CurrentType(), kMining);
   EXPECT_EQ(Text(collect, "Header/Name"), "Mining");
-  EXPECT_THAT(ListedItems(collect), testing::ElementsAre(kIronOre));
+  EXPECT_THAT(ListedItems(collect), testing::ElementsAre(BagRows::kIronOre));
   TapCell(collect->container, 0);
   EXPECT_EQ(Text(collect, "Details/Map"), "Boarwood Vale");
   player.Tap("Go there");

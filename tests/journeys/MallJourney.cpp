@@ -52,7 +52,6 @@ constexpr int kBrassCompass = 180116041;
 constexpr int kFestivalGown = 7600112;
 constexpr int kStaffOffer = 7600033;
 constexpr int kCompassFunction = 29;
-constexpr int kIronOre = 180102001;
 
 class MallTrip : public InWorld {
  protected:
@@ -342,9 +341,9 @@ JOURNEY(MallTrip, MallQuickBuyAMissingMaterialFromTheForge) {
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 50);
   SandboxBag& bag = SandboxBag::Of(server);
   for (const auto& [place, stack] : std::map(bag.items)) {
-    if (stack.item_id() == kIronOre) bag.Empty(server, place);
+    if (stack.item_id() == BagRows::kIronOre) bag.Empty(server, place);
   }
-  Await("no ore", [] { return BagMgr::Inst().GetBagItemCount(kIronOre) == 0; });
+  Await("no ore", [] { return BagMgr::Inst().GetBagItemCount(BagRows::kIronOre) == 0; });
   // A new iron sword, in hand.
   ASSERT_TRUE(bag.Gain(server, BagRows::IronSword(24)));
   Await("the sword", [] { return BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All) != nullptr; });
@@ -376,12 +375,12 @@ JOURNEY(MallTrip, MallQuickBuyAMissingMaterialFromTheForge) {
 
   Pick("Iron Ore");
   ASSERT_TRUE(Shown());
-  EXPECT_EQ(Shown()->itemID(), kIronOre);
+  EXPECT_EQ(Shown()->itemID(), BagRows::kIronOre);
   player.Tap("+");
   player.Shot("forge-missing-ore-mall");
   BuyAndPay();
   server.Settle();
-  Await("the ore bought", [] { return BagMgr::Inst().GetBagItemCount(kIronOre) == 2; });
+  Await("the ore bought", [] { return BagMgr::Inst().GetBagItemCount(BagRows::kIronOre) == 2; });
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND_BIND), 46u);
 
   player.Close(WinID::Mall);

@@ -26,6 +26,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/bag/BagRows.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 
@@ -37,12 +38,7 @@ constexpr uint32_t kBundle = 7600102;
 constexpr uint32_t kHuntersBox = 180108498;
 constexpr uint32_t kHuntersCard = 180109036;
 constexpr uint32_t kHoneyCake = 181501009;
-constexpr uint32_t kHealing = 180101001;
-constexpr uint32_t kMana = 180101002;
-constexpr uint32_t kBroth = 180101003;
 constexpr uint32_t kRandomScroll = 180116070;
-constexpr uint32_t kSword = 190201001;
-constexpr uint32_t kStitching = 180109001;
 constexpr uint32_t kLuckyCoin = 7600103;
 constexpr uint32_t kGreaterLuckyScroll = 180104011;
 constexpr uint32_t kSunrootBread = 180160018;
@@ -91,16 +87,16 @@ TEST_F(Goods, ACoinPouchGivesAHundredGoldAndGoes) {
 
 // Satchel Stitching opens five more places in the bag, up to the most it can have; past that it is refused and kept.
 TEST_F(Goods, StitchingOpensFiveMorePlacesUpToTheMost) {
-  Give(kStitching, 2);
-  const int held = bag().Held(kStitching);
+  Give(BagRows::kExpansion, 2);
+  const int held = bag().Held(BagRows::kExpansion);
   bag().expandGrids = SandboxBag::kMaxExpansion - SandboxBag::kExpansion;
-  Use(kStitching);
+  Use(BagRows::kExpansion);
   EXPECT_EQ(bag().expandGrids, SandboxBag::kMaxExpansion);
   EXPECT_EQ(BagMgr::Inst().maxGridCount(), bag().Grids()) << "the bag shows its new places";
-  EXPECT_EQ(bag().Held(kStitching), held - 1);
-  Use(kStitching);
+  EXPECT_EQ(bag().Held(BagRows::kExpansion), held - 1);
+  Use(BagRows::kExpansion);
   EXPECT_EQ(bag().expandGrids, SandboxBag::kMaxExpansion);
-  EXPECT_EQ(bag().Held(kStitching), held - 1) << "kept";
+  EXPECT_EQ(bag().Held(BagRows::kExpansion), held - 1) << "kept";
 }
 
 // A draught, or food, gives back its amount for each one taken, never past the most; a random scroll carries the hero
@@ -116,8 +112,8 @@ TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff)
     uint32_t from, after;
   };
   const Case cases[] = {
-      {kHealing, PlayerAttr::P_HP, 100, 400},  // two of 150
-      {kMana, PlayerAttr::P_MP, 100, 200},     // two of 80, up to the most of 200
+      {BagRows::kHealing, PlayerAttr::P_HP, 100, 400},  // two of 150
+      {BagRows::kMana, PlayerAttr::P_MP, 100, 200},     // two of 80, up to the most of 200
       // The baker's bread and the camp's ration are eaten as a draught is drunk.
       {kSunrootBread, PlayerAttr::P_HP, 100, 300},  // two of 100
       {kCampRation, PlayerAttr::P_HP, 100, 500},    // two of 300, up to the most of 500
@@ -157,8 +153,9 @@ TEST_F(Goods, ABoxOpensIntoWhatItHolds) {
     std::vector<std::pair<uint32_t, int>> holds;
   };
   const Case cases[] = {
-      {kBundle, {{kHealing, 3}, {kMana, 3}, {kBroth, 1}, {kRandomScroll, 2}}},
-      {kHuntersBox, {{kHealing, 3}, {kMana, 3}, {kBroth, 1}}},  // its broth is written "180101003,1"
+      {kBundle, {{BagRows::kHealing, 3}, {BagRows::kMana, 3}, {BagRows::kBroth, 1}, {kRandomScroll, 2}}},
+      {kHuntersBox,
+       {{BagRows::kHealing, 3}, {BagRows::kMana, 3}, {BagRows::kBroth, 1}}},  // its broth is written "180101003,1"
       {kLuckyCoin, {{kGreaterLuckyScroll, 2}}},
   };
   for (const Case& c : cases) {
@@ -177,7 +174,7 @@ TEST_F(Goods, ABoxOpensIntoWhatItHolds) {
 TEST_F(Goods, ABoxIsNotOpenedIntoAFullBagAndStays) {
   Give(kBundle, 2);
   while (const std::optional<int> place = bag().FreePlace()) {
-    ProtoBuf::ItemProtoInfo piece = SandboxBag::Piece(kSword);
+    ProtoBuf::ItemProtoInfo piece = SandboxBag::Piece(BagRows::kIronSword);
     piece.set_index(*place);
     bag().items[*place] = piece;
   }
