@@ -39,6 +39,10 @@ constexpr Entry kRoster[] = {
     {"Ivy Marsh", 1, 2, 23, 0, 2900, false, "", 2 * 86400, false, {}, false},
     {"Ben Alder", 2, 1, 37, 2, 6100, true, "Iron Oath", 0, false, {}, false},
     {"Nora Pike", 3, 2, 12, 0, 900, false, "", 9 * 86400, false, {}, false},
+    // They keep rooms of the dungeons for going down together, one dungeon each.
+    {"Elsa Garrow", 5, 2, 29, 0, 4100, true, "", 0, false, {}, false},
+    {"Hugh Bracken", 4, 1, 27, 2, 3300, true, "", 0, false, {}, false},
+    {"Piers Wylde", 1, 1, 33, 1, 5100, true, "", 0, false, {}, false},
 };
 
 // Puts the town's people in their places on every entry of the town.

@@ -1,5 +1,7 @@
 #include "sandbox/server/SandboxRooms.h"
 
+#include <array>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
 #include "protocol/Arena.h"
@@ -9,7 +11,29 @@
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
-namespace {}  // namespace
+namespace {
+
+// Who waits in a room of each dungeon when it is first looked at: an open room, and one locked with 1, 2, 3. Nobody
+// waits in two rooms, and those who wait in none are free to take a place in the role's.
+struct Waiting {
+  int32_t dupid;
+  std::array<const char*, 2> open;  // nullptr for a place free
+  const char* locked;               // nullptr for no locked room
+};
+
+constexpr int32_t kSunkenCrypt = 7300202;
+constexpr int32_t kFortCellars = 7200202;
+constexpr int32_t kOldMill = 150271001;
+constexpr int32_t kOldMillDeeper = 150271002;
+
+const Waiting kWaiting[] = {
+    {kSunkenCrypt, {"Tomas Reed", "Lina Holt"}, "Oskar Vane"},
+    {kFortCellars, {"Ben Alder", "Elsa Garrow"}, nullptr},
+    {kOldMill, {"Hugh Bracken", nullptr}, nullptr},
+    {kOldMillDeeper, {"Piers Wylde", nullptr}, nullptr},
+};
+
+}  // namespace
 
 SandboxRoomMember SandboxRoomMember::Of(const SandboxPerson& person) {
   SandboxRoomMember member;
@@ -71,15 +95,19 @@ SandboxRooms& SandboxRooms::Of(SandboxServer& server) { return server.State<Sand
 List<SandboxRoom*> SandboxRooms::Rooms(SandboxServer& server, int32_t dupid) {
   if (!m_seeded[dupid]) {
     m_seeded[dupid] = true;
-    SandboxPeople& people = SandboxPeople::Of(server);
-    SandboxRoom& open = Create(dupid);
-    open.slots[1] = SandboxRoomMember::Of(people.Get("Tomas Reed"));
-    open.slots[2] = SandboxRoomMember::Of(people.Get("Lina Holt"));
-    open.master = open.slots[1].id;
-    SandboxRoom& locked = Create(dupid);
-    locked.slots[1] = SandboxRoomMember::Of(people.Get("Oskar Vane"));
-    locked.master = locked.slots[1].id;
-    locked.pwd = {1, 2, 3};
+    const SandboxPeople& people = SandboxPeople::Of(server);
+    const auto make = [&](const char* master) -> SandboxRoom& {
+      SandboxRoom& room = Create(dupid);
+      room.slots[1] = SandboxRoomMember::Of(people.Get(master));
+      room.master = room.slots[1].id;
+      return room;
+    };
+    for (const Waiting& waiting : kWaiting) {
+      if (waiting.dupid != dupid) continue;
+      SandboxRoom& open = make(waiting.open[0]);
+      if (waiting.open[1]) open.slots[2] = SandboxRoomMember::Of(people.Get(waiting.open[1]));
+      if (waiting.locked) make(waiting.locked).pwd = {1, 2, 3};
+    }
   }
   List<SandboxRoom*> rooms;
   for (auto& [id, room] : m_rooms[dupid]) rooms.Add(&room);

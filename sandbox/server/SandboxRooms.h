@@ -54,7 +54,7 @@ class SandboxRooms {
  public:
   static SandboxRooms& Of(SandboxServer& server);
 
-  // The rooms of an instance; the first look makes two of the bots' own, one of them locked with 1, 2, 3.
+  // The rooms of an instance; the first look makes the bots' own that wait for it, each dungeon its own people.
   List<SandboxRoom*> Rooms(SandboxServer& server, int32_t dupid);
   SandboxRoom* Find(int32_t dupid, uint32_t roomid);
   // The room that player is in, or nothing.

@@ -1,6 +1,14 @@
 // The people of a room that the role begins go into its instance with it: they stand beside the role in that run,
 // each at their own level, and in no other run or map. A friend is invited into the room once.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
 #include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
@@ -58,6 +66,34 @@ class RoomParty : public InWorld {
   }
   bool Here(const SandboxPerson& person) { return bool(SandboxWorld::Of(server).Find(person.id)); }
 };
+
+// Each dungeon that is gone down together has rooms of its own people waiting, nobody waits in two rooms, and some
+// who wait in none are left to take a place in a room that the role makes.
+TEST_F(RoomParty, EachDungeonsRoomsAreItsOwnPeoplesAndSomeAreLeftToJoinTheRoles) {
+  constexpr int kSharedRun = 2;
+  SandboxRooms& rooms = SandboxRooms::Of(server);
+  std::map<uint64_t, std::string> waiting;
+  std::vector<std::string> twice;
+  std::vector<std::string> empty;
+  for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
+    if (row->duplicateType != kSharedRun || row->playerAmountTopLimit < 2) continue;
+    const List<SandboxRoom*> list = rooms.Rooms(server, row->duplicateID);
+    if (list.IsEmpty()) empty.push_back(row->duplicateName);
+    for (const SandboxRoom* room : list) {
+      for (const auto& [slot, member] : room->slots) {
+        if (!waiting.emplace(member.id, row->duplicateName).second) {
+          twice.push_back(member.name + " in " + waiting[member.id] + " and " + row->duplicateName);
+        }
+      }
+    }
+  }
+  EXPECT_THAT(empty, testing::IsEmpty()) << "a dungeon with no room waiting";
+  EXPECT_THAT(twice, testing::IsEmpty());
+  EXPECT_GE(waiting.size(), 6u) << "the Sunken Crypt's three and more";
+  EXPECT_TRUE(SandboxPeople::Of(server).All().Exists([&](const Ptr<SandboxPerson>& person) {
+    return person->online && !waiting.contains(person->id);
+  })) << "nobody is left to join the role's room";
+}
 
 // A friend invited a second time is not asked again: the refusal says so.
 TEST_F(RoomParty, AFriendInvitedTwiceIsRefusedTheSecondTime) {

@@ -326,6 +326,17 @@ TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   EXPECT_TRUE(player.Shows(WinID::MaterialSource));
 }
 
+// With nothing in the bag to decompose, the page's list says which pieces it would hold.
+TEST_F(ForgePages, AnEmptyDecomposeListSaysWhichPiecesComeApart) {
+  const Ref<EquipRecyleUI> page = OpenOn<EquipRecyleUI>(EEquipType::ERecycle, nullptr);
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->chosen());
+  EXPECT_TRUE(player.Sees("A piece comes apart once it is refined"));
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Gain(Stack(kBronzeBlade, 1));
+  Await("the blade listed", [&] { return !player.Sees("A piece comes apart once it is refined"); });
+}
+
 // An ordinary piece that was never refined is taken apart at the first press.
 TEST_F(ForgePages, APlainPieceIsDecomposedWithoutAQuestion) {
   Gain(Stack(kBronzeBlade, 1));

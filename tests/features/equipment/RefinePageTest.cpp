@@ -117,7 +117,8 @@ TEST_F(RefinePage, APieceChosenOnTheInheritanceTabBecomesItsTarget) {
   EXPECT_EQ(EquipMgr::Inst().equipItem(), carried);
 }
 
-// Choosing a piece that cannot be refined says so, on either tab; a piece that can says nothing.
+// Choosing a piece that cannot be refined says so, on either tab, and shows no chance of success; a piece that can
+// says nothing.
 TEST_F(RefinePage, ChoosingAPieceThatCannotBeRefinedSaysSo) {
   constexpr int kCopperRing = 190101003;  // the first carried piece, of no refining
   TwoSwords(0);
@@ -125,6 +126,7 @@ TEST_F(RefinePage, ChoosingAPieceThatCannotBeRefinedSaysSo) {
   player.Tap("Carried");
   EXPECT_EQ(player.Alert(), "");
   EXPECT_EQ(EquipMgr::Inst().equipItem()->id(), kIronSword);
+  EXPECT_TRUE(player.Sees("Success"));
   player.Tap("Worn");
   SandboxBag::Of(server).Empty(server, static_cast<int>(Carried()->gid));
   Await("the iron sword gone", [] { return Carried() == nullptr; });
@@ -133,6 +135,7 @@ TEST_F(RefinePage, ChoosingAPieceThatCannotBeRefinedSaysSo) {
   EXPECT_EQ(EquipMgr::Inst().equipItem()->id(), kCopperRing);
   EXPECT_TRUE(player.Find("noneObj"));
   EXPECT_FALSE(player.Find("refineBtn")) << "nothing to refine, so no Refine";
+  EXPECT_FALSE(player.Sees("Success")) << "nor a chance of success, the last piece's least of all";
   player.Tap("Worn");
   player.Tap(player.Find("refineToggleBtn")->Child(1));
   player.Settle();

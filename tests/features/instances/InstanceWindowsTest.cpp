@@ -237,7 +237,7 @@ TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils
   Result(0);
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
   const auto window = player.Window<InstanceResultUI>(WinID::InstanceResult);
-  EXPECT_THAT(window->winObj->descObj->GetText(), testing::HasSubstr("(15s)"));
+  EXPECT_THAT(window->winObj->descObj->GetText(), testing::HasSubstr("Leaving (15s)")) << "what comes at 0";
   const auto shows = [&](std::string_view text) {
     return window->winObj->descObj->GetText().find(text) != std::string::npos;
   };
@@ -375,6 +375,7 @@ TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
     Entered(0, c.floor);
     Result(0, c.floor);
     ASSERT_TRUE(RunUntil([&] { return player.Sees(c.next ? "Next floor" : "Victory"); }, 1)) << c.floor;
+    EXPECT_TRUE(player.Sees(c.next ? "Next floor (" : "Leaving (")) << "what comes at 0, floor " << c.floor;
     RunSeconds(7.6f);
     EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>() + server.Unexpected<Duplicate_LeaveReq>(), 0) << c.floor;
     RunSeconds(0.6f);
@@ -421,7 +422,7 @@ TEST_F(InstanceWindows, StayingAfterTheLeaveQuestionGoesOnFromTheSecondItShowed)
   WinTheGateOnAFreshSecond();
   const auto count = [&] { return player.Window<InstanceResultUI>(WinID::InstanceResult)->winObj->descObj->GetText(); };
   RunSeconds(10);
-  ASSERT_THAT(count(), testing::HasSubstr("(5s)"));
+  ASSERT_THAT(count(), testing::HasSubstr("Next stage (5s)"));
   player.Tap("Leave");
   ASSERT_EQ(player.Alert(), "Leave this instance?");
   RunSeconds(8);

@@ -23,7 +23,7 @@
 namespace kelm {
 namespace {
 
-constexpr int kMsgLeavingIn = 100104;  // the win panel's count-down
+constexpr int kMsgLeavingIn = 100104;  // the win panel's count-down: "({0}s)"
 constexpr int kMsgFailLeavingIn = 100112;
 constexpr int kMsgLeaveArena = 100419;
 constexpr int kMsgLeaveInstance = 100273;
@@ -117,9 +117,12 @@ void InstanceWinUI::TimeShow() {
   }
   const auto row = mData->config();
   const bool early = !row || left > row->timesChange;
-  // The row is shared with the line choice, whose text takes its number as {0}.
-  descObj->SetText(UIUtility::setTextColor(Format(Utility::getMsgContentFromId(kMsgLeavingIn), left),
-                                           early ? TextType::LittleTitle : TextType::NoCondition));
+  // The count says what its end brings: the next floor or stage, which the server may tell a moment after the result,
+  // or the way out. The row of the seconds is shared with the line choice, whose text takes its number as {0}.
+  const char* end = GoesOnTo() == 0 ? "Leaving" : InstanceMgr::Inst().IsLadderInstance() ? "Next stage" : "Next floor";
+  descObj->SetText(
+      UIUtility::setTextColor(std::string(end) + " " + Format(Utility::getMsgContentFromId(kMsgLeavingIn), left),
+                              early ? TextType::LittleTitle : TextType::NoCondition));
 }
 
 void InstanceWinUI::Reshow() {
