@@ -123,13 +123,13 @@ JOURNEY(CampTrip, CampChosenByHandAfterADestinyDraw) {
   EXPECT_EQ(CampMgr::Inst().CampID(), 1);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kRation), 0);
   EXPECT_TRUE(player.Sees("Dawn"));
-  EXPECT_TRUE(player.Sees("Aurel Dane"));  // the leader, and the first of the level ranking
+  EXPECT_THAT(player.Texts(WinID::Camp), Contains(HasSubstr("Aurelian")));  // the leader, first of the level ranking
   player.Shot("camp-window-main");
   // The leader's details, asked for by name.
   player.Tap("View");
   server.Settle();
   player.Settle();
-  EXPECT_THAT(player.Texts(WinID::Query), Contains(HasSubstr("Aurel Dane")));
+  EXPECT_THAT(player.Texts(WinID::Query), Contains(HasSubstr("Aurelian")));
   player.Close(WinID::Query);
 
   // The ranks' medals, and another player's row offers its menu.

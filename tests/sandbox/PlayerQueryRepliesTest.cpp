@@ -51,7 +51,7 @@ TEST_F(PlayerQueryReplies, ASheetIsFoundByItsIdOrByTheNameAloneWhereNoIdIsKnown)
 // that the camp's lists give her; the role's own sheet shows hers.
 TEST_F(PlayerQueryReplies, ACampMembersSheetShowsHerOfficeAndPeerage) {
   const SandboxCampState& camps = SandboxCampState::Of(server);
-  const auto leader = camps.Member(0, "Morrigan Vex");
+  const auto leader = camps.Member(0, "Morwen");
   ASSERT_TRUE(leader);
   const Ptr<SandboxPerson> inACamp = SandboxPeople::Of(server).All().Find([](const auto& p) { return p->camp != 0; });
   ASSERT_TRUE(inACamp);

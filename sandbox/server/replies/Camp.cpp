@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "config/tables/Camp.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Npc.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Random.h"
 #include "protocol/Attributes.h"
@@ -34,9 +35,19 @@ constexpr int kNoticeWidest = 80;  // UTF-16 units
 constexpr int kMostRows = 200;
 constexpr int64_t kDay = 86'400;
 
-// The sandbox's own members of each camp, besides its people of that camp.
+// The camps' leaders stand on the square; the camp's lists and its window give each the name of that figure.
+constexpr int kBrightLeaderNpc = 240150139;
+constexpr int kDarkLeaderNpc = 240150140;
+
+std::string LeaderOf(uint32_t camp) {
+  const auto npc = ConfigMgr::GetNpcNpcCfg(camp == SandboxCampState::kBright ? kBrightLeaderNpc : kDarkLeaderNpc);
+  return npc ? npc->npcName : std::string();
+}
+
+// The sandbox's own members of each camp, besides its people of that camp. The first, of the highest office, is the
+// leader.
 struct Invented {
-  const char* name;
+  const char* name;  // nullptr for the leader, named by the leader on the square
   int level;
   uint32_t fight;
   int officialPlace;  // 1 for the highest office, 0 for none
@@ -44,13 +55,13 @@ struct Invented {
 };
 
 constexpr Invented kBrightMembers[] = {
-    {"Aurel Dane", 70, 42000, 1, 10},  {"Sera Lumen", 66, 36100, 2, 9},       {"Edric Vale", 64, 33800, 3, 8},
+    {nullptr, 70, 42000, 1, 10},       {"Sera Lumen", 66, 36100, 2, 9},       {"Edric Vale", 64, 33800, 3, 8},
     {"Mira Solenne", 61, 30500, 4, 7}, {"Joss Fairweather", 58, 27000, 0, 6}, {"Ansel Brightwater", 55, 24400, 0, 5},
     {"Tamsin Rowe", 52, 21900, 0, 5},  {"Corwen Lark", 47, 18800, 0, 4},      {"Ilse Morrow", 44, 16100, 0, 3},
     {"Pell Harrow", 39, 12700, 0, 3},  {"Wren Castell", 33, 9800, 0, 2},      {"Hale Ashby", 27, 6400, 0, 1}};
 
 constexpr Invented kDarkMembers[] = {
-    {"Morrigan Vex", 71, 43500, 1, 10}, {"Kael Dunmore", 67, 37200, 2, 9}, {"Sable Ainsworth", 63, 32900, 3, 8},
+    {nullptr, 71, 43500, 1, 10},        {"Kael Dunmore", 67, 37200, 2, 9}, {"Sable Ainsworth", 63, 32900, 3, 8},
     {"Rook Halloran", 60, 29800, 4, 7}, {"Vesna Thorne", 57, 26300, 0, 6}, {"Dario Black", 54, 23600, 0, 5},
     {"Nyx Carrow", 50, 20100, 0, 5},    {"Grey Wendell", 46, 17400, 0, 4}, {"Liesel Crane", 42, 15000, 0, 3},
     {"Orrin Shade", 37, 11900, 0, 3},   {"Tove Marsh", 31, 8700, 0, 2},    {"Brann Hollow", 25, 5900, 0, 1}};
@@ -94,7 +105,7 @@ void People(CampSide& side, uint32_t camp, std::span<const Invented> invented, S
   for (const Invented& who : invented) {
     CampMember member;
     member.id = ++id;
-    member.name = who.name;
+    member.name = who.name ? who.name : LeaderOf(camp);
     member.level = who.level;
     member.fight = who.fight;
     member.official = who.officialPlace > 0 ? offices.GetOr(who.officialPlace - 1, 0) : 0;
@@ -111,7 +122,7 @@ void People(CampSide& side, uint32_t camp, std::span<const Invented> invented, S
     member.knight = peerages.GetOr(0, 0);
     side.members.Add(member);
   }
-  side.leaderName = invented.front().name;
+  side.leaderName = LeaderOf(camp);
 }
 
 CampMember MemberOf(const SandboxRole& role) {
@@ -224,7 +235,7 @@ void SandboxCampState::MoveRole(SandboxServer& server, SandboxPeer& client, uint
   if (before == kBright || before == kDark) {
     if (m_leaderRole[before - 1] == role.info.playerId()) {
       m_leaderRole[before - 1] = 0;
-      Side(before).leaderName = (before == kBright ? kBrightMembers : kDarkMembers)[0].name;
+      Side(before).leaderName = LeaderOf(before);
     }
   }
   role.JoinCamp(camp);

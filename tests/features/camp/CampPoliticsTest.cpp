@@ -8,6 +8,7 @@
 #include "config/lookups/RefreshTime.h"
 #include "config/tables/Camp.h"
 #include "config/tables/Msg.h"
+#include "config/tables/Npc.h"
 #include "config/tables/Ui.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/Graphic.h"
@@ -263,6 +264,42 @@ TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   EXPECT_TRUE(player.Sees("No one stands as Leader of the Dawn yet."));
 }
 
+// Each camp has one leader under one name: the figure on the square titled its leader, the leader that the camp's
+// window names and the highest office of its lists are one person.
+TEST_F(CampPoliticsWindows, EachCampsLeaderHasOneNameOnTheSquareAndInItsLists) {
+  SandboxCampState& camps = SandboxCampState::Of(server);
+  constexpr int kDuskLeader = 240150140;  // the dawn's is the fixture's
+  const struct {
+    uint32_t camp;
+    int npc;
+    int partition;  // of the camp's offices
+    const char* title;
+  } leaders[] = {{SandboxCampState::kBright, kDawnLeader, 120100001, "Leader of the Dawn"},
+                 {SandboxCampState::kDark, kDuskLeader, 120100002, "Leader of the Dusk"}};
+  for (const auto& leader : leaders) {
+    const auto npc = ConfigMgr::GetNpcNpcCfg(leader.npc);
+    ASSERT_TRUE(npc) << leader.title;
+    EXPECT_EQ(npc->npcTitle, leader.title);
+    EXPECT_EQ(camps.Side(leader.camp).leaderName, npc->npcName) << leader.title;
+    const auto member = camps.Member(0, npc->npcName);
+    ASSERT_TRUE(member) << npc->npcName << " is in no camp's list";
+    EXPECT_EQ(member->first, leader.camp);
+    int highest = 0;
+    for (const auto& row : ConfigMgr::Inst().CampOfficial.configs()) {
+      if (row->campPartition == leader.partition && (highest == 0 || row->officialId < highest)) {
+        highest = row->officialId;
+      }
+    }
+    EXPECT_EQ(member->second.official, highest) << npc->npcName << " holds the highest office";
+  }
+  // No one else calls himself a camp's leader.
+  for (const auto& row : ConfigMgr::Inst().NpcNpc.configs()) {
+    if (row->npcTitle.starts_with("Leader of the")) {
+      EXPECT_TRUE(row->npcID == kDawnLeader || row->npcID == kDuskLeader) << row->npcName;
+    }
+  }
+}
+
 // The sandbox's own candidates stand with votes of their own, apart, so that the list has an order to show.
 TEST_F(CampPoliticsWindows, TheServersCandidatesStandWithTheirOwnVotes) {
   CampMgr::Inst().ElectionRankRequest();
@@ -484,7 +521,7 @@ TEST_F(CampPoliticsWindows, TheLeaderOpensTheElectionAndClosedPeriodsOfferNothin
   row->electionopenTime = row->electionclosedTime = row->BallotopenTime = row->BallotclosedTime = "00:00:00";
   for (const bool leader : {true, false}) {
     if (!leader) {
-      info.set_leader_name("Aurel Dane");
+      info.set_leader_name("Aurelian");
       CampMgr::Inst().CampInfoChangeNotify(info);
     }
     TalkTo(kDawnLeader);

@@ -508,7 +508,7 @@ TEST_F(CampWindows, EachTabAsksForItsRankingAndARowShowsItsFigures) {
           offices.emplace_back(cell->nick->GetText(), cell->officer->GetText());
       }
       EXPECT_THAT(offices, testing::ElementsAre(
-                               testing::Pair("Aurel Dane", "Pontifex"), testing::Pair("Sera Lumen", "Cardinal"),
+                               testing::Pair("Aurelian", "Pontifex"), testing::Pair("Sera Lumen", "Cardinal"),
                                testing::Pair("Edric Vale", "Holy Custodian"), testing::Pair("Mira Solenne", "Judge")));
     }
     if (tab.type == 4) {
@@ -519,7 +519,7 @@ TEST_F(CampWindows, EachTabAsksForItsRankingAndARowShowsItsFigures) {
           peerages.emplace_back(cell->nick->GetText(), cell->peerage->GetText());
       }
       EXPECT_THAT(peerages,
-                  testing::ElementsAre(testing::Pair("Aurel Dane", "Grand Duke"), testing::Pair("Sera Lumen", "Duke"),
+                  testing::ElementsAre(testing::Pair("Aurelian", "Grand Duke"), testing::Pair("Sera Lumen", "Duke"),
                                        testing::Pair("Edric Vale", "Marquis"), testing::Pair("Mira Solenne", "Earl")));
     }
     if (before != &tab) {
