@@ -69,8 +69,8 @@ class SandboxCampState {
   bool DividendTaken(SandboxRole& role) const;
   // The role's camp as the camp messages carry it.
   CampProtoInfo InfoFor(SandboxRole& role);
-  // A member of either camp by id, or by name with id 0, as another player's details are asked for; nothing for one
-  // of the sandbox's people, who answer for themselves.
+  // A member of either camp by id, or by name with id 0, as another player's details are asked for: an invented one, or
+  // one of the sandbox's people of that camp.
   std::optional<std::pair<uint32_t, CampMember>> Member(uint64_t id, const std::string& name) const;
   // Sets the role's camp attribute and tells the client with 466; `changed` marks a change of camp.
   void MoveRole(SandboxServer& server, SandboxPeer& client, uint32_t camp, bool changed);

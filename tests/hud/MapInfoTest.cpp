@@ -11,6 +11,7 @@
 #include "hud/mapinfo/ChoiceLineUI.h"
 #include "hud/mapinfo/MapInfoUI.h"
 #include "hud/minimap/MiniMap.h"
+#include "protocol/Camp.h"
 #include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -155,6 +156,7 @@ TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden)
 }
 
 // Leaving asks in the place's own words, and only the yes leaves; an instance that shows its end shows it instead.
+// The camp war's field asks too.
 TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
   SceneMgr& scene = SceneMgr::Inst();
   const auto town = scene.mapConfig;
@@ -198,6 +200,20 @@ TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
   showsItsEnd(InstanceMgr::DuplicateType::Arena);
   panel->ExitFuBenClickEvent();
   EXPECT_EQ(player.Alert(), "Leave the arena? The fight counts as lost.");
+  player.Tap("Cancel");
+  // The camp war's field asks in the words of its result window.
+  const int townId = scene.m_sceneID;
+  scene.m_sceneID = 210105003;
+  server.Mute<ProtoBuf::CampWarLeaveReq>();
+  panel->ExitFuBenClickEvent();
+  EXPECT_EQ(player.Alert(), "Leave the Embattled Field?");
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CampWarLeaveReq>(), 0);
+  panel->ExitFuBenClickEvent();
+  player.Tap("Exit");
+  server.Expect<ProtoBuf::CampWarLeaveReq>();
+  scene.m_sceneID = townId;
   scene.mapConfig = town;
 }
 

@@ -350,7 +350,7 @@ JOURNEY(Forge, EquipmentMaterialCompose) {
   const Ref<EquipMaterialComposeUI> window = player.Window<EquipMaterialComposeUI>(WinID::MaterialCompose);
   ASSERT_TRUE(window && player.Shows(WinID::MaterialCompose));
   ASSERT_EQ(window->materials().Count(), 2);
-  EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kBronzeIngot);
   EXPECT_EQ(window->materials()[0]->needCount, 2);
   EXPECT_EQ(window->materials()[1]->bagItem->id(), kSeerStone);
   EXPECT_TRUE(player.Find("Two"));
@@ -371,7 +371,7 @@ JOURNEY(Forge, EquipmentMaterialCompose) {
     return count;
   };
   EXPECT_EQ(marked(), 1);
-  player.Tap(plusOf(kIronIngot));
+  player.Tap(plusOf(kBronzeIngot));
   EXPECT_EQ(marked(), 1);
   ASSERT_EQ(window->chain().Count(), 2);
   // An arrow leads from each link of the chain to the next, none from the last.
@@ -381,7 +381,7 @@ JOURNEY(Forge, EquipmentMaterialCompose) {
     arrows.push_back(link->GetNode()->FindInTree("arrowObj")->IsActiveSelf());
   }
   EXPECT_EQ(arrows, (std::vector<bool>{true, false}));
-  EXPECT_EQ(window->target()->id(), kIronIngot);
+  EXPECT_EQ(window->target()->id(), kBronzeIngot);
   ASSERT_EQ(window->materials().Count(), 1);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kScrap);
   EXPECT_EQ(window->materials()[0]->needCount, 4);
@@ -395,9 +395,9 @@ JOURNEY(Forge, EquipmentMaterialCompose) {
   Await("the scraps counted", [&] { return window->materials()[0]->bagItem->num == 4; });
   player.Tap("MakeButton");
   const auto request = server.Expect<EquipForge_ComposeMaterialReq>();
-  EXPECT_EQ(request.dst_item_id(), kIronIngot);
+  EXPECT_EQ(request.dst_item_id(), kBronzeIngot);
   EXPECT_EQ(request.dst_num(), 1);
-  Await("the ingot", [] { return Count(kIronIngot) == 1; });
+  Await("the ingot", [] { return Count(kBronzeIngot) == 1; });
   Await("the scraps spent", [&] { return window->materials()[0]->bagItem->num == 0; });
   EXPECT_EQ(window->chain()[1]->num, 1);
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -16,12 +17,15 @@
 #include "base/Fault.h"
 #include "base/Text.h"
 #include "core/GlobalSettings.h"
+#include "core/time/ServerClock.h"
+#include "features/activities/ActivityMgr.h"
 #include "features/bag/BagMgr.h"
 #include "features/social/SocialMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
 #include "net/GameNetWork.h"
+#include "protocol/Camp.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Folders.h"
 #include "tests/support/InWorld.h"
@@ -240,6 +244,79 @@ JOURNEY(KeptWorld, AKilledSandboxGivesBackTheRoleAsItWasAtItsLastAnswer) {
   KillAndRestart(true);
   ToRoleList();
   EXPECT_EQ(login.RoleLibrary()->GetItemCount(), 0);
+}
+
+// The game master's move of the server's clock is the world's: after a restart the server's dates go on from where
+// they stood, not from the machine's, so what counts by the day is still that day's.
+JOURNEY(KeptWorld, TheServersClockGoesOnFromWhereTheGameMasterSetItAfterARestart) {
+  LoginMgr& login = LoginMgr::Inst();
+  login.RequestLogin(kAccount, "");
+  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
+  login._RequestLoginEnter(login.CurServer()->m_srvId);
+  Await("the role list", [&] { return !login.isInSrvLogin; });
+  login.RequestCreateRole(kRoleName, kWarrior, kMale);
+  Await("the world", IsInWorld);
+  const uint64_t roleId = login.GetLastSelRoleId();
+  const auto realNow = [] {
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  };
+  constexpr uint32_t kNearlyADay = 23 * 3600;
+  const auto aDayOn = [&] { return ServerClock::CurTime() > realNow() + kNearlyADay; };
+  ASSERT_FALSE(aDayOn());
+  Command("@clock,24,0");
+  // The client hears the server's time with the answer to its next ping.
+  Await("the server's clock a day on", aDayOn);
+
+  KillAndRestart();
+  // Only what the new sandbox tells counts.
+  ServerClock::Synchronize(static_cast<double>(realNow()) * 1000);
+  ASSERT_FALSE(aDayOn());
+  ToRoleList();
+  login.RequestEnterRole(login.RoleLibrary()->GetRoleData(roleId));
+  Await("the world", IsInWorld);
+  Await("the server's clock a day on after the restart", aDayOn);
+}
+
+// A restart in the middle of the camp war gives the role back on the field with the war as it stood: the camps'
+// scores, her own kills, and the fighting going on; the field's exit still takes her back.
+JOURNEY(KeptWorld, TheCampWarGoesOnAfterARestartOnItsField) {
+  constexpr int kWarMap = 210105003;
+  const auto onField = [] {
+    return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete();
+  };
+  LoginMgr& login = LoginMgr::Inst();
+  login.RequestLogin(kAccount, "");
+  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
+  login._RequestLoginEnter(login.CurServer()->m_srvId);
+  Await("the role list", [&] { return !login.isInSrvLogin; });
+  login.RequestCreateRole(kRoleName, kWarrior, kMale);
+  Await("the world", IsInWorld);
+  const uint64_t roleId = login.GetLastSelRoleId();
+  Command("@level,20");
+  Command("@joincamp,2");
+  Await("the camp", [] { return GameData::playerProperty()->campID() == 2; });
+  ActivityMgr& war = ActivityMgr::Inst();
+  war.RequestToCampWarScene();
+  Await("the field", onField);
+  Command("@campwar,kill,2");
+  Await("the kills' points", [&] { return war.CampWarDarkScore >= 22; });
+  const int dark = war.CampWarDarkScore;
+
+  KillAndRestart();
+  war.CampWarBrightScore = war.CampWarDarkScore = 0;
+  war.myInfo = nullptr;
+  ToRoleList();
+  login.RequestEnterRole(login.RoleLibrary()->GetRoleData(roleId));
+  Await("the field again", onField);
+  Await("the scores as they stood", [&] { return war.CampWarDarkScore >= dark; });
+  const int both = war.CampWarBrightScore + war.CampWarDarkScore;
+  Await("the war going on", [&] { return war.CampWarBrightScore + war.CampWarDarkScore > both; });
+  war.RequestCampWarInfo();
+  Await("her own line", [&] { return war.myInfo != nullptr; });
+  EXPECT_EQ(war.myInfo->killNum(), 2u);
+  war.RequestLeaveCampWar();
+  Await("the way back", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID != kWarMap; });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The sandbox's sale prices, read over the whole content: what the bag lets the player sell, the shop pays for.
+// The sandbox's goods, read over the whole content: what the bag lets the player sell, the shop pays for, and each
+// item has a name of its own.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,37 @@ TEST_F(ShopContent, WhatTheBagMaySellFetchesSomething) {
     if (row->sellControl != kNoSale && row->sellPrice <= 0) forNothing.push_back(row->name);
   }
   EXPECT_THAT(forNothing, testing::IsEmpty());
+}
+
+// A recipe, a shop or a tip names an item by its name alone, so two items of one name leave the player unable to tell
+// which one is asked for: "You need 1 more ..." while one of that name is held. A piece made once for each calling is
+// one piece to every player, who meets only his own calling's.
+TEST_F(ShopContent, NoTwoItemsShareAName) {
+  constexpr int kEveryCalling = 0;
+  struct Holder {
+    int id;
+    int calling;
+  };
+  std::map<std::string, std::vector<Holder>> byName;
+  for (const auto& row : ConfigMgr::Inst().ItemItem.configs()) {
+    if (row->itemType != kNotInTheBag) byName[row->name].push_back({row->id, kEveryCalling});
+  }
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    byName[row->name].push_back({row->id, row->profession});
+  }
+  std::vector<std::string> shared;
+  for (const auto& [name, holders] : byName) {
+    for (size_t i = 0; i < holders.size(); ++i) {
+      for (size_t j = i + 1; j < holders.size(); ++j) {
+        const int a = holders[i].calling;
+        const int b = holders[j].calling;
+        if (a == kEveryCalling || b == kEveryCalling || a == b) {
+          shared.push_back(name + ": " + std::to_string(holders[i].id) + " and " + std::to_string(holders[j].id));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(shared, testing::IsEmpty());
 }
 
 }  // namespace

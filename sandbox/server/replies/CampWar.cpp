@@ -18,6 +18,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCampWar.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -53,13 +54,14 @@ struct Fighter {
   uint32_t bestStreak = 0;
 };
 
-// The war, the same for every role: its scores and the people who fight in it.
+// The war, the same for every role: its scores and the people who fight in it. It is kept with the world, and the
+// role's part in it with the role, so that a restart in the middle of a war goes on with it.
 struct CampWarField {
   uint32_t bright = 0;
   uint32_t dark = 0;
   List<Fighter> people;
-  int steps = 0;  // of the schedule, since the war began
-  bool scheduled = false;
+  int steps = 0;           // of the schedule, since the war began
+  bool scheduled = false;  // a step is coming; not kept, as the steps stop with the server
 };
 
 // What the server keeps of the role's part in the war, across logins.
@@ -295,6 +297,19 @@ ANSWER(CampWarLeaveReq) {
   SandboxWorld::Of(server).Transfer(part.backMap, part.backAt);
 }
 
+// A role that comes back into the world on the field, after a log-out or a restart, finds the war going on; one whose
+// part in it a world of an older build did not keep fights for her camp from there.
+AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.playerId() != request.charId()) return;
+  CampWarPart& part = Part(server);
+  part.onField = role->info.mapId() == kWarMap;
+  if (!part.onField) return;
+  if (part.self.id == 0)
+    part.self = {.id = role->info.playerId(), .name = role->info.playername(), .camp = CampOf(server)};
+  Schedule(server);
+}
+
 ANSWER(CampWarTotalScoreReq) { SendScores(server, client); }
 
 ANSWER(CampWarInfoReq) {
@@ -380,6 +395,12 @@ GM_VERB(campwar,
   }
   return Bad();
 }
+
+KEEP_RECORD(Fighter, &Fighter::id, &Fighter::name, &Fighter::camp, &Fighter::score, &Fighter::kills, &Fighter::deaths,
+            &Fighter::streak, &Fighter::bestStreak)
+KEEP_WORLD_STATE(CampWarField, &CampWarField::bright, &CampWarField::dark, &CampWarField::people, &CampWarField::steps)
+KEEP_ROLE_STATE(CampWarPart, &CampWarPart::onField, &CampWarPart::modeBefore, &CampWarPart::self, &CampWarPart::backMap,
+                &CampWarPart::backAt)
 
 }  // namespace
 

@@ -153,15 +153,6 @@ GM_VERB(die, "the role falls where it stands; inside an instance it waits for a 
   return 0;
 }
 
-// The client hears the new time with its next ping's answer.
-GM_VERB(clock, "hours, minutes: the server's clock goes on by so long (back, with a minus), for the refresh hour") {
-  const auto hours = ParseInt(args.GetOr(0));
-  const auto minutes = ParseInt(args.GetOr(1, "0"));
-  if (!hours || !minutes) return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);
-  Clock::Simulate(Clock::UtcNow().AddHours(*hours).AddMinutes(*minutes));
-  return 0;
-}
-
 GM_VERB(clear, "ends the instance's run at once, won, or lost with the argument 0") {
   const bool won = args.GetOr(0, "1") != "0";
   SandboxInstances::Of(server).Finish(server, won);

@@ -65,6 +65,9 @@ void DescribeRole(const SandboxRole& role, QueryCharacterDetailInfo& info) {
   info.set_prof(role.Attribute(PlayerAttr::P_PROF));
   info.set_sex(role.Attribute(PlayerAttr::P_GENDER));
   info.set_camp(role.Attribute(PlayerAttr::P_CAMP_ID));
+  info.set_title(role.Attribute(PlayerAttr::P_USE_TITLE));
+  info.set_official(role.Attribute(PlayerAttr::P_OFFICIAL));
+  info.set_knight(role.Attribute(PlayerAttr::P_KNIGHT));
   info.set_fightPower(role.Attribute(PlayerAttr::P_FIGHT_POWER));
   info.set_isOnline(true);
   info.set_isRelOnline(true);
@@ -96,6 +99,11 @@ ANSWER(CWCharacterDetailReq) {
                     (request.charID() == 0 && !request.name().empty() && request.name() == role.info.playername());
   if (person) {
     Describe(*person, reply.mutable_characterInfo());
+    // A member of a camp holds the office and peerage that the camp's lists give her.
+    if (const auto member = SandboxCampState::Of(server).Member(person->id, "")) {
+      reply.mutable_characterInfo().set_official(static_cast<uint32_t>(member->second.official));
+      reply.mutable_characterInfo().set_knight(static_cast<uint32_t>(member->second.knight));
+    }
   } else if (self) {
     DescribeRole(role, reply.mutable_characterInfo());
   } else {

@@ -424,13 +424,15 @@ ProtoBuf::PlayerGetPointTurnInfoRep LotteryInfo(SandboxServer& server) {
   return reply;
 }
 
-// --- The daily vow: a vow shows three gifts, which are harvested on the next day.
+// --- The daily vow: a vow shows three gifts, which are harvested on the next day. The vows made and the free vow are
+// the day's, and both start again as it turns.
 
 void TurnVowDay(SandboxWelfarePages& role) {
   if (role.vowDay == Today()) return;
   if (role.vowDay < 0) role.vow.set_status(ProtoBuf::WishStatus::NOT_WISH);
   role.vowDay = Today();
   role.vow.set_leaveTime(1);
+  role.vow.set_wishedTime(0);
   if (role.vow.status() == ProtoBuf::WishStatus::WISHED) {
     role.vow.havest() = role.vow.wishItems();
     role.vow.wishItems().Clear();
@@ -791,9 +793,11 @@ ANSWER(Priere) {
     return TellVow(client, role, *refusal);
   }
   role.vow.wishItems().Clear();
+  // The gifts go round the list, a step further with each vow of the day and each day.
+  const auto first = static_cast<uint64_t>(role.vowDay + role.vow.wishedTime());
   for (int i = 0; i < 3; ++i) {
     ProtoBuf::ItemProtoInfo& item = role.vow.wishItems().Emplace();
-    item.set_item_id(kVowItems[(role.vow.wishedTime() + i) % std::size(kVowItems)]);
+    item.set_item_id(kVowItems[(first + i) % std::size(kVowItems)]);
     item.set_item_num(1 + i);
   }
   role.vow.set_wishedTime(role.vow.wishedTime() + 1);

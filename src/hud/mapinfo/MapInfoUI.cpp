@@ -38,6 +38,7 @@ constexpr float kResultSeconds = 3;
 constexpr int kMsgLeaveArena = 100419;
 constexpr int kMsgLeaveDuel = 100890;
 constexpr int kMsgLeaveInstance = 100273;
+constexpr int kMsgLeaveCampWar = 100898;  // the war's result window asks the same
 
 int Rounded(float value) { return TruncateToInt(RoundHalfAway(value)); }
 
@@ -139,8 +140,9 @@ void MapInfoUI::ExitFuBenClickEvent() {
     m_FightUI->Destroy();
     m_FightUI = nullptr;
   }
+  // The field is left as an instance is, on a yes: one tap by mistake would take the player out of the war.
   if (ActivityMgr::Inst().IsInCampWarScene()) {
-    ActivityMgr::Inst().RequestLeaveCampWar();
+    AlertMgr::Inst().Show(AlertType::CANCELEXIT, kMsgLeaveCampWar, {this, &MapInfoUI::OnCampWarExitAnswered});
     return;
   }
   if (!m_DuplicateScene()) {
@@ -164,6 +166,10 @@ void MapInfoUI::ExitFuBenClickEvent() {
 
 void MapInfoUI::OnExitAnswered(AlertReturnType answer) {
   if (answer == AlertReturnType::EXIT) InstanceMgr::Inst().RequestInstanceLeave();
+}
+
+void MapInfoUI::OnCampWarExitAnswered(AlertReturnType answer) {
+  if (answer == AlertReturnType::EXIT) ActivityMgr::Inst().RequestLeaveCampWar();
 }
 
 void MapInfoUI::EmailClickEvent() { UIMgr::Inst().Open(WinID::Mail, New<WinMailParam>()); }

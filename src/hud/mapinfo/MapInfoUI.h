@@ -42,6 +42,7 @@ class MapInfoUI : public Component {
   void InstanceRetn(const Any& change);
   void InstnaceResultEventCallBack(const Any& change);
   void OnExitAnswered(AlertReturnType answer);
+  void OnCampWarExitAnswered(AlertReturnType answer);
   void ShowExitButton();
 
   Ref<sp2dUILabel> m_MapNameTxt;

@@ -289,7 +289,7 @@ TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
     }
     FAIL() << "no material " << id;
   };
-  push(kIronIngot);
+  push(kBronzeIngot);
   push(kScrap);
   ASSERT_EQ(window->chain().Count(), 3);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kRuby);
@@ -309,7 +309,7 @@ TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   ASSERT_EQ(window->chain().Count(), 1);
   EXPECT_EQ(window->target()->id(), kSteelBar);
   ASSERT_EQ(window->materials().Count(), 2);
-  EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kBronzeIngot);
   // The row of materials stands centred under the product, where the lines from it lead.
   const Ref<Node> popUp = window->GetNode();
   const auto middle = [&](std::string_view part) {

@@ -791,8 +791,8 @@ TEST_F(SurfaceWindow, EachRoleKeepsItsOwnMountsAndFashions) {
   EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
 }
 
-// The page's other buttons: getting a mount where it is sold or found, dismounting, the collect table's outside, and
-// the window's close button.
+// The page's other buttons: getting a mount where it is sold or found, dismounting, the collect table with the figure
+// out of its way, and the window's close button.
 TEST_F(SurfaceWindow, TheMountPagesButtonsGoWhereTheMountIsGotAndDismount) {
   const auto page = OpenOn(2)->RideView;
   player.Tap("Black Charger").Tap("Get");
@@ -812,10 +812,19 @@ TEST_F(SurfaceWindow, TheMountPagesButtonsGoWhereTheMountIsGotAndDismount) {
   server.Settle();
   player.Settle();
 
+  // The figure is drawn above the page: it stands aside while the collect table is open, a mount's news meanwhile
+  // included, and comes back on its platform when the table closes.
+  ASSERT_NE(page->_modelIndex, -1);
   player.Tap("CollectButton");
   ASSERT_TRUE(page->m_collectPrivewTable->IsActiveSelf());
+  EXPECT_EQ(page->_modelIndex, -1);
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+  page->ShowSelectRideInfo();
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow()) << "redrawn under the table";
   player.TapAt({-520, 0});
   EXPECT_FALSE(page->m_collectPrivewTable->IsActiveSelf());
+  ASSERT_NE(page->_modelIndex, -1);
+  EXPECT_TRUE(OnPlatform(page->_modelIndex));
 
   Give(kChargerCard, 1);
   BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kChargerCard, ItemBindType::All)->gid, 1);

@@ -749,19 +749,30 @@ TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), 0u);
   EXPECT_EQ(Kept().vow.wishedTime(), 2);
   EXPECT_EQ(Kept().diamondsSpent, 5u);
+  const auto ids = [](const List<ProtoBuf::ItemProtoInfo>& items) {
+    List<uint32_t> all;
+    for (const auto& item : items) all.Add(item.item_id());
+    return all;
+  };
+  const List<uint32_t> lastVow = ids(Kept().vow.wishItems());
   NextDay();
   EXPECT_TRUE(Shown("Harvest"));
   EXPECT_FALSE(Shown("Vow"));
+  // The day's count starts again beside its free vow.
+  EXPECT_EQ(Text("Vows"), "0");
+  EXPECT_EQ(Text("Free"), "1");
   welfare.EveryDayVowReq();
   Settle();
   EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::HARVEST) << "no vow over gifts not harvested";
   EXPECT_EQ(Kept().vow.leaveTime(), 1u);
   // The harvest is the last vow's three gifts.
-  ASSERT_EQ(Kept().vow.havest().Count(), 3);
-  const int before = BagMgr::Inst().GetBagItemCount(180102001);
+  ASSERT_EQ(ids(Kept().vow.havest()), lastVow);
+  ASSERT_EQ(lastVow.Count(), 3);
+  const auto third = static_cast<int>(lastVow[2]);
+  const int before = BagMgr::Inst().GetBagItemCount(third);
   player.Tap("Harvest");
   Settle();
-  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180102001), before + 3);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(third), before + 3);
   EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::NOT_WISH);
   EXPECT_TRUE(Shown("Vow"));
   // The free vow's answer has not come when the second tap does.
@@ -773,7 +784,8 @@ TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   for (const Ptr<SandboxPeer>& line : server.Peers()) line->faults.delay = 0;
   RunSeconds(3);
   Settle();
-  EXPECT_EQ(Kept().vow.wishedTime(), 3);
+  EXPECT_EQ(Kept().vow.wishedTime(), 1);
+  EXPECT_EQ(Text("Vows"), "1");
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND), 50u);
 }
 

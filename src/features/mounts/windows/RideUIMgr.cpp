@@ -228,7 +228,8 @@ void RideUIMgr::ShowSelectRideInfo() {
   m_lookBtnEffect->SetActive(RideMgr::Inst().getNewCollectAttribute);
   LayoutBlocks();
   if (_modelIndex == -1 || lastShowId != selectedRideId || needActiveEffect) {
-    ShowModel();
+    // The figure is drawn above the whole page, so it waits while the collect table is open.
+    if (!m_collectPrivewTable->IsActiveSelf()) ShowModel();
     lastShowId = selectedRideId;
     FillCollect();
     m_rideInfoBg->SetDimensions({m_rideInfoBg->Dimensions().x, count_attr_info * kLineHeight + kInfoBgBase});
@@ -431,6 +432,7 @@ void RideUIMgr::OnClickLookBtn() {
   m_lookBtnEffect->SetActive(false);
   m_collectListContainer->clickSelIndex = 0;
   m_collectPrivewTable->SetActive(true);
+  RemoveModel();
   m_collectAttr->SetText(GetCollectAttrs());
   m_count->SetText(RideMgr::Inst().GetCollectInfo());
   m_collectListContainer->BindData(RideMgr::Inst().collect);
@@ -438,7 +440,10 @@ void RideUIMgr::OnClickLookBtn() {
   LayoutCollect();
 }
 
-void RideUIMgr::CollectBgTouch() { m_collectPrivewTable->SetActive(false); }
+void RideUIMgr::CollectBgTouch() {
+  m_collectPrivewTable->SetActive(false);
+  if (selectedRideInfo) ShowModel();
+}
 
 // The description block sits 13 below the bonuses.
 void RideUIMgr::LayoutBlocks() {
