@@ -27,10 +27,10 @@ constexpr uint32_t kPeaceMode = 5;
 constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
     {P_RACE, 1},
     {P_LEVEL, 1},
-    {P_MAX_HP, 500},
-    {P_HP, 500},
-    {P_MAX_MP, 200},
-    {P_MP, 200},
+    {P_MAX_HP, SandboxProgress::kBirthHealth},
+    {P_HP, SandboxProgress::kBirthHealth},
+    {P_MAX_MP, SandboxProgress::kBirthMana},
+    {P_MP, SandboxProgress::kBirthMana},
     {P_MSPEED, 6000},
     {P_FIGHT_POWER, SandboxRole::kBareFightPower},
     // A purse to spend at the forge and in the shops.

@@ -17,6 +17,8 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxEmblems.h"
+#include "sandbox/server/SandboxGlory.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxSlots.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -28,6 +30,8 @@ KEEP_RECORD(SandboxBag, &SandboxBag::items, &SandboxBag::worn, &SandboxBag::expa
 namespace {
 
 constexpr int kEquipLabel = 4;
+
+void SetWorth(const SandboxBag& bag, const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set);
 // The kinds of spent attribute points, the one spent on Power first.
 constexpr int kSpentKinds = 6;
 constexpr int kGodPiece = 2;            // an equipment row's `gold`
@@ -128,7 +132,6 @@ void StockUp(HeldBag& held, SandboxRole* role, bool wearing) {
   CharFacadeProto& looks = role->info.mutable_facade();
   looks.set_weapon_id(wornId(EEquipPos::EEquipPos_weapon));
   looks.set_clothes_id(wornId(EEquipPos::EEquipPos_clothes));
-  role->SetAttribute(PlayerAttr::P_FIGHT_POWER, held.bag.FightPower(*role));
 }
 
 }  // namespace
@@ -156,7 +159,12 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
 
 void SandboxBag::Outfit(SandboxRole& role) {
   HeldBag& held = role.State<HeldBag>();
-  if (!held.stocked) StockUp(held, &role, true);
+  if (held.stocked) return;
+  StockUp(held, &role, true);
+  // A new role is whole, with what it wears.
+  SetWorth(held.bag, role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
+  role.SetAttribute(PlayerAttr::P_HP, role.Attribute(PlayerAttr::P_MAX_HP));
+  role.SetAttribute(PlayerAttr::P_MP, role.Attribute(PlayerAttr::P_MAX_MP));
 }
 
 ItemProtoInfo SandboxBag::Piece(uint32_t equipId) {
@@ -288,29 +296,50 @@ int StrengthenLevel(const SandboxRole& role, int slot) {
   return found == slots->slots.end() ? 0 : found->strenlv();
 }
 
-// The attributes of the character sheet that worn pieces give. Health, mana, speed and the primary attributes are
-// the role's own, which its level, its points and its healing keep.
-constexpr PlayerAttr kFromGear[] = {PlayerAttr::P_AP,           PlayerAttr::P_DP,          PlayerAttr::P_MAT,
-                                    PlayerAttr::P_MDP,          PlayerAttr::P_PHYHIT,      PlayerAttr::P_PHYDODGE,
-                                    PlayerAttr::P_MAGHIT,       PlayerAttr::P_MAGDODGE,    PlayerAttr::P_PHYCRIT,
-                                    PlayerAttr::P_PHYCRITMUL,   PlayerAttr::P_MAGCRIT,     PlayerAttr::P_MAGCRITMUL,
-                                    PlayerAttr::P_PHYTOUGHNESS, PlayerAttr::P_MAGTOUGHNESS};
+// The figures of the character sheet that follow what the role is and wears: max health and mana, and the combat
+// attributes. Each is what the role has of its own, by its level, and what its worn pieces and the title it wears for
+// its attributes add. Speed, the primary attributes and what heals are kept as they are.
+constexpr PlayerAttr kSheetFigures[] = {
+    PlayerAttr::P_MAX_HP,  PlayerAttr::P_MAX_MP,     PlayerAttr::P_AP,           PlayerAttr::P_DP,
+    PlayerAttr::P_MAT,     PlayerAttr::P_MDP,        PlayerAttr::P_PHYHIT,       PlayerAttr::P_PHYDODGE,
+    PlayerAttr::P_MAGHIT,  PlayerAttr::P_MAGDODGE,   PlayerAttr::P_PHYCRIT,      PlayerAttr::P_PHYCRITMUL,
+    PlayerAttr::P_MAGCRIT, PlayerAttr::P_MAGCRITMUL, PlayerAttr::P_PHYTOUGHNESS, PlayerAttr::P_MAGTOUGHNESS};
+
+void AddTo(List<Attr>& sums, const Attr& gained) {
+  const int at = sums.FindIndex([&](const Attr& sum) { return sum.AttrNum() == gained.AttrNum(); });
+  if (at < 0) {
+    sums.Add(gained);
+  } else {
+    sums[at].set_Attrvalue(sums[at].Attrvalue() + gained.Attrvalue());
+  }
+}
+
+uint32_t ValueIn(const List<Attr>& attributes, PlayerAttr attribute) {
+  const int at = attributes.FindIndex([&](const Attr& each) { return each.AttrNum() == uint32_t(attribute); });
+  return at < 0 ? 0 : attributes[at].Attrvalue();
+}
+
+// What the role has of its own of a figure of the sheet's, by its level.
+uint32_t OwnFigure(const SandboxRole& role, PlayerAttr attribute) {
+  const uint32_t level = role.Attribute(PlayerAttr::P_LEVEL);
+  if (attribute == PlayerAttr::P_MAX_HP) return SandboxProgress::OwnHealth(level);
+  if (attribute == PlayerAttr::P_MAX_MP) return SandboxProgress::OwnMana(level);
+  return 0;
+}
 
 }  // namespace
 
 List<Attr> SandboxBag::WornAttributes(const SandboxRole& role) const {
   List<Attr> sums;
   for (const auto& [slot, piece] : worn) {
-    for (const Attr& gained : Utility::WornPieceAttributes(piece, StrengthenLevel(role, slot))) {
-      const int at = sums.FindIndex([&](const Attr& sum) { return sum.AttrNum() == gained.AttrNum(); });
-      if (at < 0) {
-        sums.Add(gained);
-      } else {
-        sums[at].set_Attrvalue(sums[at].Attrvalue() + gained.Attrvalue());
-      }
-    }
+    for (const Attr& gained : Utility::WornPieceAttributes(piece, StrengthenLevel(role, slot))) AddTo(sums, gained);
   }
+  for (const Attr& gained : SandboxTitles::Gives(role.Attribute(PlayerAttr::P_ADDATTR_TITLE))) AddTo(sums, gained);
   return sums;
+}
+
+uint32_t SandboxBag::SheetFigure(const SandboxRole& role, PlayerAttr attribute) const {
+  return OwnFigure(role, attribute) + ValueIn(WornAttributes(role), attribute);
 }
 
 uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
@@ -337,13 +366,17 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
 
 namespace {
 
-// Sets fight power and the combat attributes that worn pieces give through `set`.
+// Sets fight power and the figures of the sheet that follow what the role wears through `set`, and then, where max
+// health or mana fell below what the role has, that too: taking a piece off never leaves more than the whole, and
+// putting one on adds to the whole alone.
 void SetWorth(const SandboxBag& bag, const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set) {
   set(PlayerAttr::P_FIGHT_POWER, bag.FightPower(role));
   const List<Attr> gained = bag.WornAttributes(role);
-  for (const PlayerAttr attribute : kFromGear) {
-    const int at = gained.FindIndex([&](const Attr& sum) { return sum.AttrNum() == static_cast<uint32_t>(attribute); });
-    set(attribute, at < 0 ? 0 : gained[at].Attrvalue());
+  for (const PlayerAttr attribute : kSheetFigures)
+    set(attribute, OwnFigure(role, attribute) + ValueIn(gained, attribute));
+  for (const auto [current, whole] :
+       {std::pair{PlayerAttr::P_HP, PlayerAttr::P_MAX_HP}, std::pair{PlayerAttr::P_MP, PlayerAttr::P_MAX_MP}}) {
+    if (role.Attribute(current) > role.Attribute(whole)) set(current, role.Attribute(whole));
   }
 }
 
@@ -352,13 +385,24 @@ void SetWorth(const SandboxBag& bag, const SandboxRole& role, const std::functio
 void SandboxBag::TellFightPower(SandboxServer& server) {
   SandboxWorld& world = SandboxWorld::Of(server);
   SetWorth(Of(server), server.State<Accounts>().Playing(), [&](PlayerAttr attribute, uint32_t value) {
-    if (world.PlayerAttribute(attribute) != value) world.SetPlayerAttribute(attribute, value);
+    if (world.PlayerAttribute(attribute) == value) return;
+    if (attribute == PlayerAttr::P_HP) return world.SetPlayerHealth(value);
+    world.SetPlayerAttribute(attribute, value);
   });
 }
 
 void SandboxBag::SetWorthOnEntry(SandboxServer& server) {
   SandboxRole& role = server.State<Accounts>().Playing();
+  // A role that left whole comes back whole, however its whole is counted now; one that left fallen stays fallen.
+  const bool wholeHealth = role.Attribute(PlayerAttr::P_HP) >= role.Attribute(PlayerAttr::P_MAX_HP);
+  const bool wholeMana = role.Attribute(PlayerAttr::P_MP) >= role.Attribute(PlayerAttr::P_MAX_MP);
+  const uint32_t standing = role.info.curstate();
   SetWorth(Of(server), role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
+  if (wholeHealth && role.Attribute(PlayerAttr::P_HP) > 0) {
+    role.SetAttribute(PlayerAttr::P_HP, role.Attribute(PlayerAttr::P_MAX_HP));
+  }
+  if (wholeMana) role.SetAttribute(PlayerAttr::P_MP, role.Attribute(PlayerAttr::P_MAX_MP));
+  role.info.set_curstate(standing);
 }
 
 }  // namespace kelm

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/List.h"
+#include "protocol/Forward.h"
 #include "protocol/Records.h"
 
 namespace kelm {
@@ -62,12 +63,17 @@ class SandboxBag {
   // point that the role has spent. Whatever changes one of them sets the role's fight power from this again, so that
   // better gear, emblems or more points never lower it.
   uint32_t FightPower(const SandboxRole& role) const;
-  // What the worn pieces give the role, summed, as the server numbers attributes: the same counting as their worth.
+  // What the worn pieces and the title worn for its attributes give the role, summed, as the server numbers
+  // attributes: the pieces counted as their worth is.
   List<Attr> WornAttributes(const SandboxRole& role) const;
-  // Sets the playing role's fight power from that rule, and the combat attributes of its character sheet from what it
-  // wears, which tells the client what has changed.
+  // A figure of the character sheet's that follows what the role wears: its max health or mana, its own by its level
+  // and what it wears, or a combat attribute, what it wears alone.
+  uint32_t SheetFigure(const SandboxRole& role, PlayerAttr attribute) const;
+  // Sets the playing role's fight power from that rule, and the figures of its character sheet from what it is and
+  // wears, which tells the client what has changed. Health and mana above a whole that fell come down to it.
   static void TellFightPower(SandboxServer& server);
-  // The same as the role enters, before the client is sent the role: a world kept from before counts as it does now.
+  // The same as the role enters, before the client is sent the role: a world kept from before counts as it does now,
+  // and a role kept whole is whole at its new figures.
   static void SetWorthOnEntry(SandboxServer& server);
   // Whether the bag's use of an item gives what the item says, for the playing role; a use it does not know is
   // refused and takes nothing.

@@ -26,7 +26,8 @@ struct SandboxCompass {
 
   // The role's compass, with its marks laid out on first use.
   static SandboxCompass& Of(SandboxServer& server);
-  // A free relive keeps the place where the role rose in the reborn mark, and tells the client so.
+  // A free relive keeps the place where the role fell in the reborn mark, before it takes her to the relive point, and
+  // tells the client so.
   static void MarkReborn(SandboxServer& server, SandboxPeer& client);
 };
 

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <map>
 
+#include "base/List.h"
+#include "protocol/Records.h"
+
 namespace kelm {
 
 class SandboxServer;
@@ -23,6 +26,8 @@ struct SandboxTitles {
   static void Grant(SandboxServer& server, uint32_t titleId);
   // Gives the titles of the levels up to this one.
   static void LevelReached(SandboxServer& server, uint32_t level);
+  // What wearing the title for its attributes gives, as the server numbers attributes; nothing for an unknown id.
+  static List<Attr> Gives(uint32_t titleId);
 
   std::map<uint32_t, Owned> owned;
   bool furnished = false;

@@ -1,5 +1,7 @@
 #include "sandbox/server/SandboxProgress.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Role.h"
@@ -7,6 +9,7 @@
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxPk.h"
@@ -34,6 +37,12 @@ Attr MakeAttr(PlayerAttr number, uint32_t value) {
 }
 
 }  // namespace
+
+uint32_t SandboxProgress::OwnHealth(uint32_t level) {
+  return kBirthHealth + kHealthPerLevel * (std::max(level, 1u) - 1);
+}
+
+uint32_t SandboxProgress::OwnMana(uint32_t level) { return kBirthMana + kManaPerLevel * (std::max(level, 1u) - 1); }
 
 uint32_t SandboxProgress::ExperienceOfLevel(uint32_t level) {
   const auto row = ConfigMgr::GetRoleExpCfg(static_cast<int>(level));
@@ -90,10 +99,8 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
     sync.creatureAttrs().Add(MakeAttr(attribute, value));
   };
   if (!reached.IsEmpty()) {
-    const uint32_t levels = static_cast<uint32_t>(reached.Count());
     set(P_LEVEL, level);
-    set(P_MAX_HP, role.Attribute(P_MAX_HP) + kHealthPerLevel * levels);
-    set(P_MAX_MP, role.Attribute(P_MAX_MP) + kManaPerLevel * levels);
+    for (const PlayerAttr whole : {P_MAX_HP, P_MAX_MP}) set(whole, SandboxBag::Of(server).SheetFigure(role, whole));
     // A new level heals.
     set(P_HP, role.Attribute(P_MAX_HP));
     set(P_MP, role.Attribute(P_MAX_MP));

@@ -107,7 +107,9 @@ void InTheField::KillABoar() {
 
   // One tap is enough: the blows go on until the boar is dead.
   Await("the boar's death", [&] { return boar->IsDead(); });
-  EXPECT_LT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), 500u);
+  EXPECT_LT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP),
+            GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP))
+      << "the boar struck back";
   Await("the drop", [] { return !ThingsResourceMgr::Inst().DropThingsList().IsEmpty(); });
   PhotographNumbers("fight-3-killed");
   Await("the end of the fight", [] { return Me()->CanSkill() && !Me()->AutoFight() && !Me()->IsFightState; });

@@ -126,9 +126,11 @@ JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {
                                       tomas.id, [](SandboxCreature& bot) { bot.level = 30; });
   SandboxPk::Of(server).Hunt(hunter);
   const Ref<Actor> attacker = Meet(hunter);
-  Await("the first blow", [&] { return NameColour(attacker) == kFighting; });
+  // The fight lasts as long as the whole health of her level.
+  constexpr float kFightSeconds = 20;
+  ASSERT_TRUE(RunUntil([&] { return NameColour(attacker) == kFighting; }, kFightSeconds)) << "the first blow";
   EXPECT_EQ(NameColour(Me()), kFighting) << "struck, the player is in the fight too";
-  Await("the death", [] { return Me()->IsDead(); });
+  ASSERT_TRUE(RunUntil([] { return Me()->IsDead(); }, kFightSeconds)) << "the death";
   server.Settle();
   EXPECT_THAT(LastSystemLine(), HasSubstr("Killed by the player [46ffff]Tomas Reed[-]"));
   ASSERT_TRUE(player.Shows(WinID::WildRelive));
@@ -160,7 +162,7 @@ JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {
   const auto second = world.AddPlayer(lina.name, lina.profession, lina.sex, world.PlayerPosition() + Vec3(4, 0, 0),
                                       lina.id, [](SandboxCreature& bot) { bot.level = 30; });
   SandboxPk::Of(server).Hunt(second);
-  Await("the second death", [] { return Me()->IsDead(); });
+  ASSERT_TRUE(RunUntil([] { return Me()->IsDead(); }, kFightSeconds)) << "the second death";
   ASSERT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_TRUE(player.Sees("You were defeated by the player Lina Holt."));
 }

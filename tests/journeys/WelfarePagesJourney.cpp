@@ -198,7 +198,9 @@ JOURNEY(WelfarePages, WelfareGiftCodeRedeemedAndAVowHarvested) {
   EXPECT_FALSE(player.Find("Harvest"));
   EXPECT_EQ(WelfareData::Instance().EveryDayVowData->wishedTime(), 1);
   player.Shot("journey/welfare-pages-7-vow");
-  const int before = BagMgr::Inst().GetBagItemCount(180101002);
+  // The first of the gifts shown.
+  const auto gift = static_cast<int>(WelfareData::Instance().EveryDayVowData->wishItems()[0].item_id());
+  const int before = BagMgr::Inst().GetBagItemCount(gift);
   Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddMinutes(1));
   RunSeconds(2);
   server.Settle();
@@ -207,7 +209,7 @@ JOURNEY(WelfarePages, WelfareGiftCodeRedeemedAndAVowHarvested) {
   player.Tap("Harvest");
   server.Settle();
   player.Settle();
-  EXPECT_GT(BagMgr::Inst().GetBagItemCount(180101002), before);
+  EXPECT_GT(BagMgr::Inst().GetBagItemCount(gift), before);
   EXPECT_TRUE(player.Find("Vow"));
   EXPECT_TRUE(player.Find("FreeVow")) << "a new day's vow is free again";
   EXPECT_FALSE(player.Find("PriceIcon"));

@@ -1,9 +1,16 @@
 // What a worn piece gives its wearer follows the forge: the attack on the character sheet and fight power are what
-// the piece's own pages count, once it is worn, once its slot is strengthened and once it is refined.
+// the piece's own pages count, once it is worn, once its slot is strengthened and once it is refined; its health and
+// mana add to the role's own.
 #include <gmock/gmock.h>
+
+#include "base/Format.h"
 
 #include "config/lookups/WornPiece.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/sheet/BagUI.h"
+#include "features/bag/sheet/PlayerDetailAttrUI.h"
+#include "features/bag/windows/WinBagParam.h"
+#include "features/emblems/TitleMgr.h"
 #include "features/equipment/AttriData.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
@@ -12,11 +19,14 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGlory.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Tables.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -27,8 +37,12 @@ constexpr int kWeaponSlot = 1;
 constexpr int kMostSteps = 20;
 constexpr uint32_t kRubyI = 181601001;
 constexpr uint32_t kRubyIII = 181601003;
-constexpr uint32_t kEmberCrown = 191501006;  // a god piece
-constexpr uint32_t kRingOfRenown = 193401001;
+constexpr uint32_t kEmberCrown = 191501006;    // a god piece
+constexpr uint32_t kRingOfRenown = 193401001;  // health 60
+constexpr uint32_t kRingsHealth = 60;
+constexpr uint32_t kHealingDraught = 180101001;
+constexpr uint32_t kBoarHunter = 3100102;  // a title worn for its attack of 20
+constexpr uint32_t kTitlesAttack = 20;
 
 Attr Of(PlayerAttr attribute, uint32_t value) {
   Attr made;
@@ -181,6 +195,121 @@ TEST_F(WornWorth, TheSheetAndFightPowerFollowTheForge) {
   Settle();
   EXPECT_EQ(Sheet(PlayerAttr::P_AP), 0u);
   EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER), SandboxRole::kBareFightPower);
+}
+
+// A ring's health and mana raise the whole that the server heals up to, the HUD's bars and the sheet's details read,
+// without filling it; taken off, the whole falls back and what was above it goes; a new entry counts them again.
+TEST_F(WornWorth, APiecesHealthAndManaAddToTheRolesOwn) {
+  constexpr uint32_t kMakersMana = 30;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint32_t ownHealth = SandboxProgress::OwnHealth(1);
+  const uint32_t ownMana = SandboxProgress::OwnMana(1);
+  ASSERT_EQ(Sheet(PlayerAttr::P_MAX_HP), ownHealth);
+  ASSERT_EQ(Sheet(PlayerAttr::P_HP), ownHealth);
+  ItemProtoInfo ring = SandboxBag::Piece(kRingOfRenown);
+  ring.make_attr().Add(Of(PlayerAttr::P_MAX_MP, kMakersMana));
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, ring));
+  ASSERT_TRUE(BagRows::Stock(server, kHealingDraught, 2));
+  Settle();
+  const auto wear = [&] {
+    BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(kRingOfRenown, ItemBindType::All)->gid,
+                                      EEquipPos::EEquipPos_ring, 1);
+    Settle();
+  };
+  const auto bar = [&](std::string_view gauge) {
+    return player.Find(gauge)->GetComponentInChildren<sp2dUILabel>()->GetText();
+  };
+  const auto details = [&] {
+    const auto param = New<WinBagParam>();
+    param->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+    player.Open(WinID::Bag, param).Tap("Details");
+    const auto panel = player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<PlayerDetailAttrUI>();
+    std::string health = panel->GetAttDesc(static_cast<int>(PlayerAttr::P_MAX_HP));
+    std::string mana = panel->GetAttDesc(static_cast<int>(PlayerAttr::P_MAX_MP));
+    player.Close(WinID::Bag);
+    return health.substr(health.rfind(' ') + 1) + "/" + mana.substr(mana.rfind(' ') + 1);
+  };
+
+  wear();
+  const uint32_t health = ownHealth + kRingsHealth;
+  const uint32_t mana = ownMana + kMakersMana;
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MAX_HP), health);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MAX_MP), mana);
+  EXPECT_EQ(Sheet(PlayerAttr::P_HP), ownHealth) << "putting it on fills nothing";
+  EXPECT_EQ(bar("Health"), fmt::format("{}/{}", ownHealth, health));
+  EXPECT_EQ(bar("Mana"), fmt::format("{}/{}", ownMana, mana));
+  EXPECT_EQ(details(), fmt::format("{}/{}", health, mana));
+  // A draught heals up to the new whole, where at the role's own it would have been refused as full.
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kHealingDraught, ItemBindType::All)->gid, 1);
+  Settle();
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), health);
+  EXPECT_EQ(bar("Health"), fmt::format("{}/{}", health, health));
+
+  world.SetPlayerAttribute(PlayerAttr::P_MP, mana);
+  Settle();
+  BagMgr::Inst().RequestEquipUndress(EEquipPos::EEquipPos_ring, 1);
+  Settle();
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MAX_HP), ownHealth);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_HP), ownHealth) << "what was above the whole goes";
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MP), ownMana);
+  EXPECT_EQ(bar("Health"), fmt::format("{}/{}", ownHealth, ownHealth));
+  EXPECT_EQ(bar("Mana"), fmt::format("{}/{}", ownMana, ownMana));
+  EXPECT_EQ(details(), fmt::format("{}/{}", ownHealth, ownMana));
+
+  // Worn again and kept with the whole of a role that wore nothing, as a world kept from before holds it, the next
+  // entry counts the ring as the sheet does: a role that left whole comes back whole, one that was hurt as hurt.
+  wear();
+  Role().SetAttribute(PlayerAttr::P_MAX_HP, ownHealth);
+  Role().SetAttribute(PlayerAttr::P_MAX_MP, ownMana);
+  EnterAgainAs(Role());
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_HP), health);
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_MP), mana);
+  EXPECT_EQ(bar("Health"), fmt::format("{}/{}", health, health));
+  EXPECT_EQ(details(), fmt::format("{}/{}", health, mana));
+  constexpr uint32_t kHurt = 100;
+  world.SetPlayerHealth(health - kHurt);
+  Settle();
+  EnterAgainAs(Role());
+  EXPECT_LT(world.PlayerAttribute(PlayerAttr::P_HP), health) << "healing comes back bit by bit";
+  EXPECT_EQ(bar("Health"), fmt::format("{}/{}", world.PlayerAttribute(PlayerAttr::P_HP), health));
+}
+
+// A title worn for its attributes counts beside the gear: a piece put on or taken off, or a new entry, leaves it.
+TEST_F(WornWorth, ATitlesAttackStaysBesideTheGears) {
+  SandboxTitles::Grant(server, kBoarHunter);
+  Settle();
+  TitleMgr::Inst().NetUseTitle(static_cast<int>(kBoarHunter));
+  Settle();
+  ASSERT_EQ(Sheet(PlayerAttr::P_ADDATTR_TITLE), kBoarHunter);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), kTitlesAttack);
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  Settle();
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), static_cast<uint32_t>(PageAttack()) + kTitlesAttack);
+  EnterAgainAs(Role());
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), static_cast<uint32_t>(PageAttack()) + kTitlesAttack);
+  BagMgr::Inst().RequestEquipUndress(EEquipPos::EEquipPos_weapon, 1);
+  Settle();
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), kTitlesAttack);
+  TitleMgr::Inst().NetCancelTitle(static_cast<int>(kBoarHunter));
+  Settle();
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), 0u);
+}
+
+// A level's health and mana come on top of what is worn, and the level heals to the whole.
+TEST_F(WornWorth, ALevelRaisesTheRolesOwnBeneathWhatItWears) {
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kRingOfRenown)));
+  Settle();
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(kRingOfRenown, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_ring, 1);
+  Settle();
+  SandboxProgress::GainExperience(server, SandboxProgress::ExperienceOfLevel(1));
+  Settle();
+  ASSERT_EQ(Sheet(PlayerAttr::P_LEVEL), 2u);
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_HP), SandboxProgress::OwnHealth(2) + kRingsHealth);
+  EXPECT_GT(SandboxProgress::OwnHealth(2), SandboxProgress::OwnHealth(1));
+  EXPECT_EQ(Sheet(PlayerAttr::P_HP), Sheet(PlayerAttr::P_MAX_HP));
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_MP), SandboxProgress::OwnMana(2));
 }
 
 }  // namespace

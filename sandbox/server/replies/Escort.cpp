@@ -19,6 +19,7 @@
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -295,6 +296,7 @@ ANSWER(EscortRepairReq) {
   const auto price = static_cast<uint32_t>(std::max(option.price, 0));
   if (held < price) return Answer(client, reply, index == 0 ? ERet::RET_GOLD_LACK : ERet::RET_DIAMOND_LACK);
   world.SetPlayerAttribute(purse, held - price);
+  if (purse == PlayerAttr::P_DIAMOND) SandboxSpends::Diamonds(server, price);
   world.SetHealth(cart, std::min(cart->maxHealth, cart->health + static_cast<uint64_t>(std::max(option.replies, 0))));
   escort.run->set_repair_flag(true);
   Answer(client, reply, ERet::RET_SUCCESS);

@@ -23,6 +23,7 @@
 #include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -1092,6 +1093,7 @@ ANSWER(Union_PersonalSendReq) {
     return refuse(purse == PlayerAttr::P_GOLD ? ERet::RET_GOLD_LACK : ERet::RET_DIAMOND_LACK);
   }
   if (price > 0) world.SetPlayerAttribute(purse, world.PlayerAttribute(purse) - price);
+  if (purse == PlayerAttr::P_DIAMOND) SandboxSpends::Diamonds(server, price);
   GuildEnvelopeRecord record;
   record.cid = own.self->cid;
   record.supplyId = supply->supplyId;

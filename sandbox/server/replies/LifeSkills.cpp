@@ -104,14 +104,16 @@ void Pay(SandboxServer& server, int64_t amount) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, static_cast<uint32_t>(left));
 }
 
-// Raises the proficiency, and the level once the proficiency reaches what the level asks, then tells the client.
+// Raises the proficiency, and the level each time the proficiency reaches what the level asks, then tells the
+// client. What goes past a level counts towards the next, so a large make may rise by more than one.
 void GainProficiency(SandboxServer& server, SandboxSkill& skill, int classification, int type, int gained,
                      int topLevel) {
   skill.proficiency += gained;
-  const int asked = ExpOf(classification, type, skill.level);
-  if (asked > 0 && skill.proficiency >= asked && skill.level < topLevel) {
+  for (int asked = ExpOf(classification, type, skill.level);
+       asked > 0 && skill.proficiency >= asked && skill.level < topLevel;
+       asked = ExpOf(classification, type, skill.level)) {
+    skill.proficiency -= asked;
     ++skill.level;
-    skill.proficiency = 0;
   }
   Deputy_CollectEnergyUpdate notice;
   notice.set_deputy_type(classification);

@@ -2,6 +2,7 @@
 // master's verbs: "@pkvale" takes the role where players fight, "@pkhunter,name" makes a bot attack the role, and
 // "@pkvictim,name,value" puts a bot before it that it may kill, wanted with that killing value.
 #include <algorithm>
+#include <optional>
 
 #include "base/Text.h"
 #include "protocol/Attributes.h"
@@ -10,6 +11,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCompass.h"
 #include "sandbox/server/SandboxInstances.h"
@@ -51,9 +53,18 @@ ANSWER(PvpSetModeRequest) {
   client.Send(PvpSetModeRespone::kReply, reply);
 }
 
-// The free relive and the guide's get up where the role fell; the one in place costs a feather or diamonds. A role
-// that is up already pays nothing, and is told of her health and standing once more, so that a client that holds her
-// dead (as one may that entered with a role kept dead beside her health) sees her get up.
+// The map's relive point: where those who come to it by the map stand first; none for a map without one.
+std::optional<Vec3> RelivePoint(SandboxServer& server) {
+  const PackedContent::Map map =
+      PackedContent::ReadMap(static_cast<int>(server.State<Accounts>().Playing().info.mapId()));
+  if (map.births.IsEmpty() || map.births.First().points.IsEmpty()) return std::nullopt;
+  return map.births.First().points.First();
+}
+
+// The free relive gets up at the map's relive point, and the compass's reborn mark keeps where the role fell, for the
+// way back; the one in place costs a feather or diamonds, and the guide's is free where she fell. A role that is up
+// already pays nothing, and is told of her health and standing once more, so that a client that holds her dead (as
+// one may that entered with a role kept dead beside her health) sees her get up.
 ANSWER(PlayerReliveRequest) {
   SandboxWorld& world = SandboxWorld::Of(server);
   SandboxRole& role = server.State<Accounts>().Playing();
@@ -79,9 +90,11 @@ ANSWER(PlayerReliveRequest) {
       return client.Send(PlayerReliveResponse::kReply, reply);
     }
   }
-  if (request.reliveType() == PlayerReliveRequest::Type::enRelive_free) SandboxCompass::MarkReborn(server, client);
+  const bool free = request.reliveType() == PlayerReliveRequest::Type::enRelive_free;
+  if (free) SandboxCompass::MarkReborn(server, client);
   client.Send(PlayerReliveResponse::kReply, reply);
   world.SetPlayerHealth(role.Attribute(PlayerAttr::P_MAX_HP));
+  if (const auto point = free ? RelivePoint(server) : std::nullopt) world.CorrectPlayer(*point);
 }
 
 // Skipping the trial gives the little it would have taught, so a role that skipped it is not offered it again, and

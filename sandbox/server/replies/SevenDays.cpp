@@ -18,6 +18,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxSevenDays.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -193,6 +194,7 @@ ERetCode Pay(SandboxServer& server, int currency, int64_t total) {
                              : (currency == kDiamonds ? ERetCode::RET_DIAMOND_LACK : ERetCode::RET_BIND_DIAMOND_LACK);
   }
   world.SetPlayerAttribute(attribute, static_cast<uint32_t>(held - total));
+  if (currency == kDiamonds) SandboxSpends::Diamonds(server, static_cast<uint32_t>(total));
   return ERetCode::RET_SUCCESS;
 }
 

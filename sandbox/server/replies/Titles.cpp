@@ -1,6 +1,6 @@
 // Titles: the role owns some from the start, earns others from its levels and achievements, and one of them lasts only
 // an hour, ending a few minutes after each entry into the world. Showing a title sets attribute 216, wearing one sets
-// 217 and adds the title's attributes to the role's.
+// 217, and the role's sheet counts the worn title's attributes beside its gear's.
 #include <algorithm>
 
 #include "base/Text.h"
@@ -13,6 +13,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxPeer.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -58,28 +59,14 @@ stTitleInfo Info(uint32_t id, const SandboxTitles::Owned* owned) {
   return info;
 }
 
-// Adds or takes away what a worn title gives.
-void Bonus(SandboxServer& server, uint32_t titleId, bool add) {
-  const auto row = ConfigMgr::GetTitleTitleCfg(static_cast<int>(titleId));
-  if (!row) return;
-  SandboxWorld& world = SandboxWorld::Of(server);
-  for (const auto& entry : row->attribute) {
-    if (entry.type == 0) continue;
-    const auto attribute = static_cast<PlayerAttr>(static_cast<uint32_t>(entry.type) + kAttributeOffset);
-    const int64_t now = world.PlayerAttribute(attribute);
-    world.SetPlayerAttribute(attribute,
-                             static_cast<uint32_t>(std::max<int64_t>(now + (add ? 1 : -1) * entry.value, 0)));
-  }
-}
-
 void Expire(SandboxServer& server, uint32_t titleId) {
   SandboxTitles& titles = SandboxTitles::Of(server);
   if (!titles.owned.erase(titleId)) return;
   SandboxWorld& world = SandboxWorld::Of(server);
   if (world.PlayerAttribute(P_USE_TITLE) == titleId) world.SetPlayerAttribute(P_USE_TITLE, 0);
   if (world.PlayerAttribute(P_ADDATTR_TITLE) == titleId) {
-    Bonus(server, titleId, false);
     world.SetPlayerAttribute(P_ADDATTR_TITLE, 0);
+    SandboxBag::TellFightPower(server);
   }
   TitleDisable notice;
   notice.set_titleID(titleId);
@@ -152,9 +139,8 @@ ANSWER(AddAttrTitleReq) {
   const uint32_t worn = world.PlayerAttribute(P_ADDATTR_TITLE);
   const auto wanted = static_cast<uint32_t>(request.titleID());
   if (worn == wanted) return Answer<ADDAttrTitleRsp>(client, ERetCode::RET_TITLE_HAS_ADD_ATTR);
-  if (worn != 0) Bonus(server, worn, false);
-  Bonus(server, wanted, true);
   world.SetPlayerAttribute(P_ADDATTR_TITLE, wanted);
+  SandboxBag::TellFightPower(server);
   Answer<ADDAttrTitleRsp>(client, ERetCode::RET_SUCCESS);
 }
 
@@ -162,8 +148,8 @@ ANSWER(AddAttrTitleCancleReq) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const uint32_t worn = world.PlayerAttribute(P_ADDATTR_TITLE);
   if (worn == 0) return Answer<AddAttrTitleCancleRsp>(client, ERetCode::RET_TITLE_NOT_ADD_ATTR);
-  Bonus(server, worn, false);
   world.SetPlayerAttribute(P_ADDATTR_TITLE, 0);
+  SandboxBag::TellFightPower(server);
   Answer<AddAttrTitleCancleRsp>(client, ERetCode::RET_SUCCESS);
 }
 
@@ -200,6 +186,19 @@ void SandboxTitles::LevelReached(SandboxServer& server, uint32_t level) {
     const auto row = ConfigMgr::GetTitleTitleCfg(static_cast<int>(id));
     if (row && level >= Target(*row)) Grant(server, id);
   }
+}
+
+List<Attr> SandboxTitles::Gives(uint32_t titleId) {
+  List<Attr> given;
+  const auto row = ConfigMgr::GetTitleTitleCfg(static_cast<int>(titleId));
+  if (!row) return given;
+  for (const auto& entry : row->attribute) {
+    if (entry.type == 0 || entry.value <= 0) continue;
+    Attr& each = given.Emplace();
+    each.set_AttrNum(static_cast<uint32_t>(entry.type) + kAttributeOffset);
+    each.set_Attrvalue(static_cast<uint32_t>(entry.value));
+  }
+  return given;
 }
 
 void SandboxTitles::Grant(SandboxServer& server, uint32_t titleId) {

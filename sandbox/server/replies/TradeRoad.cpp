@@ -15,6 +15,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -101,6 +102,7 @@ ANSWER(CGExchangeRunBusinessReq) {
   const int64_t held = world.PlayerAttribute(purse);
   if (held < cost) return Answer(client, reply, byGold ? ERetCode::RET_GOLD_LACK : ERetCode::RET_DIAMOND_LACK);
   world.SetPlayerAttribute(purse, static_cast<uint32_t>(held - cost));
+  if (!byGold) SandboxSpends::Diamonds(server, static_cast<uint32_t>(cost));
   SandboxTradeRoad::SetFund(server, *place, maxFund);
   Answer(client, reply, ERetCode::RET_SUCCESS);
 }

@@ -61,4 +61,10 @@ std::optional<int64_t> TradeRules::DiamondsForShortfall(int64_t total) {
   return static_cast<int64_t>(rate) * shortfall;
 }
 
+uint64_t TradeRules::BoundDiamondsPayable() {
+  const auto rate = static_cast<uint64_t>(UIUtility::GetMallConstantConfig(kBoundDiamondRate));
+  return CurrencyMgr::GetMoneyTypeNum(CurrencyType::BindDiamond) +
+         Divide(CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond), rate);
+}
+
 }  // namespace kelm

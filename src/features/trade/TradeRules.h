@@ -55,6 +55,9 @@ bool HoldsDiamonds(int64_t total);
 // A total in bound diamonds: the diamonds that must make up what the bound diamonds lack (0 when they suffice), or
 // nothing when the diamonds do not suffice either.
 std::optional<int64_t> DiamondsForShortfall(int64_t total);
+// The largest total in bound diamonds that the purse pays: its bound diamonds, and as many more as its diamonds make
+// up at the rate that `DiamondsForShortfall` charges.
+uint64_t BoundDiamondsPayable();
 
 }  // namespace TradeRules
 

@@ -285,6 +285,23 @@ TEST_F(LifeSkillsOnServer, AMakeLevelReplyCarriesTheProficiencyTheServerHolds) {
   EXPECT_EQ(Shown(), Refusal(ERetCode::RET_DEPUTY_CONFIG_TYPE_ERROR));
 }
 
+// What a make brings past its level counts towards the next: eight draughts at Alchemy 1 (ten asked, two a draught)
+// leave six of the twenty that level 2 asks, and seven more reach level 3 exactly.
+TEST_F(LifeSkillsOnServer, ProficiencyPastALevelCountsTowardsTheNext) {
+  world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 200);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 5000);
+  Keep(kMoonpetal, 30);
+  Keep(kDraught, 0);
+  Make(kHealingDraught, 8);
+  EXPECT_EQ(skills.GetMakeSkillLevel(5), 2);
+  EXPECT_EQ(skills.MakeSkill()[5]->proficiency, 6);
+  Shown();
+  Make(kHealingDraught, 7);
+  EXPECT_EQ(skills.GetMakeSkillLevel(5), 3);
+  EXPECT_EQ(skills.MakeSkill()[5]->proficiency, 0);
+  EXPECT_EQ(Held(kDraught), 15);
+}
+
 struct Refused {
   const char* what;
   int formula;

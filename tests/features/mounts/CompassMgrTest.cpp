@@ -27,6 +27,7 @@
 #include "protocol/Login.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCompass.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -465,8 +466,9 @@ TEST_F(CompassRules, TheServerRefusesWhatCannotBeDoneAndKeepsAll) {
   EXPECT_EQ(compass.curEfx, 0u);
 }
 
-// A free relive keeps where the player rose in the reborn mark; a paid one leaves the mark.
-TEST_F(CompassRules, AFreeReliveRecordsTheRebornMark) {
+// A free relive gets up at the map's relive point and keeps where the player fell in the reborn mark, for the way
+// back; a paid one gets up where she fell and leaves the mark.
+TEST_F(CompassRules, AFreeReliveGetsUpAtTheRelivePointAndMarksWhereSheFell) {
   compass.RequestCompassData();
   server.Settle();
   SandboxWorld& world = SandboxWorld::Of(server);
@@ -477,22 +479,32 @@ TEST_F(CompassRules, AFreeReliveRecordsTheRebornMark) {
     request.set_reliveType(type);
     GameNetWork::Inst().SendDataToLogicServer(request);
     server.Settle();
+    player.Settle();
   };
   const auto reborn = compass.Data()->GetItemByID(CompassItemData::kRebornIndex);
   ASSERT_TRUE(reborn);
   ASSERT_FALSE(reborn->HasRecord());
+  const PackedContent::Map map = PackedContent::ReadMap(SceneMgr::Inst().m_sceneID);
+  ASSERT_FALSE(map.births.IsEmpty());
+  const Vec3 relivePoint = map.births.First().points.First();
+  const Vec3 fell = relivePoint + Vec3(8, 0, 3);
+  world.CorrectPlayer(fell);
+  server.Settle();
   relive(PlayerReliveRequest::Type::enRelive_free);
-  const Vec3 rose = world.PlayerPosition();
+  EXPECT_EQ(world.PlayerPosition(), relivePoint);
+  EXPECT_LT(Length(Flat(GameData::player()->GetPosition() - relivePoint)), 0.5f) << "the client stands her there";
   EXPECT_EQ(reborn->mapID, SceneMgr::Inst().m_sceneID);
-  EXPECT_EQ(reborn->mapPosition, rose);
+  EXPECT_EQ(reborn->mapPosition, fell);
   EXPECT_EQ(SandboxCompass::Of(server).marks[SandboxCompass::kReborn].map_id(),
             static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
 
-  SandboxWorld::Of(server).CorrectPlayer(rose + Vec3(6, 0, 0));
+  const Vec3 fellAgain = relivePoint + Vec3(-6, 0, 0);
+  world.CorrectPlayer(fellAgain);
   server.Settle();
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
   relive(PlayerReliveRequest::Type::enRelive_inplace);
-  EXPECT_EQ(reborn->mapPosition, rose) << "only a free relive records the place";
+  EXPECT_EQ(world.PlayerPosition(), fellAgain) << "a paid relive gets up where she fell";
+  EXPECT_EQ(reborn->mapPosition, fell) << "only a free relive records the place";
 }
 
 // No journey starts while the player carries intelligence, nor to a mark that the list lacks.
@@ -525,7 +537,7 @@ TEST_F(CompassRules, TheRebornOfferNeedsAMapToTravelFromAndARefusalOpensNothing)
   ASSERT_TRUE(player.Shows(WinID::Alert));
   // The question is said once: no title above it repeats it.
   const std::vector<std::string> shown = player.Texts(WinID::Alert);
-  EXPECT_EQ(std::ranges::count(shown, "You are back on your feet. Travel to the mark where you rose?"), 1);
+  EXPECT_EQ(std::ranges::count(shown, "You are back on your feet. Travel back to where you fell?"), 1);
   player.Tap("Cancel");
   EXPECT_FALSE(compass.reborn);
   EXPECT_FALSE(player.Shows(WinID::StarSoul));

@@ -147,10 +147,10 @@ TEST_F(MallMoney, TheLargestAffordableCountAtTheEdges) {
     EXPECT_EQ(MaxFor(offer), c.expected) << c.held << " for " << c.price << " at " << c.discount << ", " << c.amount
                                          << " left";
   }
-  // Bound diamonds are paid from both kinds of diamond.
+  // Bound diamonds are paid from both kinds of diamond, two diamonds for each bound one missing: 30 and 20 pay 40.
   Hold(PlayerAttr::P_DIAMOND_BIND, 30);
   Hold(PlayerAttr::P_DIAMOND, 20);
-  EXPECT_EQ(MaxFor(Offer(kBound, 5, 0, 99)), 10);
+  EXPECT_EQ(MaxFor(Offer(kBound, 5, 0, 99)), 8);
 }
 
 // 716 at 3,000,000 is past 32 bits: the holding is compared with the whole total, which the confirmation names.
@@ -178,12 +178,18 @@ TEST_F(MallMoney, ABuyIsCheckedAndConfirmedAtItsWholeTotal) {
 
 // Bound diamonds that run short are made up from diamonds at the rate of the constants (2 here): the confirmation
 // names the diamonds that go, and buys what it asked about.
+// Max is the most that it buys: 10 bound diamonds and 20 diamonds pay 20, not the 30 of the two kinds summed.
 TEST_F(MallMoney, BoundDiamondsThatRunShortAreMadeUpFromDiamonds) {
   Hold(PlayerAttr::P_DIAMOND_BIND, 10);
   Hold(PlayerAttr::P_DIAMOND, 20);
+  const auto limited = Offer(kBound, 5, 0, 99, 10);
+  limited->amount = 10;
+  EXPECT_EQ(MaxFor(limited), 4);
   const auto offer = Offer(kBound, 5, 0, 99);
   panel->SetDescription(offer);
-  panel->set_m_clickCount(6);  // 30: 20 short, which would take 40 diamonds
+  panel->OnclickMax();
+  EXPECT_EQ(panel->m_clickCount(), 4);
+  panel->set_m_clickCount(5);  // 25: 15 short, which would take 30 diamonds
   panel->OnclickBuy();
   EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
   player.Tap("Cancel");

@@ -215,17 +215,16 @@ int MallInfoDescriptionUI::Cap() const {
 
 int MallInfoDescriptionUI::MaxCount() const {
   const auto currency = static_cast<CurrencyType>(m_mallData->moneyType());
-  // An offer in bound diamonds may be paid from both kinds.
-  const bool eitherDiamond = currency == CurrencyType::BindDiamond;
-  uint64_t held = CurrencyMgr::GetMoneyTypeNum(currency);
-  if (eitherDiamond) held += CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond);
+  // An offer in bound diamonds may be paid from both kinds, the diamonds at the rate that the buy charges for each
+  // bound one missing.
+  const uint64_t held = currency == CurrencyType::BindDiamond ? TradeRules::BoundDiamondsPayable()
+                                                              : CurrencyMgr::GetMoneyTypeNum(currency);
   // The most that the holding pays for at the price that a purchase is charged, the discount taken off, as the
   // buy's own check counts it.
   if (m_mallData->isUseStackLimit()) {
     return std::min(TradeRules::Affordable(held, m_mallData->totalPrice()), m_mallData->stackLimit());
   }
-  const int64_t whole = Total(m_mallData->amount);
-  if (!(eitherDiamond ? TradeRules::HoldsDiamonds(whole) : TradeRules::Holds(currency, whole))) {
+  if (const int64_t whole = Total(m_mallData->amount); whole > 0 && static_cast<uint64_t>(whole) > held) {
     return TradeRules::Affordable(held, m_mallData->totalPrice());
   }
   return Capped(m_mallData->amount);

@@ -419,6 +419,33 @@ TEST_F(InTheVale, TheRolesBlowsShowTheFightOnlyWhenTheyStrikeAnEnemyPlayer) {
   EXPECT_EQ(NameColour(find(bot->id)), kFighting);
 }
 
+// In the kill mode a player struck down raises the killing value and is told as a kill; a monster is neither.
+TEST_F(InTheVale, OnlyAPlayerStruckDownCountsAsAKill) {
+  constexpr int kStrike = 290000111;
+  UIPkMgr::Inst().RequestPkMode(PkMode::Kill);
+  server.Settle();
+  const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(3, 0, 0));
+  boar->health = 1;
+  SandboxCombat::Of(server).RoleHits(kStrike, {boar->id});
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(boar->health, 0u);
+  EXPECT_EQ(GameData::playerProperty()->pkKillingValue, 0u) << "a monster";
+  EXPECT_THAT(player.Alert(), testing::Not(HasSubstr("defeated")));
+
+  const auto bot =
+      world.AddPlayer("Tomas Reed", 1, 1, world.PlayerPosition() + Vec3(0, 0, 4), 0, [](SandboxCreature& someone) {
+        someone.level = 30;
+        someone.health = 1;
+      });
+  SandboxCombat::Of(server).RoleHits(kStrike, {bot->id});
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(bot->health, 0u);
+  EXPECT_EQ(GameData::playerProperty()->pkKillingValue, 1u);
+  EXPECT_EQ(player.Alert(), "You defeated Tomas Reed.");
+}
+
 // The hit flash follows the share of health left, and a dead or unknown one never flashes.
 TEST_F(InTheVale, TheFlashComesBelowThirtyPercentOfHealth) {
   const struct {
