@@ -16,7 +16,7 @@
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"

@@ -26,7 +26,6 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/features/bag/BagRows.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 

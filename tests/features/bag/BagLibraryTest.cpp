@@ -13,7 +13,7 @@
 #include "features/equipment/EquipItem.h"
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
 #include "tests/support/Tables.h"
@@ -97,7 +97,7 @@ TEST_F(BagLibraries, SortingSplitsStacksAboveTheirLimitAndLeavesTheLibrariesThei
   // A grid holds one piece of equipment: a record of two shows as two pieces under either order of equipment.
   for (void (BagLibrary::*sort)() : {&BagLibrary::SortEquip, &BagLibrary::SortEquipRecyle}) {
     BagLibrary gear;
-    gear.AddItem(MakeBagItem<EquipItem>(kSword, 2, 3));
+    gear.AddItem(MakeBagItem<EquipItem>(kMilitiaSword, 2, 3));
     (gear.*sort)();
     EXPECT_THAT(Counts(gear).View(), ElementsAre(1, 1));
   }
@@ -123,17 +123,17 @@ TEST_F(BagLibraries, AStackThatNoBagCouldHoldIsLoggedAndLeftWhole) {
 }
 
 TEST_F(BagLibraries, ItemsSortByQualityThenIdAndEquipmentByItsOwnKeys) {
-  library.AddItem(Stack(kOre, 1));        // quality 1
+  library.AddItem(Stack(kIronOre, 1));    // quality 1
   library.AddItem(Stack(kMoonpetal, 1));  // quality 2
   library.AddItem(Stack(kHealing, 1));    // quality 2, lower id
   library.SortItem();
   List<int> ids;
   for (const Ptr<BagItem>& item : library) ids.Add(item->id());
-  EXPECT_THAT(ids.View(), ElementsAre(kHealing, kMoonpetal, kOre));
+  EXPECT_THAT(ids.View(), ElementsAre(kHealing, kMoonpetal, kIronOre));
 
   // Two worn pieces go by their slot first; a worn piece against a bag piece by quality.
-  const auto sword = MakeBagItem<EquipItem>(kSword, 1, 1);  // quality 2, position 1
-  const auto ring = MakeBagItem<EquipItem>(kRing, 1, 6);    // quality 3, position 6
+  const auto sword = MakeBagItem<EquipItem>(kMilitiaSword, 1, 1);  // quality 2, position 1
+  const auto ring = MakeBagItem<EquipItem>(kRing, 1, 6);           // quality 3, position 6
   EXPECT_LT(EquipCmp()(ring, sword), 0);
   sword->isPlayerEquip = ring->isPlayerEquip = true;
   EXPECT_LT(EquipCmp()(sword, ring), 0);
@@ -146,7 +146,7 @@ TEST_F(BagLibraries, ItemsSortByQualityThenIdAndEquipmentByItsOwnKeys) {
   EXPECT_GT(EquipRefineCmp()(sword, bow), 0);
   EXPECT_GT(EquipRecyleCmp()(sword, bow), 0);
   // An item is level with itself under every order.
-  const auto ore = Stack(kOre, 1);
+  const auto ore = Stack(kIronOre, 1);
   EXPECT_EQ(ItemCmp()(ore, ore), 0);
   EXPECT_EQ(EquipCmp()(bow, bow), 0);
   EXPECT_EQ(EquipComatCmp()(bow, bow), 0);
@@ -155,7 +155,7 @@ TEST_F(BagLibraries, ItemsSortByQualityThenIdAndEquipmentByItsOwnKeys) {
 }
 
 TEST_F(BagLibraries, LibrariesShareObjectsAndGiveOnlyTheirOwnBackToThePool) {
-  const auto ore = Stack(kOre, 4, 1);
+  const auto ore = Stack(kIronOre, 4, 1);
   library.AddItem(ore);
   BagLibrary other;
   other.AddItemFromLibrary(library);
@@ -174,7 +174,7 @@ TEST_F(BagLibraries, TheItemTableDecidesWhatAnItemMayDo) {
   const auto crystal = Stack(kCrystal, 1);
   EXPECT_FALSE(crystal->isMarket());
   EXPECT_EQ(crystal->isGift(), 1);
-  const auto ore = Stack(kOre, 1);
+  const auto ore = Stack(kIronOre, 1);
   EXPECT_TRUE(ore->isMarket());
   ore->bind = true;
   EXPECT_FALSE(ore->isMarket()) << "a bound stack cannot be traded";
@@ -239,8 +239,8 @@ TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
     return item;
   };
   constexpr int kBoots = 190101004;
-  const auto unknown = piece(kSword, 4, false);
-  const auto sword = piece(kSword, 5, true);
+  const auto unknown = piece(kMilitiaSword, 4, false);
+  const auto sword = piece(kMilitiaSword, 5, true);
   const auto ring = piece(kRing, 6, true);
   ring->bind = true;
   const auto boots = piece(kBoots, 7, true);
@@ -253,7 +253,7 @@ TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
   EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_weapon), sword);
   EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_ring), ring);
   EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_necklace), nullptr);
-  EXPECT_THAT(ids(gear.GetRefineBreakEquip(5, kSword)), ElementsAre(4));
+  EXPECT_THAT(ids(gear.GetRefineBreakEquip(5, kMilitiaSword)), ElementsAre(4));
   BagLibrary weapons;
   gear.GetEquipByPos(weapons, 1, 5);
   EXPECT_THAT(ids(weapons.mList), testing::UnorderedElementsAre(4, 8));
@@ -261,7 +261,7 @@ TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
   gear.GetEquipByPosSortRefine(warriors, 1, 1, 5);
   EXPECT_THAT(ids(warriors.mList), ElementsAre(4)) << "the bow is a hunter's";
   // Those the inheriting page offers come with the most refined first.
-  const auto refined = piece(kSword, 9, true);
+  const auto refined = piece(kMilitiaSword, 9, true);
   refined->refinelev = 3;
   BagLibrary swords;
   swords.AddItem(unknown);
@@ -277,9 +277,9 @@ TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
   coloured.AddItemEptWhiteFromLibrary(gear);
   EXPECT_THAT(ids(coloured.mList), ElementsAre(4, 5, 6, 8)) << "no white boots, no gems, nothing twice";
 
-  ConfigMgr::Inst().EquipSuit.Put({.id = 9, .name = "Militia", .equipId = {kSword, kRing, kBoots + 1000, 0}});
-  ConfigMgr::GetEquipEquipCfg(kSword)->suitId = 9;
-  EXPECT_EQ(gear.GetSuitCount(kSword), 2) << "the sword and the ring of the set";
+  ConfigMgr::Inst().EquipSuit.Put({.id = 9, .name = "Militia", .equipId = {kMilitiaSword, kRing, kBoots + 1000, 0}});
+  ConfigMgr::GetEquipEquipCfg(kMilitiaSword)->suitId = 9;
+  EXPECT_EQ(gear.GetSuitCount(kMilitiaSword), 2) << "the sword and the ring of the set";
   EXPECT_EQ(gear.GetSuitCount(kRing), 0) << "the ring's own row names no set";
   EXPECT_EQ(gear.GetSuitCount(190201001), 0) << "not held";
 }
@@ -366,7 +366,7 @@ TEST_F(Cooldowns, AGroupCoolsTogetherAndAUseStartsItAgain) {
   cooldowns.AddItem(kTens);
   EXPECT_EQ(cooldowns.GetItemCount(), 1);
   EXPECT_THAT(Stack(kBroth, 1)->CDProgress(), FloatNear(1, 0.01f));
-  EXPECT_EQ(Stack(kOre, 1)->CDProgress(), 0) << "an item that does not cool";
+  EXPECT_EQ(Stack(kIronOre, 1)->CDProgress(), 0) << "an item that does not cool";
 
   cooldowns.AddItem(kTens + 1);
   EXPECT_EQ(Stack(kTens + 1, 1)->CDProgress(), 0) << "a group of no length";

@@ -22,7 +22,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "world/actors/GameData.h"
@@ -98,37 +98,37 @@ TEST_F(InBag, TheBagAsksForEachLabelAndIsFilledFromTheReplies) {
 }
 
 TEST_F(InBag, AnUpdateChangesAStackInPlaceAndAnEmptiedPlaceLosesIt) {
-  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
-  Update({Record(kOre, 50, static_cast<int>(ore->gid))});
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kIronOre, ItemBindType::All);
+  Update({Record(kIronOre, 50, static_cast<int>(ore->gid))});
   EXPECT_EQ(bag.GetBagItemFromGID(ore->gid), ore);
   EXPECT_EQ(ore->num, 50);
 
-  Update({Record(kOre, 0, static_cast<int>(ore->gid))});
+  Update({Record(kIronOre, 0, static_cast<int>(ore->gid))});
   EXPECT_EQ(bag.GetBagItemFromGID(ore->gid), nullptr);
-  EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
+  EXPECT_EQ(bag.GetBagItemCount(kIronOre), 0);
   EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UpdateRet);
 
-  Update({Record(kOre, 2, kFreePlace)});
+  Update({Record(kIronOre, 2, kFreePlace)});
   const Ptr<BagItem> back = bag.GetBagItemFromGID(kFreePlace);
   EXPECT_TRUE(back->isNew) << "the item was gone from the bag";
 
   // A place holds one stack: another item there, of any label, replaces the one held.
-  Update({Record(kSword, 1, kFreePlace)});
-  EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
+  Update({Record(kMilitiaSword, 1, kFreePlace)});
+  EXPECT_EQ(bag.GetBagItemCount(kIronOre), 0);
   EXPECT_TRUE(As<EquipItem>(bag.GetBagItemFromGID(kFreePlace)));
-  EXPECT_EQ(back->id(), kOre) << "whoever kept the old stack still sees the ore";
+  EXPECT_EQ(back->id(), kIronOre) << "whoever kept the old stack still sees the ore";
 }
 
 TEST_F(InBag, EachAnnouncementHasAnArgumentOfItsOwn) {
   const auto listener = New<NestedListener>();
-  Update({Record(kOre, 3, kFreePlace)});
+  Update({Record(kIronOre, 3, kFreePlace)});
   EXPECT_EQ(listener->after, BagMgr::BagRetnType::UpdateRet) << "the sort announced during the update";
   EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::SortRet));
 }
 
 TEST_F(InBag, UnknownItemsAndAbsurdPlacesAreLoggedAndSkipped) {
   const int held = bag.curGridCount();
-  Update({Record(kUnknown, 3, kFreePlace), Record(kOre, 3, 0), Record(kOre, -4, kFreePlace)});
+  Update({Record(kUnknown, 3, kFreePlace), Record(kIronOre, 3, 0), Record(kIronOre, -4, kFreePlace)});
   EXPECT_TRUE(Logged("Cant Contain itemid = 180199999"));
   EXPECT_EQ(TakeErrors().size(), 2u) << "the place 0 and the negative count";
   EXPECT_EQ(bag.curGridCount(), held);
@@ -174,9 +174,9 @@ TEST_F(InBag, AStarSoulSaysWhereItCarriesTheHeroOrWhatItTurnsInto) {
   EXPECT_THAT(player.Alert(), HasSubstr("carries you to Boarwood Vale"));
 
   StarSoulNotify turned;
-  turned.set_item_id(kOre);
+  turned.set_item_id(kIronOre);
   server.Push(turned);
-  EXPECT_THAT(player.Alert(), HasSubstr("turns into " + ConfigMgr::GetItemItemCfg(kOre)->name));
+  EXPECT_THAT(player.Alert(), HasSubstr("turns into " + ConfigMgr::GetItemItemCfg(kIronOre)->name));
 }
 
 TEST_F(InBag, AUseIsRefusedHereForAFullGaugeACooldownOrTheLevelAndOtherwiseCoolsOnItsReply) {
@@ -188,7 +188,7 @@ TEST_F(InBag, AUseIsRefusedHereForAFullGaugeACooldownOrTheLevelAndOtherwiseCools
   EXPECT_THAT(player.Alert(), HasSubstr("health is already full"));
   bag.RequestUse(PlaceOf(kMana), 1);
   EXPECT_THAT(player.Alert(), HasSubstr("mana is already full"));
-  bag.RequestUse(PlaceOf(kSword), 1);
+  bag.RequestUse(PlaceOf(kMilitiaSword), 1);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "equipment is worn, not used";
 
@@ -354,7 +354,7 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MP, 1);
   server.Settle();
   bag.RequestUse(place, 1, mark);
-  Update({Record(kMana, 0, static_cast<int>(place)), Record(kOre, 9, static_cast<int>(place))});
+  Update({Record(kMana, 0, static_cast<int>(place)), Record(kIronOre, 9, static_cast<int>(place))});
   complete();
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "the draught was gone before the progress ended";
@@ -362,7 +362,7 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
 }
 
 TEST_F(InBag, TakingOffMakesABagStackAtThePlaceItNamesAndAnnouncesOnlyTheDress) {
-  const uint32_t place = PlaceOf(kSword);
+  const uint32_t place = PlaceOf(kMilitiaSword);
   bag.RequestPlayerDress(place, EEquipPos::EEquipPos_weapon, 1);
   EXPECT_EQ(server.Expect<PlayerEquipDressReq>().equip_type(), 0);
   server.Settle();
@@ -374,7 +374,7 @@ TEST_F(InBag, TakingOffMakesABagStackAtThePlaceItNamesAndAnnouncesOnlyTheDress) 
   const int freePlace = *SandboxBag::Of(server).FreePlace();
   bag.RequestEquipUndress(EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
-  const Ptr<BagItem> taken = bag.GetBagItemFromID(kSword, ItemBindType::All);
+  const Ptr<BagItem> taken = bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All);
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken->gid, static_cast<uint32_t>(freePlace));
   EXPECT_FALSE(Cast<EquipItem>(taken)->isPlayerEquip);
@@ -384,7 +384,7 @@ TEST_F(InBag, TakingOffMakesABagStackAtThePlaceItNamesAndAnnouncesOnlyTheDress) 
 }
 
 TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
-  const uint32_t sword = PlaceOf(kSword);
+  const uint32_t sword = PlaceOf(kMilitiaSword);
   const uint32_t ring = PlaceOf(kRing);
   OneKeyDressProto weapon;
   weapon.set_index(static_cast<int>(sword));
@@ -412,9 +412,9 @@ TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
 }
 
 TEST_F(InBag, ASaleNamesOnlyWhatTheBagStillHoldsAndARefusalChangesNothing) {
-  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kIronOre, ItemBindType::All);
   const int place = static_cast<int>(ore->gid);
-  Update({Record(kOre, 0, place), Record(kMoonpetal, 1, place)});
+  Update({Record(kIronOre, 0, place), Record(kMoonpetal, 1, place)});
   bag.RequestSellOneKey({ore});
   bag.RequestSellOneKey({});
   EXPECT_TRUE(Logged("Nothing to sell at once"));
@@ -464,7 +464,7 @@ TEST_F(InBag, EachRefusalShowsItsTextAndChangesNothing) {
          server.Reply<PackageUseRet>(ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
        },
        "That item cannot be used."},
-      {"sale", [&] { bag.RequestSellOne(PlaceOf(kOre), 1); },
+      {"sale", [&] { bag.RequestSellOne(PlaceOf(kIronOre), 1); },
        [&] {
          server.Expect<PackageSellReq>();
          server.Reply<PackageSellRet>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
@@ -472,7 +472,7 @@ TEST_F(InBag, EachRefusalShowsItsTextAndChangesNothing) {
        "You do not have that many."},
       {"store",
        [&] {
-         WarehouseMgr::Inst().RequestItemOperation(bag.GetBagItemFromID(kOre, ItemBindType::All), 1,
+         WarehouseMgr::Inst().RequestItemOperation(bag.GetBagItemFromID(kIronOre, ItemBindType::All), 1,
                                                    WarehouseMgr::OperateType::PutIn);
        },
        [&] {
@@ -480,7 +480,7 @@ TEST_F(InBag, EachRefusalShowsItsTextAndChangesNothing) {
          server.Reply<StorageOperateRsp>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
        },
        "Your bag is full."},
-      {"dress", [&] { bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1); },
+      {"dress", [&] { bag.RequestPlayerDress(PlaceOf(kMilitiaSword), EEquipPos::EEquipPos_weapon, 1); },
        [&] {
          server.Expect<PlayerEquipDressReq>();
          server.Reply<PlayerEquipDressRet>(ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
@@ -515,7 +515,7 @@ TEST_F(InBag, EachRefusalShowsItsTextAndChangesNothing) {
 TEST_F(InBag, TheBuyBackListAlwaysHasItsPlaces) {
   const auto records = [](int count) {
     List<ItemProtoInfo> list;
-    for (int index = 1; index <= count; ++index) list.Add(Record(index % 2 ? kOre : kSword, 1, index));
+    for (int index = 1; index <= count; ++index) list.Add(Record(index % 2 ? kIronOre : kMilitiaSword, 1, index));
     return list;
   };
   bag.SetRecyclePackageData(records(3));
@@ -532,13 +532,13 @@ TEST_F(InBag, TheBuyBackListAlwaysHasItsPlaces) {
 }
 
 TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
-  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kIronOre, ItemBindType::All);
   const int purse = bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money));
   bag.RequestSellOne(ore->gid, 5);
   server.Settle();
   EXPECT_EQ(ore->num, 40);
   EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money)), purse + 10);
-  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kIronOre);
   EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->num, 5);
   EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::SellRet);
 
@@ -547,7 +547,7 @@ TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
   EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::SortRet));
   List<int> ids;
   for (uint32_t place = 1; place <= 6; ++place) ids.Add(bag.GetBagItemFromGID(place)->id());
-  EXPECT_THAT(ids.View(), testing::ElementsAre(kHealing, kMana, kBroth, kExpansion, kOre, kMoonpetal));
+  EXPECT_THAT(ids.View(), testing::ElementsAre(kHealing, kMana, kBroth, kExpansion, kIronOre, kMoonpetal));
   bag.RequestSort();
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("sorted a moment ago"));
@@ -561,10 +561,10 @@ TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   EXPECT_EQ(coins->gid, 0u);
   EXPECT_TRUE(bag.NewBagItemFromId(kHealing, 1, ItemBindType::All)->bind) << "the bag holds bound draughts";
 
-  Ptr<BagItem> shown = bag.NewBagItemFromId(kOre, 1, ItemBindType::OutBind);
+  Ptr<BagItem> shown = bag.NewBagItemFromId(kIronOre, 1, ItemBindType::OutBind);
   const BagItem* const first = shown.Get();
   bag.MoveToCache(shown);
-  EXPECT_NE(bag.NewBagItemFromId(kOre, 1, ItemBindType::OutBind).Get(), first) << "the caller still holds it";
+  EXPECT_NE(bag.NewBagItemFromId(kIronOre, 1, ItemBindType::OutBind).Get(), first) << "the caller still holds it";
   // What it held before is gone: its place, its new mark and its buy-back.
   shown->gid = 9;
   shown->isNew = shown->isRecycle = true;
@@ -582,7 +582,7 @@ TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   const Ptr<BagItem> gold = bag.NewBagItemFromId(3, 5, ItemBindType::OutBind);
   EXPECT_EQ(gold.Get(), coinsFirst);
   EXPECT_EQ(gold->gid, 0u);
-  Ptr<BagItem> piece = bag.NewBagItemFromId(kSword, 1, ItemBindType::OutBind);
+  Ptr<BagItem> piece = bag.NewBagItemFromId(kMilitiaSword, 1, ItemBindType::OutBind);
   const auto pieceFirst = piece.Get();
   piece->gid = 9;
   bag.MoveToCache(piece);
@@ -594,7 +594,7 @@ TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   // Shown in a bag's cell, as the reward lists do, it carries no new mark.
   const Ref<Node> cell = As<Node>(LoadAndWait("UI/Prefab/Bag/ItemCell"));
   ASSERT_TRUE(cell);
-  cell->GetComponent<PlayerBagItemData>()->BindData(bag.NewBagItemFromId(kOre, 3, ItemBindType::OutBind));
+  cell->GetComponent<PlayerBagItemData>()->BindData(bag.NewBagItemFromId(kIronOre, 3, ItemBindType::OutBind));
   EXPECT_FALSE(cell->RequireChild("New")->IsActiveSelf());
 }
 
@@ -615,8 +615,8 @@ TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
   ConfigMgr::Inst().ItemItem.Put({.id = kOfNoTab, .name = "Token", .itemType = 5, .stackLimit = 1});
   EXPECT_FALSE(bag.IsFullInBag(kOfNoTab, 1));
   EXPECT_TRUE(Logged("GetLibRes type error =5"));
-  EXPECT_FALSE(bag.IsFullInBag({kUnknown, kOre}, {3, 1})) << "both fit into their stacks";
-  EXPECT_TRUE(bag.IsFullInBag({kUnknown, kOre}, {4, 1}));
+  EXPECT_FALSE(bag.IsFullInBag({kUnknown, kIronOre}, {3, 1})) << "both fit into their stacks";
+  EXPECT_TRUE(bag.IsFullInBag({kUnknown, kIronOre}, {4, 1}));
   EXPECT_FALSE(bag.IsFullInBag({kPelt, kUnknown}, {99, 3})) << "the quest item takes no grid here either";
 }
 
@@ -624,7 +624,7 @@ TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
   // The materials come again without the moonpetal and the crystal, whose objects wait, counts and all, to be reused.
   PackageInfoRet materials;
   materials.set_package_label(2);
-  materials.item_list().Add(Record(kOre, 45, static_cast<int>(PlaceOf(kOre))));
+  materials.item_list().Add(Record(kIronOre, 45, static_cast<int>(PlaceOf(kIronOre))));
   server.Push(materials);
   ASSERT_EQ(bag.GetBagItemCount(kMoonpetal), 0);
   bag.OtherSystemAddItem(0, kMoonpetal, 1, false);
@@ -699,9 +699,9 @@ TEST_F(InBag, ANewJewelAndAFurtherBrokenStarAreOfferedForSharing) {
   Update({Record(kUnknown, 2, kFreePlace)});
   EXPECT_THAT(offered(), IsEmpty()) << "only a jewel new to the bag";
 
-  const uint32_t place = PlaceOf(kSword);
+  const uint32_t place = PlaceOf(kMilitiaSword);
   const auto refined = [&](int level, int stars) {
-    ItemProtoInfo record = Record(kSword, 1, static_cast<int>(place));
+    ItemProtoInfo record = Record(kMilitiaSword, 1, static_cast<int>(place));
     record.set_refinelv(level);
     record.set_break_star(stars);
     record.set_identify(true);
@@ -710,7 +710,7 @@ TEST_F(InBag, ANewJewelAndAFurtherBrokenStarAreOfferedForSharing) {
   };
   EXPECT_THAT(refined(10, 1), IsEmpty()) << "the first star is no news";
   EXPECT_THAT(refined(11, 1), IsEmpty()) << "no new star";
-  EXPECT_THAT(refined(20, 2), testing::Contains(ConfigMgr::GetEquipEquipCfg(kSword)->name + " refined to 20"));
+  EXPECT_THAT(refined(20, 2), testing::Contains(ConfigMgr::GetEquipEquipCfg(kMilitiaSword)->name + " refined to 20"));
 }
 
 TEST_F(InBag, AnExpiredItemIsNamedAsItLeaves) {
@@ -718,7 +718,7 @@ TEST_F(InBag, AnExpiredItemIsNamedAsItLeaves) {
   server.Push(gone);
   EXPECT_EQ(player.Alert(), "");
   gone.del_lst().Add(static_cast<uint32_t>(kMoonpetal));
-  gone.del_lst().Add(static_cast<uint32_t>(kOre));
+  gone.del_lst().Add(static_cast<uint32_t>(kIronOre));
   server.Push(gone);
   EXPECT_EQ(player.Alert(), ConfigMgr::GetItemItemCfg(kMoonpetal)->name + " has expired and is gone from your bag.");
 }
@@ -742,12 +742,12 @@ TEST_F(InBag, AStarSoulMarksOnlyWhereRandomTravelIsAllowed) {
 
 // Putting a piece on over one whose holes hold gems says that the gems stay; the server's reply is all it takes.
 TEST_F(InBag, ADressOverGemsSaysTheyStay) {
-  const uint32_t place = PlaceOf(kSword);
+  const uint32_t place = PlaceOf(kMilitiaSword);
   const auto dress = [&](std::optional<uint32_t> wornGem) {
     const Ptr<PlayerProperty> me = GameData::playerProperty();
     me->equipLib->ClearAll();
     if (wornGem) {
-      ItemProtoInfo worn = Record(kSword, 1, static_cast<int>(EEquipPos::EEquipPos_weapon));
+      ItemProtoInfo worn = Record(kMilitiaSword, 1, static_cast<int>(EEquipPos::EEquipPos_weapon));
       for (const uint32_t gem : {0u, *wornGem, 0u, 0u}) worn.inlay().Add(gem);
       const Ptr<EquipItem> piece = me->equipLib->NewItemToEnd<EquipItem>();
       piece->InitNetData(worn);
@@ -757,7 +757,7 @@ TEST_F(InBag, ADressOverGemsSaysTheyStay) {
     const int dresses = events->dresses;
     PlayerEquipDressRet reply;
     reply.set_equip_type(1);
-    reply.mutable_item_info() = Record(kSword, 1, static_cast<int>(place));
+    reply.mutable_item_info() = Record(kMilitiaSword, 1, static_cast<int>(place));
     server.Push(reply);
     EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UpdateRet);
     EXPECT_EQ(events->dresses, dresses + 1);
@@ -772,12 +772,12 @@ TEST_F(InBag, ADressOverGemsSaysTheyStay) {
 
 // The reply to a dress carries the piece as the server now holds it: the stack takes what changed, its binding.
 TEST_F(InBag, ADressReplyRenewsThePieceItNames) {
-  const uint32_t place = PlaceOf(kSword);
+  const uint32_t place = PlaceOf(kMilitiaSword);
   const Ptr<BagItem> sword = bag.getLibByType(EPackageLabel::EPackageLabel_equip)->GetItemByGid(place);
   ASSERT_TRUE(sword && !sword->bind);
   PlayerEquipDressRet reply;
   reply.set_equip_type(1);
-  reply.mutable_item_info() = Record(kSword, 1, static_cast<int>(place), true);
+  reply.mutable_item_info() = Record(kMilitiaSword, 1, static_cast<int>(place), true);
   server.Push(reply);
   EXPECT_TRUE(sword->bind);
 }
@@ -794,7 +794,7 @@ TEST_F(InBag, WhatAnotherFeatureAddsIsAnnouncedAsAnUpdate) {
 }
 
 TEST_F(InBag, ATakingOffWithoutAPlaceInTheBagIsIgnored) {
-  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  bag.RequestPlayerDress(PlaceOf(kMilitiaSword), EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
   const int held = bag.curGridCount();
   PlayerEquipUndressRet reply;
@@ -809,7 +809,7 @@ TEST_F(InBag, ATakingOffWithoutAPlaceInTheBagIsIgnored) {
 // What other features ask of the bag: stacks and counts of an id, currencies, whether the player may use a row, and
 // objects for display.
 TEST_F(InBag, OtherFeaturesReadTheBagByIdKindAndCurrency) {
-  const Ptr<List<Ptr<BagItem>>> ores = bag.GetAllBagItemByID(kOre, ItemBindType::All);
+  const Ptr<List<Ptr<BagItem>>> ores = bag.GetAllBagItemByID(kIronOre, ItemBindType::All);
   ASSERT_TRUE(ores);
   EXPECT_EQ(ores->Count(), 1);
   EXPECT_EQ(ores->First()->num, 45);
@@ -850,12 +850,12 @@ TEST_F(InBag, OtherFeaturesReadTheBagByIdKindAndCurrency) {
   }
 
   // The worn pieces come first in the view that the chat's item links offer, and quest items are left out.
-  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  bag.RequestPlayerDress(PlaceOf(kMilitiaSword), EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
   const Ptr<BagLibrary> linked = bag.AllBagAndActorEquipLibrary();
   ASSERT_TRUE(linked->GetItemAtIndex(0));
   EXPECT_TRUE(Cast<EquipItem>(linked->GetItemAtIndex(0))->isPlayerEquip);
-  EXPECT_TRUE(linked->GetItemById(kOre, ItemBindType::All));
+  EXPECT_TRUE(linked->GetItemById(kIronOre, ItemBindType::All));
   EXPECT_TRUE(linked->GetItemById(kHealing, ItemBindType::All));
   EXPECT_FALSE(linked->GetItemById(kPelt, ItemBindType::All));
 }
@@ -878,7 +878,7 @@ TEST_F(InBag, ARowIsUsableAtTheLevelCallingSexAndRaceItAsksFor) {
       {{.raceRequest = race + 1}, false},
   };
   for (const auto& item : items) EXPECT_EQ(bag.VerifyItemCanUse(item.row), item.usable);
-  EquipEquipConfig sword = *ConfigMgr::GetEquipEquipCfg(kSword);
+  EquipEquipConfig sword = *ConfigMgr::GetEquipEquipCfg(kMilitiaSword);
   EXPECT_TRUE(bag.VerifyEquipCanUse(sword));
   sword.wearLevel = level + 1;
   EXPECT_FALSE(bag.VerifyEquipCanUse(sword));
@@ -886,7 +886,7 @@ TEST_F(InBag, ARowIsUsableAtTheLevelCallingSexAndRaceItAsksFor) {
 }
 
 TEST_F(InBag, DisplayObjectsOfEquipmentAndCountsComeFreshAndBound) {
-  List<Ptr<BagItem>> shown{bag.NewBagItemFromId(kSword, 1, ItemBindType::Bind)};
+  List<Ptr<BagItem>> shown{bag.NewBagItemFromId(kMilitiaSword, 1, ItemBindType::Bind)};
   ASSERT_TRUE(As<EquipItem>(shown[0]));
   EXPECT_TRUE(shown[0]->bind);
   EXPECT_EQ(shown[0]->gid, 0u);
@@ -899,20 +899,20 @@ TEST_F(InBag, DisplayObjectsOfEquipmentAndCountsComeFreshAndBound) {
   const Ptr<BagItem> draughts = bag.NewBagItemAndNumFromId(kHealing, ItemBindType::All);
   EXPECT_EQ(draughts->num, 20);
   EXPECT_TRUE(draughts->bind);
-  EXPECT_EQ(bag.NewBagItemAndNumFromId(kOre, ItemBindType::Bind)->num, 0) << "the ore is not bound";
+  EXPECT_EQ(bag.NewBagItemAndNumFromId(kIronOre, ItemBindType::Bind)->num, 0) << "the ore is not bound";
 }
 
 TEST_F(InBag, TakingOffIntoAPlaceThatAStackHoldsReplacesTheStack) {
-  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  bag.RequestPlayerDress(PlaceOf(kMilitiaSword), EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
-  const uint32_t orePlace = PlaceOf(kOre);
+  const uint32_t orePlace = PlaceOf(kIronOre);
   PlayerEquipUndressRet reply;
   reply.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
   reply.set_dst_pos(static_cast<int>(orePlace));
   server.Push(reply);
   EXPECT_TRUE(Logged("which item 180102001 holds"));
-  EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
-  EXPECT_EQ(bag.GetBagItemFromGID(orePlace)->id(), kSword);
+  EXPECT_EQ(bag.GetBagItemCount(kIronOre), 0);
+  EXPECT_EQ(bag.GetBagItemFromGID(orePlace)->id(), kMilitiaSword);
 
   server.Mute<DeleteGodEquip>();
   bag.RequestDeleteGodEquip(2, 17);
@@ -923,7 +923,7 @@ TEST_F(InBag, TakingOffIntoAPlaceThatAStackHoldsReplacesTheStack) {
 
 // A god piece comes off its own worn set; the ordinary set is left as it is.
 TEST_F(InBag, TakingOffAGodPieceEmptiesItsOwnSet) {
-  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  bag.RequestPlayerDress(PlaceOf(kMilitiaSword), EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
   const Ptr<PlayerProperty> me = GameData::playerProperty();
   const Ptr<EquipItem> god = me->GEquipLib->NewItemToEnd<EquipItem>();
@@ -938,20 +938,20 @@ TEST_F(InBag, TakingOffAGodPieceEmptiesItsOwnSet) {
   server.Push(reply);
   EXPECT_EQ(me->GEquipLib->GetItemCount(), 0);
   ASSERT_TRUE(me->equipLib->GetItemByGid(1));
-  EXPECT_EQ(me->equipLib->GetItemByGid(1)->id(), kSword);
+  EXPECT_EQ(me->equipLib->GetItemByGid(1)->id(), kMilitiaSword);
   ASSERT_TRUE(bag.GetBagItemFromGID(kFreePlace));
   EXPECT_EQ(bag.GetBagItemFromGID(kFreePlace)->id(), kRing);
 }
 
 TEST_F(InBag, ARefusedBuyBackShowsWhyAndKeepsTheList) {
-  bag.SetRecyclePackageData({Record(kOre, 5, 1)});
+  bag.SetRecyclePackageData({Record(kIronOre, 5, 1)});
   ReBuyBackRsp refusal;
   refusal.set_retcode(static_cast<int>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH));
   refusal.item_list().Add(Record(kMoonpetal, 1, 1));
   events->changes.Clear();
   server.Push(refusal);
   EXPECT_EQ(player.Alert(), "Your bag is full.");
-  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kIronOre);
   EXPECT_THAT(events->changes, IsEmpty());
 }
 

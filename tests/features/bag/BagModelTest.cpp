@@ -16,7 +16,7 @@
 #include "protocol/Bag.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {
@@ -26,7 +26,7 @@ using namespace BagRows;
 
 constexpr int kSteps = 2000;
 constexpr int kPlaces = 40;
-constexpr int kItems[] = {kHealing, kMana, kOre, kMoonpetal, kCrystal, kPelt, kSword, kRing, kBow};
+constexpr int kItems[] = {kHealing, kMana, kIronOre, kMoonpetal, kCrystal, kPelt, kMilitiaSword, kRing, kBow};
 
 struct Stack {
   int id = 0;
@@ -101,12 +101,12 @@ class BagModel : public InWorld {
         continue;
       }
       if (roll == 1) {
-        update.item_list().Add(Record(kOre, 1 + Roll(5), Roll(2) == 0 ? 0 : -place));
+        update.item_list().Add(Record(kIronOre, 1 + Roll(5), Roll(2) == 0 ? 0 : -place));
         ++damaged;
         continue;
       }
       const int id = kItems[Roll(std::size(kItems))];
-      const int num = Roll(4) == 0 ? 0 : (id >= kSword ? 1 : 1 + Roll(30));
+      const int num = Roll(4) == 0 ? 0 : (id >= kMilitiaSword ? 1 : 1 + Roll(30));
       update.item_list().Add(Record(id, num, place));
       if (num == 0) {
         model.erase(place);

@@ -15,7 +15,7 @@
 #include "protocol/Enums.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxBag.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "world/actors/GameData.h"
@@ -44,7 +44,7 @@ class BagDecisions : public InWorld {
   // Swords at the places from `first` on.
   void AddSwords(int count, int first) {
     List<ItemProtoInfo> records;
-    for (int index = 0; index < count; ++index) records.Add(Record(kSword, 1, first + index));
+    for (int index = 0; index < count; ++index) records.Add(Record(kMilitiaSword, 1, first + index));
     Push(records);
   }
   static int Items(const BagLibrary& view) {
@@ -121,7 +121,7 @@ TEST_F(BagDecisions, AQueuedPromptWhosePlaceWasTakenByAnotherItemIsDropped) {
   EXPECT_EQ(decisions.GetBagItemFromList(), sword);
 
   // The sword is sold and a ring takes its place: the prompt must not offer the ring as the sword.
-  Push({Record(kSword, 0, 30)});
+  Push({Record(kMilitiaSword, 0, 30)});
   Push({Record(kRing, 1, 30)});
   const Ptr<BagItem> ring = bag.GetBagItemFromGID(30);
   EXPECT_EQ(decisions.GetBagItemFromList(), ring);
@@ -285,7 +285,7 @@ TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
   decisions.DressOperate(plan, *GameData::playerProperty());
   std::map<ProtoBuf::EEquipPos, int> ids;
   for (const auto& [slot, item] : plan) ids[slot] = item->id();
-  EXPECT_EQ(ids, (std::map<ProtoBuf::EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kSword},
+  EXPECT_EQ(ids, (std::map<ProtoBuf::EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kMilitiaSword},
                                                      {EEquipPos::EEquipPos_clothes, 190101002},
                                                      {EEquipPos::EEquipPos_boot, 190101004},
                                                      {EEquipPos::EEquipPos_ring, kRing}}))
@@ -342,7 +342,7 @@ TEST_F(BagDecisions, AnItemForOneMapOrAreaIsOfferedForUseOnlyThere) {
 TEST_F(BagDecisions, OnlyAUsableItemThatComesIsOfferedForQuickUse) {
   ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Scroll", .itemType = 1, .isCanUse = 1, .isPop = 1});
   UseItemTipsUI::TryClose(0);
-  Push({Record(kSword, 1, 30)});
+  Push({Record(kMilitiaSword, 1, 30)});
   EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::IsEmpty()) << "a piece of equipment";
   Push({Record(kUnknown, 1, 31)});
   EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::ElementsAre(bag.GetBagItemFromGID(31)));
@@ -401,7 +401,7 @@ TEST_F(BagDecisions, TheBatchSaleOffersEquipmentUpToQualityThreeAndOtherItemsUpT
 
 TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
   ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Gem", .itemType = 2, .sellPrice = 7});
-  const auto sword = Cast<EquipItem>(bag.GetBagItemFromID(kSword, ItemBindType::All));
+  const auto sword = Cast<EquipItem>(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All));
   bool rare = false;
   bool rareItem = false;
   EXPECT_EQ(decisions.GetItemSellPrice(sword, rare, rareItem), 20);
@@ -410,7 +410,7 @@ TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
   EXPECT_EQ(decisions.GetItemSellPrice(sword, rare, rareItem), 24) << "half of 7, to even, and nothing for no row";
   EXPECT_TRUE(rare);
   EXPECT_FALSE(rareItem);
-  EXPECT_EQ(decisions.GetItemSellPrice(bag.GetBagItemFromID(kOre, ItemBindType::All), rare, rareItem), 2);
+  EXPECT_EQ(decisions.GetItemSellPrice(bag.GetBagItemFromID(kIronOre, ItemBindType::All), rare, rareItem), 2);
   // A rune counts as a gem does.
   sword->inlayList = {0, 0, 0, 0};
   sword->holy = kUnknown;
@@ -421,8 +421,8 @@ TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
 
 // Of two swords the one-key dress takes the stronger, whichever the bag holds first.
 TEST_F(BagDecisions, TheOneKeyDressTakesTheStrongerOfTwoPiecesAndTheWornSetIsReadBySlot) {
-  const uint32_t plain = bag.GetBagItemFromID(kSword, ItemBindType::All)->gid;
-  ItemProtoInfo strong = Record(kSword, 1, 0);
+  const uint32_t plain = bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid;
+  ItemProtoInfo strong = Record(kMilitiaSword, 1, 0);
   ProtoBuf::Attr attack;
   attack.set_AttrNum(11);
   attack.set_Attrvalue(500);
@@ -430,7 +430,7 @@ TEST_F(BagDecisions, TheOneKeyDressTakesTheStrongerOfTwoPiecesAndTheWornSetIsRea
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, strong));
   server.Settle();
   const Ptr<BagItem> stronger = bag.EquipLibrary()->mList.Find(
-      [&](const Ptr<BagItem>& item) { return item->id() == kSword && item->gid != plain; });
+      [&](const Ptr<BagItem>& item) { return item->id() == kMilitiaSword && item->gid != plain; });
   ASSERT_TRUE(stronger);
   decisions.HandlerLibrarys(BagShowType::PlayerBag);
   BagOperateDataMgr::DressPlan plan;
@@ -442,16 +442,16 @@ TEST_F(BagDecisions, TheOneKeyDressTakesTheStrongerOfTwoPiecesAndTheWornSetIsRea
   bag.RequestPlayerDress(stronger->gid, EEquipPos::EEquipPos_weapon, 1);
   bag.RequestPlayerDress(bag.GetBagItemFromID(kRing, ItemBindType::All)->gid, EEquipPos::EEquipPos_ring, 1);
   server.Settle();
-  EXPECT_EQ(decisions.GetCurEquipSuitInfo(),
-            (std::map<EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kSword}, {EEquipPos::EEquipPos_ring, kRing}}));
+  EXPECT_EQ(decisions.GetCurEquipSuitInfo(), (std::map<EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kMilitiaSword},
+                                                                       {EEquipPos::EEquipPos_ring, kRing}}));
 }
 
 // The battle window, opened for a piece, puts on the strongest piece that the bag holds for that piece's place, not the
 // piece it shows.
 TEST_F(BagDecisions, TheBattleWindowWearsTheStrongestPieceOfTheBagForItsPlace) {
-  const Ptr<EquipItem> plain = As<EquipItem>(bag.GetBagItemFromID(kSword, ItemBindType::All));
+  const Ptr<EquipItem> plain = As<EquipItem>(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All));
   ASSERT_TRUE(plain);
-  ItemProtoInfo strong = Record(kSword, 1, 0);
+  ItemProtoInfo strong = Record(kMilitiaSword, 1, 0);
   ProtoBuf::Attr attack;
   attack.set_AttrNum(11);
   attack.set_Attrvalue(500);
@@ -459,7 +459,7 @@ TEST_F(BagDecisions, TheBattleWindowWearsTheStrongestPieceOfTheBagForItsPlace) {
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, strong));
   server.Settle();
   const Ptr<BagItem> stronger = bag.EquipLibrary()->mList.Find(
-      [&](const Ptr<BagItem>& item) { return item->id() == kSword && item->gid != plain->gid; });
+      [&](const Ptr<BagItem>& item) { return item->id() == kMilitiaSword && item->gid != plain->gid; });
   ASSERT_TRUE(stronger);
 
   const Ref<Node> holder = As<Node>(LoadAndWait("UI/Prefab/Bag/BettleEquip"));
@@ -482,11 +482,12 @@ TEST_F(BagDecisions, TheBattleWindowWearsTheStrongestPieceOfTheBagForItsPlace) {
 
 // Of pieces equally strong, the one-key dress takes the first in the bag's order.
 TEST_F(BagDecisions, OfEquallyStrongPiecesTheOneKeyDressTakesTheFirst) {
-  const Ptr<BagItem> first = bag.GetBagItemFromID(kSword, ItemBindType::All);
+  const Ptr<BagItem> first = bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All);
   const int place = static_cast<int>(first->gid);
-  Push({Record(kSword, 1, place), Record(kSword, 1, 30), Record(kSword, 1, 31), Record(kSword, 1, 32)});
-  ASSERT_EQ(bag.EquipLibrary()->GetAllItemById(kSword, ItemBindType::All).Count(), 4);
-  ASSERT_EQ(bag.EquipLibrary()->GetAllItemById(kSword, ItemBindType::All).First(), first);
+  Push({Record(kMilitiaSword, 1, place), Record(kMilitiaSword, 1, 30), Record(kMilitiaSword, 1, 31),
+        Record(kMilitiaSword, 1, 32)});
+  ASSERT_EQ(bag.EquipLibrary()->GetAllItemById(kMilitiaSword, ItemBindType::All).Count(), 4);
+  ASSERT_EQ(bag.EquipLibrary()->GetAllItemById(kMilitiaSword, ItemBindType::All).First(), first);
   decisions.HandlerLibrarys(BagShowType::PlayerBag);
   BagOperateDataMgr::DressPlan plan;
   decisions.DressOperate(plan, *GameData::playerProperty());
@@ -496,7 +497,7 @@ TEST_F(BagDecisions, OfEquallyStrongPiecesTheOneKeyDressTakesTheFirst) {
 
 // A feature that needs an item either finds it in the bag or offers the shop.
 TEST_F(BagDecisions, AnItemNotInTheBagIsLookedForInTheShop) {
-  EXPECT_TRUE(decisions.BagItemGOTOStore(kOre));
+  EXPECT_TRUE(decisions.BagItemGOTOStore(kIronOre));
   EXPECT_EQ(player.Alert(), "");
   Push({Record(BagMgr::kExpandItem, 0, static_cast<int>(bag.GetBagItemFromID(kExpansion, ItemBindType::All)->gid))});
   EXPECT_FALSE(decisions.BagItemGOTOStore(BagMgr::kExpandItem));

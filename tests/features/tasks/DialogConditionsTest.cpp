@@ -25,7 +25,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
@@ -68,9 +68,9 @@ class DialogConditions : public InWorld {
 };
 
 TEST_F(DialogConditions, EquipmentIsHandedInAtTheSubmitNpcOnceTheBagHoldsWhatTheServerStillLacks) {
-  ASSERT_EQ(InBag(BagRows::kSword), 1);
+  ASSERT_EQ(InBag(BagRows::kMilitiaSword), 1);
   // Three swords, of which the server has two: the one in the bag is enough.
-  const auto swords = Condition(503, BagRows::kSword, 3, 2);
+  const auto swords = Condition(503, BagRows::kMilitiaSword, 3, 2);
   const auto task = OwnerOf(swords, 930101, kEdda);
   TaskType& kind = *swords->logic;
   EXPECT_EQ(kind.getCurVale(*swords), 3);
@@ -88,7 +88,7 @@ TEST_F(DialogConditions, TheHandInTakesTheFirstGoodsTheBagHoldsEnoughOf) {
   ASSERT_EQ(InBag(BagRows::kPelt), 3);
   const auto pelts = Condition(502, BagRows::kPelt, 5);
   const auto task = OwnerOf(pelts, 930109, kEdda);
-  const auto swords = Condition(502, BagRows::kSword, 1);
+  const auto swords = Condition(502, BagRows::kMilitiaSword, 1);
   swords->data(task.Get());
   task->needConds.Add(swords);
   EXPECT_EQ(task->TryChange(kEdda), swords) << "two pelts short, but the sword is there";
@@ -255,7 +255,8 @@ TEST_F(DialogConditions, TheQuestionIsAskedOnlyByItsNpc) {
 }
 
 TEST_F(DialogConditions, TheTrackerTextsNameTheirThings) {
-  EXPECT_THAT(Condition(503, BagRows::kSword, 2)->logic->uvc("Bring {u} x{v}", *Condition(503, BagRows::kSword, 2)),
+  EXPECT_THAT(Condition(503, BagRows::kMilitiaSword, 2)
+                  ->logic->uvc("Bring {u} x{v}", *Condition(503, BagRows::kMilitiaSword, 2)),
               testing::AllOf(testing::HasSubstr("Militia Sword"), testing::HasSubstr("2")));
   EXPECT_THAT(Condition(901, 150100001, 1)->logic->uvc("Face {u}", *Condition(901, 150100001, 1)),
               testing::HasSubstr("Wild Boar"));

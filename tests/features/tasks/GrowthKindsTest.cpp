@@ -16,7 +16,7 @@
 #include "features/tasks/kinds/interfaceTaskComplexData.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Missions.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"

@@ -26,7 +26,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
@@ -555,11 +555,11 @@ TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
     bool handedIn;
   };
   const Case cases[] = {
-      {"ore", TaskTypeInfo::Task_item, BagRows::kOre, 0, false, false},
-      {"ore to choose", TaskTypeInfo::Task_item, BagRows::kOre, 0, true, false},
+      {"ore", TaskTypeInfo::Task_item, BagRows::kIronOre, 0, false, false},
+      {"ore to choose", TaskTypeInfo::Task_item, BagRows::kIronOre, 0, true, false},
       {"a quest item", TaskTypeInfo::Task_item, BagRows::kPelt, 0, false, true},
-      {"ore of the own profession", TaskTypeInfo::Task_profItem, BagRows::kOre, ownProfession, false, false},
-      {"ore of another profession", TaskTypeInfo::Task_profItem, BagRows::kOre, ownProfession + 1, false, true},
+      {"ore of the own profession", TaskTypeInfo::Task_profItem, BagRows::kIronOre, ownProfession, false, false},
+      {"ore of another profession", TaskTypeInfo::Task_profItem, BagRows::kIronOre, ownProfession + 1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -621,7 +621,7 @@ TEST_F(TaskActions, AFullBagStopsAHandInWhoseNextTaskGivesAnItem) {
   next.id = 939102;
   ConfigMgr::Inst()
       .Task.Put(std::move(next))
-      ->m_receAdd.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kOre, 999));
+      ->m_receAdd.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kIronOre, 999));
   ConfigMgr::Inst().ChoiceChoice.Put({.id = 9392, .desc = "Take the ore", .nexttask = 939102});
   TaskDataConfig fork;
   fork.id = 939101;
@@ -673,7 +673,7 @@ TEST_F(TaskActions, AHandInRefusedForAFullBagEndsTheRunAndTheRouteOfItsTask) {
   ASSERT_TRUE(BagMgr::Inst().IsFull());
   server.Mute<CGSubmitMissionReq>();
   const auto task = Task(enumTaskStatus::Complete, 101, kBoar, 3, 3);
-  task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kOre, 999));
+  task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kIronOre, 999));
   ConfigMgr::Inst().Task.Put(*task->config);
   for (const bool runsIt : {false, true}) {
     SCOPED_TRACE(runsIt);

@@ -38,7 +38,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"

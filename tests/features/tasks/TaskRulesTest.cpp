@@ -25,7 +25,7 @@
 #include "features/tasks/uintc.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"

@@ -32,7 +32,7 @@
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
@@ -499,7 +499,7 @@ TEST_F(NpcTaskDialog, ADoneTaskTappedInTheListIntoAFullBagSaysSo) {
   done->config->name = "A Word Delivered";
   const auto ore = New<TaskComplex>();
   ore->type_0 = TaskTypeInfo::Task_item;
-  ore->id_1 = BagRows::kOre;
+  ore->id_1 = BagRows::kIronOre;
   ore->finValue_2 = 999;  // more than the stacks in the bag can take
   done->config->m_sub.Add(ore);
   ShowEddasList({done});

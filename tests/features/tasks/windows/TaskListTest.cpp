@@ -21,7 +21,7 @@
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/tasks/windows/TasklistUIItem.h"
 #include "protocol/Missions.h"
-#include "tests/features/bag/BagRows.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TaskConditions.h"
@@ -286,7 +286,7 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
     condition->param3_5 = forProfession;
     row.m_sub.Add(condition);
   };
-  reward(TaskTypeInfo::Task_item, BagRows::kOre, 2);
+  reward(TaskTypeInfo::Task_item, BagRows::kIronOre, 2);
   reward(TaskTypeInfo::Task_profItem, BagRows::kMana, 5, profession + 1);
   reward(TaskTypeInfo::Task_value, 106, 300);
   reward(TaskTypeInfo::Task_profItem, BagRows::kHealing, 1, profession);
@@ -309,7 +309,7 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
     slots.emplace_back(slot->mItem->id(), counted ? slot->numObj->GetText() : "");
   }
   EXPECT_THAT(slots, testing::ElementsAre(std::pair(BagRows::kHealing, std::string()),
-                                          std::pair(BagRows::kOre, std::string("2"))));
+                                          std::pair(BagRows::kIronOre, std::string("2"))));
   EXPECT_TRUE(player.Sees("Rewards"));
   EXPECT_FLOAT_EQ(face->m_taskAwardT_hasget->LocalPosition().y, -20) << "no chapter's rewards above them";
 
@@ -360,7 +360,7 @@ TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
   EXPECT_FLOAT_EQ(y(face->m_chapterAwardT_hasget), -124);
 
   // With an item for the chapter's end and one for the task, both sets show, the task's below the chapter's.
-  story->configChapter->m_comAward.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kOre, 2));
+  story->configChapter->m_comAward.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kIronOre, 2));
   story->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kMana, 1));
   player.Close(WinID::Task);
   player.Open(WinID::Task);
