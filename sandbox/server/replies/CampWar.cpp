@@ -404,6 +404,11 @@ KEEP_ROLE_STATE(CampWarPart, &CampWarPart::onField, &CampWarPart::modeBefore, &C
 
 }  // namespace
 
+std::optional<Vec3> SandboxCampWar::RelivePoint(SandboxServer& server) {
+  if (!server.State<Accounts>().playing || Role(server).info.mapId() != kWarMap) return std::nullopt;
+  return CampOf(server) == 1 ? kBrightSide : kDarkSide;
+}
+
 void SandboxCampWar::RoleKilled(SandboxServer& server, uint64_t victim) {
   if (!server.State<Accounts>().playing || !Part(server).onField) return;
   const Ptr<SandboxPeer> client = server.Peer();

@@ -14,10 +14,14 @@
 #include "features/camp/war/CampFightDuplicateUI.h"
 #include "features/camp/war/CampFightInfoItem.h"
 #include "features/camp/war/CampFightResult.h"
+#include "net/GameNetWork.h"
+#include "protocol/Attributes.h"
 #include "protocol/Camp.h"
+#include "protocol/Character.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/IWin.h"
@@ -293,6 +297,23 @@ TEST_F(CampWar, NumbersOfOneFrameTakeTheSlotsInTurn) {
   EXPECT_TRUE(ComboTexts().empty());
   CampFightComboInst::addText("7");
   EXPECT_TRUE(RunUntil([] { return ComboTexts() == std::vector<std::string>{"7"}; }, 1));
+}
+
+// A free relive on the field gets up on the fighter's own camp's side, not among the other camp's tents.
+TEST_F(CampWar, AFreeReliveOnTheFieldGetsUpOnTheOwnCampsSide) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ActivityMgr::Inst().RequestToCampWarScene();
+  server.Settle();
+  ASSERT_EQ(Role().info.mapId(), 210105003u);
+  world.CorrectPlayer({30, 0, 20});
+  world.SetPlayerHealth(0);
+  server.Settle();
+  ProtoBuf::PlayerReliveRequest request;
+  request.set_reliveType(ProtoBuf::PlayerReliveRequest::Type::enRelive_free);
+  GameNetWork::Inst().SendDataToLogicServer(request);
+  server.Settle();
+  EXPECT_EQ(world.PlayerPosition(), Vec3(24, 0, 36)) << "the Dusk's side";
+  EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
 }
 
 TEST_F(CampWar, RefusedEntriesAndLeavesShowTheirCode) {
