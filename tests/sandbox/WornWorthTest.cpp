@@ -5,7 +5,10 @@
 
 #include "base/Format.h"
 
+#include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/WornPiece.h"
+#include "config/tables/Item.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
@@ -41,6 +44,7 @@ constexpr uint32_t kRubyIII = 181601003;
 constexpr uint32_t kEmberCrown = 191501006;    // a god piece
 constexpr uint32_t kRingOfRenown = 193401001;  // health 60
 constexpr uint32_t kRingsHealth = 60;
+constexpr int kLastWeaponRune = 70;  // the sub types of runes for weapons end here, those for clothes follow
 constexpr uint32_t kHealingDraught = 180101001;
 constexpr uint32_t kBoarHunter = 3100102;  // a title worn for its attack of 20
 constexpr uint32_t kTitlesAttack = 20;
@@ -105,6 +109,26 @@ TEST_F(WornPieceRule, CountsAPieceAsItsPagesDo) {
   EXPECT_GT(ValueIn(Utility::WornPieceAttributes(inlaid, 0), PlayerAttr::P_AP),
             ValueIn(Utility::WornPieceAttributes(SandboxBag::Piece(BagRows::kIronSword), 0), PlayerAttr::P_AP))
       << "the gems add";
+}
+
+// Each rune is worth something in a piece of its kind, a weapon's in the sword and a coat's in the coat, and the
+// piece's pages count it as the shared rule does.
+TEST_F(WornPieceRule, EveryRuneAddsToThePieceItIsSetIn) {
+  int runes = 0;
+  for (const auto& row : ConfigMgr::Inst().ItemItem.configs()) {
+    if (!ConfigMgrEx::IsRuneItem(row)) continue;
+    SCOPED_TRACE(row->name);
+    ++runes;
+    const ItemProtoInfo plain =
+        SandboxBag::Piece(row->subType <= kLastWeaponRune ? BagRows::kIronSword : BagRows::kWardensCoat);
+    ItemProtoInfo runed = plain;
+    runed.set_holy(row->id);
+    EXPECT_GT(Utility::WornPieceComat(runed, 0), Utility::WornPieceComat(plain, 0));
+    const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(static_cast<int>(runed.item_id()), 1);
+    piece->InitNetData(runed);
+    EXPECT_EQ(Utility::WornPieceComat(runed, 0), piece->comat());
+  }
+  EXPECT_GT(runes, 0);
 }
 
 class WornWorth : public InWorld {
