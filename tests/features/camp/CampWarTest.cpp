@@ -10,6 +10,7 @@
 #include "features/bag/BagItem.h"
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampFightComboInst.h"
+#include "features/camp/CampMgr.h"
 #include "features/camp/war/CampFightComboUI.h"
 #include "features/camp/war/CampFightDuplicateUI.h"
 #include "features/camp/war/CampFightInfoItem.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -314,6 +316,18 @@ TEST_F(CampWar, AFreeReliveOnTheFieldGetsUpOnTheOwnCampsSide) {
   server.Settle();
   EXPECT_EQ(world.PlayerPosition(), Vec3(24, 0, 36)) << "the Dusk's side";
   EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
+}
+
+// A kill on the field is one of the kills that the camp's honour page counts.
+TEST_F(CampWar, AKillOnTheFieldCountsInTheCampsHonour) {
+  ActivityMgr::Inst().RequestToCampWarScene();
+  server.Settle();
+  const uint32_t before = Role().Attribute(PlayerAttr::P_CAMP_KILLERS);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "campwar", {"kill", "2"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_CAMP_KILLERS), before + 2);
+  EXPECT_EQ(CampMgr::Inst().HonorInfo().killNum, static_cast<int>(before + 2));
 }
 
 TEST_F(CampWar, RefusedEntriesAndLeavesShowTheirCode) {
