@@ -766,6 +766,33 @@ TEST_F(RefinePage, TheStrengthenBarFollowsTheLevelUpOfABatch) {
   EXPECT_TRUE(player.Sees("30/150")) << "a step by hand after the batch moves the bar";
 }
 
+// A batch that takes the slot to its highest level ends the automatic strengthening there.
+TEST_F(RefinePage, AutomaticStrengtheningEndsAtTheHighestLevel) {
+  constexpr int kLastRow = 9;  // 300 to fill, 40 a step: eight steps
+  TwoSwords(0);
+  EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
+  stored.set_strenlv(kLastRow);
+  stored.set_strenExp(0);
+  PlayerEquipSlotUpdateRet update;
+  update.update().Add(stored);
+  server.Push(update);
+  server.Settle();
+  const auto page = New<EquipWinparam>();
+  page->equipType = EEquipType::EStrengthen;
+  page->equipItem = Worn();
+  player.Open(WinID::Equip, page);
+  player.Settle();
+  player.Tap("autoRefine");
+  for (int step = 0; step < 8; ++step)
+    server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN);
+  server.Settle();
+  LetTimePass(1.5f);
+  EXPECT_EQ(stored.strenlv(), kLastRow + 1);
+  EXPECT_TRUE(player.Sees("This slot is at its highest level."));
+  EXPECT_TRUE(player.CanTap("autoRefine")) << "Automatic is offered again, and Stop gone";
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0);
+}
+
 // The strengthen page names the piece beside its icon, what a strengthening of the piece's level costs, and each
 // attribute with what it adds.
 TEST_F(RefinePage, TheStrengthenPageNamesThePieceAndTheGoldItCosts) {

@@ -222,6 +222,10 @@ void EquipRefineUI::ShowContent() {
   if (row) {
     materialObj->BindData(CurrencyType::Gold, row->gold);
     refineObj->SetActive(true);
+  } else if (isAutoRefine) {
+    // A batch that took the slot to its highest level ends the automatic strengthening: there is no next batch.
+    barcount = -1;
+    SetAutoRefine(false);
   }
   const int now = item.str_comat();
   std::string comat = ToText(now);
