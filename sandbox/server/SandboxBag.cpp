@@ -7,6 +7,7 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/FightPower.h"
 #include "config/lookups/WornPiece.h"
+#include "config/tables/Attribute.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
@@ -30,8 +31,6 @@ KEEP_RECORD(SandboxBag, &SandboxBag::items, &SandboxBag::worn, &SandboxBag::expa
 namespace {
 
 constexpr int kEquipLabel = 4;
-
-void SetWorth(const SandboxBag& bag, const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set);
 // The kinds of spent attribute points, the one spent on Power first.
 constexpr int kSpentKinds = 6;
 constexpr int kGodPiece = 2;            // an equipment row's `gold`
@@ -162,7 +161,7 @@ void SandboxBag::Outfit(SandboxRole& role) {
   if (held.stocked) return;
   StockUp(held, &role, true);
   // A new role is whole, with what it wears.
-  SetWorth(held.bag, role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
+  held.bag.SetFigures(role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
   role.SetAttribute(PlayerAttr::P_HP, role.Attribute(PlayerAttr::P_MAX_HP));
   role.SetAttribute(PlayerAttr::P_MP, role.Attribute(PlayerAttr::P_MAX_MP));
 }
@@ -297,8 +296,8 @@ int StrengthenLevel(const SandboxRole& role, int slot) {
 }
 
 // The figures of the character sheet that follow what the role is and wears: max health and mana, and the combat
-// attributes. Each is what the role has of its own, by its level, and what its worn pieces and the title it wears for
-// its attributes add. Speed, the primary attributes and what heals are kept as they are.
+// attributes. Each is what the role has of its own, by its level and its primary attributes, and what its worn pieces
+// and the title it wears for its attributes add. Speed, the primary attributes and what heals are kept as they are.
 constexpr PlayerAttr kSheetFigures[] = {
     PlayerAttr::P_MAX_HP,  PlayerAttr::P_MAX_MP,     PlayerAttr::P_AP,           PlayerAttr::P_DP,
     PlayerAttr::P_MAT,     PlayerAttr::P_MDP,        PlayerAttr::P_PHYHIT,       PlayerAttr::P_PHYDODGE,
@@ -314,17 +313,42 @@ void AddTo(List<Attr>& sums, const Attr& gained) {
   }
 }
 
+Attr MakeAttr(PlayerAttr attribute, uint32_t value) {
+  Attr made;
+  made.set_AttrNum(static_cast<uint32_t>(attribute));
+  made.set_Attrvalue(value);
+  return made;
+}
+
 uint32_t ValueIn(const List<Attr>& attributes, PlayerAttr attribute) {
   const int at = attributes.FindIndex([&](const Attr& each) { return each.AttrNum() == uint32_t(attribute); });
   return at < 0 ? 0 : attributes[at].Attrvalue();
 }
 
-// What the role has of its own of a figure of the sheet's, by its level.
-uint32_t OwnFigure(const SandboxRole& role, PlayerAttr attribute) {
+// What the role has of its own of the sheet's figures, as the server numbers attributes: the health and mana of its
+// level, and what each of its six primary attributes converts into for its calling, from every point of it, those it
+// was born with as well as those it spent.
+List<Attr> OwnFigures(const SandboxRole& role) {
+  constexpr int kPrimaries = 6;
+  constexpr int64_t kTenThousandths = 10000;
+  List<Attr> own;
   const uint32_t level = role.Attribute(PlayerAttr::P_LEVEL);
-  if (attribute == PlayerAttr::P_MAX_HP) return SandboxProgress::OwnHealth(level);
-  if (attribute == PlayerAttr::P_MAX_MP) return SandboxProgress::OwnMana(level);
-  return 0;
+  AddTo(own, MakeAttr(PlayerAttr::P_MAX_HP, SandboxProgress::OwnHealth(level)));
+  AddTo(own, MakeAttr(PlayerAttr::P_MAX_MP, SandboxProgress::OwnMana(level)));
+  const auto profession = static_cast<int>(role.Attribute(PlayerAttr::P_PROF));
+  for (int index = 0; index < kPrimaries; ++index) {
+    const int64_t points = role.Attribute(static_cast<PlayerAttr>(static_cast<int>(PlayerAttr::P_POWER) + index));
+    const auto row = ConfigMgr::Inst().AttributeConvert.configs().FirstWhere([&](const AttributeConvertConfig& each) {
+      return each.attribute_Id == index + 1 && each.professionID == profession;
+    });
+    if (!row) continue;
+    for (const auto& converted : row->attribute) {
+      if (converted.Type <= 0 || converted.Value <= 0) continue;
+      const auto attribute = static_cast<PlayerAttr>(Utility::GetConfigIdByAttrId(converted.Type));
+      AddTo(own, MakeAttr(attribute, static_cast<uint32_t>(points * converted.Value / kTenThousandths)));
+    }
+  }
+  return own;
 }
 
 }  // namespace
@@ -339,7 +363,7 @@ List<Attr> SandboxBag::WornAttributes(const SandboxRole& role) const {
 }
 
 uint32_t SandboxBag::SheetFigure(const SandboxRole& role, PlayerAttr attribute) const {
-  return OwnFigure(role, attribute) + ValueIn(WornAttributes(role), attribute);
+  return ValueIn(OwnFigures(role), attribute) + ValueIn(WornAttributes(role), attribute);
 }
 
 uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
@@ -364,27 +388,21 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
          points * SandboxRole::kPowerPerPoint;
 }
 
-namespace {
-
-// Sets fight power and the figures of the sheet that follow what the role wears through `set`, and then, where max
-// health or mana fell below what the role has, that too: taking a piece off never leaves more than the whole, and
-// putting one on adds to the whole alone.
-void SetWorth(const SandboxBag& bag, const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set) {
-  set(PlayerAttr::P_FIGHT_POWER, bag.FightPower(role));
-  const List<Attr> gained = bag.WornAttributes(role);
-  for (const PlayerAttr attribute : kSheetFigures)
-    set(attribute, OwnFigure(role, attribute) + ValueIn(gained, attribute));
+void SandboxBag::SetFigures(const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set) const {
+  set(PlayerAttr::P_FIGHT_POWER, FightPower(role));
+  const List<Attr> own = OwnFigures(role);
+  const List<Attr> gained = WornAttributes(role);
+  for (const PlayerAttr attribute : kSheetFigures) set(attribute, ValueIn(own, attribute) + ValueIn(gained, attribute));
+  // Taking a piece off never leaves more than the whole, and putting one on adds to the whole alone.
   for (const auto [current, whole] :
        {std::pair{PlayerAttr::P_HP, PlayerAttr::P_MAX_HP}, std::pair{PlayerAttr::P_MP, PlayerAttr::P_MAX_MP}}) {
     if (role.Attribute(current) > role.Attribute(whole)) set(current, role.Attribute(whole));
   }
 }
 
-}  // namespace
-
 void SandboxBag::TellFightPower(SandboxServer& server) {
   SandboxWorld& world = SandboxWorld::Of(server);
-  SetWorth(Of(server), server.State<Accounts>().Playing(), [&](PlayerAttr attribute, uint32_t value) {
+  Of(server).SetFigures(server.State<Accounts>().Playing(), [&](PlayerAttr attribute, uint32_t value) {
     if (world.PlayerAttribute(attribute) == value) return;
     if (attribute == PlayerAttr::P_HP) return world.SetPlayerHealth(value);
     world.SetPlayerAttribute(attribute, value);
@@ -397,7 +415,7 @@ void SandboxBag::SetWorthOnEntry(SandboxServer& server) {
   const bool wholeHealth = role.Attribute(PlayerAttr::P_HP) >= role.Attribute(PlayerAttr::P_MAX_HP);
   const bool wholeMana = role.Attribute(PlayerAttr::P_MP) >= role.Attribute(PlayerAttr::P_MAX_MP);
   const uint32_t standing = role.info.curstate();
-  SetWorth(Of(server), role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
+  Of(server).SetFigures(role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
   if (wholeHealth && role.Attribute(PlayerAttr::P_HP) > 0) {
     role.SetAttribute(PlayerAttr::P_HP, role.Attribute(PlayerAttr::P_MAX_HP));
   }

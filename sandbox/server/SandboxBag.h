@@ -5,6 +5,7 @@
 //   bag.Gain(item);   // finds a place, and pushes the update
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -66,9 +67,13 @@ class SandboxBag {
   // What the worn pieces and the title worn for its attributes give the role, summed, as the server numbers
   // attributes: the pieces counted as their worth is.
   List<Attr> WornAttributes(const SandboxRole& role) const;
-  // A figure of the character sheet's that follows what the role wears: its max health or mana, its own by its level
-  // and what it wears, or a combat attribute, what it wears alone.
+  // A figure of the character sheet's that follows what the role is and wears: its max health or mana, or a combat
+  // attribute. Each is what the role has of its own, by its level and what its primary attributes convert into for
+  // its calling, and what it wears.
   uint32_t SheetFigure(const SandboxRole& role, PlayerAttr attribute) const;
+  // Sets fight power and every figure of that rule through `set`, and then health and mana where they stand above
+  // their whole.
+  void SetFigures(const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set) const;
   // Sets the playing role's fight power from that rule, and the figures of its character sheet from what it is and
   // wears, which tells the client what has changed. Health and mana above a whole that fell come down to it.
   static void TellFightPower(SandboxServer& server);

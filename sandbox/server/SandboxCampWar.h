@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "base/Math.h"
 
 namespace kelm {
 
@@ -12,6 +15,8 @@ namespace SandboxCampWar {
 
 // The role has struck down the player `victim`; nothing unless she is on the field.
 void RoleKilled(SandboxServer& server, uint64_t victim);
+// Where the role gets up after a free relive on the field: her own camp's side. Nothing off the field.
+std::optional<Vec3> RelivePoint(SandboxServer& server);
 
 }  // namespace SandboxCampWar
 }  // namespace kelm

@@ -15,6 +15,7 @@
 #include "config/tables/Activity.h"
 #include "config/tables/Area.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "config/tables/Mapboss.h"
 #include "config/tables/Monster.h"
@@ -189,6 +190,26 @@ TEST_F(DungeonContent, EveryInstanceShowsItsGoalAndNamesItsBosses) {
     EXPECT_FALSE(named.IsEmpty()) << instance->duplicateName;
     for (const int boss : InstanceGoal::ShownBosses(*instance)) {
       EXPECT_TRUE(named.Contains(boss)) << boss << " of " << instance->duplicateName << " is not in its goal";
+    }
+  }
+}
+
+// What a dungeon leaves is said once: every run of a listed dungeon names its spoils, the ones its Rewards row shows
+// and a win gives, and the list's line under the dungeon names each of them.
+TEST_F(DungeonContent, EveryDungeonNamesWhatItsRunsLeaveAndItsLineSaysSo) {
+  for (const Dungeon& dungeon : dungeons) {
+    const std::string line = ToLower(dungeon.group->dropDesc);
+    for (const auto& instance : dungeon.instances) {
+      const auto spoils = Split(instance->itemsShow, ',', EmptyPieces::Drop);
+      EXPECT_FALSE(spoils.empty()) << instance->duplicateName << " names no spoils";
+      for (const std::string& piece : spoils) {
+        const auto item = ConfigMgr::GetItemItemCfg(ParseInt(piece).value_or(0));
+        ASSERT_TRUE(item) << piece << " of " << instance->duplicateName;
+        for (const std::string& word : Split(ToLower(item->name), ' ', EmptyPieces::Drop)) {
+          EXPECT_NE(line.find(word), std::string::npos)
+              << dungeon.group->name << "'s line \"" << dungeon.group->dropDesc << "\" does not name " << item->name;
+        }
+      }
     }
   }
 }

@@ -139,8 +139,10 @@ TEST_F(ShortOfHealth, EnteringShortBringsTheHealthAndManaBack) {
   ASSERT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), 300u);
   const auto full = Role().Attribute(PlayerAttr::P_MAX_HP);
   const auto fullMana = Role().Attribute(PlayerAttr::P_MAX_MP);
-  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, 120));
-  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == fullMana; }, 120));
+  // A few points every few seconds: long enough for the whole of what is short to come back.
+  const int seconds = static_cast<int>(std::max(full - 300, fullMana - 50));
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) == full; }, seconds));
+  EXPECT_TRUE(RunUntil([&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_MP) == fullMana; }, seconds));
 }
 
 TEST_F(InWorld, HealthSetShortByAScriptComesBack) {

@@ -115,8 +115,10 @@ TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff)
       {BagRows::kMana, PlayerAttr::P_MP, 100, 200},     // two of 80, up to the most of 200
       // The baker's bread and the camp's ration are eaten as a draught is drunk.
       {kSunrootBread, PlayerAttr::P_HP, 100, 300},  // two of 100
-      {kCampRation, PlayerAttr::P_HP, 100, 500},    // two of 300, up to the most of 500
+      {kCampRation, PlayerAttr::P_HP, 100, 0},      // two of 300, up to the most
   };
+  const uint32_t mostHealth = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  ASSERT_LT(mostHealth, 700u) << "two rations would not reach the most";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draught);
     Give(c.draught, 2);
@@ -129,7 +131,7 @@ TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff)
     server.Settle();
     player.Settle();
     Use(c.draught, 2);
-    EXPECT_EQ(world.PlayerAttribute(c.attribute), c.after);
+    EXPECT_EQ(world.PlayerAttribute(c.attribute), c.after == 0 ? mostHealth : c.after);
     EXPECT_EQ(bag().Held(c.draught), held - 2);
   }
 

@@ -5,12 +5,16 @@
 
 #include "base/Format.h"
 
+#include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/WornPiece.h"
+#include "config/tables/Item.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/emblems/TitleMgr.h"
+#include "features/emblems/points/AttributePointsUI.h"
 #include "features/equipment/AttriData.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
@@ -40,6 +44,7 @@ constexpr uint32_t kRubyIII = 181601003;
 constexpr uint32_t kEmberCrown = 191501006;    // a god piece
 constexpr uint32_t kRingOfRenown = 193401001;  // health 60
 constexpr uint32_t kRingsHealth = 60;
+constexpr int kLastWeaponRune = 70;  // the sub types of runes for weapons end here, those for clothes follow
 constexpr uint32_t kHealingDraught = 180101001;
 constexpr uint32_t kBoarHunter = 3100102;  // a title worn for its attack of 20
 constexpr uint32_t kTitlesAttack = 20;
@@ -106,6 +111,26 @@ TEST_F(WornPieceRule, CountsAPieceAsItsPagesDo) {
       << "the gems add";
 }
 
+// Each rune is worth something in a piece of its kind, a weapon's in the sword and a coat's in the coat, and the
+// piece's pages count it as the shared rule does.
+TEST_F(WornPieceRule, EveryRuneAddsToThePieceItIsSetIn) {
+  int runes = 0;
+  for (const auto& row : ConfigMgr::Inst().ItemItem.configs()) {
+    if (!ConfigMgrEx::IsRuneItem(row)) continue;
+    SCOPED_TRACE(row->name);
+    ++runes;
+    const ItemProtoInfo plain =
+        SandboxBag::Piece(row->subType <= kLastWeaponRune ? BagRows::kIronSword : BagRows::kWardensCoat);
+    ItemProtoInfo runed = plain;
+    runed.set_holy(row->id);
+    EXPECT_GT(Utility::WornPieceComat(runed, 0), Utility::WornPieceComat(plain, 0));
+    const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(static_cast<int>(runed.item_id()), 1);
+    piece->InitNetData(runed);
+    EXPECT_EQ(Utility::WornPieceComat(runed, 0), piece->comat());
+  }
+  EXPECT_GT(runes, 0);
+}
+
 class WornWorth : public InWorld {
  protected:
   WornWorth() {
@@ -129,21 +154,23 @@ class WornWorth : public InWorld {
     server.Settle();
     player.Settle();
   }
+  // The attack of the role of its own, from its strength and precision, with nothing worn.
+  const uint32_t bare = Sheet(PlayerAttr::P_AP);
   void Check(const char* step) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(Sheet(PlayerAttr::P_AP), static_cast<uint32_t>(PageAttack())) << "the sheet's attack";
+    EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack()))
+        << "the sheet's attack: the role's own and the page's";
     EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER), SandboxRole::kBareFightPower + Sword()->comat())
         << "fight power is the bare role's and what the sword's page says it is worth";
   }
 };
 
 TEST_F(WornWorth, TheSheetAndFightPowerFollowTheForge) {
-  ASSERT_EQ(Sheet(PlayerAttr::P_AP), 0u);
   const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All);
   BagMgr::Inst().RequestPlayerDress(sword->gid, EEquipPos::EEquipPos_weapon, 1);
   Settle();
   ASSERT_TRUE(Slot() && Sword());
-  EXPECT_GT(Sheet(PlayerAttr::P_AP), 0u);
+  EXPECT_GT(Sheet(PlayerAttr::P_AP), bare);
   Check("worn");
 
   const uint32_t worn = Sheet(PlayerAttr::P_FIGHT_POWER);
@@ -184,7 +211,7 @@ TEST_F(WornWorth, TheSheetAndFightPowerFollowTheForge) {
   BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(kRingOfRenown, ItemBindType::All)->gid,
                                     EEquipPos::EEquipPos_ring, 1);
   Settle();
-  EXPECT_EQ(Sheet(PlayerAttr::P_AP), static_cast<uint32_t>(PageAttack() + 3));
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack() + 3));
   EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER),
             SandboxRole::kBareFightPower + Sword()->comat() + Utility::WornPieceComat(ring, 0));
   BagMgr::Inst().RequestEquipUndress(EEquipPos::EEquipPos_ring, 1);
@@ -193,7 +220,7 @@ TEST_F(WornWorth, TheSheetAndFightPowerFollowTheForge) {
   // Taken off, it gives nothing.
   BagMgr::Inst().RequestEquipUndress(EEquipPos::EEquipPos_weapon, 1);
   Settle();
-  EXPECT_EQ(Sheet(PlayerAttr::P_AP), 0u);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare);
   EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER), SandboxRole::kBareFightPower);
 }
 
@@ -202,8 +229,8 @@ TEST_F(WornWorth, TheSheetAndFightPowerFollowTheForge) {
 TEST_F(WornWorth, APiecesHealthAndManaAddToTheRolesOwn) {
   constexpr uint32_t kMakersMana = 30;
   SandboxWorld& world = SandboxWorld::Of(server);
-  const uint32_t ownHealth = SandboxProgress::OwnHealth(1);
-  const uint32_t ownMana = SandboxProgress::OwnMana(1);
+  const uint32_t ownHealth = Sheet(PlayerAttr::P_MAX_HP);
+  const uint32_t ownMana = Sheet(PlayerAttr::P_MAX_MP);
   ASSERT_EQ(Sheet(PlayerAttr::P_MAX_HP), ownHealth);
   ASSERT_EQ(Sheet(PlayerAttr::P_HP), ownHealth);
   ItemProtoInfo ring = SandboxBag::Piece(kRingOfRenown);
@@ -281,19 +308,54 @@ TEST_F(WornWorth, ATitlesAttackStaysBesideTheGears) {
   TitleMgr::Inst().NetUseTitle(static_cast<int>(kBoarHunter));
   Settle();
   ASSERT_EQ(Sheet(PlayerAttr::P_ADDATTR_TITLE), kBoarHunter);
-  EXPECT_EQ(Sheet(PlayerAttr::P_AP), kTitlesAttack);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + kTitlesAttack);
   BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
                                     EEquipPos::EEquipPos_weapon, 1);
   Settle();
-  EXPECT_EQ(Sheet(PlayerAttr::P_AP), static_cast<uint32_t>(PageAttack()) + kTitlesAttack);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack()) + kTitlesAttack);
   EnterAgainAs(Role());
-  EXPECT_EQ(Sheet(PlayerAttr::P_AP), static_cast<uint32_t>(PageAttack()) + kTitlesAttack);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack()) + kTitlesAttack);
   BagMgr::Inst().RequestEquipUndress(EEquipPos::EEquipPos_weapon, 1);
   Settle();
-  EXPECT_EQ(Sheet(PlayerAttr::P_AP), kTitlesAttack);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + kTitlesAttack);
   TitleMgr::Inst().NetCancelTitle(static_cast<int>(kBoarHunter));
   Settle();
-  EXPECT_EQ(Sheet(PlayerAttr::P_AP), 0u);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare);
+}
+
+// Every point of a primary attribute counts as the conversion table says, those the role was born with as well as
+// those it spends: the sheet gains what the points window plans, and keeps it over a new entry and a piece worn.
+TEST_F(WornWorth, EveryPointOfAPrimaryAttributeCounts) {
+  constexpr int kMagicAttackRow = 10;  // the attribute table's row of magic attack
+  constexpr int kTenThousandths = 10000;
+  constexpr uint32_t kSpent = 5;
+  const uint32_t ownHealth = SandboxProgress::OwnHealth(1);
+  // A warrior is born with intellect 4, vigour 12 and stamina 10: a point of intellect is worth one and a half of magic
+  // attack, one of vigour 10 health and one of stamina 5.
+  ASSERT_EQ(Sheet(PlayerAttr::P_INTELLIGENCE), 4u);
+  ASSERT_EQ(Sheet(PlayerAttr::P_PHYSIQUE), 12u);
+  ASSERT_EQ(Sheet(PlayerAttr::P_ENDURANCE), 10u);
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u);
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_HP), ownHealth + 12 * 10 + 10 * 5);
+  EXPECT_EQ(Sheet(PlayerAttr::P_HP), Sheet(PlayerAttr::P_MAX_HP)) << "a new role is whole";
+
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_ATTR_POINT, kSpent);
+  Settle();
+  const int planned =
+      AttributePointsUI::GetAdditionAttris({{"INTELLIGENCE", kSpent}}, 1).GetOr(kMagicAttackRow, 0) / kTenThousandths;
+  EXPECT_EQ(planned, 7) << "from 6 to 13";
+  List<Attr> spent;
+  spent.Add(Of(PlayerAttr::P_ATTR_POINT_INTELLIGENCE, kSpent));
+  GameData::Inst().RequestAttriPoint(kSpent, spent);
+  Settle();
+  ASSERT_EQ(Sheet(PlayerAttr::P_INTELLIGENCE), 4u + kSpent);
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u + static_cast<uint32_t>(planned));
+  EnterAgainAs(Role());
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u + static_cast<uint32_t>(planned)) << "after a new entry";
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  Settle();
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u + static_cast<uint32_t>(planned)) << "with a sword worn";
 }
 
 // A level's health and mana come on top of what is worn, and the level heals to the whole.
@@ -303,13 +365,16 @@ TEST_F(WornWorth, ALevelRaisesTheRolesOwnBeneathWhatItWears) {
   BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(kRingOfRenown, ItemBindType::All)->gid,
                                     EEquipPos::EEquipPos_ring, 1);
   Settle();
+  const uint32_t health = Sheet(PlayerAttr::P_MAX_HP);
+  const uint32_t mana = Sheet(PlayerAttr::P_MAX_MP);
   SandboxProgress::GainExperience(server, SandboxProgress::ExperienceOfLevel(1));
   Settle();
   ASSERT_EQ(Sheet(PlayerAttr::P_LEVEL), 2u);
-  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_HP), SandboxProgress::OwnHealth(2) + kRingsHealth);
   EXPECT_GT(SandboxProgress::OwnHealth(2), SandboxProgress::OwnHealth(1));
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_HP), health + SandboxProgress::OwnHealth(2) - SandboxProgress::OwnHealth(1))
+      << "the ring's health stays";
   EXPECT_EQ(Sheet(PlayerAttr::P_HP), Sheet(PlayerAttr::P_MAX_HP));
-  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_MP), SandboxProgress::OwnMana(2));
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_MP), mana + SandboxProgress::OwnMana(2) - SandboxProgress::OwnMana(1));
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // Attribute points: each level gives the role free points, which it spends on its six base attributes or takes back
-// with a scroll of unlearning. Every spent point raises the derived attributes as the conversion table says, and the
-// fight power with them, all in one attribute update before the result.
+// with a scroll of unlearning. The derived attributes follow the base ones as the character sheet counts them, from
+// the conversion table, and the fight power with them, all in one attribute update before the result.
 #include <map>
 
 #include "config/ConfigMgr.h"
-#include "config/tables/Attribute.h"
 #include "config/tables/Functionunlock.h"
-#include "core/utility/Attributes.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
@@ -25,7 +23,6 @@ using enum PlayerAttr;
 
 constexpr uint32_t kResetScroll = 180104035;
 constexpr int kBaseCount = 6;
-constexpr int kScale = 10000;
 
 PlayerAttr Spent(int index) { return static_cast<PlayerAttr>(static_cast<int>(P_ATTR_POINT_POWER) + index); }
 PlayerAttr Base(int index) { return static_cast<PlayerAttr>(static_cast<int>(P_POWER) + index); }
@@ -44,24 +41,13 @@ class Changes {
     Set(attribute, static_cast<uint32_t>(std::max<int64_t>(int64_t{Get(attribute)} + delta, 0)));
   }
 
-  // A base attribute moves by `delta` points, and what it converts into with it.
-  void MoveBase(int index, int64_t delta) {
-    const auto profession = static_cast<int>(Get(P_PROF));
-    const int64_t before = Get(Base(index));
-    Add(Base(index), delta);
-    const int64_t after = Get(Base(index));
-    for (const auto& row : ConfigMgr::Inst().AttributeConvert.configs()) {
-      if (row->attribute_Id != index + 1 || row->professionID != profession) continue;
-      for (const auto& derived : row->attribute) {
-        const int64_t gain = after * derived.Value / kScale - before * derived.Value / kScale;
-        Add(static_cast<PlayerAttr>(Utility::GetConfigIdByAttrId(derived.Type)), gain);
-      }
-      break;
-    }
+  // The figures that follow the base attributes, by the character sheet's one rule, and the fight power with them,
+  // from the points as they now stand.
+  void SetFigures(SandboxServer& server) {
+    SandboxBag::Of(server).SetFigures(m_role, [&](PlayerAttr attribute, uint32_t value) {
+      if (Get(attribute) != value) Set(attribute, value);
+    });
   }
-
-  // The fight power by its one rule, from the points as they now stand.
-  void SetFightPower(SandboxServer& server) { Set(P_FIGHT_POWER, SandboxBag::Of(server).FightPower(m_role)); }
 
   void Send(SandboxPeer& client) const {
     if (m_changed.empty()) return;
@@ -124,10 +110,10 @@ ANSWER_TO(CLIENT_TO_LOGIC_PLAYER_ATRR_POINT, AttrPoint) {
   for (const Attr& entry : request.PlayerAttrs()) {
     const int index = SpentIndex(entry.AttrNum());
     changes.Add(Spent(index), entry.Attrvalue());
-    changes.MoveBase(index, entry.Attrvalue());
+    changes.Add(Base(index), entry.Attrvalue());
   }
   changes.Add(P_ATTR_POINT, -static_cast<int64_t>(sum));
-  changes.SetFightPower(server);
+  changes.SetFigures(server);
   changes.Send(client);
   reply.set_result(ERetCode::RET_SUCCESS);
   client.Send(reply);
@@ -147,11 +133,11 @@ ANSWER_TO(CLIENT_TO_LOGIC_PLAYER_ATRR_CLEAR_POINT, AttrPoint) {
   bag.Take(server, kResetScroll, 1);
   for (int index = 0; index < kBaseCount; ++index) {
     const uint32_t points = changes.Get(Spent(index));
-    changes.MoveBase(index, -static_cast<int64_t>(points));
+    changes.Add(Base(index), -static_cast<int64_t>(points));
     changes.Set(Spent(index), 0);
   }
   changes.Add(P_ATTR_POINT, static_cast<int64_t>(spent));
-  changes.SetFightPower(server);
+  changes.SetFigures(server);
   changes.Send(client);
   reply.set_result(ERetCode::RET_SUCCESS);
   client.Send(reply);

@@ -335,6 +335,9 @@ void RoleKills(SandboxServer& server, SandboxPeer& client, int victim) {
   part.self.score += points;
   AddScore(field, part.self.camp, points);
   if (field.people.HasIndex(victim)) field.people[victim].deaths += 1;
+  // Her camp's honour counts the kills of the other camp's fighters.
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_CAMP_KILLERS, world.PlayerAttribute(PlayerAttr::P_CAMP_KILLERS) + 1);
   ProtoBuf::CampWarContinuousKiLL streak;
   streak.set_count(part.self.streak);
   client.Send(streak);
@@ -403,6 +406,11 @@ KEEP_ROLE_STATE(CampWarPart, &CampWarPart::onField, &CampWarPart::modeBefore, &C
                 &CampWarPart::backAt)
 
 }  // namespace
+
+std::optional<Vec3> SandboxCampWar::RelivePoint(SandboxServer& server) {
+  if (!server.State<Accounts>().playing || Role(server).info.mapId() != kWarMap) return std::nullopt;
+  return CampOf(server) == 1 ? kBrightSide : kDarkSide;
+}
 
 void SandboxCampWar::RoleKilled(SandboxServer& server, uint64_t victim) {
   if (!server.State<Accounts>().playing || !Part(server).onField) return;

@@ -175,8 +175,14 @@ ANSWER_TO(CLIENT_TO_LOGIC_EQUIP_SCRUTINY, EquipScrutinyReq) {
   ItemProtoInfo* piece = PieceAt(SandboxBag::Of(server), request.equip_type(), request.equip_pos());
   const auto rolls = piece ? RollsOf(*piece) : nullptr;
   const auto cost = ConfigMgr::GetEquipClearcostCfg(request.attid_list().Count() + 1);
-  if (!piece || !rolls || !cost || piece->refineex().IsEmpty()) {
+  if (!piece || !cost) {
     reply.set_ret(static_cast<int>(ERetCode::RET_PACKAGE_ITEM_NOT_EXITS));
+    return client.Send(reply);
+  }
+  // A piece, worn or carried, with no extra attribute, or of no kind that has them, has nothing to see anew, and is
+  // told so.
+  if (!rolls || piece->refineex().IsEmpty()) {
+    reply.set_ret(static_cast<int>(ERetCode::RET_PACKAGE_SCRUTINY_ATTR_NUM_LIMIT));
     return client.Send(reply);
   }
   const auto material = static_cast<uint32_t>(cost->lockclearItem);

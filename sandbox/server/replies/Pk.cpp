@@ -13,6 +13,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCampWar.h"
 #include "sandbox/server/SandboxCompass.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -53,8 +54,10 @@ ANSWER(PvpSetModeRequest) {
   client.Send(PvpSetModeRespone::kReply, reply);
 }
 
-// The map's relive point: where those who come to it by the map stand first; none for a map without one.
+// The map's relive point: where those who come to it by the map stand first (on the camp war's field, her camp's
+// side); none for a map without one.
 std::optional<Vec3> RelivePoint(SandboxServer& server) {
+  if (const auto field = SandboxCampWar::RelivePoint(server)) return field;
   const PackedContent::Map map =
       PackedContent::ReadMap(static_cast<int>(server.State<Accounts>().Playing().info.mapId()));
   if (map.births.IsEmpty() || map.births.First().points.IsEmpty()) return std::nullopt;

@@ -10,14 +10,19 @@
 #include "features/bag/BagItem.h"
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampFightComboInst.h"
+#include "features/camp/CampMgr.h"
 #include "features/camp/war/CampFightComboUI.h"
 #include "features/camp/war/CampFightDuplicateUI.h"
 #include "features/camp/war/CampFightInfoItem.h"
 #include "features/camp/war/CampFightResult.h"
+#include "net/GameNetWork.h"
+#include "protocol/Attributes.h"
 #include "protocol/Camp.h"
+#include "protocol/Character.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/IWin.h"
@@ -27,6 +32,7 @@
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -293,6 +299,35 @@ TEST_F(CampWar, NumbersOfOneFrameTakeTheSlotsInTurn) {
   EXPECT_TRUE(ComboTexts().empty());
   CampFightComboInst::addText("7");
   EXPECT_TRUE(RunUntil([] { return ComboTexts() == std::vector<std::string>{"7"}; }, 1));
+}
+
+// A free relive on the field gets up on the fighter's own camp's side, not among the other camp's tents.
+TEST_F(CampWar, AFreeReliveOnTheFieldGetsUpOnTheOwnCampsSide) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ActivityMgr::Inst().RequestToCampWarScene();
+  server.Settle();
+  ASSERT_EQ(Role().info.mapId(), 210105003u);
+  world.CorrectPlayer({30, 0, 20});
+  world.SetPlayerHealth(0);
+  server.Settle();
+  ProtoBuf::PlayerReliveRequest request;
+  request.set_reliveType(ProtoBuf::PlayerReliveRequest::Type::enRelive_free);
+  GameNetWork::Inst().SendDataToLogicServer(request);
+  server.Settle();
+  EXPECT_EQ(world.PlayerPosition(), Vec3(24, 0, 36)) << "the Dusk's side";
+  EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
+}
+
+// A kill on the field is one of the kills that the camp's honour page counts.
+TEST_F(CampWar, AKillOnTheFieldCountsInTheCampsHonour) {
+  ActivityMgr::Inst().RequestToCampWarScene();
+  server.Settle();
+  const uint32_t before = Role().Attribute(PlayerAttr::P_CAMP_KILLERS);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "campwar", {"kill", "2"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_CAMP_KILLERS), before + 2);
+  EXPECT_EQ(CampMgr::Inst().HonorInfo().killNum, static_cast<int>(before + 2));
 }
 
 TEST_F(CampWar, RefusedEntriesAndLeavesShowTheirCode) {

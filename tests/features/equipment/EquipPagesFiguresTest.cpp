@@ -38,15 +38,15 @@ class EquipPageFigures : public EngineTest {
   }
 };
 
-TEST_F(EquipPageFigures, AnAutomaticStrengthenBatchIsWhatTheCoinPaysAndTheLevelStillLacks) {
+TEST_F(EquipPageFigures, AnAutomaticStrengthenBatchIsWhatTheCoinPaysAndFillsTheLevel) {
   struct Case {
     uint64_t coin;
     int gold, exp, expUp, slotExp, batch;
   };
   for (const Case c : {
-           Case{1000, 100, 20, 60, 10, 2},                               // 50 missing: two gains of 20
+           Case{1000, 100, 20, 60, 10, 3},                               // 50 missing: the third gain fills it
            Case{1000, 100, 20, 60, 0, 3}, Case{250, 100, 20, 60, 0, 2},  // the coin pays for two
-           Case{1000, 100, 20, 60, 50, 0},                               // less missing than one gain
+           Case{1000, 100, 20, 60, 50, 1},                               // less missing than one gain
            Case{1000, 100, 20, 60, 70, 0},                               // more than full
            Case{1000, 0, 20, 60, 0, 0},                                  // rows that give no divisor
            Case{1000, 100, 0, 60, 0, 0}, Case{5'000'000'000, 1, 1, 1'000'000, 0, 1'000'000},  // coin beyond 32 bits

@@ -267,6 +267,14 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
   player.Settle();
   EXPECT_TRUE(page->rows().IsEmpty());
   EXPECT_TRUE(player.Sees("This piece has no extra attributes to see anew."));
+  // Scrutinised all the same, it is refused for that, and its material stays.
+  Gain(Stack(kSeerStone, 1));
+  player.Tap("Scrutinise");
+  EXPECT_EQ(server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY).equip_pos(),
+            static_cast<int>(Carried(kBronzeBlade)->gid));
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "This piece has no extra attributes to see anew.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSeerStone, ItemBindType::All), 1);
 }
 
 // A bar takes ingots, an ingot scraps, and here a scrap rubies: three links, in a pop-up that hangs in the main screen.

@@ -20,6 +20,7 @@
 #include "features/equipment/windows/EquipSelUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "protocol/Attributes.h"
+#include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
@@ -724,6 +725,75 @@ TEST_F(RefinePage, AStrengtheningStopsAtTheRolesLevel) {
     EXPECT_EQ(gold - world.PlayerAttribute(PlayerAttr::P_GOLD), static_cast<uint32_t>(test.gold)) << test.level;
     EXPECT_EQ(player.Alert(), test.alert) << test.level;
   }
+}
+
+// Automatic strengthening fills a level whose experience is no whole number of steps, and after the level-up the bar
+// is the new level's: a strengthening by hand moves it, and the next batch starts from it.
+TEST_F(RefinePage, TheStrengthenBarFollowsTheLevelUpOfABatch) {
+  constexpr int kLevel = 3;  // 120 to fill, 25 a step at 250 copper: five steps
+  constexpr uint32_t kFiveSteps = 5 * 250;
+  constexpr uint32_t kNextStep = 300;
+  TwoSwords(0);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
+  stored.set_strenlv(kLevel);
+  stored.set_strenExp(0);
+  PlayerEquipSlotUpdateRet update;
+  update.update().Add(stored);
+  server.Push(update);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, kFiveSteps);
+  server.Settle();
+  const auto page = New<EquipWinparam>();
+  page->equipType = EEquipType::EStrengthen;
+  page->equipItem = Worn();
+  player.Open(WinID::Equip, page);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("0/120"));
+
+  player.Tap("autoRefine");
+  for (int step = 0; step < 5; ++step)
+    server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN);
+  server.Settle();
+  LetTimePass(1.5f);  // the follow-up finds no coin for the next level's step, and says so
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("You need more"));
+  EXPECT_EQ(stored.strenlv(), kLevel + 1);
+  EXPECT_TRUE(player.Sees("0/150")) << "the new level's bar";
+  EXPECT_TRUE(player.CanTap("autoRefine"));
+
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, kNextStep);
+  server.Settle();
+  player.Tap("refineBtn");
+  server.Settle();
+  LetTimePass(1.5f);
+  EXPECT_EQ(stored.strenExp(), 30);
+  EXPECT_TRUE(player.Sees("30/150")) << "a step by hand after the batch moves the bar";
+}
+
+// A batch that takes the slot to its highest level ends the automatic strengthening there.
+TEST_F(RefinePage, AutomaticStrengtheningEndsAtTheHighestLevel) {
+  constexpr int kLastRow = 9;  // 300 to fill, 40 a step: eight steps
+  TwoSwords(0);
+  EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
+  stored.set_strenlv(kLastRow);
+  stored.set_strenExp(0);
+  PlayerEquipSlotUpdateRet update;
+  update.update().Add(stored);
+  server.Push(update);
+  server.Settle();
+  const auto page = New<EquipWinparam>();
+  page->equipType = EEquipType::EStrengthen;
+  page->equipItem = Worn();
+  player.Open(WinID::Equip, page);
+  player.Settle();
+  player.Tap("autoRefine");
+  for (int step = 0; step < 8; ++step)
+    server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN);
+  server.Settle();
+  LetTimePass(1.5f);
+  EXPECT_EQ(stored.strenlv(), kLastRow + 1);
+  EXPECT_TRUE(player.Sees("This slot is at its highest level."));
+  EXPECT_TRUE(player.CanTap("autoRefine")) << "Automatic is offered again, and Stop gone";
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0);
 }
 
 // The strengthen page names the piece beside its icon, what a strengthening of the piece's level costs, and each

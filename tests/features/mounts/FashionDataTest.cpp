@@ -239,7 +239,7 @@ TEST_F(FashionRules, TheCharacterWindowsPanelShowsWhereAFashionNotOwnedIsGot) {
   UIFashion::Preview = true;
   panel->ListEvent(index, {});
   EXPECT_TRUE(panel->LGet->GetNode()->IsActiveSelf());
-  EXPECT_EQ(panel->LGet->GetText(), "The scroll shop");
+  EXPECT_EQ(panel->LGet->GetText(), "Sold in the mall");
   EXPECT_TRUE(panel->LI->CellAt<BagFashionItem>(index)->BGet->GetNode()->IsActiveSelf()) << "not owned";
   ASSERT_NE(GameData::playerProperty()->resBody, ownBody) << "the garb is previewed on the player";
   // Closing the window takes the preview off.

@@ -3,10 +3,12 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
+#include "config/tables/Link.h"
 #include "config/tables/Mall.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagItem.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/UIMallMgr.h"
@@ -19,6 +21,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
@@ -413,6 +416,35 @@ TEST_F(MallManager, TheRefillVerbGivesEveryLimitBackToTheClient) {
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "mallrefresh", {}), 0u);
   server.Settle();
   EXPECT_EQ(Offer(kHornOffer)->amount, 5u);
+}
+
+// An item's "Get it" that sends the player to the mall opens a page that sells it: the whole content, through the
+// window links as a tap on them runs.
+TEST_F(MallManager, EveryItemThatALinkSendsToTheMallIsSoldOnThePageItOpens) {
+  constexpr int kOpenWindow = 1;
+  int checked = 0;
+  std::vector<std::string> unsold;
+  for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
+    for (const auto& source : item->source) {
+      const auto link = ConfigMgr::GetLinkLinkCfg(source.link);
+      if (!link || link->functionType != kOpenWindow) continue;
+      UIMgr::Inst().Close(WinID::Mall);
+      player.Settle();
+      NpcMultiFunction::openUI(link->functionParameter);
+      player.Settle();
+      const auto window = player.Window<MallMainUI>(WinID::Mall);
+      if (!window || !player.Shows(WinID::Mall)) continue;
+      ++checked;
+      const int linked = window->param->m_Type;
+      UIMgr::Inst().Close(WinID::Mall);
+      const bool sold = mall.ChangeToMallByItemIDWithoutMsg(item->id);
+      const auto selling = player.Window<MallMainUI>(WinID::Mall);
+      if (!sold || !selling || !player.Shows(WinID::Mall) || selling->param->m_Type != linked)
+        unsold.push_back(item->name + " (" + link->desc + ")");
+    }
+  }
+  EXPECT_THAT(unsold, testing::IsEmpty());
+  EXPECT_GE(checked, 5);
 }
 
 }  // namespace

@@ -70,10 +70,12 @@ Ptr<EquipSlotItem> EquipRefineUI::SlotOf(const Ptr<EquipItem>& item) {
   return nullptr;
 }
 
+// A batch fills the level: its last strengthening may pass the level's experience, which the level-up takes, where
+// one that stopped short would leave the level forever one step from its end.
 int EquipRefineUI::BatchSize(uint64_t coin, int gold, int exp, int expUp, int slotExp) {
   const int64_t paid = gold > 0 ? static_cast<int64_t>(coin / static_cast<uint64_t>(gold)) : 0;
   const int64_t missing = std::max(0, expUp - slotExp);
-  const int64_t filling = exp > 0 ? missing / exp : 0;
+  const int64_t filling = exp > 0 ? (missing + exp - 1) / exp : 0;
   return static_cast<int>(std::min(paid, filling));
 }
 
@@ -220,6 +222,10 @@ void EquipRefineUI::ShowContent() {
   if (row) {
     materialObj->BindData(CurrencyType::Gold, row->gold);
     refineObj->SetActive(true);
+  } else if (isAutoRefine) {
+    // A batch that took the slot to its highest level ends the automatic strengthening: there is no next batch.
+    barcount = -1;
+    SetAutoRefine(false);
   }
   const int now = item.str_comat();
   std::string comat = ToText(now);
@@ -240,14 +246,11 @@ void EquipRefineUI::ShowContent() {
 }
 
 void EquipRefineUI::DrawBar(const EquipStrengthencostConfig& row, const EquipSlotItem& slot) {
-  // Outside a batch every redraw draws the bar; in a batch only the one of its last reply does.
-  bool draw = barcount == -1;
-  if (barcount > 0) {
-    --barcount;
-    draw = barcount == 0;
-  }
-  if (!draw) return;
+  // Outside a batch every redraw draws the bar; in a batch only the one of its last reply does, and the page is then
+  // outside a batch again, so that a later strengthening by hand moves the bar too.
+  if (barcount > 0) return;
   const bool batchEnd = barcount == 0;
+  barcount = -1;
   if (showeffect) StartRoutine(create(1));
   infodata->act = showeffect;
   infodata->barmaxSize = kBarWidth;
@@ -268,6 +271,8 @@ void EquipRefineUI::EquipCallback(const Any& retn) {
   if (!obj || obj->type != EquipMgr::EquipRetnType::Strengthen) return;
   const auto success = As<bool>(obj->obj);
   isSuccess = success && *success;
+  // A batch counts its replies, not the redraws that its coin and its pieces bring about as well.
+  if (barcount > 0) --barcount;
   if (!equipItem) return;
   showeffect = true;
   ShowContent();

@@ -434,7 +434,7 @@ TEST_F(InstanceWindow, AWindowOpenedOverItLeavesItWhole) {
   ASSERT_TRUE(player.Shows(WinID::FindTeam));
   player.Close(WinID::FindTeam);
   ASSERT_TRUE(player.Shows(WinID::Instance));
-  EXPECT_TRUE(player.Sees("Ore, gold and gems")) << "the groups";
+  EXPECT_TRUE(player.Sees("Iron ore and healing draughts")) << "the groups";
   EXPECT_TRUE(player.Sees("Crypt Lord")) << "the chosen group's boss";
 }
 
