@@ -85,10 +85,11 @@ TEST_F(LeavingAnInstance, EachDungeonHasAPlaceOfItsOwn) {
 }
 
 // A won run whose row shows no rewards leaves the first two kinds of stacking item, two of each, and they are in the
-// bag: what the spoils window shows as picked up is the role's.
+// bag: what the spoils window shows as picked up is the role's. Every dungeon of the content names its spoils, so the
+// Cellars' row is made to show none here.
 TEST_F(InWorld, ARunWonWithNoRewardsShownLeavesTheFirstStackingItemsInTheBag) {
   constexpr int kCellars = 7200202;
-  ASSERT_TRUE(ConfigMgr::GetDuplicateDuplicateCfg(kCellars)->itemsShow.empty());
+  ConfigMgr::GetDuplicateDuplicateCfg(kCellars)->itemsShow.clear();
   List<uint32_t> stacking;
   for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
     if (item->stackLimit > 1 && stacking.Count() < 2) stacking.Add(static_cast<uint32_t>(item->id));
