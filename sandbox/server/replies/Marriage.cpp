@@ -52,12 +52,15 @@ void Answer(SandboxPeer& client, ERetCode code) {
   client.Send(reply);
 }
 
+// The client asks once it has the role's friends, after every entry: the answer names the spouse on the role's own
+// record too, which the wedding alone would leave unnamed after the next entry.
 ANSWER(CWSpouseInfoReq) {
   const SandboxMarriage& marriage = MarriageOf(server);
   WCSpouseInfoRsp reply;
   reply.set_spouseCharId(marriage.spouse);
   reply.set_marryTime(marriage.marryTime);
   client.Send(reply);
+  NameSpouse(server, client, marriage.spouse);
 }
 
 ANSWER(CWMarryApplyReq) {
