@@ -185,7 +185,7 @@ ItemProtoInfo SandboxBag::Piece(uint32_t equipId) {
 }
 
 void SandboxBag::MakeWhole(ItemProtoInfo& piece) {
-  if (LabelOf(piece.item_id()) != kEquipLabel || !piece.baseattr().IsEmpty()) return;
+  if (LabelOf(piece.item_id()) != kEquipLabel || !piece.baseattr().IsEmpty() || !piece.refineex().IsEmpty()) return;
   const ItemProtoInfo made = Piece(piece.item_id());
   piece.baseattr() = made.baseattr();
   if (piece.end_tick() == 0) piece.set_end_tick(made.end_tick());
