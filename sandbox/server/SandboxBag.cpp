@@ -19,6 +19,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxEmblems.h"
 #include "sandbox/server/SandboxGlory.h"
+#include "sandbox/server/SandboxMounts.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxSlots.h"
@@ -296,8 +297,9 @@ int StrengthenLevel(const SandboxRole& role, int slot) {
 }
 
 // The figures of the character sheet that follow what the role is and wears: max health and mana, and the combat
-// attributes. Each is what the role has of its own, by its level and its primary attributes, and what its worn pieces
-// and the title it wears for its attributes add. Speed, the primary attributes and what heals are kept as they are.
+// attributes. Each is what the role has of its own, by its level and its primary attributes, and what its worn pieces,
+// the title it wears for its attributes and its mounts add. Speed, the primary attributes and what heals are kept as
+// they are.
 constexpr PlayerAttr kSheetFigures[] = {
     PlayerAttr::P_MAX_HP,  PlayerAttr::P_MAX_MP,     PlayerAttr::P_AP,           PlayerAttr::P_DP,
     PlayerAttr::P_MAT,     PlayerAttr::P_MDP,        PlayerAttr::P_PHYHIT,       PlayerAttr::P_PHYDODGE,
@@ -362,8 +364,25 @@ List<Attr> SandboxBag::WornAttributes(const SandboxRole& role) const {
   return sums;
 }
 
+namespace {
+
+// What the role's mounts give it; nothing before it has had one.
+List<Attr> MountsGive(const SandboxRole& role) {
+  const SandboxMounts* mounts = role.Existing<SandboxMounts>();
+  return mounts ? mounts->Gives() : List<Attr>();
+}
+
+// What the role gains beside its own: what it wears and what its mounts give.
+List<Attr> Gained(const SandboxBag& bag, const SandboxRole& role) {
+  List<Attr> gained = bag.WornAttributes(role);
+  for (const Attr& each : MountsGive(role)) AddTo(gained, each);
+  return gained;
+}
+
+}  // namespace
+
 uint32_t SandboxBag::SheetFigure(const SandboxRole& role, PlayerAttr attribute) const {
-  return ValueIn(OwnFigures(role), attribute) + ValueIn(WornAttributes(role), attribute);
+  return ValueIn(OwnFigures(role), attribute) + ValueIn(Gained(*this, role), attribute);
 }
 
 uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
@@ -380,6 +399,7 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
     }
     worth += Utility::GetComat(inlaid);
   }
+  worth += Utility::GetComat(MountsGive(role));
   uint32_t points = 0;
   for (int index = 0; index < kSpentKinds; ++index) {
     points += role.Attribute(static_cast<PlayerAttr>(static_cast<int>(PlayerAttr::P_ATTR_POINT_POWER) + index));
@@ -391,7 +411,7 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
 void SandboxBag::SetFigures(const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set) const {
   set(PlayerAttr::P_FIGHT_POWER, FightPower(role));
   const List<Attr> own = OwnFigures(role);
-  const List<Attr> gained = WornAttributes(role);
+  const List<Attr> gained = Gained(*this, role);
   for (const PlayerAttr attribute : kSheetFigures) set(attribute, ValueIn(own, attribute) + ValueIn(gained, attribute));
   // Taking a piece off never leaves more than the whole, and putting one on adds to the whole alone.
   for (const auto [current, whole] :
