@@ -298,8 +298,8 @@ int StrengthenLevel(const SandboxRole& role, int slot) {
 
 // The figures of the character sheet that follow what the role is and wears: max health and mana, and the combat
 // attributes. Each is what the role has of its own, by its level and its primary attributes, and what its worn pieces,
-// the title it wears for its attributes and its mounts add. Speed, the primary attributes and what heals are kept as
-// they are.
+// the title it wears for its attributes, the strengthen master level and its mounts add. Speed, the primary
+// attributes and what heals are kept as they are.
 constexpr PlayerAttr kSheetFigures[] = {
     PlayerAttr::P_MAX_HP,  PlayerAttr::P_MAX_MP,     PlayerAttr::P_AP,           PlayerAttr::P_DP,
     PlayerAttr::P_MAT,     PlayerAttr::P_MDP,        PlayerAttr::P_PHYHIT,       PlayerAttr::P_PHYDODGE,
@@ -372,9 +372,32 @@ List<Attr> MountsGive(const SandboxRole& role) {
   return mounts ? mounts->Gives() : List<Attr>();
 }
 
-// What the role gains beside its own: what it wears and what its mounts give.
+// The bonus of the highest master level that the slots' strengthen levels reach together, as the strengthen page
+// names it; nothing below the first.
+List<Attr> MasterGives(const SandboxRole& role) {
+  List<Attr> given;
+  const SandboxSlots* slots = role.Existing<SandboxSlots>();
+  if (!slots) return given;
+  int sum = 0;
+  for (const EquipSlotProto& slot : slots->slots) sum += static_cast<int>(slot.strenlv());
+  Row<EquipStrengthenmasterConfig> reached;
+  for (const auto& row : ConfigMgr::Inst().EquipStrengthenmaster.configs()) {
+    if (row->id <= sum && (!reached || row->id > reached->id)) reached = row;
+  }
+  if (!reached) return given;
+  for (const auto& bonus : reached->att) {
+    if (bonus.type <= 0 || bonus.value <= 0) continue;
+    AddTo(given, MakeAttr(static_cast<PlayerAttr>(Utility::GetConfigIdByAttrId(bonus.type)),
+                          static_cast<uint32_t>(bonus.value)));
+  }
+  return given;
+}
+
+// What the role gains beside its own: what it wears, the strengthen master level its slots reach, and what its
+// mounts give.
 List<Attr> Gained(const SandboxBag& bag, const SandboxRole& role) {
   List<Attr> gained = bag.WornAttributes(role);
+  for (const Attr& each : MasterGives(role)) AddTo(gained, each);
   for (const Attr& each : MountsGive(role)) AddTo(gained, each);
   return gained;
 }
@@ -399,7 +422,7 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
     }
     worth += Utility::GetComat(inlaid);
   }
-  worth += Utility::GetComat(MountsGive(role));
+  worth += Utility::GetComat(MasterGives(role)) + Utility::GetComat(MountsGive(role));
   uint32_t points = 0;
   for (int index = 0; index < kSpentKinds; ++index) {
     points += role.Attribute(static_cast<PlayerAttr>(static_cast<int>(PlayerAttr::P_ATTR_POINT_POWER) + index));

@@ -7,6 +7,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
+#include "config/lookups/FightPower.h"
 #include "config/lookups/WornPiece.h"
 #include "config/tables/Attribute.h"
 #include "config/tables/Item.h"
@@ -21,12 +22,14 @@
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/EquipSlotItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/pages/EquipstrengthenAddInfo.h"
 #include "features/mounts/RideMgr.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxProgress.h"
+#include "sandbox/server/SandboxSlots.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
@@ -302,6 +305,76 @@ TEST_F(WornWorth, APiecesHealthAndManaAddToTheRolesOwn) {
   EnterAgainAs(Role());
   EXPECT_LT(world.PlayerAttribute(PlayerAttr::P_HP), health) << "healing comes back bit by bit";
   EXPECT_EQ(bar("Health"), fmt::format("{}/{}", world.PlayerAttribute(PlayerAttr::P_HP), health));
+}
+
+// The strengthen page names the bonus of the master level that the slots reach together; once reached it is on the
+// sheet and in fight power. The first master level is five levels in all, and gives attack 10.
+TEST_F(WornWorth, TheStrengthenMasterLevelReachedCountsOnTheSheet) {
+  constexpr uint32_t kMastersAttack = 10;
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  Settle();
+  SandboxSlots::Of(server).Slot(kWeaponSlot)->set_strenlv(4);
+  EnterAgainAs(Role());
+  ASSERT_TRUE(Slot() && Sword());
+  ASSERT_EQ(Slot()->level, 4);
+  EXPECT_FALSE(EquipstrengthenAddInfo::LevelsOf(4).reached);
+  Check("four levels, no master level yet");
+  for (int step = 0; step < kMostSteps && Slot()->level == 4; ++step) {
+    EquipMgr::Inst().RequestStrength(Slot());
+    Settle();
+  }
+  ASSERT_EQ(Slot()->level, 5);
+  ASSERT_TRUE(EquipstrengthenAddInfo::LevelsOf(5).reached);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack()) + kMastersAttack);
+  EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER),
+            SandboxRole::kBareFightPower + Sword()->comat() +
+                static_cast<int>(Utility::GetComatOfAttribute(static_cast<int>(PlayerAttr::P_AP), kMastersAttack)));
+  EnterAgainAs(Role());
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack()) + kMastersAttack)
+      << "after a new entry";
+}
+
+// The gem page shows every hole of a piece from the server as open, so a gem goes into the first hole of a piece that
+// nobody dug a hole in, and counts at once.
+TEST_F(WornWorth, AGemGoesIntoAPieceAsTheServerMadeIt) {
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  EXPECT_TRUE(BagRows::Stock(server, kRubyI, 1));
+  Settle();
+  ASSERT_TRUE(Sword());
+  ASSERT_FALSE(Sword()->slotList()[0]->lockstate);
+  constexpr uint32_t kRubysAttack = 10;
+  const uint32_t worn = Sheet(PlayerAttr::P_FIGHT_POWER);
+  const uint32_t attack = Sheet(PlayerAttr::P_AP);
+  EquipMgr::Inst().RequestInlay(Sword(), 0, BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All));
+  Settle();
+  EXPECT_EQ(Sword()->inlayList.GetOr(0), kRubyI);
+  EXPECT_FALSE(BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All)) << "the gem left the bag";
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), attack + kRubysAttack);
+  EXPECT_GT(Sheet(PlayerAttr::P_FIGHT_POWER), worn);
+}
+
+// The refine page's next level, in the attack's line and in the gain of fight power beside it, is what a refine gives.
+TEST_F(WornWorth, TheRefinePagesNextLevelIsWhatARefineGives) {
+  const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All);
+  BagMgr::Inst().RequestPlayerDress(sword->gid, EEquipPos::EEquipPos_weapon, 1);
+  Settle();
+  ASSERT_TRUE(Sword());
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(Format("to level {0}", level));
+    int attack = 0;
+    for (const Ptr<AttriData>& row : Sword()->refineAttrList()) {
+      if (row->type == static_cast<int>(PlayerAttr::P_AP)) attack = row->nowValue + row->nextAddValue;
+    }
+    const int power = Sword()->total_comat_nextrefinelv();
+    EquipMgr::Inst().RequestRefine(Sword(), 0, false, false);
+    Settle();
+    ASSERT_EQ(Sword()->refinelev, level);
+    EXPECT_EQ(PageAttack(), attack);
+    EXPECT_EQ(Sword()->total_comat(), power);
+    Check("refined");
+  }
 }
 
 // A title worn for its attributes counts beside the gear: a piece put on or taken off, or a new entry, leaves it.
