@@ -11,6 +11,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "config/tables/Link.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
@@ -133,6 +134,21 @@ TEST_F(ForgeContent, EveryCallingsPiecesTakeAGemWhereAnyCallingsDo) {
     if (!place || !takesAGem(*place)) missing.push_back(Format("{0} ({1})", row->name, row->id));
   }
   EXPECT_THAT(missing, IsEmpty());
+}
+
+// A kind of gem that the page lists and that the bag lacks offers "where to find some": its link is a gem of that
+// kind, whose first place to get it is a real one (that a mall page sells it, a test of the mall's checks).
+TEST_F(ForgeContent, EveryKindOfGemLinksToAGemOfItsKindThatSaysWhereToGetIt) {
+  const auto& kinds = ConfigMgr::Inst().EquipGemname.configs();
+  ASSERT_GT(kinds.Count(), 0);
+  std::vector<std::string> lost;
+  for (const auto& kind : kinds) {
+    const auto gem = ConfigMgr::GetItemItemCfg(kind->itemLink);
+    const bool leads = gem && gem->subType == kind->gemType && !gem->source.IsEmpty() &&
+                       ConfigMgr::GetLinkLinkCfg(gem->source[0].link);
+    if (!leads) lost.push_back(kind->gemName);
+  }
+  EXPECT_THAT(lost, IsEmpty());
 }
 
 class Strengthening : public InWorld {

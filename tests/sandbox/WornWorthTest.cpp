@@ -408,6 +408,9 @@ TEST_F(WornWorth, EveryPointOfAPrimaryAttributeCounts) {
   constexpr uint32_t kManaPerIntellect = 5;
   const uint32_t ownHealth = SandboxProgress::OwnHealth(1);
   const uint32_t ownMana = SandboxProgress::OwnMana(1);
+  // A new role's own health and mana are those it is born with.
+  ASSERT_EQ(ownHealth, SandboxProgress::kBirthHealth);
+  EXPECT_EQ(ownMana, SandboxProgress::kBirthMana);
   // A warrior is born with intellect 4, vigour 12 and stamina 10: a point of intellect is worth one and a half of magic
   // attack and 5 mana, one of vigour 10 health and one of stamina 5.
   ASSERT_EQ(Sheet(PlayerAttr::P_INTELLIGENCE), 4u);
