@@ -314,6 +314,7 @@ TEST_F(WornWorth, TheStrengthenMasterLevelReachedCountsOnTheSheet) {
   BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
                                     EEquipPos::EEquipPos_weapon, 1);
   Settle();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);  // a slot rises no higher than its wearer
   SandboxSlots::Of(server).Slot(kWeaponSlot)->set_strenlv(4);
   EnterAgainAs(Role());
   ASSERT_TRUE(Slot() && Sword());
