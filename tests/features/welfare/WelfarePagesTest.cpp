@@ -671,8 +671,8 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   List<std::string> lines;
   for (const auto& line : player.Find("WaysPanel/Ways")->Children())
     lines.Add(line->GetComponent<sp2dUILabel>()->GetText());
-  EXPECT_THAT(lines, ElementsAre("[00FF00]2.Defeat monsters[-]", "[00FF00]+20 (10/10)[-]",
-                                 "3.Finish daily deeds", "+30 (1/5)"));
+  EXPECT_THAT(lines, ElementsAre("[00FF00]2.Defeat monsters[-]", "[00FF00]+20 (10/10)[-]", "3.Finish daily deeds",
+                                 "+30 (1/5)"));
   TapAt(ScreenPointOf(*player.Find("WaysMask"), {0, -200}));  // beside the list of ways
   EXPECT_FALSE(Shown("WaysPanel"));
   player.Shot("welfare-lottery-ways");
