@@ -354,6 +354,17 @@ TEST_F(WornWorth, AGemGoesIntoAPieceAsTheServerMadeIt) {
   EXPECT_FALSE(BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All)) << "the gem left the bag";
   EXPECT_EQ(Sheet(PlayerAttr::P_AP), attack + kRubysAttack);
   EXPECT_GT(Sheet(PlayerAttr::P_FIGHT_POWER), worn);
+
+  // A hole before the first or past the fourth is none of the piece's: refused, and the gem stays in the bag.
+  EXPECT_TRUE(BagRows::Stock(server, kRubyI, 1));
+  Settle();
+  for (const int hole : {-1, 4}) {
+    SCOPED_TRACE(hole);
+    EquipMgr::Inst().RequestInlay(Sword(), hole, BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All));
+    Settle();
+    EXPECT_TRUE(BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All));
+    EXPECT_EQ(Sword()->inlayList.Count(), 4);
+  }
 }
 
 // The refine page's next level, in the attack's line and in the gain of fight power beside it, is what a refine gives.
