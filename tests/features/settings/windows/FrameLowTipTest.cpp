@@ -263,6 +263,40 @@ TEST_F(FrameLowTip, AWindowOpenedBeforeItsOwnCameKeepsItAway) {
   EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
 }
 
+// The tip up, she opens a window all the same (a key opens the bag, a tap the mall): the tip gives way at once rather
+// than stand over it, as Later does.
+TEST_F(FrameLowTip, AWindowOpenedUnderTheTipSendsItAway) {
+  Settings().graphicQuality = 3;
+  for (const WinID opened : {WinID::Package, WinID::SystemSetting}) {
+    FrameLowTipUIMgr::asked = false;
+    RunSeconds(2.1f);
+    FrameLowTipUIMgr::TryOpen();
+    player.Settle();
+    ASSERT_TRUE(Shown());
+    UIMgr::Inst().Open(opened);
+    player.Settle();
+    EXPECT_TRUE(player.Shows(opened));
+    EXPECT_FALSE(Shown()) << "over window " << static_cast<int>(opened);
+    EXPECT_EQ(Settings().graphicQuality, 3) << "nothing changed";
+    player.Close(opened);
+  }
+}
+
+// The frames of a map that loads are slow by nature: those under the loading screen count for nothing, and the tip
+// comes only after six seconds of slow frames with the map in sight.
+TEST_F(FrameLowTip, SlowFramesUnderTheLoadingScreenCountForNothing) {
+  const Ref<PerformanceCheck> check = Node::Create("Check")->AddComponent<PerformanceCheck>();
+  LoadingMgr::Inst().SetGameObjectActive(true);
+  for (int frame = 0; frame < 40; ++frame) check->Measure(0.25f);
+  LoadingMgr::Inst().SetGameObjectActive(false);
+  player.Settle();
+  EXPECT_FALSE(Shown());
+  for (int frame = 0; frame < 20; ++frame) check->Measure(0.25f);
+  EXPECT_FALSE(Shown()) << "five seconds after the loading screen";
+  for (int frame = 0; frame < 5; ++frame) check->Measure(0.25f);
+  EXPECT_TRUE(Shown());
+}
+
 // Silence is no answer: untouched, the tip counts Later down and closes as Later does, changing nothing, and the game
 // that stays slow does not bring it back.
 TEST_F(FrameLowTip, UntouchedItClosesAsLaterAndChangesNothing) {
