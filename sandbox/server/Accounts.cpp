@@ -23,6 +23,7 @@ constexpr auto kStanding = static_cast<uint32_t>(CreatureState::State_normal);
 constexpr auto kDead = static_cast<uint32_t>(CreatureState::State_dead);
 // A new role fights no other player until it chooses to.
 constexpr uint32_t kPeaceMode = 5;
+constexpr uint32_t kCampMode = 1;
 
 constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
     {P_RACE, 1},
@@ -283,6 +284,15 @@ void SandboxRole::JoinCamp(uint32_t camp) {
   open.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_CAMP));
   open.set_isUnlock(true);
   unlocked.Add(open);
+  FitPkMode();
+}
+
+bool SandboxRole::FitPkMode() {
+  const bool inCamp = Attribute(P_CAMP_ID) != 0;
+  const uint32_t mode = info.pk_mode();
+  if (inCamp && mode == kPeaceMode) info.set_pk_mode(kCampMode);
+  if (!inCamp && mode == kCampMode) info.set_pk_mode(kPeaceMode);
+  return info.pk_mode() != mode;
 }
 
 }  // namespace kelm

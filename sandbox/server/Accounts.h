@@ -38,8 +38,12 @@ struct SandboxRole {
   void SetAttribute(PlayerAttr attribute, uint32_t value);
   // As the role list shows it.
   CharacterDBSimpleInfo Summary() const;
-  // Makes the role a member of camp 1 or 2, which opens the camp's functions for it; 0 leaves its camp.
+  // Makes the role a member of camp 1 or 2, which opens the camp's functions for it; 0 leaves its camp. The
+  // player-killing mode follows the camp (see FitPkMode).
   void JoinCamp(uint32_t camp);
+  // Peace is for a role without a camp, and the camp's mode for one in a camp: a member in peace takes the camp's
+  // mode, and a role without a camp in the camp's mode goes back to peace. True when the mode changed.
+  bool FitPkMode();
 
   // What a feature's scripts remember of this role: one T for each role, made on first use.
   template <class T>

@@ -184,6 +184,13 @@ ItemProtoInfo SandboxBag::Piece(uint32_t equipId) {
   return piece;
 }
 
+void SandboxBag::MakeWhole(ItemProtoInfo& piece) {
+  if (LabelOf(piece.item_id()) != kEquipLabel || !piece.baseattr().IsEmpty() || !piece.refineex().IsEmpty()) return;
+  const ItemProtoInfo made = Piece(piece.item_id());
+  piece.baseattr() = made.baseattr();
+  if (piece.end_tick() == 0) piece.set_end_tick(made.end_tick());
+}
+
 int SandboxBag::LabelOf(uint32_t itemId) {
   if (const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(itemId))) return row->itemType;
   return ConfigMgr::GetEquipEquipCfg(static_cast<int>(itemId)) ? kEquipLabel : 0;
@@ -203,7 +210,9 @@ std::optional<int> SandboxBag::FreePlaceFor(uint32_t itemId) const {
   return place;
 }
 
-bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item, Told told) {
+bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& given, Told told) {
+  ItemProtoInfo item = given;
+  MakeWhole(item);
   int left = item.item_num();
   const int limit = StackLimitOf(item.item_id());
   for (auto& [place, stack] : items) {
@@ -415,7 +424,11 @@ void SandboxBag::SetWorthOnEntry(SandboxServer& server) {
   const bool wholeHealth = role.Attribute(PlayerAttr::P_HP) >= role.Attribute(PlayerAttr::P_MAX_HP);
   const bool wholeMana = role.Attribute(PlayerAttr::P_MP) >= role.Attribute(PlayerAttr::P_MAX_MP);
   const uint32_t standing = role.info.curstate();
-  Of(server).SetFigures(role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
+  SandboxBag& bag = Of(server);
+  for (auto* pieces : {&bag.items, &bag.worn}) {
+    for (auto& [place, piece] : *pieces) MakeWhole(piece);
+  }
+  bag.SetFigures(role, [&](PlayerAttr attribute, uint32_t value) { role.SetAttribute(attribute, value); });
   if (wholeHealth && role.Attribute(PlayerAttr::P_HP) > 0) {
     role.SetAttribute(PlayerAttr::P_HP, role.Attribute(PlayerAttr::P_MAX_HP));
   }

@@ -39,6 +39,10 @@ class SandboxBag {
   int Grids() const { return kInitialGrids + expandGrids; }
   // A piece of equipment as the server makes it: identified, with the base attributes of its row at their best.
   static ItemProtoInfo Piece(uint32_t equipId);
+  // Gives a piece named by its id alone, as a box or a reward names it, the base attributes of its row, identified or
+  // not as it is: identifying it shows what it already had. Other items, and pieces with attributes of either kind,
+  // stay as they are.
+  static void MakeWhole(ItemProtoInfo& piece);
   // The package label of an item id: the item table's kind, or 4 for equipment; 0 for an unknown id.
   static int LabelOf(uint32_t itemId);
   // The lowest free grid, if any.

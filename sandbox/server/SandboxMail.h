@@ -37,4 +37,23 @@ class SandboxMail {
   bool welcomed = false;
 };
 
+// A letter that one of the sandbox's people owes a role: the answer to a letter the role sent, due at a time of the
+// server's clock.
+struct SandboxOwedLetter {
+  uint64_t roleId = 0;
+  double due = 0;
+  SandboxLetter letter;
+};
+
+// The answers owed, kept with the world, so that each comes whether its writer's connection lives on or not, and over
+// a restart. Goods sold by a letter have left the bag by the time its answer is owed.
+struct SandboxMailAnswers {
+  // The role that plays is owed the letter in `seconds`.
+  void Owe(SandboxServer& server, SandboxLetter letter, double seconds);
+  // Files every letter that is due into its role's mailbox, and tells the role's client where it is in the world.
+  void Settle(SandboxServer& server);
+
+  List<SandboxOwedLetter> owed;
+};
+
 }  // namespace kelm

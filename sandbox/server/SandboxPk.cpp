@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
@@ -20,6 +21,13 @@ constexpr int kNoticeKilled = 1;
 constexpr int kNoticeKilledWanted = 3;
 
 }  // namespace
+
+void SandboxPk::TellMode(SandboxPeer& client, const SandboxRole& role) {
+  ProtoBuf::PvpSetModeRespone change;
+  change.set_cid(role.info.playerId());
+  change.set_pk_mode(role.info.pk_mode());
+  client.Send(ProtoBuf::PvpSetModeRespone::kReply, change);
+}
 
 SandboxPk& SandboxPk::Of(SandboxServer& server) {
   SandboxPk& pk = server.State<SandboxPk>();

@@ -12,6 +12,9 @@
 
 namespace kelm {
 
+class SandboxPeer;
+struct SandboxRole;
+
 class SandboxPk {
  public:
   static constexpr uint32_t kKillMode = 3;
@@ -19,6 +22,8 @@ class SandboxPk {
   static SandboxPk& Of(SandboxServer& server);
   // Opens player killing to the playing role once it has the level for it, and tells the client so, once.
   static void OpenAtItsLevel(SandboxServer& server);
+  // Tells the client the role's player-killing mode, as a change of mode.
+  static void TellMode(SandboxPeer& client, const SandboxRole& role);
 
   // The role killed another player.
   void RoleKilled(const SandboxWorld::Creature& victim);

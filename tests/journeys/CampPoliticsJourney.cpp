@@ -16,6 +16,8 @@
 #include "features/camp/WorshipData.h"
 #include "features/camp/politics/Campaign.h"
 #include "features/camp/war/CampFightComboUI.h"
+#include "features/instances/pk/PkMode.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "features/social/SocialItem.h"
 #include "features/social/marry/MarryMgr.h"
 #include "features/tasks/npc/NpcCameraMgr.h"
@@ -207,6 +209,9 @@ JOURNEY(CampPolitics, CampWarTheOtherCampIsTheEnemy) {
   World().SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);
   server.Settle();
   player.Settle();
+  // She comes in another mode than the camp's.
+  UIPkMgr::Inst().RequestPkMode(PkMode::Kill);
+  Await("the kill mode", [] { return GameData::playerProperty()->pkModeId == 3; });
   ActivityMgr::Inst().RequestToCampWarScene();
   Await("the field",
         [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete(); });
@@ -250,7 +255,7 @@ JOURNEY(CampPolitics, CampWarTheOtherCampIsTheEnemy) {
   EXPECT_EQ(GameData::playerProperty()->pkModeId, 1) << "the camp's mode on the field";
   ActivityMgr::Inst().RequestLeaveCampWar();
   Await("the way back", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID != kWarMap; });
-  EXPECT_EQ(GameData::playerProperty()->pkModeId, 5) << "peace, as she came";
+  EXPECT_EQ(GameData::playerProperty()->pkModeId, 3) << "the kill mode, as she came";
 }
 
 JOURNEY(CampPolitics, CampWarFromTheHerald) {

@@ -19,7 +19,11 @@
 #include "core/GlobalSettings.h"
 #include "core/time/ServerClock.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/mail/MailItem.h"
+#include "features/mail/MailLibrary.h"
+#include "features/mail/MailMgr.h"
 #include "features/social/SocialMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
@@ -244,6 +248,49 @@ JOURNEY(KeptWorld, AKilledSandboxGivesBackTheRoleAsItWasAtItsLastAnswer) {
   KillAndRestart(true);
   ToRoleList();
   EXPECT_EQ(login.RoleLibrary()->GetItemCount(), 0);
+}
+
+// Goods sold by a letter for a price are paid for though the sandbox dies the moment the letter has gone: they have
+// left the bag, and the buyer's payment comes after the restart.
+JOURNEY(KeptWorld, ALetterThatSellsGoodsIsPaidForThoughTheSandboxDiedAsItWent) {
+  LoginMgr& login = LoginMgr::Inst();
+  login.RequestLogin(kAccount, "");
+  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
+  login._RequestLoginEnter(login.CurServer()->m_srvId);
+  Await("the role list", [&] { return !login.isInSrvLogin; });
+  login.RequestCreateRole(kRoleName, kWarrior, kMale);
+  Await("the world", IsInWorld);
+  const uint64_t roleId = login.GetLastSelRoleId();
+  BagMgr& bag = BagMgr::Inst();
+  const int draughts = bag.GetBagItemCount(kHealingDraught);
+  Command(fmt::format("@additem,{},2", kHealingDraught));
+  Await("the draughts", [&] { return bag.GetBagItemCount(kHealingDraught) == draughts + 2; });
+
+  MailItem sale;
+  sale.mailType = MailType::Trade;
+  sale.destPlayerName = "Ada Brook";
+  sale.title = "Two draughts";
+  sale.trade = MailTradeType::Gold;
+  sale.tradeValue = 3;
+  const Ptr<BagItem> held = bag.GetBagItemFromID(kHealingDraught, ItemBindType::NoBind);
+  ASSERT_TRUE(held);
+  const Ptr<BagItem> sold = bag.NewBagItemFromId(kHealingDraught, 2, ItemBindType::NoBind);
+  sold->gid = held->gid;
+  sale.Items().Add(sold);
+  MailMgr& mail = MailMgr::Inst();
+  mail.RequestSendMail(sale);
+  Await("the draughts sent", [&] { return bag.GetBagItemCount(kHealingDraught) == draughts; });
+
+  KillAndRestart();
+  ToRoleList();
+  login.RequestEnterRole(login.RoleLibrary()->GetRoleData(roleId));
+  Await("the world", IsInWorld);
+  Await("the payment", [&] {
+    return mail.MailInfo()->mList.Exists([](const Ptr<MailItem>& letter) {
+      return letter->title == "Payment for Two draughts" && letter->mailType == MailType::Pay;
+    });
+  });
+  EXPECT_EQ(bag.GetBagItemCount(kHealingDraught), draughts) << "the draughts went once";
 }
 
 // The game master's move of the server's clock is the world's: after a restart the server's dates go on from where

@@ -1,6 +1,6 @@
-// Strengthening and refining over the sandbox's content: every piece that the forge offers to strengthen gains by each
-// level of its slot, every slot of every calling has its costs, every piece that refines has its rows; and a piece
-// that would gain nothing is refused unpaid.
+// Strengthening, refining and gems over the sandbox's content: every piece that the forge offers to strengthen gains by
+// each level of its slot, every slot of every calling has its costs, every piece that refines has its rows, every
+// calling's pieces take the gems that the content has; and a piece that would gain nothing is refused unpaid.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "config/tables/Link.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
@@ -25,6 +27,7 @@
 #include "tests/support/Tables.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RoleVocation.h"
 
 namespace kelm {
 namespace {
@@ -95,6 +98,57 @@ TEST_F(ForgeContent, EveryPieceThatRefinesHasARowForEachLevelUpToItsCap) {
     }
   }
   EXPECT_THAT(missing, IsEmpty());
+}
+
+// The gem page lists, for a piece, the named gem types of the row of its slot and calling. Every calling has a row for
+// each slot that takes a gem for any calling, and each row names a type that has a name and a gem to set, or the page
+// tells the player that no gem fits while the bag holds one that the piece's description promises.
+TEST_F(ForgeContent, EveryCallingsPiecesTakeAGemWhereAnyCallingsDo) {
+  constexpr int kGemOrRune = 10;  // an item row's `functionType`
+  const auto& places = ConfigMgr::Inst().EquipPositiongem.configs();
+  const auto takesAGem = [](const EquipPositiongemConfig& place) {
+    return std::ranges::any_of(place.gemtype, [](int type) {
+      return type > 0 && ConfigMgr::GetEquipGemnameCfg(type) &&
+             ConfigMgr::Inst().ItemItem.configs().FirstWhere(
+                 [&](const ItemItemConfig& item) { return item.functionType == kGemOrRune && item.subType == type; });
+    });
+  };
+  std::vector<int> slots;
+  for (const auto& place : places) {
+    if (std::ranges::find(slots, place->position) == slots.end()) slots.push_back(place->position);
+  }
+  ASSERT_THAT(slots, testing::Not(IsEmpty()));
+  std::vector<std::string> missing;
+  for (int calling = 1; calling < static_cast<int>(RoleVocation::Count); ++calling) {
+    for (const int slot : slots) {
+      const auto place = places.FirstWhere(
+          [&](const EquipPositiongemConfig& row) { return row.profession == calling && row.position == slot; });
+      if (!place || !takesAGem(*place)) missing.push_back(Format("calling {0} slot {1}", calling, slot));
+    }
+  }
+  // A piece finds its row as the page does, by its own slot and calling.
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    if (std::ranges::find(slots, row->position) == slots.end()) continue;
+    const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(row->id, 1);
+    const auto place = piece->gemConfig();
+    if (!place || !takesAGem(*place)) missing.push_back(Format("{0} ({1})", row->name, row->id));
+  }
+  EXPECT_THAT(missing, IsEmpty());
+}
+
+// A kind of gem that the page lists and that the bag lacks offers "where to find some": its link is a gem of that
+// kind, whose first place to get it is a real one (that a mall page sells it, a test of the mall's checks).
+TEST_F(ForgeContent, EveryKindOfGemLinksToAGemOfItsKindThatSaysWhereToGetIt) {
+  const auto& kinds = ConfigMgr::Inst().EquipGemname.configs();
+  ASSERT_GT(kinds.Count(), 0);
+  std::vector<std::string> lost;
+  for (const auto& kind : kinds) {
+    const auto gem = ConfigMgr::GetItemItemCfg(kind->itemLink);
+    const bool leads = gem && gem->subType == kind->gemType && !gem->source.IsEmpty() &&
+                       ConfigMgr::GetLinkLinkCfg(gem->source[0].link);
+    if (!leads) lost.push_back(kind->gemName);
+  }
+  EXPECT_THAT(lost, IsEmpty());
 }
 
 class Strengthening : public InWorld {

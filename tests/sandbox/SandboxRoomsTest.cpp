@@ -67,8 +67,8 @@ class RoomParty : public InWorld {
   bool Here(const SandboxPerson& person) { return bool(SandboxWorld::Of(server).Find(person.id)); }
 };
 
-// Each dungeon that is gone down together has rooms of its own people waiting, nobody waits in two rooms, and some
-// who wait in none are left to take a place in a room that the role makes.
+// Each dungeon that is gone down together has rooms of its own people waiting, each room with its master, nobody waits
+// in two rooms, and some who wait in none are left to take a place in a room that the role makes.
 TEST_F(RoomParty, EachDungeonsRoomsAreItsOwnPeoplesAndSomeAreLeftToJoinTheRoles) {
   constexpr int kSharedRun = 2;
   SandboxRooms& rooms = SandboxRooms::Of(server);
@@ -80,10 +80,13 @@ TEST_F(RoomParty, EachDungeonsRoomsAreItsOwnPeoplesAndSomeAreLeftToJoinTheRoles)
     const List<SandboxRoom*> list = rooms.Rooms(server, row->duplicateID);
     if (list.IsEmpty()) empty.push_back(row->duplicateName);
     for (const SandboxRoom* room : list) {
+      // The first who waits masters the room, and everyone waiting is about, as a player who asks after one hears.
+      EXPECT_EQ(room->Record(1).type(), SandboxRoom::kMasterType) << row->duplicateName << ": a room with no master";
       for (const auto& [slot, member] : room->slots) {
         if (!waiting.emplace(member.id, row->duplicateName).second) {
           twice.push_back(member.name + " in " + waiting[member.id] + " and " + row->duplicateName);
         }
+        EXPECT_TRUE(SandboxPeople::Of(server).Get(member.name).online) << member.name << " waits offline";
       }
     }
   }

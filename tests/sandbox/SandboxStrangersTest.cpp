@@ -1,10 +1,12 @@
 // What the sandbox's people do for a player who has nobody to play with: someone looking for a group takes a place
-// in an open room a moment after it is made. And the strangers about the town go by names of their own.
+// in an open room a moment after it is made. The strangers about the town go by names of their own, and the town's
+// people stand clear of the way in.
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
+#include "base/Math.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Npc.h"
 #include "features/instances/rooms/RoomItem.h"
@@ -48,6 +50,14 @@ TEST_F(Strangers, NoneBearsTheNameOfOneOfTheTownsPeople) {
   }
   EXPECT_THAT(shared, testing::IsEmpty());
   EXPECT_GE(world.All(SandboxWorld::Kind::Player).Count(), 8);
+}
+
+// The town's people stand about the place where a role comes into the town, each a step or more from it, so that
+// nobody comes into the world inside one of them.
+TEST_F(Strangers, TheTownsPeopleStandAboutTheWayInAndNoneOnIt) {
+  const List<Ptr<SandboxPerson>> people = SandboxPeople::Of(server).InTown();
+  ASSERT_FALSE(people.IsEmpty());
+  for (const Ptr<SandboxPerson>& person : people) EXPECT_GE(Length(person->offset), 1.0f) << person->name;
 }
 
 TEST_F(Strangers, SomeoneTakesAPlaceInAnOpenRoomAMomentAfterItIsMade) {

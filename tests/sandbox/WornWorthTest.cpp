@@ -330,6 +330,9 @@ TEST_F(WornWorth, EveryPointOfAPrimaryAttributeCounts) {
   constexpr int kTenThousandths = 10000;
   constexpr uint32_t kSpent = 5;
   const uint32_t ownHealth = SandboxProgress::OwnHealth(1);
+  // A new role's own health and mana are those it is born with.
+  ASSERT_EQ(ownHealth, SandboxProgress::kBirthHealth);
+  EXPECT_EQ(SandboxProgress::OwnMana(1), SandboxProgress::kBirthMana);
   // A warrior is born with intellect 4, vigour 12 and stamina 10: a point of intellect is worth one and a half of magic
   // attack, one of vigour 10 health and one of stamina 5.
   ASSERT_EQ(Sheet(PlayerAttr::P_INTELLIGENCE), 4u);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Box.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
@@ -37,6 +38,8 @@ constexpr int kRestoresMana = 37;
 constexpr int kCoolsByItem = 2;
 constexpr int kCoolsByGroup = 3;
 constexpr int kMsgNothingToIdentify = 100867;
+constexpr int kMsgNoIdentifyingScroll = 100888;
+constexpr int kIdentifyingScroll = 130100136;  // the constant that names the scroll
 constexpr int kWeaponPosition = static_cast<int>(EEquipPos::EEquipPos_weapon);
 // The sort waits this long before it may run again.
 constexpr double kSortPause = 3;
@@ -309,19 +312,26 @@ ANSWER(PlayerEquipOneKeyDressReq) {
   }
 }
 
-// Identifying reveals nothing new here: the piece is only marked as identified. A refusal names a message of the
-// message table, not a return code.
+// Identifying spends one identifying scroll and shows what the piece gives. A refusal names a message of the message
+// table, not a return code.
 ANSWER(EquipIdentifyReq) {
   SandboxBag& bag = SandboxBag::Of(server);
   const auto found = bag.items.find(request.index());
-  if (found == bag.items.end() || SandboxBag::LabelOf(found->second.item_id()) != kEquipLabel) {
+  const auto refuse = [&](int message) {
     EquipIdentifyRsp refusal;
-    refusal.set_retcode(kMsgNothingToIdentify);
-    return client.Send(refusal);
+    refusal.set_retcode(message);
+    client.Send(refusal);
+  };
+  if (found == bag.items.end() || SandboxBag::LabelOf(found->second.item_id()) != kEquipLabel ||
+      found->second.identify()) {
+    return refuse(kMsgNothingToIdentify);
   }
+  const auto scroll = static_cast<uint32_t>(ConfigMgrEx::GetConstant(kIdentifyingScroll));
+  if (bag.Held(scroll) < 1) return refuse(kMsgNoIdentifyingScroll);
   ItemProtoInfo piece = found->second;
   piece.set_identify(true);
   bag.Put(server, piece);
+  bag.Take(server, scroll, 1);
   Answer<EquipIdentifyRsp>(client, ERetCode::RET_SUCCESS);
 }
 

@@ -18,6 +18,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxSpends.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -238,6 +239,7 @@ void SandboxCampState::MoveRole(SandboxServer& server, SandboxPeer& client, uint
       Side(before).leaderName = LeaderOf(before);
     }
   }
+  const uint32_t mode = role.info.pk_mode();
   role.JoinCamp(camp);
   world.SetPlayerAttribute(PlayerAttr::P_CAMP_ID, camp);
   if (const auto first = ConfigMgr::GetCampFree_choiceCfg(ConfigRowOf(camp))) {
@@ -247,6 +249,7 @@ void SandboxCampState::MoveRole(SandboxServer& server, SandboxPeer& client, uint
   CampProtoInfo info = InfoFor(role);
   info.set_camp_change(changed ? 1 : 0);
   client.Send(info);
+  if (role.info.pk_mode() != mode) SandboxPk::TellMode(client, role);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -64,8 +65,11 @@ GM_VERB(level, "level: gains the experience that reaches it") {
 GM_VERB(joincamp, "camp (1 or 2, 0 to leave): the role joins that camp") {
   const auto camp = ParseUInt(args.GetOr(0));
   if (!camp || *camp > 2) return kWrongArguments;
-  server.State<Accounts>().Playing().JoinCamp(*camp);
+  SandboxRole& role = server.State<Accounts>().Playing();
+  const uint32_t mode = role.info.pk_mode();
+  role.JoinCamp(*camp);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, *camp);
+  if (role.info.pk_mode() != mode) SandboxPk::TellMode(client, role);
   return 0;
 }
 

@@ -48,6 +48,7 @@ constexpr uint64_t kEnvelopeSeconds = 3600;
 constexpr int kEnvelopeShares = 10;
 constexpr int kEnvelopeGold = 5000;
 constexpr int kGoldEnvelope = 1;
+constexpr uint64_t kMemberEnvelopeSeconds = 86400;
 
 enum Post { kNone = 0, kPresident = 1, kVice = 2, kElder = 3, kElite = 4, kMember = 5 };
 
@@ -120,6 +121,32 @@ struct SandboxGuild {
     return members[std::max(place, 0)];
   }
 };
+
+// An envelope that a member sent to the guild: the guild is told, and each member may grab one share of it from the
+// chat's link until its shares are gone or its day is over. Kept apart from the guilds, beside them.
+struct MemberEnvelope {
+  uint32_t guildId = 0;
+  uint64_t senderCid = 0;
+  std::string senderName;
+  int supplyId = 0;
+  int redType = 0;
+  int total = 0;
+  int given = 0;
+  List<uint64_t> robbers;
+  uint64_t endsAt = 0;
+};
+
+struct SandboxMemberEnvelopes {
+  List<MemberEnvelope> envelopes;
+};
+
+UnionMemberRedProto MemberRedOf(const MemberEnvelope& envelope) {
+  UnionMemberRedProto red;
+  red.set_cid(envelope.senderCid);
+  red.set_name(envelope.senderName);
+  red.set_supply_id(envelope.supplyId);
+  return red;
+}
 
 class SandboxGuilds {
  public:
@@ -421,6 +448,14 @@ AFTER(EnterGame) {
     login.set_union_icon(own.guild->icon);
     login.set_history_contri(static_cast<int>(own.self->historyContri));
     login.set_can_use_contri(static_cast<int>(own.self->useContri));
+    // The members' envelopes that are still there for the role to grab.
+    for (const MemberEnvelope& envelope : server.State<SandboxMemberEnvelopes>().envelopes) {
+      if (envelope.guildId != own.guild->id || envelope.endsAt <= Now() ||
+          envelope.robbers.Count() >= kEnvelopeShares || envelope.robbers.Contains(own.self->cid)) {
+        continue;
+      }
+      login.mutable_red().all_red().Add(MemberRedOf(envelope));
+    }
   }
   client.Send(login);
   SendSync(server, client);
@@ -1108,9 +1143,66 @@ ANSWER(Union_PersonalSendReq) {
     item.set_item_num(reward.Number);
     SandboxBag::Of(server).Gain(server, item);
   }
+  server.State<SandboxMemberEnvelopes>().envelopes.Add({.guildId = own.guild->id,
+                                                        .senderCid = own.self->cid,
+                                                        .senderName = own.self->name,
+                                                        .supplyId = supply->supplyId,
+                                                        .redType = supply->supplyType,
+                                                        .total = std::max(supply->supplySum, 0),
+                                                        .endsAt = Now() + kMemberEnvelopeSeconds});
   Union_PersonalSendRsp reply;
   reply.set_supply_id(supply->supplyId);
   reply.set_tody_snd_num(SentToday(*own.guild, own.self->cid));
+  client.Send(reply);
+  Union_NotifyMemRedRsp notice;
+  notice.mutable_red() = MemberRedOf(server.State<SandboxMemberEnvelopes>().envelopes.Last());
+  client.Send(notice);
+}
+
+// A share of a member's envelope, taken from the chat's link: the oldest of that sender's envelopes that the role has
+// not grabbed yet and that has a share left in its time.
+ANSWER(Union_RobMemRedReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_RobMemRedRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  List<MemberEnvelope>& envelopes = server.State<SandboxMemberEnvelopes>().envelopes;
+  const auto fromSender = [&](const MemberEnvelope& envelope) {
+    return envelope.guildId == own.guild->id && envelope.senderCid == request.redCharId();
+  };
+  if (!envelopes.Exists(fromSender)) return refuse(ERet::RET_UNION_MEM_RED_NOT_EXISTS);
+  const auto live = [&](const MemberEnvelope& envelope) { return fromSender(envelope) && envelope.endsAt > Now(); };
+  if (!envelopes.Exists(live)) return refuse(ERet::RET_UNION_MEM_RED_ALREADY_OUT_DATE);
+  const auto withShares = [&](const MemberEnvelope& envelope) {
+    return live(envelope) && envelope.robbers.Count() < kEnvelopeShares;
+  };
+  if (!envelopes.Exists(withShares)) return refuse(ERet::RET_UNION_MEM_RED_ALREADY_NUM_LIMIT);
+  const int place = envelopes.FindIndex([&](const MemberEnvelope& envelope) {
+    return withShares(envelope) && !envelope.robbers.Contains(own.self->cid);
+  });
+  if (place < 0) return refuse(ERet::RET_UNION_MEM_RED_ALREADY_ROB);
+  MemberEnvelope& envelope = envelopes[place];
+  const int left = kEnvelopeShares - envelope.robbers.Count();
+  const int share = left == 1 ? envelope.total - envelope.given : (envelope.total - envelope.given) / left;
+  envelope.given += share;
+  envelope.robbers.Add(own.self->cid);
+  GuildEnvelopeRecord record;
+  record.cid = own.self->cid;
+  record.redType = envelope.redType;
+  record.from = envelope.senderName;
+  record.money = share;
+  record.time = Now();
+  own.guild->grabbed.Add(record);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const PlayerAttr purse = envelope.redType == kGoldEnvelope ? PlayerAttr::P_GOLD : PlayerAttr::P_DIAMOND;
+  world.SetPlayerAttribute(purse, world.PlayerAttribute(purse) + static_cast<uint32_t>(share));
+  Union_RobMemRedRsp reply;
+  reply.set_red_type(envelope.redType);
+  reply.set_rob_val(share);
+  reply.set_week_rob_num(static_cast<int>(own.guild->grabbed
+                                              .Where([&](const GuildEnvelopeRecord& grab) {
+                                                return grab.cid == own.self->cid && Now() - grab.time < 7 * 86400;
+                                              })
+                                              .Count()));
   client.Send(reply);
 }
 
@@ -1350,6 +1442,10 @@ KEEP_RECORD(SandboxGuild, &SandboxGuild::id, &SandboxGuild::name, &SandboxGuild:
             &SandboxGuild::envelopeTaken, &SandboxGuild::envelopeGiven, &SandboxGuild::envelopeBest,
             &SandboxGuild::envelopeBestCount, &SandboxGuild::envelopeEndsAt, &SandboxGuild::envelopeRobbers,
             &SandboxGuild::sent, &SandboxGuild::grabbed)
+KEEP_RECORD(MemberEnvelope, &MemberEnvelope::guildId, &MemberEnvelope::senderCid, &MemberEnvelope::senderName,
+            &MemberEnvelope::supplyId, &MemberEnvelope::redType, &MemberEnvelope::total, &MemberEnvelope::given,
+            &MemberEnvelope::robbers, &MemberEnvelope::endsAt)
+KEEP_WORLD_STATE(SandboxMemberEnvelopes, &SandboxMemberEnvelopes::envelopes)
 KEEP_WORLD_STATE(SandboxGuilds, &SandboxGuilds::guilds, &SandboxGuilds::nextId, &SandboxGuilds::nextInventedId,
                  &SandboxGuilds::peopled)
 

@@ -206,6 +206,7 @@ ANSWER(EnterGame) {
   if (found == RET_SUCCESS) {
     server.State<Accounts>().Enter(client, role);
     SandboxBag::SetWorthOnEntry(server);
+    role->FitPkMode();  // for a role kept from before its mode followed its camp
     SandboxInstances& instances = SandboxInstances::Of(server);
     instances.ReturnOnEntry(server);
     SendPlayer(client, *role);

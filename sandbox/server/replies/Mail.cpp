@@ -118,26 +118,21 @@ void SendResult(SandboxPeer& client, ERetCode code) {
   client.Send(reply);
 }
 
-// The bot's side of a letter that reached it.
-void Answer(SandboxServer& server, const Ptr<SandboxPerson>& bot, const ProtoBuf::CWSendMailReq& request) {
-  const SandboxRole* writer = &Role(server);
-  server.Later(kAnswerDelay, [&server, bot, request, writer] {
-    if (server.State<Accounts>().playing.Get() != writer) return;
-    if (request.mailType() == kTrade) {
-      SandboxLetter payment =
-          From(*bot, kPay, "Payment for " + request.title(), "Thank you, the goods arrived. Here is what we agreed.");
-      if (request.sellType() == kDiamond) {
-        payment.diamond = static_cast<int32_t>(request.sellNum());
-      } else {
-        payment.gold = static_cast<int32_t>(request.sellNum());
-      }
-      WithAttachment(payment);
-      SandboxMail::Of(server).Deliver(server, payment);
-      return;
+// The bot's side of a letter that reached it, owed to its writer a moment later.
+void Answer(SandboxServer& server, const SandboxPerson& bot, const ProtoBuf::CWSendMailReq& request) {
+  SandboxLetter answer;
+  if (request.mailType() == kTrade) {
+    answer = From(bot, kPay, "Payment for " + request.title(), "Thank you, the goods arrived. Here is what we agreed.");
+    if (request.sellType() == kDiamond) {
+      answer.diamond = static_cast<int32_t>(request.sellNum());
+    } else {
+      answer.gold = static_cast<int32_t>(request.sellNum());
     }
-    SandboxMail::Of(server).Deliver(
-        server, From(*bot, kPlayer, "Re: " + request.title(), "Thank you for your letter. I will write again soon."));
-  });
+    WithAttachment(answer);
+  } else {
+    answer = From(bot, kPlayer, "Re: " + request.title(), "Thank you for your letter. I will write again soon.");
+  }
+  server.State<SandboxMailAnswers>().Owe(server, std::move(answer), kAnswerDelay);
 }
 
 // Gives a letter's money and goods to the role; false, changing nothing, when the bag has no room.
@@ -181,6 +176,7 @@ ERetCode Take(SandboxServer& server, SandboxLetter& letter) {
 ANSWER(CWGetMailItemListReq) {
   SandboxMail& mail = SandboxMail::Of(server);
   Welcome(server, mail);
+  server.State<SandboxMailAnswers>().Settle(server);
   ProtoBuf::WCGetMailItemListRsp reply;
   for (const auto& [id, letter] : mail.letters) reply.mailHead().Add(letter.head);
   client.Send(reply);
@@ -237,7 +233,7 @@ ANSWER(CWSendMailReq) {
     return SendResult(client, ERetCode::RET_MAIL_SEND_TYPE_ERROR);
   }
   SendResult(client, ERetCode::RET_SUCCESS);
-  Answer(server, bot, request);
+  Answer(server, *bot, request);
 }
 
 ANSWER(CWDeleteMailReq) {
@@ -343,6 +339,27 @@ SandboxLetter* SandboxMail::Find(uint32_t id) {
   return found == letters.end() ? nullptr : &found->second;
 }
 
+void SandboxMailAnswers::Owe(SandboxServer& server, SandboxLetter letter, double seconds) {
+  const double due = server.Now() + seconds;
+  owed.Add({.roleId = server.State<Accounts>().Playing().info.playerId(), .due = due, .letter = std::move(letter)});
+  server.Later(seconds, [&server] { server.State<SandboxMailAnswers>().Settle(server); });
+}
+
+void SandboxMailAnswers::Settle(SandboxServer& server) {
+  const auto isDue = [&](const SandboxOwedLetter& letter) { return letter.due <= server.Now(); };
+  const List<SandboxOwedLetter> due = owed.Where(isDue);
+  if (due.IsEmpty()) return;
+  owed.RemoveIf(isDue);
+  Accounts& accounts = server.State<Accounts>();
+  const List<Ptr<SandboxRole>> roles = accounts.AllRoles();
+  for (const SandboxOwedLetter& letter : due) {
+    // A role deleted meanwhile is owed nothing.
+    const Ptr<SandboxRole> role = roles.Find([&](const auto& held) { return held->info.playerId() == letter.roleId; });
+    if (!role) continue;
+    server.ActFor(role, [&] { role->State<SandboxMail>().Deliver(server, letter.letter, accounts.IsInWorld(*role)); });
+  }
+}
+
 }  // namespace kelm
 
 namespace kelm {
@@ -350,5 +367,16 @@ namespace kelm {
 KEEP_RECORD(SandboxLetter, &SandboxLetter::head, &SandboxLetter::content, &SandboxLetter::gold, &SandboxLetter::diamond,
             &SandboxLetter::items, &SandboxLetter::sellType, &SandboxLetter::sellNum)
 KEEP_ROLE_STATE(SandboxMail, &SandboxMail::letters, &SandboxMail::nextId, &SandboxMail::welcomed)
+
+// The clock's steps for the answers are not kept; the world gives them back.
+void Restored(SandboxServer& server, SandboxMailAnswers& answers) {
+  for (const SandboxOwedLetter& letter : answers.owed) {
+    server.Later(std::max(letter.due - server.Now(), 0.0),
+                 [&server] { server.State<SandboxMailAnswers>().Settle(server); });
+  }
+}
+
+KEEP_RECORD(SandboxOwedLetter, &SandboxOwedLetter::roleId, &SandboxOwedLetter::due, &SandboxOwedLetter::letter)
+KEEP_WORLD_STATE(SandboxMailAnswers, &SandboxMailAnswers::owed)
 
 }  // namespace kelm

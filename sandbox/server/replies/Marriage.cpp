@@ -1,12 +1,18 @@
 // Marriage with the sandbox's people: a proposal to a bot who accepts (or not), a bot's proposal to the player,
 // divorce, and calls between the spouses. The GM verbs "propose", "spousecall" and "spousechange" make the bots act.
+#include <utility>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Constant.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Social.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxMarriage.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxSocial.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -14,6 +20,13 @@ namespace {
 
 constexpr double kAnswerSeconds = 1.5;
 constexpr uint32_t kTownMap = 100001;
+constexpr int kMarriageCost = 130100254;  // the item
+constexpr int kNeededCloseness = 130100259;
+
+int Constant(int id) {
+  const auto row = ConfigMgr::GetConstantConstantCfg(id);
+  return row ? row->constantdata : 0;
+}
 
 SandboxMarriage& MarriageOf(SandboxServer& server) {
   return server.State<Accounts>().Playing().State<SandboxMarriage>();
@@ -52,20 +65,34 @@ void Answer(SandboxPeer& client, ERetCode code) {
   client.Send(reply);
 }
 
+// The client asks once it has the role's friends, after every entry: the answer names the spouse on the role's own
+// record too, which the wedding alone would leave unnamed after the next entry.
 ANSWER(CWSpouseInfoReq) {
   const SandboxMarriage& marriage = MarriageOf(server);
   WCSpouseInfoRsp reply;
   reply.set_spouseCharId(marriage.spouse);
   reply.set_marryTime(marriage.marryTime);
   client.Send(reply);
+  NameSpouse(server, client, marriage.spouse);
 }
 
+// The matchmaker's conditions that the server can judge: the partner is a friend close enough, and the applicant
+// brings the ring that the marriage costs, which it takes.
 ANSWER(CWMarryApplyReq) {
   const SandboxMarriage& marriage = MarriageOf(server);
   if (marriage.spouse != 0) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_HAS_MARRY);
   const Ptr<SandboxPerson> partner = SandboxPeople::Of(server).Find(request.charId());
   if (!partner) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_HAVE_NO_DATA);
+  const std::optional<uint32_t> closeness = FriendsCloseness(server, partner->id);
+  if (!closeness) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_NOT_FRIENDS);
+  if (std::cmp_less(*closeness, Constant(kNeededCloseness))) {
+    return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_CLOSENESS_NOT_ENOUGH);
+  }
+  const auto ring = static_cast<uint32_t>(Constant(kMarriageCost));
+  SandboxBag& bag = SandboxBag::Of(server);
+  if (bag.Held(ring) == 0) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
   if (!partner->marriable) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_MARRY_REFUSE);
+  bag.Take(server, ring, 1);
   Answer<WCMarryApplyRsp>(client, ERetCode::RET_SUCCESS);
   const Ptr<SandboxPeer> peer = server.Peer();
   const uint64_t id = partner->id;

@@ -25,6 +25,7 @@
 namespace kelm {
 namespace {
 
+constexpr uint32_t kCamp = 1;
 constexpr uint32_t kPeace = 5;
 constexpr uint32_t kTrialExperience = 10;
 constexpr uint32_t kFeather = 180115033;
@@ -39,13 +40,16 @@ constexpr uint32_t kPkLevel = 20;
 constexpr Vec3 kValeClearing{36, 0, 61};
 
 ANSWER(PvpSetModeRequest) {
-  PlayerClientInfo& info = server.State<Accounts>().Playing().info;
+  SandboxRole& role = server.State<Accounts>().Playing();
+  PlayerClientInfo& info = role.info;
+  const bool inCamp = role.Attribute(PlayerAttr::P_CAMP_ID) != 0;
   PvpSetModeRespone reply;
   reply.set_cid(info.playerId());
   reply.set_pk_mode(request.pk_mode());
   if (request.pk_mode() == info.pk_mode()) {
     reply.set_retcode(static_cast<int32_t>(ERetCode::RET_PK_SAME_PKMODE));
-  } else if (request.pk_mode() == 0 || request.pk_mode() > kPeace) {
+  } else if (request.pk_mode() == 0 || request.pk_mode() > kPeace || request.pk_mode() == (inCamp ? kPeace : kCamp)) {
+    // Peace is for those without a camp, the camp's mode for those in one.
     reply.set_retcode(static_cast<int32_t>(ERetCode::RET_PK_CANNOT_CHANGE_PKMODE));
   } else {
     info.set_pk_mode(request.pk_mode());

@@ -456,6 +456,13 @@ CharacterPlayerMiniInfo RelationRecord(SandboxServer& server, const SandboxPerso
   return Record(server, person);
 }
 
+std::optional<uint32_t> FriendsCloseness(SandboxServer& server, uint64_t personId) {
+  const SandboxSocial& social = Social(server);
+  if (!social.friends.Contains(personId)) return std::nullopt;
+  const auto found = social.closeness.find(personId);
+  return found == social.closeness.end() ? 0 : found->second;
+}
+
 }  // namespace kelm
 
 namespace kelm {

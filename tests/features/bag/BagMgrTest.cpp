@@ -2,6 +2,7 @@
 
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
@@ -383,7 +384,7 @@ TEST_F(InBag, TakingOffMakesABagStackAtThePlaceItNamesAndAnnouncesOnlyTheDress) 
   EXPECT_GT(events->dresses, dresses);
 }
 
-TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
+TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingAnEmptyPlaceIsRefused) {
   const uint32_t sword = PlaceOf(kMilitiaSword);
   const uint32_t ring = PlaceOf(kRing);
   OneKeyDressProto weapon;
@@ -400,15 +401,47 @@ TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
   EXPECT_EQ(bag.GetBagItemFromGID(ring), nullptr);
   EXPECT_EQ(GameData::playerProperty()->equipLib->GetItemCount(), 2);
 
-  const auto boots = Cast<EquipItem>(bag.GetBagItemFromID(190101004, ItemBindType::All));
-  boots->identified = false;
-  bag.RequestIdentify(static_cast<int>(boots->gid));
-  server.Settle();
-  EXPECT_TRUE(boots->identified);
-  EXPECT_EQ(player.Alert(), "Identified.");
   bag.RequestIdentify(kFreePlace);
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("nothing there to identify"));
+}
+
+// A piece that a box gives comes unidentified; identifying it takes a Seer's Scroll and shows what its row gives.
+TEST_F(InBag, IdentifyingAPieceFromABoxSpendsAScrollAndShowsWhatItGives) {
+  ItemProtoInfo given;  // as a box names it: the id alone
+  given.set_item_id(kIronSword);
+  given.set_item_num(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, given));
+  server.Settle();
+  const auto sword = Cast<EquipItem>(bag.GetBagItemFromID(kIronSword, ItemBindType::All));
+  ASSERT_NE(sword, nullptr);
+  ASSERT_FALSE(sword->identified);
+  const int scroll = ConfigMgrEx::GetConstant(130100136);
+  SandboxBag& held = SandboxBag::Of(server);
+  held.Take(server, static_cast<uint32_t>(scroll), held.Held(static_cast<uint32_t>(scroll)));
+  server.Settle();
+
+  bag.RequestIdentify(static_cast<int>(sword->gid));
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "You have no Seer's Scroll to identify it with.");
+  EXPECT_FALSE(Cast<EquipItem>(bag.GetBagItemFromGID(sword->gid))->identified);
+  ItemProtoInfo scrollStack;
+  scrollStack.set_item_id(static_cast<uint32_t>(scroll));
+  scrollStack.set_item_num(1);
+  ASSERT_TRUE(held.Gain(server, scrollStack));
+  server.Settle();
+  bag.RequestIdentify(static_cast<int>(sword->gid));
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Identified.");
+  const auto shown = Cast<EquipItem>(bag.GetBagItemFromGID(sword->gid));
+  EXPECT_TRUE(shown->identified);
+  EXPECT_GT(shown->naked_comat(), 0) << "the identified sword gives its row's attack";
+  EXPECT_EQ(bag.GetBagItemCount(scroll, ItemBindType::All), 0) << "the scroll is spent";
+
+  bag.RequestIdentify(static_cast<int>(sword->gid));
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("nothing there to identify")) << "an identified piece takes no scroll";
+  EXPECT_EQ(held.Held(static_cast<uint32_t>(scroll)), 0);
 }
 
 TEST_F(InBag, ASaleNamesOnlyWhatTheBagStillHoldsAndARefusalChangesNothing) {

@@ -277,6 +277,21 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSeerStone, ItemBindType::All), 1);
 }
 
+// A piece of a kind that has extra attributes, none of them open yet, has nothing to see anew either: it is refused,
+// and the stone stays.
+TEST_F(ForgePages, APieceWithNoExtraAttributeOpenYetIsRefusedItsScrutinyAndKeepsItsStone) {
+  Gain(Stack(kWardensCoat, 1));
+  Gain(Stack(kSeerStone, 1));
+  const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Shown(*page).empty());
+  player.Tap("Scrutinise");
+  server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY);
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "This piece has no extra attributes to see anew.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSeerStone, ItemBindType::All), 1);
+}
+
 // A bar takes ingots, an ingot scraps, and here a scrap rubies: three links, in a pop-up that hangs in the main screen.
 // Choosing the first link drops the other two and lists the bar's materials again; choosing the last changes nothing
 // but the sources shown beside.

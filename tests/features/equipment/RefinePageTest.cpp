@@ -88,6 +88,22 @@ class RefinePage : public InWorld {
     player.Settle();
   }
 
+  // A Warden's Coat worn.
+  Ptr<EquipItem> WearACoat() {
+    EXPECT_TRUE(SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kWardensCoat)));
+    Await("the coat in the bag",
+          [] { return BagMgr::Inst().GetBagItemFromID(kWardensCoat, ItemBindType::All) != nullptr; });
+    BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(kWardensCoat, ItemBindType::All)->gid,
+                                      EEquipPos::EEquipPos_clothes, 1);
+    Ptr<EquipItem> coat;
+    Await("the coat worn", [&] {
+      coat = As<EquipItem>(
+          GameData::playerProperty()->equipLib->GetItemByGid(static_cast<uint32_t>(EEquipPos::EEquipPos_clothes)));
+      return coat != nullptr;
+    });
+    return coat;
+  }
+
   // The lit stars of the inheritance tab: the receiving piece's and, once one is chosen, the giving piece's.
   int LitStars() {
     int lit = 0;
@@ -794,6 +810,37 @@ TEST_F(RefinePage, AutomaticStrengtheningEndsAtTheHighestLevel) {
   EXPECT_TRUE(player.Sees("This slot is at its highest level."));
   EXPECT_TRUE(player.CanTap("autoRefine")) << "Automatic is offered again, and Stop gone";
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0);
+}
+
+// A strengthening that takes the slot to its highest level has no bar to follow, and its effect is not kept for the
+// next piece chosen: that piece has not risen, and neither glows nor sounds as if it had.
+TEST_F(RefinePage, TheStepToTheHighestLevelLeavesNoEffectForTheNextPiece) {
+  constexpr int kLastRow = 9;  // 300 to fill, 40 a step
+  TwoSwords(0);
+  EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
+  stored.set_strenlv(kLastRow);
+  stored.set_strenExp(280);
+  PlayerEquipSlotUpdateRet update;
+  update.update().Add(stored);
+  server.Push(update);
+  server.Settle();
+  const auto param = New<EquipWinparam>();
+  param->equipType = EEquipType::EStrengthen;
+  param->equipItem = Worn();
+  player.Open(WinID::Equip, param);
+  player.Settle();
+  player.Tap("refineBtn");
+  server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Sees("This slot is at its highest level."));
+
+  const Ptr<EquipItem> coat = WearACoat();
+  const Ref<Node> window = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  window->GetComponentInChildren<EquipRefineUI>()->SelRetn(coat);
+  RunSeconds(1.5f);
+  EXPECT_EQ(ShownEffects(window, "StrengthenItem"), 0);
+  EXPECT_EQ(ShownEffects(window, "StrengthenSucc"), 0);
 }
 
 // The strengthen page names the piece beside its icon, what a strengthening of the piece's level costs, and each

@@ -10,6 +10,8 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/chat/broadcast/RumorItem.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/supplies/GuildSuppliesMime.h"
 #include "features/guild/windows/supplies/GuildSuppliesMimeItem.h"
@@ -22,6 +24,8 @@
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
@@ -409,6 +413,37 @@ TEST_F(GuildSupplies, TheTabsLookRightOnBothScreens) {
     EXPECT_THAT(player.CutTexts(), IsEmpty());
     player.Close(WinID::GuildSupplies);
   }
+}
+
+// A member's envelope is the guild's to share: sending it tells the guild in chat, and the line's link grabs one share
+// of it, the sender's too, once.
+TEST_F(InWorld, AMembersEnvelopeIsToldInChatAndItsLinkGrabsAShareOnce) {
+  constexpr int kSmallPurse = 171300002;  // 500 diamonds for 50
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Greenhollow"}), 0u);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 100);
+  server.Settle();
+  const uint64_t self = GameData::playerProperty()->id;
+  const auto lines = [&] {
+    int count = 0;
+    for (const auto& line : *RumorMgr::Inst().TempLibrary()) {
+      count += line->linkInfos.Count() == 1 && line->linkInfos[0]->linkData == ToText(self);
+    }
+    return count;
+  };
+  GuildData::Inst().UnionPersonalSendReq(kSmallPurse);
+  Await("the envelope's line", [&] { return lines() == 1; });
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 50u);
+
+  GuildData::Inst().UnionRobMemRedReq(self);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 100u) << "one share of ten";
+  GuildData::Inst().UnionRobMemRedReq(self);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "You have grabbed that envelope already.");
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 100u);
 }
 
 }  // namespace

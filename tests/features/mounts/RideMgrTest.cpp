@@ -2,9 +2,14 @@
 // riding and dismounting, the remaining time of a timed mount, and a timed mount running out.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
+#include "config/tables/Item.h"
+#include "config/tables/Link.h"
 #include "config/tables/Mall.h"
 #include "config/tables/Mount.h"
 #include "core/events/GameEvent.h"
@@ -120,6 +125,23 @@ TEST_F(MountRules, EveryCollectionRowCanBeReached) {
   const int listed = RideMgr::Inst().GetRideList().Count();
   ASSERT_GT(ConfigMgr::Inst().MountCollect.configs().Count(), 0);
   for (const auto& row : ConfigMgr::Inst().MountCollect.configs()) EXPECT_LE(row->collectNum, listed);
+}
+
+// A mount grows on what its feed box offers and rises on its upgrade items: each says where it is got, and the mall
+// sells what its link names (the mall's own checks hold the page to it).
+TEST_F(MountRules, EveryFoodAndUpgradeItemSaysWhereToGetIt) {
+  std::vector<int> needed{180106001, 180106002, 180106003};  // the feed box's foods
+  for (const auto& level : ConfigMgr::Inst().MountUpgrade.configs()) {
+    for (const auto& item : level->upgradeitem) {
+      if (item.id != 0 && std::ranges::find(needed, item.id) == needed.end()) needed.push_back(item.id);
+    }
+  }
+  std::vector<int> nowhere;
+  for (const int id : needed) {
+    const auto row = ConfigMgr::GetItemItemCfg(id);
+    if (!row || row->source.IsEmpty() || !ConfigMgr::GetLinkLinkCfg(row->source[0].link)) nowhere.push_back(id);
+  }
+  EXPECT_THAT(nowhere, testing::IsEmpty());
 }
 
 TEST_F(MountRules, RidingAsksForTheRightMountAndDismountingOnlyForTheOneRidden) {

@@ -222,10 +222,14 @@ void EquipRefineUI::ShowContent() {
   if (row) {
     materialObj->BindData(CurrencyType::Gold, row->gold);
     refineObj->SetActive(true);
-  } else if (isAutoRefine) {
-    // A batch that took the slot to its highest level ends the automatic strengthening: there is no next batch.
-    barcount = -1;
-    SetAutoRefine(false);
+  } else {
+    // At the highest level there is no bar for a reply to move, and its effect is not kept for the next piece shown.
+    showeffect = false;
+    if (isAutoRefine) {
+      // A batch that took the slot to its highest level ends the automatic strengthening: there is no next batch.
+      barcount = -1;
+      SetAutoRefine(false);
+    }
   }
   const int now = item.str_comat();
   std::string comat = ToText(now);

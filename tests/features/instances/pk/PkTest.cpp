@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/camp/CampMgr.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
@@ -222,6 +223,7 @@ TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) 
   // tab marked.
   player.Close(WinID::Pk);
   GameData::playerProperty()->set_campID(1);
+  Role().SetAttribute(PlayerAttr::P_CAMP_ID, 1);
   player.Open(WinID::Pk);
   const auto marked = [this](std::string_view tab) { return player.Find(tab)->GetComponentInParent<Toggle>()->IsOn(); };
   EXPECT_TRUE(player.CanTap("Camp"));
@@ -247,6 +249,42 @@ TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) 
   // The camp's mode says why peace is gone.
   EXPECT_TRUE(player.Sees("In a camp it takes the place of Peace, which is for those without one."));
   GameData::playerProperty()->set_campID(0);
+  Role().SetAttribute(PlayerAttr::P_CAMP_ID, 0);
+}
+
+// Peace is for those without a camp: a role that joins a camp in peace fights in the camp's mode from then on, and the
+// window offers no peace to go back to; the server refuses peace to a member and the camp's mode to a role without a
+// camp. Leaving the camp in its mode gives peace back, and a member kept in peace enters in the camp's mode.
+TEST_F(InTheVale, TheModeFollowsTheCampAndPeaceIsNeverAMembers) {
+  UIPkMgr& pk = UIPkMgr::Inst();
+  const auto ask = [&](PkMode mode) {
+    pk.lastChgPkTime = GameData::Inst().CurMilliTime() - 10000;
+    pk.RequestPkMode(mode);
+    server.Settle();
+    player.Settle();
+  };
+  ask(PkMode::Camp);
+  EXPECT_THAT(player.Alert(), HasSubstr("You cannot change your mode now"));
+  EXPECT_EQ(pk.mode(), static_cast<int>(PkMode::Peace));
+
+  CampMgr::Inst().JoinCampRequest(1);
+  Await("the camp's mode", [&] { return pk.mode() == static_cast<int>(PkMode::Camp); });
+  ASSERT_EQ(GameData::playerProperty()->campID(), 1u);
+  player.Open(WinID::Pk);
+  EXPECT_FALSE(player.CanTap("Peace"));
+  EXPECT_TRUE(player.CanTap("Camp"));
+  player.Close(WinID::Pk);
+  ask(PkMode::Peace);
+  EXPECT_THAT(player.Alert(), HasSubstr("You cannot change your mode now"));
+  EXPECT_EQ(pk.mode(), static_cast<int>(PkMode::Camp));
+
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "joincamp", {"0"}), 0u);
+  Await("peace again", [&] { return pk.mode() == static_cast<int>(PkMode::Peace); });
+
+  Role().SetAttribute(PlayerAttr::P_CAMP_ID, 2);
+  Role().info.set_pk_mode(kPeace);
+  EnterAgainAs(Role());
+  EXPECT_EQ(pk.mode(), static_cast<int>(PkMode::Camp));
 }
 
 // The guild's mode still in force after the guild is gone: the window opens on it, and confirming it sends nothing.

@@ -18,6 +18,7 @@
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxMarriage.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -252,6 +253,34 @@ TEST_F(Marriage, ADivorceForgetsTheSpouseAndARefusalOnlyShowsWhy) {
   EXPECT_THAT(player.Alert(), HasSubstr("You are divorced"));
   EXPECT_FALSE(marry.spouse);
   EXPECT_EQ(told, List<MarryMgr::MarryRetnType>{MarryMgr::MarryRetnType::Divorce});
+}
+
+// The server holds an application to the conditions it can judge, whatever the window let through: the partner is a
+// friend, close enough, and the applicant brings the ring, which the marriage takes.
+TEST_F(Marriage, TheServerMarriesOnlyACloseFriendForTheRing) {
+  const SandboxPerson& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto apply = [&] {
+    player.Settle();
+    marry.RequestApply(lina.id);
+    server.Settle();
+    player.Settle();
+    return player.Alert();
+  };
+  EXPECT_EQ(apply(), "You are not friends.");
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "closeness", {"Lina Holt", "40"}), 0u);
+  EXPECT_EQ(apply(), "You and your partner are not close enough yet.");
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "closeness", {"Lina Holt", "100"}), 0u);
+  EXPECT_EQ(apply(), "That item is no longer in your bag.");
+  EXPECT_EQ(Role().State<SandboxMarriage>().spouse, 0u);
+
+  ItemProtoInfo ring;
+  ring.set_item_id(kWeddingRing);
+  ring.set_item_num(1);
+  ASSERT_TRUE(bag.Gain(server, ring));
+  apply();
+  Await("the wedding", [&] { return Role().State<SandboxMarriage>().spouse == lina.id; });
+  EXPECT_EQ(bag.Held(kWeddingRing), 0);
 }
 
 // A refused application, call or answer shows the server's reason; only the application is told to the windows.
