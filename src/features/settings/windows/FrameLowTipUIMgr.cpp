@@ -64,12 +64,10 @@ bool WindowStands() {
   return windows.isHaveUIOpened() || !windows.GetWinShow(WinID::Main);
 }
 
-// She has gone on without answering: on a walk, by her own hand or by a route such as the quest tracker's, into a
-// talk, or into a window that she opened (by a key, which no tap shows). A tip left standing would cover where she
-// went.
+// She has gone on without answering: on a walk, by her own hand or by a route such as the quest tracker's, or into a
+// talk. A tip left standing would cover where she went.
 bool GoesOn() {
   if (PlayerAction::Has(PlayerAction::enum_mapfind) || UIMgr::Inst().GetWinShow(WinID::NPC)) return true;
-  if (WindowStands()) return true;
   const Ref<Player> player = GameData::player();
   return player && player->IsMove();
 }

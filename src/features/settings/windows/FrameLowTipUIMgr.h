@@ -1,8 +1,8 @@
 // The tip that offers lower graphics after a long run of slow frames. It asks at most once while the program runs,
 // and never over a fight, a tap, a guide's step or the better-equipment prompt. Only a tap on Optimise takes a step
 // down the ladder of optimisations: its Later button counts ten seconds down, and an unanswered tip closes as Later
-// does, changing nothing. A player who goes on past it, walking off, into a talk or into a window, has left it
-// unanswered too: it gives way at once rather than stand over where she went.
+// does, changing nothing. A player who goes on past it, walking off or into a talk, has left it unanswered too: it
+// gives way at once rather than stand over where she went.
 #pragma once
 
 #include <string>

@@ -263,23 +263,22 @@ TEST_F(FrameLowTip, AWindowOpenedBeforeItsOwnCameKeepsItAway) {
   EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
 }
 
-// The tip up, she opens a window all the same (a key opens the bag, a tap the mall): the tip gives way at once rather
-// than stand over it, as Later does.
-TEST_F(FrameLowTip, AWindowOpenedUnderTheTipSendsItAway) {
+// A window that hides the main screen stands open though the opened-window test leaves it out (the bag, opened by
+// its key): the tip does not open over it, and comes once it has closed.
+TEST_F(FrameLowTip, ItDoesNotOpenOverTheBag) {
   Settings().graphicQuality = 3;
-  for (const WinID opened : {WinID::Package, WinID::SystemSetting}) {
-    FrameLowTipUIMgr::asked = false;
-    RunSeconds(2.1f);
-    FrameLowTipUIMgr::TryOpen();
-    player.Settle();
-    ASSERT_TRUE(Shown());
-    UIMgr::Inst().Open(opened);
-    player.Settle();
-    EXPECT_TRUE(player.Shows(opened));
-    EXPECT_FALSE(Shown()) << "over window " << static_cast<int>(opened);
-    EXPECT_EQ(Settings().graphicQuality, 3) << "nothing changed";
-    player.Close(opened);
-  }
+  UIMgr::Inst().Open(WinID::Package);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Package));
+  RunSeconds(2.1f);
+  FrameLowTipUIMgr::TryOpen();
+  player.Settle();
+  EXPECT_FALSE(Shown()) << "over the bag";
+  player.Close(WinID::Package);
+  RunSeconds(2.1f);
+  FrameLowTipUIMgr::TryOpen();
+  player.Settle();
+  EXPECT_TRUE(Shown());
 }
 
 // The frames of a map that loads are slow by nature: those under the loading screen count for nothing, and the tip
