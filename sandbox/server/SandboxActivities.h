@@ -17,6 +17,8 @@ struct ActivityDailyConfig;
 struct SandboxActivities {
   // The deed that every kill of a monster counts towards.
   static constexpr uint32_t kHuntDeed = 650201101;
+  // The deed that going onto the camp war's field counts towards.
+  static constexpr uint32_t kCampWarDeed = 650201205;
 
   // The playing role's, turned over first if the day has changed since it was last written.
   static SandboxActivities& Of(SandboxServer& server);

@@ -19,6 +19,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxEmblems.h"
 #include "sandbox/server/SandboxGlory.h"
+#include "sandbox/server/SandboxMounts.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxSlots.h"
@@ -305,8 +306,9 @@ int StrengthenLevel(const SandboxRole& role, int slot) {
 }
 
 // The figures of the character sheet that follow what the role is and wears: max health and mana, and the combat
-// attributes. Each is what the role has of its own, by its level and its primary attributes, and what its worn pieces
-// and the title it wears for its attributes add. Speed, the primary attributes and what heals are kept as they are.
+// attributes. Each is what the role has of its own, by its level and its primary attributes, and what its worn pieces,
+// the title it wears for its attributes, the strengthen master level and its mounts add. Speed, the primary
+// attributes and what heals are kept as they are.
 constexpr PlayerAttr kSheetFigures[] = {
     PlayerAttr::P_MAX_HP,  PlayerAttr::P_MAX_MP,     PlayerAttr::P_AP,           PlayerAttr::P_DP,
     PlayerAttr::P_MAT,     PlayerAttr::P_MDP,        PlayerAttr::P_PHYHIT,       PlayerAttr::P_PHYDODGE,
@@ -371,8 +373,48 @@ List<Attr> SandboxBag::WornAttributes(const SandboxRole& role) const {
   return sums;
 }
 
+namespace {
+
+// What the role's mounts give it; nothing before it has had one.
+List<Attr> MountsGive(const SandboxRole& role) {
+  const SandboxMounts* mounts = role.Existing<SandboxMounts>();
+  return mounts ? mounts->Gives() : List<Attr>();
+}
+
+// The bonus of the highest master level that the slots' strengthen levels reach together, as the strengthen page
+// names it; nothing below the first.
+List<Attr> MasterGives(const SandboxRole& role) {
+  List<Attr> given;
+  const SandboxSlots* slots = role.Existing<SandboxSlots>();
+  if (!slots) return given;
+  int sum = 0;
+  for (const EquipSlotProto& slot : slots->slots) sum += static_cast<int>(slot.strenlv());
+  Row<EquipStrengthenmasterConfig> reached;
+  for (const auto& row : ConfigMgr::Inst().EquipStrengthenmaster.configs()) {
+    if (row->id <= sum && (!reached || row->id > reached->id)) reached = row;
+  }
+  if (!reached) return given;
+  for (const auto& bonus : reached->att) {
+    if (bonus.type <= 0 || bonus.value <= 0) continue;
+    AddTo(given, MakeAttr(static_cast<PlayerAttr>(Utility::GetConfigIdByAttrId(bonus.type)),
+                          static_cast<uint32_t>(bonus.value)));
+  }
+  return given;
+}
+
+// What the role gains beside its own: what it wears, the strengthen master level its slots reach, and what its
+// mounts give.
+List<Attr> Gained(const SandboxBag& bag, const SandboxRole& role) {
+  List<Attr> gained = bag.WornAttributes(role);
+  for (const Attr& each : MasterGives(role)) AddTo(gained, each);
+  for (const Attr& each : MountsGive(role)) AddTo(gained, each);
+  return gained;
+}
+
+}  // namespace
+
 uint32_t SandboxBag::SheetFigure(const SandboxRole& role, PlayerAttr attribute) const {
-  return ValueIn(OwnFigures(role), attribute) + ValueIn(WornAttributes(role), attribute);
+  return ValueIn(OwnFigures(role), attribute) + ValueIn(Gained(*this, role), attribute);
 }
 
 uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
@@ -389,6 +431,7 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
     }
     worth += Utility::GetComat(inlaid);
   }
+  worth += Utility::GetComat(MasterGives(role)) + Utility::GetComat(MountsGive(role));
   uint32_t points = 0;
   for (int index = 0; index < kSpentKinds; ++index) {
     points += role.Attribute(static_cast<PlayerAttr>(static_cast<int>(PlayerAttr::P_ATTR_POINT_POWER) + index));
@@ -400,7 +443,7 @@ uint32_t SandboxBag::FightPower(const SandboxRole& role) const {
 void SandboxBag::SetFigures(const SandboxRole& role, const std::function<void(PlayerAttr, uint32_t)>& set) const {
   set(PlayerAttr::P_FIGHT_POWER, FightPower(role));
   const List<Attr> own = OwnFigures(role);
-  const List<Attr> gained = WornAttributes(role);
+  const List<Attr> gained = Gained(*this, role);
   for (const PlayerAttr attribute : kSheetFigures) set(attribute, ValueIn(own, attribute) + ValueIn(gained, attribute));
   // Taking a piece off never leaves more than the whole, and putting one on adds to the whole alone.
   for (const auto [current, whole] :

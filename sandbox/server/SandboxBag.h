@@ -64,16 +64,17 @@ class SandboxBag {
   // Takes pieces from the stacks of an item, first place first; the caller has counted them.
   void Take(SandboxServer& server, uint32_t itemId, int count);
   // The one rule for the fight power of the role that owns this bag: the bare role's, what each worn piece is worth
-  // with its slot's strengthening, its refining and its gems, what its inlaid emblems are worth, and each attribute
-  // point that the role has spent. Whatever changes one of them sets the role's fight power from this again, so that
-  // better gear, emblems or more points never lower it.
+  // with its slot's strengthening, its refining and its gems, what its inlaid emblems, the strengthen master level of
+  // its slots and its mounts are worth, and each attribute point that the role has spent. Whatever changes one of them
+  // sets the role's fight power from this again, so that better gear, emblems or more points never lower it.
   uint32_t FightPower(const SandboxRole& role) const;
   // What the worn pieces and the title worn for its attributes give the role, summed, as the server numbers
   // attributes: the pieces counted as their worth is.
   List<Attr> WornAttributes(const SandboxRole& role) const;
-  // A figure of the character sheet's that follows what the role is and wears: its max health or mana, or a combat
-  // attribute. Each is what the role has of its own, by its level and what its primary attributes convert into for
-  // its calling, and what it wears.
+  // A figure of the character sheet's that follows what the role is, wears and rides: its max health or mana, or a
+  // combat attribute. Each is what the role has of its own, by its level and what its primary attributes convert into
+  // for its calling, what it wears, the strengthen master level of its slots, and what its mounts' levels and their
+  // collection give.
   uint32_t SheetFigure(const SandboxRole& role, PlayerAttr attribute) const;
   // Sets fight power and every figure of that rule through `set`, and then health and mana where they stand above
   // their whole.

@@ -6,7 +6,9 @@
 #include <map>
 #include <optional>
 
+#include "base/List.h"
 #include "protocol/Character.h"
+#include "protocol/Records.h"
 
 namespace kelm {
 
@@ -19,6 +21,11 @@ struct SandboxMounts {
   uint32_t cardJustUsed = 0;  // the card whose use unlocked a mount, until the unlock request that follows it
 
   static SandboxMounts& Of(SandboxServer& server);
+  // Whether a mount is unlocked now: for good, or within its time.
+  static bool Unlocked(const HorseItemInfo& horse);
+  // What the mounts give their rider, as the server numbers attributes: each unlocked mount what its level names, and
+  // the collection the bonus of every step that the number of unlocked mounts on show has reached.
+  List<Attr> Gives() const;
   // What a mount's card unlocks, and for how many seconds (-1 for good); nothing for an item that is no card.
   struct Card {
     uint32_t mount = 0;

@@ -544,7 +544,7 @@ TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
   player.Tap("btnGift");
   EXPECT_TRUE(player.Find("Tracker/gift/tip"));
-  EXPECT_EQ(text("lb_desc"), fmt::format("Bring {} members below level 2", level - 20 + 10));
+  EXPECT_EQ(text("lb_desc"), fmt::format("Bring members below level {}, at least 2", level - 20 + 10));
   player.Tap("btnMask");
   EXPECT_FALSE(player.Find("Tracker/gift/tip"));
 }

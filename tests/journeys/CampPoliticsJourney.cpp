@@ -27,6 +27,7 @@
 #include "protocol/Combat.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxActivities.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/camp/DawnMember.h"
 #include "tests/support/InWorld.h"
@@ -282,6 +283,8 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   Await("the field",
         [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete(); });
   ASSERT_TRUE(ActivityMgr::Inst().IsInCampWarScene());
+  EXPECT_EQ(SandboxActivities::Of(server).progress[SandboxActivities::kCampWarDeed], 1u)
+      << "going onto the field is the day's camp war deed";
   // Each camp comes in on its own side of the field.
   ASSERT_NE(CampMgr::Inst().CampID(), 0);
   EXPECT_NEAR(GameData::player()->GetPosition().z, CampMgr::Inst().CampID() == 1 ? 12 : 36, 2);

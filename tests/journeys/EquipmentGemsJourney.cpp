@@ -30,9 +30,11 @@
 #include "tests/features/equipment/ShownEffects.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/materials/MaterialItem.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -418,7 +420,9 @@ JOURNEY(Forge, EquipmentInlay) {
   EXPECT_TRUE(player.Sees("Rubies(2)"));
   EXPECT_TRUE(player.Sees("Attack+10"));
 
-  player.Tap("GemRow");
+  // A tap on the gem's icon is a tap on its row, which offers the inlay.
+  TapAt(ScreenPointOf(*player.Find("GemRow")->GetComponentInChildren<BaseItemUi>()->GetNode()));
+  player.Settle();
   player.Tap("Inlay");
   const auto request = server.Expect<EquipForge_InlayReq>();
   EXPECT_EQ(request.equip_type(), 1);

@@ -126,6 +126,10 @@ JOURNEY(MailTrip, SocialMail) {
   // The letter takes the name of the last item put in it.
   const Ptr<MailItem> payment = Titled("Payment for Moonpetal");
   ASSERT_TRUE(payment) << "the buyer pays";
+  EXPECT_EQ(
+      mails.MailInfo()->mList.Where([](const Ptr<MailItem>& mail) { return mail->title == "Re: Hello there"; }).Count(),
+      1)
+      << "an answer comes once";
   player.Tap("Inbox");
   Select("Payment for Moonpetal");
   EXPECT_EQ(payment->gold, 12000);

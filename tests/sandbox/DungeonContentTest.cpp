@@ -194,6 +194,14 @@ TEST_F(DungeonContent, EveryInstanceShowsItsGoalAndNamesItsBosses) {
   }
 }
 
+// The dungeon's page sets the fight power it is meant for beside its level, green once the player has it: every run
+// of a listed dungeon names one, or the page reads "Power 0".
+TEST_F(DungeonContent, EveryDungeonRunNamesThePowerItIsMeantFor) {
+  for (const Dungeon& dungeon : dungeons) {
+    for (const auto& instance : dungeon.instances) EXPECT_GT(instance->recommendPower, 0) << instance->duplicateName;
+  }
+}
+
 // What a dungeon leaves is said once: every run of a listed dungeon names its spoils, the ones its Rewards row shows
 // and a win gives, and the list's line under the dungeon names each of them.
 TEST_F(DungeonContent, EveryDungeonNamesWhatItsRunsLeaveAndItsLineSaysSo) {

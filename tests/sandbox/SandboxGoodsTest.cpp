@@ -112,13 +112,15 @@ TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff)
   };
   const Case cases[] = {
       {BagRows::kHealing, PlayerAttr::P_HP, 100, 400},  // two of 150
-      {BagRows::kMana, PlayerAttr::P_MP, 100, 200},     // two of 80, up to the most of 200
+      {BagRows::kMana, PlayerAttr::P_MP, 100, 0},       // two of 80, up to the most
       // The baker's bread and the camp's ration are eaten as a draught is drunk.
       {kSunrootBread, PlayerAttr::P_HP, 100, 300},  // two of 100
       {kCampRation, PlayerAttr::P_HP, 100, 0},      // two of 300, up to the most
   };
   const uint32_t mostHealth = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  const uint32_t mostMana = world.PlayerAttribute(PlayerAttr::P_MAX_MP);
   ASSERT_LT(mostHealth, 700u) << "two rations would not reach the most";
+  ASSERT_LT(mostMana, 260u) << "two mana draughts would not reach the most";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draught);
     Give(c.draught, 2);
@@ -131,7 +133,8 @@ TEST_F(Goods, DraughtsGiveBackTheirAmountUpToTheMostAndAScrollCarriesTheHeroOff)
     server.Settle();
     player.Settle();
     Use(c.draught, 2);
-    EXPECT_EQ(world.PlayerAttribute(c.attribute), c.after == 0 ? mostHealth : c.after);
+    const uint32_t most = c.attribute == PlayerAttr::P_HP ? mostHealth : mostMana;
+    EXPECT_EQ(world.PlayerAttribute(c.attribute), c.after == 0 ? most : c.after);
     EXPECT_EQ(bag().Held(c.draught), held - 2);
   }
 
@@ -290,8 +293,9 @@ TEST_F(Goods, NothingOnSaleIsOfNoUse) {
   constexpr int kBoxFunction = 2;
   constexpr int kRenameCard = 934, kGuildRenameCard = 935, kPattern = 501;
   // Spent by their windows: an instance's entry, the attribute points' reset, identifying, the camp's change, the
-  // guild's founding, a locked mark of the compass and the wedding.
-  constexpr int kSpentByTheirWindows[] = {180120006, 180104035, 180109002, 180112006, 180115031, 180116060, 180183001};
+  // guild's founding, a locked mark of the compass, the wedding, and a mount's foods and its Bridle Charm.
+  constexpr int kSpentByTheirWindows[] = {180120006, 180104035, 180109002, 180112006, 180115031, 180116060,
+                                          180183001, 180106001, 180106002, 180106003, 180106101};
   std::vector<int> sold;
   std::set<int> boughtBack;
   for (const auto& row : ConfigMgr::Inst().MallMall.configs()) {

@@ -1,13 +1,15 @@
 // What a worn piece gives its wearer follows the forge: the attack on the character sheet and fight power are what
 // the piece's own pages count, once it is worn, once its slot is strengthened and once it is refined; its health and
-// mana add to the role's own.
+// mana add to the role's own, as do what the primary attributes convert into and what the mounts give.
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
 
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
+#include "config/lookups/FightPower.h"
 #include "config/lookups/WornPiece.h"
+#include "config/tables/Attribute.h"
 #include "config/tables/Item.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/sheet/BagUI.h"
@@ -20,11 +22,14 @@
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/EquipSlotItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/pages/EquipstrengthenAddInfo.h"
+#include "features/mounts/RideMgr.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxProgress.h"
+#include "sandbox/server/SandboxSlots.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
@@ -33,6 +38,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RoleVocation.h"
 
 namespace kelm {
 namespace {
@@ -301,6 +307,77 @@ TEST_F(WornWorth, APiecesHealthAndManaAddToTheRolesOwn) {
   EXPECT_EQ(bar("Health"), fmt::format("{}/{}", world.PlayerAttribute(PlayerAttr::P_HP), health));
 }
 
+// The strengthen page names the bonus of the master level that the slots reach together; once reached it is on the
+// sheet and in fight power. The first master level is five levels in all, and gives attack 10.
+TEST_F(WornWorth, TheStrengthenMasterLevelReachedCountsOnTheSheet) {
+  constexpr uint32_t kMastersAttack = 10;
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  Settle();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);  // a slot rises no higher than its wearer
+  SandboxSlots::Of(server).Slot(kWeaponSlot)->set_strenlv(4);
+  EnterAgainAs(Role());
+  ASSERT_TRUE(Slot() && Sword());
+  ASSERT_EQ(Slot()->level, 4);
+  EXPECT_FALSE(EquipstrengthenAddInfo::LevelsOf(4).reached);
+  Check("four levels, no master level yet");
+  for (int step = 0; step < kMostSteps && Slot()->level == 4; ++step) {
+    EquipMgr::Inst().RequestStrength(Slot());
+    Settle();
+  }
+  ASSERT_EQ(Slot()->level, 5);
+  ASSERT_TRUE(EquipstrengthenAddInfo::LevelsOf(5).reached);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack()) + kMastersAttack);
+  EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER),
+            SandboxRole::kBareFightPower + Sword()->comat() +
+                static_cast<int>(Utility::GetComatOfAttribute(static_cast<int>(PlayerAttr::P_AP), kMastersAttack)));
+  EnterAgainAs(Role());
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + static_cast<uint32_t>(PageAttack()) + kMastersAttack)
+      << "after a new entry";
+}
+
+// The gem page shows every hole of a piece from the server as open, so a gem goes into the first hole of a piece that
+// nobody dug a hole in, and counts at once.
+TEST_F(WornWorth, AGemGoesIntoAPieceAsTheServerMadeIt) {
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  EXPECT_TRUE(BagRows::Stock(server, kRubyI, 1));
+  Settle();
+  ASSERT_TRUE(Sword());
+  ASSERT_FALSE(Sword()->slotList()[0]->lockstate);
+  constexpr uint32_t kRubysAttack = 10;
+  const uint32_t worn = Sheet(PlayerAttr::P_FIGHT_POWER);
+  const uint32_t attack = Sheet(PlayerAttr::P_AP);
+  EquipMgr::Inst().RequestInlay(Sword(), 0, BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All));
+  Settle();
+  EXPECT_EQ(Sword()->inlayList.GetOr(0), kRubyI);
+  EXPECT_FALSE(BagMgr::Inst().GetBagItemFromID(kRubyI, ItemBindType::All)) << "the gem left the bag";
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), attack + kRubysAttack);
+  EXPECT_GT(Sheet(PlayerAttr::P_FIGHT_POWER), worn);
+}
+
+// The refine page's next level, in the attack's line and in the gain of fight power beside it, is what a refine gives.
+TEST_F(WornWorth, TheRefinePagesNextLevelIsWhatARefineGives) {
+  const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All);
+  BagMgr::Inst().RequestPlayerDress(sword->gid, EEquipPos::EEquipPos_weapon, 1);
+  Settle();
+  ASSERT_TRUE(Sword());
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(Format("to level {0}", level));
+    int attack = 0;
+    for (const Ptr<AttriData>& row : Sword()->refineAttrList()) {
+      if (row->type == static_cast<int>(PlayerAttr::P_AP)) attack = row->nowValue + row->nextAddValue;
+    }
+    const int power = Sword()->total_comat_nextrefinelv();
+    EquipMgr::Inst().RequestRefine(Sword(), 0, false, false);
+    Settle();
+    ASSERT_EQ(Sword()->refinelev, level);
+    EXPECT_EQ(PageAttack(), attack);
+    EXPECT_EQ(Sword()->total_comat(), power);
+    Check("refined");
+  }
+}
+
 // A title worn for its attributes counts beside the gear: a piece put on or taken off, or a new entry, leaves it.
 TEST_F(WornWorth, ATitlesAttackStaysBesideTheGears) {
   SandboxTitles::Grant(server, kBoarHunter);
@@ -329,18 +406,22 @@ TEST_F(WornWorth, EveryPointOfAPrimaryAttributeCounts) {
   constexpr int kMagicAttackRow = 10;  // the attribute table's row of magic attack
   constexpr int kTenThousandths = 10000;
   constexpr uint32_t kSpent = 5;
+  constexpr uint32_t kManaPerIntellect = 5;
   const uint32_t ownHealth = SandboxProgress::OwnHealth(1);
+  const uint32_t ownMana = SandboxProgress::OwnMana(1);
   // A new role's own health and mana are those it is born with.
   ASSERT_EQ(ownHealth, SandboxProgress::kBirthHealth);
-  EXPECT_EQ(SandboxProgress::OwnMana(1), SandboxProgress::kBirthMana);
+  EXPECT_EQ(ownMana, SandboxProgress::kBirthMana);
   // A warrior is born with intellect 4, vigour 12 and stamina 10: a point of intellect is worth one and a half of magic
-  // attack, one of vigour 10 health and one of stamina 5.
+  // attack and 5 mana, one of vigour 10 health and one of stamina 5.
   ASSERT_EQ(Sheet(PlayerAttr::P_INTELLIGENCE), 4u);
   ASSERT_EQ(Sheet(PlayerAttr::P_PHYSIQUE), 12u);
   ASSERT_EQ(Sheet(PlayerAttr::P_ENDURANCE), 10u);
   EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u);
   EXPECT_EQ(Sheet(PlayerAttr::P_MAX_HP), ownHealth + 12 * 10 + 10 * 5);
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_MP), ownMana + 4 * kManaPerIntellect);
   EXPECT_EQ(Sheet(PlayerAttr::P_HP), Sheet(PlayerAttr::P_MAX_HP)) << "a new role is whole";
+  EXPECT_EQ(Sheet(PlayerAttr::P_MP), Sheet(PlayerAttr::P_MAX_MP));
 
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_ATTR_POINT, kSpent);
   Settle();
@@ -353,12 +434,78 @@ TEST_F(WornWorth, EveryPointOfAPrimaryAttributeCounts) {
   Settle();
   ASSERT_EQ(Sheet(PlayerAttr::P_INTELLIGENCE), 4u + kSpent);
   EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u + static_cast<uint32_t>(planned));
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_MP), ownMana + (4 + kSpent) * kManaPerIntellect);
   EnterAgainAs(Role());
   EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u + static_cast<uint32_t>(planned)) << "after a new entry";
+  EXPECT_EQ(Sheet(PlayerAttr::P_MAX_MP), ownMana + (4 + kSpent) * kManaPerIntellect);
   BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
                                     EEquipPos::EEquipPos_weapon, 1);
   Settle();
   EXPECT_EQ(Sheet(PlayerAttr::P_MAT), 6u + static_cast<uint32_t>(planned)) << "with a sword worn";
+}
+
+// A mount gives its rider what its level names and the collection what the number of mounts unlocked has reached,
+// from the unlock, through a level and a new entry, until its time runs out. The Grey Palfrey's first level gives
+// riding speed alone, its second attack 5; the collection's first step, one mount, attack 5.
+TEST_F(WornWorth, AMountsLevelAndTheCollectionCountOnTheSheet) {
+  constexpr int kGreyPalfrey = 8600002;
+  constexpr int kTimedCard = 8600101;
+  constexpr int kSugarBeet = 180106003;  // 100 experience, the palfrey's whole first level
+  constexpr int kBridleCharm = 180106101;
+  constexpr uint32_t kCollectionsAttack = 5;
+  constexpr uint32_t kSecondLevelsAttack = 5;
+  ItemItemConfig card = *ConfigMgr::GetItemItemCfg(kTimedCard);
+  card.functionValue = Format("{0},60", kGreyPalfrey);
+  ConfigMgr::Inst().ItemItem.Put(card);
+  for (const int item : {kTimedCard, kSugarBeet, kBridleCharm}) EXPECT_TRUE(BagRows::Stock(server, uint32_t(item), 1));
+  Settle();
+  const uint32_t power = Sheet(PlayerAttr::P_FIGHT_POWER);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kTimedCard, ItemBindType::All)->gid, 1);
+  Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->unlockState, 1);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + kCollectionsAttack) << "one mount unlocked";
+  EXPECT_GT(Sheet(PlayerAttr::P_FIGHT_POWER), power);
+
+  RideMgr::Inst().RequestFeedRide(kGreyPalfrey, kSugarBeet, 1);
+  Settle();
+  RideMgr::Inst().RequestUpRide(kGreyPalfrey, kBridleCharm, 1);
+  Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->level, 2);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + kCollectionsAttack + kSecondLevelsAttack) << "its second level";
+  const uint32_t raised = Sheet(PlayerAttr::P_FIGHT_POWER);
+  EnterAgainAs(Role());
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare + kCollectionsAttack + kSecondLevelsAttack) << "after a new entry";
+  EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER), raised);
+
+  RunSeconds(61);
+  Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGreyPalfrey)->unlockState, 0);
+  EXPECT_EQ(Sheet(PlayerAttr::P_AP), bare) << "its time is up";
+  EXPECT_EQ(Sheet(PlayerAttr::P_FIGHT_POWER), power);
+}
+
+// Every calling converts each of its six primary attributes into something, and its intellect into max mana among
+// the rest, or points spent on it would leave the sheet's mana where it was.
+TEST_F(WornPieceRule, EveryCallingsPrimariesConvertAndItsIntellectGivesMana) {
+  constexpr int kPrimaries = 6;
+  constexpr int kIntellect = 2;
+  constexpr int kMaxMana = 8;  // the attribute table's row
+  std::vector<std::string> missing;
+  for (int calling = 1; calling < static_cast<int>(RoleVocation::Count); ++calling) {
+    for (int primary = 1; primary <= kPrimaries; ++primary) {
+      const auto row = ConfigMgr::Inst().AttributeConvert.configs().FirstWhere([&](const AttributeConvertConfig& each) {
+        return each.professionID == calling && each.attribute_Id == primary;
+      });
+      const auto gives = [&](int type) {
+        return row && std::ranges::any_of(row->attribute, [&](const auto& each) {
+                 return (type == 0 ? each.Type > 0 : each.Type == type) && each.Value > 0;
+               });
+      };
+      if (!gives(0)) missing.push_back(Format("calling {0} primary {1}", calling, primary));
+      if (primary == kIntellect && !gives(kMaxMana)) missing.push_back(Format("calling {0}'s mana", calling));
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 // A level's health and mana come on top of what is worn, and the level heals to the whole.

@@ -112,16 +112,17 @@ ClientAchievementInfo Report(uint32_t id, const SandboxAchievements::Progress& e
 
 bool Gains(SandboxServer& server, const List<std::pair<int, int>>& items) {
   SandboxBag& bag = SandboxBag::Of(server);
-  int free = 0;
-  for (int place = 1; place <= bag.Grids(); ++place) free += bag.items.count(place) ? 0 : 1;
-  if (free < items.Count()) return false;
+  List<ItemProtoInfo> gains;
   for (const auto& [id, count] : items) {
     ItemProtoInfo item;
     item.set_item_id(static_cast<uint32_t>(id));
     item.set_item_num(count);
     item.set_bind(1);
-    bag.Gain(server, item);
+    gains.Add(item);
   }
+  // A stack of the same item with room takes a reward as well as a free place does.
+  if (!bag.HasRoomFor(gains)) return false;
+  for (const ItemProtoInfo& item : gains) bag.Gain(server, item);
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxActivities.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCampWar.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -283,6 +284,7 @@ ANSWER(CampWarEnterReq) {
     TellMode(client, role, kCampMode);
   }
   SandboxWorld::Of(server).Transfer(kWarMap, camp == 1 ? kBrightSide : kDarkSide);
+  SandboxActivities::Progress(server, SandboxActivities::kCampWarDeed, 1);
   Schedule(server);
 }
 

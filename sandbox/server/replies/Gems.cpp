@@ -295,8 +295,12 @@ ANSWER(EquipForge_InlayReq) {
   const ItemProtoInfo* stone = PieceAt(bag, 1, request.stone_idx());
   const int hole = request.hole_idx() - 1;
   if (!piece || !stone) return Answer<EquipForge_InlayRsp>(client, ERetCode::RET_PACKAGE_INLAY_STONE_NOT_EXIST);
-  if (hole < 0 || hole >= piece->inlay().Count()) {
-    return Answer<EquipForge_InlayRsp>(client, ERetCode::RET_PACKAGE_HOLE_NOT_OPEN);
+  if (hole < 0 || hole >= kHoles) return Answer<EquipForge_InlayRsp>(client, ERetCode::RET_PACKAGE_HOLE_NOT_OPEN);
+  // The client shows each of the four holes of a piece that the server sent as open, so one that was never dug is
+  // an open, empty hole here too.
+  while (piece->inlay().Count() <= hole) {
+    piece->inlay().Add(0);
+    piece->inlay_bind().Add(0);
   }
   if (piece->inlay()[hole] != 0) return Answer<EquipForge_InlayRsp>(client, ERetCode::RET_PACKAGE_ALREADY_INLAY);
   ItemProtoInfo taken = *stone;

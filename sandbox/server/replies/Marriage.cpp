@@ -77,7 +77,8 @@ ANSWER(CWSpouseInfoReq) {
 }
 
 // The matchmaker's conditions that the server can judge: the partner is a friend close enough, and the applicant
-// brings the ring that the marriage costs, which it takes.
+// brings the ring that the marriage costs. The wedding takes it, a moment later: a connection lost before then keeps
+// the ring, and a second application meanwhile weds nobody and takes nothing.
 ANSWER(CWMarryApplyReq) {
   const SandboxMarriage& marriage = MarriageOf(server);
   if (marriage.spouse != 0) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_HAS_MARRY);
@@ -92,12 +93,15 @@ ANSWER(CWMarryApplyReq) {
   SandboxBag& bag = SandboxBag::Of(server);
   if (bag.Held(ring) == 0) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
   if (!partner->marriable) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_MARRY_REFUSE);
-  bag.Take(server, ring, 1);
   Answer<WCMarryApplyRsp>(client, ERetCode::RET_SUCCESS);
   const Ptr<SandboxPeer> peer = server.Peer();
   const uint64_t id = partner->id;
-  server.Later(kAnswerSeconds, [&server, peer, id] {
-    if (peer && peer->IsOpen()) Wed(server, *peer, id);
+  server.Later(kAnswerSeconds, [&server, peer, id, ring] {
+    if (!peer || !peer->IsOpen() || MarriageOf(server).spouse != 0) return;
+    SandboxBag& held = SandboxBag::Of(server);
+    if (held.Held(ring) == 0) return;
+    held.Take(server, ring, 1);
+    Wed(server, *peer, id);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mount.h"
+#include "core/utility/Attributes.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
@@ -34,16 +35,16 @@ CharFacadeProto& Looks(SandboxServer& server) {
   return role ? role->info.mutable_facade() : nobody;
 }
 
-bool Unlocked(const HorseItemInfo& horse) {
-  if (!horse.horse_unlock()) return false;
-  return horse.forever() || Now() < horse.lock_time() + horse.continue_time();
-}
-
 // The upgrade row of a mount's level, or none.
 Row<MountUpgradeConfig> LevelRow(uint32_t mount, uint32_t level) {
   return ConfigMgr::Inst().MountUpgrade.configs().FirstWhere([&](const MountUpgradeConfig& row) {
     return std::cmp_equal(row.mountid, mount) && std::cmp_equal(row.level, level);
   });
+}
+
+// The sheet follows what the mounts give, as it follows the gear.
+void TellFigures(SandboxServer& server) {
+  if (server.State<Accounts>().playing) SandboxBag::TellFightPower(server);
 }
 
 void Dismount(SandboxServer& server) {
@@ -66,6 +67,7 @@ void WatchExpiry(SandboxServer& server, uint32_t id) {
     }
     found->second.set_horse_unlock(false);
     if (Looks(server).cur_horse_id() == id) Dismount(server);
+    TellFigures(server);
     NotifyPlayerHorseTimeout notice;
     notice.set_horse_id(id);
     if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(notice);
@@ -80,7 +82,7 @@ HorseItemInfo& Unlock(SandboxServer& server, uint32_t id, int seconds) {
   if (seconds < 0) {
     horse.set_forever(true);
   } else if (!horse.forever()) {
-    if (Unlocked(horse)) {
+    if (SandboxMounts::Unlocked(horse)) {
       horse.set_continue_time(horse.continue_time() + static_cast<uint32_t>(seconds));
     } else {
       horse.set_lock_time(Now());
@@ -89,6 +91,7 @@ HorseItemInfo& Unlock(SandboxServer& server, uint32_t id, int seconds) {
   }
   horse.set_horse_unlock(true);
   WatchExpiry(server, id);
+  TellFigures(server);
   return horse;
 }
 
@@ -104,6 +107,39 @@ void SendUpdate(SandboxPeer& client, int code, const HorseItemInfo* horse) {
 SandboxMounts& SandboxMounts::Of(SandboxServer& server) {
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
   return role ? role->State<SandboxMounts>() : server.State<SandboxMounts>();
+}
+
+bool SandboxMounts::Unlocked(const HorseItemInfo& horse) {
+  if (!horse.horse_unlock()) return false;
+  return horse.forever() || Now() < horse.lock_time() + horse.continue_time();
+}
+
+List<Attr> SandboxMounts::Gives() const {
+  List<Attr> given;
+  const auto add = [&given](int tableId, int value) {
+    if (tableId <= 0 || value <= 0) return;
+    const auto number = static_cast<uint32_t>(Utility::GetConfigIdByAttrId(tableId));
+    const int at = given.FindIndex([&](const Attr& each) { return each.AttrNum() == number; });
+    if (at >= 0) return given[at].set_Attrvalue(given[at].Attrvalue() + static_cast<uint32_t>(value));
+    Attr gained;
+    gained.set_AttrNum(number);
+    gained.set_Attrvalue(static_cast<uint32_t>(value));
+    given.Add(gained);
+  };
+  int onShow = 0;
+  for (const auto& [id, horse] : horses) {
+    if (!Unlocked(horse)) continue;
+    if (const auto level = LevelRow(id, horse.level())) {
+      for (const auto& each : level->useattr) add(each.id, each.value);
+    }
+    const auto row = ConfigMgr::GetMountMountCfg(static_cast<int>(id));
+    if (row && row->isShow == 1) ++onShow;
+  }
+  for (const auto& step : ConfigMgr::Inst().MountCollect.configs()) {
+    if (step->collectNum > onShow) continue;
+    for (const auto& each : step->collect) add(each.Att, each.Count);
+  }
+  return given;
 }
 
 std::optional<SandboxMounts::Card> SandboxMounts::CardOf(uint32_t itemId) {
@@ -135,7 +171,7 @@ ANSWER(PlayerGetHorseInfoReq) {
   info.set_last_horse_id(mounts.lastHorse);
   info.set_cur_horse_id(Looks(server).cur_horse_id());
   for (auto& [id, horse] : mounts.horses) {
-    if (horse.horse_unlock() && !Unlocked(horse)) horse.set_horse_unlock(false);
+    if (horse.horse_unlock() && !SandboxMounts::Unlocked(horse)) horse.set_horse_unlock(false);
     info.horse_info().Add(horse);
   }
   client.Send(reply);
@@ -162,7 +198,7 @@ ANSWER(PlayerMountHorseReq) {
   SandboxMounts& mounts = SandboxMounts::Of(server);
   const auto found = mounts.horses.find(request.horse_id());
   PlayerMountHorseRep reply;
-  if (found == mounts.horses.end() || !Unlocked(found->second)) {
+  if (found == mounts.horses.end() || !SandboxMounts::Unlocked(found->second)) {
     reply.set_ret(static_cast<uint32_t>(ERetCode::RET_HORSE_IS_LOCKED));
     return client.Send(reply);
   }
@@ -203,7 +239,7 @@ ANSWER(PlayerComposeHorseReq) {
 ANSWER(FeedMountReq) {
   auto& horses = SandboxMounts::Of(server).horses;
   const auto found = horses.find(request.mountid());
-  if (found == horses.end() || !Unlocked(found->second)) {
+  if (found == horses.end() || !SandboxMounts::Unlocked(found->second)) {
     return SendUpdate(client, static_cast<int>(ERetCode::RET_HORSE_IS_LOCKED), nullptr);
   }
   HorseItemInfo& horse = found->second;
@@ -227,7 +263,7 @@ ANSWER(FeedMountReq) {
 ANSWER(UpgradeMountReq) {
   auto& horses = SandboxMounts::Of(server).horses;
   const auto found = horses.find(request.mountid());
-  if (found == horses.end() || !Unlocked(found->second)) {
+  if (found == horses.end() || !SandboxMounts::Unlocked(found->second)) {
     return SendUpdate(client, static_cast<int>(ERetCode::RET_HORSE_IS_LOCKED), nullptr);
   }
   HorseItemInfo& horse = found->second;
@@ -246,6 +282,7 @@ ANSWER(UpgradeMountReq) {
     SandboxBag::Of(server).Take(server, static_cast<uint32_t>(need.id), need.num);
   horse.set_level(horse.level() + 1);
   SendUpdate(client, 0, &horse);
+  TellFigures(server);
 }
 
 // At each entry, the timed unlocks that are still running are watched again.
@@ -265,6 +302,7 @@ GM_VERB(mountexpire, "ends the timed unlock of a mount of the mount table") {
   if (const auto found = horses.find(static_cast<uint32_t>(*id)); found != horses.end() && !found->second.forever()) {
     found->second.set_horse_unlock(false);
     if (Looks(server).cur_horse_id() == static_cast<uint32_t>(*id)) Dismount(server);
+    TellFigures(server);
   }
   NotifyPlayerHorseTimeout notify;
   notify.set_horse_id(static_cast<uint32_t>(*id));

@@ -408,6 +408,8 @@ void GainEntryPoints(SandboxWelfarePages& role) {
   role.points += kEntryPoints;
 }
 
+constexpr uint32_t kWayOfEntering = 1;  // the way of the lottery's points that a day's first entry fulfils
+
 ProtoBuf::PlayerGetPointTurnInfoRep LotteryInfo(SandboxServer& server) {
   SandboxWelfarePages& role = RoleOf(server);
   ProtoBuf::PlayerGetPointTurnInfoRep reply;
@@ -419,7 +421,7 @@ ProtoBuf::PlayerGetPointTurnInfoRep LotteryInfo(SandboxServer& server) {
   for (const auto& way : ConfigMgr::Inst().OperateJifen.configs()) {
     ProtoBuf::PointTurnPointData& data = wheel.data().Emplace();
     data.set_id(static_cast<uint32_t>(way->id));
-    data.set_cur_param(data.id() == 690401001 && role.pointsDay == Today() ? 1u : 0u);
+    data.set_cur_param(data.id() == kWayOfEntering && role.pointsDay == Today() ? 1u : 0u);
   }
   return reply;
 }

@@ -330,10 +330,11 @@ const List<Ptr<AttriData>>& EquipItem::refineAttrList() const {
   for (const Ptr<AttriData>& source : strengthened) {
     const float base = static_cast<float>(source->nowValue);
     const auto row = NewRow(mrefineAttrList, source->type, source->nowValue, TruncateToInt(base + base * p));
-    const float now = static_cast<float>(row->nowValue);
     row->nowShow = p * kPercent;
     row->nextShow = q * kPercent;
-    row->nextAddValue = TruncateToInt(now + now * q) - row->nowValue;
+    // A level's proportion is of the strengthened base, not of what the levels below it made of it: the next level
+    // gives what refining will give, and what the page's gain in fight power counts.
+    row->nextAddValue = TruncateToInt(base + base * q) - row->nowValue;
     row->slotValue = TruncateToInt(p * kPercent);
     row->max = atMost;
   }

@@ -15,6 +15,8 @@
 #include "hud/loading/LoadingMedia.h"
 #include "resources/LoadParams.h"
 #include "resources/ResMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AlertMsgUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "update/DynUpdate.h"
 
@@ -104,7 +106,16 @@ void LoadingUI::SetLoadFile() {
   InitParams();
 }
 
-void LoadingUI::SetGameObjectActive(bool active) { SetActive(active); }
+void LoadingUI::SetGameObjectActive(bool active) {
+  // A floating message spoke of the place being left: it goes with it, rather than hang over the new scene's wait.
+  if (active && m_CurLoadingType == LoadingType::Normal) {
+    if (const Ref<AlertMsgUi> message = UIMgr::Inst().GetWin<AlertMsgUi>(WinID::Msg);
+        message && message->IsActiveSelf()) {
+      message->Hide();
+    }
+  }
+  SetActive(active);
+}
 
 void LoadingUI::SetProgressActive(bool active) {
   if (m_CurLoadingType != LoadingType::Normal) return;

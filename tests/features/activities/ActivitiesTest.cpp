@@ -53,6 +53,7 @@
 #include "protocol/Team.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxActivities.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
@@ -451,8 +452,12 @@ TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
   names.Clear();
   // The Harvest Fair keeps the weekend, so on a Wednesday it is not among today's.
   for (const auto& row : library->GetTodayTimeActivity()) names.Add(row->config->name);
-  EXPECT_THAT(names, ElementsAre("Noon Watch", "Lantern Parade", "Evening Bell", "Dawn Muster", "The Daily Quiz",
-                                 "The World Quiz"));
+  EXPECT_THAT(names, ElementsAre("Noon Watch", "Lantern Parade", "Evening Bell", "Dawn Muster", "Camp War",
+                                 "The Daily Quiz", "The World Quiz"));
+  // The camp war is open all day, and its row leads to the herald who sends fighters onto its field.
+  const auto war = library->GetItemByID(SandboxActivities::kCampWarDeed);
+  EXPECT_TRUE(war->isInTime());
+  EXPECT_EQ(ConfigMgr::GetLinkLinkCfg(war->config->link)->functionParameter, "8000110");
 
   const auto watch = library->GetItemByID(650201201);
   EXPECT_TRUE(watch->isInTime());

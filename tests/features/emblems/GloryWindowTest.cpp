@@ -204,6 +204,43 @@ TEST_F(GloryWindow, AFameRewardIsClaimedOnceAndShowsFetchedWithoutARebind) {
   EXPECT_GT(ring->GetComat(true, false, false), 0);
 }
 
+// An achievement's items go onto a stack of theirs that has room, though no place of the bag is free; with no such
+// stack they wait, and the achievement stays to be taken.
+TEST_F(GloryWindow, AnAchievementsItemsFillAStackWithRoomInAFullBag) {
+  constexpr uint32_t kOre = 180102001;
+  constexpr uint32_t kHealingDraught = 180101001;  // First Steps gives two, bound
+  SandboxBag& bag = SandboxBag::Of(server);
+  bag.items.clear();
+  for (int place = 1; place <= bag.Grids(); ++place) {
+    ItemProtoInfo stack;
+    stack.set_item_id(place == 1 ? kHealingDraught : kOre);
+    stack.set_item_num(place == 1 ? 98 : 1);
+    stack.set_bind(1);
+    stack.set_index(place);
+    bag.Put(server, stack);
+  }
+  server.Settle();
+  Open(GloryType::Achievement);
+  player.Tap("Take");
+  EXPECT_EQ(server.Expect<CGGetAchievementRewardReq>().achievementId(), 3200101u);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("bag")) << "98 and 2 are more than a stack of 99";
+  EXPECT_EQ(bag.Held(kHealingDraught), 98);
+
+  ItemProtoInfo fewer = bag.items.at(1);
+  fewer.set_item_num(25);
+  bag.Put(server, fewer);
+  server.Settle();
+  player.Settle();
+  player.Tap("Take");
+  EXPECT_EQ(server.Expect<CGGetAchievementRewardReq>().achievementId(), 3200101u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(bag.Held(kHealingDraught), 27);
+  EXPECT_EQ(SandboxAchievements::Of(server).progress[3200101].status, 3) << "taken";
+}
+
 // A fame reward waits for a free place in the bag: claimed into a full bag it is refused and stays to be claimed,
 // and once a place is free it comes.
 TEST_F(GloryWindow, AFameRewardClaimedIntoAFullBagWaitsForAFreePlace) {

@@ -161,7 +161,7 @@ TEST_F(Equipment, RefineRowsBuildOnTheStrengthenedValueAndStopWhileABreakIsOwed)
   const auto& rows = worn->refineAttrList();
   EXPECT_EQ(rows[0]->baseValue, 116);
   EXPECT_EQ(rows[0]->nowValue, 127);
-  EXPECT_EQ(rows[0]->nextAddValue, 19);  // int(127 × 1.15) - 127
+  EXPECT_EQ(rows[0]->nextAddValue, 6);  // int(116 × 1.15) - 127: the next level is 15 % of the strengthened base
   EXPECT_EQ(rows[0]->slotValue, 10);
   EXPECT_FALSE(rows[0]->max);
 

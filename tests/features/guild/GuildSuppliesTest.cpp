@@ -435,10 +435,22 @@ TEST_F(InWorld, AMembersEnvelopeIsToldInChatAndItsLinkGrabsAShareOnce) {
   Await("the envelope's line", [&] { return lines() == 1; });
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 50u);
 
+  LetTimePass(5);  // the sending's own answer fades
   GuildData::Inst().UnionRobMemRedReq(self);
   server.Settle();
   player.Settle();
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 100u) << "one share of ten";
+  EXPECT_EQ(player.Alert(), "Done.") << "the grab is answered";
+  // The share is in her records of what she grabbed, from its sender.
+  GuildData::Inst().UnionPersonalRedInfoReq();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(GuildData::Inst().UnionPersonalRedInfoData);
+  const UnionRcvProto& received = GuildData::Inst().UnionPersonalRedInfoData->rcv();
+  ASSERT_EQ(received.week_rcv_record().Count(), 1);
+  EXPECT_EQ(received.week_rcv_record()[0].snd_name(), kRoleName);
+  EXPECT_EQ(received.week_rcv_record()[0].money(), 50);
+  EXPECT_EQ(received.week_diamond(), 50);
   GuildData::Inst().UnionRobMemRedReq(self);
   server.Settle();
   player.Settle();

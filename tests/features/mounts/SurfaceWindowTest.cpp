@@ -358,8 +358,8 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
               25, 0.5f);
   EXPECT_NEAR(page->m_rideCollectBg->Dimensions().y,
               SubtreeBounds(*page->m_collectAttr->GetNode()->Parent()->Parent()).size.y + 13, 0.5f);
-  EXPECT_TRUE(player.Sees("1 mounts"));
-  EXPECT_TRUE(player.Sees("3 mounts"));
+  EXPECT_TRUE(player.Sees("1 unlocked"));
+  EXPECT_TRUE(player.Sees("3 unlocked"));
   // Two mounts unlocked: the row of one is reached, white and green; the row of three is not, grey.
   const auto row = [&](int i) { return page->m_collectListContainer->CellAt<RideCollectListUIItem>(i); };
   ASSERT_TRUE(row(0) && row(1));

@@ -609,7 +609,7 @@ TEST_F(WelfarePagesServer, TheLotterysMarkedPlacesFillAPoolThatIsCollectedFromIt
   EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Draws: 2", "0/100"}));
   // Today's entry is the way done.
   for (const auto& way : welfare.LotteryInfoData->act_info().data()) {
-    EXPECT_EQ(way.cur_param(), way.id() == 690401001 ? 1u : 0u) << way.id();
+    EXPECT_EQ(way.cur_param(), way.id() == 1 ? 1u : 0u) << way.id();
   }
   // The first draw stops on place 7, an item; the second on place 0, marked.
   const int pelts = BagMgr::Inst().GetBagItemCount(180103001);

@@ -660,7 +660,7 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
 
   // The ways: one of one digit gets two spaces before its progress; a way done is green.
   ProtoBuf::PlayerGetPointTurnInfoRep ways = Wheel(0, 0, 0);
-  for (const auto& [id, done] : {std::pair{690401002u, 10u}, {690401003u, 1u}}) {
+  for (const auto& [id, done] : {std::pair{2u, 10u}, {3u, 1u}}) {
     auto& way = ways.mutable_act_info().data().Emplace();
     way.set_id(id);
     way.set_cur_param(done);
@@ -671,8 +671,8 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   List<std::string> lines;
   for (const auto& line : player.Find("WaysPanel/Ways")->Children())
     lines.Add(line->GetComponent<sp2dUILabel>()->GetText());
-  EXPECT_THAT(lines, ElementsAre("[00FF00]690401002.Defeat monsters[-]", "[00FF00]+20 (10/10)[-]",
-                                 "690401003.Finish daily deeds", "+30 (1/5)"));
+  EXPECT_THAT(lines, ElementsAre("[00FF00]2.Defeat monsters[-]", "[00FF00]+20 (10/10)[-]", "3.Finish daily deeds",
+                                 "+30 (1/5)"));
   TapAt(ScreenPointOf(*player.Find("WaysMask"), {0, -200}));  // beside the list of ways
   EXPECT_FALSE(Shown("WaysPanel"));
   player.Shot("welfare-lottery-ways");
@@ -695,7 +695,7 @@ TEST_F(WelfarePagesTest, ALotteryWithNoPointsPerDrawShowsThePointsAgainstNothing
 TEST_F(WelfarePagesTest, TheLotterysWaysFillColumnsOfFour) {
   OpenTab(kLottery);
   ProtoBuf::PlayerGetPointTurnInfoRep ways = Wheel(0, 0, 0);
-  for (int i = 0; i < 13; ++i) ways.mutable_act_info().data().Emplace().set_id(690401001);
+  for (int i = 0; i < 13; ++i) ways.mutable_act_info().data().Emplace().set_id(1);
   server.Push(ways);
   player.Settle();
   player.Tap("Ways to earn points");

@@ -12,6 +12,7 @@
 #include "resources/ResMgr.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
@@ -107,6 +108,26 @@ TEST_F(LoadingScreen, KeepsOnePictureBetweenLoads) {
     EXPECT_EQ(kept, 1) << "after load " << load;
   }
   EXPECT_GT(shown.size(), 1u);
+}
+
+// A floating message spoke of the place being left, and goes when a scene's load begins; one that comes during the
+// load is read over it. The busy indicator, which comes with every slow reply, leaves a message be.
+TEST_F(LoadingScreen, AMessageOfThePlaceLeftGoesWhenASceneLoadBegins) {
+  AlertMgr::Inst().Show(AlertType::MSG, "Too soon: wait a moment.");
+  RunFrames();
+  ASSERT_TRUE(player.Sees("Too soon: wait a moment."));
+  loading.SetChrysanthemum();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(player.Sees("Too soon: wait a moment.")) << "the busy indicator";
+  loading.CloseChrysanthenum();
+  RunFrames();
+
+  BeginSceneLoad();
+  EXPECT_FALSE(player.Sees("Too soon: wait a moment."));
+  AlertMgr::Inst().Show(AlertType::MSG, "The road is closed.");
+  RunFrames();
+  EXPECT_TRUE(player.Sees("The road is closed."));
+  EndSceneLoad();
 }
 
 TEST_F(LoadingScreen, TheBusyIndicatorShowsOnlyForSlowReplies) {

@@ -23,7 +23,7 @@
 namespace kelm {
 namespace {
 
-constexpr int kMsgCollectNeed = 100971;  // "xxx mounts"
+constexpr int kMsgCollectNeed = 100971;  // "xxx unlocked"
 
 }  // namespace
 

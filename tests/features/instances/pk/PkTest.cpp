@@ -266,6 +266,11 @@ TEST_F(InTheVale, TheModeFollowsTheCampAndPeaceIsNeverAMembers) {
   ask(PkMode::Camp);
   EXPECT_THAT(player.Alert(), HasSubstr("You cannot change your mode now"));
   EXPECT_EQ(pk.mode(), static_cast<int>(PkMode::Peace));
+  // Without a camp she may leave peace and come back to it.
+  ask(PkMode::Kill);
+  ASSERT_EQ(pk.mode(), static_cast<int>(PkMode::Kill));
+  ask(PkMode::Peace);
+  EXPECT_EQ(pk.mode(), static_cast<int>(PkMode::Peace));
 
   CampMgr::Inst().JoinCampRequest(1);
   Await("the camp's mode", [&] { return pk.mode() == static_cast<int>(PkMode::Camp); });

@@ -274,13 +274,16 @@ TEST_F(Marriage, TheServerMarriesOnlyACloseFriendForTheRing) {
   EXPECT_EQ(apply(), "That item is no longer in your bag.");
   EXPECT_EQ(Role().State<SandboxMarriage>().spouse, 0u);
 
+  // Two rings and a second application before the wedding: one wedding, for one ring.
   ItemProtoInfo ring;
   ring.set_item_id(kWeddingRing);
-  ring.set_item_num(1);
+  ring.set_item_num(2);
   ASSERT_TRUE(bag.Gain(server, ring));
   apply();
+  apply();
   Await("the wedding", [&] { return Role().State<SandboxMarriage>().spouse == lina.id; });
-  EXPECT_EQ(bag.Held(kWeddingRing), 0);
+  LetTimePass(2);
+  EXPECT_EQ(bag.Held(kWeddingRing), 1);
 }
 
 // A refused application, call or answer shows the server's reason; only the application is told to the windows.
