@@ -208,13 +208,13 @@ std::optional<Vec2> TestPlayer::Reach(std::string_view what) {
 }
 
 // A person's taps on a button that spends, or where one closed, lie further apart than a double tap's.
-static void WaitOutDoubleTap(const Ref<Button>& button, Vec2 point) {
-  while ((button && button->InDoubleTap()) || InputManager::SwallowsTapAt(point)) RunFrames(1);
+static void WaitOutDoubleTap(Vec2 point) {
+  while (InputManager::SwallowsTapAt(point)) RunFrames(1);
 }
 
 TestPlayer& TestPlayer::Tap(std::string_view what) {
   if (const auto point = Reach(what)) {
-    WaitOutDoubleTap(InputManager::ButtonAt(*point), *point);
+    WaitOutDoubleTap(*point);
     kelm::TapAt(*point);
   }
   return Settle();
@@ -232,7 +232,7 @@ TestPlayer& TestPlayer::Tap(const Ref<Node>& node) {
   Settle();
   if (const Ref<Button> button = ButtonOf(node)) {
     const Vec2 point = AimAt(*node);
-    WaitOutDoubleTap(button, point);
+    WaitOutDoubleTap(point);
     kelm::TapAt(point);
   } else {
     ADD_FAILURE() << node->Path() << " is hidden, is covered or takes no presses";

@@ -68,12 +68,15 @@ void ForwardPointer(int x, int y) {
   Input::Post(MouseMoveEvent{{x * density, Screen::Height() - 1 - y * density}});
 }
 
-// The event's own time is that of the desktop's clock: it is turned into the real time of the moment it happened.
-void ForwardButton(const SDL_MouseButtonEvent& event) {
+// SDL stamps an event as it reads it from the desktop, which it does at the start of a frame: the event came at some
+// moment since the reading before. It is given the earliest of those moments (or its stamp, where a desktop stamps
+// earlier still), so that a quick double tap read across a slow frame is not taken for two taps far apart.
+void ForwardButton(const SDL_MouseButtonEvent& event, double lastRead) {
   const bool down = event.state == SDL_PRESSED;
   ForwardPointer(event.x, event.y);
   const double ago = static_cast<double>(SDL_GetTicks() - std::min(event.timestamp, SDL_GetTicks())) / 1000;
-  const double at = Clock::RealTime() - ago;
+  const double stamped = Clock::RealTime() - ago;
+  const double at = lastRead >= 0 ? std::min(stamped, lastRead) : stamped;
   if (event.button == SDL_BUTTON_LEFT) Input::Post(MouseButtonEvent{MouseButton::Left, down, at});
   if (event.button == SDL_BUTTON_RIGHT) Input::Post(MouseButtonEvent{MouseButton::Right, down, at});
   if (event.button == SDL_BUTTON_MIDDLE) Input::Post(MouseButtonEvent{MouseButton::Middle, down, at});
@@ -121,7 +124,7 @@ void DesktopEvents::Forward(const SDL_Event& event) {
       return ForwardPointer(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      return ForwardButton(event.button);
+      return ForwardButton(event.button, m_readAt);
     case SDL_MOUSEWHEEL:
       return Input::Post(WheelEvent{event.wheel.preciseY});
     case SDL_FINGERDOWN:
@@ -132,6 +135,8 @@ void DesktopEvents::Forward(const SDL_Event& event) {
       return ForwardFinger(event.tfinger, TouchPhase::Ended);
   }
 }
+
+void DesktopEvents::Read() { m_readAt = Clock::RealTime(); }
 
 void DesktopEvents::ForwardFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
   auto finger = std::ranges::find(m_fingers, std::optional<int64_t>(event.fingerId));

@@ -161,6 +161,7 @@ void HostWindow::PumpEvents() {
     if (event.type == SDL_WINDOWEVENT) MeasureSurface();
     m_native->events.Forward(event);
   }
+  m_native->events.Read();
 }
 
 void HostWindow::Present() {

@@ -21,7 +21,8 @@ struct MouseButtonEvent {
   MouseButton button;
   bool down;
   // When it happened, in the clock's real seconds; left negative, it is the moment it is posted. A button's changes
-  // are read one a frame, so in slow frames they are read well after they happened.
+  // are read one a frame, so in slow frames they are read well after they happened. The desktop gives the earliest
+  // moment it may have happened: that of its reading before.
   double at = -1;
 };
 

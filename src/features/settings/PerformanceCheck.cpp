@@ -4,6 +4,8 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "features/settings/windows/FrameLowTipUIMgr.h"
+#include "hud/loading/LoadingMgr.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -23,6 +25,12 @@ void PerformanceCheck::Update() {
 
 void PerformanceCheck::Measure(float dt) {
   if (dt > kIgnoredFrame) return;
+  // A map that loads is slow by nature, and the player looks round and starts her first taps once it is in sight: the
+  // slow frames count from when the loading screen has gone.
+  if (SceneMgr::Inst().IsLoading() || LoadingMgr::Inst().Covers()) {
+    mTriggerTime = 0;
+    return;
+  }
   if (dt < 1 / fpsMin) mTriggerTime = 0;
   mTriggerTime += dt;
   if (mTriggerTime <= TriggerTimeLen) return;

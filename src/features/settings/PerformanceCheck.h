@@ -1,4 +1,5 @@
-// Watches the frame rate on the scene camera, and asks the low-frame tip to open after six seconds of slow frames.
+// Watches the frame rate on the scene camera, and asks the low-frame tip to open after six seconds of slow frames in
+// sight of the map: none count under the loading screen.
 #pragma once
 
 #include "engine/scene/Component.h"

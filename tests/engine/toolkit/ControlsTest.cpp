@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
@@ -418,6 +419,89 @@ TEST_F(Controls, TheSecondTapOfADoubleTapReachesNoButtonThatTheFirstPutInItsPlac
   TapAt(At("go"));
   EXPECT_EQ(TakeEvents(), "go.down go.up go.click go.release go.down go.up go.click go.release ")
       << "a button that stays takes both";
+}
+
+// One rule for every control: a press that comes within the double-tap time, near a press that just clicked, and
+// finds that button gone, moved or standing for another entry (what a list does that closes up under the finger),
+// comes to nothing. A button that stays as it was takes both taps, and a tap later or elsewhere always acts.
+TEST_F(Controls, TheSecondTapOfADoubleTapActsOnlyOnTheButtonThatTheFirstClickedAsItWas) {
+  Show("<hit id='under' size='200'/> <hit id='go' size='100'/>");
+  Watch("under");
+  Watch("go");
+  const Ref<Button> go = Get<Button>("go");
+  const Vec3 home = go->GetNode()->LocalPosition();
+  enum class Then { Stays, Closes, MovesAside, Rebinds };
+  Then then = Then::Stays;
+  go->clicked += {go, [&then, go, home] {
+                    if (then == Then::Closes) go->GetNode()->SetActive(false);
+                    if (then == Then::MovesAside) go->GetNode()->SetLocalPosition(home + Vec3(30, 0, 0));
+                    if (then == Then::Rebinds) InputManager::Replaced(go->OwnNode());
+                  }};
+  const std::string first = "go.down go.up go.click go.release ";
+  const struct {
+    Then then;
+    float later;
+    float away;
+    std::string second;
+  } cases[] = {
+      {Then::Stays, 0.2f, 0, "go.down go.up go.click go.release "},
+      {Then::Closes, 0.2f, 0, ""},
+      {Then::MovesAside, 0.2f, 0, ""},
+      {Then::Rebinds, 0.2f, 0, ""},
+      {Then::Rebinds, 0.2f, 20, ""},
+      {Then::Closes, 0.6f, 0, "under.down under.up under.click under.release "},
+      {Then::Rebinds, 0.6f, 0, "go.down go.up go.click go.release "},
+      {Then::Closes, 0.2f, 60, "under.down under.up under.click under.release "},
+  };
+  for (const auto& [how, later, away, second] : cases) {
+    go->GetNode()->SetActive(true);
+    go->GetNode()->SetLocalPosition(home);
+    then = how;
+    RunSeconds(1);
+    TakeEvents();
+    const Vec2 place = At("go");
+    TapAt(place);
+    EXPECT_EQ(TakeEvents(), first);
+    then = Then::Stays;
+    RunSeconds(later);
+    TapAt(place + Vec2(0, away));
+    EXPECT_EQ(TakeEvents(), second) << static_cast<int>(how) << ", " << later << " s later, " << away << " pixels away";
+  }
+}
+
+// The second tap came down on the button before the first click's answer gave its cell another entry, and is
+// lifted after: it clicks nothing. Had the answer changed nothing, it would click.
+TEST_F(Controls, ASecondTapHeldWhileItsButtonIsGivenAnotherEntryClicksNothing) {
+  Show("<hit id='go' size='100'/>");
+  Watch("go");
+  for (const bool rebound : {true, false}) {
+    RunSeconds(1);
+    TapAt(At("go"));
+    MouseDownAt(At("go"));
+    if (rebound) InputManager::Replaced(*root->FindInTree("go"));
+    ReleaseMouse();
+    EXPECT_EQ(TakeEvents(), rebound ? "go.down go.up go.click go.release go.down go.up go.release "
+                                    : "go.down go.up go.click go.release go.down go.up go.click go.release ");
+  }
+}
+
+// In slow frames the mouse's changes are read one a frame, well after they came: a double tap 0.2 s apart, read over
+// frames of 0.6 s, is still a double tap, and its second tap does not reach what the first uncovered.
+TEST_F(Controls, ADoubleTapReadInSlowFramesIsTimedAsItCame) {
+  Show("<hit id='under' size='200'/> <hit id='go' size='100'/>");
+  Watch("under");
+  const Ref<Button> go = Get<Button>("go");
+  go->clicked += {go, [go] { go->GetNode()->SetActive(false); }};
+  const Vec2 place = At("go");
+  const double at = Clock::RealTime();
+  Input::Post(MouseMoveEvent{place});
+  Input::Post(MouseButtonEvent{MouseButton::Left, true, at});
+  Input::Post(MouseButtonEvent{MouseButton::Left, false, at + 0.01});
+  Input::Post(MouseButtonEvent{MouseButton::Left, true, at + 0.2});
+  Input::Post(MouseButtonEvent{MouseButton::Left, false, at + 0.21});
+  for (int frame = 0; frame < 6; ++frame) FrameLoop::Step(0.6f);
+  EXPECT_FALSE(go->IsShown());
+  EXPECT_EQ(TakeEvents(), "") << "the uncovered button is not pressed";
 }
 
 TEST_F(Controls, AGroupAnnouncesChangesOnlyAndBeforeTheClick) {

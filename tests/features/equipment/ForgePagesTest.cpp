@@ -619,6 +619,18 @@ TEST_F(ForgePages, WhenTheChosenStackIsUsedUpTheSecondTakesItsPlace) {
   EXPECT_TRUE(EquipMgr::Inst().bagItem->bind);
 }
 
+// Combining spends the pieces: a double tap on Combine combines once.
+TEST_F(ForgePages, ADoubleTapOnCombineCombinesOnce) {
+  Gain(Stack(kRuby, 9));
+  const Ref<GemComposeUI> page = OpenCompose(BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::NoBind));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->full());
+  player.DoubleTap("ComposeOne");
+  server.Expect<EquipForge_ComposeReq>();
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<EquipForge_ComposeReq>(), 0) << "the second tap combined again";
+}
+
 // The rune page shows the player's figure while it is shown, in one slot however often it comes back.
 TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
   player.Open(WinID::Equip);

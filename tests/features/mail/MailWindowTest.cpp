@@ -821,9 +821,12 @@ TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAn
   EXPECT_EQ(player.Alert(), "Please give the letter a title.");
   player.Type("Title", "Ore");
 
+  // A tap beside the keypad closes it and still presses what it fell on, through the veil behind the keys.
   player.Tap("Diamonds").Tap("DiamondField").Tap("Key2").Tap("Key5");
-  page->numPanel->Hide();
-  player.Tap("Send");
+  RunSeconds(1);
+  TapAt(ScreenPointOf(*player.Find("Send")));
+  player.Settle();
+  EXPECT_FALSE(page->numPanel->IsActiveSelf());
   EXPECT_EQ(player.Alert(), "Send these goods to Tomas Reed for 25/ig992?") << "in diamonds";
   player.Tap("OK");
   const auto inDiamonds = server.Expect<ProtoBuf::CWSendMailReq>();
@@ -910,8 +913,10 @@ TEST_F(MailWindow, TheItemPanelTicksTheChoiceTakesATypedCountAndOffersTheNextSlo
   ASSERT_TRUE(page->addItem->numPanel->IsActiveSelf());
   player.Tap("Key9").Tap("Key9");
   EXPECT_EQ(page->addItem->num->GetText(), "45") << "no more than the stack";
-  page->addItem->numPanel->Hide();
-  player.Tap("OK");
+  RunSeconds(1);
+  TapAt(ScreenPointOf(*player.Find("OK")));
+  player.Settle();
+  EXPECT_FALSE(page->addItem->numPanel->IsActiveSelf()) << "a tap on OK beside the keypad closes it and is taken";
   EXPECT_FALSE(player.CanTap("Max")) << "the count box closes";
   EXPECT_TRUE(page->item2->bgsel->IsActiveSelf()) << "the next slot is offered";
   EXPECT_FALSE(page->item3->bgsel->IsActiveSelf());

@@ -456,7 +456,8 @@ TEST_F(SharedWidgets, ATreesHeadingShowsWhetherItIsChosen) {
   EXPECT_EQ(looks(), std::pair(true, false));
 }
 
-// The keypad hands the keyboard back however it goes: by its own Hide, or hidden with the window that holds it.
+// The keypad shows what is typed and hands the keyboard back however it goes: by its own Hide, or hidden with the
+// window that holds it.
 TEST_F(SharedWidgets, TheKeypadLetsTheKeyboardGoHoweverItIsHidden) {
   const auto pad = As<Node>(LoadAndWait("UI/Prefab/AuctionHouse/NumPad"));
   const Ref<NumInputPanel> keypad = pad->GetComponent<NumInputPanel>();
@@ -471,6 +472,8 @@ TEST_F(SharedWidgets, TheKeypadLetsTheKeyboardGoHoweverItIsHidden) {
   EXPECT_EQ(count->GetText(), "4");
   TypeOnKeyboard("2");
   EXPECT_EQ(count->GetText(), "42") << "the keyboard types into it";
+  ASSERT_TRUE(keypad->typed);
+  EXPECT_EQ(keypad->typed->GetText(), "42") << "the keypad shows it above its keys, over whatever it covers";
   keypad->Hide();
   RunFrames();
   EXPECT_FALSE(Input::IsTyping());

@@ -2,7 +2,6 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Toggle.h"
 
@@ -35,13 +34,7 @@ Ref<Camera> Button::GetCamera() const {
 }
 
 // Any listener may destroy the button, hence the tests of `self`.
-bool Button::InDoubleTap() const { return spends && Clock::UnscaledTime() - m_lastClick < kDoubleTapSeconds; }
-
 void Button::Click() {
-  if (spends) {
-    if (InDoubleTap()) return;
-    m_lastClick = Clock::UnscaledTime();
-  }
   const Ref<Button> self = this;
   if (const Ref<Toggle> toggle = GetComponent<Toggle>(); toggle && toggle->IsEnabled()) toggle->OnClicked();
   if (self) clicked(self);

@@ -59,14 +59,13 @@ class Button : public Component {
 
   // Presses on the buttons below this one's node are also its own, except for their clicks.
   bool hearsChildren = false;
-  // The button spends something (makes, buys, sells, sends): the second click of a double tap is dropped.
+  // The button spends something (makes, buys, sells, sends): the second tap of a double tap, on it or at its place,
+  // comes to nothing (the input manager's rule).
   bool spends = false;
   // A click may end the button's window (a talk paged to its end). The second tap of a double tap, which would land
   // on whatever the closing uncovered, comes to nothing; a double tap on a button that stays shown still acts twice.
   bool closes = false;
   static constexpr double kDoubleTapSeconds = 0.5;
-  // Whether a click now would be dropped as the second of a double tap.
-  bool InDoubleTap() const;
 
  protected:
   void OnHidden() override;
@@ -81,7 +80,6 @@ class Button : public Component {
   Pointer m_touch;
   bool m_pressed = false;
   bool m_held = false;
-  double m_lastClick = -kDoubleTapSeconds;
 };
 
 }  // namespace kelm

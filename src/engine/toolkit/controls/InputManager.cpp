@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -16,13 +17,22 @@ namespace {
 
 // A second tap this near the first is the same double tap, though a finger never lands twice on one pixel.
 constexpr float kDoubleTapDistance = 24;
+// A button that has slid further than this on the screen since it was clicked no longer stands where it was aimed at.
+constexpr float kMovedDistance = 6;
 
 List<Ptr<Press>> presses;
 
+// The double tap is timed by the real clock. A click counts from the frame that reads it, and a press from the moment
+// the desktop took it in: the mouse's changes are read one a frame, so in slow frames a press is read well after it
+// came, and the frames' clock would stretch a quick double tap past its time.
+double Now() { return Clock::RealTime(); }
+double DownAt(int fingerId) { return fingerId == Pointer::kMouse ? Input::MouseChangedAt() : Now(); }
+
 // Where and when a click last spent, or took its closing button out of sight, as a window that closes on its answer
 // does. The second tap of that double tap would land on whatever the closing uncovered or the answer put there, which
-// nobody chose. A spending button that goes out of sight within the time of a double tap, its window closed by the
-// answer, guards its place for that time again from then: the answer may come just before the second tap.
+// nobody chose, or would spend again. A spending button that goes out of sight within the time of a double tap, its
+// window closed by the answer, guards its place for that time again from then: the answer may come just before the
+// second tap.
 struct SpentTap {
   Vec2 position;
   double at;
@@ -31,27 +41,60 @@ struct SpentTap {
 };
 std::optional<SpentTap> spentTap;
 
-// Where and when any button was last clicked. The second tap of a double tap belongs to that button: if the click
-// has put another button in its place (a window it opened, or what its closing uncovered), that tap comes to nothing
-// rather than press what nobody chose. A button still there takes it, so a double tap on it acts twice.
+// Where and when any button was last clicked, and where that button then stood. The second tap of a double tap
+// belongs to that button, as long as it stands there for what it stood for: if the click closed it, moved it, or put
+// another button in its place (a window it opened, what its closing uncovered, the next row of a list that closed
+// up), that tap comes to nothing rather than press what nobody chose. A button still there takes it, so a double tap
+// on it acts twice.
 struct Click {
   Vec2 position;
   double at;
   Ref<Button> button;
+  Vec2 place;
+  bool replaced = false;  // its cell has been given another entry since
 };
 std::optional<Click> lastClick;
+// The button whose click is running, and whether the click gave its cell another entry.
+Ref<Button> clicking;
+bool clickingReplaced = false;
 
-bool IsSecondTapOnAnother(Vec2 position) {
-  if (!lastClick || Clock::UnscaledTime() - lastClick->at >= Button::kDoubleTapSeconds ||
-      Distance(position, lastClick->position) > kDoubleTapDistance) {
-    return false;
+Vec2 PlaceOf(const Button& button) {
+  const Ref<Camera> camera = button.GetCamera();
+  const Ref<BoxCollider> area = button.GetComponent<BoxCollider>();
+  return camera && area ? Vec2(camera->WorldToScreenPoint(area->WorldBounds().center)) : Vec2(0);
+}
+
+bool StillThere(const Click& click) {
+  return click.button && click.button->IsShown() && !click.replaced &&
+         Distance(PlaceOf(*click.button), click.place) <= kMovedDistance;
+}
+
+bool FollowsLastClick(Vec2 position, double at) {
+  return lastClick && at - lastClick->at < Button::kDoubleTapSeconds &&
+         Distance(position, lastClick->position) <= kDoubleTapDistance;
+}
+
+bool IsSpentTap(Vec2 position, double at) {
+  return spentTap && at - spentTap->at < Button::kDoubleTapSeconds &&
+         (Distance(position, spentTap->position) <= kDoubleTapDistance ||
+          (spentTap->button && ButtonAt(position) == spentTap->button));
+}
+
+bool Swallows(Vec2 position, double at) {
+  if (IsSpentTap(position, at)) return true;
+  return FollowsLastClick(position, at) && (ButtonAt(position) != lastClick->button || !StillThere(*lastClick));
+}
+
+bool IsInside(const Ref<Button>& button, const Node& node) {
+  for (const Node* up = button ? &button->OwnNode() : nullptr; up; up = up->RawParent()) {
+    if (up == &node) return true;
   }
-  return ButtonAt(position) != lastClick->button;
+  return false;
 }
 
 void WatchSpentTap() {
   if (!spentTap || !spentTap->watched) return;
-  const double now = Clock::UnscaledTime();
+  const double now = Now();
   if (now - spentTap->at < Button::kDoubleTapSeconds && spentTap->button && spentTap->button->IsShown()) return;
   if (now - spentTap->at < Button::kDoubleTapSeconds) spentTap->at = now;
   spentTap->watched = false;
@@ -85,12 +128,18 @@ void OnFocusChanged(bool focused) {
   for (const Ptr<Press>& press : std::exchange(presses, {})) press->Cancel();
 }
 
+void Forget() {
+  spentTap.reset();
+  lastClick.reset();
+}
+
 void Begin(int fingerId, Vec2 position) {
   Application::FocusChanged() += &OnFocusChanged;
-  const Ptr<Press> press = New<Press>(fingerId, position);
-  if (SwallowsTapAt(position)) {
-    spentTap.reset();
-    lastClick.reset();
+  PressComing()(position);
+  const double at = DownAt(fingerId);
+  const Ptr<Press> press = New<Press>(fingerId, position, at);
+  if (Swallows(position, at)) {
+    Forget();
     press->Drop();
   }
   presses.Add(press);
@@ -104,20 +153,27 @@ void Continue(int fingerId, Vec2 position, TouchPhase phase) {
   press->MoveTo(position);
   if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return;
   presses.Remove(press);
-  if (phase == TouchPhase::Ended) {
-    const Ref<Button> target = press->Target();
-    const bool spends = target && target->spends;
-    const bool closes = target && target->closes;
-    // A spending click guards its place even while its button stays: an answer may yet put another button there, as
-    // a list does that rebuilds its rows and moves the next one up under the finger. The click may destroy it.
-    const bool clicked = press->End();
-    if (clicked && (spends || (closes && !(target && target->IsShown())))) {
-      spentTap = SpentTap{position, Clock::UnscaledTime(), target, spends && target && target->IsShown()};
-    }
-    if (clicked) lastClick = Click{position, Clock::UnscaledTime(), target};
-  } else {
-    press->Cancel();
+  const Ref<Button> target = press->Target();
+  // The second tap of a double tap came down on the button that the first clicked, and the first click's answer has
+  // since moved it or given it another entry: it is lifted from what nobody chose.
+  if (phase == TouchPhase::Canceled || (target && FollowsLastClick(press->Start(), press->At()) &&
+                                        target == lastClick->button && !StillThere(*lastClick))) {
+    if (phase == TouchPhase::Ended) Forget();
+    return press->Cancel();
   }
+  const bool spends = target && target->spends;
+  const bool closes = target && target->closes;
+  const Vec2 place = target ? PlaceOf(*target) : position;
+  // A spending click guards its place even while its button stays: an answer may yet put another button there, as
+  // a list does that rebuilds its rows and moves the next one up under the finger. The click may destroy it.
+  clicking = target;
+  clickingReplaced = false;
+  const bool clicked = press->End();
+  clicking = nullptr;
+  if (clicked && (spends || (closes && !(target && target->IsShown())))) {
+    spentTap = SpentTap{position, Now(), target, spends && target && target->IsShown()};
+  }
+  if (clicked) lastClick = Click{position, Now(), target, place, clickingReplaced};
 }
 
 void ReadPointers() {
@@ -161,10 +217,11 @@ Ref<Button> ButtonAt(Vec2 screenPoint) {
   return nullptr;
 }
 
-bool SwallowsTapAt(Vec2 screenPoint) {
-  const bool spent = spentTap && Clock::UnscaledTime() - spentTap->at < Button::kDoubleTapSeconds &&
-                     Distance(screenPoint, spentTap->position) <= kDoubleTapDistance;
-  return spent || IsSecondTapOnAnother(screenPoint);
+bool SwallowsTapAt(Vec2 screenPoint) { return Swallows(screenPoint, Now()); }
+
+void Replaced(const Node& node) {
+  if (lastClick && IsInside(lastClick->button, node)) lastClick->replaced = true;
+  if (IsInside(clicking, node)) clickingReplaced = true;
 }
 
 List<Ref<Button>> PressedButtons() {
@@ -183,6 +240,11 @@ List<Ref<Button>> NewlyPressedButtons() {
 
 Signal<Ref<Button>>& AnyPress() {
   static Signal<Ref<Button>> signal;
+  return signal;
+}
+
+Signal<Vec2>& PressComing() {
+  static Signal<Vec2> signal;
   return signal;
 }
 

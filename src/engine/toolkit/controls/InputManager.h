@@ -12,6 +12,7 @@
 namespace kelm {
 
 class Button;
+class Node;
 
 namespace InputManager {
 
@@ -19,14 +20,20 @@ namespace InputManager {
 Ref<Button> ButtonAt(Vec2 screenPoint);
 
 // Whether a press there now would come to nothing, as the second tap of a double tap whose first spent, took its
-// closing button out of sight, or put another button in its place.
+// closing button out of sight, moved it, or put another button in its place.
 bool SwallowsTapAt(Vec2 screenPoint);
+// What the buttons under the node stand for has changed, as a list's cell given another entry: the second tap of a
+// double tap whose first clicked one of them is not theirs.
+void Replaced(const Node& node);
 
 // An entry for each pointer that is down, empty where it came down on no button.
 List<Ref<Button>> PressedButtons();
 // The same, for only those that came down in this frame.
 List<Ref<Button>> NewlyPressedButtons();
 
+// A pointer is coming down there. Raised before the press finds its button, so that what closes on a press beside it
+// (a keypad) lets the press go on to what lies beneath.
+Signal<Vec2>& PressComing();
 // A pointer came down, on that button or on none. Raised before the button hears of it.
 Signal<Ref<Button>>& AnyPress();
 // Raised in every frame, after the buttons have had their events.

@@ -11,8 +11,9 @@ constexpr float kSteadyDistance = 6;
 
 }  // namespace
 
-Press::Press(int fingerId, Vec2 position)
+Press::Press(int fingerId, Vec2 position, double at)
     : m_pointer{fingerId, position, position},
+      m_at(at),
       m_firstFrame(Clock::FrameNumber()),
       m_target(InputManager::ButtonAt(position)) {}
 

@@ -7,10 +7,13 @@ namespace kelm {
 
 class Press {
  public:
-  Press(int fingerId, Vec2 position);
+  // `at` is when it came down, in the real clock's seconds.
+  Press(int fingerId, Vec2 position, double at);
 
   int FingerId() const { return m_pointer.fingerId; }
   Vec2 Position() const { return m_pointer.position; }
+  Vec2 Start() const { return m_pointer.start; }
+  double At() const { return m_at; }
   const Ref<Button>& Target() const { return m_target; }
   bool IsNew() const;
   bool Holds(const Button& button) const;
@@ -30,6 +33,7 @@ class Press {
   void LetGo(const Ref<Button>& button);
 
   Pointer m_pointer;
+  double m_at;
   int m_firstFrame;
   Ref<Button> m_target;
   List<Ref<Button>> m_held;  // the target, and those above it that hear their children

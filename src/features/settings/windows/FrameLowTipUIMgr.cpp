@@ -57,6 +57,13 @@ bool PlayerIsBusy() {
   return Clock::RealTime() - Input::MouseChangedAt() < kQuietAfterATap;
 }
 
+// A window stands over the main screen: one that the opened-window test counts, or one that hides the main screen
+// (the bag, the mall), which it does not.
+bool WindowStands() {
+  const UIMgr& windows = UIMgr::Inst();
+  return windows.isHaveUIOpened() || !windows.GetWinShow(WinID::Main);
+}
+
 // She has gone on without answering: on a walk, by her own hand or by a route such as the quest tracker's, or into a
 // talk. A tip left standing would cover where she went.
 bool GoesOn() {
@@ -71,8 +78,7 @@ double askedAt = 0;
 
 bool CameMeanwhile() {
   if (Input::MouseChangedAt() >= askedAt || Input::TouchCount() > 0) return true;
-  const UIMgr& windows = UIMgr::Inst();
-  return windows.isHaveUIOpened() || windows.IsLoading();
+  return WindowStands() || UIMgr::Inst().IsLoading();
 }
 
 int LevelMessage(int level) {
@@ -103,7 +109,7 @@ void FrameLowTipUIMgr::TryOpen() {
   UIMgr& windows = UIMgr::Inst();
   if (windows.GetWinShow(WinID::Instance) || scenes.IsDuplicate()) return;
   // A window on its way is as good as open.
-  if (windows.isHaveUIOpened() || windows.IsLoading()) return;
+  if (WindowStands() || windows.IsLoading()) return;
   if (NewGuideManager::Instance().IsRun) return;
   if (ChangeGraphicQualityGuideMgr::Inst().isGuiding) return;
   if (PlayerIsBusy()) return;

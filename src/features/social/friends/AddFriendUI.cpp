@@ -1,6 +1,5 @@
 #include "features/social/friends/AddFriendUI.h"
 
-#include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/social/SocialItem.h"
@@ -17,9 +16,6 @@ namespace {
 
 constexpr int kMsgNoName = 100191;
 constexpr int kMsgOwnName = 100456;
-// An asked player leaves the list at once, and the next one moves up under the finger; the second tap of a double
-// tap is not meant for that one.
-constexpr double kSecondTapSeconds = 0.5;
 
 SocialMgr& Social() { return SocialMgr::Inst(); }
 
@@ -88,9 +84,6 @@ void AddFriendUI::AddFriend(const Ref<Node>& button) {
   const auto cell = button ? button->GetComponentInParent<SocialItemData>() : nullptr;
   const auto entry = cell ? cell->Entry() : nullptr;
   if (!entry) return;
-  const double now = Clock::UnscaledTime();
-  if (lastAddAt >= 0 && now - lastAddAt < kSecondTapSeconds) return;
-  lastAddAt = now;
   entry->apply = true;
   Social().ApplyRelationRequest(entry->actorID, SocialGroupType::Friend, "");
   Social().HasAddFriend(entry);

@@ -33,7 +33,6 @@ class AddFriendUI : public Component {
   Ref<ListItemContainer> container;
   Ref<TextInput> input;
   List<Ptr<SocialItem>> datalists;
-  double lastAddAt = -1;  // unscaled seconds
 };
 
 }  // namespace kelm

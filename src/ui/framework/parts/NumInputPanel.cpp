@@ -22,7 +22,7 @@ std::string Grouped(std::string_view digits) {
 }  // namespace
 
 COMPONENT(NumInputValue, Component, FIELDS(value));
-COMPONENT(NumInputPanel, Component, FIELDS(Nums), HANDLERS(Hide));
+COMPONENT(NumInputPanel, Component, FIELDS(Nums, typed), HANDLERS(Hide));
 
 void NumInputPanel::OnStarted() {
   Component::OnStarted();
@@ -39,6 +39,7 @@ void NumInputPanel::Show(const Ref<sp2dUILabel>& label, Action changeAction, Act
   _controlLabel = label;
   _changeAction = changeAction;
   _HideAction = HideAction;
+  if (typed) typed->SetText(label ? label->GetText() : "");
   SetActive(true);
   TakeKeyboard(true);
 }
@@ -70,19 +71,25 @@ void NumInputPanel::Press(int32_t value) {
   }
   _controlLabel->SetText(text);
   if (_changeAction) _changeAction();
+  // The owner may have bounded the number in the label as it heard the change.
+  if (typed && _controlLabel) typed->SetText(_controlLabel->GetText());
 }
 
-// The input method opens beside the keypad, so that it covers neither the keys nor the label they edit.
+// The input method opens beside the keys, so that it covers neither them nor the label they edit. The keys are those
+// of the panel that holds them: a veil behind them, however large, is not the keypad.
 void NumInputPanel::TakeKeyboard(bool taken) {
   if (taken == m_hasKeyboard) return;
   m_hasKeyboard = taken;
   if (!taken) {
+    InputManager::PressComing() -= {this, &NumInputPanel::OnPressComing};
     InputManager::InputUpdated() -= {this, &NumInputPanel::ReadKeyboard};
     return Input::StopTyping();
   }
+  InputManager::PressComing() += {this, &NumInputPanel::OnPressComing};
   InputManager::InputUpdated() += {this, &NumInputPanel::ReadKeyboard};
   const Node& pad = *GetNode();
-  const Bounds bounds = SubtreeBounds(pad, pad);
+  const Ref<Node> panel = Nums.IsEmpty() || !Nums[0] ? nullptr : Nums[0]->Parent();
+  const Bounds bounds = SubtreeBounds(panel ? *panel : pad, pad);
   const Ref<Camera> camera = Camera::ForLayer(pad.GetLayer());
   const auto onScreen = [&](Vec3 point) {
     return camera ? Vec2(camera->WorldToScreenPoint(pad.ToWorld(point))) : Vec2(0);
@@ -96,14 +103,14 @@ bool NumInputPanel::OnKeys(Vec2 point) const {
   return point.x >= m_keysLow.x && point.y >= m_keysLow.y && point.x <= m_keysHigh.x && point.y <= m_keysHigh.y;
 }
 
+// A press beside the keys closes the keypad before it finds its button, and goes on to what it fell on: a tap on a
+// button beside it is not spent on closing it.
+void NumInputPanel::OnPressComing(Vec2 point) {
+  if (!OnKeys(point)) Hide();
+}
+
 void NumInputPanel::ReadKeyboard() {
   const Ref<NumInputPanel> self = this;
-  // A press beside the keys closes the keypad and goes on to what it fell on, so that a tap on a button beside it
-  // is not spent on closing it.
-  bool beside = Input::MouseDown() && !OnKeys(Input::MousePosition());
-  for (const TouchPoint& touch : Input::Touches())
-    beside |= touch.phase == TouchPhase::Began && !OnKeys(touch.position);
-  if (beside) return Hide();
   for (const Keystroke& stroke : Input::Keystrokes()) {
     if (!self || !m_hasKeyboard) return;
     if (stroke.text.size() == 1 && stroke.text[0] >= '0' && stroke.text[0] <= '9') {

@@ -29,7 +29,7 @@ class NumInputPanel : public Component {
 
   // A new Show replaces the label and both actions; either action may be none.
   void Show(const Ref<sp2dUILabel>& label, Action changeAction, Action HideAction);
-  // Also what a tap on the keypad's own background does.
+  // Also what a press beside the keys does, before it goes on to what it fell on.
   void Hide();
   void numClickEvent(const Ref<Button>& key);
   // The key of that value: a digit, kDelete or kClear.
@@ -37,12 +37,15 @@ class NumInputPanel : public Component {
 
   // The key at place k has the value k.
   List<Ref<Button>> Nums;
+  // Where the keypad shows the number as it stands, above its keys: it may cover the label that it edits.
+  Ref<sp2dUILabel> typed;
 
  private:
   void OnStarted() override;
   void OnHidden() override;
   void TakeKeyboard(bool taken);
   void ReadKeyboard();
+  void OnPressComing(Vec2 point);
   bool OnKeys(Vec2 point) const;
 
   Ref<sp2dUILabel> _controlLabel;

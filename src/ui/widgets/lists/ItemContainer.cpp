@@ -1,6 +1,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/InputManager.h"
 
 namespace kelm {
 
@@ -44,6 +45,8 @@ void ItemContainer::OnDestroyed() {
 
 void ItemContainer::BindCell(const Ref<BaseItem>& cell, Any data, int index) {
   cell->m_Container = this;
+  // A reused cell given another entry stands for something else under the finger.
+  if (!(cell->m_Data == data)) InputManager::Replaced(cell->OwnNode());
   Guarded("list cell", [&] { cell->BindData(data, index); });
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "combat/targets/TargetLock.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -532,6 +534,28 @@ TEST_F(InTheVale, TheFlashPulsesWhileHealthIsLowAndStopsOnceItIsBack) {
   RunSeconds(2.5f);
   EXPECT_FALSE(flash()->IsFlashing());
   EXPECT_FALSE(flash()->GetNode()->FindChild("Flash")->IsActiveSelf()) << "the flash is gone from the screen";
+}
+
+// The flash reaches every edge of the screen, whatever its shape, and follows a screen that changes.
+TEST_F(InTheVale, TheLowHealthFlashCoversTheWholeScreenAtEverySize) {
+  world.SetPlayerHealth(100);
+  server.Settle();
+  const auto flash = [] { return PlayerHitEffect::Inst().script(); };
+  ASSERT_TRUE(RunUntil([&] { return flash() && flash()->IsFlashing(); }));
+  for (const glm::ivec2& size : {glm::ivec2(1680, 720), glm::ivec2(854, 480), glm::ivec2(1280, 1024)}) {
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    const Ref<Node> node = flash()->GetNode()->FindChild("Flash");
+    const Bounds drawn = node->GetComponent<Sprite>()->WorldBounds();
+    const Ref<Camera> camera = Camera::ForLayer(node->GetLayer());
+    const Vec3 low = camera->WorldToScreenPoint(drawn.Min());
+    const Vec3 high = camera->WorldToScreenPoint(drawn.Max());
+    EXPECT_LE(low.x, 1) << size.x << "x" << size.y;
+    EXPECT_LE(low.y, 1) << size.x << "x" << size.y;
+    EXPECT_GE(high.x, size.x - 1) << size.x << "x" << size.y;
+    EXPECT_GE(high.y, size.y - 1) << size.x << "x" << size.y;
+  }
+  Screen::Resize(1280, 720);
 }
 
 // Deaths in the open.

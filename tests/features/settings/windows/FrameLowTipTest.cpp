@@ -263,6 +263,39 @@ TEST_F(FrameLowTip, AWindowOpenedBeforeItsOwnCameKeepsItAway) {
   EXPECT_FALSE(Guide().isGuiding) << "its marks go with it";
 }
 
+// A window that hides the main screen stands open though the opened-window test leaves it out (the bag, opened by
+// its key): the tip does not open over it, and comes once it has closed.
+TEST_F(FrameLowTip, ItDoesNotOpenOverTheBag) {
+  Settings().graphicQuality = 3;
+  UIMgr::Inst().Open(WinID::Package);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Package));
+  RunSeconds(2.1f);
+  FrameLowTipUIMgr::TryOpen();
+  player.Settle();
+  EXPECT_FALSE(Shown()) << "over the bag";
+  player.Close(WinID::Package);
+  RunSeconds(2.1f);
+  FrameLowTipUIMgr::TryOpen();
+  player.Settle();
+  EXPECT_TRUE(Shown());
+}
+
+// The frames of a map that loads are slow by nature: those under the loading screen count for nothing, and the tip
+// comes only after six seconds of slow frames with the map in sight.
+TEST_F(FrameLowTip, SlowFramesUnderTheLoadingScreenCountForNothing) {
+  const Ref<PerformanceCheck> check = Node::Create("Check")->AddComponent<PerformanceCheck>();
+  LoadingMgr::Inst().SetGameObjectActive(true);
+  for (int frame = 0; frame < 40; ++frame) check->Measure(0.25f);
+  LoadingMgr::Inst().SetGameObjectActive(false);
+  player.Settle();
+  EXPECT_FALSE(Shown());
+  for (int frame = 0; frame < 20; ++frame) check->Measure(0.25f);
+  EXPECT_FALSE(Shown()) << "five seconds after the loading screen";
+  for (int frame = 0; frame < 5; ++frame) check->Measure(0.25f);
+  EXPECT_TRUE(Shown());
+}
+
 // Silence is no answer: untouched, the tip counts Later down and closes as Later does, changing nothing, and the game
 // that stays slow does not bring it back.
 TEST_F(FrameLowTip, UntouchedItClosesAsLaterAndChangesNothing) {
