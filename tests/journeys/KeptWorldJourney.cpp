@@ -183,6 +183,18 @@ class KeptWorld : public ClientTest {
     if (!RunUntilReally(done, 60)) Fail("{} has not come. On screen: {}", what, Join(player.Texts(), " | "));
   }
 
+  // From the login screen into the world as a new warrior of the account; her id.
+  uint64_t EnterAsANewWarrior() {
+    LoginMgr& login = LoginMgr::Inst();
+    login.RequestLogin(kAccount, "");
+    Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
+    login._RequestLoginEnter(login.CurServer()->m_srvId);
+    Await("the role list", [&] { return !login.isInSrvLogin; });
+    login.RequestCreateRole(kRoleName, kWarrior, kMale);
+    Await("the world", IsInWorld);
+    return login.GetLastSelRoleId();
+  }
+
   // Through the login screen again, up to the account's role list.
   void ToRoleList() {
     LoginMgr& login = LoginMgr::Inst();
@@ -216,13 +228,7 @@ class KeptWorld : public ClientTest {
 
 JOURNEY(KeptWorld, AKilledSandboxGivesBackTheRoleAsItWasAtItsLastAnswer) {
   LoginMgr& login = LoginMgr::Inst();
-  login.RequestLogin(kAccount, "");
-  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
-  login._RequestLoginEnter(login.CurServer()->m_srvId);
-  Await("the role list", [&] { return !login.isInSrvLogin; });
-  login.RequestCreateRole(kRoleName, kWarrior, kMale);
-  Await("the world", IsInWorld);
-  const uint64_t roleId = login.GetLastSelRoleId();
+  const uint64_t roleId = EnterAsANewWarrior();
 
   BagMgr& bag = BagMgr::Inst();
   const int draughts = bag.GetBagItemCount(kHealingDraught);
@@ -254,13 +260,7 @@ JOURNEY(KeptWorld, AKilledSandboxGivesBackTheRoleAsItWasAtItsLastAnswer) {
 // left the bag, and the buyer's payment comes after the restart.
 JOURNEY(KeptWorld, ALetterThatSellsGoodsIsPaidForThoughTheSandboxDiedAsItWent) {
   LoginMgr& login = LoginMgr::Inst();
-  login.RequestLogin(kAccount, "");
-  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
-  login._RequestLoginEnter(login.CurServer()->m_srvId);
-  Await("the role list", [&] { return !login.isInSrvLogin; });
-  login.RequestCreateRole(kRoleName, kWarrior, kMale);
-  Await("the world", IsInWorld);
-  const uint64_t roleId = login.GetLastSelRoleId();
+  const uint64_t roleId = EnterAsANewWarrior();
   BagMgr& bag = BagMgr::Inst();
   const int draughts = bag.GetBagItemCount(kHealingDraught);
   Command(fmt::format("@additem,{},2", kHealingDraught));
@@ -297,13 +297,7 @@ JOURNEY(KeptWorld, ALetterThatSellsGoodsIsPaidForThoughTheSandboxDiedAsItWent) {
 // they stood, not from the machine's, so what counts by the day is still that day's.
 JOURNEY(KeptWorld, TheServersClockGoesOnFromWhereTheGameMasterSetItAfterARestart) {
   LoginMgr& login = LoginMgr::Inst();
-  login.RequestLogin(kAccount, "");
-  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
-  login._RequestLoginEnter(login.CurServer()->m_srvId);
-  Await("the role list", [&] { return !login.isInSrvLogin; });
-  login.RequestCreateRole(kRoleName, kWarrior, kMale);
-  Await("the world", IsInWorld);
-  const uint64_t roleId = login.GetLastSelRoleId();
+  const uint64_t roleId = EnterAsANewWarrior();
   const auto realNow = [] {
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
@@ -333,13 +327,7 @@ JOURNEY(KeptWorld, TheCampWarGoesOnAfterARestartOnItsField) {
     return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete();
   };
   LoginMgr& login = LoginMgr::Inst();
-  login.RequestLogin(kAccount, "");
-  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
-  login._RequestLoginEnter(login.CurServer()->m_srvId);
-  Await("the role list", [&] { return !login.isInSrvLogin; });
-  login.RequestCreateRole(kRoleName, kWarrior, kMale);
-  Await("the world", IsInWorld);
-  const uint64_t roleId = login.GetLastSelRoleId();
+  const uint64_t roleId = EnterAsANewWarrior();
   Command("@level,20");
   Command("@joincamp,2");
   Await("the camp", [] { return GameData::playerProperty()->campID() == 2; });
