@@ -28,6 +28,7 @@
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxActivities.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/camp/DawnMember.h"
 #include "tests/support/InWorld.h"
@@ -250,6 +251,14 @@ JOURNEY(CampPolitics, CampWarTheOtherCampIsTheEnemy) {
     if (member->charId() == foe->GetActorId()) foeDeaths = static_cast<int>(member->deathNum());
   }
   EXPECT_GE(foeDeaths, 1) << "the fallen foe's death";
+  // Everyone else on the field fights for the camp that the rankings and the guilds show her in.
+  int others = 0;
+  for (const auto& member : ActivityMgr::Inst().CampWarMemberInfo()) {
+    if (member->charId() == GameData::player()->GetActorId()) continue;
+    EXPECT_EQ(member->campId(), SandboxPeople::Of(server).Get(member->charName()).camp) << member->charName();
+    ++others;
+  }
+  EXPECT_GT(others, 0);
   player.Close(WinID::CampFightRanking);
 
   // Leaving, she has the mode she came in with back.

@@ -98,13 +98,15 @@ bool IsOpenNow() {
 void FillPeople(SandboxServer& server) {
   CampWarField& field = Field(server);
   if (!field.people.IsEmpty()) return;
+  // Each fights for the camp that everything else shows her in; those of no camp stay away.
   int bright = 0;
   int dark = 0;
   for (const Ptr<SandboxPerson>& person : SandboxPeople::Of(server).All()) {
-    const bool isBright = bright <= dark;
-    if ((isBright ? bright : dark) >= kPeoplePerCamp) break;
-    (isBright ? bright : dark) += 1;
-    field.people.Add({.id = person->id, .name = person->name, .camp = isBright ? 1u : 2u});
+    if (person->camp != 1 && person->camp != 2) continue;
+    int& count = person->camp == 1 ? bright : dark;
+    if (count >= kPeoplePerCamp) continue;
+    ++count;
+    field.people.Add({.id = person->id, .name = person->name, .camp = person->camp});
   }
 }
 
