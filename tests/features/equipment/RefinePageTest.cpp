@@ -113,12 +113,26 @@ class RefinePage : public InWorld {
     return lit;
   }
 
-  void OpenRefine(const Ptr<EquipItem>& piece) {
+  void OpenOn(EEquipType page, const Ptr<EquipItem>& piece) {
     const auto param = New<EquipWinparam>();
-    param->equipType = EEquipType::ERefine;
+    param->equipType = page;
     param->equipItem = piece;
     player.Open(WinID::Equip, param);
     player.Settle();
+  }
+  void OpenRefine(const Ptr<EquipItem>& piece) { OpenOn(EEquipType::ERefine, piece); }
+  void OpenStrengthen(const Ptr<EquipItem>& piece) { OpenOn(EEquipType::EStrengthen, piece); }
+
+  // The weapon's slot at that strengthen level and experience, on the server and as the client is told.
+  EquipSlotProto& WeaponSlotAt(int level, int exp) {
+    EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
+    stored.set_strenlv(level);
+    stored.set_strenExp(exp);
+    PlayerEquipSlotUpdateRet update;
+    update.update().Add(stored);
+    server.Push(update);
+    server.Settle();
+    return stored;
   }
 };
 
@@ -670,11 +684,7 @@ TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
   TwoSwords(3);
   LetTimePass(4);  // the level's toast goes away
   OffScreen screen(854, 480);
-  const auto page = New<EquipWinparam>();
-  page->equipType = EEquipType::EStrengthen;
-  page->equipItem = Worn();
-  player.Open(WinID::Equip, page);
-  player.Settle();
+  OpenStrengthen(Worn());
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
   Photograph("equipment-strengthen-854x480");
   player.Tap("Master");
@@ -751,19 +761,9 @@ TEST_F(RefinePage, TheStrengthenBarFollowsTheLevelUpOfABatch) {
   constexpr uint32_t kNextStep = 300;
   TwoSwords(0);
   SandboxWorld& world = SandboxWorld::Of(server);
-  EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
-  stored.set_strenlv(kLevel);
-  stored.set_strenExp(0);
-  PlayerEquipSlotUpdateRet update;
-  update.update().Add(stored);
-  server.Push(update);
   world.SetPlayerAttribute(PlayerAttr::P_GOLD, kFiveSteps);
-  server.Settle();
-  const auto page = New<EquipWinparam>();
-  page->equipType = EEquipType::EStrengthen;
-  page->equipItem = Worn();
-  player.Open(WinID::Equip, page);
-  player.Settle();
+  EquipSlotProto& stored = WeaponSlotAt(kLevel, 0);
+  OpenStrengthen(Worn());
   ASSERT_TRUE(player.Sees("0/120"));
 
   player.Tap("autoRefine");
@@ -789,18 +789,8 @@ TEST_F(RefinePage, TheStrengthenBarFollowsTheLevelUpOfABatch) {
 TEST_F(RefinePage, AutomaticStrengtheningEndsAtTheHighestLevel) {
   constexpr int kLastRow = 9;  // 300 to fill, 40 a step: eight steps
   TwoSwords(0);
-  EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
-  stored.set_strenlv(kLastRow);
-  stored.set_strenExp(0);
-  PlayerEquipSlotUpdateRet update;
-  update.update().Add(stored);
-  server.Push(update);
-  server.Settle();
-  const auto page = New<EquipWinparam>();
-  page->equipType = EEquipType::EStrengthen;
-  page->equipItem = Worn();
-  player.Open(WinID::Equip, page);
-  player.Settle();
+  EquipSlotProto& stored = WeaponSlotAt(kLastRow, 0);
+  OpenStrengthen(Worn());
   player.Tap("autoRefine");
   for (int step = 0; step < 8; ++step)
     server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN);
@@ -817,18 +807,8 @@ TEST_F(RefinePage, AutomaticStrengtheningEndsAtTheHighestLevel) {
 TEST_F(RefinePage, TheStepToTheHighestLevelLeavesNoEffectForTheNextPiece) {
   constexpr int kLastRow = 9;  // 300 to fill, 40 a step
   TwoSwords(0);
-  EquipSlotProto& stored = *SandboxSlots::Of(server).Slot(kWeaponSlot);
-  stored.set_strenlv(kLastRow);
-  stored.set_strenExp(280);
-  PlayerEquipSlotUpdateRet update;
-  update.update().Add(stored);
-  server.Push(update);
-  server.Settle();
-  const auto param = New<EquipWinparam>();
-  param->equipType = EEquipType::EStrengthen;
-  param->equipItem = Worn();
-  player.Open(WinID::Equip, param);
-  player.Settle();
+  WeaponSlotAt(kLastRow, 280);
+  OpenStrengthen(Worn());
   player.Tap("refineBtn");
   server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN);
   server.Settle();
@@ -847,11 +827,7 @@ TEST_F(RefinePage, TheStepToTheHighestLevelLeavesNoEffectForTheNextPiece) {
 // attribute with what it adds.
 TEST_F(RefinePage, TheStrengthenPageNamesThePieceAndTheGoldItCosts) {
   TwoSwords(0);
-  const auto page = New<EquipWinparam>();
-  page->equipType = EEquipType::EStrengthen;
-  page->equipItem = Worn();
-  player.Open(WinID::Equip, page);
-  player.Settle();
+  OpenStrengthen(Worn());
   // The cost of the piece's level, as the purse shows it.
   const std::vector<std::string> texts = player.Texts(WinID::Equip);
   const auto label = std::ranges::find(texts, "Each strengthening costs");
@@ -880,11 +856,7 @@ TEST_F(RefinePage, TheStrengthenPageOffersTheWornPiecesAlone) {
   EXPECT_EQ(EquipMgr::Inst().equipItem(), Worn());
   player.Close(WinID::Equip);
 
-  const auto param = New<EquipWinparam>();
-  param->equipType = EEquipType::EStrengthen;
-  param->equipItem = Carried();
-  player.Open(WinID::Equip, param);
-  player.Settle();
+  OpenStrengthen(Carried());
   EXPECT_FALSE(player.Sees("Carried"));
   EXPECT_EQ(EquipMgr::Inst().equipItem(), Worn());
   EXPECT_TRUE(player.Sees("0/60"));
